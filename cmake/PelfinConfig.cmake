@@ -1,0 +1,41 @@
+# Build-time configuration: service hosts, product identity and the keys of outside services.
+# Keys of outside services stay empty unless a release build injects them; they are never committed.
+
+set(PELFIN_BUNDLE_IDENTIFIER "app.pelfin.Pelfin" CACHE STRING "Bundle identifier of the application")
+set(PELFIN_WIDGETS_BUNDLE_IDENTIFIER "app.pelfin.Pelfin.Widgets" CACHE STRING
+    "Bundle identifier of the widget extension")
+set(PELFIN_APP_IDENTIFIER_PREFIX "PELFIN." CACHE STRING "Prefix of the shared access group")
+set(PELFIN_BUILD_NUMBER "1" CACHE STRING "Build number")
+set(PELFIN_BACKEND_VERSION "" CACHE STRING "Service version this build was made against")
+
+set(PELFIN_PRODUCTION_API_HOST "api.orvanta.example" CACHE STRING "Production API host")
+set(PELFIN_STAGING_API_HOST "api.staging.orvanta.example" CACHE STRING "Staging API host")
+set(PELFIN_PRODUCTION_WEB_HOST "app.orvanta.example" CACHE STRING "Production web-application host")
+set(PELFIN_STAGING_WEB_HOST "app.staging.orvanta.example" CACHE STRING "Staging web-application host")
+
+set(PELFIN_ANALYTICS_PROJECT_KEY "" CACHE STRING "Analytics project key (empty: analytics off)")
+set(PELFIN_ANALYTICS_HOST "" CACHE STRING "Analytics host (empty: analytics off)")
+set(PELFIN_CRASH_REPORTER_DSN "" CACHE STRING "Crash reporter data-source name (empty: off)")
+
+set(PELFIN_GIT_COMMIT "unknown")
+find_package(Git QUIET)
+if(GIT_FOUND)
+    execute_process(COMMAND "${GIT_EXECUTABLE}" rev-parse --short=12 HEAD
+                    WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+                    OUTPUT_VARIABLE _pelfin_commit OUTPUT_STRIP_TRAILING_WHITESPACE
+                    ERROR_QUIET RESULT_VARIABLE _pelfin_git_result)
+    if(_pelfin_git_result EQUAL 0 AND _pelfin_commit)
+        set(PELFIN_GIT_COMMIT "${_pelfin_commit}")
+    endif()
+endif()
+
+if(PELFIN_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+endif()

@@ -1,0 +1,22 @@
+# Common settings of every target of the project: warnings, and the precompiled Qt headers that
+# keep the build within the time the CI machine allows.
+
+function(pelfin_target_defaults target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
+                                             -Wnon-virtual-dtor
+                                             -Wno-missing-field-initializers)
+    if(PELFIN_WARNINGS_AS_ERRORS)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_NO_CAST_FROM_ASCII
+                                                 QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+                                                 QT_USE_QSTRINGBUILDER)
+endfunction()
+
+function(pelfin_use_precompiled_qt target)
+    target_precompile_headers(${target} PRIVATE
+        <QtCore/QObject> <QtCore/QString> <QtCore/QByteArray> <QtCore/QList> <QtCore/QHash>
+        <QtCore/QVariant> <QtCore/QDateTime> <QtCore/QPointer> <QtCore/QTimer>
+        <QtCore/QLoggingCategory> <QtNetwork/QNetworkReply>
+        <optional> <memory> <string> <string_view> <vector> <functional>)
+endfunction()
