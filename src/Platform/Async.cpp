@@ -1,0 +1,156 @@
+#include "Platform/Async.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <coroutine>
+
+namespace Async {
+
+namespace {
+
+// The awaiters below are handles to state on the heap: GCC 12 may copy an awaiter, so callbacks
+// refer to the shared state, never to the awaiter's own address.
+
+struct SleepState
+{
+    SleepState(std::chrono::milliseconds length, CancellationToken cancellation)
+        : duration(length)
+        , token(std::move(cancellation))
+    {
+    }
+    SleepState(const SleepState &) = delete;
+    SleepState &operator=(const SleepState &) = delete;
+    ~SleepState() { discardTimer(); }
+
+    void discardTimer()
+    {
+        if (timer) {
+            // Deleted later: this may run inside the timer's own timeout signal.
+            timer->disconnect();
+            timer->stop();
+            timer->deleteLater();
+            timer = nullptr;
+        }
+    }
+
+    std::chrono::milliseconds duration;
+    CancellationToken token;
+    CancellationRegistration registration;
+    QPointer<QTimer> timer;
+    bool fired = false;
+};
+
+class SleepAwaiter
+{
+public:
+    SleepAwaiter(std::chrono::milliseconds duration, CancellationToken token)
+        : m_state(std::make_shared<SleepState>(duration, std::move(token)))
+    {
+    }
+
+    bool await_ready() const noexcept { return m_state->token.isCancelled(); }
+
+    void await_suspend(std::coroutine_handle<> awaiting)
+    {
+        auto *state = m_state.get();
+        state->timer = new QTimer;
+        state->timer->setSingleShot(true);
+        QObject::connect(state->timer, &QTimer::timeout, state->timer, [state, awaiting] {
+            state->fired = true;
+            state->registration.reset();
+            state->discardTimer();
+            awaiting.resume();
+        });
+        state->registration = state->token.onCancel([state, awaiting] {
+            state->discardTimer();
+            awaiting.resume();
+        });
+        state->timer->start(state->duration);
+    }
+
+    void await_resume() const
+    {
+        m_state->registration.reset();
+        if (!m_state->fired)
+            throw Cancelled();
+    }
+
+private:
+    std::shared_ptr<SleepState> m_state;
+};
+
+struct ReplyState
+{
+    ReplyState(QNetworkReply *networkReply, CancellationToken cancellation)
+        : reply(networkReply)
+        , token(std::move(cancellation))
+    {
+    }
+    ReplyState(const ReplyState &) = delete;
+    ReplyState &operator=(const ReplyState &) = delete;
+    ~ReplyState() { QObject::disconnect(connection); }
+
+    QNetworkReply *reply;
+    CancellationToken token;
+    CancellationRegistration registration;
+    QMetaObject::Connection connection;
+};
+
+class ReplyAwaiter
+{
+public:
+    ReplyAwaiter(QNetworkReply *reply, CancellationToken token)
+        : m_state(std::make_shared<ReplyState>(reply, std::move(token)))
+    {
+    }
+
+    bool await_ready() const
+    {
+        if (m_state->reply->isFinished())
+            return true;
+        if (m_state->token.isCancelled()) {
+            m_state->reply->abort();
+            return true;
+        }
+        return false;
+    }
+
+    void await_suspend(std::coroutine_handle<> awaiting)
+    {
+        auto *state = m_state.get();
+        state->connection = QObject::connect(state->reply, &QNetworkReply::finished, state->reply,
+                                             [state, awaiting] {
+                                                 QObject::disconnect(state->connection);
+                                                 state->registration.reset();
+                                                 awaiting.resume();
+                                             });
+        state->registration = state->token.onCancel([state, awaiting] {
+            // Disconnected first: abort() emits finished() synchronously, and the coroutine
+            // must resume exactly once.
+            QObject::disconnect(state->connection);
+            state->reply->abort();
+            awaiting.resume();
+        });
+    }
+
+    void await_resume() const { m_state->registration.reset(); }
+
+private:
+    std::shared_ptr<ReplyState> m_state;
+};
+
+} // namespace
+
+QCoro::Task<> sleep(std::chrono::milliseconds duration, CancellationToken token)
+{
+    SleepAwaiter awaiter(duration, std::move(token));
+    co_await awaiter;
+}
+
+QCoro::Task<> finished(QNetworkReply *reply, CancellationToken token)
+{
+    ReplyAwaiter awaiter(reply, std::move(token));
+    co_await awaiter;
+}
+} // namespace Async

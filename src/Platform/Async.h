@@ -1,0 +1,78 @@
+// Awaitables over the Qt event loop that QCoro lacks: cancellable sleeps and network replies,
+// cancellation of any task's awaiter, and joins.
+//
+// The lifetime rule every coroutine follows: no coroutine may resume into a destroyed object.
+// - A model bound to a screen owns a CancellationScope as its LAST member and passes the scope's
+//   token to every awaitable here. Destroying the model destroys the scope first, which cancels:
+//   each of the model's awaiting coroutines resumes synchronously, while every other member is
+//   still alive, and runs to its end because every further awaitable fails at once on a
+//   cancelled token. Nothing resumes into the model afterwards.
+// - A task that is not token-aware is awaited through withCancellation().
+// - Work that must outlive its screen keeps what it touches alive through shared ownership.
+// - A lambda coroutine's captures live in the lambda object, not in the coroutine frame: never
+//   call a capturing lambda coroutine as a temporary; name the lambda so it outlives the task.
+#pragma once
+
+#include "Platform/CancellationToken.h"
+#include "Platform/SharedTask.h"
+
+#include <QCoroTask>
+#include <QNetworkReply>
+
+#include <chrono>
+#include <exception>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Async {
+
+// Resumes after the duration, or throws Cancelled as soon as the token is cancelled.
+QCoro::Task<> sleep(std::chrono::milliseconds duration, CancellationToken token = {});
+
+// Resumes when the reply has finished. Cancelling the token aborts the reply, so the connection
+// closes and the awaiting code sees a finished reply with QNetworkReply::OperationCanceledError
+// and no HTTP status: a request without an answer. The reply stays owned by the caller; it must
+// not be deleted (only deleteLater()) while this is awaited.
+QCoro::Task<> finished(QNetworkReply *reply, CancellationToken token = {});
+
+// Awaits a task that knows nothing of cancellation: a cancelled token makes the awaiting
+// coroutine resume at once with Cancelled, while the task itself runs on and its outcome is
+// dropped.
+template<typename T>
+QCoro::Task<T> withCancellation(QCoro::Task<T> task, CancellationToken token)
+{
+    const SharedTask<T> shared(std::move(task));
+    if constexpr (std::is_void_v<T>)
+        co_await shared.wait(std::move(token));
+    else
+        co_return co_await shared.wait(std::move(token));
+}
+
+// Awaits every task (they all run already) and gives their values in order. When any failed,
+// the first failure in order is rethrown, but only after all of them have finished, so no task
+// is left running unobserved.
+template<typename T>
+QCoro::Task<std::conditional_t<std::is_void_v<T>, void, std::vector<T>>>
+whenAll(std::vector<QCoro::Task<T>> tasks)
+{
+    [[maybe_unused]] std::vector<Detail::StoredValue<T>> values;
+    std::exception_ptr firstError;
+    for (auto &task : tasks) {
+        try {
+            if constexpr (std::is_void_v<T>)
+                co_await task;
+            else
+                values.push_back(co_await task);
+        } catch (...) {
+            if (!firstError)
+                firstError = std::current_exception();
+        }
+    }
+    if (firstError)
+        std::rethrow_exception(firstError);
+    if constexpr (!std::is_void_v<T>)
+        co_return values;
+}
+
+} // namespace Async

@@ -1,0 +1,34 @@
+// Logging categories by area, and the redaction every log line about a request goes through.
+// Messages go to stderr, which the journal collects for a desktop session.
+//
+// Never log a token, password, one-time code or Authorization header: log a request through
+// Logging::redactedUrl() and its headers through Logging::isSecretHeader().
+#pragma once
+
+#include <QByteArrayView>
+#include <QLoggingCategory>
+#include <QString>
+#include <QUrl>
+
+Q_DECLARE_LOGGING_CATEGORY(lcNetwork)
+Q_DECLARE_LOGGING_CATEGORY(lcAuth)
+Q_DECLARE_LOGGING_CATEGORY(lcCache)
+Q_DECLARE_LOGGING_CATEGORY(lcPreferences)
+Q_DECLARE_LOGGING_CATEGORY(lcKeychain)
+Q_DECLARE_LOGGING_CATEGORY(lcPlatform)
+Q_DECLARE_LOGGING_CATEGORY(lcAnalytics)
+Q_DECLARE_LOGGING_CATEGORY(lcUi)
+Q_DECLARE_LOGGING_CATEGORY(lcWidgets)
+
+namespace Logging {
+
+// Headers whose values are credentials: Authorization, cookies, and any header whose name
+// mentions a token, key, secret or password.
+bool isSecretHeader(QByteArrayView name);
+
+// The URL as it may appear in a log: user information removed, and the values of query items
+// that can carry a credential (tokens, codes, passwords, keys, secrets, state, nonces) replaced
+// by "<redacted>".
+QString redactedUrl(const QUrl &url);
+
+} // namespace Logging
