@@ -1,14 +1,21 @@
 #include "Platform/Async.h"
+#include "FakeService.h"
 #include "TestSupport/Gate.h"
 #include "TestSupport/RunTask.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 using TestSupport::Gate;
 using TestSupport::runTask;
+using TestSupport::runUntil;
 
 namespace {
 
@@ -138,4 +145,101 @@ TEST(AsyncWhenAll, RethrowsTheFirstFailureOnlyAfterEveryTaskFinished)
     EXPECT_FALSE(finished) << "a task is still running";
     last.open();
     EXPECT_EQ(runTask(std::move(observer)), "first");
+}
+
+namespace {
+
+// A screen's model as every model is written: its cancellation scope is its last member.
+class ScreenModel : public QObject
+{
+public:
+    ScreenModel(QUrl url, std::shared_ptr<QStringList> log)
+        : m_url(std::move(url))
+        , m_log(std::move(log))
+    {
+    }
+
+    QCoro::Task<> load()
+    {
+        auto *reply = m_network.get(QNetworkRequest(m_url));
+        co_await Async::finished(reply, m_scope.token());
+        // Touches members after the resume: must never run on a destroyed model.
+        m_status = reply->error() == QNetworkReply::NoError ? u"loaded"_s : u"failed"_s;
+        m_log->append(m_status);
+        reply->deleteLater();
+        co_await Async::sleep(1h, m_scope.token());
+        m_log->append(u"slept"_s);
+    }
+
+private:
+    QUrl m_url;
+    std::shared_ptr<QStringList> m_log;
+    QNetworkAccessManager m_network;
+    QString m_status;
+    Async::CancellationScope m_scope;
+};
+
+class AsyncNetwork : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_fake.start(); }
+
+    QUrl url(const char *path) const
+    {
+        return QUrl(QString::fromStdString(m_fake.baseUrl()) + QString::fromUtf8(path));
+    }
+
+    Fake::RequestId awaitHeldRequest()
+    {
+        EXPECT_TRUE(runUntil([&] { return m_fake.heldCount() == 1; }));
+        return m_fake.heldRequests().front();
+    }
+
+    FakeService m_fake;
+};
+
+} // namespace
+
+TEST_F(AsyncNetwork, CancellingAbortsTheConnectionAndTheAwaiterSeesNoAnswer)
+{
+    m_fake.script("GET", "slow/", {.held = true});
+    QNetworkAccessManager network;
+    auto *reply = network.get(QNetworkRequest(url("slow/")));
+    Async::CancellationScope scope;
+    auto awaiting = Async::finished(reply, scope.token());
+    const auto held = awaitHeldRequest();
+
+    scope.cancel();
+    runTask(std::move(awaiting));
+    EXPECT_EQ(reply->error(), QNetworkReply::OperationCanceledError);
+    EXPECT_FALSE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+            << "a cancelled request has no answer";
+    EXPECT_TRUE(runUntil([&] { return m_fake.wasClosedByClient(held); }));
+    reply->deleteLater();
+}
+
+TEST_F(AsyncNetwork, AnsweredReplyResumesTheAwaiter)
+{
+    m_fake.script("GET", "quick/", Fake::Answer::json(nlohmann::json{{"ok", true}}));
+    QNetworkAccessManager network;
+    auto *reply = network.get(QNetworkRequest(url("quick/")));
+    runTask(Async::finished(reply));
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    EXPECT_EQ(reply->readAll(), QByteArrayLiteral(R"({"ok":true})"));
+    reply->deleteLater();
+}
+
+TEST_F(AsyncNetwork, DestroyingTheOwnerEndsItsWorkWithoutResumingIntoIt)
+{
+    m_fake.script("GET", "held/", {.held = true});
+    const auto log = std::make_shared<QStringList>();
+    auto *model = new ScreenModel(url("held/"), log);
+    auto loading = model->load();
+    const auto held = awaitHeldRequest();
+
+    delete model;
+    EXPECT_EQ(*log, QStringList{u"failed"_s})
+            << "the coroutine finished inside the destructor and never reached its later await";
+    EXPECT_TRUE(loading.isReady());
+    EXPECT_TRUE(runUntil([&] { return m_fake.wasClosedByClient(held); }));
 }
