@@ -1,0 +1,39 @@
+// Preferences given on the command line as "-key value" pairs, read over the standard store.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The values are the arguments' text as typed. The typed reads convert only plain forms:
+// booleans from "YES"/"NO", "true"/"false", "1"/"0" (any case), numbers from decimal text
+// without a locale ("42", "-7", "2.5"). Anything else reads as none, never as a default.
+//
+// Parsing: an argument is a key when it is "-" followed by a letter; the argument after it is
+// its value unless that looks like a key too. So "-5" and "-" are values, "--long" options
+// and positional arguments are skipped, and a key without a value (a lone "-flag", also at
+// the end) is ignored. Qt's own pairs such as "-platform offscreen" become harmless keys that
+// nothing reads. When a key is given twice the last value wins.
+class ArgumentDomain
+{
+public:
+    ArgumentDomain() = default;
+    // The launch arguments after the program name.
+    explicit ArgumentDomain(const QStringList &arguments);
+
+    // The arguments of the running application (QCoreApplication::arguments()).
+    static ArgumentDomain fromApplication();
+
+    bool contains(const QString &key) const;
+    QStringList keys() const;
+
+    std::optional<QString> string(const QString &key) const;
+    std::optional<bool> boolValue(const QString &key) const;
+    std::optional<qint64> integer(const QString &key) const;
+    std::optional<double> doubleValue(const QString &key) const;
+
+private:
+    QHash<QString, QString> m_values;
+};

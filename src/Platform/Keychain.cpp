@@ -1,0 +1,90 @@
+#include "Platform/Keychain.h"
+
+#include "Platform/MemoryKeychain.h"
+#include "Platform/SecretServiceKeychain.h"
+
+#include <QStringDecoder>
+
+#include <mutex>
+#include <utility>
+
+namespace {
+
+struct SharedKeychain
+{
+    std::mutex mutex;
+    std::shared_ptr<Keychain> keychain;
+};
+
+SharedKeychain &sharedKeychain()
+{
+    static SharedKeychain shared;
+    return shared;
+}
+
+std::shared_ptr<Keychain> makeDefaultKeychain()
+{
+    if (qEnvironmentVariableIsSet("PELFIN_TESTING"))
+        return std::make_shared<MemoryKeychain>();
+    return std::make_shared<SecretServiceKeychain>();
+}
+
+} // namespace
+
+KeychainReadResult::KeychainReadResult(Outcome outcome, const QByteArray &value,
+                                       const QString &error)
+    : m_outcome(outcome)
+    , m_value(value)
+    , m_error(error)
+{ }
+
+KeychainReadResult KeychainReadResult::found(const QByteArray &value)
+{
+    return KeychainReadResult(Outcome::Found, value, QString());
+}
+
+KeychainReadResult KeychainReadResult::notFound()
+{
+    return KeychainReadResult(Outcome::NotFound, QByteArray(), QString());
+}
+
+KeychainReadResult KeychainReadResult::failed(const QString &error)
+{
+    return KeychainReadResult(Outcome::Failed, QByteArray(), error);
+}
+
+std::optional<QByteArray> KeychainReadResult::value() const
+{
+    if (m_outcome != Outcome::Found)
+        return std::nullopt;
+    return m_value;
+}
+
+std::optional<QString> KeychainReadResult::text() const
+{
+    if (m_outcome != Outcome::Found)
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = decoder.decode(m_value);
+    if (decoder.hasError())
+        return std::nullopt;
+    return decoded;
+}
+
+Keychain::~Keychain() = default;
+
+std::shared_ptr<Keychain> Keychain::shared()
+{
+    auto &shared = sharedKeychain();
+    const std::lock_guard lock(shared.mutex);
+    if (!shared.keychain)
+        shared.keychain = makeDefaultKeychain();
+    return shared.keychain;
+}
+
+void Keychain::setShared(std::shared_ptr<Keychain> keychain)
+{
+    auto &shared = sharedKeychain();
+    const std::lock_guard lock(shared.mutex);
+    shared.keychain = std::move(keychain);
+}

@@ -1,0 +1,779 @@
+#include "Platform/UserDefaults.h"
+
+#include "BuildInfo.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <variant>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcDefaults, "pelfin.defaults")
+
+constexpr auto fileSuffix = ".sqlite"_L1;
+constexpr auto corruptSuffix = ".corrupt"_L1;
+constexpr qsizetype maximumDomainNameLength = 200;
+constexpr int busyTimeoutMilliseconds = 5000;
+constexpr QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions privateDirectory = privateFile | QFile::ExeOwner;
+
+QString bundleIdentifier()
+{
+    return QString::fromUtf8(BuildInfo::bundleIdentifier.data(),
+                             qsizetype(BuildInfo::bundleIdentifier.size()));
+}
+
+// Values are stored as CBOR, which keeps every type of a preference apart (bool, integer,
+// double, text, bytes, date) also inside arrays and maps. Encoding is canonical, so equal values
+// have equal bytes: dates in UTC, map keys in order.
+std::optional<QCborValue> encode(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+        return QCborValue(value.toBool());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return QCborValue(value.toLongLong());
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return QCborValue(value.toDouble());
+    case QMetaType::QString:
+        return QCborValue(value.toString());
+    case QMetaType::QByteArray:
+        return QCborValue(value.toByteArray());
+    case QMetaType::QDateTime: {
+        const QDateTime moment = value.toDateTime();
+        if (!moment.isValid())
+            return std::nullopt;
+        return QCborValue(moment.toUTC());
+    }
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList: {
+        QCborArray array;
+        for (const QVariant &element : value.toList()) {
+            const auto encoded = encode(element);
+            if (!encoded)
+                return std::nullopt;
+            array.append(*encoded);
+        }
+        return QCborValue(array);
+    }
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash: {
+        QCborMap map;
+        const QVariantMap entries = value.toMap();
+        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+            const auto encoded = encode(entry.value());
+            if (!encoded)
+                return std::nullopt;
+            map.insert(entry.key(), *encoded);
+        }
+        return QCborValue(map);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The inverse of encode(); none for anything encode() does not make, such as CBOR written by
+// another program.
+std::optional<QVariant> decode(const QCborValue &value)
+{
+    switch (value.type()) {
+    case QCborValue::False:
+    case QCborValue::True:
+        return QVariant(value.toBool());
+    case QCborValue::Integer:
+        return QVariant(value.toInteger());
+    case QCborValue::Double:
+        return QVariant(value.toDouble());
+    case QCborValue::String:
+        return QVariant(value.toString());
+    case QCborValue::ByteArray:
+        return QVariant(value.toByteArray());
+    case QCborValue::DateTime:
+        return QVariant(value.toDateTime().toUTC());
+    case QCborValue::Array: {
+        QVariantList list;
+        for (const QCborValue &element : value.toArray()) {
+            const auto decoded = decode(element);
+            if (!decoded)
+                return std::nullopt;
+            list.append(*decoded);
+        }
+        return QVariant(list);
+    }
+    case QCborValue::Map: {
+        QVariantMap map;
+        const QCborMap entries = value.toMap();
+        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+            const auto decoded = decode(entry.value());
+            if (!entry.key().isString() || !decoded)
+                return std::nullopt;
+            map.insert(entry.key().toString(), *decoded);
+        }
+        return QVariant(map);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The "type" column: lets a person reading the file see what each value is, and lets a reader
+// tell a row that was written whole from one that was not.
+QLatin1StringView typeName(const QCborValue &value)
+{
+    switch (value.type()) {
+    case QCborValue::False:
+    case QCborValue::True:
+        return "bool"_L1;
+    case QCborValue::Integer:
+        return "integer"_L1;
+    case QCborValue::Double:
+        return "double"_L1;
+    case QCborValue::String:
+        return "text"_L1;
+    case QCborValue::ByteArray:
+        return "data"_L1;
+    case QCborValue::DateTime:
+        return "date"_L1;
+    case QCborValue::Array:
+        return "array"_L1;
+    case QCborValue::Map:
+        return "dictionary"_L1;
+    default:
+        return "unknown"_L1;
+    }
+}
+
+struct DatabaseCloser
+{
+    void operator()(sqlite3 *database) const { sqlite3_close_v2(database); }
+};
+using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+
+struct StatementFinalizer
+{
+    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// One use of a prepared statement: it is reset when the use ends, so that it keeps no read
+// transaction open and no pointer to bound data.
+class StatementUse
+{
+public:
+    explicit StatementUse(const Statement &statement)
+        : m_statement(statement.get())
+    { }
+    ~StatementUse()
+    {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+    }
+    StatementUse(const StatementUse &) = delete;
+    StatementUse &operator=(const StatementUse &) = delete;
+
+    void bind(int index, const QByteArray &text) const
+    {
+        sqlite3_bind_text(m_statement, index, text.constData(), int(text.size()), SQLITE_STATIC);
+    }
+    void bind(int index, QLatin1StringView text) const
+    {
+        sqlite3_bind_text(m_statement, index, text.data(), int(text.size()), SQLITE_STATIC);
+    }
+    void bindBlob(int index, const QByteArray &bytes) const
+    {
+        sqlite3_bind_blob(m_statement, index, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
+    }
+    int step() const { return sqlite3_step(m_statement); }
+    QByteArray bytes(int column) const
+    {
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
+                          sqlite3_column_bytes(m_statement, column));
+    }
+    qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+
+private:
+    sqlite3_stmt *m_statement;
+};
+
+struct SqliteFailure
+{
+    int status;
+    QString message;
+
+    bool isCorruption() const
+    {
+        const int primary = status & 0xff;
+        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    }
+};
+
+SqliteFailure failureOf(sqlite3 *database, int status)
+{
+    return {status,
+            database ? QString::fromUtf8(sqlite3_errmsg(database))
+                     : QString::fromUtf8(sqlite3_errstr(status))};
+}
+
+bool createPrivateDirectory(const QString &path)
+{
+    if (!QFileInfo(path).isDir()) {
+        const QDir parent = QFileInfo(path).dir();
+        const bool created = parent.mkpath(u"."_s) && parent.mkdir(path, privateDirectory);
+        // Another process may have made it meanwhile.
+        if (!created && !QFileInfo(path).isDir())
+            return false;
+    }
+    return QFile::setPermissions(path, privateDirectory);
+}
+
+// SQLite gives the write-ahead log and its index the permissions of the database file, so
+// making that file private first keeps all three private whatever the umask.
+bool createPrivateFile(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, privateFile))
+        return true;
+    return file.exists() && file.setPermissions(privateFile);
+}
+
+// Keeps a file that SQLite cannot read for the user (or support) to look at, and makes room for
+// a new one. Its log moves with it: left behind, SQLite would apply it to the new file.
+std::optional<QString> moveAside(const QString &path)
+{
+    QString aside = path + corruptSuffix;
+    for (int number = 1; QFileInfo::exists(aside) || QFileInfo::exists(aside + u"-wal"_s);
+         ++number) {
+        aside = path + corruptSuffix + u'.' + QString::number(number);
+    }
+    const QString log = path + u"-wal"_s;
+    if (QFileInfo::exists(log) && !QFile::rename(log, aside + u"-wal"_s))
+        return std::nullopt;
+    if (!QFile::rename(path, aside))
+        return std::nullopt;
+    QFile::remove(path + u"-shm"_s);
+    return aside;
+}
+
+struct StorageRootSetting
+{
+    QMutex mutex;
+    QString directory;
+    std::unique_ptr<QTemporaryDir> testingDirectory;
+};
+
+StorageRootSetting &storageRootSetting()
+{
+    static StorageRootSetting setting;
+    return setting;
+}
+
+// One instance per domain for the whole process; the standard store is the one of the bundle
+// identifier's domain.
+struct SharedInstances
+{
+    QMutex mutex;
+    std::map<QString, std::unique_ptr<UserDefaults>> byDomain;
+};
+
+SharedInstances &sharedInstances()
+{
+    static SharedInstances instances;
+    return instances;
+}
+
+// Callers hold the instances' mutex.
+void keepShared(std::unique_ptr<UserDefaults> defaults)
+{
+    // Signals are delivered by the receivers' threads; this only keeps the object's own events
+    // (deleteLater) on the main thread when the first use came from another one.
+    if (const auto *application = QCoreApplication::instance())
+        defaults->moveToThread(application->thread());
+    const QString domain = defaults->domain();
+    sharedInstances().byDomain[domain] = std::move(defaults);
+}
+
+template<typename Open> UserDefaults *sharedInstance(const QString &domain, Open open)
+{
+    SharedInstances &instances = sharedInstances();
+    QMutexLocker lock(&instances.mutex);
+    if (const auto found = instances.byDomain.find(domain); found != instances.byDomain.end())
+        return found->second.get();
+    std::unique_ptr<UserDefaults> defaults = open();
+    UserDefaults *instance = defaults.get();
+    if (defaults)
+        keepShared(std::move(defaults));
+    return instance;
+}
+
+} // namespace
+
+// The cache and connection of one domain's file. Every member locks, so that reads and writes
+// may come from any thread.
+class UserDefaults::Store
+{
+public:
+    enum class Outcome { Unchanged, Changed, Failed };
+
+    static std::unique_ptr<Store> openFile(const QString &path);
+    static std::unique_ptr<Store> openInMemory();
+
+    std::optional<QVariant> value(const QString &key)
+    {
+        QMutexLocker lock(&m_mutex);
+        refreshOrKeepCache();
+        const auto found = m_entries.constFind(key);
+        if (found == m_entries.cend())
+            return std::nullopt;
+        return found->value;
+    }
+
+    QStringList keys()
+    {
+        QMutexLocker lock(&m_mutex);
+        refreshOrKeepCache();
+        return m_entries.keys();
+    }
+
+    Outcome write(const QString &key, const QCborValue &value);
+    Outcome erase(const QString &key);
+
+private:
+    struct Entry
+    {
+        QByteArray encoded;
+        QVariant value;
+    };
+
+    Store(QString path, Database database)
+        : m_path(std::move(path))
+        , m_database(std::move(database))
+    { }
+
+    static std::variant<std::unique_ptr<Store>, SqliteFailure> connect(const QString &path);
+    std::optional<SqliteFailure> prepare();
+    std::optional<SqliteFailure> refresh();
+    void refreshOrKeepCache();
+    std::optional<SqliteFailure> reload();
+    Outcome finishWrite(const QString &key, int status);
+
+    const QString m_path;
+    QMutex m_mutex;
+    Database m_database;
+    Statement m_dataVersion;
+    Statement m_selectAll;
+    Statement m_upsert;
+    Statement m_delete;
+    std::optional<qint64> m_loadedVersion;
+    QHash<QString, Entry> m_entries;
+};
+
+std::unique_ptr<UserDefaults::Store> UserDefaults::Store::openFile(const QString &path)
+{
+    const auto attempt = [&path]() -> std::variant<std::unique_ptr<Store>, SqliteFailure> {
+        if (!createPrivateFile(path))
+            return SqliteFailure {SQLITE_CANTOPEN, u"cannot create the file"_s};
+        return connect(path);
+    };
+    auto opened = attempt();
+    if (const auto *failure = std::get_if<SqliteFailure>(&opened);
+        failure && failure->isCorruption()) {
+        const auto aside = moveAside(path);
+        if (!aside) {
+            qCWarning(lcDefaults).nospace()
+                    << "The preferences file " << path << " is damaged (" << failure->message
+                    << ") and could not be moved aside; its preferences are unavailable";
+            return nullptr;
+        }
+        qCWarning(lcDefaults).nospace()
+                << "The preferences file " << path << " is damaged (" << failure->message
+                << "); moved it to " << *aside << " and started with empty preferences";
+        opened = attempt();
+    }
+    if (const auto *failure = std::get_if<SqliteFailure>(&opened)) {
+        qCWarning(lcDefaults).nospace()
+                << "Cannot open the preferences file " << path << ": " << failure->message;
+        return nullptr;
+    }
+    return std::get<std::unique_ptr<Store>>(std::move(opened));
+}
+
+std::unique_ptr<UserDefaults::Store> UserDefaults::Store::openInMemory()
+{
+    auto opened = connect(u":memory:"_s);
+    if (const auto *failure = std::get_if<SqliteFailure>(&opened))
+        qFatal("Cannot keep preferences even in memory: %s", qPrintable(failure->message));
+    return std::get<std::unique_ptr<Store>>(std::move(opened));
+}
+
+std::variant<std::unique_ptr<UserDefaults::Store>, SqliteFailure>
+UserDefaults::Store::connect(const QString &path)
+{
+    sqlite3 *handle = nullptr;
+    const int status = sqlite3_open_v2(
+            path.toUtf8().constData(), &handle,
+            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    Database database(handle);
+    if (status != SQLITE_OK)
+        return failureOf(database.get(), status);
+    std::unique_ptr<Store> store(new Store(path, std::move(database)));
+    if (auto failure = store->prepare())
+        return *std::move(failure);
+    if (auto failure = store->refresh())
+        return *std::move(failure);
+    return store;
+}
+
+std::optional<SqliteFailure> UserDefaults::Store::prepare()
+{
+    sqlite3 *database = m_database.get();
+    sqlite3_busy_timeout(database, busyTimeoutMilliseconds);
+    // The write-ahead log lets the other process read while one writes; with it, a normal
+    // sync keeps the file consistent and may lose only the last writes on a power cut.
+    const char *setup = "PRAGMA journal_mode = WAL;"
+                        "PRAGMA synchronous = NORMAL;"
+                        "CREATE TABLE IF NOT EXISTS kv("
+                        "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value BLOB NOT NULL);";
+    if (const int status = sqlite3_exec(database, setup, nullptr, nullptr, nullptr);
+        status != SQLITE_OK) {
+        return failureOf(database, status);
+    }
+    const std::pair<Statement *, const char *> statements[] = {
+            {&m_dataVersion, "PRAGMA data_version"},
+            {&m_selectAll, "SELECT key, type, value FROM kv"},
+            {&m_upsert,
+             "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
+             "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+            {&m_delete, "DELETE FROM kv WHERE key = ?1"},
+    };
+    for (const auto &[statement, sql] : statements) {
+        sqlite3_stmt *prepared = nullptr;
+        const int status = sqlite3_prepare_v3(database, sql, -1, SQLITE_PREPARE_PERSISTENT,
+                                              &prepared, nullptr);
+        statement->reset(prepared);
+        if (status != SQLITE_OK)
+            return failureOf(database, status);
+    }
+    return std::nullopt;
+}
+
+// Reloads the cache when another connection has committed since it was loaded; this
+// connection's own writes keep it current. Callers hold the mutex, or are opening the store.
+std::optional<SqliteFailure> UserDefaults::Store::refresh()
+{
+    std::optional<qint64> version;
+    {
+        const StatementUse use(m_dataVersion);
+        if (use.step() == SQLITE_ROW)
+            version = use.integer(0);
+    }
+    if (version && version == m_loadedVersion)
+        return std::nullopt;
+    if (auto failure = reload())
+        return failure;
+    m_loadedVersion = version;
+    return std::nullopt;
+}
+
+void UserDefaults::Store::refreshOrKeepCache()
+{
+    if (const auto failure = refresh()) {
+        qCWarning(lcDefaults).nospace() << "Cannot read the preferences file " << m_path << ": "
+                                        << failure->message << "; reads give the last values read";
+    }
+}
+
+std::optional<SqliteFailure> UserDefaults::Store::reload()
+{
+    QHash<QString, Entry> entries;
+    const StatementUse use(m_selectAll);
+    int status = SQLITE_OK;
+    while ((status = use.step()) == SQLITE_ROW) {
+        const QString key = QString::fromUtf8(use.bytes(0));
+        const QByteArray type = use.bytes(1);
+        const QByteArray encoded = use.bytes(2);
+        QCborParserError error;
+        const QCborValue stored = QCborValue::fromCbor(encoded, &error);
+        const auto value = error.error == QCborError::NoError ? decode(stored) : std::nullopt;
+        if (!value || typeName(stored) != QLatin1StringView(type)) {
+            qCWarning(lcDefaults).nospace() << "Skipped the unreadable preference " << key << " in "
+                                            << m_path << " (type " << type << ")";
+            continue;
+        }
+        entries.insert(key, Entry {encoded, *value});
+    }
+    if (status != SQLITE_DONE)
+        return failureOf(m_database.get(), status);
+    m_entries = std::move(entries);
+    return std::nullopt;
+}
+
+UserDefaults::Store::Outcome UserDefaults::Store::write(const QString &key, const QCborValue &value)
+{
+    const QByteArray encoded = value.toCbor();
+    QMutexLocker lock(&m_mutex);
+    refreshOrKeepCache();
+    if (const auto found = m_entries.constFind(key);
+        found != m_entries.cend() && found->encoded == encoded) {
+        return Outcome::Unchanged;
+    }
+    const QByteArray keyText = key.toUtf8();
+    const StatementUse use(m_upsert);
+    use.bind(1, keyText);
+    use.bind(2, typeName(value));
+    use.bindBlob(3, encoded);
+    const Outcome outcome = finishWrite(key, use.step());
+    if (outcome == Outcome::Changed)
+        m_entries.insert(key, Entry {encoded, *decode(value)});
+    return outcome;
+}
+
+UserDefaults::Store::Outcome UserDefaults::Store::erase(const QString &key)
+{
+    QMutexLocker lock(&m_mutex);
+    refreshOrKeepCache();
+    if (!m_entries.contains(key))
+        return Outcome::Unchanged;
+    const QByteArray keyText = key.toUtf8();
+    const StatementUse use(m_delete);
+    use.bind(1, keyText);
+    const Outcome outcome = finishWrite(key, use.step());
+    if (outcome == Outcome::Changed)
+        m_entries.remove(key);
+    return outcome;
+}
+
+UserDefaults::Store::Outcome UserDefaults::Store::finishWrite(const QString &key, int status)
+{
+    if (status == SQLITE_DONE)
+        return Outcome::Changed;
+    qCWarning(lcDefaults).nospace() << "Cannot store the preference " << key << " in " << m_path
+                                    << ": " << failureOf(m_database.get(), status).message;
+    return Outcome::Failed;
+}
+
+UserDefaults::UserDefaults(const QString &domain, std::unique_ptr<Store> store,
+                           const ArgumentDomain &arguments)
+    : m_domain(domain)
+    , m_store(std::move(store))
+    , m_arguments(arguments)
+{ }
+
+UserDefaults::~UserDefaults() = default;
+
+UserDefaults *UserDefaults::standard()
+{
+    const QString domain = bundleIdentifier();
+    return sharedInstance(domain, [&domain] {
+        const ArgumentDomain arguments = ArgumentDomain::fromApplication();
+        if (auto defaults = open(domain, arguments))
+            return defaults;
+        qCWarning(lcDefaults) << "Keeping the application's preferences in memory for this run";
+        return std::unique_ptr<UserDefaults>(
+                new UserDefaults(domain, Store::openInMemory(), arguments));
+    });
+}
+
+UserDefaults *UserDefaults::suite(const QString &name)
+{
+    if (name == bundleIdentifier()) {
+        qCWarning(lcDefaults) << "Refused the preferences suite" << name
+                              << "because it names the standard store";
+        return nullptr;
+    }
+    return sharedInstance(name, [&name] { return open(name); });
+}
+
+std::unique_ptr<UserDefaults> UserDefaults::open(const QString &domain,
+                                                 const ArgumentDomain &arguments)
+{
+    if (!isValidDomainName(domain)) {
+        qCWarning(lcDefaults) << "Refused the preferences domain name" << domain;
+        return nullptr;
+    }
+    const QString root = storageRoot();
+    if (root.isEmpty() || !createPrivateDirectory(root)) {
+        qCWarning(lcDefaults) << "Cannot create the preferences directory" << root;
+        return nullptr;
+    }
+    auto store = Store::openFile(QDir(root).filePath(domain + fileSuffix));
+    if (!store)
+        return nullptr;
+    return std::unique_ptr<UserDefaults>(new UserDefaults(domain, std::move(store), arguments));
+}
+
+bool UserDefaults::isValidDomainName(const QString &name)
+{
+    const auto allowed = [](QChar character) {
+        const char16_t code = character.unicode();
+        return (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z')
+                || (code >= u'0' && code <= u'9') || code == u'.' || code == u'-' || code == u'_';
+    };
+    return !name.isEmpty() && name.size() <= maximumDomainNameLength && name.front() != u'.'
+            && std::all_of(name.cbegin(), name.cend(), allowed);
+}
+
+QString UserDefaults::storageRoot()
+{
+    StorageRootSetting &setting = storageRootSetting();
+    QMutexLocker lock(&setting.mutex);
+    if (!setting.directory.isEmpty())
+        return setting.directory;
+    // Tests that forget to choose a directory still never touch the user's own preferences.
+    if (qEnvironmentVariableIntValue("PELFIN_TESTING") == 1) {
+        if (!setting.testingDirectory)
+            setting.testingDirectory = std::make_unique<QTemporaryDir>();
+        return setting.testingDirectory->isValid()
+                ? setting.testingDirectory->filePath(u"defaults"_s)
+                : QString();
+    }
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return config.isEmpty() ? QString() : config + u"/pelfin/defaults"_s;
+}
+
+void UserDefaults::setStorageRoot(const QString &directory)
+{
+    StorageRootSetting &setting = storageRootSetting();
+    QMutexLocker lock(&setting.mutex);
+    setting.directory = directory;
+}
+
+void UserDefaults::setShared(std::unique_ptr<UserDefaults> defaults)
+{
+    Q_ASSERT(defaults);
+    QMutexLocker lock(&sharedInstances().mutex);
+    keepShared(std::move(defaults));
+}
+
+void UserDefaults::resetShared()
+{
+    SharedInstances &instances = sharedInstances();
+    QMutexLocker lock(&instances.mutex);
+    instances.byDomain.clear();
+}
+
+QString UserDefaults::domain() const
+{
+    return m_domain;
+}
+
+template<typename T> std::optional<T> UserDefaults::stored(const QString &key) const
+{
+    const auto found = m_store->value(key);
+    if (!found || found->metaType() != QMetaType::fromType<T>())
+        return std::nullopt;
+    return found->value<T>();
+}
+
+std::optional<QVariant> UserDefaults::value(const QString &key) const
+{
+    if (const auto argument = m_arguments.string(key))
+        return QVariant(*argument);
+    return m_store->value(key);
+}
+
+std::optional<bool> UserDefaults::boolValue(const QString &key) const
+{
+    return m_arguments.contains(key) ? m_arguments.boolValue(key) : stored<bool>(key);
+}
+
+std::optional<qint64> UserDefaults::integer(const QString &key) const
+{
+    return m_arguments.contains(key) ? m_arguments.integer(key) : stored<qint64>(key);
+}
+
+std::optional<double> UserDefaults::doubleValue(const QString &key) const
+{
+    if (m_arguments.contains(key))
+        return m_arguments.doubleValue(key);
+    if (const auto integral = stored<qint64>(key))
+        return double(*integral);
+    return stored<double>(key);
+}
+
+std::optional<QString> UserDefaults::string(const QString &key) const
+{
+    return m_arguments.contains(key) ? m_arguments.string(key) : stored<QString>(key);
+}
+
+// Arguments are text: they hide a stored value of any other type.
+std::optional<QByteArray> UserDefaults::data(const QString &key) const
+{
+    return m_arguments.contains(key) ? std::nullopt : stored<QByteArray>(key);
+}
+
+std::optional<QDateTime> UserDefaults::date(const QString &key) const
+{
+    return m_arguments.contains(key) ? std::nullopt : stored<QDateTime>(key);
+}
+
+std::optional<QVariantList> UserDefaults::array(const QString &key) const
+{
+    return m_arguments.contains(key) ? std::nullopt : stored<QVariantList>(key);
+}
+
+std::optional<QVariantMap> UserDefaults::dictionary(const QString &key) const
+{
+    return m_arguments.contains(key) ? std::nullopt : stored<QVariantMap>(key);
+}
+
+bool UserDefaults::contains(const QString &key) const
+{
+    return m_arguments.contains(key) || m_store->value(key).has_value();
+}
+
+QStringList UserDefaults::keys() const
+{
+    QStringList keys = m_store->keys() + m_arguments.keys();
+    keys.sort();
+    keys.removeDuplicates();
+    return keys;
+}
+
+bool UserDefaults::set(const QString &key, const QVariant &value)
+{
+    if (key.isEmpty()) {
+        qCWarning(lcDefaults) << "Refused a preference without a key in" << m_domain;
+        return false;
+    }
+    const auto encoded = encode(value);
+    if (!encoded) {
+        qCWarning(lcDefaults).nospace()
+                << "Refused the value for " << key << " in " << m_domain
+                << ": a preference is a bool, integer, double, text, data, valid date, or an "
+                   "array or dictionary of these";
+        return false;
+    }
+    const Store::Outcome outcome = m_store->write(key, *encoded);
+    if (outcome == Store::Outcome::Changed && !m_arguments.contains(key))
+        Q_EMIT valueChanged(key);
+    return outcome != Store::Outcome::Failed;
+}
+
+bool UserDefaults::remove(const QString &key)
+{
+    const Store::Outcome outcome = m_store->erase(key);
+    if (outcome == Store::Outcome::Changed && !m_arguments.contains(key))
+        Q_EMIT valueChanged(key);
+    return outcome != Store::Outcome::Failed;
+}

@@ -1,0 +1,112 @@
+#include "Platform/Keychain.h"
+#include "Platform/MemoryKeychain.h"
+#include "Platform/SecretServiceKeychain.h"
+
+#include "Platform/KeychainContract.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Outcome = KeychainReadResult::Outcome;
+
+const KeychainItem accessToken {u"app.pelfin.Pelfin.session"_s, u"accessToken"_s};
+
+KeychainHandles openMemoryKeychain()
+{
+    // The in-memory keychain is its own store, so every view of it is itself.
+    const std::shared_ptr<Keychain> keychain = std::make_shared<MemoryKeychain>();
+    const auto sameKeychain = [keychain] {
+        return keychain;
+    };
+    return {keychain, sameKeychain};
+}
+
+INSTANTIATE_TEST_SUITE_P(Memory, KeychainContract,
+                         testing::Values(KeychainBackend {"memory", &openMemoryKeychain}));
+
+TEST(KeychainReadResult, GivesTextOnlyForAFoundValueInUtf8)
+{
+    const struct
+    {
+        const char *name;
+        KeychainReadResult result;
+        std::optional<QString> text;
+    } cases[] = {
+            {"found text", KeychainReadResult::found("jeton-\xc3\xa9"), u"jeton-é"_s},
+            {"found empty", KeychainReadResult::found(QByteArray()), QString()},
+            {"found bytes that are not UTF-8", KeychainReadResult::found("jet\xff\xfeon"),
+             std::nullopt},
+            {"not found", KeychainReadResult::notFound(), std::nullopt},
+            {"failed", KeychainReadResult::failed(u"No keyring"_s), std::nullopt},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        EXPECT_EQ(testCase.result.text(), testCase.text);
+    }
+}
+
+TEST(MemoryKeychain, WhileFailingRefusesEveryOperationAndKeepsItsItems)
+{
+    MemoryKeychain keychain;
+    ASSERT_TRUE(keychain.write(accessToken, "kept"));
+
+    keychain.setFailing(true);
+    const KeychainReadResult failedRead = keychain.read(accessToken);
+    EXPECT_EQ(failedRead.outcome(), Outcome::Failed);
+    EXPECT_EQ(failedRead.value(), std::nullopt);
+    EXPECT_FALSE(failedRead.error().isEmpty());
+    EXPECT_FALSE(keychain.write(accessToken, "lost"));
+    EXPECT_FALSE(keychain.remove(accessToken));
+
+    keychain.setFailing(false);
+    EXPECT_EQ(keychain.read(accessToken).value(), "kept");
+}
+
+// Every test starts and ends with the default shared keychain and the test environment.
+class SharedKeychainTest : public testing::Test
+{
+protected:
+    void SetUp() override { Keychain::setShared(nullptr); }
+    void TearDown() override
+    {
+        qputenv("PELFIN_TESTING", "1");
+        Keychain::setShared(nullptr);
+    }
+};
+
+TEST_F(SharedKeychainTest, IsOneInMemoryKeychainWhileTesting)
+{
+    const std::shared_ptr<Keychain> keychain = Keychain::shared();
+    EXPECT_NE(dynamic_cast<MemoryKeychain *>(keychain.get()), nullptr);
+    ASSERT_TRUE(keychain->write(accessToken, "token"));
+    EXPECT_EQ(Keychain::shared()->read(accessToken).value(), "token");
+}
+
+TEST_F(SharedKeychainTest, IsTheSecretServiceOutsideTests)
+{
+    qunsetenv("PELFIN_TESTING");
+    // Only the type is looked at: the keyring is reached on the first operation, never here.
+    EXPECT_NE(dynamic_cast<SecretServiceKeychain *>(Keychain::shared().get()), nullptr);
+}
+
+TEST_F(SharedKeychainTest, IsTheInstalledKeychainUntilNoneRestoresTheDefault)
+{
+    const auto installed = std::make_shared<MemoryKeychain>();
+    ASSERT_TRUE(installed->write(accessToken, "installed"));
+
+    Keychain::setShared(installed);
+    EXPECT_EQ(Keychain::shared(), installed);
+    EXPECT_EQ(Keychain::shared()->read(accessToken).value(), "installed");
+
+    Keychain::setShared(nullptr);
+    EXPECT_NE(Keychain::shared(), installed);
+    EXPECT_EQ(Keychain::shared()->read(accessToken).outcome(), Outcome::NotFound);
+}
+
+} // namespace

@@ -10,8 +10,10 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run"
 mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-# An empty password creates and unlocks the login keyring.
-eval "$(printf '' | gnome-keyring-daemon --unlock --components=secrets)"
-eval "$(gnome-keyring-daemon --start --components=secrets)"
-export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK
+# A login password on stdin makes the daemon create the login keyring, unlock it and make it the
+# default collection before it answers (an empty password creates no keyring at all). The daemon
+# leaves when the bus does.
+printf 'throw-away' | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+# The tests refuse to run without this, so that they never write into a real keyring.
+export PELFIN_THROWAWAY_KEYRING=1
 "$@"

@@ -1,0 +1,75 @@
+// The fake of the web service, for tests (in process) and for local runs (pelfin-fake-service).
+// A request is answered by the first of: an answer a test scripted for it, the route table (the
+// demo routes of the data directory's routes.json and handlers added with route()), or 404.
+// Every request is recorded. The service serves on threads of its own: scripts, routes, the record
+// and held requests may be used from any thread, and no member waits for a request, so a test
+// waits with TestSupport::runUntil while its event loop runs.
+#pragma once
+
+#include "Answer.h"
+#include "RecordedRequest.h"
+#include "RouteTable.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class FakeService
+{
+public:
+    enum class Repeat {
+        Once, // answers the next matching request only
+        Always, // answers every later matching request
+    };
+
+    // Throws std::runtime_error when the data directory or one of its files cannot be read.
+    explicit FakeService(const std::filesystem::path &dataDirectory = PELFIN_FAKE_SERVICE_DATA_DIR);
+    // Stops the service.
+    ~FakeService();
+    FakeService(const FakeService &) = delete;
+    FakeService &operator=(const FakeService &) = delete;
+
+    // Listens on 127.0.0.1 only; port 0 takes a free port. A service starts once.
+    // Throws std::runtime_error when the port cannot be bound.
+    void start(int port = 0);
+    // Held and delayed answers are given up as dropped connections. Returns once every thread of
+    // the service has ended.
+    void stop();
+    int port() const;
+    // "http://127.0.0.1:<port>/"
+    std::string baseUrl() const;
+
+    // A document of the data directory, as the demo routes answer it.
+    // Throws std::out_of_range naming the file when there is no such document.
+    const nlohmann::json &demo(std::string_view fileName) const;
+
+    // Patterns are relative to the base URL and may hold "{name}" segments: "bank/accounts/{id}/".
+    void route(std::string method, std::string_view pattern, Fake::RouteTable::Handler handler);
+    // Scripted answers come before the routes, first scripted first used; an answer scripted to
+    // repeat stays in place and answers every later match.
+    void script(std::string method, std::string_view pattern, Fake::Answer answer,
+                Repeat repeat = Repeat::Once);
+
+    std::vector<Fake::RecordedRequest> requests() const;
+    std::vector<Fake::RecordedRequest> requestsTo(std::string_view method,
+                                                  std::string_view pattern) const;
+    std::size_t requestCount(std::string_view method, std::string_view pattern) const;
+
+    // Requests whose held answer waits for release, in the order they arrived.
+    std::vector<Fake::RequestId> heldRequests() const;
+    std::size_t heldCount() const;
+    // Lets a held answer go; false when the request is not held (any more).
+    bool release(Fake::RequestId id);
+    // Whether the client closed the connection while the request's answer was held.
+    // Throws std::out_of_range for an id the service has not given.
+    bool wasClosedByClient(Fake::RequestId id) const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> m_impl;
+};

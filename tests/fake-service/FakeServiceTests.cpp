@@ -1,0 +1,336 @@
+#include "FakeService.h"
+#include "TestSupport/RunTask.h"
+
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+using Fake::Answer;
+using Fake::RecordedRequest;
+using TestSupport::runUntil;
+
+namespace {
+
+// What a client of the service sees of one answer.
+struct Received
+{
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    std::optional<int> status;
+    std::string body;
+    std::optional<QByteArray> contentType;
+    QList<QNetworkReply::RawHeaderPair> headers;
+};
+
+class FakeServiceTest : public ::testing::Test
+{
+protected:
+    FakeServiceTest()
+    {
+        service.start();
+        // A proxy from the environment must not stand between the tests and the fake.
+        network.setProxy(QNetworkProxy::NoProxy);
+    }
+
+    QNetworkReply *send(const QByteArray &method, const std::string &pathAndQuery,
+                        const QByteArray &body = {},
+                        const QList<QNetworkReply::RawHeaderPair> &headers = {})
+    {
+        QNetworkRequest request(QUrl(QString::fromStdString(service.baseUrl() + pathAndQuery)));
+        for (const auto &[name, value] : headers)
+            request.setRawHeader(name, value);
+        return network.sendCustomRequest(request, method, body);
+    }
+
+    static Received receive(QNetworkReply *reply)
+    {
+        const std::unique_ptr<QNetworkReply> owned(reply);
+        EXPECT_TRUE(runUntil([reply] { return reply->isFinished(); }));
+        Received received;
+        received.error = reply->error();
+        const auto status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid())
+            received.status = status.toInt();
+        if (reply->isOpen())
+            received.body = reply->readAll().toStdString();
+        if (reply->hasRawHeader("Content-Type"))
+            received.contentType = reply->rawHeader("Content-Type");
+        received.headers = reply->rawHeaderPairs();
+        return received;
+    }
+
+    Received get(const std::string &path) { return receive(send("GET", path)); }
+
+    FakeService service;
+    QNetworkAccessManager network;
+};
+
+TEST_F(FakeServiceTest, ScriptedAnswerReachesTheClientIntact)
+{
+    const std::string binary("\x00\xff{\r\n", 5);
+    struct Case
+    {
+        const char *name;
+        Answer answer;
+        std::optional<QByteArray> contentType;
+    };
+    const std::vector<Case> cases {
+            {"JSON with its default type and a header of its own",
+             Answer {.status = 201,
+                     .body = R"({"id":7,"name":"Café"})",
+                     .headers = {{"X-Request-Id", "abc-123"}}},
+             "application/json"},
+            {"wrong content type",
+             Answer {.status = 502, .body = "<html>Bad gateway</html>", .contentType = "text/html"},
+             "text/html"},
+            {"no content type", Answer {.status = 200, .body = R"({"a":1})", .contentType = {}},
+             std::nullopt},
+            {"no content type and no body", Answer {.status = 204, .contentType = {}},
+             std::nullopt},
+            {"bytes that are not text",
+             Answer {.status = 200, .body = binary, .contentType = "application/octet-stream"},
+             "application/octet-stream"},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        service.script("GET", "answer/", testCase.answer);
+        const auto received = get("answer/");
+        EXPECT_EQ(received.status, testCase.answer.status);
+        EXPECT_EQ(received.body, testCase.answer.body);
+        EXPECT_EQ(received.contentType, testCase.contentType);
+        for (const auto &[name, value] : testCase.answer.headers) {
+            EXPECT_TRUE(received.headers.contains(
+                    {QByteArray::fromStdString(name), QByteArray::fromStdString(value)}));
+        }
+    }
+}
+
+TEST_F(FakeServiceTest, ScriptedAnswersAreUsedFirstInFirstOutThenTheRouteAnswers)
+{
+    service.script("GET", "version/", Answer::json({{"detail", "Unavailable."}}, 503));
+    service.script("GET", "version/", Answer::json({{"detail", "Broken."}}, 500));
+
+    EXPECT_EQ(get("version/").status, 503);
+    EXPECT_EQ(get("version/").status, 500);
+    const auto routed = get("version/");
+    EXPECT_EQ(routed.status, 200);
+    EXPECT_EQ(nlohmann::json::parse(routed.body), service.demo("version.json"));
+}
+
+TEST_F(FakeServiceTest, AnswerScriptedToRepeatAnswersEveryMatchingRequest)
+{
+    service.script("GET", "bank/accounts/{id}/", Answer {.status = 429, .contentType = {}},
+                   FakeService::Repeat::Always);
+
+    EXPECT_EQ(get("bank/accounts/1/").status, 429);
+    EXPECT_EQ(get("bank/accounts/2/").status, 429);
+    EXPECT_EQ(get("version/").status, 200);
+}
+
+TEST_F(FakeServiceTest, RequestWithoutRouteGetsNotFoundAsJson)
+{
+    struct Case
+    {
+        QByteArray method;
+        std::string path;
+    };
+    const std::vector<Case> cases {{"GET", "unknown/"},
+                                   {"GET", "version"},
+                                   {"POST", "version/"},
+                                   {"DELETE", "version/extra/"}};
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.method.toStdString() + " " + testCase.path);
+        const auto received = receive(send(testCase.method, testCase.path));
+        EXPECT_EQ(received.status, 404);
+        EXPECT_EQ(received.contentType, "application/json");
+        EXPECT_EQ(nlohmann::json::parse(received.body), nlohmann::json({{"detail", "Not found."}}));
+    }
+}
+
+TEST_F(FakeServiceTest, RouteMatchesPlaceholderSegmentsAndGivesTheirValues)
+{
+    service.route("GET", "bank/accounts/{id}/transactions/{transaction}/",
+                  [](const RecordedRequest &request) {
+                      return Answer::json(
+                              {{"account", request.pathParameters.at("id")},
+                               {"transaction", request.pathParameters.at("transaction")}});
+                  });
+
+    const auto matched = get("bank/accounts/42/transactions/t-9/");
+    EXPECT_EQ(matched.status, 200);
+    EXPECT_EQ(nlohmann::json::parse(matched.body),
+              nlohmann::json({{"account", "42"}, {"transaction", "t-9"}}));
+    EXPECT_EQ(get("bank/accounts//transactions/t-9/").status, 404);
+    EXPECT_EQ(get("bank/accounts/42/transactions/t-9").status, 404);
+}
+
+TEST_F(FakeServiceTest, FailingRouteAnswersServerErrorNamingTheFault)
+{
+    service.route("GET", "broken/", [&](const RecordedRequest &) -> Answer {
+        return Answer::json(service.demo("no-such-file.json"));
+    });
+
+    const auto received = get("broken/");
+    EXPECT_EQ(received.status, 500);
+    EXPECT_NE(nlohmann::json::parse(received.body)
+                      .at("detail")
+                      .get<std::string>()
+                      .find("no-such-file.json"),
+              std::string::npos);
+}
+
+TEST_F(FakeServiceTest, RecordsWhatTheClientSent)
+{
+    const auto received
+            = receive(send("POST", "auth/refresh/?b=2&a=1&a=x%20y&plus=a+b", R"({"refresh":"r-1"})",
+                           {{"Content-Type", "application/json"}, {"X-Pelfin-Platform", "macos"}}));
+    ASSERT_EQ(received.status, 404);
+
+    const auto recorded = service.requestsTo("POST", "auth/refresh/");
+    ASSERT_EQ(recorded.size(), 1u);
+    const auto &request = recorded.front();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, "auth/refresh/");
+    const std::vector<std::pair<std::string, std::string>> query {
+            {"b", "2"}, {"a", "1"}, {"a", "x y"}, {"plus", "a b"}};
+    EXPECT_EQ(request.query, query);
+    EXPECT_EQ(request.header("x-pelfin-platform"), "macos");
+    EXPECT_EQ(request.header("content-type"), "application/json");
+    EXPECT_EQ(request.header("REMOTE_ADDR"), std::nullopt)
+            << "httplib's bookkeeping is no header of the client's";
+    EXPECT_EQ(request.jsonBody(), nlohmann::json({{"refresh", "r-1"}}));
+    EXPECT_EQ(service.requestCount("POST", "auth/refresh/"), 1u);
+    EXPECT_EQ(service.requestCount("GET", "auth/refresh/"), 0u);
+    EXPECT_EQ(service.requests().size(), 1u);
+}
+
+TEST_F(FakeServiceTest, HeldAnswerWaitsForItsRelease)
+{
+    service.script("GET", "version/", Answer {.status = 202, .body = "{}", .held = true});
+    auto *reply = send("GET", "version/");
+
+    ASSERT_TRUE(runUntil([&] { return service.heldCount() == 1; }));
+    EXPECT_FALSE(reply->isFinished());
+    const auto held = service.heldRequests().front();
+    EXPECT_TRUE(service.release(held));
+    EXPECT_FALSE(service.release(held)) << "a request is released once";
+
+    const auto received = receive(reply);
+    EXPECT_EQ(received.status, 202);
+    EXPECT_EQ(received.body, "{}");
+    EXPECT_EQ(service.heldCount(), 0u);
+    EXPECT_FALSE(service.wasClosedByClient(held));
+}
+
+TEST_F(FakeServiceTest, ClientClosingAHeldRequestIsSeen)
+{
+    service.script("GET", "version/", Answer {.held = true});
+    auto *reply = send("GET", "version/");
+    ASSERT_TRUE(runUntil([&] { return service.heldCount() == 1; }));
+    const auto held = service.heldRequests().front();
+
+    reply->abort();
+
+    EXPECT_TRUE(runUntil([&] { return service.wasClosedByClient(held); }));
+    EXPECT_EQ(service.heldCount(), 0u);
+    EXPECT_TRUE(service.requests().at(held).connectionClosed);
+    EXPECT_EQ(receive(reply).error, QNetworkReply::OperationCanceledError);
+}
+
+TEST_F(FakeServiceTest, DroppedConnectionIsANetworkErrorWithoutStatus)
+{
+    // Qt sends a request once more when its connection closes before any answer, so a drop the
+    // client is to see is scripted for every attempt.
+    service.script("GET", "version/", Answer {.dropConnection = true}, FakeService::Repeat::Always);
+
+    const auto received = get("version/");
+    EXPECT_EQ(received.error, QNetworkReply::RemoteHostClosedError);
+    EXPECT_EQ(received.status, std::nullopt);
+}
+
+TEST_F(FakeServiceTest, DelayedAnswerComesAfterItsDelay)
+{
+    service.script("GET", "version/", Answer {.body = "{}", .delay = 150ms});
+    QElapsedTimer clock;
+    clock.start();
+
+    const auto received = get("version/");
+    EXPECT_EQ(received.status, 200);
+    EXPECT_GE(clock.elapsed(), 150);
+}
+
+TEST_F(FakeServiceTest, StoppingDropsEveryHeldAnswer)
+{
+    // Far more connections than a client opens to one host; each held answer keeps a thread.
+    constexpr int heldRequests = 32;
+    service.script("GET", "version/", Answer {.held = true}, FakeService::Repeat::Always);
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    for (int index = 0; index < heldRequests; ++index) {
+        auto &client = clients.emplace_back(std::make_unique<QTcpSocket>());
+        client->connectToHost(QHostAddress::LocalHost, quint16(service.port()));
+        client->write("GET /version/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    ASSERT_TRUE(runUntil([&] { return service.heldCount() == heldRequests; }));
+
+    service.stop();
+
+    for (const auto &client : clients) {
+        EXPECT_TRUE(runUntil([&] { return client->state() == QAbstractSocket::UnconnectedState; }));
+        EXPECT_TRUE(client->readAll().isEmpty()) << "a dropped answer sends nothing";
+    }
+    for (const auto &request : service.requests())
+        EXPECT_FALSE(request.connectionClosed) << "the service, not the client, closed it";
+}
+
+TEST(FakeServiceDemoData, BrokenDemoDataIsReportedWhenTheServiceIsMade)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string expectedMention;
+    };
+    const std::vector<Case> cases {
+            {"a file that is not JSON",
+             {{"routes.json", "[]"}, {"broken.json", R"({"a": )"}},
+             "broken.json"},
+            {"a route to a missing file",
+             {{"routes.json", R"([{"method": "GET", "path": "x/", "file": "missing.json"}])"}},
+             "missing.json"},
+            {"a route without a path",
+             {{"routes.json", R"([{"method": "GET", "file": "routes.json"}])"}},
+             "routes.json, entry 0"},
+            {"no route table", {}, "routes.json"},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        QTemporaryDir directory;
+        ASSERT_TRUE(directory.isValid());
+        for (const auto &[name, content] : testCase.files)
+            std::ofstream(directory.filePath(QString::fromStdString(name)).toStdString())
+                    << content;
+        try {
+            FakeService service(directory.path().toStdString());
+            ADD_FAILURE() << "the service was made";
+        } catch (const std::exception &error) {
+            EXPECT_NE(std::string(error.what()).find(testCase.expectedMention), std::string::npos)
+                    << error.what();
+        }
+    }
+}
+
+} // namespace
