@@ -102,6 +102,7 @@ CancellationScope::CancellationScope()
 
 CancellationScope::~CancellationScope()
 {
+    m_links.clear();
     m_state->cancel();
 }
 
@@ -120,6 +121,16 @@ void CancellationScope::cancel()
     // Keep the state alive through callbacks that might drop the last other reference.
     const auto state = m_state;
     state->cancel();
+}
+
+void CancellationScope::link(const CancellationToken &token)
+{
+    if (token.isCancelled()) {
+        cancel();
+        return;
+    }
+    // The registration lives in this scope, so the callback never outlives it.
+    m_links.push_back(token.onCancel([this] { cancel(); }));
 }
 
 void CancellationScope::renew()

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Async {
 
@@ -82,8 +83,13 @@ public:
     // newer request replaces an older one.
     void renew();
 
+    // Cancels this scope too when the other token is cancelled (for as long as this scope
+    // lives), so work can be stopped by whichever of several owners goes first.
+    void link(const CancellationToken &token);
+
 private:
     std::shared_ptr<Detail::CancellationState> m_state;
+    std::vector<CancellationRegistration> m_links;
 };
 
 } // namespace Async

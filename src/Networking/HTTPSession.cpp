@@ -1,0 +1,144 @@
+#include "Networking/HTTPSession.h"
+
+#include "Networking/RequestAdapter.h"
+#include "Networking/RequestRetrier.h"
+#include "Platform/Async.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <utility>
+
+namespace {
+
+struct DeleteLater
+{
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+
+QNetworkRequest networkRequest(const HTTPRequest &request)
+{
+    QNetworkRequest result(request.url());
+    for (const auto &[name, value] : request.headers())
+        result.setRawHeader(name, value);
+    result.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                        QNetworkRequest::SameOriginRedirectPolicy);
+    result.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    result.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    if (const auto timeout = request.timeout())
+        result.setTransferTimeout(int(timeout->count()));
+    return result;
+}
+
+} // namespace
+
+void SessionConfiguration::setHeader(const QByteArray &name, const QByteArray &value)
+{
+    for (auto &header : headers) {
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0) {
+            header.second = value;
+            return;
+        }
+    }
+    headers.append({name, value});
+}
+
+HTTPSession::HTTPSession(SessionConfiguration configuration, std::shared_ptr<RequestAdapter> adapter,
+                         std::shared_ptr<RequestRetrier> retrier)
+    : m_configuration(std::move(configuration))
+    , m_adapter(std::move(adapter))
+    , m_retrier(std::move(retrier))
+    , m_network(std::make_unique<QNetworkAccessManager>())
+{
+    // No disk or memory cache is ever installed: every answer comes from the network.
+    m_network->setCache(nullptr);
+}
+
+HTTPSession::~HTTPSession() = default;
+
+void HTTPSession::clearCookies()
+{
+    m_network->setCookieJar(new QNetworkCookieJar(m_network.get()));
+}
+
+HTTPRequest HTTPSession::prepared(const HTTPRequest &request) const
+{
+    HTTPRequest result(request.method(), request.url());
+    for (const auto &[name, value] : m_configuration.headers)
+        result.setHeader(name, value);
+    for (const auto &[name, value] : request.headers())
+        result.setHeader(name, value);
+    if (request.body())
+        result.setBody(*request.body(), request.header("Content-Type").value_or(QByteArray()));
+    if (request.timeout())
+        result.setTimeout(*request.timeout());
+    else if (m_configuration.requestTimeout)
+        result.setTimeout(*m_configuration.requestTimeout);
+    if (m_adapter)
+        m_adapter->adapt(result);
+    return result;
+}
+
+QCoro::Task<HTTPResponse> HTTPSession::send(HTTPRequest request,
+                                            std::vector<ResponseValidator> validators,
+                                            Async::CancellationToken token)
+{
+    // Stopped by the caller's token or by the end of the session, whichever comes first.
+    Async::CancellationScope scope;
+    scope.link(token);
+    scope.link(m_scope.token());
+
+    for (int retryCount = 0;; ++retryCount) {
+        auto response = co_await transfer(prepared(request), scope.token());
+        if (response.hasAnswer()) {
+            for (const auto &validate : validators) {
+                if ((response.error = validate(response)))
+                    break;
+            }
+        }
+        if (!response.error || !m_retrier || scope.isCancelled())
+            co_return response;
+
+        RetryDecision decision = RetryDecision::doNotRetry();
+        try {
+            decision = co_await Async::withCancellation(m_retrier->retry(response, retryCount),
+                                                        scope.token());
+        } catch (const Async::Cancelled &) {
+            response.error = HTTPError::noAnswer(QNetworkReply::OperationCanceledError, {});
+            co_return response;
+        }
+        switch (decision.kind()) {
+        case RetryDecision::Kind::retry:
+            continue;
+        case RetryDecision::Kind::doNotRetry:
+            co_return response;
+        case RetryDecision::Kind::doNotRetryWithError:
+            response.error = HTTPError::failedRetry(decision.error());
+            co_return response;
+        }
+    }
+}
+
+QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::CancellationToken token)
+{
+    const auto qtRequest = networkRequest(request);
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(
+            request.body() ? m_network->sendCustomRequest(qtRequest, request.method(), *request.body())
+                           : m_network->sendCustomRequest(qtRequest, request.method()));
+    co_await Async::finished(reply.get(), token);
+
+    HTTPResponse response;
+    response.request = std::move(request);
+    // Qt reports every 4xx and 5xx as an error too: an answer exists when it has a status.
+    const auto status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid()) {
+        response.status = status.toInt();
+        response.headers = reply->rawHeaderPairs();
+        response.body = reply->readAll();
+    } else {
+        response.error = HTTPError::noAnswer(reply->error(), reply->errorString());
+    }
+    co_return response;
+}

@@ -1,0 +1,66 @@
+// One HTTP session over its own QNetworkAccessManager: configuration headers stamped on every
+// request, an adapter run before every send (and again before a retry), a retrier asked about
+// every failed try, validation of answers, cancellation and time-outs.
+//
+// Policies every session keeps: answers are never cached, redirects are followed only to the
+// same origin, TLS errors are never ignored, and the cookie jar can be cleared (sign-out).
+// Lives on the main thread.
+#pragma once
+
+#include "Networking/HTTPRequest.h"
+#include "Networking/HTTPResponse.h"
+#include "Networking/ResponseValidation.h"
+#include "Platform/CancellationToken.h"
+
+#include <QCoroTask>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QNetworkAccessManager;
+class RequestAdapter;
+class RequestRetrier;
+
+struct SessionConfiguration
+{
+    // Set on every request by name; a header the request sets itself takes precedence.
+    QList<QPair<QByteArray, QByteArray>> headers;
+    // For requests that carry no time-out of their own.
+    std::optional<std::chrono::milliseconds> requestTimeout;
+
+    void setHeader(const QByteArray &name, const QByteArray &value);
+};
+
+class HTTPSession
+{
+public:
+    explicit HTTPSession(SessionConfiguration configuration,
+                         std::shared_ptr<RequestAdapter> adapter = {},
+                         std::shared_ptr<RequestRetrier> retrier = {});
+    ~HTTPSession();
+    HTTPSession(const HTTPSession &) = delete;
+    HTTPSession &operator=(const HTTPSession &) = delete;
+
+    const SessionConfiguration &configuration() const { return m_configuration; }
+
+    // Sends the request until it succeeds, fails without a retry, or is cancelled; never throws.
+    // An answer is validated by every validator in turn; the first error fails the try and goes
+    // to the retrier. Cancelling the token (or destroying the session) aborts the transfer: the
+    // response then has no answer.
+    QCoro::Task<HTTPResponse> send(HTTPRequest request, std::vector<ResponseValidator> validators,
+                                   Async::CancellationToken token = {});
+
+    void clearCookies();
+
+private:
+    HTTPRequest prepared(const HTTPRequest &request) const;
+    QCoro::Task<HTTPResponse> transfer(HTTPRequest request, Async::CancellationToken token);
+
+    SessionConfiguration m_configuration;
+    std::shared_ptr<RequestAdapter> m_adapter;
+    std::shared_ptr<RequestRetrier> m_retrier;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    Async::CancellationScope m_scope;
+};

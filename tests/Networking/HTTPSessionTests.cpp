@@ -1,0 +1,244 @@
+#include "Networking/HTTPSession.h"
+
+#include "FakeService.h"
+#include "Networking/RequestAdapter.h"
+#include "Networking/RequestRetrier.h"
+#include "TestSupport/RunTask.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+using namespace std::chrono_literals;
+using TestSupport::runTask;
+using TestSupport::runUntil;
+
+namespace {
+
+// Stamps each try with its number, so tests see that adapting runs again before a retry.
+class CountingAdapter : public RequestAdapter
+{
+public:
+    void adapt(HTTPRequest &request) override
+    {
+        request.setHeader("X-Try", QByteArray::number(++tries));
+        request.setHeader("X-Adapted", "yes");
+    }
+    int tries = 0;
+};
+
+// Answers with the scripted decisions in turn and records the retry counts it was given.
+class ScriptedRetrier : public RequestRetrier
+{
+public:
+    explicit ScriptedRetrier(std::vector<RetryDecision> decisions) : m_decisions(std::move(decisions)) {}
+
+    QCoro::Task<RetryDecision> retry(const HTTPResponse &, int retryCount) override
+    {
+        counts.push_back(retryCount);
+        auto decision = m_decisions.at(std::min<std::size_t>(counts.size() - 1, m_decisions.size() - 1));
+        co_return decision;
+    }
+    std::vector<int> counts;
+
+private:
+    std::vector<RetryDecision> m_decisions;
+};
+
+class HTTPSessionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_fake.start(); }
+
+    HTTPRequest request(const char *path, const char *method = "GET") const
+    {
+        return HTTPRequest(method, QUrl(QString::fromStdString(m_fake.baseUrl()) + QString::fromUtf8(path)));
+    }
+
+    static std::vector<ResponseValidator> standardValidation()
+    {
+        return {ResponseValidation::standard};
+    }
+
+    FakeService m_fake;
+};
+
+} // namespace
+
+TEST_F(HTTPSessionTest, ConfigurationHeadersGiveWayToTheRequestsAndTheAdapterRunsLast)
+{
+    m_fake.script("POST", "things/", Fake::Answer::json(nlohmann::json{{"ok", true}}));
+    SessionConfiguration configuration;
+    configuration.setHeader("X-Pelfin-Platform", "macos");
+    configuration.setHeader("X-Shared", "configuration");
+    HTTPSession session(configuration, std::make_shared<CountingAdapter>());
+
+    auto post = request("things/", "POST");
+    post.setHeader("x-shared", "request");
+    post.setHeader("X-Adapted", "no");
+    post.setBody(R"({"a":1})", "application/json");
+    const auto response = runTask(session.send(post, standardValidation()));
+
+    ASSERT_FALSE(response.error) << response.error->description().toStdString();
+    const auto sent = m_fake.requests().at(0);
+    EXPECT_EQ(sent.header("X-Pelfin-Platform"), "macos");
+    EXPECT_EQ(sent.header("X-Shared"), "request");
+    EXPECT_EQ(sent.header("X-Adapted"), "yes");
+    EXPECT_EQ(sent.header("Content-Type"), "application/json");
+    EXPECT_EQ(sent.body, R"({"a":1})");
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, R"({"ok":true})");
+}
+
+TEST_F(HTTPSessionTest, RetriesAdaptAgainAndCountUpUntilTheRetrierStops)
+{
+    m_fake.script("GET", "guarded/", {.status = 401, .body = "{}"}, FakeService::Repeat::Always);
+    auto adapter = std::make_shared<CountingAdapter>();
+    auto retrier = std::make_shared<ScriptedRetrier>(
+            std::vector{RetryDecision::retry(), RetryDecision::retry(), RetryDecision::doNotRetry()});
+    HTTPSession session({}, adapter, retrier);
+
+    const auto response = runTask(session.send(request("guarded/"), standardValidation()));
+
+    EXPECT_EQ(retrier->counts, (std::vector<int>{0, 1, 2}));
+    const auto sent = m_fake.requestsTo("GET", "guarded/");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent.at(2).header("X-Try"), "3");
+    ASSERT_TRUE(response.error);
+    EXPECT_EQ(response.error->kind(), HTTPError::Kind::unacceptableStatus);
+    EXPECT_EQ(response.status, 401);
+}
+
+TEST_F(HTTPSessionTest, RetrierErrorFailsTheRequestAsAFailedRetryCarryingIt)
+{
+    m_fake.script("GET", "guarded/", {.status = 401, .body = "{}"});
+    auto retrier = std::make_shared<ScriptedRetrier>(std::vector{
+            RetryDecision::doNotRetryWithError(std::make_exception_ptr(std::runtime_error("no")))});
+    HTTPSession session({}, {}, retrier);
+
+    const auto response = runTask(session.send(request("guarded/"), standardValidation()));
+
+    ASSERT_TRUE(response.error);
+    ASSERT_EQ(response.error->kind(), HTTPError::Kind::failedRetry);
+    EXPECT_THROW(std::rethrow_exception(response.error->retrierError()), std::runtime_error);
+}
+
+TEST_F(HTTPSessionTest, AnErrorStatusIsStillAnAnswerWithItsBody)
+{
+    m_fake.script("GET", "missing/", Fake::Answer::json(nlohmann::json{{"detail", "gone"}}, 404));
+    HTTPSession session({});
+    const auto response = runTask(session.send(request("missing/"), standardValidation()));
+    EXPECT_EQ(response.status, 404);
+    EXPECT_EQ(response.body, R"({"detail":"gone"})");
+    ASSERT_TRUE(response.error);
+    EXPECT_EQ(response.error->kind(), HTTPError::Kind::unacceptableStatus);
+}
+
+TEST_F(HTTPSessionTest, ContentTypeIsCheckedAgainstAcceptOverTheWire)
+{
+    const struct
+    {
+        const char *contentType;
+        bool accepted;
+    } cases[] = {{"application/json; charset=utf-8", true}, {"text/html", false}};
+    HTTPSession session({});
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.contentType);
+        m_fake.script("GET", "page/", {.body = "{}", .contentType = testCase.contentType});
+        auto get = request("page/");
+        get.setHeader("Accept", "application/json");
+        const auto response = runTask(session.send(get, standardValidation()));
+        EXPECT_EQ(!response.error, testCase.accepted);
+    }
+}
+
+TEST(ResponseValidation, AcceptsContentTypesByMediaRange)
+{
+    const struct
+    {
+        std::optional<const char *> accept;
+        const char *contentType;
+        bool accepted;
+    } cases[] = {
+            {std::nullopt, "text/html", true},
+            {"application/json", "application/json", true},
+            {"application/json", "Application/JSON; charset=utf-8", true},
+            {"application/json", "text/html", false},
+            {"application/json", "", false},
+            {"text/*", "text/csv", true},
+            {"text/*", "application/csv", false},
+            {"application/json, */*;q=0.1", "text/plain", true},
+            {"*/*", "", true},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.accept.value_or("(none)") + std::string(" / ") + testCase.contentType);
+        const auto accept = testCase.accept ? std::optional<QByteArrayView>(*testCase.accept)
+                                            : std::nullopt;
+        EXPECT_EQ(ResponseValidation::acceptsContentType(accept, testCase.contentType),
+                  testCase.accepted);
+    }
+}
+
+TEST(ResponseValidation, StandardValidationTakesOnly2xxAndSkipsTheTypeOfEmptyBodies)
+{
+    HTTPResponse response;
+    response.request.setHeader("Accept", "application/json");
+    response.headers = {{"Content-Type", "text/html"}};
+    for (const int status : {199, 200, 204, 299, 300, 401, 500}) {
+        SCOPED_TRACE(status);
+        response.status = status;
+        EXPECT_EQ(!ResponseValidation::standard(response), status >= 200 && status <= 299);
+    }
+}
+
+TEST_F(HTTPSessionTest, CancellingAbortsTheTransferAndGivesNoAnswer)
+{
+    m_fake.script("GET", "slow/", {.held = true});
+    HTTPSession session({});
+    Async::CancellationScope scope;
+    auto sending = session.send(request("slow/"), standardValidation(), scope.token());
+    ASSERT_TRUE(runUntil([&] { return m_fake.heldCount() == 1; }));
+    const auto held = m_fake.heldRequests().front();
+
+    scope.cancel();
+    const auto response = runTask(std::move(sending));
+    EXPECT_FALSE(response.hasAnswer());
+    ASSERT_TRUE(response.error);
+    EXPECT_EQ(response.error->kind(), HTTPError::Kind::noAnswer);
+    EXPECT_TRUE(runUntil([&] { return m_fake.wasClosedByClient(held); }));
+}
+
+TEST_F(HTTPSessionTest, DestroyingTheSessionEndsItsRequestsWithoutAnAnswer)
+{
+    m_fake.script("GET", "slow/", {.held = true});
+    auto session = std::make_unique<HTTPSession>(SessionConfiguration{});
+    auto sending = session->send(request("slow/"), standardValidation());
+    ASSERT_TRUE(runUntil([&] { return m_fake.heldCount() == 1; }));
+
+    session.reset();
+    const auto response = runTask(std::move(sending));
+    ASSERT_TRUE(response.error);
+    EXPECT_EQ(response.error->kind(), HTTPError::Kind::noAnswer);
+}
+
+TEST_F(HTTPSessionTest, ATransferWithoutProgressTimesOutWithoutAnAnswer)
+{
+    m_fake.script("GET", "slow/", {.held = true});
+    SessionConfiguration configuration;
+    configuration.requestTimeout = 100ms;
+    HTTPSession session(configuration);
+    const auto response = runTask(session.send(request("slow/"), standardValidation()));
+    ASSERT_TRUE(response.error);
+    EXPECT_EQ(response.error->kind(), HTTPError::Kind::noAnswer);
+    EXPECT_FALSE(response.hasAnswer());
+}
+
+TEST_F(HTTPSessionTest, ADroppedConnectionIsNoAnswer)
+{
+    m_fake.script("GET", "drop/", {.dropConnection = true}, FakeService::Repeat::Always);
+    HTTPSession session({});
+    const auto response = runTask(session.send(request("drop/"), standardValidation()));
+    ASSERT_TRUE(response.error);
+    EXPECT_EQ(response.error->kind(), HTTPError::Kind::noAnswer);
+}
