@@ -11,11 +11,24 @@ set(PELFIN_BACKEND_VERSION "" CACHE STRING "Service version this build was made 
 set(PELFIN_PRODUCTION_API_HOST "api.orvanta.example" CACHE STRING "Production API host")
 set(PELFIN_STAGING_API_HOST "api.staging.orvanta.example" CACHE STRING "Staging API host")
 set(PELFIN_PRODUCTION_WEB_HOST "app.orvanta.example" CACHE STRING "Production web-application host")
+set(PELFIN_MAKER_WEB_HOST "pelfin.example" CACHE STRING
+    "The maker's web site, home of the support, terms and privacy pages")
+set(PELFIN_PRODUCT_SITE_URL "https://orvanta.example/" CACHE STRING
+    "Root page of the product's web site, where the direct-download build is updated")
+set(PELFIN_DOWNLOAD_PAGE_URL "https://orvanta.example/download/" CACHE STRING
+    "Download page of the application (stands in for an app-store page)")
 set(PELFIN_STAGING_WEB_HOST "app.staging.orvanta.example" CACHE STRING "Staging web-application host")
 
 set(PELFIN_ANALYTICS_PROJECT_KEY "" CACHE STRING "Analytics project key (empty: analytics off)")
 set(PELFIN_ANALYTICS_HOST "" CACHE STRING "Analytics host (empty: analytics off)")
 set(PELFIN_CRASH_REPORTER_DSN "" CACHE STRING "Crash reporter data-source name (empty: off)")
+
+option(PELFIN_BETA_BUILD "Build a copy for beta testers (its crash reports are kept apart)" OFF)
+if(PELFIN_BETA_BUILD)
+    set(PELFIN_BETA_BUILD_FLAG true)
+else()
+    set(PELFIN_BETA_BUILD_FLAG false)
+endif()
 
 set(PELFIN_GIT_COMMIT "unknown")
 find_package(Git QUIET)

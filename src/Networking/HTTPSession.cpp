@@ -91,7 +91,8 @@ QCoro::Task<HTTPResponse> HTTPSession::send(HTTPRequest request,
     scope.link(m_scope.token());
 
     for (int retryCount = 0;; ++retryCount) {
-        auto response = co_await transfer(prepared(request), scope.token());
+        auto sending = transfer(prepared(request), scope.token());
+        auto response = co_await sending;
         if (response.hasAnswer()) {
             for (const auto &validate : validators) {
                 if ((response.error = validate(response)))
@@ -103,8 +104,9 @@ QCoro::Task<HTTPResponse> HTTPSession::send(HTTPRequest request,
 
         RetryDecision decision = RetryDecision::doNotRetry();
         try {
-            decision = co_await Async::withCancellation(m_retrier->retry(response, retryCount),
-                                                        scope.token());
+            auto asking = Async::withCancellation(m_retrier->retry(response, retryCount),
+                                                  scope.token());
+            decision = co_await asking;
         } catch (const Async::Cancelled &) {
             response.error = HTTPError::noAnswer(QNetworkReply::OperationCanceledError, {});
             co_return response;
@@ -124,9 +126,15 @@ QCoro::Task<HTTPResponse> HTTPSession::send(HTTPRequest request,
 QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::CancellationToken token)
 {
     const auto qtRequest = networkRequest(request);
+    // A method that may carry a body but has none says so with "Content-Length: 0"; without it a
+    // server may wait for a body until it times out.
+    const bool announcesEmptyBody = !request.body()
+            && (request.method() == "POST" || request.method() == "PUT" || request.method() == "PATCH");
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(
-            request.body() ? m_network->sendCustomRequest(qtRequest, request.method(), *request.body())
-                           : m_network->sendCustomRequest(qtRequest, request.method()));
+            request.body() || announcesEmptyBody
+                    ? m_network->sendCustomRequest(qtRequest, request.method(),
+                                                   request.body().value_or(QByteArray()))
+                    : m_network->sendCustomRequest(qtRequest, request.method()));
     co_await Async::finished(reply.get(), token);
 
     HTTPResponse response;

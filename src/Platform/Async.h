@@ -11,6 +11,8 @@
 // - Work that must outlive its screen keeps what it touches alive through shared ownership.
 // - A lambda coroutine's captures live in the lambda object, not in the coroutine frame: never
 //   call a capturing lambda coroutine as a temporary; name the lambda so it outlives the task.
+// - GCC 12 may destroy a temporary that has a destructor twice when it stands inside a co_await
+//   expression: start the task into a named variable (with its arguments), then co_await it.
 #pragma once
 
 #include "Platform/CancellationToken.h"

@@ -2,10 +2,12 @@
 // kept in the preferences suite shared with the widget host so both show the same language.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QLocale>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -17,7 +19,18 @@ class AppLanguage
 public:
     enum Value { system, english, spanish };
 
-    constexpr AppLanguage(Value value = system) : m_value(value) {}
+    // What the desktop session says about language, which the system choice follows.
+    struct SystemSettings
+    {
+        // BCP 47 tags, most preferred first ("en-AU").
+        QStringList preferredLanguages;
+        // Formats and region.
+        QLocale locale;
+    };
+
+    constexpr AppLanguage(Value value = system)
+        : m_value(value)
+    { }
 
     // Every case, in declaration order.
     static QList<AppLanguage> allCases();
@@ -28,6 +41,9 @@ public:
     QString rawValue() const;
     // None for the system choice.
     std::optional<QString> languageCode() const;
+    // The language texts are shown in: the choice itself, or for the system choice Spanish when
+    // the session's most preferred language is Spanish and English otherwise. Never system.
+    AppLanguage resolved() const;
 
     friend constexpr bool operator==(AppLanguage, AppLanguage) = default;
 
@@ -40,23 +56,34 @@ public:
     static QString resolvedLanguageTag();
     // The locale of the current choice: the system locale for the system choice, else the
     // chosen language in the system's region when that locale exists, else in the language's
-    // fallback region ("es" -> "419"), else without a region.
+    // fallback region ("es" -> "419"), else without a region (Qt then fills in the language's
+    // own default region).
     static QLocale currentLocale();
     static QLocale locale(const QString &languageCode, const std::optional<QString> &region,
                           const QSet<QString> &availableLocaleIdentifiers);
     // Every locale identifier ICU knows ("es_419", "en_AU"), built once.
     static const QSet<QString> &availableLocaleIdentifiers();
+    // The ICU identifier of a locale, in the form availableLocaleIdentifiers() lists: what ICU
+    // formatters are opened with ("es_419" for Spanish in Latin America).
+    static QByteArray icuLocaleIdentifier(const QLocale &locale);
+
+    // The session's settings: QLocale::system() and its interface languages, unless overridden.
+    static SystemSettings systemSettings();
+    // Tests fix the session's settings here; none returns to the session's own.
+    static void overrideSystemSettings(const std::optional<SystemSettings> &settings);
 
     // Stores the choice under "appLanguage" in every store, in order. Nothing else: on Linux
     // the translator switch takes the place of a per-application language list.
     static void apply(AppLanguage language, const QList<UserDefaults *> &stores);
 
-    // The lookup of every user-visible text built in C++: the English text is the key, the
-    // translation follows current() at the moment of the call, and a missing translation shows
-    // the English text. In the counted form "%n" in the text stands for the number, and the
-    // plural form is chosen by the language's rules.
+    // The lookup of every user-visible text built in C++, callable from any thread. Write the
+    // English text as a literal at the call, so that `update_translations` finds it; it is the
+    // key in the catalogue. The translation follows current() at the moment of the call, and a
+    // missing translation shows the English text.
     static QString localized(const char *englishText);
-    static QString localized(const char *englishText, qint64 count);
+    // The same for a counted text: "%n" in it stands for the count, and the plural form is
+    // chosen by the language's rules ("%n days left": "1 day left", "Quedan 5 días").
+    static QString localizedPlural(const char *englishText, qint64 count);
 
 private:
     Value m_value;

@@ -10,8 +10,16 @@ class UserDefaults;
 
 namespace SharedIdentifiers {
 
+// The running deliverable's bundle identifier and access-group prefix as its build gave them:
+// BuildInfo's application identifier and prefix unless set here. The widget host sets its own
+// identifier once at start-up, before anything opens the shared suite; tests set any values.
+QString bundleIdentifier();
+void setBundleIdentifier(const QString &identifier);
+QString appIdentifierPrefix();
+void setAppIdentifierPrefix(const QString &prefix);
+
 // The running deliverable's bundle identifier with one trailing ".Widgets" removed, so both
-// deliverables name the application's identifier.
+// deliverables name the application's identifier; none when it is empty.
 std::optional<QString> baseBundleIdentifier();
 // AppIdentifierPrefix directly followed by the base bundle identifier; none when the prefix is
 // missing, empty or an unexpanded build variable ("$(...").

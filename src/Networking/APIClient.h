@@ -1,0 +1,158 @@
+// The application's one client of the service: where requests go, the two sessions they travel
+// on, and the three request families every service calls.
+//
+// - request<T>(router): accepts only a 2xx answer and gives its body decoded as T;
+// - requestStatus(router): gives the status and raw body for the caller to judge; only a 401
+//   (after session recovery) and a missing answer are errors;
+// - send(router): accepts only a 2xx answer and gives nothing (a 200 needs a body; 204 needs
+//   none).
+// Every failure is thrown as an APIError. Cancelling the token aborts the transfer, and the call
+// then fails as a request without an answer.
+#pragma once
+
+#include "Networking/APIError.h"
+#include "Networking/DecodeFailureReport.h"
+#include "Networking/HTTPSession.h"
+#include "Networking/Routable.h"
+#include "Platform/Decoder.h"
+#include "Shared/AppVersionVerdict.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class SessionTokenStoring;
+
+struct StatusAndBody
+{
+    int status = 0;
+    QByteArray body;
+};
+
+class APIClient
+{
+public:
+    struct Dependencies
+    {
+        std::shared_ptr<SessionTokenStoring> tokens;
+        // Runs when session recovery ends the session (the application signs out).
+        std::function<QCoro::Task<>()> onSessionEnded;
+        // Where this client's requests and its session refresh go.
+        QUrl baseURL;
+    };
+
+    explicit APIClient(Dependencies dependencies);
+    ~APIClient();
+    APIClient(const APIClient &) = delete;
+    APIClient &operator=(const APIClient &) = delete;
+
+    static APIClient &shared();
+    // Replaces the shared client (tests, and the application once its token store is loaded).
+    static void setShared(std::unique_ptr<APIClient> client);
+
+    // Called with every must-update verdict a failed answer carries; returns at once.
+    std::function<void(const AppVersionVerdict &)> onUpdateRequired;
+
+    // Environments. The production and staging hosts are build settings.
+    static QUrl productionBaseURL();
+    static QUrl stagingBaseURL();
+    static QUrl productionWebOrigin();
+    static QUrl stagingWebOrigin();
+    static QString localBaseURLText();
+    // Lower-case words a developer may give instead of a base URL ("staging", "local").
+    static const QHash<QString, QString> &baseURLAliases();
+
+    // A release build always gives production. A development build honours the "apiBaseURL"
+    // preference (a launch argument included), remembering it under "apiBaseURL.remembered" until
+    // a run gives "production", "prod" or "none"; plain http only to a loopback host.
+    static QUrl resolveBaseURL(bool isReleaseBuild);
+    static QUrl resolveWebAppOrigin(bool isReleaseBuild);
+    static std::optional<QString> baseURLOverride();
+
+    // The headers every session stamps on every request: platform, distribution and version.
+    static SessionConfiguration sessionConfiguration();
+
+    const QUrl &baseURL() const { return m_baseURL; }
+    HTTPSession &session(RouterSession kind);
+
+    // Sign-out: forget cookies, the only thing the sessions keep between requests.
+    void clearForSignOut();
+
+    template<Routable Router, typename T>
+    QCoro::Task<T> request(Router router, Async::CancellationToken token = {});
+
+    template<Routable Router>
+    QCoro::Task<StatusAndBody> requestStatus(Router router, bool unauthorizedOn401 = false,
+                                             Async::CancellationToken token = {});
+
+    template<Routable Router>
+    QCoro::Task<> send(Router router, Async::CancellationToken token = {});
+
+private:
+    enum class Reading { decoded, raw, statusAndBody };
+
+    // Builds the router's request and sends it on its session with the family's validation.
+    QCoro::Task<HTTPResponse> transfer(RouterSession session, std::optional<HTTPRequest> request,
+                                       Reading reading, Async::CancellationToken token);
+    APIError apiError(const HTTPResponse &response) const;
+    APIError statusFamilyError(const HTTPResponse &response, bool unauthorizedOn401) const;
+
+    template<Routable Router>
+    static std::optional<HTTPRequest> built(const Router &router);
+
+    QUrl m_baseURL;
+    std::unique_ptr<HTTPSession> m_publicSession;
+    std::unique_ptr<HTTPSession> m_authenticatedSession;
+};
+
+template<Routable Router>
+std::optional<HTTPRequest> APIClient::built(const Router &router)
+{
+    // A request the router cannot build never leaves: it fails as one without an answer.
+    try {
+        return router.buildRequest();
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+template<Routable Router, typename T>
+QCoro::Task<T> APIClient::request(Router router, Async::CancellationToken token)
+{
+    auto transferring = transfer(Router::session, built(router), Reading::decoded, std::move(token));
+    auto response = co_await transferring;
+    if (!response.error) {
+        try {
+            co_return Decoder::parse(response.body).template value<T>();
+        } catch (const DecodingError &error) {
+            response.error = HTTPError::decodingFailed(error);
+        }
+    }
+    reportDecodeFailure<T>(router.pathTemplate(), response);
+    throw apiError(response);
+}
+
+template<Routable Router>
+QCoro::Task<StatusAndBody> APIClient::requestStatus(Router router, bool unauthorizedOn401,
+                                                    Async::CancellationToken token)
+{
+    auto transferring = transfer(Router::session, built(router), Reading::statusAndBody,
+                                 std::move(token));
+    const auto response = co_await transferring;
+    if (response.hasAnswer() && *response.status != 401)
+        co_return StatusAndBody{*response.status, response.body};
+    throw statusFamilyError(response, unauthorizedOn401);
+}
+
+template<Routable Router>
+QCoro::Task<> APIClient::send(Router router, Async::CancellationToken token)
+{
+    auto transferring = transfer(Router::session, built(router), Reading::raw, std::move(token));
+    const auto response = co_await transferring;
+    if (response.error)
+        throw apiError(response);
+}

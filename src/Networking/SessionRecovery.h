@@ -1,0 +1,98 @@
+// Recovers an expired session: owns the one refresh exchange that every request failing with 401
+// waits for, and decides for each such request whether it is sent again, fails, or ends the
+// session. Lives on the main thread, which serialises its steps.
+#pragma once
+
+#include "Networking/HTTPError.h"
+#include "Platform/SharedTask.h"
+#include "Shared/AppVersionVerdict.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+class SessionTokenStoring;
+
+// What one refresh request gave.
+struct RefreshExchangeResult
+{
+    struct Refreshed
+    {
+        QString accessToken;
+    };
+    struct Unavailable
+    {
+        HTTPError error;
+    };
+    struct UpdateRequired
+    {
+        AppVersionVerdict verdict;
+    };
+    struct Refused
+    {
+    };
+    std::variant<Refreshed, Unavailable, UpdateRequired, Refused> outcome;
+};
+
+// What happens to the request that failed with 401.
+struct RecoveryDecision
+{
+    struct Retry
+    {
+    };
+    struct DoNotRetry
+    {
+    };
+    struct FailWithConnectionError
+    {
+        HTTPError error;
+    };
+    struct FailWithUpdateRequired
+    {
+        AppVersionVerdict verdict;
+    };
+    std::variant<Retry, DoNotRetry, FailWithConnectionError, FailWithUpdateRequired> outcome;
+};
+
+class SessionRecovery : public std::enable_shared_from_this<SessionRecovery>
+{
+public:
+    using Exchange = std::function<QCoro::Task<RefreshExchangeResult>(QString refreshToken)>;
+    using SessionEnded = std::function<QCoro::Task<>()>;
+
+    // Always held by a shared_ptr: a refresh in flight keeps its recovery alive.
+    static std::shared_ptr<SessionRecovery> make(std::shared_ptr<SessionTokenStoring> tokens,
+                                                 Exchange exchange, SessionEnded onSessionEnded);
+
+    // For a request that failed with 401, carrying failedToken (none when it went without one),
+    // already retried retryCount times.
+    QCoro::Task<RecoveryDecision> decide(std::optional<QString> failedToken, int retryCount);
+    bool hasNewerToken(const std::optional<QString> &failedToken) const;
+
+private:
+    // The refresh outcome after the new token was stored.
+    struct RefreshOutcome
+    {
+        enum class Kind { refreshed, unavailable, updateRequired, refused };
+        Kind kind;
+        std::optional<HTTPError> error;
+        std::optional<AppVersionVerdict> verdict;
+    };
+
+    SessionRecovery(std::shared_ptr<SessionTokenStoring> tokens, Exchange exchange,
+                    SessionEnded onSessionEnded);
+
+    QCoro::Task<RefreshOutcome> refresh();
+    static QCoro::Task<RefreshOutcome> performRefresh(std::shared_ptr<SessionRecovery> self);
+    RefreshOutcome outcomeOf(const RefreshExchangeResult &result, const QString &sentRefreshToken);
+    QCoro::Task<> endSession(std::optional<QString> failedToken);
+
+    std::shared_ptr<SessionTokenStoring> m_tokens;
+    Exchange m_exchange;
+    SessionEnded m_onSessionEnded;
+    Async::SingleFlight<RefreshOutcome> m_refreshInFlight;
+};

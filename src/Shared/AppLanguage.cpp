@@ -1,0 +1,219 @@
+#include "Shared/AppLanguage.h"
+
+#include "Platform/UserDefaults.h"
+#include "Shared/SharedIdentifiers.h"
+#include "Shared/TranslationCatalogue.h"
+
+#include <QGlobalStatic>
+#include <QHash>
+#include <QReadWriteLock>
+
+#include <unicode/locid.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString storeKey = u"appLanguage"_s;
+
+constexpr std::array<QStringView, 3> rawValues = {u"system", u"en", u"es"};
+
+struct SystemSettingsOverride
+{
+    QReadWriteLock lock;
+    std::optional<AppLanguage::SystemSettings> settings;
+};
+
+Q_GLOBAL_STATIC(SystemSettingsOverride, systemSettingsOverride)
+
+// The session's most preferred language as a BCP 47 tag, English when it names none.
+QString sessionLanguageTag()
+{
+    const QStringList preferred = AppLanguage::systemSettings().preferredLanguages;
+    if (preferred.isEmpty() || preferred.first() == "C"_L1 || preferred.first() == "POSIX"_L1)
+        return u"en"_s;
+    return preferred.first();
+}
+
+std::optional<QString> regionCode(const QLocale &locale)
+{
+    if (locale.territory() == QLocale::AnyTerritory)
+        return std::nullopt;
+    return QLocale::territoryToCode(locale.territory());
+}
+
+// The region a language takes when the system's region has no locale of that language.
+std::optional<QString> fallbackRegion(const QString &languageCode)
+{
+    static const QHash<QString, QString> fallbackRegions = {{u"es"_s, u"419"_s}};
+    const auto found = fallbackRegions.constFind(languageCode);
+    if (found == fallbackRegions.cend())
+        return std::nullopt;
+    return *found;
+}
+
+// Loaded once and only read afterwards: QTranslator::translate() is const and keeps no state,
+// so lookups on any thread share these.
+struct Catalogues
+{
+    const std::unique_ptr<QTranslator> english = TranslationCatalogue::load(AppLanguage::english);
+    const std::unique_ptr<QTranslator> spanish = TranslationCatalogue::load(AppLanguage::spanish);
+};
+
+Q_GLOBAL_STATIC(Catalogues, catalogues)
+
+// The catalogue entry of the text in the current language, or the English text itself. `n` picks
+// the plural form of a counted text, and is -1 for a text without a count.
+QString lookUp(const char *englishText, int n)
+{
+    const Catalogues &loaded = *catalogues();
+    const QTranslator &catalogue = AppLanguage::current().resolved() == AppLanguage::spanish
+            ? *loaded.spanish
+            : *loaded.english;
+    QString text = catalogue.translate(TranslationCatalogue::codeContext, englishText, nullptr, n);
+    if (text.isEmpty())
+        text = QString::fromUtf8(englishText);
+    return text;
+}
+
+// Plural rules read a negative count by its magnitude; the catalogue takes an int.
+int pluralOperand(qint64 count)
+{
+    constexpr qint64 largest = std::numeric_limits<int>::max();
+    const qint64 magnitude = count < -largest ? largest : (count < 0 ? -count : count);
+    return int(std::min(largest, magnitude));
+}
+
+} // namespace
+
+QList<AppLanguage> AppLanguage::allCases()
+{
+    return {system, english, spanish};
+}
+
+std::optional<AppLanguage> AppLanguage::fromRawValue(QStringView rawValue)
+{
+    const auto found = std::find(rawValues.cbegin(), rawValues.cend(), rawValue);
+    if (found == rawValues.cend())
+        return std::nullopt;
+    return AppLanguage(static_cast<Value>(std::distance(rawValues.cbegin(), found)));
+}
+
+QString AppLanguage::rawValue() const
+{
+    return rawValues[m_value].toString();
+}
+
+std::optional<QString> AppLanguage::languageCode() const
+{
+    if (m_value == system)
+        return std::nullopt;
+    return rawValue();
+}
+
+AppLanguage AppLanguage::resolved() const
+{
+    if (m_value != system)
+        return *this;
+    const QString primaryTag = sessionLanguageTag().section(u'-', 0, 0);
+    return primaryTag.compare("es"_L1, Qt::CaseInsensitive) == 0 ? spanish : english;
+}
+
+AppLanguage AppLanguage::current()
+{
+    const std::optional<QString> stored = SharedIdentifiers::sharedDefaults()->string(storeKey);
+    return stored ? fromRawValue(*stored).value_or(system) : system;
+}
+
+QString AppLanguage::resolvedLanguageTag()
+{
+    if (const std::optional<QString> code = current().languageCode())
+        return *code;
+    return sessionLanguageTag();
+}
+
+QLocale AppLanguage::currentLocale()
+{
+    const QLocale sessionLocale = systemSettings().locale;
+    const std::optional<QString> code = current().languageCode();
+    if (!code)
+        return sessionLocale;
+    return locale(*code, regionCode(sessionLocale), availableLocaleIdentifiers());
+}
+
+QLocale AppLanguage::locale(const QString &languageCode, const std::optional<QString> &region,
+                            const QSet<QString> &availableLocaleIdentifiers)
+{
+    for (const std::optional<QString> &candidate : {region, fallbackRegion(languageCode)}) {
+        if (!candidate)
+            continue;
+        const QString identifier = languageCode % u'_' % *candidate;
+        if (availableLocaleIdentifiers.contains(identifier))
+            return QLocale(identifier);
+    }
+    return QLocale(languageCode);
+}
+
+const QSet<QString> &AppLanguage::availableLocaleIdentifiers()
+{
+    static const QSet<QString> identifiers = [] {
+        int32_t count = 0;
+        const icu::Locale *locales = icu::Locale::getAvailableLocales(count);
+        QSet<QString> result;
+        result.reserve(count);
+        for (int32_t index = 0; index < count; ++index)
+            result.insert(QString::fromLatin1(locales[index].getName()));
+        return result;
+    }();
+    return identifiers;
+}
+
+QByteArray AppLanguage::icuLocaleIdentifier(const QLocale &locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale icuLocale
+            = icu::Locale::forLanguageTag(locale.bcp47Name().toStdString(), status);
+    // bcp47Name() is always well formed; English, as for the C locale, should ICU refuse it.
+    if (U_FAILURE(status))
+        return "en";
+    return QByteArray(icuLocale.getName());
+}
+
+AppLanguage::SystemSettings AppLanguage::systemSettings()
+{
+    {
+        QReadLocker lock(&systemSettingsOverride->lock);
+        if (systemSettingsOverride->settings)
+            return *systemSettingsOverride->settings;
+    }
+    const QLocale session = QLocale::system();
+    return {session.uiLanguages(), session};
+}
+
+void AppLanguage::overrideSystemSettings(const std::optional<SystemSettings> &settings)
+{
+    QWriteLocker lock(&systemSettingsOverride->lock);
+    systemSettingsOverride->settings = settings;
+}
+
+void AppLanguage::apply(AppLanguage language, const QList<UserDefaults *> &stores)
+{
+    for (UserDefaults *store : stores) {
+        Q_ASSERT(store);
+        store->set(storeKey, language.rawValue());
+    }
+}
+
+QString AppLanguage::localized(const char *englishText)
+{
+    return lookUp(englishText, -1);
+}
+
+QString AppLanguage::localizedPlural(const char *englishText, qint64 count)
+{
+    return lookUp(englishText, pluralOperand(count)).replace("%n"_L1, QString::number(count));
+}

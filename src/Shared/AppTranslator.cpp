@@ -1,0 +1,85 @@
+#include "Shared/AppTranslator.h"
+
+#include "Platform/UserDefaults.h"
+#include "Shared/SharedIdentifiers.h"
+#include "Shared/TranslationCatalogue.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QTranslator>
+
+namespace {
+
+std::unique_ptr<AppTranslator> &sharedInstance()
+{
+    static std::unique_ptr<AppTranslator> instance;
+    return instance;
+}
+
+} // namespace
+
+AppTranslator::AppTranslator(QObject *parent)
+    : QObject(parent)
+    , m_english(TranslationCatalogue::load(AppLanguage::english))
+    , m_spanish(TranslationCatalogue::load(AppLanguage::spanish))
+    , m_choice(AppLanguage::current())
+{
+    install(m_choice.resolved());
+    observe(SharedIdentifiers::sharedDefaults());
+}
+
+// The translators remove themselves from the application when they are deleted.
+AppTranslator::~AppTranslator() = default;
+
+AppTranslator *AppTranslator::shared()
+{
+    std::unique_ptr<AppTranslator> &instance = sharedInstance();
+    if (!instance)
+        instance = std::make_unique<AppTranslator>();
+    return instance.get();
+}
+
+void AppTranslator::setShared(std::unique_ptr<AppTranslator> translator)
+{
+    sharedInstance() = std::move(translator);
+}
+
+int AppTranslator::languageRevision() const
+{
+    return m_revision;
+}
+
+void AppTranslator::refresh()
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    observe(SharedIdentifiers::sharedDefaults());
+    const AppLanguage choice = AppLanguage::current();
+    if (choice == m_choice)
+        return;
+    m_choice = choice;
+    install(choice.resolved());
+    ++m_revision;
+    Q_EMIT languageRevisionChanged();
+}
+
+// Any write to the suite may be the choice; refresh() tells. The connection is queued when the
+// write happens on another thread.
+void AppTranslator::observe(UserDefaults *store)
+{
+    if (store == m_observedStore)
+        return;
+    disconnect(m_observation);
+    m_observedStore = store;
+    m_observation = connect(store, &UserDefaults::valueChanged, this, &AppTranslator::refresh);
+}
+
+void AppTranslator::install(AppLanguage language)
+{
+    QTranslator *catalogue = language == AppLanguage::spanish ? m_spanish.get() : m_english.get();
+    if (catalogue == m_installed)
+        return;
+    QCoreApplication::installTranslator(catalogue);
+    if (m_installed)
+        QCoreApplication::removeTranslator(m_installed);
+    m_installed = catalogue;
+}

@@ -1,0 +1,40 @@
+// The widget credential as one keychain item that the application writes and the widget host
+// reads: service "com.kestrow.Lumbry.widget.mac", account "widgetCredential", in the access
+// group both deliverables share.
+#pragma once
+
+#include "Platform/Keychain.h"
+#include "Shared/WidgetCredentialStoring.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// Without a shared access group (a build without AppIdentifierPrefix) nothing is ever stored:
+// load() gives none and save() and remove() leave the keychain untouched, so the widgets stay
+// signed out.
+//
+// No failure is reported: a keychain that refuses, or an item that does not decode, reads as no
+// credential, and the widget sync then asks for a new token. The object keeps no state of its
+// own and may be used from any thread.
+class KeychainWidgetCredentials final : public WidgetCredentialStoring
+{
+public:
+    // Over Keychain::shared() and SharedIdentifiers::sharedKeychainGroup().
+    KeychainWidgetCredentials();
+    // An empty group is no group.
+    KeychainWidgetCredentials(std::shared_ptr<Keychain> keychain,
+                              const std::optional<QString> &accessGroup);
+
+    std::optional<WidgetCredential> load() const override;
+    // Removes the stored item first, so that a write the keychain refuses leaves no credential
+    // behind rather than an older one, perhaps another user's.
+    void save(const WidgetCredential &credential) override;
+    void remove() override;
+
+private:
+    const std::shared_ptr<Keychain> m_keychain;
+    // None without a shared access group.
+    const std::optional<KeychainItem> m_item;
+};

@@ -1,0 +1,34 @@
+// What the widget host needs to call the service on its own: a widget token, handed over by the
+// application through a keychain item that both deliverables can read.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class Decoder;
+
+// Stored as the JSON object
+//     {"token": "<text>", "expiresAt": <seconds since 2001-01-01T00:00:00Z, with fraction>,
+//      "baseURL": "<absolute URL>"}
+// Moments are kept to the millisecond.
+struct WidgetCredential
+{
+    QString token;
+    // When the service stops accepting the token.
+    QDateTime expiresAt;
+    // Where the token was issued, and where the widget host sends its requests.
+    QUrl baseURL;
+
+    // None when the record could not be read back: an invalid moment, or a base URL that is not
+    // a valid absolute URL.
+    std::optional<QByteArray> toJson() const;
+    // Strict: every key is required with its JSON type, and "baseURL" must be a valid absolute
+    // URL.
+    static WidgetCredential decode(const Decoder &decoder);
+
+    friend bool operator==(const WidgetCredential &, const WidgetCredential &) = default;
+};

@@ -1,0 +1,370 @@
+#include "Networking/APIClient.h"
+
+#include "FakeService.h"
+#include "Platform/UserDefaults.h"
+#include "Shared/SharedIdentifiers.h"
+#include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/RecordingErrorReporter.h"
+#include "TestSupport/RunTask.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using TestSupport::runTask;
+using TestSupport::runUntil;
+
+namespace {
+
+template<RouterSession Kind>
+struct TestRoute
+{
+    static constexpr RouterSession session = Kind;
+
+    QUrl base;
+    QString route;
+    QByteArray method = "GET";
+
+    QString path() const { return route; }
+    QString pathTemplate() const { return route; }
+    HTTPRequest buildRequest() const
+    {
+        HTTPRequest request(method, base.resolved(QUrl(route)));
+        request.setHeader("Content-Type", "application/json");
+        request.setHeader("Accept", "application/json");
+        request.setTimeout(60s);
+        return request;
+    }
+};
+using AuthenticatedRoute = TestRoute<RouterSession::authenticated>;
+using PublicRoute = TestRoute<RouterSession::publicAccess>;
+
+struct Item
+{
+    int id = 0;
+    static Item decode(const Decoder &decoder) { return {decoder.decode<int>("id")}; }
+};
+
+const auto expiredToken = u"expired-access"_s;
+const auto freshToken = u"fresh-access"_s;
+const auto refreshToken = u"refresh"_s;
+
+class APIClientTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_fake.start();
+        m_client = std::make_unique<APIClient>(APIClient::Dependencies{
+                m_tokens, [this]() -> QCoro::Task<> {
+                    ++m_signOuts;
+                    co_return;
+                },
+                base()});
+        m_client->onUpdateRequired = [this](const AppVersionVerdict &) { ++m_updateHooks; };
+    }
+    void TearDown() override
+    {
+        m_client.reset();
+    }
+
+    QUrl base() const { return QUrl(QString::fromStdString(m_fake.baseUrl())); }
+    AuthenticatedRoute route(const char *path) const { return {base(), QString::fromUtf8(path)}; }
+    PublicRoute publicRoute(const char *path) const { return {base(), QString::fromUtf8(path)}; }
+
+    // A route that accepts only the fresh token: every other bearer gets 401.
+    void acceptOnlyFreshToken(const char *path)
+    {
+        m_fake.route("GET", path, [](const Fake::RecordedRequest &request) {
+            if (request.header("Authorization") == "Bearer fresh-access")
+                return Fake::Answer::json(nlohmann::json{{"id", 1}});
+            return Fake::Answer::json(nlohmann::json{{"detail", "Token expired"}}, 401);
+        });
+    }
+
+    // Starts five requests that fail with the expired token and holds the refresh until all five
+    // are waiting for it.
+    std::vector<QCoro::Task<Item>> fiveRequestsWaitingForOneRefresh()
+    {
+        std::vector<QCoro::Task<Item>> requests;
+        for (int i = 0; i < 5; ++i)
+            requests.push_back(m_client->request<AuthenticatedRoute, Item>(route("items/")));
+        EXPECT_TRUE(runUntil([&] {
+            return m_fake.heldCount() == 1 && m_fake.requestCount("GET", "items/") == 5;
+        }));
+        return requests;
+    }
+
+    static APIError::Kind failureKind(QCoro::Task<Item> task)
+    {
+        try {
+            runTask(std::move(task));
+        } catch (const APIError &error) {
+            return error.kind();
+        }
+        ADD_FAILURE() << "the request did not fail";
+        return APIError::Kind::custom;
+    }
+
+    FakeService m_fake;
+    std::shared_ptr<MemorySessionTokens> m_tokens =
+            std::make_shared<MemorySessionTokens>(expiredToken, refreshToken);
+    TestSupport::RecordingErrorReporter::Installation m_reporting;
+    TestSupport::RecordingErrorReporter &m_reporter = m_reporting.reporter();
+    std::unique_ptr<APIClient> m_client;
+    int m_signOuts = 0;
+    int m_updateHooks = 0;
+};
+
+} // namespace
+
+TEST_F(APIClientTest, ConcurrentExpiredRequestsShareOneRefreshAndAreSentAgainWithTheNewToken)
+{
+    acceptOnlyFreshToken("items/");
+    m_fake.script("POST", "auth/refresh/",
+                  {.body = R"({"accessToken":"fresh-access"})", .held = true});
+    auto requests = fiveRequestsWaitingForOneRefresh();
+    m_fake.release(m_fake.heldRequests().front());
+
+    for (auto &request : requests)
+        EXPECT_EQ(runTask(std::move(request)).id, 1);
+    const auto refreshes = m_fake.requestsTo("POST", "auth/refresh/");
+    ASSERT_EQ(refreshes.size(), 1u);
+    EXPECT_EQ(refreshes[0].jsonBody(), (nlohmann::json{{"refreshToken", "refresh"}}));
+    EXPECT_FALSE(refreshes[0].header("Authorization"));
+    int resent = 0;
+    for (const auto &sent : m_fake.requestsTo("GET", "items/"))
+        resent += sent.header("Authorization") == "Bearer fresh-access";
+    EXPECT_EQ(resent, 5);
+    EXPECT_EQ(m_tokens->accessToken(), freshToken);
+    EXPECT_EQ(m_tokens->refreshToken(), refreshToken) << "the refresh token is never replaced";
+}
+
+TEST_F(APIClientTest, RefreshAnsweredWithAServerErrorFailsEveryWaiterAsNoResponseAndKeepsTheSession)
+{
+    acceptOnlyFreshToken("items/");
+    m_fake.script("POST", "auth/refresh/",
+                  {.status = 500, .body = R"({"detail":"down"})", .held = true});
+    auto requests = fiveRequestsWaitingForOneRefresh();
+    m_fake.release(m_fake.heldRequests().front());
+
+    for (auto &request : requests)
+        EXPECT_EQ(failureKind(std::move(request)), APIError::Kind::noResponse);
+    EXPECT_EQ(m_tokens->accessToken(), expiredToken);
+    EXPECT_EQ(m_tokens->refreshToken(), refreshToken);
+    EXPECT_EQ(m_signOuts, 0);
+    ASSERT_EQ(m_reporter.breadcrumbs.size(), 1u);
+    EXPECT_EQ(m_reporter.breadcrumbs[0].category, u"auth.refresh"_s);
+    EXPECT_EQ(m_reporter.breadcrumbs[0].data.value(u"status"_s).toInt(), 500);
+}
+
+TEST_F(APIClientTest, RefreshWithoutAnAnswerFailsAsNoResponseWithoutABreadcrumb)
+{
+    acceptOnlyFreshToken("items/");
+    m_fake.script("POST", "auth/refresh/", {.dropConnection = true}, FakeService::Repeat::Always);
+    EXPECT_EQ(failureKind(m_client->request<AuthenticatedRoute, Item>(route("items/"))),
+              APIError::Kind::noResponse);
+    EXPECT_TRUE(m_reporter.breadcrumbs.empty());
+    EXPECT_EQ(m_tokens->accessToken(), expiredToken);
+}
+
+TEST_F(APIClientTest, RetriedRequestRefusedAgainEndsTheSessionOnceWithoutASecondRefresh)
+{
+    m_fake.script("GET", "items/", Fake::Answer::json(nlohmann::json{{"detail", "No"}}, 401),
+                  FakeService::Repeat::Always);
+    m_fake.script("POST", "auth/refresh/", {.body = R"({"accessToken":"fresh-access"})"},
+                  FakeService::Repeat::Always);
+
+    EXPECT_EQ(failureKind(m_client->request<AuthenticatedRoute, Item>(route("items/"))),
+              APIError::Kind::custom);
+    EXPECT_EQ(m_fake.requestCount("POST", "auth/refresh/"), 1u);
+    EXPECT_EQ(m_fake.requestCount("GET", "items/"), 2u);
+    EXPECT_FALSE(m_tokens->accessToken());
+    EXPECT_FALSE(m_tokens->refreshToken());
+    EXPECT_EQ(m_signOuts, 1);
+}
+
+TEST_F(APIClientTest, RefreshRefusedEndsTheSession)
+{
+    acceptOnlyFreshToken("items/");
+    m_fake.script("POST", "auth/refresh/", Fake::Answer::json(nlohmann::json{{"detail", "no"}}, 401));
+    EXPECT_EQ(failureKind(m_client->request<AuthenticatedRoute, Item>(route("items/"))),
+              APIError::Kind::custom);
+    EXPECT_FALSE(m_tokens->accessToken());
+    EXPECT_EQ(m_signOuts, 1);
+}
+
+TEST_F(APIClientTest, ANewSignInDuringTheRefreshKeepsTheNewSession)
+{
+    acceptOnlyFreshToken("items/");
+    m_fake.script("POST", "auth/refresh/", {.status = 401, .body = "{}", .held = true});
+    auto request = m_client->request<AuthenticatedRoute, Item>(route("items/"));
+    ASSERT_TRUE(runUntil([&] { return m_fake.heldCount() == 1; }));
+
+    m_tokens->signIn(freshToken, u"other-refresh"_s);
+    m_fake.release(m_fake.heldRequests().front());
+    EXPECT_EQ(runTask(std::move(request)).id, 1);
+    EXPECT_EQ(m_signOuts, 0);
+    EXPECT_EQ(m_tokens->accessToken(), freshToken);
+}
+
+TEST_F(APIClientTest, FailedAnswersMapToTheirErrors)
+{
+    const struct
+    {
+        const char *name;
+        Fake::Answer answer;
+        APIError::Kind kind;
+        QString description;
+    } cases[] = {
+            {"field list", Fake::Answer::json(nlohmann::json{{"email", {"Enter a valid email."}}}, 400),
+             APIError::Kind::invalidFields, u"Enter a valid email."_s},
+            {"404 with detail", Fake::Answer::json(nlohmann::json{{"detail", "Nope"}}, 404),
+             APIError::Kind::notFound, u"The requested resource was not found."_s},
+            {"HTML 500", {.status = 500, .body = "<html>oops</html>", .contentType = "text/html"},
+             APIError::Kind::serverError, u"Something went wrong. Please try again."_s},
+            {"2xx missing a key", Fake::Answer::json(nlohmann::json{{"name", "x"}}),
+             APIError::Kind::noResponse, u"No response from server. Check your connection."_s},
+            {"2xx HTML", {.body = "<html></html>", .contentType = "text/html"},
+             APIError::Kind::noResponse, u"No response from server. Check your connection."_s},
+            {"2xx empty", {.status = 200, .body = ""}, APIError::Kind::noResponse,
+             u"No response from server. Check your connection."_s},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        m_fake.script("GET", "public/", testCase.answer);
+        try {
+            runTask(m_client->request<PublicRoute, Item>(publicRoute("public/")));
+            ADD_FAILURE() << "no error";
+        } catch (const APIError &error) {
+            EXPECT_EQ(error.kind(), testCase.kind);
+            EXPECT_EQ(error.errorDescription(), testCase.description);
+        }
+    }
+    EXPECT_EQ(m_updateHooks, 0);
+    EXPECT_EQ(m_reporter.captures.size(), 1u) << "only the body that did not decode is reported";
+}
+
+TEST_F(APIClientTest, UpdateRequiredRefusalCallsTheHookOnceExceptOnTheStatusFamily)
+{
+    const auto refusal = Fake::Answer::json(
+            nlohmann::json{{"code", "app_update_required"}, {"status", "update_required"}, {"error", "Update Orvanta."}}, 426);
+    m_fake.script("GET", "public/", refusal);
+    try {
+        runTask(m_client->request<PublicRoute, Item>(publicRoute("public/")));
+        ADD_FAILURE() << "no error";
+    } catch (const APIError &error) {
+        EXPECT_EQ(error.kind(), APIError::Kind::updateRequired);
+    }
+    EXPECT_EQ(m_updateHooks, 1);
+
+    m_fake.script("GET", "public/", refusal);
+    const auto answer = runTask(m_client->requestStatus(publicRoute("public/")));
+    EXPECT_EQ(answer.status, 426);
+    EXPECT_EQ(m_updateHooks, 1);
+}
+
+TEST_F(APIClientTest, SendNeedsABodyExceptFor204)
+{
+    const struct
+    {
+        const char *name;
+        Fake::Answer answer;
+        bool succeeds;
+    } cases[] = {
+            {"204", {.status = 204, .contentType = std::nullopt}, true},
+            {"200 empty", {.status = 200}, false},
+            {"200 {}", {.status = 200, .body = "{}"}, true},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        m_fake.script("POST", "public/", testCase.answer);
+        auto post = publicRoute("public/");
+        post.method = "POST";
+        bool succeeded = true;
+        try {
+            runTask(m_client->send(post));
+        } catch (const APIError &) {
+            succeeded = false;
+        }
+        EXPECT_EQ(succeeded, testCase.succeeds);
+    }
+}
+
+TEST_F(APIClientTest, OptionalAnswersTakeNullAsNoneButNeverAnEmptyBody)
+{
+    m_fake.script("GET", "public/", {.body = "null"});
+    EXPECT_FALSE(runTask(m_client->request<PublicRoute, std::optional<Item>>(publicRoute("public/"))));
+
+    m_fake.script("GET", "public/", {.body = ""});
+    EXPECT_THROW(runTask(m_client->request<PublicRoute, std::optional<Item>>(publicRoute("public/"))),
+                 APIError);
+    EXPECT_TRUE(m_reporter.captures.empty()) << "an empty body is not a decoding failure";
+}
+
+TEST_F(APIClientTest, StatusFamilyGivesEveryStatusButAnUnauthorizedOne)
+{
+    m_fake.script("GET", "public/", Fake::Answer::json(nlohmann::json{{"detail", "gone"}}, 404));
+    const auto answer = runTask(m_client->requestStatus(publicRoute("public/")));
+    EXPECT_EQ(answer.status, 404);
+    EXPECT_EQ(answer.body, R"({"detail":"gone"})");
+
+    m_fake.script("GET", "public/", Fake::Answer::json(nlohmann::json{{"detail", "Bad code"}}, 401));
+    try {
+        runTask(m_client->requestStatus(publicRoute("public/")));
+        ADD_FAILURE() << "no error";
+    } catch (const APIError &error) {
+        EXPECT_EQ(error.kind(), APIError::Kind::custom);
+        EXPECT_EQ(error.errorDescription(), u"Bad code"_s);
+    }
+
+    m_fake.script("GET", "public/", Fake::Answer::json(nlohmann::json{{"detail", "Bad code"}}, 401));
+    try {
+        runTask(m_client->requestStatus(publicRoute("public/"), true));
+        ADD_FAILURE() << "no error";
+    } catch (const APIError &error) {
+        EXPECT_EQ(error.kind(), APIError::Kind::unauthorized);
+    }
+}
+
+TEST_F(APIClientTest, CommonHeadersLanguageAndBearerGoWhereTheyBelong)
+{
+    m_fake.script("GET", "public/", {.body = R"({"id":1})"}, FakeService::Repeat::Always);
+    m_fake.script("GET", "private/", {.body = R"({"id":1})"}, FakeService::Repeat::Always);
+    auto *shared = SharedIdentifiers::sharedDefaults();
+
+    shared->set(u"appLanguage"_s, u"en"_s);
+    runTask(m_client->request<PublicRoute, Item>(publicRoute("public/")));
+    shared->set(u"appLanguage"_s, u"es"_s);
+    runTask(m_client->request<PublicRoute, Item>(publicRoute("public/")));
+    runTask(m_client->request<AuthenticatedRoute, Item>(route("private/")));
+    shared->remove(u"appLanguage"_s);
+
+    const auto publicRequests = m_fake.requestsTo("GET", "public/");
+    ASSERT_EQ(publicRequests.size(), 2u);
+    EXPECT_EQ(publicRequests[0].header("Accept-Language"), "en");
+    EXPECT_EQ(publicRequests[1].header("Accept-Language"), "es");
+    for (const auto &sent : publicRequests) {
+        EXPECT_FALSE(sent.header("Authorization"));
+        EXPECT_EQ(sent.header("X-Pelfin-Platform"), "macos");
+        EXPECT_TRUE(sent.header("X-Pelfin-App-Version"));
+        EXPECT_FALSE(sent.header("X-Pelfin-Distribution"));
+    }
+    const auto privateRequest = m_fake.requestsTo("GET", "private/").at(0);
+    EXPECT_EQ(privateRequest.header("Authorization"), "Bearer expired-access");
+    EXPECT_EQ(privateRequest.header("Accept-Language"), "es");
+}
+
+TEST_F(APIClientTest, CancellingCloseTheConnectionAndFailsAsNoResponse)
+{
+    m_fake.script("GET", "private/", {.held = true});
+    Async::CancellationScope scope;
+    auto request = m_client->request<AuthenticatedRoute, Item>(route("private/"), scope.token());
+    ASSERT_TRUE(runUntil([&] { return m_fake.heldCount() == 1; }));
+    const auto held = m_fake.heldRequests().front();
+
+    scope.cancel();
+    EXPECT_EQ(failureKind(std::move(request)), APIError::Kind::noResponse);
+    EXPECT_TRUE(runUntil([&] { return m_fake.wasClosedByClient(held); }));
+}

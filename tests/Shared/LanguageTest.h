@@ -1,0 +1,57 @@
+// A fixture for code that reads the language choice: preferences in a directory of the test's
+// own, the identifiers of the application's build, and the session's language settings fixed to
+// English in the United States unless the test sets others. Everything is restored afterwards.
+#pragma once
+
+#include "Platform/UserDefaults.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/SharedIdentifiers.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+class LanguageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_storage.isValid());
+        UserDefaults::setStorageRoot(m_storage.path());
+        UserDefaults::resetShared();
+        SharedIdentifiers::setBundleIdentifier(QStringLiteral("app.pelfin.Pelfin"));
+        SharedIdentifiers::setAppIdentifierPrefix(QStringLiteral("PELFIN."));
+        useSession(QStringLiteral("en-US"));
+    }
+
+    void TearDown() override
+    {
+        AppLanguage::overrideSystemSettings(std::nullopt);
+        SharedIdentifiers::setBundleIdentifier(m_savedBundleIdentifier);
+        SharedIdentifiers::setAppIdentifierPrefix(m_savedPrefix);
+        UserDefaults::resetShared();
+        UserDefaults::setStorageRoot(QString());
+    }
+
+    // A session whose one preferred language is `tag`, with the formats of that locale.
+    static void useSession(const QString &tag)
+    {
+        AppLanguage::overrideSystemSettings(
+                AppLanguage::SystemSettings {QStringList {tag}, QLocale(tag)});
+    }
+
+    // Stores a raw choice in the shared suite, as the settings screen of either deliverable would.
+    static void storeChoice(const QString &rawValue)
+    {
+        ASSERT_TRUE(
+                SharedIdentifiers::sharedDefaults()->set(QStringLiteral("appLanguage"), rawValue));
+    }
+
+private:
+    QTemporaryDir m_storage;
+    const QString m_savedBundleIdentifier = SharedIdentifiers::bundleIdentifier();
+    const QString m_savedPrefix = SharedIdentifiers::appIdentifierPrefix();
+};

@@ -1,0 +1,280 @@
+#include "Shared/KeychainWidgetCredentials.h"
+#include "Shared/SharedIdentifiers.h"
+#include "Shared/WidgetCredential.h"
+#include "Shared/WidgetSettings.h"
+
+#include "Platform/Decoder.h"
+#include "Platform/DecodingError.h"
+#include "Platform/Keychain.h"
+#include "Platform/UserDefaults.h"
+
+#include "TestSupport/MockKeychain.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using testing::_;
+using testing::NiceMock;
+using testing::Return;
+using testing::StrictMock;
+using TestSupport::MockKeychain;
+
+static void PrintTo(const WidgetCredential &credential, std::ostream *out)
+{
+    *out << "WidgetCredential(" << credential.token.toStdString() << ", "
+         << credential.expiresAt.toString(Qt::ISODateWithMs).toStdString() << ", "
+         << credential.baseURL.toString().toStdString() << ')';
+}
+
+namespace {
+
+const QString sharedGroup = u"PELFIN.app.pelfin.Pelfin.shared"_s;
+
+QDateTime utc(const QString &isoText)
+{
+    return QDateTime::fromString(isoText, Qt::ISODateWithMs).toUTC();
+}
+
+const WidgetCredential credential {u"widget-token-1"_s, utc(u"2026-03-01T10:20:30.123Z"_s),
+                                   QUrl(u"https://api.orvanta.example/"_s)};
+
+KeychainItem credentialItem(const std::optional<QString> &group)
+{
+    return {u"com.kestrow.Lumbry.widget.mac"_s, u"widgetCredential"_s, group};
+}
+
+WidgetCredential decoded(const QByteArray &json)
+{
+    return Decoder::parse(json).value<WidgetCredential>();
+}
+
+TEST(WidgetCredential, IsWrittenInItsRecordShape)
+{
+    const WidgetCredential halfPastMidnight {u"widget-token-1"_s,
+                                             utc(u"2001-01-01T00:00:01.500Z"_s),
+                                             QUrl(u"https://api.orvanta.example/v1/"_s)};
+    const std::optional<QByteArray> json = halfPastMidnight.toJson();
+    ASSERT_TRUE(json);
+
+    const Decoder record = Decoder::parse(*json);
+    EXPECT_EQ(record.keys(), (QStringList {u"baseURL"_s, u"expiresAt"_s, u"token"_s}));
+    EXPECT_EQ(record.decode<QString>("token"), u"widget-token-1"_s);
+    EXPECT_EQ(record.decode<double>("expiresAt"), 1.5);
+    EXPECT_EQ(record.decode<QString>("baseURL"), u"https://api.orvanta.example/v1/"_s);
+}
+
+TEST(WidgetCredential, ReadsRecordsWithEscapedSlashesAndWholeSeconds)
+{
+    EXPECT_EQ(decoded(R"({"token":"widget-token-1","expiresAt":794053230.123,)"
+                      R"("baseURL":"https:\/\/api.orvanta.example\/"})"),
+              credential);
+    EXPECT_EQ(decoded(R"({"token":"t","expiresAt":-31622400,"baseURL":"https://a.example/"})")
+                      .expiresAt,
+              utc(u"2000-01-01T00:00:00Z"_s));
+}
+
+TEST(WidgetCredential, KeepsItsExpiryToTheMillisecond)
+{
+    for (const QString &moment : {u"2026-03-01T10:20:30.123Z"_s, u"2026-03-01T10:20:30.999Z"_s,
+                                  u"1999-12-31T23:59:59.001Z"_s, u"2001-01-01T00:00:00.000Z"_s,
+                                  u"2400-02-29T12:00:00.007Z"_s}) {
+        SCOPED_TRACE(moment.toStdString());
+        WidgetCredential original = credential;
+        original.expiresAt = utc(moment);
+        const std::optional<QByteArray> json = original.toJson();
+        ASSERT_TRUE(json);
+        EXPECT_EQ(decoded(*json).expiresAt.toMSecsSinceEpoch(),
+                  original.expiresAt.toMSecsSinceEpoch());
+    }
+}
+
+TEST(WidgetCredential, RefusesAnythingButItsOwnShape)
+{
+    using Kind = DecodingError::Kind;
+    const struct
+    {
+        const char *name;
+        QByteArray json;
+        Kind kind;
+    } cases[] = {
+            {"not JSON", "widget-token-1", Kind::dataCorrupted},
+            {"no token", R"({"expiresAt":1,"baseURL":"https://a.example/"})", Kind::keyNotFound},
+            {"null token", R"({"token":null,"expiresAt":1,"baseURL":"https://a.example/"})",
+             Kind::valueNotFound},
+            {"expiry as text", R"({"token":"t","expiresAt":"1","baseURL":"https://a.example/"})",
+             Kind::typeMismatch},
+            {"expiry beyond any date",
+             R"({"token":"t","expiresAt":1e300,"baseURL":"https://a.example/"})",
+             Kind::dataCorrupted},
+            {"no base URL", R"({"token":"t","expiresAt":1})", Kind::keyNotFound},
+            {"base URL as a number", R"({"token":"t","expiresAt":1,"baseURL":5})",
+             Kind::typeMismatch},
+            {"base URL that is not a URL",
+             R"({"token":"t","expiresAt":1,"baseURL":"https://a example/"})", Kind::dataCorrupted},
+            {"relative base URL", R"({"token":"t","expiresAt":1,"baseURL":"/api/"})",
+             Kind::dataCorrupted},
+            {"empty base URL", R"({"token":"t","expiresAt":1,"baseURL":""})", Kind::dataCorrupted},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        try {
+            decoded(testCase.json);
+            ADD_FAILURE() << "decoded";
+        } catch (const DecodingError &error) {
+            EXPECT_EQ(error.kind(), testCase.kind) << error.what();
+        }
+    }
+}
+
+TEST(WidgetCredential, IsNotWrittenWhenItCouldNotBeReadBack)
+{
+    WidgetCredential noExpiry = credential;
+    noExpiry.expiresAt = QDateTime();
+    WidgetCredential relativeURL = credential;
+    relativeURL.baseURL = QUrl(u"/api/"_s);
+
+    EXPECT_EQ(noExpiry.toJson(), std::nullopt);
+    EXPECT_EQ(relativeURL.toJson(), std::nullopt);
+}
+
+class KeychainWidgetCredentialsTest : public testing::Test
+{
+protected:
+    const std::shared_ptr<NiceMock<MockKeychain>> keychain
+            = std::make_shared<NiceMock<MockKeychain>>();
+    KeychainWidgetCredentials credentials {keychain, sharedGroup};
+};
+
+TEST_F(KeychainWidgetCredentialsTest, HandsTheCredentialOverInTheSharedGroup)
+{
+    credentials.save(credential);
+
+    EXPECT_EQ(credentials.load(), credential);
+    EXPECT_EQ(keychain->items().read(credentialItem(sharedGroup)).value(), credential.toJson());
+    EXPECT_EQ(keychain->items().read(credentialItem(std::nullopt)).outcome(),
+              KeychainReadResult::Outcome::NotFound);
+    EXPECT_EQ(KeychainWidgetCredentials(keychain, sharedGroup).load(), credential)
+            << "what the other deliverable reads";
+}
+
+TEST_F(KeychainWidgetCredentialsTest, ASaveReplacesTheCredential)
+{
+    WidgetCredential renewed = credential;
+    renewed.token = u"widget-token-2"_s;
+    renewed.expiresAt = credential.expiresAt.addDays(30);
+
+    credentials.save(credential);
+    credentials.save(renewed);
+
+    EXPECT_EQ(credentials.load(), renewed);
+}
+
+TEST_F(KeychainWidgetCredentialsTest, ARefusedSaveLeavesNoCredential)
+{
+    credentials.save(credential);
+    WidgetCredential otherUser = credential;
+    otherUser.token = u"widget-token-2"_s;
+    EXPECT_CALL(*keychain, write(_, _)).WillOnce(Return(false));
+
+    credentials.save(otherUser);
+
+    EXPECT_EQ(credentials.load(), std::nullopt);
+}
+
+TEST_F(KeychainWidgetCredentialsTest, AnInvalidCredentialKeepsTheStoredOne)
+{
+    credentials.save(credential);
+    WidgetCredential invalid = credential;
+    invalid.baseURL = QUrl();
+
+    credentials.save(invalid);
+
+    EXPECT_EQ(credentials.load(), credential);
+}
+
+TEST_F(KeychainWidgetCredentialsTest, RemovesTheCredential)
+{
+    credentials.save(credential);
+
+    credentials.remove();
+
+    EXPECT_EQ(credentials.load(), std::nullopt);
+}
+
+TEST_F(KeychainWidgetCredentialsTest, WhatCannotBeReadIsNoCredential)
+{
+    ASSERT_TRUE(keychain->items().write(credentialItem(sharedGroup),
+                                        R"({"token":"t","expiresAt":1,"baseURL":"no url"})"));
+    EXPECT_EQ(credentials.load(), std::nullopt) << "undecodable item";
+
+    credentials.save(credential);
+    EXPECT_CALL(*keychain, read(_))
+            .WillOnce(Return(KeychainReadResult::failed(u"The collection is locked."_s)));
+    EXPECT_EQ(credentials.load(), std::nullopt) << "refused read";
+}
+
+TEST(KeychainWidgetCredentials, WithoutASharedGroupNeverTouchesTheKeychain)
+{
+    for (const std::optional<QString> &group :
+         {std::optional<QString>(), std::optional(QString())}) {
+        SCOPED_TRACE(group ? "empty group" : "no group");
+        const auto keychain = std::make_shared<StrictMock<MockKeychain>>();
+        KeychainWidgetCredentials credentials(keychain, group);
+
+        credentials.save(credential);
+        EXPECT_EQ(credentials.load(), std::nullopt);
+        credentials.remove();
+    }
+}
+
+TEST(KeychainWidgetCredentials, UsesTheSharedKeychainAndGroupByDefault)
+{
+    const auto keychain = std::make_shared<NiceMock<MockKeychain>>();
+    Keychain::setShared(keychain);
+    KeychainWidgetCredentials().save(credential);
+    Keychain::setShared(nullptr);
+
+    const std::optional<QString> group = SharedIdentifiers::sharedKeychainGroup();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(KeychainWidgetCredentials(keychain, group).load(), credential);
+}
+
+TEST(WidgetSettings, AmountsShowAsChosenElseUnlessTheAppIsLocked)
+{
+    const struct
+    {
+        const char *name;
+        QVariant showsAmounts;
+        QVariant appLockEnabled;
+        bool expected;
+    } cases[] = {
+            {"nothing set", {}, {}, true},
+            {"lock off", {}, false, true},
+            {"lock on", {}, true, false},
+            {"shown while locked", true, true, true},
+            {"hidden while unlocked", false, false, false},
+            {"hidden, no lock set", false, {}, false},
+            {"a choice that is not a bool", u"yes"_s, true, false},
+    };
+    int domains = 0;
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const std::unique_ptr<UserDefaults> defaults
+                = UserDefaults::open(u"widget-settings-"_s + QString::number(++domains));
+        ASSERT_NE(defaults, nullptr);
+        if (testCase.showsAmounts.isValid()) {
+            ASSERT_TRUE(defaults->set(WidgetSettings::showsAmountsKey, testCase.showsAmounts));
+        }
+        if (testCase.appLockEnabled.isValid()) {
+            ASSERT_TRUE(defaults->set(WidgetSettings::appLockEnabledKey, testCase.appLockEnabled));
+        }
+
+        EXPECT_EQ(WidgetSettings::showsAmounts(*defaults), testCase.expected);
+    }
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+// An error reporter that keeps what it is given, installed as the shared reporter for the
+// lifetime of a RecordingErrorReporter::Installation. For tests that report from their own thread.
+#pragma once
+
+#include "Services/ErrorReporter.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace TestSupport {
+
+class RecordingErrorReporter final : public ErrorReporter
+{
+public:
+    struct Capture
+    {
+        QString message;
+        ReportScope scope;
+    };
+
+    // Makes a new recording reporter the shared one, and restores the default when it ends.
+    class Installation
+    {
+    public:
+        Installation()
+            : m_reporter(std::make_shared<RecordingErrorReporter>())
+        {
+            ErrorReporter::setShared(m_reporter);
+        }
+        ~Installation() { ErrorReporter::setShared({}); }
+        Installation(const Installation &) = delete;
+        Installation &operator=(const Installation &) = delete;
+
+        RecordingErrorReporter &reporter() const { return *m_reporter; }
+
+    private:
+        std::shared_ptr<RecordingErrorReporter> m_reporter;
+    };
+
+    void captureMessage(const QString &message, const ReportScope &scope) override
+    {
+        captures.append({message, scope});
+    }
+    void addBreadcrumb(const ReportBreadcrumb &breadcrumb) override
+    {
+        breadcrumbs.append(breadcrumb);
+    }
+
+    QList<Capture> captures;
+    QList<ReportBreadcrumb> breadcrumbs;
+};
+
+} // namespace TestSupport
