@@ -4,6 +4,7 @@
 #include "Platform/DecodingError.h"
 #include "Platform/JsonBody.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/WireDate.h"
 #include "Platform/WireNumber.h"
 
 #include <QByteArray>
@@ -13,16 +14,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString recordKey = u"pendingAuthStep"_s;
-
-// The date form of the records other platforms write: seconds since 2001-01-01 00:00:00 UTC.
-constexpr qint64 referenceDateMSecsSinceEpoch = 978'307'200'000;
-
-// Converted from whole milliseconds in one division, so two moments compare as their seconds do:
-// a record that expires at a moment is expired at exactly that moment.
-double secondsSinceReferenceDate(const QDateTime &moment)
-{
-    return double(moment.toMSecsSinceEpoch() - referenceDateMSecsSinceEpoch) / 1000.0;
-}
 
 struct Record
 {
@@ -57,7 +48,7 @@ std::optional<Record> decodedRecord(const QByteArray &data)
 
 void PendingAuthStore::save(const PendingAuthStep &step, const QDateTime &now)
 {
-    const Record record {step, secondsSinceReferenceDate(now.addDuration(step.lifetime()))};
+    const Record record {step, WireDate::secondsSinceReferenceDate(now.addDuration(step.lifetime()))};
     UserDefaults::standard()->set(recordKey, record.toJson());
 }
 
@@ -72,7 +63,7 @@ std::optional<PendingAuthStep> PendingAuthStore::load(const QDateTime &now)
     const std::optional<Record> record = decodedRecord(*data);
     if (!record)
         return std::nullopt;
-    if (record->expiresAt > secondsSinceReferenceDate(now))
+    if (record->expiresAt > WireDate::secondsSinceReferenceDate(now))
         return record->step;
     defaults->remove(recordKey);
     return std::nullopt;

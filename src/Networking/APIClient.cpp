@@ -1,10 +1,13 @@
 #include "Networking/APIClient.h"
 
-#include "Networking/AcceptLanguageAdapter.h"
-#include "Networking/APIErrorMapping.h"
-#include "Networking/TokenInterceptor.h"
 #include "BuildInfo.h"
+#include "Networking/APIErrorMapping.h"
+#include "Networking/AcceptLanguageAdapter.h"
+#include "Networking/KeychainSessionTokens.h"
+#include "Networking/TokenInterceptor.h"
 #include "Platform/UserDefaults.h"
+#include "Services/AppUpdateStore.h"
+#include "Services/TokenStore.h"
 #include "Shared/SharedIdentifiers.h"
 
 #include <QHostAddress>
@@ -57,9 +60,15 @@ APIClient::APIClient(Dependencies dependencies)
 {
     auto interceptor = std::make_shared<TokenInterceptor>(dependencies.tokens, m_baseURL,
                                                           std::move(dependencies.onSessionEnded));
-    m_authenticatedSession = std::make_unique<HTTPSession>(sessionConfiguration(), interceptor,
-                                                           interceptor);
-    onUpdateRequired = [](const AppVersionVerdict &) {};
+    m_authenticatedSession
+            = std::make_unique<HTTPSession>(sessionConfiguration(), interceptor, interceptor);
+    // Returns at once: the store changes afterwards, on the main thread.
+    onUpdateRequired = [](const AppVersionVerdict &verdict) {
+        QMetaObject::invokeMethod(
+                &AppUpdateStore::shared(),
+                [verdict] { AppUpdateStore::shared().applyRequired(verdict); },
+                Qt::QueuedConnection);
+    };
 }
 
 APIClient::~APIClient() = default;
@@ -67,7 +76,13 @@ APIClient::~APIClient() = default;
 APIClient &APIClient::shared()
 {
     auto &client = sharedClient();
-    Q_ASSERT_X(client, "APIClient::shared", "the application installs its client at start-up");
+    if (!client) {
+        // Until the application installs its client with the sign-out hook, an ended session
+        // only loses its tokens.
+        client = std::make_unique<APIClient>(Dependencies {
+                std::make_shared<KeychainSessionTokens>(TokenStore::shared()),
+                []() -> QCoro::Task<> { co_return; }, resolveBaseURL(BuildInfo::isReleaseBuild)});
+    }
     return *client;
 }
 
@@ -107,7 +122,7 @@ QString APIClient::localBaseURLText()
 
 const QHash<QString, QString> &APIClient::baseURLAliases()
 {
-    static const QHash<QString, QString> aliases{
+    static const QHash<QString, QString> aliases {
             {u"staging"_s, stagingBaseURL().toString()},
             {u"local"_s, localBaseURLText()},
     };
@@ -125,7 +140,9 @@ std::optional<QString> APIClient::baseURLOverride()
     // Spaces and tabs only: a line break is part of what was typed.
     qsizetype start = 0;
     qsizetype end = given->size();
-    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    const auto isBlank = [](QChar c) {
+        return c == u' ' || c == u'\t';
+    };
     while (start < end && isBlank(given->at(start)))
         ++start;
     while (end > start && isBlank(given->at(end - 1)))
@@ -181,9 +198,11 @@ SessionConfiguration APIClient::sessionConfiguration()
     configuration.setHeader(QByteArrayLiteral("X-Pelfin-Platform"), QByteArrayLiteral("macos"));
     if (const auto identifier = SharedIdentifiers::baseBundleIdentifier()) {
         if (identifier->endsWith("-download"_L1))
-            configuration.setHeader(QByteArrayLiteral("X-Pelfin-Distribution"), QByteArrayLiteral("download"));
+            configuration.setHeader(QByteArrayLiteral("X-Pelfin-Distribution"),
+                                    QByteArrayLiteral("download"));
         else if (identifier->endsWith("-setapp"_L1))
-            configuration.setHeader(QByteArrayLiteral("X-Pelfin-Distribution"), QByteArrayLiteral("setapp"));
+            configuration.setHeader(QByteArrayLiteral("X-Pelfin-Distribution"),
+                                    QByteArrayLiteral("setapp"));
     }
     if (!BuildInfo::shortVersion.empty())
         configuration.setHeader(QByteArrayLiteral("X-Pelfin-App-Version"),
@@ -203,8 +222,9 @@ void APIClient::clearForSignOut()
     m_authenticatedSession->clearCookies();
 }
 
-QCoro::Task<HTTPResponse> APIClient::transfer(RouterSession kind, std::optional<HTTPRequest> request,
-                                              Reading reading, Async::CancellationToken token)
+QCoro::Task<HTTPResponse> APIClient::transfer(RouterSession kind,
+                                              std::optional<HTTPRequest> request, Reading reading,
+                                              Async::CancellationToken token)
 {
     if (!request) {
         HTTPResponse unsent;

@@ -50,11 +50,13 @@ public:
     APIClient(const APIClient &) = delete;
     APIClient &operator=(const APIClient &) = delete;
 
+    // Made on first use over the shared token store, talking to the environment of the build.
     static APIClient &shared();
-    // Replaces the shared client (tests, and the application once its token store is loaded).
+    // Replaces the shared client (tests, and the application shell with its sign-out hook).
     static void setShared(std::unique_ptr<APIClient> client);
 
-    // Called with every must-update verdict a failed answer carries; returns at once.
+    // Called with every must-update verdict a failed answer carries; returns at once. By default
+    // it hands the verdict to AppUpdateStore::applyRequired on the main thread.
     std::function<void(const AppVersionVerdict &)> onUpdateRequired;
 
     // Environments. The production and staging hosts are build settings.
@@ -101,16 +103,14 @@ private:
     APIError apiError(const HTTPResponse &response) const;
     APIError statusFamilyError(const HTTPResponse &response, bool unauthorizedOn401) const;
 
-    template<Routable Router>
-    static std::optional<HTTPRequest> built(const Router &router);
+    template<Routable Router> static std::optional<HTTPRequest> built(const Router &router);
 
     QUrl m_baseURL;
     std::unique_ptr<HTTPSession> m_publicSession;
     std::unique_ptr<HTTPSession> m_authenticatedSession;
 };
 
-template<Routable Router>
-std::optional<HTTPRequest> APIClient::built(const Router &router)
+template<Routable Router> std::optional<HTTPRequest> APIClient::built(const Router &router)
 {
     // A request the router cannot build never leaves: it fails as one without an answer.
     try {
@@ -123,7 +123,8 @@ std::optional<HTTPRequest> APIClient::built(const Router &router)
 template<Routable Router, typename T>
 QCoro::Task<T> APIClient::request(Router router, Async::CancellationToken token)
 {
-    auto transferring = transfer(Router::session, built(router), Reading::decoded, std::move(token));
+    auto transferring
+            = transfer(Router::session, built(router), Reading::decoded, std::move(token));
     auto response = co_await transferring;
     if (!response.error) {
         try {
@@ -140,11 +141,11 @@ template<Routable Router>
 QCoro::Task<StatusAndBody> APIClient::requestStatus(Router router, bool unauthorizedOn401,
                                                     Async::CancellationToken token)
 {
-    auto transferring = transfer(Router::session, built(router), Reading::statusAndBody,
-                                 std::move(token));
+    auto transferring
+            = transfer(Router::session, built(router), Reading::statusAndBody, std::move(token));
     const auto response = co_await transferring;
     if (response.hasAnswer() && *response.status != 401)
-        co_return StatusAndBody{*response.status, response.body};
+        co_return StatusAndBody {*response.status, response.body};
     throw statusFamilyError(response, unauthorizedOn401);
 }
 

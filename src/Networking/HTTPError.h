@@ -46,7 +46,9 @@ public:
     QString description() const;
 
 private:
-    explicit HTTPError(Kind kind) : m_kind(kind) {}
+    explicit HTTPError(Kind kind)
+        : m_kind(kind)
+    { }
 
     Kind m_kind;
     QNetworkReply::NetworkError m_networkError = QNetworkReply::NoError;

@@ -15,13 +15,13 @@ bool sameName(QByteArrayView a, QByteArrayView b)
 HTTPRequest::HTTPRequest(QByteArray method, QUrl url)
     : m_method(std::move(method))
     , m_url(std::move(url))
-{
-}
+{ }
 
 std::optional<QByteArray> HTTPRequest::header(QByteArrayView name) const
 {
-    const auto found = std::find_if(m_headers.cbegin(), m_headers.cend(),
-                                    [&](const auto &header) { return sameName(header.first, name); });
+    const auto found = std::find_if(m_headers.cbegin(), m_headers.cend(), [&](const auto &header) {
+        return sameName(header.first, name);
+    });
     if (found == m_headers.cend())
         return std::nullopt;
     return found->second;
@@ -29,8 +29,9 @@ std::optional<QByteArray> HTTPRequest::header(QByteArrayView name) const
 
 void HTTPRequest::setHeader(const QByteArray &name, const QByteArray &value)
 {
-    const auto found = std::find_if(m_headers.begin(), m_headers.end(),
-                                    [&](const auto &header) { return sameName(header.first, name); });
+    const auto found = std::find_if(m_headers.begin(), m_headers.end(), [&](const auto &header) {
+        return sameName(header.first, name);
+    });
     if (found != m_headers.end())
         found->second = value;
     else

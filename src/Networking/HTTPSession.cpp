@@ -45,7 +45,8 @@ void SessionConfiguration::setHeader(const QByteArray &name, const QByteArray &v
     headers.append({name, value});
 }
 
-HTTPSession::HTTPSession(SessionConfiguration configuration, std::shared_ptr<RequestAdapter> adapter,
+HTTPSession::HTTPSession(SessionConfiguration configuration,
+                         std::shared_ptr<RequestAdapter> adapter,
                          std::shared_ptr<RequestRetrier> retrier)
     : m_configuration(std::move(configuration))
     , m_adapter(std::move(adapter))
@@ -129,7 +130,8 @@ QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::Canc
     // A method that may carry a body but has none says so with "Content-Length: 0"; without it a
     // server may wait for a body until it times out.
     const bool announcesEmptyBody = !request.body()
-            && (request.method() == "POST" || request.method() == "PUT" || request.method() == "PATCH");
+            && (request.method() == "POST" || request.method() == "PUT"
+                || request.method() == "PATCH");
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(
             request.body() || announcesEmptyBody
                     ? m_network->sendCustomRequest(qtRequest, request.method(),

@@ -6,8 +6,7 @@
 
 KeychainSessionTokens::KeychainSessionTokens(std::shared_ptr<TokenStore> store)
     : m_store(std::move(store))
-{
-}
+{ }
 
 std::optional<QString> KeychainSessionTokens::accessToken() const
 {

@@ -24,7 +24,10 @@ public:
     std::exception_ptr error() const { return m_error; }
 
 private:
-    RetryDecision(Kind kind, std::exception_ptr error) : m_kind(kind), m_error(std::move(error)) {}
+    RetryDecision(Kind kind, std::exception_ptr error)
+        : m_kind(kind)
+        , m_error(std::move(error))
+    { }
 
     Kind m_kind;
     std::exception_ptr m_error;

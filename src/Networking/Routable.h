@@ -16,11 +16,20 @@ enum class RouterSession {
 };
 
 template<typename Router>
-concept Routable = requires(const Router &router) {
-    { router.buildRequest() } -> std::same_as<HTTPRequest>;
-    { router.path() } -> std::convertible_to<QString>;
+concept Routable = requires(const Router &router)
+{
+    {
+        router.buildRequest()
+        } -> std::same_as<HTTPRequest>;
+    {
+        router.path()
+        } -> std::convertible_to<QString>;
     // The path with a placeholder for every value the router inserted ("tags/{id}/"): what may
     // be reported, since inserted segments carry ids and invite codes.
-    { router.pathTemplate() } -> std::convertible_to<QString>;
-    { Router::session } -> std::convertible_to<RouterSession>;
+    {
+        router.pathTemplate()
+        } -> std::convertible_to<QString>;
+    {
+        Router::session
+        } -> std::convertible_to<RouterSession>;
 };

@@ -6,8 +6,7 @@
 
 namespace {
 
-template<typename... Handlers>
-struct Overloaded : Handlers...
+template<typename... Handlers> struct Overloaded : Handlers...
 {
     using Handlers::operator()...;
 };
@@ -27,8 +26,7 @@ SessionRecovery::SessionRecovery(std::shared_ptr<SessionTokenStoring> tokens, Ex
     : m_tokens(std::move(tokens))
     , m_exchange(std::move(exchange))
     , m_onSessionEnded(std::move(onSessionEnded))
-{
-}
+{ }
 
 bool SessionRecovery::hasNewerToken(const std::optional<QString> &failedToken) const
 {
@@ -45,8 +43,8 @@ QCoro::Task<RecoveryDecision> SessionRecovery::decide(std::optional<QString> fai
 
     if (hasNewerToken(failedToken)) {
         if (retryCount < 2)
-            co_return RecoveryDecision{RecoveryDecision::Retry{}};
-        co_return RecoveryDecision{RecoveryDecision::DoNotRetry{}};
+            co_return RecoveryDecision {RecoveryDecision::Retry {}};
+        co_return RecoveryDecision {RecoveryDecision::DoNotRetry {}};
     }
 
     if (retryCount > 0) {
@@ -54,24 +52,24 @@ QCoro::Task<RecoveryDecision> SessionRecovery::decide(std::optional<QString> fai
         // not help, so the session is over (once, for whichever request notices first).
         if (failedToken && m_tokens->clearTokens(*failedToken))
             co_await m_onSessionEnded();
-        co_return RecoveryDecision{RecoveryDecision::DoNotRetry{}};
+        co_return RecoveryDecision {RecoveryDecision::DoNotRetry {}};
     }
 
     const auto outcome = co_await refresh();
     if (outcome.kind == RefreshOutcome::Kind::refreshed || hasNewerToken(failedToken))
-        co_return RecoveryDecision{RecoveryDecision::Retry{}};
+        co_return RecoveryDecision {RecoveryDecision::Retry {}};
     switch (outcome.kind) {
     case RefreshOutcome::Kind::updateRequired:
-        co_return RecoveryDecision{RecoveryDecision::FailWithUpdateRequired{*outcome.verdict}};
+        co_return RecoveryDecision {RecoveryDecision::FailWithUpdateRequired {*outcome.verdict}};
     case RefreshOutcome::Kind::refused:
         co_await endSession(failedToken);
-        co_return RecoveryDecision{RecoveryDecision::DoNotRetry{}};
+        co_return RecoveryDecision {RecoveryDecision::DoNotRetry {}};
     case RefreshOutcome::Kind::unavailable:
-        co_return RecoveryDecision{RecoveryDecision::FailWithConnectionError{*outcome.error}};
+        co_return RecoveryDecision {RecoveryDecision::FailWithConnectionError {*outcome.error}};
     case RefreshOutcome::Kind::refreshed:
         break;
     }
-    co_return RecoveryDecision{RecoveryDecision::Retry{}};
+    co_return RecoveryDecision {RecoveryDecision::Retry {}};
 }
 
 QCoro::Task<SessionRecovery::RefreshOutcome> SessionRecovery::refresh()
@@ -89,7 +87,7 @@ SessionRecovery::performRefresh(std::shared_ptr<SessionRecovery> self)
 {
     const auto refreshToken = self->m_tokens->refreshToken();
     if (!refreshToken)
-        co_return RefreshOutcome{RefreshOutcome::Kind::refused, {}, {}};
+        co_return RefreshOutcome {RefreshOutcome::Kind::refused, {}, {}};
 
     const auto result = co_await self->m_exchange(*refreshToken);
     co_return self->outcomeOf(result, *refreshToken);
@@ -98,30 +96,30 @@ SessionRecovery::performRefresh(std::shared_ptr<SessionRecovery> self)
 SessionRecovery::RefreshOutcome SessionRecovery::outcomeOf(const RefreshExchangeResult &result,
                                                            const QString &sentRefreshToken)
 {
-    return std::visit(
-            Overloaded{
-                    [&](const RefreshExchangeResult::Refreshed &refreshed) {
-                        // A sign-in or sign-out while the exchange was out changed the refresh
-                        // token: the answer belongs to a session that is gone.
-                        const bool stored = m_tokens->replaceAccessToken(refreshed.accessToken,
-                                                                         sentRefreshToken);
-                        return RefreshOutcome{stored ? RefreshOutcome::Kind::refreshed
-                                                     : RefreshOutcome::Kind::refused,
-                                              {},
-                                              {}};
-                    },
-                    [](const RefreshExchangeResult::Unavailable &unavailable) {
-                        return RefreshOutcome{RefreshOutcome::Kind::unavailable, unavailable.error, {}};
-                    },
-                    [](const RefreshExchangeResult::UpdateRequired &update) {
-                        return RefreshOutcome{RefreshOutcome::Kind::updateRequired, {},
-                                              update.verdict};
-                    },
-                    [](const RefreshExchangeResult::Refused &) {
-                        return RefreshOutcome{RefreshOutcome::Kind::refused, {}, {}};
-                    },
-            },
-            result.outcome);
+    return std::visit(Overloaded {
+                              [&](const RefreshExchangeResult::Refreshed &refreshed) {
+                                  // A sign-in or sign-out while the exchange was out changed the
+                                  // refresh token: the answer belongs to a session that is gone.
+                                  const bool stored = m_tokens->replaceAccessToken(
+                                          refreshed.accessToken, sentRefreshToken);
+                                  return RefreshOutcome {stored ? RefreshOutcome::Kind::refreshed
+                                                                : RefreshOutcome::Kind::refused,
+                                                         {},
+                                                         {}};
+                              },
+                              [](const RefreshExchangeResult::Unavailable &unavailable) {
+                                  return RefreshOutcome {
+                                          RefreshOutcome::Kind::unavailable, unavailable.error, {}};
+                              },
+                              [](const RefreshExchangeResult::UpdateRequired &update) {
+                                  return RefreshOutcome {
+                                          RefreshOutcome::Kind::updateRequired, {}, update.verdict};
+                              },
+                              [](const RefreshExchangeResult::Refused &) {
+                                  return RefreshOutcome {RefreshOutcome::Kind::refused, {}, {}};
+                              },
+                      },
+                      result.outcome);
 }
 
 QCoro::Task<> SessionRecovery::endSession(std::optional<QString> failedToken)

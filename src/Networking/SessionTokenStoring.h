@@ -15,7 +15,8 @@ public:
     virtual std::optional<QString> refreshToken() const = 0;
     // Writes the new access token only while the stored refresh token is the given one; tells
     // whether it wrote. The refresh token is left as stored.
-    virtual bool replaceAccessToken(const QString &accessToken, const QString &ifRefreshTokenIs) = 0;
+    virtual bool replaceAccessToken(const QString &accessToken, const QString &ifRefreshTokenIs)
+            = 0;
     // Removes the access token, then the refresh token, only while the stored access token is the
     // given one; tells whether it cleared.
     virtual bool clearTokens(const QString &ifAccessTokenIs) = 0;

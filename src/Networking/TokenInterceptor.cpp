@@ -1,8 +1,8 @@
 #include "Networking/TokenInterceptor.h"
 
-#include "Networking/AcceptLanguageAdapter.h"
 #include "Networking/APIClient.h"
 #include "Networking/APIError.h"
+#include "Networking/AcceptLanguageAdapter.h"
 #include "Networking/HTTPSession.h"
 #include "Networking/SessionRefreshUnavailable.h"
 #include "Networking/SessionTokenStoring.h"
@@ -28,16 +28,14 @@ struct RefreshAnswer
     }
 };
 
-template<typename... Handlers>
-struct Overloaded : Handlers...
+template<typename... Handlers> struct Overloaded : Handlers...
 {
     using Handlers::operator()...;
 };
 
 } // namespace
 
-TokenInterceptor::TokenInterceptor(std::shared_ptr<SessionTokenStoring> tokens,
-                                   const QUrl &baseURL,
+TokenInterceptor::TokenInterceptor(std::shared_ptr<SessionTokenStoring> tokens, const QUrl &baseURL,
                                    SessionRecovery::SessionEnded onSessionEnded)
     : m_tokens(tokens)
 {
@@ -76,9 +74,11 @@ QCoro::Task<RetryDecision> TokenInterceptor::retry(const HTTPResponse &failed, i
     auto deciding = recovery->decide(failedToken, retryCount);
     const auto decision = co_await deciding;
     co_return std::visit(
-            Overloaded{
+            Overloaded {
                     [](const RecoveryDecision::Retry &) { return RetryDecision::retry(); },
-                    [](const RecoveryDecision::DoNotRetry &) { return RetryDecision::doNotRetry(); },
+                    [](const RecoveryDecision::DoNotRetry &) {
+                        return RetryDecision::doNotRetry();
+                    },
                     [](const RecoveryDecision::FailWithUpdateRequired &update) {
                         return RetryDecision::doNotRetryWithError(
                                 std::make_exception_ptr(APIError::updateRequired(update.verdict)));
@@ -91,9 +91,8 @@ QCoro::Task<RetryDecision> TokenInterceptor::retry(const HTTPResponse &failed, i
             decision.outcome);
 }
 
-QCoro::Task<RefreshExchangeResult> TokenInterceptor::exchange(QString refreshToken,
-                                                              std::shared_ptr<HTTPSession> session,
-                                                              QUrl baseURL)
+QCoro::Task<RefreshExchangeResult>
+TokenInterceptor::exchange(QString refreshToken, std::shared_ptr<HTTPSession> session, QUrl baseURL)
 {
     HTTPRequest request(QByteArrayLiteral("POST"), baseURL.resolved(QUrl(u"auth/refresh/"_s)));
     request.setBody(JsonBody().set("refreshToken", refreshToken).toJson(),
@@ -103,15 +102,15 @@ QCoro::Task<RefreshExchangeResult> TokenInterceptor::exchange(QString refreshTok
 
     if (response.hasAnswer()) {
         if (auto verdict = AppVersionVerdict::fromRefusal(*response.status, response.body))
-            co_return RefreshExchangeResult{RefreshExchangeResult::UpdateRequired{*verdict}};
+            co_return RefreshExchangeResult {RefreshExchangeResult::UpdateRequired {*verdict}};
         if (response.status == 401)
-            co_return RefreshExchangeResult{RefreshExchangeResult::Refused{}};
+            co_return RefreshExchangeResult {RefreshExchangeResult::Refused {}};
     }
 
     const auto unavailable = [&](HTTPError error) {
         if (response.hasAnswer())
             recordRefreshUnavailable(*response.status);
-        return RefreshExchangeResult{RefreshExchangeResult::Unavailable{std::move(error)}};
+        return RefreshExchangeResult {RefreshExchangeResult::Unavailable {std::move(error)}};
     };
     if (response.error)
         co_return unavailable(*response.error);
@@ -122,6 +121,6 @@ QCoro::Task<RefreshExchangeResult> TokenInterceptor::exchange(QString refreshTok
         co_return unavailable(HTTPError::decodingFailed(error));
     }
     if (*response.status >= 200 && *response.status <= 299)
-        co_return RefreshExchangeResult{RefreshExchangeResult::Refreshed{answer->accessToken}};
+        co_return RefreshExchangeResult {RefreshExchangeResult::Refreshed {answer->accessToken}};
     co_return unavailable(HTTPError::unacceptableStatus(*response.status));
 }

@@ -13,7 +13,9 @@
 class HTTPSession;
 class SessionTokenStoring;
 
-class TokenInterceptor : public RequestAdapter, public RequestRetrier
+class TokenInterceptor
+    : public RequestAdapter
+    , public RequestRetrier
 {
 public:
     TokenInterceptor(std::shared_ptr<SessionTokenStoring> tokens, const QUrl &baseURL,
@@ -23,9 +25,8 @@ public:
     QCoro::Task<RetryDecision> retry(const HTTPResponse &failed, int retryCount) override;
 
     // One refresh request on the given session: POST auth/refresh/ with the refresh token.
-    static QCoro::Task<RefreshExchangeResult> exchange(QString refreshToken,
-                                                       std::shared_ptr<HTTPSession> session,
-                                                       QUrl baseURL);
+    static QCoro::Task<RefreshExchangeResult>
+    exchange(QString refreshToken, std::shared_ptr<HTTPSession> session, QUrl baseURL);
 
 private:
     std::shared_ptr<SessionTokenStoring> m_tokens;

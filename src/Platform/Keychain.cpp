@@ -1,32 +1,27 @@
 #include "Platform/Keychain.h"
 
+#include "Platform/SharedInstance.h"
+
 #include "Platform/MemoryKeychain.h"
 #include "Platform/SecretServiceKeychain.h"
 
 #include <QStringDecoder>
 
-#include <mutex>
 #include <utility>
 
 namespace {
-
-struct SharedKeychain
-{
-    std::mutex mutex;
-    std::shared_ptr<Keychain> keychain;
-};
-
-SharedKeychain &sharedKeychain()
-{
-    static SharedKeychain shared;
-    return shared;
-}
 
 std::shared_ptr<Keychain> makeDefaultKeychain()
 {
     if (qEnvironmentVariableIsSet("PELFIN_TESTING"))
         return std::make_shared<MemoryKeychain>();
     return std::make_shared<SecretServiceKeychain>();
+}
+
+SharedInstance<Keychain> &sharedKeychain()
+{
+    static SharedInstance<Keychain> shared(makeDefaultKeychain);
+    return shared;
 }
 
 } // namespace
@@ -75,16 +70,10 @@ Keychain::~Keychain() = default;
 
 std::shared_ptr<Keychain> Keychain::shared()
 {
-    auto &shared = sharedKeychain();
-    const std::lock_guard lock(shared.mutex);
-    if (!shared.keychain)
-        shared.keychain = makeDefaultKeychain();
-    return shared.keychain;
+    return sharedKeychain().get();
 }
 
 void Keychain::setShared(std::shared_ptr<Keychain> keychain)
 {
-    auto &shared = sharedKeychain();
-    const std::lock_guard lock(shared.mutex);
-    shared.keychain = std::move(keychain);
+    sharedKeychain().set(std::move(keychain));
 }

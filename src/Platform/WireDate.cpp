@@ -3,6 +3,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 
@@ -212,6 +213,28 @@ QString formatDate(const QDate &date)
     text += u'-';
     appendDigits(text, date.day(), 2);
     return text;
+}
+
+namespace {
+
+constexpr qint64 referenceDateMSecsSinceEpoch = 978'307'200'000;
+// Beyond any date a record holds, and well inside what QDateTime represents.
+constexpr double largestOffsetMSecs = 1e15;
+
+} // namespace
+
+double secondsSinceReferenceDate(const QDateTime &moment)
+{
+    return double(moment.toMSecsSinceEpoch() - referenceDateMSecsSinceEpoch) / 1000.0;
+}
+
+std::optional<QDateTime> fromSecondsSinceReferenceDate(double seconds)
+{
+    const double offsetMSecs = std::round(seconds * 1000.0);
+    if (!(std::abs(offsetMSecs) <= largestOffsetMSecs))
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(qint64(offsetMSecs) + referenceDateMSecsSinceEpoch,
+                                          Qt::UTC);
 }
 
 } // namespace WireDate

@@ -31,6 +31,13 @@ std::optional<QDate> parseDate(QByteArrayView text);
 // An invalid instant, or one whose UTC year is outside 0001-9999, gives an empty text.
 QString formatDateTime(const QDateTime &moment);
 
+// Small records kept locally count dates in seconds since 2001-01-01 00:00:00 UTC, as the
+// platform coder the record format comes from does. Whole milliseconds are converted in one
+// division, so a moment reads back exactly and two moments compare as their seconds do.
+double secondsSinceReferenceDate(const QDateTime &moment);
+// None for a value that is not finite or lies more than about 30,000 years either way.
+std::optional<QDateTime> fromSecondsSinceReferenceDate(double seconds);
+
 // Writes the day as "yyyy-MM-dd"; an invalid day or a year outside 0001-9999 gives an empty text.
 QString formatDate(const QDate &date);
 

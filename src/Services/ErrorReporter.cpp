@@ -1,6 +1,6 @@
 #include "Services/ErrorReporter.h"
 
-#include <mutex>
+#include "Platform/SharedInstance.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,15 +13,10 @@ public:
     void addBreadcrumb(const ReportBreadcrumb &) override { }
 };
 
-struct SharedErrorReporter
+SharedInstance<ErrorReporter> &sharedErrorReporter()
 {
-    std::mutex mutex;
-    std::shared_ptr<ErrorReporter> reporter;
-};
-
-SharedErrorReporter &sharedErrorReporter()
-{
-    static SharedErrorReporter shared;
+    static SharedInstance<ErrorReporter> shared(
+            [] { return std::make_shared<DroppingErrorReporter>(); });
     return shared;
 }
 
@@ -37,18 +32,12 @@ ErrorReporter::~ErrorReporter() = default;
 
 std::shared_ptr<ErrorReporter> ErrorReporter::shared()
 {
-    auto &shared = sharedErrorReporter();
-    const std::lock_guard lock(shared.mutex);
-    if (!shared.reporter)
-        shared.reporter = std::make_shared<DroppingErrorReporter>();
-    return shared.reporter;
+    return sharedErrorReporter().get();
 }
 
 void ErrorReporter::setShared(std::shared_ptr<ErrorReporter> reporter)
 {
-    auto &shared = sharedErrorReporter();
-    const std::lock_guard lock(shared.mutex);
-    shared.reporter = std::move(reporter);
+    sharedErrorReporter().set(std::move(reporter));
 }
 
 void captureReporterMessage(const QString &message, const QMap<QString, QString> &facts)

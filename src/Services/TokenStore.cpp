@@ -1,5 +1,7 @@
 #include "Services/TokenStore.h"
 
+#include "Platform/SharedInstance.h"
+
 #include "BuildInfo.h"
 #include "Platform/Keychain.h"
 #include "Platform/Logging.h"
@@ -98,15 +100,10 @@ QFuture<void> runOnWorkerThread(std::function<void()> work)
     return future;
 }
 
-struct SharedStore
+SharedInstance<TokenStore> &sharedStore()
 {
-    std::mutex mutex;
-    std::shared_ptr<TokenStore> store;
-};
-
-SharedStore &sharedStore()
-{
-    static SharedStore shared;
+    static SharedInstance<TokenStore> shared(
+            [] { return TokenStore::create(Keychain::shared(), UserDefaults::standard()); });
     return shared;
 }
 
@@ -125,18 +122,12 @@ std::shared_ptr<TokenStore> TokenStore::create(std::shared_ptr<Keychain> keychai
 
 std::shared_ptr<TokenStore> TokenStore::shared()
 {
-    auto &shared = sharedStore();
-    const std::lock_guard guard(shared.mutex);
-    if (!shared.store)
-        shared.store = create(Keychain::shared(), UserDefaults::standard());
-    return shared.store;
+    return sharedStore().get();
 }
 
 void TokenStore::setShared(std::shared_ptr<TokenStore> store)
 {
-    auto &shared = sharedStore();
-    const std::lock_guard guard(shared.mutex);
-    shared.store = std::move(store);
+    sharedStore().set(std::move(store));
 }
 
 QCoro::Task<> TokenStore::load()

@@ -1,5 +1,7 @@
 #include "Shared/WidgetCredential.h"
 
+#include "Platform/WireDate.h"
+
 #include "Platform/Decoder.h"
 #include "Platform/JsonBody.h"
 
@@ -8,26 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Stored records count dates in seconds from 2001-01-01T00:00:00Z.
-constexpr qint64 referenceDateMSecsSinceEpoch = 978'307'200'000;
-// About 30,000 years either way: beyond any expiry, and well inside what QDateTime holds.
-constexpr double largestOffsetMSecs = 1e15;
-
-std::optional<QDateTime> momentOf(double secondsSinceReferenceDate)
-{
-    const double offsetMSecs = std::round(secondsSinceReferenceDate * 1000.0);
-    if (!(std::abs(offsetMSecs) <= largestOffsetMSecs))
-        return std::nullopt;
-    return QDateTime::fromMSecsSinceEpoch(qint64(offsetMSecs) + referenceDateMSecsSinceEpoch,
-                                          Qt::UTC);
-}
-
-// One division of whole milliseconds, so that every moment reads back exactly.
-double secondsSinceReferenceDate(const QDateTime &moment)
-{
-    return double(moment.toMSecsSinceEpoch() - referenceDateMSecsSinceEpoch) / 1000.0;
-}
 
 bool isAbsoluteURL(const QUrl &url)
 {
@@ -42,7 +24,7 @@ std::optional<QByteArray> WidgetCredential::toJson() const
         return std::nullopt;
     JsonBody body;
     body.set("token", token)
-            .set("expiresAt", secondsSinceReferenceDate(expiresAt))
+            .set("expiresAt", WireDate::secondsSinceReferenceDate(expiresAt))
             .set("baseURL", baseURL.toString(QUrl::FullyEncoded));
     return body.toJson();
 }
@@ -51,7 +33,7 @@ WidgetCredential WidgetCredential::decode(const Decoder &decoder)
 {
     const auto token = decoder.decode<QString>("token");
 
-    const std::optional<QDateTime> expiresAt = momentOf(decoder.decode<double>("expiresAt"));
+    const std::optional<QDateTime> expiresAt = WireDate::fromSecondsSinceReferenceDate(decoder.decode<double>("expiresAt"));
     if (!expiresAt)
         throw decoder.nested("expiresAt").dataCorruptedError(u"The date is out of range."_s);
 

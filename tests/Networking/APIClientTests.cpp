@@ -17,8 +17,7 @@ using TestSupport::runUntil;
 
 namespace {
 
-template<RouterSession Kind>
-struct TestRoute
+template<RouterSession Kind> struct TestRoute
 {
     static constexpr RouterSession session = Kind;
 
@@ -56,18 +55,17 @@ protected:
     void SetUp() override
     {
         m_fake.start();
-        m_client = std::make_unique<APIClient>(APIClient::Dependencies{
-                m_tokens, [this]() -> QCoro::Task<> {
-                    ++m_signOuts;
-                    co_return;
-                },
-                base()});
-        m_client->onUpdateRequired = [this](const AppVersionVerdict &) { ++m_updateHooks; };
+        m_client = std::make_unique<APIClient>(APIClient::Dependencies {m_tokens,
+                                                                        [this]() -> QCoro::Task<> {
+                                                                            ++m_signOuts;
+                                                                            co_return;
+                                                                        },
+                                                                        base()});
+        m_client->onUpdateRequired = [this](const AppVersionVerdict &) {
+            ++m_updateHooks;
+        };
     }
-    void TearDown() override
-    {
-        m_client.reset();
-    }
+    void TearDown() override { m_client.reset(); }
 
     QUrl base() const { return QUrl(QString::fromStdString(m_fake.baseUrl())); }
     AuthenticatedRoute route(const char *path) const { return {base(), QString::fromUtf8(path)}; }
@@ -78,8 +76,8 @@ protected:
     {
         m_fake.route("GET", path, [](const Fake::RecordedRequest &request) {
             if (request.header("Authorization") == "Bearer fresh-access")
-                return Fake::Answer::json(nlohmann::json{{"id", 1}});
-            return Fake::Answer::json(nlohmann::json{{"detail", "Token expired"}}, 401);
+                return Fake::Answer::json(nlohmann::json {{"id", 1}});
+            return Fake::Answer::json(nlohmann::json {{"detail", "Token expired"}}, 401);
         });
     }
 
@@ -108,8 +106,8 @@ protected:
     }
 
     FakeService m_fake;
-    std::shared_ptr<MemorySessionTokens> m_tokens =
-            std::make_shared<MemorySessionTokens>(expiredToken, refreshToken);
+    std::shared_ptr<MemorySessionTokens> m_tokens
+            = std::make_shared<MemorySessionTokens>(expiredToken, refreshToken);
     TestSupport::RecordingErrorReporter::Installation m_reporting;
     TestSupport::RecordingErrorReporter &m_reporter = m_reporting.reporter();
     std::unique_ptr<APIClient> m_client;
@@ -131,7 +129,7 @@ TEST_F(APIClientTest, ConcurrentExpiredRequestsShareOneRefreshAndAreSentAgainWit
         EXPECT_EQ(runTask(std::move(request)).id, 1);
     const auto refreshes = m_fake.requestsTo("POST", "auth/refresh/");
     ASSERT_EQ(refreshes.size(), 1u);
-    EXPECT_EQ(refreshes[0].jsonBody(), (nlohmann::json{{"refreshToken", "refresh"}}));
+    EXPECT_EQ(refreshes[0].jsonBody(), (nlohmann::json {{"refreshToken", "refresh"}}));
     EXPECT_FALSE(refreshes[0].header("Authorization"));
     int resent = 0;
     for (const auto &sent : m_fake.requestsTo("GET", "items/"))
@@ -171,7 +169,7 @@ TEST_F(APIClientTest, RefreshWithoutAnAnswerFailsAsNoResponseWithoutABreadcrumb)
 
 TEST_F(APIClientTest, RetriedRequestRefusedAgainEndsTheSessionOnceWithoutASecondRefresh)
 {
-    m_fake.script("GET", "items/", Fake::Answer::json(nlohmann::json{{"detail", "No"}}, 401),
+    m_fake.script("GET", "items/", Fake::Answer::json(nlohmann::json {{"detail", "No"}}, 401),
                   FakeService::Repeat::Always);
     m_fake.script("POST", "auth/refresh/", {.body = R"({"accessToken":"fresh-access"})"},
                   FakeService::Repeat::Always);
@@ -188,7 +186,8 @@ TEST_F(APIClientTest, RetriedRequestRefusedAgainEndsTheSessionOnceWithoutASecond
 TEST_F(APIClientTest, RefreshRefusedEndsTheSession)
 {
     acceptOnlyFreshToken("items/");
-    m_fake.script("POST", "auth/refresh/", Fake::Answer::json(nlohmann::json{{"detail", "no"}}, 401));
+    m_fake.script("POST", "auth/refresh/",
+                  Fake::Answer::json(nlohmann::json {{"detail", "no"}}, 401));
     EXPECT_EQ(failureKind(m_client->request<AuthenticatedRoute, Item>(route("items/"))),
               APIError::Kind::custom);
     EXPECT_FALSE(m_tokens->accessToken());
@@ -218,17 +217,24 @@ TEST_F(APIClientTest, FailedAnswersMapToTheirErrors)
         APIError::Kind kind;
         QString description;
     } cases[] = {
-            {"field list", Fake::Answer::json(nlohmann::json{{"email", {"Enter a valid email."}}}, 400),
+            {"field list",
+             Fake::Answer::json(nlohmann::json {{"email", {"Enter a valid email."}}}, 400),
              APIError::Kind::invalidFields, u"Enter a valid email."_s},
-            {"404 with detail", Fake::Answer::json(nlohmann::json{{"detail", "Nope"}}, 404),
+            {"404 with detail", Fake::Answer::json(nlohmann::json {{"detail", "Nope"}}, 404),
              APIError::Kind::notFound, u"The requested resource was not found."_s},
-            {"HTML 500", {.status = 500, .body = "<html>oops</html>", .contentType = "text/html"},
-             APIError::Kind::serverError, u"Something went wrong. Please try again."_s},
-            {"2xx missing a key", Fake::Answer::json(nlohmann::json{{"name", "x"}}),
+            {"HTML 500",
+             {.status = 500, .body = "<html>oops</html>", .contentType = "text/html"},
+             APIError::Kind::serverError,
+             u"Something went wrong. Please try again."_s},
+            {"2xx missing a key", Fake::Answer::json(nlohmann::json {{"name", "x"}}),
              APIError::Kind::noResponse, u"No response from server. Check your connection."_s},
-            {"2xx HTML", {.body = "<html></html>", .contentType = "text/html"},
-             APIError::Kind::noResponse, u"No response from server. Check your connection."_s},
-            {"2xx empty", {.status = 200, .body = ""}, APIError::Kind::noResponse,
+            {"2xx HTML",
+             {.body = "<html></html>", .contentType = "text/html"},
+             APIError::Kind::noResponse,
+             u"No response from server. Check your connection."_s},
+            {"2xx empty",
+             {.status = 200, .body = ""},
+             APIError::Kind::noResponse,
              u"No response from server. Check your connection."_s},
     };
     for (const auto &testCase : cases) {
@@ -248,8 +254,10 @@ TEST_F(APIClientTest, FailedAnswersMapToTheirErrors)
 
 TEST_F(APIClientTest, UpdateRequiredRefusalCallsTheHookOnceExceptOnTheStatusFamily)
 {
-    const auto refusal = Fake::Answer::json(
-            nlohmann::json{{"code", "app_update_required"}, {"status", "update_required"}, {"error", "Update Orvanta."}}, 426);
+    const auto refusal = Fake::Answer::json(nlohmann::json {{"code", "app_update_required"},
+                                                            {"status", "update_required"},
+                                                            {"error", "Update Orvanta."}},
+                                            426);
     m_fake.script("GET", "public/", refusal);
     try {
         runTask(m_client->request<PublicRoute, Item>(publicRoute("public/")));
@@ -295,22 +303,25 @@ TEST_F(APIClientTest, SendNeedsABodyExceptFor204)
 TEST_F(APIClientTest, OptionalAnswersTakeNullAsNoneButNeverAnEmptyBody)
 {
     m_fake.script("GET", "public/", {.body = "null"});
-    EXPECT_FALSE(runTask(m_client->request<PublicRoute, std::optional<Item>>(publicRoute("public/"))));
+    EXPECT_FALSE(
+            runTask(m_client->request<PublicRoute, std::optional<Item>>(publicRoute("public/"))));
 
     m_fake.script("GET", "public/", {.body = ""});
-    EXPECT_THROW(runTask(m_client->request<PublicRoute, std::optional<Item>>(publicRoute("public/"))),
-                 APIError);
+    EXPECT_THROW(
+            runTask(m_client->request<PublicRoute, std::optional<Item>>(publicRoute("public/"))),
+            APIError);
     EXPECT_TRUE(m_reporter.captures.empty()) << "an empty body is not a decoding failure";
 }
 
 TEST_F(APIClientTest, StatusFamilyGivesEveryStatusButAnUnauthorizedOne)
 {
-    m_fake.script("GET", "public/", Fake::Answer::json(nlohmann::json{{"detail", "gone"}}, 404));
+    m_fake.script("GET", "public/", Fake::Answer::json(nlohmann::json {{"detail", "gone"}}, 404));
     const auto answer = runTask(m_client->requestStatus(publicRoute("public/")));
     EXPECT_EQ(answer.status, 404);
     EXPECT_EQ(answer.body, R"({"detail":"gone"})");
 
-    m_fake.script("GET", "public/", Fake::Answer::json(nlohmann::json{{"detail", "Bad code"}}, 401));
+    m_fake.script("GET", "public/",
+                  Fake::Answer::json(nlohmann::json {{"detail", "Bad code"}}, 401));
     try {
         runTask(m_client->requestStatus(publicRoute("public/")));
         ADD_FAILURE() << "no error";
@@ -319,7 +330,8 @@ TEST_F(APIClientTest, StatusFamilyGivesEveryStatusButAnUnauthorizedOne)
         EXPECT_EQ(error.errorDescription(), u"Bad code"_s);
     }
 
-    m_fake.script("GET", "public/", Fake::Answer::json(nlohmann::json{{"detail", "Bad code"}}, 401));
+    m_fake.script("GET", "public/",
+                  Fake::Answer::json(nlohmann::json {{"detail", "Bad code"}}, 401));
     try {
         runTask(m_client->requestStatus(publicRoute("public/"), true));
         ADD_FAILURE() << "no error";

@@ -1,4 +1,5 @@
 #include "Networking/APIError.h"
+#include "TestSupport/QtPrinters.h"
 
 #include "APIErrorText.h"
 #include "Networking/ErrorBody.h"
@@ -14,11 +15,6 @@
 #include <ostream>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

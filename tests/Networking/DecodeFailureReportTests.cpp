@@ -1,4 +1,5 @@
 #include "Networking/DecodeFailureReport.h"
+#include "TestSupport/QtPrinters.h"
 
 #include "Networking/HTTPResponse.h"
 #include "Platform/Decoder.h"
@@ -18,11 +19,6 @@
 
 using namespace Qt::StringLiterals;
 using TestSupport::RecordingErrorReporter;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -32,12 +32,15 @@ public:
 class ScriptedRetrier : public RequestRetrier
 {
 public:
-    explicit ScriptedRetrier(std::vector<RetryDecision> decisions) : m_decisions(std::move(decisions)) {}
+    explicit ScriptedRetrier(std::vector<RetryDecision> decisions)
+        : m_decisions(std::move(decisions))
+    { }
 
     QCoro::Task<RetryDecision> retry(const HTTPResponse &, int retryCount) override
     {
         counts.push_back(retryCount);
-        auto decision = m_decisions.at(std::min<std::size_t>(counts.size() - 1, m_decisions.size() - 1));
+        auto decision
+                = m_decisions.at(std::min<std::size_t>(counts.size() - 1, m_decisions.size() - 1));
         co_return decision;
     }
     std::vector<int> counts;
@@ -53,7 +56,8 @@ protected:
 
     HTTPRequest request(const char *path, const char *method = "GET") const
     {
-        return HTTPRequest(method, QUrl(QString::fromStdString(m_fake.baseUrl()) + QString::fromUtf8(path)));
+        return HTTPRequest(
+                method, QUrl(QString::fromStdString(m_fake.baseUrl()) + QString::fromUtf8(path)));
     }
 
     static std::vector<ResponseValidator> standardValidation()
@@ -68,7 +72,7 @@ protected:
 
 TEST_F(HTTPSessionTest, ConfigurationHeadersGiveWayToTheRequestsAndTheAdapterRunsLast)
 {
-    m_fake.script("POST", "things/", Fake::Answer::json(nlohmann::json{{"ok", true}}));
+    m_fake.script("POST", "things/", Fake::Answer::json(nlohmann::json {{"ok", true}}));
     SessionConfiguration configuration;
     configuration.setHeader("X-Pelfin-Platform", "macos");
     configuration.setHeader("X-Shared", "configuration");
@@ -95,13 +99,13 @@ TEST_F(HTTPSessionTest, RetriesAdaptAgainAndCountUpUntilTheRetrierStops)
 {
     m_fake.script("GET", "guarded/", {.status = 401, .body = "{}"}, FakeService::Repeat::Always);
     auto adapter = std::make_shared<CountingAdapter>();
-    auto retrier = std::make_shared<ScriptedRetrier>(
-            std::vector{RetryDecision::retry(), RetryDecision::retry(), RetryDecision::doNotRetry()});
+    auto retrier = std::make_shared<ScriptedRetrier>(std::vector {
+            RetryDecision::retry(), RetryDecision::retry(), RetryDecision::doNotRetry()});
     HTTPSession session({}, adapter, retrier);
 
     const auto response = runTask(session.send(request("guarded/"), standardValidation()));
 
-    EXPECT_EQ(retrier->counts, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(retrier->counts, (std::vector<int> {0, 1, 2}));
     const auto sent = m_fake.requestsTo("GET", "guarded/");
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent.at(2).header("X-Try"), "3");
@@ -113,7 +117,7 @@ TEST_F(HTTPSessionTest, RetriesAdaptAgainAndCountUpUntilTheRetrierStops)
 TEST_F(HTTPSessionTest, RetrierErrorFailsTheRequestAsAFailedRetryCarryingIt)
 {
     m_fake.script("GET", "guarded/", {.status = 401, .body = "{}"});
-    auto retrier = std::make_shared<ScriptedRetrier>(std::vector{
+    auto retrier = std::make_shared<ScriptedRetrier>(std::vector {
             RetryDecision::doNotRetryWithError(std::make_exception_ptr(std::runtime_error("no")))});
     HTTPSession session({}, {}, retrier);
 
@@ -126,7 +130,7 @@ TEST_F(HTTPSessionTest, RetrierErrorFailsTheRequestAsAFailedRetryCarryingIt)
 
 TEST_F(HTTPSessionTest, AnErrorStatusIsStillAnAnswerWithItsBody)
 {
-    m_fake.script("GET", "missing/", Fake::Answer::json(nlohmann::json{{"detail", "gone"}}, 404));
+    m_fake.script("GET", "missing/", Fake::Answer::json(nlohmann::json {{"detail", "gone"}}, 404));
     HTTPSession session({});
     const auto response = runTask(session.send(request("missing/"), standardValidation()));
     EXPECT_EQ(response.status, 404);
@@ -172,9 +176,10 @@ TEST(ResponseValidation, AcceptsContentTypesByMediaRange)
             {"*/*", "", true},
     };
     for (const auto &testCase : cases) {
-        SCOPED_TRACE(testCase.accept.value_or("(none)") + std::string(" / ") + testCase.contentType);
-        const auto accept = testCase.accept ? std::optional<QByteArrayView>(*testCase.accept)
-                                            : std::nullopt;
+        SCOPED_TRACE(testCase.accept.value_or("(none)") + std::string(" / ")
+                     + testCase.contentType);
+        const auto accept
+                = testCase.accept ? std::optional<QByteArrayView>(*testCase.accept) : std::nullopt;
         EXPECT_EQ(ResponseValidation::acceptsContentType(accept, testCase.contentType),
                   testCase.accepted);
     }
@@ -212,7 +217,7 @@ TEST_F(HTTPSessionTest, CancellingAbortsTheTransferAndGivesNoAnswer)
 TEST_F(HTTPSessionTest, DestroyingTheSessionEndsItsRequestsWithoutAnAnswer)
 {
     m_fake.script("GET", "slow/", {.held = true});
-    auto session = std::make_unique<HTTPSession>(SessionConfiguration{});
+    auto session = std::make_unique<HTTPSession>(SessionConfiguration {});
     auto sending = session->send(request("slow/"), standardValidation());
     ASSERT_TRUE(runUntil([&] { return m_fake.heldCount() == 1; }));
 

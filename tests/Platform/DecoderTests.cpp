@@ -1,4 +1,5 @@
 #include "Platform/Decoder.h"
+#include "TestSupport/QtPrinters.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,11 +15,6 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <optional>
 
 namespace {
@@ -181,3 +183,13 @@ TEST_F(WireDateTest, readsBackWhatItWrites)
 }
 
 } // namespace
+
+TEST(WireDateReference, SecondsSince2001RoundTripToTheMillisecond)
+{
+    const auto moment = QDateTime::fromMSecsSinceEpoch(978'307'200'000 + 540'250, Qt::UTC);
+    EXPECT_EQ(WireDate::secondsSinceReferenceDate(moment), 540.25);
+    EXPECT_EQ(WireDate::fromSecondsSinceReferenceDate(540.25), moment);
+    EXPECT_EQ(WireDate::fromSecondsSinceReferenceDate(-1.5)->toMSecsSinceEpoch(), 978'307'198'500);
+    EXPECT_FALSE(WireDate::fromSecondsSinceReferenceDate(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(WireDate::fromSecondsSinceReferenceDate(1e300));
+}

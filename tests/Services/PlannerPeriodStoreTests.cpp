@@ -1,4 +1,5 @@
 #include "Services/PlannerPeriodStore.h"
+#include "TestSupport/QtPrinters.h"
 
 #include "Platform/UserDefaults.h"
 
@@ -14,11 +15,6 @@
 
 using namespace Qt::StringLiterals;
 using ::testing::ElementsAre;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 static void PrintTo(PlannerPeriod period, std::ostream *out)
 {

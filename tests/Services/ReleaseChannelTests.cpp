@@ -1,4 +1,5 @@
 #include "Services/ReleaseChannel.h"
+#include "TestSupport/QtPrinters.h"
 
 #include "BuildInfo.h"
 
@@ -7,11 +8,6 @@
 #include <ostream>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 static void PrintTo(ReleaseChannel channel, std::ostream *out)
 {

@@ -1,4 +1,5 @@
 #include "Services/TokenStore.h"
+#include "TestSupport/QtPrinters.h"
 
 #include "BuildInfo.h"
 #include "Platform/Keychain.h"
@@ -25,11 +26,6 @@ using testing::NiceMock;
 using testing::Return;
 using TestSupport::itemNamed;
 using TestSupport::MockKeychain;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "Shared/AppLanguage.h"
+#include "TestSupport/QtPrinters.h"
 
 #include "LanguageTest.h"
 #include "Platform/UserDefaults.h"
@@ -16,11 +17,6 @@
 
 using namespace Qt::StringLiterals;
 using ::testing::ElementsAre;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

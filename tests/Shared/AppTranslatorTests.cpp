@@ -1,4 +1,5 @@
 #include "Shared/AppTranslator.h"
+#include "TestSupport/QtPrinters.h"
 
 #include "LanguageTest.h"
 #include "Platform/UserDefaults.h"
@@ -15,11 +16,6 @@
 #include <thread>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

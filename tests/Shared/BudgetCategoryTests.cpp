@@ -1,4 +1,5 @@
 #include "Shared/BudgetCategory.h"
+#include "TestSupport/QtPrinters.h"
 
 #include "Shared/Palette.h"
 
@@ -12,11 +13,6 @@
 #include <ostream>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 static void PrintTo(const QColor &color, std::ostream *out)
 {

@@ -1,4 +1,5 @@
 #include "Shared/BudgetStatus.h"
+#include "TestSupport/QtPrinters.h"
 
 #include "Platform/Decoder.h"
 #include "Platform/DecodingError.h"
@@ -17,11 +18,6 @@
 #include <ostream>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 static void PrintTo(const QColor &color, std::ostream *out)
 {

@@ -1,4 +1,5 @@
 #include "Shared/CategoryName.h"
+#include "TestSupport/QtPrinters.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -13,11 +14,6 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "Shared/CurrencyFormatting.h"
+#include "TestSupport/QtPrinters.h"
 
 #include "LanguageTest.h"
 #include "TestSupport/ForeignLocaleAndZoneTest.h"
@@ -12,11 +13,6 @@
 #include <optional>
 #include <ostream>
 #include <string_view>
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "Shared/LinkComponents.h"
+#include "TestSupport/QtPrinters.h"
 
 #include <QList>
 #include <QString>
@@ -9,11 +10,6 @@
 #include <ostream>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 static void PrintTo(const LinkComponents::QueryItem &item, std::ostream *out)
 {

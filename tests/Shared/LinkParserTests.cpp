@@ -1,4 +1,5 @@
 #include "Shared/LinkParser.h"
+#include "TestSupport/QtPrinters.h"
 
 #include "Shared/DeepLinkRoute.h"
 #include "Shared/LinkComponents.h"
@@ -11,11 +12,6 @@
 #include <ostream>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 static void PrintTo(const DeepLinkRoute &route, std::ostream *out)
 {

@@ -1,4 +1,5 @@
 #include "Shared/SharedIdentifiers.h"
+#include "TestSupport/QtPrinters.h"
 
 #include "LanguageTest.h"
 #include "Platform/UserDefaults.h"
@@ -9,11 +10,6 @@
 #include <ostream>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
