@@ -15,7 +15,7 @@ std::optional<KeychainItem> itemIn(const std::optional<QString> &accessGroup)
 {
     if (!accessGroup || accessGroup->isEmpty())
         return std::nullopt;
-    return KeychainItem {u"com.kestrow.Lumbry.widget.mac"_s, u"widgetCredential"_s, accessGroup};
+    return KeychainItem {u"app.pelfin.Pelfin.widget"_s, u"widgetCredential"_s, accessGroup};
 }
 
 } // namespace

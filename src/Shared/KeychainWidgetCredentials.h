@@ -1,5 +1,5 @@
 // The widget credential as one keychain item that the application writes and the widget host
-// reads: service "com.kestrow.Lumbry.widget.mac", account "widgetCredential", in the access
+// reads: service "app.pelfin.Pelfin.widget", account "widgetCredential", in the access
 // group both deliverables share.
 #pragma once
 

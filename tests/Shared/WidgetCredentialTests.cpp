@@ -44,7 +44,7 @@ const WidgetCredential credential {u"widget-token-1"_s, utc(u"2026-03-01T10:20:3
 
 KeychainItem credentialItem(const std::optional<QString> &group)
 {
-    return {u"com.kestrow.Lumbry.widget.mac"_s, u"widgetCredential"_s, group};
+    return {u"app.pelfin.Pelfin.widget"_s, u"widgetCredential"_s, group};
 }
 
 WidgetCredential decoded(const QByteArray &json)
