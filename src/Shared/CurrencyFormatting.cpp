@@ -162,10 +162,12 @@ QString currencyText(Number amount, const QString &currencyCode, const QLocale &
         icu::DecimalFormatSymbols symbols(formatLocale, status);
         symbols.setSymbol(icu::DecimalFormatSymbols::kCurrencySymbol,
                           toIcu(CurrencyFormatting::currencySymbol(currencyCode, compact)));
+        // An amount that rounds to zero shows no minus sign: "-$0.00" reads as a debt.
         const auto formatter = icu::number::NumberFormatter::withLocale(formatLocale)
                                        .unit(*unit)
                                        .symbols(symbols)
-                                       .precision(fullPrecision(*unit, fractionDigits));
+                                       .precision(fullPrecision(*unit, fractionDigits))
+                                       .sign(UNUM_SIGN_NEGATIVE);
         if (auto text = formatted(formatter, amount, status)) {
             return *std::move(text);
         }

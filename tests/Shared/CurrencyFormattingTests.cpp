@@ -131,6 +131,8 @@ TEST_F(CurrencyFormattingTest, currencyShowsTheBareDollarOnlyInTheDisplayCurrenc
             {englishAustralia, 5, u"AUD", u"GBP"_s, std::nullopt, "£5.00"},
             {englishAustralia, -1234.5, u"AUD", std::nullopt, std::nullopt, "-$1,234.50"},
             {englishAustralia, 0.125, u"AUD", std::nullopt, std::nullopt, "$0.12"},
+            // Rounded to nothing, an amount owes nothing: no minus sign.
+            {englishAustralia, -0.001, u"AUD", std::nullopt, std::nullopt, "$0.00"},
             {englishAustralia, 1.5, u"AUD", std::nullopt, 3, "$1.500"},
             // The currency's own digits, at most two.
             {englishAustralia, 5, u"AUD", u"JPY"_s, std::nullopt, "JPY 5"},
