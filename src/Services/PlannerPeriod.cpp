@@ -1,6 +1,13 @@
 #include "Services/PlannerPeriod.h"
 
-using namespace Qt::StringLiterals;
+#include "Platform/RawValues.h"
+
+namespace {
+
+// In the order of PlannerPeriod::Value.
+constexpr std::array<QStringView, 3> rawValues {u"weekly", u"fortnightly", u"monthly"};
+
+} // namespace
 
 QList<PlannerPeriod> PlannerPeriod::allCases()
 {
@@ -9,22 +16,10 @@ QList<PlannerPeriod> PlannerPeriod::allCases()
 
 std::optional<PlannerPeriod> PlannerPeriod::fromRawValue(QStringView rawValue)
 {
-    for (const PlannerPeriod period : allCases()) {
-        if (period.rawValue() == rawValue)
-            return period;
-    }
-    return std::nullopt;
+    return RawValues::find<Value>(rawValues, rawValue);
 }
 
 QString PlannerPeriod::rawValue() const
 {
-    switch (m_value) {
-    case weekly:
-        return u"weekly"_s;
-    case fortnightly:
-        return u"fortnightly"_s;
-    case monthly:
-        return u"monthly"_s;
-    }
-    Q_UNREACHABLE();
+    return rawValues[m_value].toString();
 }

@@ -2,7 +2,16 @@
 
 #include "BuildInfo.h"
 
-using namespace Qt::StringLiterals;
+#include <QStringView>
+
+#include <array>
+
+namespace {
+
+// In the order of ReleaseChannel::Value.
+constexpr std::array<QStringView, 3> names {u"debug", u"testflight", u"production"};
+
+} // namespace
 
 ReleaseChannel ReleaseChannel::forBuild(bool isReleaseBuild, bool isBetaBuild)
 {
@@ -18,13 +27,5 @@ ReleaseChannel ReleaseChannel::current()
 
 QString ReleaseChannel::name() const
 {
-    switch (m_value) {
-    case debug:
-        return u"debug"_s;
-    case testflight:
-        return u"testflight"_s;
-    case production:
-        return u"production"_s;
-    }
-    Q_UNREACHABLE();
+    return names[m_value].toString();
 }

@@ -1,5 +1,7 @@
 #include "Shared/AppLanguage.h"
 
+#include "Platform/RawValues.h"
+
 #include "Platform/UserDefaults.h"
 #include "Shared/SharedIdentifiers.h"
 #include "Shared/TranslationCatalogue.h"
@@ -97,10 +99,7 @@ QList<AppLanguage> AppLanguage::allCases()
 
 std::optional<AppLanguage> AppLanguage::fromRawValue(QStringView rawValue)
 {
-    const auto found = std::find(rawValues.cbegin(), rawValues.cend(), rawValue);
-    if (found == rawValues.cend())
-        return std::nullopt;
-    return AppLanguage(static_cast<Value>(std::distance(rawValues.cbegin(), found)));
+    return RawValues::find<Value>(rawValues, rawValue);
 }
 
 QString AppLanguage::rawValue() const

@@ -1,5 +1,7 @@
 #include "Shared/AppUpdateStatus.h"
 
+#include "Platform/RawValues.h"
+
 #include "Platform/Decoder.h"
 
 #include <algorithm>
@@ -14,10 +16,7 @@ constexpr std::array<QStringView, 4> rawValues {u"update_required", u"update_rec
 
 std::optional<AppUpdateStatus> AppUpdateStatus::fromRawValue(QStringView rawValue)
 {
-    const auto found = std::find(rawValues.cbegin(), rawValues.cend(), rawValue);
-    if (found == rawValues.cend())
-        return std::nullopt;
-    return static_cast<Value>(std::distance(rawValues.cbegin(), found));
+    return RawValues::find<Value>(rawValues, rawValue);
 }
 
 AppUpdateStatus AppUpdateStatus::decode(const Decoder &decoder)

@@ -1,5 +1,7 @@
 #include "Shared/BudgetStatus.h"
 
+#include "Platform/RawValues.h"
+
 #include "Platform/Decoder.h"
 #include "Shared/AppLanguage.h"
 
@@ -21,10 +23,7 @@ QList<BudgetStatus> BudgetStatus::allCases()
 
 std::optional<BudgetStatus> BudgetStatus::fromRawValue(QStringView rawValue)
 {
-    const auto found = std::find(rawValues.cbegin(), rawValues.cend(), rawValue);
-    if (found == rawValues.cend())
-        return std::nullopt;
-    return static_cast<Value>(std::distance(rawValues.cbegin(), found));
+    return RawValues::find<Value>(rawValues, rawValue);
 }
 
 BudgetStatus BudgetStatus::decode(const Decoder &decoder)

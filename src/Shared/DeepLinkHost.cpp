@@ -1,5 +1,7 @@
 #include "Shared/DeepLinkHost.h"
 
+#include "Platform/RawValues.h"
+
 #include <array>
 #include <cstddef>
 
@@ -8,9 +10,9 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // In the order of DeepLinkHost::Value.
-constexpr std::array rawValues {
-        "login-code"_L1, "verify"_L1,  "reset-password"_L1, "bank-connected"_L1, "safe-to-spend"_L1,
-        "budget"_L1,     "budgets"_L1, "bills"_L1,          "whats-new"_L1,      "challenges"_L1,
+constexpr std::array<QStringView, 10> rawValues {
+        u"login-code", u"verify",  u"reset-password", u"bank-connected", u"safe-to-spend",
+        u"budget",     u"budgets", u"bills",          u"whats-new",      u"challenges",
 };
 static_assert(rawValues.size() == DeepLinkHost::challenges + 1);
 
@@ -18,15 +20,10 @@ static_assert(rawValues.size() == DeepLinkHost::challenges + 1);
 
 std::optional<DeepLinkHost> DeepLinkHost::fromRawValue(QStringView rawValue)
 {
-    for (std::size_t index = 0; index < rawValues.size(); ++index) {
-        if (rawValue == rawValues[index]) {
-            return DeepLinkHost(static_cast<Value>(index));
-        }
-    }
-    return std::nullopt;
+    return RawValues::find<Value>(rawValues, rawValue);
 }
 
 QString DeepLinkHost::rawValue() const
 {
-    return rawValues[m_value];
+    return rawValues[m_value].toString();
 }

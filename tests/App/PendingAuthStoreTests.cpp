@@ -3,9 +3,9 @@
 #include "Platform/JsonBody.h"
 #include "Platform/UserDefaults.h"
 #include "TestSupport/ForeignLocaleAndZoneTest.h"
+#include "TestSupport/ScopedPreferences.h"
 
 #include <QByteArray>
-#include <QTemporaryDir>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -41,16 +41,7 @@ protected:
     void SetUp() override
     {
         ForeignLocaleAndZoneTest::SetUp();
-        ASSERT_TRUE(m_root.isValid());
-        UserDefaults::setStorageRoot(m_root.path());
-        UserDefaults::resetShared();
-    }
-
-    void TearDown() override
-    {
-        UserDefaults::resetShared();
-        UserDefaults::setStorageRoot({});
-        ForeignLocaleAndZoneTest::TearDown();
+        ASSERT_TRUE(m_preferences.isValid());
     }
 
     static std::optional<QVariant> storedRecord()
@@ -59,7 +50,7 @@ protected:
     }
 
 private:
-    QTemporaryDir m_root;
+    TestSupport::ScopedPreferences m_preferences;
 };
 
 TEST_F(PendingAuthStoreTest, aStepLastsItsLifetimeAndNotAMillisecondLonger)

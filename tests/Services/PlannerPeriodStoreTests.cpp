@@ -1,10 +1,10 @@
 #include "Services/PlannerPeriodStore.h"
-#include "TestSupport/QtPrinters.h"
 
 #include "Platform/UserDefaults.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/ScopedPreferences.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QVariant>
 
 #include <gmock/gmock.h>
@@ -27,21 +27,10 @@ namespace {
 class PlannerPeriodStoreTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_root.isValid());
-        UserDefaults::setStorageRoot(m_root.path());
-        UserDefaults::resetShared();
-    }
-
-    void TearDown() override
-    {
-        UserDefaults::resetShared();
-        UserDefaults::setStorageRoot({});
-    }
+    void SetUp() override { ASSERT_TRUE(m_preferences.isValid()); }
 
 private:
-    QTemporaryDir m_root;
+    TestSupport::ScopedPreferences m_preferences;
 };
 
 TEST(PlannerPeriodTest, casesAreInOrderAndOnlyTheirExactRawValuesReadBack)

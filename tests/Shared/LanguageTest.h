@@ -6,11 +6,11 @@
 #include "Platform/UserDefaults.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/SharedIdentifiers.h"
+#include "TestSupport/ScopedPreferences.h"
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,7 @@ class LanguageTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_storage.isValid());
-        UserDefaults::setStorageRoot(m_storage.path());
-        UserDefaults::resetShared();
+        ASSERT_TRUE(m_preferences.isValid());
         SharedIdentifiers::setBundleIdentifier(QStringLiteral("app.pelfin.Pelfin"));
         SharedIdentifiers::setAppIdentifierPrefix(QStringLiteral("PELFIN."));
         useSession(QStringLiteral("en-US"));
@@ -32,8 +30,6 @@ protected:
         AppLanguage::overrideSystemSettings(std::nullopt);
         SharedIdentifiers::setBundleIdentifier(m_savedBundleIdentifier);
         SharedIdentifiers::setAppIdentifierPrefix(m_savedPrefix);
-        UserDefaults::resetShared();
-        UserDefaults::setStorageRoot(QString());
     }
 
     // A session whose one preferred language is `tag`, with the formats of that locale.
@@ -51,7 +47,7 @@ protected:
     }
 
 private:
-    QTemporaryDir m_storage;
+    TestSupport::ScopedPreferences m_preferences;
     const QString m_savedBundleIdentifier = SharedIdentifiers::bundleIdentifier();
     const QString m_savedPrefix = SharedIdentifiers::appIdentifierPrefix();
 };
