@@ -15,6 +15,7 @@
 #include "Networking/HTTPSession.h"
 #include "Networking/Routable.h"
 #include "Platform/Decoder.h"
+#include "Platform/Logging.h"
 #include "Shared/AppVersionVerdict.h"
 
 #include <QCoroTask>
@@ -103,19 +104,22 @@ private:
     APIError apiError(const HTTPResponse &response) const;
     APIError statusFamilyError(const HTTPResponse &response, bool unauthorizedOn401) const;
 
-    template<Routable Router> static std::optional<HTTPRequest> built(const Router &router);
+    template<Routable Router> std::optional<HTTPRequest> built(const Router &router) const;
 
     QUrl m_baseURL;
     std::unique_ptr<HTTPSession> m_publicSession;
     std::unique_ptr<HTTPSession> m_authenticatedSession;
 };
 
-template<Routable Router> std::optional<HTTPRequest> APIClient::built(const Router &router)
+template<Routable Router>
+std::optional<HTTPRequest> APIClient::built(const Router &router) const
 {
-    // A request the router cannot build never leaves: it fails as one without an answer.
+    // A request the router cannot build (a refused path value) never leaves: it fails as one
+    // without an answer.
     try {
-        return router.buildRequest();
-    } catch (const std::exception &) {
+        return router.buildRequest(m_baseURL);
+    } catch (const std::exception &error) {
+        qCWarning(lcNetwork) << "Not sending" << router.pathTemplate() << "-" << error.what();
         return std::nullopt;
     }
 }

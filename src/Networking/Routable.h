@@ -1,10 +1,12 @@
-// A router: one value per endpoint of the service that builds its complete request. Which of the
-// two sessions carries it is fixed by the router's type.
+// A router: one value per endpoint of the service that builds its complete request on the base
+// URL of the client that sends it. Which of the two sessions carries it is fixed by the router's
+// type.
 #pragma once
 
 #include "Networking/HTTPRequest.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <concepts>
 
@@ -16,10 +18,10 @@ enum class RouterSession {
 };
 
 template<typename Router>
-concept Routable = requires(const Router &router)
+concept Routable = requires(const Router &router, const QUrl &baseURL)
 {
     {
-        router.buildRequest()
+        router.buildRequest(baseURL)
         } -> std::same_as<HTTPRequest>;
     {
         router.path()

@@ -21,13 +21,12 @@ template<RouterSession Kind> struct TestRoute
 {
     static constexpr RouterSession session = Kind;
 
-    QUrl base;
     QString route;
     QByteArray method = "GET";
 
     QString path() const { return route; }
     QString pathTemplate() const { return route; }
-    HTTPRequest buildRequest() const
+    HTTPRequest buildRequest(const QUrl &base) const
     {
         HTTPRequest request(method, base.resolved(QUrl(route)));
         request.setHeader("Content-Type", "application/json");
@@ -68,8 +67,8 @@ protected:
     void TearDown() override { m_client.reset(); }
 
     QUrl base() const { return QUrl(QString::fromStdString(m_fake.baseUrl())); }
-    AuthenticatedRoute route(const char *path) const { return {base(), QString::fromUtf8(path)}; }
-    PublicRoute publicRoute(const char *path) const { return {base(), QString::fromUtf8(path)}; }
+    static AuthenticatedRoute route(const char *path) { return {QString::fromUtf8(path)}; }
+    static PublicRoute publicRoute(const char *path) { return {QString::fromUtf8(path)}; }
 
     // A route that accepts only the fresh token: every other bearer gets 401.
     void acceptOnlyFreshToken(const char *path)

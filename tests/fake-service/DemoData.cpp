@@ -42,4 +42,13 @@ const nlohmann::json &DemoData::document(std::string_view fileName) const
     return found->second;
 }
 
+std::vector<std::string> DemoData::documentNames() const
+{
+    std::vector<std::string> names;
+    names.reserve(m_documents.size());
+    for (const auto &entry : m_documents)
+        names.push_back(entry.first);
+    return names;
+}
+
 } // namespace Fake

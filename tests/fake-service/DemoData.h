@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Fake {
 
@@ -20,6 +21,8 @@ public:
 
     // Throws std::out_of_range naming the file when the directory has no such document.
     const nlohmann::json &document(std::string_view fileName) const;
+    // Every file name, in order.
+    std::vector<std::string> documentNames() const;
 
 private:
     std::filesystem::path m_directory;

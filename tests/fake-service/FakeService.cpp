@@ -24,7 +24,6 @@ namespace {
 constexpr auto host = "127.0.0.1";
 // How often a thread that holds an answer looks whether the client has gone.
 constexpr auto connectionWatchInterval = std::chrono::milliseconds(10);
-constexpr auto routeTableFile = "routes.json";
 
 // httplib adds the connection's addresses to the request as headers; no client sent them.
 bool isAddedByHttplib(std::string_view header)
@@ -107,20 +106,41 @@ Answer serviceFault(std::string_view what)
     return Answer::json({{"detail", "The fake service failed: " + std::string(what)}}, 500);
 }
 
+// Every "routes-<area>.json" document lists routes as {"method", "path", "file", "status"}: the
+// answer is the named document with the status (200 unless given); a route without a document
+// answers its status with an empty body (204 unless given).
+Answer demoAnswer(const nlohmann::json &entry, const Fake::DemoData &demo)
+{
+    if (!entry.contains("file"))
+        return Answer {entry.value("status", 204), {}, std::nullopt};
+    return Answer::json(demo.document(entry.at("file").get<std::string>()),
+                        entry.value("status", 200));
+}
+
 void addDemoRoutes(Fake::RouteTable &routes, const Fake::DemoData &demo)
 {
-    const auto &table = demo.document(routeTableFile);
-    for (std::size_t index = 0; index < table.size(); ++index) {
-        try {
-            const auto &entry = table.at(index);
-            const auto &document = demo.document(entry.at("file").get<std::string>());
-            routes.add(entry.at("method").get<std::string>(), entry.at("path").get<std::string>(),
-                       [&document](const RecordedRequest &) { return Answer::json(document); });
-        } catch (const std::exception &error) {
-            throw std::runtime_error(std::string(routeTableFile) + ", entry "
-                                     + std::to_string(index) + ": " + error.what());
+    bool anyTable = false;
+    for (const auto &name : demo.documentNames()) {
+        if (!name.starts_with("routes-"))
+            continue;
+        anyTable = true;
+        const auto &table = demo.document(name);
+        for (std::size_t index = 0; index < table.size(); ++index) {
+            try {
+                const auto &entry = table.at(index);
+                routes.add(entry.at("method").get<std::string>(),
+                           entry.at("path").get<std::string>(),
+                           [answer = demoAnswer(entry, demo)](const RecordedRequest &) {
+                               return answer;
+                           });
+            } catch (const std::exception &error) {
+                throw std::runtime_error(name + ", entry " + std::to_string(index) + ": "
+                                         + error.what());
+            }
         }
     }
+    if (!anyTable)
+        throw std::runtime_error("the demo data has no routes-<area>.json route table");
 }
 
 struct ScriptedAnswer
@@ -342,6 +362,22 @@ void FakeService::script(std::string method, std::string_view pattern, Answer an
                              repeat};
     const std::lock_guard lock(m_impl->mutex);
     m_impl->scripts.push_back(std::move(scripted));
+}
+
+std::optional<Answer> FakeService::routeAnswer(std::string_view method, std::string_view path) const
+{
+    std::optional<Fake::RouteTable::Match> match;
+    {
+        const std::lock_guard lock(m_impl->mutex);
+        match = m_impl->routes.find(method, path);
+    }
+    if (!match)
+        return std::nullopt;
+    RecordedRequest request;
+    request.method = method;
+    request.path = path;
+    request.pathParameters = match->parameters;
+    return match->handler(request);
 }
 
 std::vector<RecordedRequest> FakeService::requests() const

@@ -1,9 +1,9 @@
 // The fake of the web service, for tests (in process) and for local runs (pelfin-fake-service).
 // A request is answered by the first of: an answer a test scripted for it, the route table (the
-// demo routes of the data directory's routes.json and handlers added with route()), or 404.
-// Every request is recorded. The service serves on threads of its own: scripts, routes, the record
-// and held requests may be used from any thread, and no member waits for a request, so a test
-// waits with TestSupport::runUntil while its event loop runs.
+// demo routes of the data directory's routes-<area>.json tables and handlers added with route()),
+// or 404. Every request is recorded. The service serves on threads of its own: scripts, routes, the
+// record and held requests may be used from any thread, and no member waits for a request, so a
+// test waits with TestSupport::runUntil while its event loop runs.
 #pragma once
 
 #include "Answer.h"
@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,10 @@ public:
     // repeat stays in place and answers every later match.
     void script(std::string method, std::string_view pattern, Fake::Answer answer,
                 Repeat repeat = Repeat::Once);
+
+    // What the route table (not a script) answers a bodiless request to the path, if a route
+    // matches it; nothing is recorded.
+    std::optional<Fake::Answer> routeAnswer(std::string_view method, std::string_view path) const;
 
     std::vector<Fake::RecordedRequest> requests() const;
     std::vector<Fake::RecordedRequest> requestsTo(std::string_view method,

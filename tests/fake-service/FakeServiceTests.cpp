@@ -296,6 +296,33 @@ TEST_F(FakeServiceTest, StoppingDropsEveryHeldAnswer)
         EXPECT_FALSE(request.connectionClosed) << "the service, not the client, closed it";
 }
 
+TEST(FakeServiceDemoData, RouteTablesGiveStatusAndDocument)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const auto write = [&](const char *name, const char *content) {
+        std::ofstream(directory.filePath(QString::fromUtf8(name)).toStdString()) << content;
+    };
+    write("routes-a.json", R"([{"method": "POST", "path": "x/{id}/"},
+                               {"method": "PUT", "path": "y/", "file": "y.json", "status": 201}])");
+    write("routes-b.json", R"([{"method": "GET", "path": "y/", "file": "y.json"}])");
+    write("y.json", R"({"y": 1})");
+    const FakeService service(directory.path().toStdString());
+
+    const auto sent = service.routeAnswer("POST", "x/1/");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->status, 204);
+    EXPECT_TRUE(sent->body.empty());
+    EXPECT_FALSE(sent->contentType);
+    const auto created = service.routeAnswer("PUT", "y/");
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->status, 201);
+    EXPECT_EQ(nlohmann::json::parse(created->body), nlohmann::json({{"y", 1}}));
+    EXPECT_EQ(service.routeAnswer("GET", "y/")->status, 200);
+    EXPECT_FALSE(service.routeAnswer("DELETE", "y/"));
+    EXPECT_FALSE(service.routeAnswer("POST", "x/"));
+}
+
 TEST(FakeServiceDemoData, BrokenDemoDataIsReportedWhenTheServiceIsMade)
 {
     struct Case
@@ -306,15 +333,15 @@ TEST(FakeServiceDemoData, BrokenDemoDataIsReportedWhenTheServiceIsMade)
     };
     const std::vector<Case> cases {
             {"a file that is not JSON",
-             {{"routes.json", "[]"}, {"broken.json", R"({"a": )"}},
+             {{"routes-a.json", "[]"}, {"broken.json", R"({"a": )"}},
              "broken.json"},
             {"a route to a missing file",
-             {{"routes.json", R"([{"method": "GET", "path": "x/", "file": "missing.json"}])"}},
+             {{"routes-a.json", R"([{"method": "GET", "path": "x/", "file": "missing.json"}])"}},
              "missing.json"},
             {"a route without a path",
-             {{"routes.json", R"([{"method": "GET", "file": "routes.json"}])"}},
-             "routes.json, entry 0"},
-            {"no route table", {}, "routes.json"},
+             {{"routes-a.json", R"([{"method": "GET", "file": "routes-a.json"}])"}},
+             "routes-a.json, entry 0"},
+            {"no route table", {}, "routes-<area>.json"},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
