@@ -1,10 +1,16 @@
 #include "Networking/Endpoint.h"
 
+#include "FakeService.h"
+#include "Networking/APIClient.h"
+#include "Networking/EndpointRouter.h"
+#include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using TestSupport::runTask;
 
 namespace {
 
@@ -100,6 +106,70 @@ TEST(Endpoint, BodyAbsentDiffersFromAnEmptyObject)
     EXPECT_EQ(empty.buildRequest(base).body(), QByteArrayLiteral("{}"));
     EXPECT_EQ(none.buildRequest(base).header("Content-Type"),
               QByteArrayLiteral("application/json"));
+}
+
+} // namespace
+
+namespace {
+
+class ItemRouter : public EndpointRouter<RouterSession::authenticated>
+{
+public:
+    static ItemRouter leave(const QString &id)
+    {
+        return ItemRouter({.method = "POST", .path = {u"items/{id}/leave/"_s, {id}}});
+    }
+
+private:
+    using EndpointRouter::EndpointRouter;
+};
+
+class EndpointOverTheWire : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_fake.start();
+        m_client = std::make_unique<APIClient>(APIClient::Dependencies {
+                std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
+                []() -> QCoro::Task<> { co_return; },
+                QUrl(QString::fromStdString(m_fake.baseUrl()))});
+    }
+
+    FakeService m_fake;
+    std::unique_ptr<APIClient> m_client;
+};
+
+TEST_F(EndpointOverTheWire, AnInsertedValueArrivesAsOneSegment)
+{
+    const std::pair<const char *, const char *> cases[] {
+            {"a/b c", "/items/a%2Fb%20c/leave/"},
+            {"../../auth/user", "/items/..%2F..%2Fauth%2Fuser/leave/"},
+            {"x?y#z", "/items/x%3Fy%23z/leave/"},
+    };
+    for (const auto &[id, target] : cases) {
+        SCOPED_TRACE(id);
+        const auto before = m_fake.requests().size();
+        // The fake has no such route: the status does not matter, only what arrived.
+        runTask(m_client->requestStatus(ItemRouter::leave(QString::fromUtf8(id))));
+        const auto requests = m_fake.requests();
+        ASSERT_EQ(requests.size(), before + 1);
+        EXPECT_EQ(requests.back().target, target);
+    }
+}
+
+TEST_F(EndpointOverTheWire, ARefusedValueFailsWithoutSendingAnything)
+{
+    for (const auto &id : {u""_s, u".."_s}) {
+        SCOPED_TRACE(id.toStdString());
+        try {
+            runTask(m_client->send(ItemRouter::leave(id)));
+            ADD_FAILURE() << "the request was sent";
+        } catch (const APIError &error) {
+            EXPECT_EQ(error.kind(), APIError::Kind::noResponse);
+        }
+    }
+    EXPECT_TRUE(m_fake.requests().empty());
 }
 
 } // namespace

@@ -61,6 +61,7 @@ RecordedRequest recordOf(const httplib::Request &request)
     if (path.starts_with('/'))
         path.remove_prefix(1);
     recorded.path = path;
+    recorded.target = request.target;
     recorded.query = queryItems(request.target);
     for (const auto &[name, value] : request.headers) {
         if (!isAddedByHttplib(name))
@@ -107,10 +108,14 @@ Answer serviceFault(std::string_view what)
 }
 
 // Every "routes-<area>.json" document lists routes as {"method", "path", "file", "status"}: the
-// answer is the named document with the status (200 unless given); a route without a document
+// answer is the named document with the status (200 unless given). A route may instead give its
+// answer as text, {"text", "contentType"}, for answers that are not JSON. A route with neither
 // answers its status with an empty body (204 unless given).
 Answer demoAnswer(const nlohmann::json &entry, const Fake::DemoData &demo)
 {
+    if (entry.contains("text"))
+        return Answer {entry.value("status", 200), entry.at("text").get<std::string>(),
+                       entry.at("contentType").get<std::string>()};
     if (!entry.contains("file"))
         return Answer {entry.value("status", 204), {}, std::nullopt};
     return Answer::json(demo.document(entry.at("file").get<std::string>()),

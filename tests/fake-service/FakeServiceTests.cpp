@@ -304,7 +304,8 @@ TEST(FakeServiceDemoData, RouteTablesGiveStatusAndDocument)
         std::ofstream(directory.filePath(QString::fromUtf8(name)).toStdString()) << content;
     };
     write("routes-a.json", R"([{"method": "POST", "path": "x/{id}/"},
-                               {"method": "PUT", "path": "y/", "file": "y.json", "status": 201}])");
+                               {"method": "PUT", "path": "y/", "file": "y.json", "status": 201},
+                               {"method": "GET", "path": "z/", "text": "a,b\n", "contentType": "text/csv"}])");
     write("routes-b.json", R"([{"method": "GET", "path": "y/", "file": "y.json"}])");
     write("y.json", R"({"y": 1})");
     const FakeService service(directory.path().toStdString());
@@ -319,6 +320,10 @@ TEST(FakeServiceDemoData, RouteTablesGiveStatusAndDocument)
     EXPECT_EQ(created->status, 201);
     EXPECT_EQ(nlohmann::json::parse(created->body), nlohmann::json({{"y", 1}}));
     EXPECT_EQ(service.routeAnswer("GET", "y/")->status, 200);
+    const auto text = service.routeAnswer("GET", "z/");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->body, "a,b\n");
+    EXPECT_EQ(text->contentType, "text/csv");
     EXPECT_FALSE(service.routeAnswer("DELETE", "y/"));
     EXPECT_FALSE(service.routeAnswer("POST", "x/"));
 }

@@ -26,6 +26,8 @@ struct RecordedRequest
     std::string method;
     // Relative to the base URL ("auth/refresh/"), percent-decoded, without the query.
     std::string path;
+    // The request target exactly as it arrived, still percent-encoded, with its query.
+    std::string target;
     // Decoded as a form is ("+" is a space), in the order the client sent them.
     std::vector<std::pair<std::string, std::string>> query;
     // Ordered by name, regardless of case.

@@ -1,0 +1,6 @@
+#include "Models/AssistantHistoryEntry.h"
+
+JsonBody AssistantHistoryEntry::parameters() const
+{
+    return JsonBody().set("role", role).set("content", content);
+}

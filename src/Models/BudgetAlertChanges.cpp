@@ -1,0 +1,8 @@
+#include "Models/BudgetAlertChanges.h"
+
+JsonBody BudgetAlertChanges::parameters() const
+{
+    JsonBody body;
+    body.setIfPresent("alertPoints", alertPoints).setIfPresent("paceAlert", paceAlert);
+    return body;
+}

@@ -1,0 +1,31 @@
+// The jurisdiction the user picked on the tax screens, which every tax request but the status
+// request carries. One object serves the whole process: the screens write it on the main thread
+// and requests read it wherever they are built, so both sides go through its lock, held for the
+// copy or the assignment alone.
+#pragma once
+
+#include <QString>
+
+#include <mutex>
+#include <optional>
+
+class TaxCountrySelection
+{
+public:
+    // Made on first use, nothing chosen; it lives until the process ends and survives sign-out.
+    static TaxCountrySelection &shared();
+
+    TaxCountrySelection(const TaxCountrySelection &) = delete;
+    TaxCountrySelection &operator=(const TaxCountrySelection &) = delete;
+
+    // The jurisdiction code, or none until one is picked.
+    std::optional<QString> chosen() const;
+    // None clears the choice.
+    void setChosen(const std::optional<QString> &code);
+
+private:
+    TaxCountrySelection() = default;
+
+    mutable std::mutex m_mutex;
+    std::optional<QString> m_chosen;
+};
