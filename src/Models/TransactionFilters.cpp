@@ -1,8 +1,12 @@
 #include "Models/TransactionFilters.h"
 
+#include "Models/ServerDate.h"
+#include "Models/Transaction.h"
 #include "Platform/RawValues.h"
+#include "Platform/WireDate.h"
 #include "Shared/AppLanguage.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +30,49 @@ QString trimmedOfHorizontalSpace(const QString &text)
     while (end > begin && isHorizontalSpace(text.at(end - 1)))
         --end;
     return text.mid(begin, end - begin);
+}
+
+bool searchMatches(const QString &search, const Transaction &transaction)
+{
+    const QString query = trimmedOfHorizontalSpace(search).toLower();
+    if (query.isEmpty())
+        return true;
+    return transaction.merchantName.value_or(QString()).toLower().contains(query)
+            || transaction.description.value_or(QString()).toLower().contains(query);
+}
+
+// A transaction that carries no tag list at all is not known to lack the tag.
+bool tagMatches(const std::optional<TransactionTagRef> &tag, const Transaction &transaction)
+{
+    if (!tag || !transaction.tags)
+        return true;
+    return std::any_of(transaction.tags->cbegin(), transaction.tags->cend(),
+                       [&](const TransactionTagRef &carried) { return carried.id == tag->id; });
+}
+
+bool daysMatch(const std::optional<QDateTime> &fromDate, const std::optional<QDateTime> &toDate,
+               const QString &transactionDate, const QTimeZone &timeZone)
+{
+    if (!fromDate && !toDate)
+        return true;
+    const std::optional<QDateTime> moment = parseServerDate(transactionDate);
+    if (!moment)
+        return false;
+    const auto dayOf = [&](const QDateTime &date) {
+        return date.toTimeZone(timeZone).date();
+    };
+    const QDate day = dayOf(*moment);
+    return (!fromDate || day >= dayOf(*fromDate)) && (!toDate || day <= dayOf(*toDate));
+}
+
+bool amountMatches(const std::optional<Decimal> &lower, const std::optional<Decimal> &upper,
+                   const Transaction &transaction)
+{
+    const std::optional<Decimal> amount = Decimal::fromString(
+            QStringView(transaction.originalAmount.value_or(transaction.amount)));
+    if (!amount)
+        return !lower && !upper;
+    return (!lower || *amount >= *lower) && (!upper || *amount <= *upper);
 }
 
 } // namespace
@@ -89,6 +136,16 @@ bool TransactionFilters::isActive() const
             || toDate;
 }
 
+bool TransactionFilters::matches(const Transaction &transaction, const QTimeZone &timeZone) const
+{
+    const std::optional<QString> type = direction.queryValue();
+    return searchMatches(search, transaction) && (!type || transaction.transactionType == *type)
+            && (!category || transaction.category == category->rawValue())
+            && tagMatches(tag, transaction)
+            && daysMatch(fromDate, toDate, transaction.transactionDate, timeZone)
+            && amountMatches(parseAmount(minAmount), parseAmount(maxAmount), transaction);
+}
+
 QList<QueryItem> TransactionFilters::queryItems() const
 {
     QList<QueryItem> items;
@@ -123,9 +180,5 @@ JsonBody TransactionFilters::parameters(bool dryRun) const
 
 QString formatQueryDay(const QDateTime &date, const QTimeZone &timeZone)
 {
-    const auto day = date.toTimeZone(timeZone).date();
-    const QChar zero(u'0');
-    return u"%1-%2-%3"_s.arg(day.year(), 4, 10, zero)
-            .arg(day.month(), 2, 10, zero)
-            .arg(day.day(), 2, 10, zero);
+    return WireDate::formatDate(date.toTimeZone(timeZone).date());
 }

@@ -16,6 +16,8 @@
 
 #include <optional>
 
+struct Transaction;
+
 class TransactionDirection
 {
 public:
@@ -61,6 +63,13 @@ struct TransactionFilters
     static std::optional<Decimal> parseAmount(const QString &text);
 
     bool isActive() const;
+    // Whether the transaction passes every filter, tested on the device: the search in the
+    // merchant name or else the description, ignoring case; the exact type for a direction;
+    // the category's raw value; the tag's id, though a transaction without any tag list passes;
+    // the days of the dates, both included, where `timeZone` begins them (a date text that does
+    // not read fails); and the original amount when there is one, else the amount, between the
+    // bounds that read, both included (an amount that does not read passes only unbounded).
+    bool matches(const Transaction &transaction, const QTimeZone &timeZone) const;
     // In the order search, transaction_type, category, tag, from_date, to_date, min_amount,
     // max_amount, each only when it filters something. Days are written in the current time zone.
     QList<QueryItem> queryItems() const;

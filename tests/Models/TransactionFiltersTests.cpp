@@ -1,10 +1,14 @@
 #include "Models/TransactionFilters.h"
 
+#include "Models/Transaction.h"
+
 #include "TestSupport/ForeignLocaleAndZoneTest.h"
 #include "TestSupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace nlohmann::literals;
@@ -131,6 +135,174 @@ TEST(FormatQueryDay, TheSameInstantIsADifferentDayEitherSideOfMidnight)
     EXPECT_EQ(formatQueryDay(QDateTime(QDate(987, 1, 2), QTime(12, 0), QTimeZone::utc()),
                              QTimeZone::utc()),
               u"0987-01-02"_s);
+}
+
+Transaction coffee()
+{
+    return {.id = u"tx-1"_s,
+            .transactionDate = u"2026-03-10T23:30:00Z"_s,
+            .amount = u"15.00"_s,
+            .transactionType = u"debit"_s,
+            .description = u"CARD PURCHASE 4821"_s,
+            .merchantName = u"BLUE COFFEE CO"_s,
+            .category = u"Dining"_s,
+            .isIncome = false,
+            .tags = QList<TransactionTagRef> {{u"tag-1"_s, u"Trips"_s}}};
+}
+
+TEST(TransactionFiltersMatch, EachFilterTestsItsOwnMember)
+{
+    using FiltersEdit = std::function<void(TransactionFilters &)>;
+    using TransactionEdit = std::function<void(Transaction &)>;
+    struct Case
+    {
+        const char *name;
+        FiltersEdit filters;
+        TransactionEdit transaction;
+        bool matches;
+    };
+    const FiltersEdit none = [](TransactionFilters &) {};
+    const TransactionEdit unchanged = [](Transaction &) {};
+    const auto search = [](const char *words) {
+        return [words](TransactionFilters &f) { f.search = QString::fromUtf8(words); };
+    };
+    const auto direction = [](TransactionDirection value) {
+        return [value](TransactionFilters &f) { f.direction = value; };
+    };
+    const auto type = [](const char *text) {
+        return [text](Transaction &t) { t.transactionType = QString::fromUtf8(text); };
+    };
+    const auto category = [](BudgetCategory value) {
+        return [value](TransactionFilters &f) { f.category = value; };
+    };
+    const auto tag = [](const char *id) {
+        return [id](TransactionFilters &f) {
+            f.tag = TransactionTagRef {QString::fromUtf8(id), u"Holidays"_s};
+        };
+    };
+    const auto tenToTwenty = [](TransactionFilters &f) {
+        f.minAmount = u"10"_s;
+        f.maxAmount = u"20"_s;
+    };
+    const auto amount = [](const char *text) {
+        return [text](Transaction &t) { t.amount = QString::fromUtf8(text); };
+    };
+    const Case cases[] {
+            {"no filters, whatever the date and amount say", none,
+             [](Transaction &t) {
+                 t.transactionDate = u"yesterday"_s;
+                 t.amount = u"n/a"_s;
+                 t.merchantName = std::nullopt;
+             },
+             true},
+            {"a search trimmed and in any case", search(" Coffee "), unchanged, true},
+            {"a search of blanks", search(" \t "), unchanged, true},
+            {"a search found in the description only", search("purchase 48"), unchanged, true},
+            {"a search found nowhere", search("tea"), unchanged, false},
+            {"a search without merchant or description", search("coffee"),
+             [](Transaction &t) {
+                 t.merchantName = std::nullopt;
+                 t.description = std::nullopt;
+             },
+             false},
+            {"money in for credit", direction(TransactionDirection::moneyIn), type("credit"), true},
+            {"money in for Credit", direction(TransactionDirection::moneyIn), type("Credit"),
+             false},
+            {"money in for debit", direction(TransactionDirection::moneyIn), unchanged, false},
+            {"money out for debit", direction(TransactionDirection::moneyOut), unchanged, true},
+            {"money out for a refund", direction(TransactionDirection::moneyOut), type("refund"),
+             false},
+            {"the transaction's category", category(BudgetCategory::dining), unchanged, true},
+            {"another category", category(BudgetCategory::groceries), unchanged, false},
+            {"a category filter without a category", category(BudgetCategory::dining),
+             [](Transaction &t) { t.category = std::nullopt; }, false},
+            {"a category compared exactly", category(BudgetCategory::dining),
+             [](Transaction &t) { t.category = u"dining"_s; }, false},
+            {"a carried tag, by id whatever its name", tag("tag-1"), unchanged, true},
+            {"a tag not carried", tag("tag-2"), unchanged, false},
+            {"a tag filter without any tag list", tag("tag-1"),
+             [](Transaction &t) { t.tags = std::nullopt; }, true},
+            {"a tag filter with an empty tag list", tag("tag-1"),
+             [](Transaction &t) { t.tags = QList<TransactionTagRef> {}; }, false},
+            {"the lower bound itself", tenToTwenty, amount("10"), true},
+            {"the upper bound itself", tenToTwenty, amount("20.00"), true},
+            {"above the upper bound", tenToTwenty, amount("20.01"), false},
+            {"below the lower bound", tenToTwenty, amount("9.99"), false},
+            {"a negative amount keeps its sign", tenToTwenty, amount("-15"), false},
+            {"the original amount before the amount", tenToTwenty,
+             [](Transaction &t) {
+                 t.amount = u"30"_s;
+                 t.originalAmount = u"15"_s;
+             },
+             true},
+            {"an original amount out of bounds", tenToTwenty,
+             [](Transaction &t) { t.originalAmount = u"30"_s; }, false},
+            {"an unreadable amount between bounds", tenToTwenty, amount("12,5"), false},
+            {"an unreadable amount under one bound",
+             [](TransactionFilters &f) { f.maxAmount = u"100"_s; }, amount(" 12.5"), false},
+            {"an unreadable amount under bounds that do not read",
+             [](TransactionFilters &f) {
+                 f.minAmount = u"abc"_s;
+                 f.maxAmount = u"-5"_s;
+             },
+             amount("12,5"), true},
+            {"a date that does not read under a date bound",
+             [](TransactionFilters &f) {
+                 f.fromDate = QDateTime(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc());
+             },
+             [](Transaction &t) { t.transactionDate = u"10/03/2026"_s; }, false},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TransactionFilters filters;
+        testCase.filters(filters);
+        Transaction transaction = coffee();
+        testCase.transaction(transaction);
+        EXPECT_EQ(filters.matches(transaction, QTimeZone::utc()), testCase.matches);
+    }
+}
+
+TEST(TransactionFiltersMatch, DateBoundsAreWholeDaysWhereTheZoneBeginsThemBothIncluded)
+{
+    // 9:30 ahead of UTC, the 11th of March runs from 14:30 UTC on the 10th.
+    const QTimeZone adelaide(9 * 3600 + 30 * 60);
+    TransactionFilters sameDay;
+    sameDay.fromDate = QDateTime(QDate(2026, 3, 11), QTime(12, 0), adelaide);
+    sameDay.toDate = sameDay.fromDate;
+    TransactionFilters fromOnly;
+    fromOnly.fromDate = sameDay.fromDate;
+    TransactionFilters toOnly;
+    toOnly.toDate = sameDay.fromDate;
+
+    struct Case
+    {
+        const char *date;
+        bool onTheDay;
+        bool onOrAfter;
+        bool onOrBefore;
+    };
+    const Case cases[] {
+            {"2026-03-10T14:29:59.999Z", false, false, true},
+            {"2026-03-10T14:30:00Z", true, true, true},
+            {"2026-03-11T10:00:00.5+10:30", true, true, true},
+            {"2026-03-11", true, true, true},
+            {"2026-03-11T14:29:59Z", true, true, true},
+            {"2026-03-11T14:30:00Z", false, true, false},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.date);
+        Transaction transaction = coffee();
+        transaction.transactionDate = QString::fromLatin1(testCase.date);
+        EXPECT_EQ(sameDay.matches(transaction, adelaide), testCase.onTheDay);
+        EXPECT_EQ(fromOnly.matches(transaction, adelaide), testCase.onOrAfter);
+        EXPECT_EQ(toOnly.matches(transaction, adelaide), testCase.onOrBefore);
+    }
+
+    Transaction lateOnTheTenthInUtc = coffee();
+    lateOnTheTenthInUtc.transactionDate = u"2026-03-10T23:30:00Z"_s;
+    EXPECT_TRUE(sameDay.matches(lateOnTheTenthInUtc, adelaide));
+    EXPECT_FALSE(sameDay.matches(lateOnTheTenthInUtc, QTimeZone::utc()))
+            << "in UTC it is still the 10th";
 }
 
 } // namespace

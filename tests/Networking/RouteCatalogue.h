@@ -58,9 +58,9 @@ struct Row
 // The row's name as a test name: letters, digits and underscores.
 std::string rowName(const ::testing::TestParamInfo<Row> &info);
 
-} // namespace RouteCatalogue
+void PrintTo(const Row &row, std::ostream *out);
 
-void PrintTo(const RouteCatalogue::Row &row, std::ostream *out);
+} // namespace RouteCatalogue
 
 class RouteCatalogueTest : public ::testing::TestWithParam<RouteCatalogue::Row>
 {

@@ -30,12 +30,12 @@ std::string rowName(const ::testing::TestParamInfo<Row> &info)
     return name;
 }
 
-} // namespace RouteCatalogue
-
-void PrintTo(const RouteCatalogue::Row &row, std::ostream *out)
+void PrintTo(const Row &row, std::ostream *out)
 {
     *out << row.name;
 }
+
+} // namespace RouteCatalogue
 
 namespace {
 

@@ -1,0 +1,24 @@
+// The user's net worth on one day.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+class Decoder;
+
+struct NetWorthPoint
+{
+    // A day written "yyyy-MM-dd", kept as it came.
+    QString date;
+    double netWorth = 0;
+
+    // Both members are required; "netWorth" is a JSON number.
+    static NetWorthPoint decode(const Decoder &decoder);
+
+    // A point is identified in lists by its day, so two points of one day are the same point.
+    const QString &id() const { return date; }
+
+    // The start of the point's day in the local time zone. A date that does not read as a day
+    // gives the current moment, so a chart still places the point rather than dropping it.
+    QDateTime parsedDate() const;
+};

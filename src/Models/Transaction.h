@@ -1,0 +1,58 @@
+// One bank transaction as the service lists it. Amounts and the date stay the text the service
+// sent; readers parse them where they need a number or a moment. After decoding, a copy changes
+// only in categoryLabel, originalCategory, isRecategorised, tags and sharedBudgetId, which a
+// recategorisation, a tag change or a shared-budget link confirm; the rest is the service's.
+#pragma once
+
+#include "Models/TransactionRoundup.h"
+#include "Models/TransactionTagRef.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class Decoder;
+
+struct Transaction
+{
+    QString id;
+    // An ISO 8601 date-time.
+    QString transactionDate;
+    // Decimal text such as "-12.50"; a JSON number here fails the decode.
+    QString amount;
+    std::optional<QString> currency;
+    std::optional<QString> originalAmount;
+    std::optional<QString> originalCurrency;
+    // "credit" (incoming) or "debit" (outgoing); any other text is kept as it came.
+    QString transactionType;
+    std::optional<QString> description;
+    std::optional<QString> merchantName;
+    // A category key of the category catalogue, not read into BudgetCategory.
+    std::optional<QString> category;
+    std::optional<QString> categoryLabel;
+    bool isIncome = false;
+    std::optional<QString> accountId;
+    std::optional<QString> accountName;
+    std::optional<QString> institution;
+    std::optional<TransactionRoundup> roundup;
+    // The category before the user changed it.
+    std::optional<QString> originalCategory;
+    std::optional<bool> isRecategorised;
+    // Absent and empty differ: absent means the service sent no tag list at all.
+    std::optional<QList<TransactionTagRef>> tags;
+    // The shared budget the transaction is linked to.
+    std::optional<QString> sharedBudgetId;
+
+    // Every member under its own name. "id", "transactionDate", "amount", "transactionType" and
+    // "isIncome" are required; the others may be absent or null. Other members are ignored.
+    static Transaction decode(const Decoder &decoder);
+
+    // Member by member in declaration order, texts exactly; an empty tag list differs from an
+    // absent one.
+    friend bool operator==(const Transaction &, const Transaction &) = default;
+};
+
+// Puts the transaction in place of the first one in the list with the same id; later elements
+// with that id stay. Without a match the list is left as it is.
+void replaceTransaction(QList<Transaction> &transactions, const Transaction &transaction);

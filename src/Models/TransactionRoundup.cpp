@@ -1,0 +1,9 @@
+#include "Models/TransactionRoundup.h"
+
+#include "Platform/Decoder.h"
+
+TransactionRoundup TransactionRoundup::decode(const Decoder &decoder)
+{
+    return {decoder.decode<QString>("amount"), decoder.decode<QString>("currency"),
+            decoder.decode<bool>("invested")};
+}

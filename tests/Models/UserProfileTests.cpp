@@ -1,0 +1,65 @@
+#include "Models/UserProfile.h"
+
+#include "DecodeCase.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace nlohmann::literals;
+using DecodeCase::Failure;
+using DecodeCase::with;
+using DecodeCase::without;
+using Kind = DecodingError::Kind;
+
+namespace {
+
+const nlohmann::json everyMember = R"({"id": "u-17", "email": "ana@example.com",
+    "firstName": "Ana", "lastName": "Reyes", "displayCurrency": "NZD", "hasPassword": false,
+    "language": "es", "dateJoined": "2024-05-01"})"_json;
+
+const UserProfile ana {.id = u"u-17"_s,
+                       .email = u"ana@example.com"_s,
+                       .firstName = u"Ana"_s,
+                       .lastName = u"Reyes"_s,
+                       .displayCurrency = u"NZD"_s,
+                       .hasPassword = false,
+                       .language = u"es"_s};
+
+UserProfile withoutTheOptionalMembers(UserProfile profile)
+{
+    profile.displayCurrency.reset();
+    profile.hasPassword.reset();
+    profile.language.reset();
+    return profile;
+}
+
+TEST(UserProfile, DecodesTheServicesProfile)
+{
+    UserProfile followsTheDevice = ana;
+    followsTheDevice.language = u""_s;
+
+    const DecodeCase::Row<UserProfile> rows[] = {
+            {"every member, and one it does not know", DecodeCase::text(everyMember), ana},
+            {"without currency, password flag and language",
+             without(everyMember, {"displayCurrency", "hasPassword", "language"}),
+             withoutTheOptionalMembers(ana)},
+            {"currency, password flag and language null",
+             R"({"id": "u-17", "email": "ana@example.com", "firstName": "Ana", "lastName": "Reyes",
+                 "displayCurrency": null, "hasPassword": null, "language": null})",
+             withoutTheOptionalMembers(ana)},
+            {"an empty language stays an empty text", with(everyMember, "language", ""),
+             followsTheDevice},
+            {"without a last name", without(everyMember, {"lastName"}),
+             Failure {Kind::keyNotFound, u"lastName"_s}},
+            {"a null e-mail", with(everyMember, "email", nullptr),
+             Failure {Kind::valueNotFound, u"email"_s}},
+            {"a numeric id", with(everyMember, "id", 17), Failure {Kind::typeMismatch, u"id"_s}},
+            {"a password flag as text", with(everyMember, "hasPassword", "false"),
+             Failure {Kind::typeMismatch, u"hasPassword"_s}},
+            {"a language that is not text", with(everyMember, "language", nlohmann::json::array()),
+             Failure {Kind::typeMismatch, u"language"_s}},
+    };
+    DecodeCase::expectRows(rows);
+}
+
+} // namespace
