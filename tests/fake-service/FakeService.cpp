@@ -2,6 +2,7 @@
 
 #include "ConnectionServer.h"
 #include "DemoData.h"
+#include "DemoUser.h"
 #include "RoutePattern.h"
 
 #include <nlohmann/json.hpp>
@@ -213,6 +214,7 @@ FakeService::Impl::Impl(const std::filesystem::path &dataDirectory)
     : demo(dataDirectory)
 {
     addDemoRoutes(routes, demo);
+    Fake::DemoUser::addRoutes(routes);
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
         serve(request, response);
     };

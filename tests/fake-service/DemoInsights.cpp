@@ -1,0 +1,607 @@
+#include "DemoInsights.h"
+
+#include "DemoWire.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Fake::DemoInsights {
+
+namespace {
+
+using namespace std::chrono;
+using namespace Fake::DemoWire;
+using nlohmann::json;
+using Role = DemoLedger::AccountRole;
+using Bill = DemoLedger::Bill;
+using Transaction = DemoLedger::Transaction;
+
+constexpr int forecastDays = 30;
+constexpr int breakdownDays = 30;
+constexpr int healthDays = 90;
+constexpr int netWorthDays = 90;
+constexpr auto windowLabel = "until payday";
+
+// The accounts that hold cash, as opposed to the credit card.
+constexpr std::array cashAccounts {Role::everyday, Role::savings, Role::travel};
+
+// The budgets whose amounts still to spend safe-to-spend sets aside.
+struct Budget
+{
+    const char *id;
+    const char *category;
+    Cents monthly;
+};
+
+constexpr std::array budgets {
+        Budget {"2f8c6a1e-9d4b-4c7f-a3e5-8b1d0c6f4e92", "Groceries", 70'000},
+        Budget {"6b1e4d9c-3a7f-4b2e-9c8d-5e0a7f3b1d48", "Dining", 35'000},
+};
+
+double jsonNumber(Cents cents)
+{
+    return double(cents) / 100;
+}
+
+double rounded(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
+// "$2,350.00", as the service words amounts in its sentences.
+std::string spokenMoney(Cents cents)
+{
+    auto text = moneyText(cents);
+    for (auto position = text.find('.'); position > 3; position -= 3)
+        text.insert(position - 3, ",");
+    return "$" + text;
+}
+
+json dayList(const std::vector<sys_days> &dates)
+{
+    json list = json::array();
+    for (const auto date : dates)
+        list.push_back(dayText(date));
+    return list;
+}
+
+std::string eventType(Bill::Kind kind)
+{
+    switch (kind) {
+    case Bill::Kind::bill:
+        return "bill";
+    case Bill::Kind::subscription:
+    case Bill::Kind::dormantSubscription:
+        return "subscription";
+    case Bill::Kind::investment:
+        return "investment";
+    }
+    return {};
+}
+
+bool isCardRepaymentDay(sys_days day)
+{
+    return year_month_day(day).day() == std::chrono::day(DemoLedger::cardRepaymentDay);
+}
+
+// Income and spending from a day to the last day. Spending is money that left the user:
+// purchases and bills, never a transfer between the user's own accounts.
+struct Flows
+{
+    Cents income = 0;
+    Cents spending = 0;
+    // Amount and number of transactions, for the spending that has a category.
+    std::map<std::string, std::pair<Cents, int>> byCategory;
+    // Purchases from the everyday account, bills left out.
+    Cents everydayPurchases = 0;
+
+    Cents spentOn(const std::string &category) const
+    {
+        const auto found = byCategory.find(category);
+        return found == byCategory.end() ? 0 : found->second.first;
+    }
+};
+
+Flows flowsSince(const DemoLedger &ledger, sys_days from)
+{
+    Flows flows;
+    for (const auto &transaction : ledger.transactions()) {
+        if (floor<days>(transaction.at) < from)
+            break;
+        if (transaction.isIncome)
+            flows.income += transaction.amount;
+        if (transaction.amount >= 0 || transaction.isInternalTransfer)
+            continue;
+        flows.spending -= transaction.amount;
+        if (!transaction.category.empty()) {
+            auto &[amount, count] = flows.byCategory[transaction.category];
+            amount -= transaction.amount;
+            ++count;
+        }
+        if (transaction.account == Role::everyday && transaction.billId.empty())
+            flows.everydayPurchases -= transaction.amount;
+    }
+    return flows;
+}
+
+json cashNow(const DemoLedger &ledger)
+{
+    json breakdown = json::array();
+    Cents total = 0;
+    for (const auto role : cashAccounts) {
+        const auto &account = ledger.account(role);
+        const Cents balance = ledger.homeBalance(role, ledger.lastDay());
+        total += balance;
+        breakdown.push_back({{"accountName", account.name},
+                             {"institution", account.institution},
+                             {"balance", jsonNumber(balance)},
+                             {"accountType", account.type}});
+    }
+    return {{"total", jsonNumber(total)}, {"breakdown", breakdown}};
+}
+
+// What comes in and goes out of the cash accounts over the next days, and the balance it leaves
+// each day. Bills charged to the card reach cash only through the card's repayment, so only the
+// repayment counts; everyday spending goes at the pace of the last three months.
+struct ExpectedCash
+{
+    json coming;
+    json going;
+    json forecast = json::array();
+};
+
+ExpectedCash expectedCash(const DemoLedger &ledger)
+{
+    ExpectedCash expected;
+    const auto today = ledger.lastDay();
+    const auto &card = ledger.account(Role::creditCard);
+    const Cents owed = -ledger.currentBalance(Role::creditCard);
+    const Cents dailySpending
+            = flowsSince(ledger, today - days(healthDays - 1)).everydayPurchases / healthDays;
+    json coming = json::array();
+    json going = json::array();
+    Cents comingTotal = 0;
+    Cents goingTotal = dailySpending * forecastDays;
+    Cents balance = 0;
+    for (const auto role : cashAccounts)
+        balance += ledger.homeBalance(role, today);
+    for (int offset = 1; offset <= forecastDays; ++offset) {
+        const auto day = today + days(offset);
+        Cents cashIn = 0;
+        Cents cashOut = 0;
+        const auto expect = [&](json &events, Cents &dayTotal, const std::string &label,
+                                Cents amount, const std::string &type) {
+            events.push_back({{"label", label},
+                              {"amount", jsonNumber(amount)},
+                              {"type", type},
+                              {"date", dayText(day)}});
+            dayTotal += amount;
+        };
+        if (DemoLedger::isPayday(day))
+            expect(coming, cashIn, DemoLedger::payer + std::string(" pay"), DemoLedger::netPay,
+                   "income");
+        for (const auto &bill : ledger.bills()) {
+            if (bill.account != Role::creditCard && bill.isDueOn(day))
+                expect(going, cashOut, bill.label, ledger.history(bill).averageCharge(),
+                       eventType(bill.kind));
+        }
+        if (owed > 0 && isCardRepaymentDay(day))
+            expect(going, cashOut, card.name + " repayment", owed, "repayment");
+        comingTotal += cashIn;
+        goingTotal += cashOut;
+        balance += cashIn - cashOut - dailySpending;
+        expected.forecast.push_back({{"date", dayText(day)},
+                                     {"balance", jsonNumber(balance)},
+                                     {"cashIn", jsonNumber(cashIn)},
+                                     {"cashOut", jsonNumber(cashOut + dailySpending)}});
+    }
+    going.push_back({{"label", "Everyday spending"},
+                     {"amount", jsonNumber(dailySpending * forecastDays)},
+                     {"type", "spending"}});
+    expected.coming = {{"total", jsonNumber(comingTotal)}, {"breakdown", coming}};
+    expected.going = {{"total", jsonNumber(goingTotal)}, {"breakdown", going}};
+    return expected;
+}
+
+json expenseBreakdown(const DemoLedger &ledger)
+{
+    const auto recent = flowsSince(ledger, ledger.lastDay() - days(breakdownDays - 1));
+    std::vector<std::pair<std::string, std::pair<Cents, int>>> categories(recent.byCategory.begin(),
+                                                                          recent.byCategory.end());
+    std::ranges::stable_sort(categories, std::ranges::greater(),
+                             [](const auto &entry) { return entry.second.first; });
+    json lines = json::array();
+    for (const auto &[label, amountAndCount] : categories) {
+        const auto &[amount, count] = amountAndCount;
+        const double share = 100.0 * double(amount) / double(recent.spending);
+        lines.push_back({{"label", label},
+                         {"amount", jsonNumber(amount)},
+                         {"count", count},
+                         {"percentage", rounded(share, 1)}});
+    }
+    return {{"total", jsonNumber(recent.spending)},
+            {"periodDays", breakdownDays},
+            {"categories", lines}};
+}
+
+json financialHealth(const DemoLedger &ledger)
+{
+    const auto quarter = flowsSince(ledger, ledger.lastDay() - days(healthDays - 1));
+    const double monthlyIncome = jsonNumber(quarter.income) * 30 / healthDays;
+    const double monthlySpending = jsonNumber(quarter.spending) * 30 / healthDays;
+    const double savingsRate = 100 * (monthlyIncome - monthlySpending) / monthlyIncome;
+    const double bufferMonths = jsonNumber(ledger.currentBalance(Role::savings)) / monthlySpending;
+    const double savingsScore = std::round(std::clamp(savingsRate * 4, 0.0, 100.0));
+    const double bufferScore = std::round(std::clamp(bufferMonths / 6 * 100, 0.0, 100.0));
+    const double billsScore = 100;
+    const double score = std::round((savingsScore + bufferScore + billsScore) / 3);
+    return {{"available", true},
+            {"score", score},
+            {"label",
+             score >= 80           ? "Excellent"
+                     : score >= 60 ? "Good"
+                                   : "Fair"},
+            {"savingsRate", rounded(savingsRate, 1)},
+            {"bufferMonths", rounded(bufferMonths, 1)},
+            {"monthlyIncome", rounded(monthlyIncome, 2)},
+            {"monthlySpending", rounded(monthlySpending, 2)},
+            {"components",
+             {{{"label", "Savings rate"},
+               {"detail",
+                "You kept " + std::to_string(std::lround(savingsRate))
+                        + "% of your income over the last three months."},
+               {"score", savingsScore}},
+              {{"label", "Emergency buffer"},
+               {"detail",
+                "Your savings would cover " + std::to_string(std::lround(bufferMonths))
+                        + " months of spending."},
+               {"score", bufferScore}},
+              {{"label", "Bills on time"},
+               {"detail", "Every bill of the last three months was paid on its day."},
+               {"score", billsScore}}}}};
+}
+
+// A fifth of a month's pay, in steps of fifty dollars, for a 5% fee.
+json borrowingCapacity()
+{
+    const Cents monthlyPay = DemoLedger::netPay * 26 / 12;
+    const Cents step = 5'000;
+    const Cents amount = monthlyPay / 5 / step * step;
+    return {{"available", true},
+            {"maxAmount", jsonNumber(amount)},
+            {"monthlyBasis", jsonNumber(monthlyPay)},
+            {"basisLabel", "Average monthly pay"},
+            {"factorRate", 1.05},
+            {"feeAmount", jsonNumber(amount / 20)},
+            {"repaymentDesc", "Four fortnightly repayments from your pay"},
+            {"confidence", "high"},
+            {"isMerchant", false}};
+}
+
+// The safe-to-spend figure over the days until the next pay, and the lines it is made of: the
+// everyday account's balance, less the bills, investments and card repayment falling due in the
+// window, the budgets' amounts still to spend in it, and the buffer.
+struct SafeToSpendFigure
+{
+    sys_days windowEnd;
+    sys_days nextIncome;
+    int daysInWindow = 0;
+    Cents startingBalance = 0;
+    Cents bills = 0;
+    Cents savingsAndInvestments = 0;
+    Cents repayments = 0;
+    Cents budgets = 0;
+    Cents beforeFloor = 0;
+    Cents safeToSpend = 0;
+    Cents perDay = 0;
+    json accountLines = json::array();
+    json billLines = json::array();
+    json savingsLines = json::array();
+    json repaymentLines = json::array();
+    json budgetLines = json::array();
+};
+
+json billLine(const DemoLedger &ledger, const Bill &bill, const std::vector<sys_days> &due)
+{
+    const Cents charge = ledger.history(bill).averageCharge();
+    json line {
+            {"id", bill.id},
+            {"merchantName", bill.merchant},
+            {"category", bill.category},
+            {"categoryLabel", bill.category},
+            {"frequency", frequencyText(bill.frequency)},
+            {"confirmed", bill.confirmed},
+            {"dueDates", dayList(due)},
+            {"amount", moneyText(charge)},
+            {"total", moneyText(charge * Cents(due.size()))},
+            {"originalAmount", bill.foreign ? json(moneyText(bill.lowest)) : json(nullptr)},
+            {"originalCurrency", bill.foreign ? json(DemoLedger::foreignCurrency) : json(nullptr)},
+    };
+    if (bill.kind == Bill::Kind::investment)
+        line["countAsCommitted"] = true;
+    return line;
+}
+
+void addAccounts(const DemoLedger &ledger, SafeToSpendFigure &figure)
+{
+    for (const auto role : DemoLedger::accountRoles) {
+        const auto &account = ledger.account(role);
+        const bool included = role == Role::everyday;
+        const Cents amount = ledger.homeBalance(role, ledger.lastDay());
+        json line {{"id", account.id},
+                   {"name", account.name},
+                   {"institution", account.institution},
+                   {"type", account.type},
+                   {"amount", moneyText(amount)},
+                   {"includeInSafeToSpend", included}};
+        if (account.currency != DemoLedger::homeCurrency) {
+            line["originalAmount"] = moneyText(ledger.currentBalance(role));
+            line["originalCurrency"] = account.currency;
+        }
+        figure.accountLines.push_back(line);
+        if (included)
+            figure.startingBalance += amount;
+    }
+}
+
+// From tomorrow: today's charges are in the balance already.
+void addPaymentsDue(const DemoLedger &ledger, SafeToSpendFigure &figure)
+{
+    const auto tomorrow = ledger.lastDay() + days(1);
+    for (const auto &bill : ledger.bills()) {
+        const auto due = bill.dueDates(tomorrow, figure.windowEnd);
+        if (due.empty())
+            continue;
+        const Cents total = ledger.history(bill).averageCharge() * Cents(due.size());
+        const bool investing = bill.kind == Bill::Kind::investment;
+        (investing ? figure.savingsLines : figure.billLines).push_back(billLine(ledger, bill, due));
+        (investing ? figure.savingsAndInvestments : figure.bills) += total;
+    }
+    const auto &card = ledger.account(Role::creditCard);
+    const Cents owed = -ledger.currentBalance(Role::creditCard);
+    for (auto day = tomorrow; owed > 0 && day <= figure.windowEnd; day += days(1)) {
+        if (!isCardRepaymentDay(day))
+            continue;
+        figure.repaymentLines.push_back({{"id", card.id},
+                                         {"label", card.name + " repayment"},
+                                         {"date", dayText(day)},
+                                         {"amount", moneyText(owed)}});
+        figure.repayments += owed;
+    }
+}
+
+// What is left of each budget this month, spread evenly over the month's remaining days, for the
+// days of the window that fall in this month.
+void addBudgets(const DemoLedger &ledger, SafeToSpendFigure &figure)
+{
+    const auto today = ledger.lastDay();
+    const year_month_day date(today);
+    const sys_days monthEnd = date.year() / date.month() / last;
+    const auto spent = flowsSince(ledger, date.year() / date.month() / 1);
+    const Cents daysLeftInMonth = (monthEnd - today).count() + 1;
+    const Cents windowDaysInMonth = (std::min(monthEnd, figure.windowEnd) - today).count() + 1;
+    for (const auto &budget : budgets) {
+        const Cents remaining = std::max<Cents>(0, budget.monthly - spent.spentOn(budget.category));
+        const Cents prorated = remaining * windowDaysInMonth / daysLeftInMonth;
+        figure.budgetLines.push_back({{"budgetId", budget.id},
+                                      {"category", budget.category},
+                                      {"categoryLabel", budget.category},
+                                      {"remainingInPeriod", moneyText(remaining)},
+                                      {"prorated", moneyText(prorated)},
+                                      {"billsDue", moneyText(0)},
+                                      {"committed", moneyText(prorated)},
+                                      {"bills", json::array()}});
+        figure.budgets += prorated;
+    }
+}
+
+SafeToSpendFigure workOut(const DemoLedger &ledger, const SafeToSpendSettings &settings)
+{
+    SafeToSpendFigure figure;
+    figure.nextIncome = ledger.nextPayday();
+    figure.windowEnd = figure.nextIncome - days(1);
+    figure.daysInWindow = int((figure.nextIncome - ledger.lastDay()).count());
+    addAccounts(ledger, figure);
+    addPaymentsDue(ledger, figure);
+    addBudgets(ledger, figure);
+    figure.beforeFloor = figure.startingBalance - figure.bills - figure.savingsAndInvestments
+            - figure.repayments - (settings.includeBudgets ? figure.budgets : 0) - settings.buffer;
+    figure.safeToSpend = std::max<Cents>(0, figure.beforeFloor);
+    figure.perDay = figure.safeToSpend / figure.daysInWindow;
+    return figure;
+}
+
+// The one message of the day: the pay when it comes tomorrow, else a bill due within three days,
+// else how the figure until payday looks.
+json moneyMoment(const DemoLedger &ledger, const SafeToSpendFigure &figure)
+{
+    const auto today = ledger.lastDay();
+    if (figure.nextIncome == today + days(1)) {
+        return {{"type", "payday"},
+                {"title", "Payday tomorrow"},
+                {"body",
+                 "Your pay from " + std::string(DemoLedger::payer) + " should arrive tomorrow."}};
+    }
+    for (const auto &bill : ledger.bills()) {
+        const auto due = bill.dueDates(today + days(1), today + days(3));
+        if (!bill.confirmed || due.empty())
+            continue;
+        const auto daysAway = (due.front() - today).count();
+        const auto when = daysAway == 1 ? std::string("tomorrow")
+                                        : "in " + std::to_string(daysAway) + " days";
+        return {{"type", "bill_due"},
+                {"title", bill.label + " is due " + when},
+                {"body",
+                 bill.merchant + " will take about "
+                         + spokenMoney(ledger.history(bill).averageCharge()) + " from your "
+                         + ledger.account(bill.account).name + "."}};
+    }
+    if (figure.beforeFloor < 0) {
+        return {{"type", "tight_cash"},
+                {"title", "Cash is tight until payday"},
+                {"body", "Your bills until payday come to more than your Everyday Account holds."}};
+    }
+    return {{"type", "found_money"},
+            {"title", "Room to spare"},
+            {"body",
+             "After your bills you can spend " + spokenMoney(figure.perDay)
+                     + " a day until payday."}};
+}
+
+json subscriptionRadar(const DemoLedger &ledger)
+{
+    json items = json::array();
+    Cents monthlyTotal = 0;
+    int active = 0;
+    int dormant = 0;
+    for (const auto &bill : ledger.bills()) {
+        const bool isDormant = bill.kind == Bill::Kind::dormantSubscription;
+        if (bill.kind != Bill::Kind::subscription && !isDormant)
+            continue;
+        const Cents charge = ledger.history(bill).averageCharge();
+        const Cents monthly = charge * bill.chargesPerYear() / 12;
+        monthlyTotal += monthly;
+        ++(isDormant ? dormant : active);
+        items.push_back({{"merchant", bill.merchant},
+                         {"amount", moneyText(charge)},
+                         {"monthlyEquivalent", moneyText(monthly)},
+                         {"frequency", frequencyText(bill.frequency)},
+                         {"nextExpected", dayText(bill.nextDue(ledger.lastDay()))},
+                         {"dormant", isDormant}});
+    }
+    return {{"available", true},
+            {"monthlyTotal", moneyText(monthlyTotal)},
+            {"annualTotal", moneyText(monthlyTotal * 12)},
+            {"count", active},
+            {"dormantCount", dormant},
+            {"subscriptions", items}};
+}
+
+json netWorthPoint(sys_days day, Cents value)
+{
+    return {{"date", dayText(day)}, {"netWorth", jsonNumber(value)}};
+}
+
+} // namespace
+
+json cashflowForecast(const DemoLedger &ledger)
+{
+    const auto expected = expectedCash(ledger);
+    return {{"cashNow", cashNow(ledger)},
+            {"cashComing", expected.coming},
+            {"cashGoing", expected.going},
+            {"forecast", expected.forecast},
+            // The demo user's cash never runs short within the month.
+            {"alerts", json::array()},
+            {"borrowingCapacity", borrowingCapacity()},
+            {"expenseBreakdown", expenseBreakdown(ledger)},
+            {"financialHealth", financialHealth(ledger)}};
+}
+
+json dailyInsights(const DemoLedger &ledger)
+{
+    const SafeToSpendSettings settings;
+    const auto figure = workOut(ledger, settings);
+    return {{"safeToSpend",
+             {{"available", true},
+              {"availableBalance", moneyText(figure.startingBalance)},
+              {"safeToSpend", moneyText(figure.safeToSpend)},
+              {"safeToSpendBeforeFloor", moneyText(figure.beforeFloor)},
+              {"perDay", moneyText(figure.perDay)},
+              {"daysUntilIncome", figure.daysInWindow},
+              {"daysInWindow", figure.daysInWindow},
+              {"nextIncomeDate", dayText(figure.nextIncome)},
+              {"windowLabel", windowLabel},
+              {"billsTotal", moneyText(figure.bills)},
+              {"savingsAndInvestmentsTotal", moneyText(figure.savingsAndInvestments)},
+              {"repaymentsTotal", moneyText(figure.repayments)},
+              {"budgetCommitment", moneyText(settings.includeBudgets ? figure.budgets : 0)},
+              {"buffer", moneyText(settings.buffer)},
+              {"bufferCurrency", DemoLedger::homeCurrency},
+              {"bufferConverted", true},
+              {"includeBudgets", settings.includeBudgets}}},
+            {"subscriptions", subscriptionRadar(ledger)},
+            {"moneyMoment", moneyMoment(ledger, figure)}};
+}
+
+json safeToSpend(const DemoLedger &ledger, const SafeToSpendSettings &settings)
+{
+    const auto figure = workOut(ledger, settings);
+    const auto group = [](Cents total, const json &items) {
+        return json {{"total", moneyText(total)}, {"items", items}};
+    };
+    return {
+            {"available", true},
+            {"currency", DemoLedger::homeCurrency},
+            {"windowStart", dayText(ledger.lastDay())},
+            {"windowEnd", dayText(figure.windowEnd)},
+            {"windowLabel", windowLabel},
+            {"nextIncomeDate", dayText(figure.nextIncome)},
+            {"nextIncomeKnown", true},
+            {"daysInWindow", figure.daysInWindow},
+            {"startingBalance",
+             {{"total", moneyText(figure.startingBalance)}, {"accounts", figure.accountLines}}},
+            // The window ends the day before the next pay, so no income falls within it.
+            {"incomeBeforePayday", group(0, json::array())},
+            {"upcomingBills", group(figure.bills, figure.billLines)},
+            {"savingsAndInvestmentPayments",
+             group(figure.savingsAndInvestments, figure.savingsLines)},
+            {"repayments", group(figure.repayments, figure.repaymentLines)},
+            {"budgetsStillToSpend",
+             {{"included", settings.includeBudgets},
+              {"total", moneyText(figure.budgets)},
+              {"items", figure.budgetLines}}},
+            {"buffer",
+             {{"amount", moneyText(settings.buffer)},
+              {"currency", DemoLedger::homeCurrency},
+              {"converted", true}}},
+            {"safeToSpendBeforeFloor", moneyText(figure.beforeFloor)},
+            {"safeToSpend", moneyText(figure.safeToSpend)},
+            {"perDay", moneyText(figure.perDay)},
+            {"settings",
+             {{"bufferAmount", moneyText(settings.buffer)},
+              {"bufferCurrency", DemoLedger::homeCurrency},
+              {"includeBudgets", settings.includeBudgets}}},
+    };
+}
+
+json netWorthHistory(const DemoLedger &ledger)
+{
+    json data = json::array();
+    json assetsData = json::array();
+    json liabilitiesData = json::array();
+    std::vector<Cents> netWorths;
+    Cents assets = 0;
+    Cents liabilities = 0;
+    for (auto day = ledger.lastDay() - days(netWorthDays - 1); day <= ledger.lastDay();
+         day += days(1)) {
+        assets = 0;
+        for (const auto role : cashAccounts)
+            assets += ledger.homeBalance(role, day);
+        liabilities = -ledger.balance(Role::creditCard, day);
+        netWorths.push_back(assets - liabilities);
+        data.push_back(netWorthPoint(day, netWorths.back()));
+        assetsData.push_back(netWorthPoint(day, assets));
+        liabilitiesData.push_back(netWorthPoint(day, liabilities));
+    }
+    const Cents change = netWorths.back() - netWorths.front();
+    return {{"data", data},
+            {"changeAmount", jsonNumber(change)},
+            {"changePercent", rounded(100.0 * double(change) / double(netWorths.front()), 2)},
+            {"periodDays", netWorthDays},
+            {"assets", jsonNumber(assets)},
+            {"liabilities", jsonNumber(liabilities)},
+            {"assetsData", assetsData},
+            {"liabilitiesData", liabilitiesData},
+            {"currency", DemoLedger::homeCurrency}};
+}
+
+} // namespace Fake::DemoInsights

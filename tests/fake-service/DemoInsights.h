@@ -1,0 +1,27 @@
+// What the service works out from the demo user's ledger: the cash-flow forecast of the next 30
+// days, the daily insights, the safe-to-spend figure until the next pay and the net worth of the
+// last 90 days. The forecast and the net worth give their figures as JSON numbers, the others as
+// decimal text. Every answer is worked out anew from the ledger, which never changes, so they
+// may be asked for from any thread.
+#pragma once
+
+#include "DemoLedger.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Fake::DemoInsights {
+
+// The settings the safe-to-spend figure is worked out with.
+struct SafeToSpendSettings
+{
+    Cents buffer = 50'000;
+    bool includeBudgets = true;
+};
+
+nlohmann::json cashflowForecast(const DemoLedger &ledger);
+// With the safe-to-spend figures of the default settings.
+nlohmann::json dailyInsights(const DemoLedger &ledger);
+nlohmann::json safeToSpend(const DemoLedger &ledger, const SafeToSpendSettings &settings);
+nlohmann::json netWorthHistory(const DemoLedger &ledger);
+
+} // namespace Fake::DemoInsights

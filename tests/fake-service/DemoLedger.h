@@ -1,0 +1,163 @@
+// The demo user's year of banking up to a given day: four accounts at two banks, every
+// transaction on them and their balances at the end of each day. The year is drawn from a fixed
+// seed, so one last day always gives the same year, and it follows a plausible life: a salary
+// every second Thursday, rent and other bills on their days, transfers between the user's own
+// accounts, a trip abroad paid in US dollars and everyday purchases in every budget category.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Fake {
+
+// Whole cents; a negative amount leaves its account.
+using Cents = std::int64_t;
+
+class DemoLedger
+{
+public:
+    enum class AccountRole : std::size_t { everyday, savings, creditCard, travel };
+    // In the order in which the service lists the accounts.
+    static constexpr std::array accountRoles {AccountRole::everyday, AccountRole::savings,
+                                              AccountRole::creditCard, AccountRole::travel};
+    static constexpr std::size_t accountCount = accountRoles.size();
+
+    struct Account
+    {
+        std::string id;
+        std::string institution;
+        std::string name;
+        std::string maskedNumber;
+        // The service's type word: "transaction", "savings", "credit_card".
+        std::string type;
+        // homeCurrency, or foreignCurrency for the travel account.
+        std::string currency;
+        // What a credit card may owe; none for other accounts.
+        std::optional<Cents> creditLimit;
+    };
+
+    enum class Frequency { fortnightly, monthly, quarterly };
+
+    // A charge that comes back on fixed days, as the service detects it.
+    struct Bill
+    {
+        enum class Kind { bill, subscription, dormantSubscription, investment };
+
+        std::string id;
+        std::string label;
+        std::string merchant;
+        std::string category;
+        Kind kind;
+        Frequency frequency;
+        // Monthly and quarterly (January, April, July, October): the day of the month, or the
+        // month's last day where it has fewer; fortnightly: days after a payday.
+        int dueDay;
+        AccountRole account;
+        // One charge lies between the two, in foreignCurrency when `foreign`, else homeCurrency.
+        Cents lowest;
+        Cents highest;
+        bool foreign;
+        bool confirmed;
+        std::optional<int> reminderDaysBefore;
+
+        bool isDueOn(std::chrono::sys_days day) const;
+        // The days from `from` to `to`, both included, on which it falls due.
+        std::vector<std::chrono::sys_days> dueDates(std::chrono::sys_days from,
+                                                    std::chrono::sys_days to) const;
+        // The first day after `after` on which it falls due.
+        std::chrono::sys_days nextDue(std::chrono::sys_days after) const;
+        int chargesPerYear() const;
+    };
+
+    // What the year shows of one bill, in homeCurrency.
+    struct BillHistory
+    {
+        int charges = 0;
+        Cents total = 0;
+        std::optional<std::chrono::sys_days> lastCharged;
+
+        // Zero when it was never charged.
+        Cents averageCharge() const;
+    };
+
+    struct Tag
+    {
+        std::string id;
+        std::string name;
+    };
+
+    struct Transaction
+    {
+        std::string id;
+        std::chrono::sys_seconds at;
+        AccountRole account;
+        // In homeCurrency, converted where the purchase or the account is in foreignCurrency.
+        Cents amount;
+        // In foreignCurrency, for a purchase made in it or any movement of the travel account.
+        std::optional<Cents> foreignAmount;
+        // Empty where the bank names no merchant (transfers, interest).
+        std::string merchant;
+        std::string description;
+        // A budget category's raw value, or empty for none (salary, interest, some transfers).
+        std::string category;
+        // The category before the user moved the merchant to another one; empty when unchanged.
+        std::string originalCategory;
+        bool isIncome = false;
+        // One leg of a transfer between two of the user's own accounts.
+        bool isInternalTransfer = false;
+        // The id of the bill this charge belongs to; empty for any other transaction.
+        std::string billId;
+        // What an everyday card purchase was rounded up by, in homeCurrency.
+        std::optional<Cents> roundup;
+        bool roundupInvested = false;
+        std::vector<Tag> tags;
+    };
+
+    static constexpr auto homeCurrency = "AUD";
+    static constexpr auto foreignCurrency = "USD";
+    static constexpr int yearDays = 365;
+
+    // The year of `yearDays` days ending on `lastDay`, today's purchases included.
+    explicit DemoLedger(std::chrono::sys_days lastDay);
+
+    std::chrono::sys_days firstDay() const;
+    std::chrono::sys_days lastDay() const;
+    const Account &account(AccountRole role) const;
+    const std::vector<Bill> &bills() const;
+    // Newest first; transactions of the same second in the order they were made.
+    const std::vector<Transaction> &transactions() const;
+    // In the account's own currency at the end of the day; before the year, its opening balance,
+    // after it, its balance on the last day.
+    Cents balance(AccountRole role, std::chrono::sys_days day) const;
+    Cents currentBalance(AccountRole role) const;
+    // The same converted into homeCurrency.
+    Cents homeBalance(AccountRole role, std::chrono::sys_days day) const;
+    BillHistory history(const Bill &bill) const;
+
+    // Who pays the salary, and what one pay brings in.
+    static constexpr auto payer = "Northwind Logistics";
+    static constexpr Cents netPay = 324'860;
+    // The credit card is paid off in full on this day of every month.
+    static constexpr unsigned cardRepaymentDay = 25;
+    // Every second Thursday.
+    static bool isPayday(std::chrono::sys_days day);
+    // The first payday after the last day.
+    std::chrono::sys_days nextPayday() const;
+    // Rounded to the cent at the service's fixed rate.
+    static Cents toHomeCurrency(Cents foreign);
+
+private:
+    std::chrono::sys_days m_lastDay;
+    std::vector<Account> m_accounts;
+    std::vector<Bill> m_bills;
+    std::vector<Transaction> m_transactions;
+    // One entry a day from the first day, in each account's own currency.
+    std::vector<std::array<Cents, accountCount>> m_closingBalances;
+};
+
+} // namespace Fake

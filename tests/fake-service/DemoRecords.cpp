@@ -1,0 +1,359 @@
+#include "DemoRecords.h"
+
+#include "DemoWire.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <ranges>
+#include <stdexcept>
+
+namespace Fake::DemoRecords {
+
+namespace {
+
+using namespace std::chrono;
+using namespace Fake::DemoWire;
+using nlohmann::json;
+using Role = DemoLedger::AccountRole;
+using Bill = DemoLedger::Bill;
+using Transaction = DemoLedger::Transaction;
+
+constexpr std::size_t defaultPageSize = 50;
+
+struct Connection
+{
+    const char *id;
+    const char *institution;
+    // The last synchronisation, in hours from the start of the day; negative for the day before.
+    int syncedHour;
+};
+
+constexpr std::array bankConnections {
+        Connection {"a6c1e9f4-2d7b-4e83-9b5a-0f8d3c6e1a27", "Harbour Bank", 0},
+        Connection {"d93b5f2a-6e1c-4a78-8c0d-4b7e2a9f5c16", "Meridian Global", -3},
+};
+
+json page(const json &results)
+{
+    return {{"count", results.size()},
+            {"next", nullptr},
+            {"previous", nullptr},
+            {"results", results}};
+}
+
+json textOrNull(const std::string &text)
+{
+    return text.empty() ? json(nullptr) : json(text);
+}
+
+std::string lowerCase(std::string text)
+{
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char character) { return char(std::tolower(character)); });
+    return text;
+}
+
+struct TransactionQuery
+{
+    // Lower-cased.
+    std::string search;
+    std::string transactionType;
+    std::string category;
+    std::string tag;
+    std::string fromDay;
+    std::string toDay;
+    std::string accountId;
+    bool excludeInternalTransfers = false;
+    std::size_t limit = defaultPageSize;
+    std::size_t offset = 0;
+    // Every item but "limit" and "offset", for the links to other pages.
+    std::vector<std::pair<std::string, std::string>> kept;
+};
+
+std::size_t wholeNumber(const std::string &name, const std::string &value, std::size_t lowest)
+{
+    std::size_t number = 0;
+    const auto end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, number);
+    if (value.empty() || error != std::errc() || stop != end || number < lowest)
+        throw std::invalid_argument("\"" + name + "\" must be a whole number of at least "
+                                    + std::to_string(lowest) + ", not \"" + value + "\"");
+    return number;
+}
+
+std::string queryDay(const std::string &name, const std::string &value)
+{
+    const auto fits = [&](std::size_t index) {
+        const auto character = static_cast<unsigned char>(value[index]);
+        return index == 4 || index == 7 ? character == '-' : std::isdigit(character) != 0;
+    };
+    if (value.size() != 10 || !std::ranges::all_of(std::views::iota(0u, 10u), fits))
+        throw std::invalid_argument("\"" + name + "\" must be a day written yyyy-MM-dd, not \""
+                                    + value + "\"");
+    return value;
+}
+
+TransactionQuery readQuery(const std::vector<std::pair<std::string, std::string>> &items)
+{
+    TransactionQuery query;
+    for (const auto &[name, value] : items) {
+        if (name == "limit") {
+            query.limit = wholeNumber(name, value, 1);
+            continue;
+        }
+        if (name == "offset") {
+            query.offset = wholeNumber(name, value, 0);
+            continue;
+        }
+        query.kept.emplace_back(name, value);
+        if (name == "search")
+            query.search = lowerCase(value);
+        else if (name == "transaction_type")
+            query.transactionType = value;
+        else if (name == "category")
+            query.category = value;
+        else if (name == "tag")
+            query.tag = value;
+        else if (name == "from_date")
+            query.fromDay = queryDay(name, value);
+        else if (name == "to_date")
+            query.toDay = queryDay(name, value);
+        else if (name == "accountId")
+            query.accountId = value;
+        else if (name == "exclude_internal_transfers")
+            query.excludeInternalTransfers = value == "true";
+    }
+    return query;
+}
+
+std::string transactionType(const Transaction &transaction)
+{
+    return transaction.amount < 0 ? "debit" : "credit";
+}
+
+bool passes(const TransactionQuery &query, const DemoLedger &ledger, const Transaction &transaction)
+{
+    const auto day = dayText(floor<days>(transaction.at));
+    const auto holdsSearch = [&](const std::string &text) {
+        return lowerCase(text).find(query.search) != std::string::npos;
+    };
+    const auto tagged = std::ranges::any_of(
+            transaction.tags, [&](const DemoLedger::Tag &tag) { return tag.id == query.tag; });
+    return (query.search.empty() || holdsSearch(transaction.merchant)
+            || holdsSearch(transaction.description))
+            && (query.transactionType.empty()
+                || query.transactionType == transactionType(transaction))
+            && (query.category.empty() || query.category == transaction.category)
+            && (query.tag.empty() || tagged) && (query.fromDay.empty() || day >= query.fromDay)
+            && (query.toDay.empty() || day <= query.toDay)
+            && (query.accountId.empty()
+                || query.accountId == ledger.account(transaction.account).id)
+            && !(query.excludeInternalTransfers && transaction.isInternalTransfer);
+}
+
+std::string percentEncoded(const std::string &text)
+{
+    constexpr auto hexDigits = "0123456789ABCDEF";
+    std::string encoded;
+    for (const unsigned char character : text) {
+        if (std::isalnum(character) || character == '-' || character == '.' || character == '_'
+            || character == '~') {
+            encoded += char(character);
+        } else {
+            encoded += '%';
+            encoded += hexDigits[character >> 4];
+            encoded += hexDigits[character & 0xf];
+        }
+    }
+    return encoded;
+}
+
+std::string pageLink(const std::string &baseUrl, const TransactionQuery &query, std::size_t offset)
+{
+    std::string link = baseUrl + "bank/transactions/?";
+    for (const auto &[name, value] : query.kept)
+        link += percentEncoded(name) + "=" + percentEncoded(value) + "&";
+    return link + "limit=" + std::to_string(query.limit) + "&offset=" + std::to_string(offset);
+}
+
+json transactionJson(const DemoLedger &ledger, const Transaction &transaction)
+{
+    const auto &account = ledger.account(transaction.account);
+    json tags = json::array();
+    for (const auto &tag : transaction.tags)
+        tags.push_back({{"id", tag.id}, {"name", tag.name}});
+    const auto &foreign = transaction.foreignAmount;
+    const json roundup = transaction.roundup ? json {{"amount", moneyText(*transaction.roundup)},
+                                                     {"currency", DemoLedger::homeCurrency},
+                                                     {"invested", transaction.roundupInvested}}
+                                             : json(nullptr);
+    return {
+            {"id", transaction.id},
+            {"transactionDate", momentText(transaction.at)},
+            {"amount", moneyText(transaction.amount)},
+            {"currency", DemoLedger::homeCurrency},
+            {"originalAmount", foreign ? json(moneyText(*foreign)) : json(nullptr)},
+            {"originalCurrency", foreign ? json(DemoLedger::foreignCurrency) : json(nullptr)},
+            {"transactionType", transactionType(transaction)},
+            {"description", transaction.description},
+            {"merchantName", textOrNull(transaction.merchant)},
+            {"category", textOrNull(transaction.category)},
+            {"categoryLabel", textOrNull(transaction.category)},
+            {"isIncome", transaction.isIncome},
+            {"accountId", account.id},
+            {"accountName", account.name},
+            {"institution", account.institution},
+            {"roundup", roundup},
+            {"originalCategory", textOrNull(transaction.originalCategory)},
+            {"isRecategorised", !transaction.originalCategory.empty()},
+            {"tags", tags},
+            {"sharedBudgetId", nullptr},
+    };
+}
+
+json recurringExpense(const DemoLedger &ledger, const Bill &bill)
+{
+    const auto history = ledger.history(bill);
+    return {
+            {"id", bill.id},
+            {"label", bill.label},
+            {"merchantName", bill.merchant},
+            {"averageAmount", moneyText(history.averageCharge())},
+            {"frequency", frequencyText(bill.frequency)},
+            {"lastCharged", history.lastCharged ? json(dayText(*history.lastCharged)) : json()},
+            {"nextExpected", dayText(bill.nextDue(ledger.lastDay()))},
+            {"category", bill.category},
+            {"categoryLabel", bill.category},
+            {"annualTotal", moneyText(history.averageCharge() * bill.chargesPerYear())},
+            {"occurrenceCount", history.charges},
+            {"confirmed", bill.confirmed},
+            {"reminderDaysBefore",
+             bill.reminderDaysBefore ? json(*bill.reminderDaysBefore) : json(nullptr)},
+    };
+}
+
+} // namespace
+
+json profile()
+{
+    return {{"id", "3f6b1d2e-8a47-4c59-b0e3-91d7c2a5f864"},
+            {"email", "maya.lindqvist@example.com"},
+            {"firstName", "Maya"},
+            {"lastName", "Lindqvist"},
+            {"displayCurrency", DemoLedger::homeCurrency},
+            {"hasPassword", true},
+            {"language", "en"}};
+}
+
+json accounts(const DemoLedger &ledger)
+{
+    json results = json::array();
+    for (const auto role : DemoLedger::accountRoles) {
+        const auto &account = ledger.account(role);
+        const Cents balance = ledger.homeBalance(role, ledger.lastDay());
+        const bool foreign = account.currency != DemoLedger::homeCurrency;
+        results.push_back({
+                {"id", account.id},
+                {"institution", account.institution},
+                {"accountName", account.name},
+                {"maskedNumber", account.maskedNumber},
+                {"accountType", account.type},
+                {"balance", moneyText(balance)},
+                {"availableBalance", moneyText(balance + account.creditLimit.value_or(0))},
+                {"currency", DemoLedger::homeCurrency},
+                {"originalBalance",
+                 foreign ? json(moneyText(ledger.currentBalance(role))) : json(nullptr)},
+                {"originalCurrency", foreign ? json(account.currency) : json(nullptr)},
+                {"isActive", true},
+        });
+    }
+    return page(results);
+}
+
+json connections(const DemoLedger &ledger)
+{
+    json results = json::array();
+    for (const auto &connection : bankConnections) {
+        const auto synced = sys_seconds(ledger.lastDay()) + hours(connection.syncedHour);
+        results.push_back({{"id", connection.id},
+                           {"institutionName", connection.institution},
+                           {"status", "connected"},
+                           {"lastSyncedAt", momentText(synced)},
+                           {"awaitingFirstData", false}});
+    }
+    return page(results);
+}
+
+json recurringExpenses(const DemoLedger &ledger)
+{
+    json results = json::array();
+    for (const auto &bill : ledger.bills())
+        results.push_back(recurringExpense(ledger, bill));
+    return page(results);
+}
+
+json recurringSummary(const DemoLedger &ledger)
+{
+    const auto today = ledger.lastDay();
+    const year_month_day date(today);
+    const sys_days monthStart = date.year() / date.month() / 1;
+    const sys_days monthEnd = date.year() / date.month() / last;
+    const Bill *next = nullptr;
+    Cents thisMonth = 0;
+    int unconfirmed = 0;
+    for (const auto &bill : ledger.bills()) {
+        if (!bill.confirmed) {
+            ++unconfirmed;
+            continue;
+        }
+        const auto charges = Cents(bill.dueDates(monthStart, monthEnd).size());
+        thisMonth += ledger.history(bill).averageCharge() * charges;
+        if (!next || bill.nextDue(today) < next->nextDue(today))
+            next = &bill;
+    }
+    return {{"totalConfirmedThisMonth", moneyText(thisMonth)},
+            {"nextConfirmed", next ? recurringExpense(ledger, *next) : json(nullptr)},
+            {"unconfirmedCount", unconfirmed},
+            {"unconfirmedMessage",
+             std::to_string(unconfirmed) + " new recurring charge" + (unconfirmed == 1 ? "" : "s")
+                     + " to confirm."}};
+}
+
+json incomeInsights(const DemoLedger &ledger)
+{
+    return json::array({{{"sourceLabel", DemoLedger::payer},
+                         {"inferredNetPay", moneyText(DemoLedger::netPay)},
+                         {"payCycle", "fortnightly"},
+                         {"nextPayDate", dayText(ledger.nextPayday())},
+                         {"confidenceScore", 0.97}}});
+}
+
+json transactions(const DemoLedger &ledger,
+                  const std::vector<std::pair<std::string, std::string>> &query,
+                  const std::string &baseUrl)
+{
+    const auto wanted = readQuery(query);
+    std::vector<const Transaction *> matching;
+    for (const auto &transaction : ledger.transactions()) {
+        if (passes(wanted, ledger, transaction))
+            matching.push_back(&transaction);
+    }
+    json results = json::array();
+    const auto end = std::min(matching.size(), wanted.offset + wanted.limit);
+    for (auto index = wanted.offset; index < end; ++index)
+        results.push_back(transactionJson(ledger, *matching[index]));
+    const auto previousOffset = wanted.offset - std::min(wanted.offset, wanted.limit);
+    return {
+            {"count", matching.size()},
+            {"next", end < matching.size() ? json(pageLink(baseUrl, wanted, end)) : json(nullptr)},
+            {"previous",
+             wanted.offset > 0 ? json(pageLink(baseUrl, wanted, previousOffset)) : json(nullptr)},
+            {"results", results},
+    };
+}
+
+} // namespace Fake::DemoRecords

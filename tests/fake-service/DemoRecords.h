@@ -1,0 +1,37 @@
+// The demo user's records as the service lists them: the profile, the accounts and connections,
+// the recurring expenses and the inferred income, and pages of the transactions. Every answer is
+// written anew from the ledger, which never changes, so they may be asked for from any thread.
+#pragma once
+
+#include "DemoLedger.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Fake::DemoRecords {
+
+nlohmann::json profile();
+// Pages that hold the whole list.
+nlohmann::json accounts(const DemoLedger &ledger);
+nlohmann::json connections(const DemoLedger &ledger);
+nlohmann::json recurringExpenses(const DemoLedger &ledger);
+nlohmann::json recurringSummary(const DemoLedger &ledger);
+// A list, not a page.
+nlohmann::json incomeInsights(const DemoLedger &ledger);
+
+// One page of the transactions, newest first, that pass the filters of the query: "search" (in
+// the merchant or the description, ignoring case), "transaction_type", "category", "tag" (an id),
+// "from_date" and "to_date" (days, both included), "accountId" and
+// "exclude_internal_transfers"="true". "limit" (50 when absent) and "offset" (0 when absent)
+// choose the page; its "next" and "previous" links are on baseUrl (relative when it is empty), or
+// null at either end. Other query items are ignored.
+// Throws std::invalid_argument naming the item when "limit" is not a whole number above zero,
+// "offset" not a whole number, or a day not written "yyyy-MM-dd".
+nlohmann::json transactions(const DemoLedger &ledger,
+                            const std::vector<std::pair<std::string, std::string>> &query,
+                            const std::string &baseUrl);
+
+} // namespace Fake::DemoRecords

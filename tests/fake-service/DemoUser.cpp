@@ -1,0 +1,192 @@
+#include "DemoUser.h"
+
+#include "DemoInsights.h"
+#include "DemoRecords.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+
+namespace Fake::DemoUser {
+
+namespace {
+
+using namespace std::chrono;
+using nlohmann::json;
+
+// The base of the fake that scripts/run starts.
+constexpr auto localBaseUrl = "http://127.0.0.1:8000/";
+
+// The sign-in answers that carry the signed-in user.
+constexpr std::array signInPaths {"auth/login/", "auth/login/verify/", "auth/external/apple/",
+                                  "auth/external/apple/app-code/", "auth/passkeys/authenticate/"};
+
+constexpr std::array changeableProfileKeys {"firstName", "lastName", "displayCurrency", "language"};
+
+sys_days currentDay()
+{
+    return floor<days>(system_clock::now());
+}
+
+// Drawing a year takes a moment and a fake service is made for every test, so the year is drawn
+// when first asked for, and once a day for the whole process.
+std::shared_ptr<const DemoLedger> yearUntil(sys_days day)
+{
+    static std::mutex mutex;
+    static std::shared_ptr<const DemoLedger> latest;
+    const std::lock_guard lock(mutex);
+    if (!latest || latest->lastDay() != day)
+        latest = std::make_shared<const DemoLedger>(day);
+    return latest;
+}
+
+Answer badRequest(const std::string &detail)
+{
+    return Answer::json({{"detail", detail}}, 400);
+}
+
+std::string baseUrlOf(const RecordedRequest &request)
+{
+    const auto host = request.header("Host");
+    return host ? "http://" + *host + "/" : std::string();
+}
+
+// Decimal text of a non-negative amount with at most two fraction digits: "500", "12.5".
+std::optional<Cents> centsOf(std::string_view text)
+{
+    const auto point = text.find('.');
+    const auto whole = text.substr(0, point);
+    const auto fraction
+            = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || fraction.size() > 2
+        || (point != std::string_view::npos && fraction.empty()))
+        return std::nullopt;
+    const auto number = [](std::string_view digits) -> std::optional<Cents> {
+        Cents value = 0;
+        const auto [end, error]
+                = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || end != digits.data() + digits.size() || value < 0)
+            return std::nullopt;
+        return value;
+    };
+    const auto dollars = number(whole);
+    const auto cents = fraction.empty() ? std::optional<Cents>(0) : number(fraction);
+    if (!dollars || !cents)
+        return std::nullopt;
+    return *dollars * 100 + *cents * (fraction.size() == 1 ? 10 : 1);
+}
+
+// A request without a body changes nothing; a body that is not JSON is no object.
+json changesOf(const RecordedRequest &request)
+{
+    return request.body.empty() ? json::object() : json::parse(request.body, nullptr, false);
+}
+
+Answer changedProfile(const RecordedRequest &request)
+{
+    const auto changes = changesOf(request);
+    if (!changes.is_object())
+        return badRequest("The profile changes must be a JSON object.");
+    auto profile = DemoRecords::profile();
+    for (const auto *key : changeableProfileKeys) {
+        if (!changes.contains(key))
+            continue;
+        if (!changes.at(key).is_string())
+            return badRequest(std::string(key) + " must be text.");
+        profile[key] = changes.at(key);
+    }
+    return Answer::json(profile);
+}
+
+// The figure as the new settings give it; like every demo answer, it is not kept.
+Answer safeToSpendWithSettings(const DemoLedger &ledger, const RecordedRequest &request)
+{
+    const auto body = changesOf(request);
+    if (!body.is_object())
+        return badRequest("The settings must be a JSON object.");
+    DemoInsights::SafeToSpendSettings settings;
+    if (body.contains("bufferAmount")) {
+        const auto &amount = body.at("bufferAmount");
+        const auto cents = amount.is_string() ? centsOf(amount.get<std::string>()) : std::nullopt;
+        if (!cents)
+            return badRequest("bufferAmount must be an amount as decimal text, such as \"500\".");
+        settings.buffer = *cents;
+    }
+    if (body.contains("includeBudgets")) {
+        if (!body.at("includeBudgets").is_boolean())
+            return badRequest("includeBudgets must be true or false.");
+        settings.includeBudgets = body.at("includeBudgets").get<bool>();
+    }
+    return Answer::json(DemoInsights::safeToSpend(ledger, settings));
+}
+
+Answer withDemoProfile(Answer answer)
+{
+    auto document = json::parse(answer.body, nullptr, false);
+    if (document.is_object() && document.contains("user")) {
+        document["user"] = DemoRecords::profile();
+        answer.body = document.dump();
+    }
+    return answer;
+}
+
+} // namespace
+
+void addRoutes(RouteTable &routes)
+{
+    const auto day = currentDay();
+    const auto answering = [day](json (*answer)(const DemoLedger &)) {
+        return [day, answer](const RecordedRequest &) {
+            return Answer::json(answer(*yearUntil(day)));
+        };
+    };
+    routes.add("GET", "bank/accounts/", answering(DemoRecords::accounts));
+    routes.add("GET", "bank/connections/", answering(DemoRecords::connections));
+    routes.add("GET", "bank/recurring-expenses/", answering(DemoRecords::recurringExpenses));
+    routes.add("GET", "bank/recurring-expenses/summary/", answering(DemoRecords::recurringSummary));
+    routes.add("GET", "bank/income/insights/", answering(DemoRecords::incomeInsights));
+    routes.add("GET", "bank/cashflow/forecast/", answering(DemoInsights::cashflowForecast));
+    routes.add("GET", "bank/insights/daily/", answering(DemoInsights::dailyInsights));
+    routes.add("GET", "bank/networth/history/", answering(DemoInsights::netWorthHistory));
+    routes.add("GET", "bank/insights/safe-to-spend/", [day](const RecordedRequest &) {
+        return Answer::json(DemoInsights::safeToSpend(*yearUntil(day), {}));
+    });
+    routes.add("PUT", "bank/insights/safe-to-spend/settings/",
+               [day](const RecordedRequest &request) {
+                   return safeToSpendWithSettings(*yearUntil(day), request);
+               });
+    routes.add("GET", "bank/transactions/", [day](const RecordedRequest &request) {
+        try {
+            return Answer::json(
+                    DemoRecords::transactions(*yearUntil(day), request.query, baseUrlOf(request)));
+        } catch (const std::invalid_argument &error) {
+            return badRequest(error.what());
+        }
+    });
+    routes.add("GET", "auth/user/",
+               [](const RecordedRequest &) { return Answer::json(DemoRecords::profile()); });
+    routes.add("PATCH", "auth/user/", changedProfile);
+    for (const auto *path : signInPaths) {
+        if (auto signIn = routes.find("POST", path)) {
+            routes.add("POST", path,
+                       [handler = std::move(signIn->handler)](const RecordedRequest &request) {
+                           return withDemoProfile(handler(request));
+                       });
+        }
+    }
+}
+
+std::string transactionPage(int count)
+{
+    return DemoRecords::transactions(*yearUntil(currentDay()), {{"limit", std::to_string(count)}},
+                                     localBaseUrl)
+            .dump();
+}
+
+} // namespace Fake::DemoUser

@@ -1,0 +1,28 @@
+// The demo user of the fake service: one signed-in user with a year of banking that ends on the
+// current day (UTC), so that the application always shows recent data. Two banks, an everyday
+// account, a savings account, a credit card and a US-dollar account; a salary every second
+// Thursday, bills that also show as recurring expenses, transfers between the accounts, a trip
+// paid in US dollars, round-ups and tags; and the insights the service works out from all that.
+#pragma once
+
+#include "RouteTable.h"
+
+#include <string>
+
+namespace Fake::DemoUser {
+
+// Adds the demo user's answers to the table, where they win over the routes already in it: the
+// profile (auth/user/, and the user that the sign-in answers already routed carry), the
+// accounts, connections, transactions and recurring expenses of bank/, and the income, forecast,
+// daily, safe-to-spend and net-worth insights. The year ends on the day the routes are added.
+// Pages of transactions link to their neighbours with absolute URLs on the host the request
+// named, as a real service does; relative to the base for a request without a Host header.
+void addRoutes(RouteTable &routes);
+
+// The newest `count` transactions of a year that ends today (at most the whole year), as the
+// JSON text of one page of bank/transactions/; for benchmarks. Its links name
+// http://127.0.0.1:8000/, where scripts/run serves the fake.
+// Throws std::invalid_argument for a count below 1.
+std::string transactionPage(int count);
+
+} // namespace Fake::DemoUser

@@ -1,0 +1,334 @@
+#include "FakeService.h"
+#include "TestSupport/RunTask.h"
+
+#include "Models/BankAccount.h"
+#include "Models/BankConnection.h"
+#include "Models/CashflowForecast.h"
+#include "Models/DailyInsights.h"
+#include "Models/IncomeInsights.h"
+#include "Models/LoginResponse.h"
+#include "Models/LoginResult.h"
+#include "Models/NetWorthHistory.h"
+#include "Models/PaginatedResponse.h"
+#include "Models/RecurringExpense.h"
+#include "Models/RecurringExpenseSummary.h"
+#include "Models/SafeToSpendResponse.h"
+#include "Models/Transaction.h"
+#include "Models/TransactionFilters.h"
+#include "Models/UserProfile.h"
+#include "Platform/Decoder.h"
+#include "Shared/BudgetCategory.h"
+
+#include <QDateTime>
+#include <QMultiHash>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSet>
+#include <QStringList>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runUntil;
+
+namespace {
+
+struct Received
+{
+    int status = 0;
+    QByteArray body;
+};
+
+template<typename T> std::function<void(const Decoder &)> decodesAs()
+{
+    return [](const Decoder &decoder) {
+        decoder.value<T>();
+    };
+}
+
+// The demo user as the application meets it: over HTTP from a started fake service.
+class DemoUserTest : public ::testing::Test
+{
+protected:
+    DemoUserTest()
+    {
+        service.start();
+        // A proxy from the environment must not stand between the tests and the fake.
+        network.setProxy(QNetworkProxy::NoProxy);
+    }
+
+    QUrl url(const QString &pathAndQuery) const
+    {
+        return QUrl(QString::fromStdString(service.baseUrl()) + pathAndQuery);
+    }
+
+    Received send(const QByteArray &method, const QUrl &target, const QByteArray &body = {})
+    {
+        QNetworkRequest request(target);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
+        const std::unique_ptr<QNetworkReply> reply(
+                network.sendCustomRequest(request, method, body));
+        EXPECT_TRUE(runUntil([&] { return reply->isFinished(); }));
+        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                reply->readAll()};
+    }
+
+    template<typename T> T fetch(const QString &pathAndQuery)
+    {
+        const auto received = send("GET", url(pathAndQuery));
+        EXPECT_EQ(received.status, 200) << received.body.toStdString();
+        return Decoder::parse(received.body).value<T>();
+    }
+
+    // Every transaction of the year, newest first, in one page.
+    QList<Transaction> wholeYear()
+    {
+        return fetch<PaginatedResponse<Transaction>>(u"bank/transactions/?limit=5000"_s).results;
+    }
+
+    FakeService service;
+    QNetworkAccessManager network;
+};
+
+TEST_F(DemoUserTest, EveryAnswerDecodesWithTheModels)
+{
+    struct Case
+    {
+        QByteArray method;
+        QString path;
+        QByteArray body;
+        std::function<void(const Decoder &)> decode;
+    };
+    const std::vector<Case> cases {
+            {"GET", u"auth/user/"_s, {}, decodesAs<UserProfile>()},
+            {"PATCH", u"auth/user/"_s, R"({"language": "es"})", decodesAs<UserProfile>()},
+            {"POST", u"auth/login/"_s, R"({"email": "maya.lindqvist@example.com"})",
+             decodesAs<LoginResult>()},
+            {"POST", u"auth/login/verify/"_s, R"({"code": "123456"})", decodesAs<LoginResponse>()},
+            {"GET", u"bank/accounts/"_s, {}, decodesAs<PaginatedResponse<BankAccount>>()},
+            {"GET", u"bank/connections/"_s, {}, decodesAs<PaginatedResponse<BankConnection>>()},
+            {"GET",
+             u"bank/transactions/?limit=5000"_s,
+             {},
+             decodesAs<PaginatedResponse<Transaction>>()},
+            {"GET",
+             u"bank/recurring-expenses/"_s,
+             {},
+             decodesAs<PaginatedResponse<RecurringExpense>>()},
+            {"GET",
+             u"bank/recurring-expenses/summary/"_s,
+             {},
+             decodesAs<RecurringExpenseSummary>()},
+            {"GET", u"bank/income/insights/"_s, {}, decodesAs<QList<IncomeInsights>>()},
+            {"GET", u"bank/cashflow/forecast/"_s, {}, decodesAs<CashflowForecast>()},
+            {"GET", u"bank/insights/daily/"_s, {}, decodesAs<DailyInsights>()},
+            {"GET", u"bank/insights/safe-to-spend/"_s, {}, decodesAs<SafeToSpendResponse>()},
+            {"PUT", u"bank/insights/safe-to-spend/settings/"_s,
+             R"({"bufferAmount": "2500", "includeBudgets": false})",
+             decodesAs<SafeToSpendResponse>()},
+            {"GET", u"bank/networth/history/"_s, {}, decodesAs<NetWorthHistory>()},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.method.toStdString() + " " + testCase.path.toStdString());
+        const auto received = send(testCase.method, url(testCase.path), testCase.body);
+        EXPECT_EQ(received.status, 200) << received.body.toStdString();
+        try {
+            testCase.decode(Decoder::parse(received.body));
+        } catch (const DecodingError &error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+}
+
+TEST_F(DemoUserTest, SignInAnswersCarryTheProfileAndAChangeComesBackApplied)
+{
+    const auto profile = fetch<UserProfile>(u"auth/user/"_s);
+
+    const auto login = send("POST", url(u"auth/login/"_s), R"({"email": "m@example.com"})");
+    const auto outcome = Decoder::parse(login.body).value<LoginResult>().outcome();
+    ASSERT_TRUE(outcome && std::holds_alternative<LoginResponse>(outcome->value));
+    EXPECT_EQ(std::get<LoginResponse>(outcome->value).user, profile);
+    const auto verified = send("POST", url(u"auth/login/verify/"_s), R"({"code": "123456"})");
+    EXPECT_EQ(Decoder::parse(verified.body).value<LoginResponse>().user, profile);
+
+    const auto changed = send("PATCH", url(u"auth/user/"_s), R"({"displayCurrency": "EUR"})");
+    auto expected = profile;
+    expected.displayCurrency = u"EUR"_s;
+    EXPECT_EQ(Decoder::parse(changed.body).value<UserProfile>(), expected);
+}
+
+TEST_F(DemoUserTest, PagingWalksTheWholeYearWithoutGapsOrRepeats)
+{
+    const auto year = wholeYear();
+    QStringList walked;
+    std::optional<int> count;
+    auto target = url(u"bank/transactions/?limit=200"_s);
+    for (int pages = 1;; ++pages) {
+        ASSERT_LE(pages, 100) << "the pages link on for ever";
+        const auto received = send("GET", target);
+        ASSERT_EQ(received.status, 200);
+        const auto page = Decoder::parse(received.body).value<PaginatedResponse<Transaction>>();
+        EXPECT_EQ(page.previous.has_value(), !walked.isEmpty()) << "only the first has none";
+        count = page.count;
+        for (const auto &transaction : page.results)
+            walked.append(transaction.id);
+        if (!page.next)
+            break;
+        EXPECT_TRUE(page.next->startsWith(QString::fromStdString(service.baseUrl())))
+                << page.next->toStdString();
+        target = QUrl(*page.next);
+    }
+
+    QStringList ids;
+    for (qsizetype index = 0; index < year.size(); ++index) {
+        ids.append(year[index].id);
+        if (index > 0) {
+            EXPECT_GE(year[index - 1].transactionDate, year[index].transactionDate)
+                    << "newest first, at " << index;
+        }
+    }
+    EXPECT_EQ(walked, ids);
+    EXPECT_EQ(count, ids.size());
+    EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), ids.size()) << "none comes twice";
+    const auto today = QDateTime::currentDateTimeUtc().date();
+    EXPECT_TRUE(year.first().transactionDate.startsWith(today.toString(Qt::ISODate)));
+    EXPECT_TRUE(year.last().transactionDate.startsWith(today.addDays(-364).toString(Qt::ISODate)));
+}
+
+TEST_F(DemoUserTest, TheYearSpendsInEveryCategoryFromEveryAccountAndPaysEveryRecurringExpense)
+{
+    const auto year = wholeYear();
+    QSet<QString> categories;
+    QSet<QString> accountIds;
+    QSet<QString> merchants;
+    for (const auto &transaction : year) {
+        categories.insert(transaction.category.value_or(QString()));
+        accountIds.insert(transaction.accountId.value_or(QString()));
+        merchants.insert(transaction.merchantName.value_or(QString()));
+    }
+
+    for (const auto category : BudgetCategory::allCases())
+        EXPECT_TRUE(categories.contains(category.rawValue())) << category.rawValue().toStdString();
+    for (const auto &account : fetch<PaginatedResponse<BankAccount>>(u"bank/accounts/"_s).results)
+        EXPECT_TRUE(accountIds.contains(account.id)) << account.accountName.toStdString();
+    const auto recurring
+            = fetch<PaginatedResponse<RecurringExpense>>(u"bank/recurring-expenses/"_s).results;
+    for (const auto &expense : recurring)
+        EXPECT_TRUE(merchants.contains(expense.merchantName)) << expense.merchantName.toStdString();
+}
+
+TEST_F(DemoUserTest, FiltersNarrowThePageToExactlyTheTransactionsThatPass)
+{
+    const auto year = wholeYear();
+    const auto accounts = fetch<PaginatedResponse<BankAccount>>(u"bank/accounts/"_s).results;
+    const auto savings = std::ranges::find(accounts, u"savings"_s, &BankAccount::accountType);
+    ASSERT_NE(savings, accounts.end());
+    // A transfer between the user's own accounts: another account moves the opposite amount at
+    // the same moment.
+    QMultiHash<QString, std::optional<QString>> accountsMoving;
+    for (const auto &transaction : year)
+        accountsMoving.insert(transaction.transactionDate + u' ' + transaction.amount,
+                              transaction.accountId);
+    const auto isInternalTransfer = [&](const Transaction &transaction) {
+        const auto opposite = transaction.amount.startsWith(u'-') ? transaction.amount.mid(1)
+                                                                  : u'-' + transaction.amount;
+        const auto others = accountsMoving.values(transaction.transactionDate + u' ' + opposite);
+        return std::ranges::any_of(others, [&](const std::optional<QString> &account) {
+            return account != transaction.accountId;
+        });
+    };
+    const auto passing = [](TransactionFilters filters) {
+        return [filters](const Transaction &transaction) {
+            return filters.matches(transaction, QTimeZone::utc());
+        };
+    };
+    const auto today = QDateTime::currentDateTimeUtc().date();
+    const auto day = [&](int daysAgo) {
+        return today.addDays(-daysAgo);
+    };
+
+    struct Case
+    {
+        const char *name;
+        QString query;
+        std::function<bool(const Transaction &)> passes;
+    };
+    const std::vector<Case> cases {
+            {"search ignoring case", u"search=COFFEE"_s, passing({.search = u"coffee"_s})},
+            {"money in", u"transaction_type=credit"_s,
+             passing({.direction = TransactionDirection::moneyIn})},
+            {"category", u"category=Fitness%20%26%20Personal%20Care"_s,
+             passing({.category = BudgetCategory::fitness})},
+            {"days, both included",
+             u"from_date=%1&to_date=%2"_s.arg(day(100).toString(Qt::ISODate),
+                                              day(70).toString(Qt::ISODate)),
+             passing({.fromDate = day(100).startOfDay(QTimeZone::utc()),
+                      .toDate = day(70).startOfDay(QTimeZone::utc())})},
+            {"search and direction together", u"search=harbour&transaction_type=debit"_s,
+             passing({.search = u"harbour"_s, .direction = TransactionDirection::moneyOut})},
+            {"account", u"accountId="_s + savings->id,
+             [&](const Transaction &transaction) {
+                 return transaction.accountId == savings->id;
+             }},
+            {"account without internal transfers",
+             u"accountId="_s + savings->id + u"&exclude_internal_transfers=true"_s,
+             [&](const Transaction &transaction) {
+                 return transaction.accountId == savings->id && !isInternalTransfer(transaction);
+             }},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        QStringList expected;
+        for (const auto &transaction : year) {
+            if (testCase.passes(transaction))
+                expected.append(transaction.id);
+        }
+        const auto page = fetch<PaginatedResponse<Transaction>>(
+                u"bank/transactions/?"_s + testCase.query + u"&limit=5000"_s);
+        QStringList listed;
+        for (const auto &transaction : page.results)
+            listed.append(transaction.id);
+        EXPECT_FALSE(expected.isEmpty());
+        EXPECT_LT(expected.size(), year.size());
+        EXPECT_EQ(listed, expected);
+        EXPECT_EQ(page.count, expected.size());
+    }
+}
+
+TEST_F(DemoUserTest, UnreadableRequestIsRefusedNamingWhatIsWrong)
+{
+    struct Case
+    {
+        QByteArray method;
+        QString pathAndQuery;
+        QByteArray body;
+        QByteArray named;
+    };
+    const std::vector<Case> cases {
+            {"GET", u"bank/transactions/?limit=abc"_s, {}, "limit"},
+            {"GET", u"bank/transactions/?limit=0"_s, {}, "limit"},
+            {"GET", u"bank/transactions/?offset=-1"_s, {}, "offset"},
+            {"GET", u"bank/transactions/?from_date=17/12/2026"_s, {}, "from_date"},
+            {"PATCH", u"auth/user/"_s, R"({"firstName": 7})", "firstName"},
+            {"PUT", u"bank/insights/safe-to-spend/settings/"_s, R"({"bufferAmount": "12,50"})",
+             "bufferAmount"},
+            {"PUT", u"bank/insights/safe-to-spend/settings/"_s, "includeBudgets", "JSON object"},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.method.toStdString() + " " + testCase.pathAndQuery.toStdString());
+        const auto received = send(testCase.method, url(testCase.pathAndQuery), testCase.body);
+        EXPECT_EQ(received.status, 400);
+        EXPECT_TRUE(received.body.contains(testCase.named)) << received.body.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#include "DemoWire.h"
+
+namespace Fake::DemoWire {
+
+namespace {
+
+using namespace std::chrono;
+
+std::string padded(long long value, std::size_t width)
+{
+    auto digits = std::to_string(value);
+    return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
+}
+
+} // namespace
+
+std::string moneyText(Cents cents)
+{
+    const Cents magnitude = cents < 0 ? -cents : cents;
+    return (cents < 0 ? "-" : "") + std::to_string(magnitude / 100) + "."
+            + padded(magnitude % 100, 2);
+}
+
+std::string dayText(sys_days day)
+{
+    const year_month_day date(day);
+    return padded(int(date.year()), 4) + "-" + padded(unsigned(date.month()), 2) + "-"
+            + padded(unsigned(date.day()), 2);
+}
+
+std::string momentText(sys_seconds moment)
+{
+    const auto day = floor<days>(moment);
+    const hh_mm_ss time(moment - day);
+    return dayText(day) + "T" + padded(time.hours().count(), 2) + ":"
+            + padded(time.minutes().count(), 2) + ":" + padded(time.seconds().count(), 2) + "Z";
+}
+
+std::string frequencyText(DemoLedger::Frequency frequency)
+{
+    switch (frequency) {
+    case DemoLedger::Frequency::fortnightly:
+        return "fortnightly";
+    case DemoLedger::Frequency::monthly:
+        return "monthly";
+    case DemoLedger::Frequency::quarterly:
+        return "quarterly";
+    }
+    return {};
+}
+
+} // namespace Fake::DemoWire
