@@ -6,11 +6,16 @@
 //   (after session recovery) and a missing answer are errors;
 // - send(router): accepts only a 2xx answer and gives nothing (a 200 needs a body; 204 needs
 //   none).
-// Every failure is thrown as an APIError. Cancelling the token aborts the transfer, and the call
+// Every failure is thrown as an APIError. Two families are built on these:
+// - requestData(router): accepts only a 2xx answer with a body and gives the bytes as they came;
+// - requestCoded<T>(router): for the areas whose refusals carry the service's machine code: a
+//   2xx body is decoded as T (ignored for void) and any other status is thrown as the
+//   CodedRefusal of that answer. Cancelling the token aborts the transfer, and the call
 // then fails as a request without an answer.
 #pragma once
 
 #include "Networking/APIError.h"
+#include "Networking/CodedRefusal.h"
 #include "Networking/DecodeFailureReport.h"
 #include "Networking/HTTPSession.h"
 #include "Networking/Routable.h"
@@ -25,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 class SessionTokenStoring;
 
@@ -95,6 +101,14 @@ public:
     template<Routable Router>
     QCoro::Task<> send(Router router, Async::CancellationToken token = {});
 
+    template<Routable Router>
+    QCoro::Task<QByteArray> requestData(Router router, Async::CancellationToken token = {});
+
+    // Only a missing answer and a 401 (after session recovery) arrive as an APIError; a 2xx body
+    // that does not decode throws the DecodingError itself, neither described nor reported.
+    template<Routable Router, typename T = void>
+    QCoro::Task<T> requestCoded(Router router, Async::CancellationToken token = {});
+
 private:
     enum class Reading { decoded, raw, statusAndBody };
 
@@ -160,4 +174,27 @@ QCoro::Task<> APIClient::send(Router router, Async::CancellationToken token)
     const auto response = co_await transferring;
     if (response.error)
         throw apiError(response);
+}
+
+template<Routable Router>
+QCoro::Task<QByteArray> APIClient::requestData(Router router, Async::CancellationToken token)
+{
+    auto transferring = transfer(Router::session, built(router), Reading::raw, std::move(token));
+    const auto response = co_await transferring;
+    if (response.error)
+        throw apiError(response);
+    if (response.body.isEmpty())
+        throw APIError::noResponse();
+    co_return response.body;
+}
+
+template<Routable Router, typename T>
+QCoro::Task<T> APIClient::requestCoded(Router router, Async::CancellationToken token)
+{
+    auto requesting = requestStatus(std::move(router), false, std::move(token));
+    const StatusAndBody answer = co_await requesting;
+    if (answer.status < 200 || answer.status > 299)
+        throw CodedRefusal::fromStatus(answer.status, answer.body);
+    if constexpr (!std::is_void_v<T>)
+        co_return Decoder::parse(answer.body).template value<T>();
 }

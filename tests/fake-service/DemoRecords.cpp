@@ -236,6 +236,28 @@ json recurringExpense(const DemoLedger &ledger, const Bill &bill)
     };
 }
 
+std::vector<const Transaction *> matchingTransactions(const DemoLedger &ledger,
+                                                      const TransactionQuery &query)
+{
+    std::vector<const Transaction *> matching;
+    for (const auto &transaction : ledger.transactions()) {
+        if (passes(query, ledger, transaction))
+            matching.push_back(&transaction);
+    }
+    return matching;
+}
+
+// Quoted when it holds a separator, a quote or a line break, with its quotes doubled.
+std::string csvField(const std::string &text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char character : text)
+        quoted += character == '"' ? std::string("\"\"") : std::string(1, character);
+    return quoted + '"';
+}
+
 } // namespace
 
 json profile()
@@ -337,11 +359,7 @@ json transactions(const DemoLedger &ledger,
                   const std::string &baseUrl)
 {
     const auto wanted = readQuery(query);
-    std::vector<const Transaction *> matching;
-    for (const auto &transaction : ledger.transactions()) {
-        if (passes(wanted, ledger, transaction))
-            matching.push_back(&transaction);
-    }
+    const auto matching = matchingTransactions(ledger, wanted);
     json results = json::array();
     const auto end = std::min(matching.size(), wanted.offset + wanted.limit);
     for (auto index = wanted.offset; index < end; ++index)
@@ -354,6 +372,47 @@ json transactions(const DemoLedger &ledger,
              wanted.offset > 0 ? json(pageLink(baseUrl, wanted, previousOffset)) : json(nullptr)},
             {"results", results},
     };
+}
+
+std::string transactionsCsv(const DemoLedger &ledger,
+                            const std::vector<std::pair<std::string, std::string>> &query)
+{
+    std::string csv = "date,description,merchant,category,amount,currency,account\n";
+    for (const auto *transaction : matchingTransactions(ledger, readQuery(query))) {
+        const std::array fields {
+                momentText(transaction->at),
+                transaction->description,
+                transaction->merchant,
+                transaction->category,
+                moneyText(transaction->amount),
+                std::string(DemoLedger::homeCurrency),
+                ledger.account(transaction->account).name,
+        };
+        for (std::size_t index = 0; index < fields.size(); ++index)
+            csv += (index ? "," : "") + csvField(fields[index]);
+        csv += '\n';
+    }
+    return csv;
+}
+
+std::optional<json> recategorised(const DemoLedger &ledger, const std::string &id,
+                                  const std::string &category)
+{
+    const auto &all = ledger.transactions();
+    const auto found = std::ranges::find(all, id, &Transaction::id);
+    if (found == all.end())
+        return std::nullopt;
+    Transaction changed = *found;
+    if (changed.originalCategory.empty())
+        changed.originalCategory = changed.category;
+    // Back to the bank's own category when none is given.
+    changed.category = category.empty() ? changed.originalCategory : category;
+    if (changed.category == changed.originalCategory)
+        changed.originalCategory.clear();
+    return json {{"transaction", transactionJson(ledger, changed)},
+                 {"ruleSaved", false},
+                 {"otherTransactionsUpdated", 0},
+                 {"leftSharedBudget", nullptr}};
 }
 
 } // namespace Fake::DemoRecords

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,5 +34,15 @@ nlohmann::json incomeInsights(const DemoLedger &ledger);
 nlohmann::json transactions(const DemoLedger &ledger,
                             const std::vector<std::pair<std::string, std::string>> &query,
                             const std::string &baseUrl);
+
+// The export of the transactions that pass the same filters ("limit" and "offset" do not apply):
+// a header line, then one line per transaction, newest first. Throws as transactions() does.
+std::string transactionsCsv(const DemoLedger &ledger,
+                            const std::vector<std::pair<std::string, std::string>> &query);
+
+// The answer to moving one transaction to `category`, or back to the bank's own for an empty
+// one: the transaction as changed, no rule saved. None for an id the year does not hold.
+std::optional<nlohmann::json> recategorised(const DemoLedger &ledger, const std::string &id,
+                                            const std::string &category);
 
 } // namespace Fake::DemoRecords

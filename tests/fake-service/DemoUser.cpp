@@ -126,6 +126,23 @@ Answer safeToSpendWithSettings(const DemoLedger &ledger, const RecordedRequest &
     return Answer::json(DemoInsights::safeToSpend(ledger, settings));
 }
 
+// PATCH bank/transactions/<id>/ with {"category": text or null, "alwaysForMerchant": flag}.
+Answer recategorisedTransaction(const DemoLedger &ledger, const RecordedRequest &request)
+{
+    const auto body = changesOf(request);
+    if (!body.is_object() || !body.contains("category")
+        || !(body.at("category").is_string() || body.at("category").is_null()))
+        return badRequest("category must be a category's name or null.");
+    if (!body.contains("alwaysForMerchant") || !body.at("alwaysForMerchant").is_boolean())
+        return badRequest("alwaysForMerchant must be true or false.");
+    const auto &id = request.pathParameters.at("id");
+    const auto category = body.at("category").is_null() ? std::string()
+                                                        : body.at("category").get<std::string>();
+    if (auto answer = DemoRecords::recategorised(ledger, id, category))
+        return Answer::json(*answer);
+    return Answer::json({{"detail", "Not found."}}, 404);
+}
+
 Answer withDemoProfile(Answer answer)
 {
     auto document = json::parse(answer.body, nullptr, false);
@@ -165,6 +182,19 @@ void addRoutes(RouteTable &routes)
         try {
             return Answer::json(
                     DemoRecords::transactions(*yearUntil(day), request.query, baseUrlOf(request)));
+        } catch (const std::invalid_argument &error) {
+            return badRequest(error.what());
+        }
+    });
+    routes.add("PATCH", "bank/transactions/{id}/", [day](const RecordedRequest &request) {
+        return recategorisedTransaction(*yearUntil(day), request);
+    });
+    routes.add("GET", "bank/transactions/export/", [day](const RecordedRequest &request) {
+        try {
+            Answer answer;
+            answer.body = DemoRecords::transactionsCsv(*yearUntil(day), request.query);
+            answer.contentType = "text/csv";
+            return answer;
         } catch (const std::invalid_argument &error) {
             return badRequest(error.what());
         }

@@ -371,7 +371,8 @@ void FakeService::script(std::string method, std::string_view pattern, Answer an
     m_impl->scripts.push_back(std::move(scripted));
 }
 
-std::optional<Answer> FakeService::routeAnswer(std::string_view method, std::string_view path) const
+std::optional<Answer> FakeService::routeAnswer(std::string_view method, std::string_view path,
+                                               std::string body) const
 {
     std::optional<Fake::RouteTable::Match> match;
     {
@@ -384,6 +385,7 @@ std::optional<Answer> FakeService::routeAnswer(std::string_view method, std::str
     request.method = method;
     request.path = path;
     request.pathParameters = match->parameters;
+    request.body = std::move(body);
     return match->handler(request);
 }
 

@@ -57,9 +57,10 @@ public:
     void script(std::string method, std::string_view pattern, Fake::Answer answer,
                 Repeat repeat = Repeat::Once);
 
-    // What the route table (not a script) answers a bodiless request to the path, if a route
-    // matches it; nothing is recorded.
-    std::optional<Fake::Answer> routeAnswer(std::string_view method, std::string_view path) const;
+    // What the route table (not a script) answers a request to the path with that body, if a
+    // route matches it; nothing is recorded.
+    std::optional<Fake::Answer> routeAnswer(std::string_view method, std::string_view path,
+                                            std::string body = {}) const;
 
     std::vector<Fake::RecordedRequest> requests() const;
     std::vector<Fake::RecordedRequest> requestsTo(std::string_view method,

@@ -1,0 +1,68 @@
+// The service's banking area behind the narrow capabilities its holders see. It keeps nothing
+// but the client, so any number of them can exist at once.
+#pragma once
+
+#include "Networking/Routers/BankingRouter.h"
+#include "Services/AuthLinkServicing.h"
+#include "Services/FilteredTransactionsServicing.h"
+#include "Services/PaydayProviding.h"
+#include "Services/Recategorising.h"
+#include "Services/RecurringExpenseServicing.h"
+#include "Services/SafeToSpendServicing.h"
+#include "Services/TransactionsServicing.h"
+
+#include <QByteArray>
+
+class APIClient;
+
+class BankingService final
+    : public AuthLinkServicing
+    , public FilteredTransactionsServicing
+    , public PaydayProviding
+    , public Recategorising
+    , public RecurringExpenseServicing
+    , public SafeToSpendServicing
+    , public TransactionsServicing
+{
+public:
+    // The client must outlive the service.
+    explicit BankingService(APIClient &client);
+    // Over the shared client.
+    BankingService();
+
+    APIClient &client() const { return m_client; }
+
+    QCoro::Task<AuthLinkResponse> fetchAuthLink(std::optional<QString> region) override;
+
+    QCoro::Task<PaginatedResponse<Transaction>>
+    fetchFilteredTransactions(TransactionFilters filters, bool excludeInternalTransfers, int limit,
+                              int offset) override;
+
+    QCoro::Task<std::optional<QDateTime>> fetchNextPayDate() override;
+
+    QCoro::Task<RecategoriseResponse> recategorise(QString id,
+                                                   std::optional<BudgetCategory> category,
+                                                   bool alwaysForMerchant) override;
+
+    QCoro::Task<PaginatedResponse<RecurringExpense>> fetchRecurringExpenses() override;
+    QCoro::Task<RecurringExpenseSummary> fetchRecurringSummary() override;
+    QCoro::Task<> confirmRecurringExpense(QString id) override;
+    QCoro::Task<> deleteRecurringExpense(QString id) override;
+    QCoro::Task<> updateReminder(QString id, std::optional<int> daysBefore) override;
+
+    QCoro::Task<SafeToSpendResponse> fetchSafeToSpend() override;
+    QCoro::Task<SafeToSpendResponse> updateSettings(std::optional<QString> bufferAmount,
+                                                    std::optional<bool> includeBudgets) override;
+    QCoro::Task<> setAccountIncluded(QString id, bool includeInSafeToSpend) override;
+    QCoro::Task<> setBillCommitted(QString id, bool countAsCommitted) override;
+
+    QCoro::Task<PaginatedResponse<Transaction>> fetchTransactions(int limit, int offset) override;
+    QCoro::Task<QUrl> exportTransactions(TransactionFilters filters) override;
+
+    // One banking route on the authenticated session, its 2xx body as raw bytes; a failed answer
+    // throws the client's APIError, an answer without a body APIError::noResponse().
+    QCoro::Task<QByteArray> fetchData(BankingRouter route);
+
+private:
+    APIClient &m_client;
+};

@@ -1,0 +1,17 @@
+// When the user is next paid, as the daily insights know it.
+#pragma once
+
+#include <QCoroTask>
+#include <QDateTime>
+
+#include <optional>
+
+class PaydayProviding
+{
+public:
+    virtual ~PaydayProviding() = default;
+
+    // The start of the pay day in the current time zone; none when the insights carry no figures
+    // or no readable day.
+    virtual QCoro::Task<std::optional<QDateTime>> fetchNextPayDate() = 0;
+};

@@ -1,0 +1,150 @@
+#include "Services/TransactionExportFiles.h"
+
+#include "Platform/Logging.h"
+#include "Services/ErrorReporter.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/SharedIdentifiers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <mutex>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QFile::Permissions ownerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
+
+struct FolderSetting
+{
+    std::mutex mutex;
+    QString path;
+};
+
+FolderSetting &folderSetting()
+{
+    static FolderSetting setting;
+    return setting;
+}
+
+QString defaultFolder()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime + u'/' + SharedIdentifiers::bundleIdentifier() + u"/TransactionExports"_s;
+}
+
+QString systemReason(const QString &path)
+{
+    return path + u": "_s + QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// A directory of ours at `path`, made 0700 when missing. Something that is not a directory owned
+// by this user (a link among them) is refused rather than used.
+void ensurePrivateDirectory(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status
+    {
+    };
+    if (::lstat(native.constData(), &status) != 0) {
+        if (errno != ENOENT)
+            throw TransactionExportFiles::WriteError(systemReason(path));
+        if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST)
+            throw TransactionExportFiles::WriteError(systemReason(path));
+        if (::lstat(native.constData(), &status) != 0)
+            throw TransactionExportFiles::WriteError(systemReason(path));
+    }
+    if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
+        throw TransactionExportFiles::WriteError(path + u": not a private directory"_s);
+    if ((status.st_mode & 0777) != S_IRWXU && ::chmod(native.constData(), S_IRWXU) != 0)
+        throw TransactionExportFiles::WriteError(systemReason(path));
+}
+
+void reportClearFailure(const QString &reason)
+{
+    qCWarning(lcCache) << "The exported transaction files could not be removed:" << reason;
+    captureReporterMessage(u"The exported transaction files could not be removed"_s,
+                           {{u"subsystem"_s, u"sign_out_exports"_s}});
+}
+
+} // namespace
+
+TransactionExportFiles::WriteError::WriteError(QString reason)
+    : m_reason(std::move(reason))
+    , m_what(m_reason.toUtf8())
+{ }
+
+QString TransactionExportFiles::WriteError::description()
+{
+    return AppLanguage::localized(
+            "The export could not be saved. Check the free disk space and try again.");
+}
+
+const char *TransactionExportFiles::WriteError::what() const noexcept
+{
+    return m_what.constData();
+}
+
+QString TransactionExportFiles::folder()
+{
+    FolderSetting &setting = folderSetting();
+    const std::scoped_lock lock(setting.mutex);
+    if (setting.path.isEmpty())
+        setting.path = defaultFolder();
+    return setting.path;
+}
+
+void TransactionExportFiles::setFolder(const QString &path)
+{
+    FolderSetting &setting = folderSetting();
+    const std::scoped_lock lock(setting.mutex);
+    setting.path = path;
+}
+
+QString TransactionExportFiles::fileName(const QDate &day)
+{
+    const auto twoDigits = [](int value) {
+        return QString::number(value).rightJustified(2, u'0');
+    };
+    return u"orvanta-transactions-"_s + QString::number(day.year()).rightJustified(4, u'0') + u'-'
+            + twoDigits(day.month()) + u'-' + twoDigits(day.day()) + u".csv"_s;
+}
+
+QUrl TransactionExportFiles::write(const QByteArray &bytes, const QDate &day)
+{
+    const QString exports = folder();
+    // The application's folder of the runtime directory, then the exports inside it.
+    ensurePrivateDirectory(QFileInfo(exports).absolutePath());
+    ensurePrivateDirectory(exports);
+
+    const QString path = exports + u'/' + fileName(day);
+    // Written aside and renamed into place: a reader never sees half a file, and a link at the
+    // file's name is replaced, not followed.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnlyFile)
+        || file.write(bytes) != bytes.size() || !file.commit())
+        throw WriteError(path + u": "_s + file.errorString());
+    return QUrl::fromLocalFile(path);
+}
+
+void TransactionExportFiles::clearForSignOut()
+{
+    const QString exports = folder();
+    const QFileInfo info(exports);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    // A link in the folder's place is removed itself; what it points at is not ours.
+    const bool removed = info.isSymLink() || !info.isDir() ? QFile::remove(exports)
+                                                           : QDir(exports).removeRecursively();
+    if (!removed)
+        reportClearFailure(exports);
+}

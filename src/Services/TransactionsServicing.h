@@ -1,0 +1,21 @@
+// The transaction list: its pages, and the export of what its filters select.
+#pragma once
+
+#include "Models/PaginatedResponse.h"
+#include "Models/Transaction.h"
+#include "Models/TransactionFilters.h"
+
+#include <QCoroTask>
+#include <QUrl>
+
+class TransactionsServicing
+{
+public:
+    virtual ~TransactionsServicing() = default;
+
+    virtual QCoro::Task<PaginatedResponse<Transaction>> fetchTransactions(int limit, int offset)
+            = 0;
+    // Writes the service's CSV of the filtered transactions into the private export folder and
+    // gives the file's URL; nothing is written when any step fails.
+    virtual QCoro::Task<QUrl> exportTransactions(TransactionFilters filters) = 0;
+};
