@@ -90,5 +90,37 @@
         <source>Money out</source>
         <translation>Salidas</translation>
     </message>
+    <message>
+        <source>Your bank was disconnected</source>
+        <translation>Tu banco se desconectó</translation>
+    </message>
+    <message>
+        <source>You had not opened Orvanta in a while, so we disconnected your bank and deleted the data we held from it. Reconnect and we will bring back your history.</source>
+        <translation>Hacía tiempo que no abrías Orvanta, así que desconectamos tu banco y eliminamos los datos que teníamos de él. Vuelve a conectarlo y recuperaremos tu historial.</translation>
+    </message>
+    <message>
+        <source>Connect your bank</source>
+        <translation>Conecta tu banco</translation>
+    </message>
+    <message>
+        <source>The export could not be saved. Check the free disk space and try again.</source>
+        <translation>No se pudo guardar la exportación. Comprueba el espacio libre en el disco y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t load this just now.</source>
+        <translation>No pudimos cargar esto en este momento.</translation>
+    </message>
+    <message>
+        <source>Your summary is always in the app under Insights.</source>
+        <translation>Tu resumen siempre está en la app, en Análisis.</translation>
+    </message>
+    <message>
+        <source>Turn on email</source>
+        <translation>Activar correo</translation>
+    </message>
+    <message>
+        <source>You can change this any time in Settings.</source>
+        <translation>Puedes cambiarlo cuando quieras en Ajustes.</translation>
+    </message>
 </context>
 </TS>

@@ -2,17 +2,40 @@
 // made. Both values are best effort: an unknown one is simply not sent.
 #pragma once
 
+#include <QCoroTask>
 #include <QString>
+#include <QStringView>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
+class AttributionTokenStore;
 class JsonBody;
 
 struct InstallSource
 {
+    // Gives the three-letter country code of the store the application came from, or none.
+    using StorefrontCode = std::function<QCoro::Task<std::optional<QString>>()>;
+
     std::optional<QString> attributionToken;
     // A two-letter region code.
     std::optional<QString> storefrontCountry;
+
+    // Gathers the token and the storefront's country, giving up after `timeout` with an empty
+    // install source, so that sign-up never waits longer; a gathering that ends later is
+    // dropped, and a token found in time is lost with it. Never fails. The token store must
+    // outlive the gathering.
+    static QCoro::Task<InstallSource> current(const AttributionTokenStore &tokens,
+                                              StorefrontCode storefrontCode,
+                                              std::chrono::milliseconds timeout);
+
+    // This system has no application store: always none.
+    static QCoro::Task<std::optional<QString>> storefrontCountryCode();
+
+    // The ISO two-letter region of a three-letter storefront code ("AUS" gives "AU"); none for a
+    // code of another length or one that names no region.
+    static std::optional<QString> regionCode(QStringView storefrontCode);
 
     // Adds "attributionToken" and "storefrontCountry", each only when known; an install source
     // that knows neither adds nothing.

@@ -109,7 +109,7 @@ TokenInterceptor::exchange(QString refreshToken, std::shared_ptr<HTTPSession> se
 
     const auto unavailable = [&](HTTPError error) {
         if (response.hasAnswer())
-            recordRefreshUnavailable(*response.status);
+            addSessionRefreshBreadcrumb(*response.status);
         return RefreshExchangeResult {RefreshExchangeResult::Unavailable {std::move(error)}};
     };
     if (response.error)

@@ -1,5 +1,8 @@
 #include "Platform/UserDefaults.h"
 
+#include "Platform/PrivateFiles.h"
+#include "Platform/Sqlite.h"
+
 #include "BuildInfo.h"
 
 #include <QCborArray>
@@ -15,8 +18,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <map>
 #include <variant>
@@ -31,8 +32,6 @@ constexpr auto fileSuffix = ".sqlite"_L1;
 constexpr auto corruptSuffix = ".corrupt"_L1;
 constexpr qsizetype maximumDomainNameLength = 200;
 constexpr int busyTimeoutMilliseconds = 5000;
-constexpr QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
-constexpr QFile::Permissions privateDirectory = privateFile | QFile::ExeOwner;
 
 QString bundleIdentifier()
 {
@@ -164,99 +163,6 @@ QLatin1StringView typeName(const QCborValue &value)
     }
 }
 
-struct DatabaseCloser
-{
-    void operator()(sqlite3 *database) const { sqlite3_close_v2(database); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-
-struct StatementFinalizer
-{
-    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-// One use of a prepared statement: it is reset when the use ends, so that it keeps no read
-// transaction open and no pointer to bound data.
-class StatementUse
-{
-public:
-    explicit StatementUse(const Statement &statement)
-        : m_statement(statement.get())
-    { }
-    ~StatementUse()
-    {
-        sqlite3_reset(m_statement);
-        sqlite3_clear_bindings(m_statement);
-    }
-    StatementUse(const StatementUse &) = delete;
-    StatementUse &operator=(const StatementUse &) = delete;
-
-    void bind(int index, const QByteArray &text) const
-    {
-        sqlite3_bind_text(m_statement, index, text.constData(), int(text.size()), SQLITE_STATIC);
-    }
-    void bind(int index, QLatin1StringView text) const
-    {
-        sqlite3_bind_text(m_statement, index, text.data(), int(text.size()), SQLITE_STATIC);
-    }
-    void bindBlob(int index, const QByteArray &bytes) const
-    {
-        sqlite3_bind_blob(m_statement, index, bytes.constData(), int(bytes.size()), SQLITE_STATIC);
-    }
-    int step() const { return sqlite3_step(m_statement); }
-    QByteArray bytes(int column) const
-    {
-        return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
-                          sqlite3_column_bytes(m_statement, column));
-    }
-    qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
-
-private:
-    sqlite3_stmt *m_statement;
-};
-
-struct SqliteFailure
-{
-    int status;
-    QString message;
-
-    bool isCorruption() const
-    {
-        const int primary = status & 0xff;
-        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-    }
-};
-
-SqliteFailure failureOf(sqlite3 *database, int status)
-{
-    return {status,
-            database ? QString::fromUtf8(sqlite3_errmsg(database))
-                     : QString::fromUtf8(sqlite3_errstr(status))};
-}
-
-bool createPrivateDirectory(const QString &path)
-{
-    if (!QFileInfo(path).isDir()) {
-        const QDir parent = QFileInfo(path).dir();
-        const bool created = parent.mkpath(u"."_s) && parent.mkdir(path, privateDirectory);
-        // Another process may have made it meanwhile.
-        if (!created && !QFileInfo(path).isDir())
-            return false;
-    }
-    return QFile::setPermissions(path, privateDirectory);
-}
-
-// SQLite gives the write-ahead log and its index the permissions of the database file, so
-// making that file private first keeps all three private whatever the umask.
-bool createPrivateFile(const QString &path)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, privateFile))
-        return true;
-    return file.exists() && file.setPermissions(privateFile);
-}
-
 // Keeps a file that SQLite cannot read for the user (or support) to look at, and makes room for
 // a new one. Its log moves with it: left behind, SQLite would apply it to the new file.
 std::optional<QString> moveAside(const QString &path)
@@ -365,38 +271,38 @@ private:
         QVariant value;
     };
 
-    Store(QString path, Database database)
+    Store(QString path, Sqlite::Database database)
         : m_path(std::move(path))
         , m_database(std::move(database))
     { }
 
-    static std::variant<std::unique_ptr<Store>, SqliteFailure> connect(const QString &path);
-    std::optional<SqliteFailure> prepare();
-    std::optional<SqliteFailure> refresh();
+    static std::variant<std::unique_ptr<Store>, Sqlite::Failure> connect(const QString &path);
+    std::optional<Sqlite::Failure> prepare();
+    std::optional<Sqlite::Failure> refresh();
     void refreshOrKeepCache();
-    std::optional<SqliteFailure> reload();
+    std::optional<Sqlite::Failure> reload();
     Outcome finishWrite(const QString &key, int status);
 
     const QString m_path;
     QMutex m_mutex;
-    Database m_database;
-    Statement m_dataVersion;
-    Statement m_selectAll;
-    Statement m_upsert;
-    Statement m_delete;
+    Sqlite::Database m_database;
+    Sqlite::Statement m_dataVersion;
+    Sqlite::Statement m_selectAll;
+    Sqlite::Statement m_upsert;
+    Sqlite::Statement m_delete;
     std::optional<qint64> m_loadedVersion;
     QHash<QString, Entry> m_entries;
 };
 
 std::unique_ptr<UserDefaults::Store> UserDefaults::Store::openFile(const QString &path)
 {
-    const auto attempt = [&path]() -> std::variant<std::unique_ptr<Store>, SqliteFailure> {
-        if (!createPrivateFile(path))
-            return SqliteFailure {SQLITE_CANTOPEN, u"cannot create the file"_s};
+    const auto attempt = [&path]() -> std::variant<std::unique_ptr<Store>, Sqlite::Failure> {
+        if (!PrivateFiles::createPrivateFile(path))
+            return Sqlite::Failure {SQLITE_CANTOPEN, u"cannot create the file"_s};
         return connect(path);
     };
     auto opened = attempt();
-    if (const auto *failure = std::get_if<SqliteFailure>(&opened);
+    if (const auto *failure = std::get_if<Sqlite::Failure>(&opened);
         failure && failure->isCorruption()) {
         const auto aside = moveAside(path);
         if (!aside) {
@@ -410,7 +316,7 @@ std::unique_ptr<UserDefaults::Store> UserDefaults::Store::openFile(const QString
                 << "); moved it to " << *aside << " and started with empty preferences";
         opened = attempt();
     }
-    if (const auto *failure = std::get_if<SqliteFailure>(&opened)) {
+    if (const auto *failure = std::get_if<Sqlite::Failure>(&opened)) {
         qCWarning(lcDefaults).nospace()
                 << "Cannot open the preferences file " << path << ": " << failure->message;
         return nullptr;
@@ -421,22 +327,18 @@ std::unique_ptr<UserDefaults::Store> UserDefaults::Store::openFile(const QString
 std::unique_ptr<UserDefaults::Store> UserDefaults::Store::openInMemory()
 {
     auto opened = connect(u":memory:"_s);
-    if (const auto *failure = std::get_if<SqliteFailure>(&opened))
+    if (const auto *failure = std::get_if<Sqlite::Failure>(&opened))
         qFatal("Cannot keep preferences even in memory: %s", qPrintable(failure->message));
     return std::get<std::unique_ptr<Store>>(std::move(opened));
 }
 
-std::variant<std::unique_ptr<UserDefaults::Store>, SqliteFailure>
+std::variant<std::unique_ptr<UserDefaults::Store>, Sqlite::Failure>
 UserDefaults::Store::connect(const QString &path)
 {
-    sqlite3 *handle = nullptr;
-    const int status = sqlite3_open_v2(
-            path.toUtf8().constData(), &handle,
-            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    Database database(handle);
-    if (status != SQLITE_OK)
-        return failureOf(database.get(), status);
-    std::unique_ptr<Store> store(new Store(path, std::move(database)));
+    auto opened = Sqlite::open(path);
+    if (auto *failure = std::get_if<Sqlite::Failure>(&opened))
+        return *std::move(failure);
+    std::unique_ptr<Store> store(new Store(path, std::get<Sqlite::Database>(std::move(opened))));
     if (auto failure = store->prepare())
         return *std::move(failure);
     if (auto failure = store->refresh())
@@ -444,7 +346,7 @@ UserDefaults::Store::connect(const QString &path)
     return store;
 }
 
-std::optional<SqliteFailure> UserDefaults::Store::prepare()
+std::optional<Sqlite::Failure> UserDefaults::Store::prepare()
 {
     sqlite3 *database = m_database.get();
     sqlite3_busy_timeout(database, busyTimeoutMilliseconds);
@@ -454,11 +356,9 @@ std::optional<SqliteFailure> UserDefaults::Store::prepare()
                         "PRAGMA synchronous = NORMAL;"
                         "CREATE TABLE IF NOT EXISTS kv("
                         "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value BLOB NOT NULL);";
-    if (const int status = sqlite3_exec(database, setup, nullptr, nullptr, nullptr);
-        status != SQLITE_OK) {
-        return failureOf(database, status);
-    }
-    const std::pair<Statement *, const char *> statements[] = {
+    if (auto failure = Sqlite::execute(database, setup))
+        return failure;
+    const std::pair<Sqlite::Statement *, const char *> statements[] = {
             {&m_dataVersion, "PRAGMA data_version"},
             {&m_selectAll, "SELECT key, type, value FROM kv"},
             {&m_upsert,
@@ -467,23 +367,21 @@ std::optional<SqliteFailure> UserDefaults::Store::prepare()
             {&m_delete, "DELETE FROM kv WHERE key = ?1"},
     };
     for (const auto &[statement, sql] : statements) {
-        sqlite3_stmt *prepared = nullptr;
-        const int status = sqlite3_prepare_v3(database, sql, -1, SQLITE_PREPARE_PERSISTENT,
-                                              &prepared, nullptr);
-        statement->reset(prepared);
-        if (status != SQLITE_OK)
-            return failureOf(database, status);
+        auto prepared = Sqlite::prepare(database, sql);
+        if (auto *failure = std::get_if<Sqlite::Failure>(&prepared))
+            return *std::move(failure);
+        *statement = std::get<Sqlite::Statement>(std::move(prepared));
     }
     return std::nullopt;
 }
 
 // Reloads the cache when another connection has committed since it was loaded; this
 // connection's own writes keep it current. Callers hold the mutex, or are opening the store.
-std::optional<SqliteFailure> UserDefaults::Store::refresh()
+std::optional<Sqlite::Failure> UserDefaults::Store::refresh()
 {
     std::optional<qint64> version;
     {
-        const StatementUse use(m_dataVersion);
+        const Sqlite::StatementUse use(m_dataVersion);
         if (use.step() == SQLITE_ROW)
             version = use.integer(0);
     }
@@ -503,10 +401,10 @@ void UserDefaults::Store::refreshOrKeepCache()
     }
 }
 
-std::optional<SqliteFailure> UserDefaults::Store::reload()
+std::optional<Sqlite::Failure> UserDefaults::Store::reload()
 {
     QHash<QString, Entry> entries;
-    const StatementUse use(m_selectAll);
+    const Sqlite::StatementUse use(m_selectAll);
     int status = SQLITE_OK;
     while ((status = use.step()) == SQLITE_ROW) {
         const QString key = QString::fromUtf8(use.bytes(0));
@@ -523,7 +421,7 @@ std::optional<SqliteFailure> UserDefaults::Store::reload()
         entries.insert(key, Entry {encoded, *value});
     }
     if (status != SQLITE_DONE)
-        return failureOf(m_database.get(), status);
+        return Sqlite::failureOf(m_database.get(), status);
     m_entries = std::move(entries);
     return std::nullopt;
 }
@@ -538,7 +436,7 @@ UserDefaults::Store::Outcome UserDefaults::Store::write(const QString &key, cons
         return Outcome::Unchanged;
     }
     const QByteArray keyText = key.toUtf8();
-    const StatementUse use(m_upsert);
+    const Sqlite::StatementUse use(m_upsert);
     use.bind(1, keyText);
     use.bind(2, typeName(value));
     use.bindBlob(3, encoded);
@@ -555,7 +453,7 @@ UserDefaults::Store::Outcome UserDefaults::Store::erase(const QString &key)
     if (!m_entries.contains(key))
         return Outcome::Unchanged;
     const QByteArray keyText = key.toUtf8();
-    const StatementUse use(m_delete);
+    const Sqlite::StatementUse use(m_delete);
     use.bind(1, keyText);
     const Outcome outcome = finishWrite(key, use.step());
     if (outcome == Outcome::Changed)
@@ -568,7 +466,7 @@ UserDefaults::Store::Outcome UserDefaults::Store::finishWrite(const QString &key
     if (status == SQLITE_DONE)
         return Outcome::Changed;
     qCWarning(lcDefaults).nospace() << "Cannot store the preference " << key << " in " << m_path
-                                    << ": " << failureOf(m_database.get(), status).message;
+                                    << ": " << Sqlite::failureOf(m_database.get(), status).message;
     return Outcome::Failed;
 }
 
@@ -612,7 +510,7 @@ std::unique_ptr<UserDefaults> UserDefaults::open(const QString &domain,
         return nullptr;
     }
     const QString root = storageRoot();
-    if (root.isEmpty() || !createPrivateDirectory(root)) {
+    if (root.isEmpty() || !PrivateFiles::createPrivateDirectory(root)) {
         qCWarning(lcDefaults) << "Cannot create the preferences directory" << root;
         return nullptr;
     }

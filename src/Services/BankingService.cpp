@@ -22,6 +22,19 @@ QCoro::Task<AuthLinkResponse> BankingService::fetchAuthLink(std::optional<QStrin
     co_return co_await requesting;
 }
 
+QCoro::Task<BankRegionList> BankingService::fetchRegions()
+{
+    auto requesting = m_client.request<BankingRouter, BankRegionList>(BankingRouter::listRegions());
+    co_return co_await requesting;
+}
+
+QCoro::Task<CategoryCatalog> BankingService::fetchCategories()
+{
+    auto requesting
+            = m_client.request<BankingRouter, CategoryCatalog>(BankingRouter::listCategories());
+    co_return co_await requesting;
+}
+
 QCoro::Task<PaginatedResponse<Transaction>>
 BankingService::fetchFilteredTransactions(TransactionFilters filters, bool excludeInternalTransfers,
                                           int limit, int offset)
@@ -29,6 +42,20 @@ BankingService::fetchFilteredTransactions(TransactionFilters filters, bool exclu
     auto requesting = m_client.request<BankingRouter, PaginatedResponse<Transaction>>(
             BankingRouter::listFilteredTransactions(filters, excludeInternalTransfers, limit,
                                                     offset));
+    co_return co_await requesting;
+}
+
+QCoro::Task<OffboardedResponse> BankingService::fetchOffboarded()
+{
+    auto requesting
+            = m_client.request<BankingRouter, OffboardedResponse>(BankingRouter::offboarded());
+    co_return co_await requesting;
+}
+
+QCoro::Task<PaginatedResponse<BankConnection>> BankingService::fetchConnections()
+{
+    auto requesting = m_client.request<BankingRouter, PaginatedResponse<BankConnection>>(
+            BankingRouter::listConnections());
     co_return co_await requesting;
 }
 

@@ -4,7 +4,10 @@
 
 #include "Networking/Routers/BankingRouter.h"
 #include "Services/AuthLinkServicing.h"
+#include "Services/BankRegionServicing.h"
+#include "Services/CategoryServicing.h"
 #include "Services/FilteredTransactionsServicing.h"
+#include "Services/OffboardedServicing.h"
 #include "Services/PaydayProviding.h"
 #include "Services/Recategorising.h"
 #include "Services/RecurringExpenseServicing.h"
@@ -17,7 +20,10 @@ class APIClient;
 
 class BankingService final
     : public AuthLinkServicing
+    , public BankRegionServicing
+    , public CategoryServicing
     , public FilteredTransactionsServicing
+    , public OffboardedServicing
     , public PaydayProviding
     , public Recategorising
     , public RecurringExpenseServicing
@@ -34,9 +40,15 @@ public:
 
     QCoro::Task<AuthLinkResponse> fetchAuthLink(std::optional<QString> region) override;
 
+    QCoro::Task<BankRegionList> fetchRegions() override;
+    QCoro::Task<CategoryCatalog> fetchCategories() override;
+
     QCoro::Task<PaginatedResponse<Transaction>>
     fetchFilteredTransactions(TransactionFilters filters, bool excludeInternalTransfers, int limit,
                               int offset) override;
+
+    QCoro::Task<OffboardedResponse> fetchOffboarded() override;
+    QCoro::Task<PaginatedResponse<BankConnection>> fetchConnections() override;
 
     QCoro::Task<std::optional<QDateTime>> fetchNextPayDate() override;
 

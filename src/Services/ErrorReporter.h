@@ -1,6 +1,7 @@
-// The crash and error reporter as the application uses it: messages captured with a scope of
-// their own, and breadcrumbs that later captures carry. Reporting is off unless the build
-// configures a reporter; until one is installed every call goes to a reporter that drops it.
+// The crash and error reporter as the application uses it: messages and errors captured with a
+// scope of their own, breadcrumbs that later captures carry, and the user reports are about.
+// Reporting is off unless the build configures a reporter (CrashReporting.h); until one is
+// installed every call goes to a reporter that drops it.
 //
 // Nothing that identifies the user's data goes into a report: no body, token, code or header
 // value, and no path with an inserted id or code in it.
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -36,6 +38,15 @@ struct ReportScope
     void setContexts(const QMap<QString, QString> &facts);
 };
 
+// An error as a report carries it: its type, as the program names it, and what it says.
+struct ReportError
+{
+    QString type;
+    QString description;
+
+    static ReportError from(const std::exception &error);
+};
+
 // Calls are safe from any thread.
 class ErrorReporter
 {
@@ -45,7 +56,11 @@ public:
     ErrorReporter &operator=(const ErrorReporter &) = delete;
 
     virtual void captureMessage(const QString &message, const ReportScope &scope) = 0;
+    virtual void captureError(const ReportError &error, const ReportScope &scope) = 0;
+    // Kept for the captures that follow; only the latest ones are.
     virtual void addBreadcrumb(const ReportBreadcrumb &breadcrumb) = 0;
+    // The user later reports are about, by the service's id; none clears it.
+    virtual void setUser(const std::optional<QString> &userId) = 0;
 
     // The reporter of the process: the one installed with setShared(), else one that drops
     // every report.
@@ -62,7 +77,15 @@ protected:
 // ReportScope::setContexts); no level, tag or breadcrumb of its own.
 void captureReporterMessage(const QString &message, const QMap<QString, QString> &facts);
 
+// Captures the error with each entry of the context as a context of that one capture (see
+// ReportScope::setContexts).
+void captureError(const std::exception &error, const QMap<QString, QString> &context);
+
 // Leaves the trace of a session refresh that failed although the service answered: a warning
 // breadcrumb in the category "auth.refresh", "Session refresh unavailable", with the status as a
 // number under "status".
-void recordRefreshUnavailable(int status);
+void addSessionRefreshBreadcrumb(int status);
+
+// Tells, once per period type in a run, that a budget suggestion lacked that period: the warning
+// message "Budget suggestion missing a period" with the tag "period_type". Safe from any thread.
+void reportBudgetSuggestionMissingPeriod(const QString &periodType);

@@ -1,6 +1,7 @@
 #include "Services/TransactionExportFiles.h"
 
 #include "Platform/Logging.h"
+#include "Platform/PrivateFiles.h"
 #include "Services/ErrorReporter.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/SharedIdentifiers.h"
@@ -12,11 +13,6 @@
 #include <QStandardPaths>
 
 #include <mutex>
-
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -42,31 +38,13 @@ QString defaultFolder()
     return runtime + u'/' + SharedIdentifiers::bundleIdentifier() + u"/TransactionExports"_s;
 }
 
-QString systemReason(const QString &path)
-{
-    return path + u": "_s + QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// A directory of ours at `path`, made 0700 when missing. Something that is not a directory owned
-// by this user (a link among them) is refused rather than used.
+// Something that is not a directory owned by this user (a link among them) is refused rather
+// than used.
 void ensurePrivateDirectory(const QString &path)
 {
-    const QByteArray native = QFile::encodeName(path);
-    struct stat status
-    {
-    };
-    if (::lstat(native.constData(), &status) != 0) {
-        if (errno != ENOENT)
-            throw TransactionExportFiles::WriteError(systemReason(path));
-        if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST)
-            throw TransactionExportFiles::WriteError(systemReason(path));
-        if (::lstat(native.constData(), &status) != 0)
-            throw TransactionExportFiles::WriteError(systemReason(path));
-    }
-    if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
-        throw TransactionExportFiles::WriteError(path + u": not a private directory"_s);
-    if ((status.st_mode & 0777) != S_IRWXU && ::chmod(native.constData(), S_IRWXU) != 0)
-        throw TransactionExportFiles::WriteError(systemReason(path));
+    if (!PrivateFiles::createOwnedPrivateDirectory(path))
+        throw TransactionExportFiles::WriteError(path
+                                                 + u": not a private directory of this user"_s);
 }
 
 void reportClearFailure(const QString &reason)

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using TestSupport::RecordingErrorReporter;
@@ -43,7 +46,7 @@ TEST(ErrorReporterTest, anUnavailableRefreshLeavesAWarningBreadcrumbWithTheStatu
 {
     const RecordingErrorReporter::Installation recording;
 
-    recordRefreshUnavailable(502);
+    addSessionRefreshBreadcrumb(502);
 
     ASSERT_EQ(recording.reporter().breadcrumbs.size(), 1);
     const ReportBreadcrumb &breadcrumb = recording.reporter().breadcrumbs.constFirst();
@@ -56,6 +59,47 @@ TEST(ErrorReporterTest, anUnavailableRefreshLeavesAWarningBreadcrumbWithTheStatu
     EXPECT_TRUE(recording.reporter().captures.isEmpty());
 }
 
+TEST(ErrorReporterTest, anErrorCarriesItsTypeItsTextAndEachContextEntry)
+{
+    const RecordingErrorReporter::Installation recording;
+
+    captureError(std::invalid_argument("no such table: rows"),
+                 {{u"subsystem"_s, u"local_cache_rebuilt"_s}});
+
+    const auto &errors = recording.reporter().errors;
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0].error.type, u"std::invalid_argument"_s);
+    EXPECT_EQ(errors[0].error.description, u"no such table: rows"_s);
+    EXPECT_EQ(errors[0].scope.contexts,
+              (QMap<QString, QVariantMap> {
+                      {u"subsystem"_s, {{u"value"_s, u"local_cache_rebuilt"_s}}}}));
+    EXPECT_EQ(errors[0].scope.level, std::nullopt);
+}
+
+TEST(ErrorReporterTest, aMissingBudgetPeriodIsReportedOncePerPeriodTypeInARun)
+{
+    const RecordingErrorReporter::Installation recording;
+
+    // The set of reported types lives as long as the process: these types are this test's own.
+    std::vector<std::thread> loads;
+    for (int load = 0; load < 8; ++load)
+        loads.emplace_back([] { reportBudgetSuggestionMissingPeriod(u"test-weekly"_s); });
+    for (auto &load : loads)
+        load.join();
+    reportBudgetSuggestionMissingPeriod(u"test-monthly"_s);
+    reportBudgetSuggestionMissingPeriod(u"test-weekly"_s);
+
+    const auto &captures = recording.reporter().captures;
+    ASSERT_EQ(captures.size(), 2);
+    for (const auto &[capture, periodType] :
+         {std::pair {captures[0], u"test-weekly"_s}, std::pair {captures[1], u"test-monthly"_s}}) {
+        EXPECT_EQ(capture.message, u"Budget suggestion missing a period"_s);
+        EXPECT_EQ(capture.scope.level, ReportLevel::warning);
+        EXPECT_EQ(capture.scope.tags, (QMap<QString, QString> {{u"period_type"_s, periodType}}));
+        EXPECT_TRUE(capture.scope.contexts.isEmpty());
+    }
+}
+
 TEST(ErrorReporterTest, replacingTheReporterLetsHoldersOfTheOldOneKeepIt)
 {
     std::shared_ptr<ErrorReporter> held;
@@ -66,7 +110,7 @@ TEST(ErrorReporterTest, replacingTheReporterLetsHoldersOfTheOldOneKeepIt)
     }
     // The default reporter drops what it is given; the one still held keeps working.
     EXPECT_NE(ErrorReporter::shared(), held);
-    recordRefreshUnavailable(500);
+    addSessionRefreshBreadcrumb(500);
     held->addBreadcrumb({u"auth.refresh"_s, ReportLevel::warning, u"Held"_s, {}});
     EXPECT_EQ(static_cast<RecordingErrorReporter &>(*held).breadcrumbs.size(), 1);
 }

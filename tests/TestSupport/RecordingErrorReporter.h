@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace TestSupport {
 
@@ -17,6 +18,11 @@ public:
     struct Capture
     {
         QString message;
+        ReportScope scope;
+    };
+    struct ErrorCapture
+    {
+        ReportError error;
         ReportScope scope;
     };
 
@@ -43,13 +49,20 @@ public:
     {
         captures.append({message, scope});
     }
+    void captureError(const ReportError &error, const ReportScope &scope) override
+    {
+        errors.append({error, scope});
+    }
     void addBreadcrumb(const ReportBreadcrumb &breadcrumb) override
     {
         breadcrumbs.append(breadcrumb);
     }
+    void setUser(const std::optional<QString> &id) override { userId = id; }
 
     QList<Capture> captures;
+    QList<ErrorCapture> errors;
     QList<ReportBreadcrumb> breadcrumbs;
+    std::optional<QString> userId;
 };
 
 } // namespace TestSupport

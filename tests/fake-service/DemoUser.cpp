@@ -2,6 +2,7 @@
 
 #include "DemoInsights.h"
 #include "DemoRecords.h"
+#include "DemoTags.h"
 
 #include <nlohmann/json.hpp>
 
@@ -171,6 +172,14 @@ void addRoutes(RouteTable &routes)
     routes.add("GET", "bank/cashflow/forecast/", answering(DemoInsights::cashflowForecast));
     routes.add("GET", "bank/insights/daily/", answering(DemoInsights::dailyInsights));
     routes.add("GET", "bank/networth/history/", answering(DemoInsights::netWorthHistory));
+    routes.add("GET", "tags/", answering(DemoTags::tags));
+    routes.add("GET", "tags/summary/", [day](const RecordedRequest &request) {
+        try {
+            return Answer::json(DemoTags::summary(*yearUntil(day), request.query));
+        } catch (const std::invalid_argument &error) {
+            return badRequest(error.what());
+        }
+    });
     routes.add("GET", "bank/insights/safe-to-spend/", [day](const RecordedRequest &) {
         return Answer::json(DemoInsights::safeToSpend(*yearUntil(day), {}));
     });

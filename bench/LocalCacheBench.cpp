@@ -1,0 +1,268 @@
+// What the local cache costs over SQLite itself: replacing the cached rows with a few accounts and
+// 10,000 transactions, then reading back what the home screen reads (every account, the first
+// four transactions). Through LocalCache, which builds the rows from the service's models on its
+// worker thread, against plain SQLite statements that write the same rows, built beforehand, into
+// the same tables in one transaction with the same journal settings.
+
+#include "Models/LocalCache.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int accountCount = 5;
+constexpr int transactionCount = 10'000;
+
+// The event loop that the cache's reads resume on.
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "cache_bench";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+}
+
+QList<BankAccount> bankAccounts()
+{
+    QList<BankAccount> accounts;
+    for (int index = 0; index < accountCount; ++index) {
+        accounts.append({.id = u"acc-%1"_s.arg(index),
+                         .institutionName = u"Harbour Bank"_s,
+                         .accountName = u"Everyday %1"_s.arg(index),
+                         .maskedNumber = u"•••• 48%1"_s.arg(index, 2, 10, QLatin1Char('0')),
+                         .accountType = u"transaction"_s,
+                         .balance = u"1520.35"_s,
+                         .availableBalance = u"1490.00"_s,
+                         .currency = u"AUD"_s,
+                         .isActive = true});
+    }
+    return accounts;
+}
+
+QList<Transaction> bankTransactions()
+{
+    QList<Transaction> transactions;
+    for (int index = 0; index < transactionCount; ++index) {
+        transactions.append({.id = u"2c9f0b4e-%1"_s.arg(index * 7919 % transactionCount, 8, 10,
+                                                        QLatin1Char('0')),
+                             .transactionDate
+                             = u"2024-03-05T10:%1:00Z"_s.arg(index % 60, 2, 10, QLatin1Char('0')),
+                             .amount = u"-%1.50"_s.arg(index % 500),
+                             .currency = u"AUD"_s,
+                             .transactionType = u"debit"_s,
+                             .description = u"CARD PURCHASE MERCHANT %1 SYDNEY"_s.arg(index),
+                             .merchantName = u"Merchant %1"_s.arg(index % 300),
+                             .category = u"Dining"_s,
+                             .isIncome = false,
+                             .accountId = u"acc-%1"_s.arg(index % accountCount)});
+    }
+    return transactions;
+}
+
+template<typename T>
+QCoro::Task<> deliver(QCoro::Task<T> task, std::optional<T> *result, QEventLoop *loop)
+{
+    *result = co_await task;
+    loop->quit();
+}
+
+// Runs the event loop until the task has its value.
+template<typename T> T valueOf(QCoro::Task<T> task)
+{
+    QEventLoop loop;
+    std::optional<T> result;
+    auto delivering = deliver(std::move(task), &result, &loop);
+    if (!result)
+        loop.exec();
+    return *std::move(result);
+}
+
+void localCacheReplaceAndRead(benchmark::State &state)
+{
+    ensureApplication();
+    QTemporaryDir directory;
+    LocalCache::setContainer(LocalCache::open(directory.path()));
+    const QList<BankAccount> accounts = bankAccounts();
+    const QList<Transaction> transactions = bankTransactions();
+    for (auto _ : state) {
+        LocalCache::replaceAll(accounts, transactions);
+        // Reads run after the writes asked for before them: this one waits for the replacement.
+        const LocalCache::RecentRows rows = valueOf(LocalCache::recentRows());
+        benchmark::DoNotOptimize(rows);
+    }
+    LocalCache::setContainer({});
+    state.SetItemsProcessed(state.iterations() * (accountCount + transactionCount));
+}
+BENCHMARK(localCacheReplaceAndRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same tables, written and read with nothing but SQLite statements.
+class RawTables
+{
+public:
+    explicit RawTables(const QString &path)
+    {
+        sqlite3_open(path.toUtf8().constData(), &m_database);
+        sqlite3_exec(m_database,
+                     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                     "CREATE TABLE cached_account(id TEXT PRIMARY KEY NOT NULL,"
+                     " institutionName TEXT NOT NULL, accountName TEXT NOT NULL,"
+                     " maskedNumber TEXT NOT NULL, accountType TEXT NOT NULL, balance TEXT,"
+                     " availableBalance TEXT, currency TEXT NOT NULL, originalBalance TEXT,"
+                     " originalCurrency TEXT, isActive INTEGER NOT NULL,"
+                     " position INTEGER NOT NULL DEFAULT 0, cachedAt INTEGER NOT NULL);"
+                     "CREATE TABLE cached_transaction(id TEXT PRIMARY KEY NOT NULL,"
+                     " accountId TEXT NOT NULL, transactionDate INTEGER NOT NULL,"
+                     " amount TEXT NOT NULL, isDebit INTEGER NOT NULL,"
+                     " transactionDescription TEXT NOT NULL, merchantName TEXT NOT NULL,"
+                     " category TEXT NOT NULL, categoryLabel TEXT, isIncome INTEGER NOT NULL,"
+                     " currency TEXT NOT NULL DEFAULT 'AUD', position INTEGER NOT NULL DEFAULT 0,"
+                     " originalCategory TEXT, isRecategorised INTEGER,"
+                     " cachedAt INTEGER NOT NULL);",
+                     nullptr, nullptr, nullptr);
+        m_insertAccount = prepare("INSERT INTO cached_account VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7,"
+                                  " ?8, ?9, ?10, ?11, ?12, ?13)");
+        m_insertTransaction = prepare("INSERT INTO cached_transaction VALUES(?1, ?2, ?3, ?4, ?5,"
+                                      " ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)");
+        m_selectAccounts = prepare("SELECT * FROM cached_account ORDER BY position");
+        m_selectTransactions
+                = prepare("SELECT * FROM cached_transaction ORDER BY position LIMIT 4");
+    }
+    ~RawTables()
+    {
+        for (sqlite3_stmt *statement :
+             {m_insertAccount, m_insertTransaction, m_selectAccounts, m_selectTransactions}) {
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(m_database);
+    }
+    RawTables(const RawTables &) = delete;
+    RawTables &operator=(const RawTables &) = delete;
+
+    void replace(const QList<CachedAccount> &accounts, const QList<CachedTransaction> &transactions)
+    {
+        sqlite3_exec(m_database,
+                     "BEGIN IMMEDIATE; DELETE FROM cached_account;"
+                     " DELETE FROM cached_transaction;",
+                     nullptr, nullptr, nullptr);
+        for (const CachedAccount &account : accounts) {
+            bindText(m_insertAccount, 1, account.id);
+            bindText(m_insertAccount, 2, account.institutionName);
+            bindText(m_insertAccount, 3, account.accountName);
+            bindText(m_insertAccount, 4, account.maskedNumber);
+            bindText(m_insertAccount, 5, account.accountType);
+            bindFigure(m_insertAccount, 6, account.balance);
+            bindFigure(m_insertAccount, 7, account.availableBalance);
+            bindText(m_insertAccount, 8, account.currency);
+            sqlite3_bind_null(m_insertAccount, 9);
+            sqlite3_bind_null(m_insertAccount, 10);
+            sqlite3_bind_int64(m_insertAccount, 11, account.isActive);
+            sqlite3_bind_int64(m_insertAccount, 12, account.position);
+            sqlite3_bind_int64(m_insertAccount, 13, account.cachedAt.toMSecsSinceEpoch());
+            step(m_insertAccount);
+        }
+        for (const CachedTransaction &transaction : transactions) {
+            bindText(m_insertTransaction, 1, transaction.id);
+            bindText(m_insertTransaction, 2, transaction.accountId);
+            sqlite3_bind_int64(m_insertTransaction, 3,
+                               transaction.transactionDate.toMSecsSinceEpoch());
+            bindFigure(m_insertTransaction, 4, transaction.amount);
+            sqlite3_bind_int64(m_insertTransaction, 5, transaction.isDebit);
+            bindText(m_insertTransaction, 6, transaction.transactionDescription);
+            bindText(m_insertTransaction, 7, transaction.merchantName);
+            bindText(m_insertTransaction, 8, transaction.category);
+            sqlite3_bind_null(m_insertTransaction, 9);
+            sqlite3_bind_int64(m_insertTransaction, 10, transaction.isIncome);
+            bindText(m_insertTransaction, 11, transaction.currency);
+            sqlite3_bind_int64(m_insertTransaction, 12, transaction.position);
+            sqlite3_bind_null(m_insertTransaction, 13);
+            sqlite3_bind_null(m_insertTransaction, 14);
+            sqlite3_bind_int64(m_insertTransaction, 15, transaction.cachedAt.toMSecsSinceEpoch());
+            step(m_insertTransaction);
+        }
+        sqlite3_exec(m_database, "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+    // Every column of every row the home screen reads, as text.
+    QStringList read()
+    {
+        QStringList values;
+        for (sqlite3_stmt *statement : {m_selectAccounts, m_selectTransactions}) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                    values.append(QString::fromUtf8(
+                            reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+                            sqlite3_column_bytes(statement, column)));
+                }
+            }
+            sqlite3_reset(statement);
+        }
+        return values;
+    }
+
+private:
+    sqlite3_stmt *prepare(const char *sql)
+    {
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(m_database, sql, -1, &statement, nullptr);
+        return statement;
+    }
+    static void bindText(sqlite3_stmt *statement, int index, const QString &text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    static void bindFigure(sqlite3_stmt *statement, int index, std::optional<double> figure)
+    {
+        if (!figure) {
+            sqlite3_bind_null(statement, index);
+            return;
+        }
+        std::array<char, 32> text {};
+        const auto written = std::to_chars(text.data(), text.data() + text.size(), *figure);
+        sqlite3_bind_text(statement, index, text.data(), int(written.ptr - text.data()),
+                          SQLITE_TRANSIENT);
+    }
+    static void step(sqlite3_stmt *statement)
+    {
+        sqlite3_step(statement);
+        sqlite3_reset(statement);
+    }
+
+    sqlite3 *m_database = nullptr;
+    sqlite3_stmt *m_insertAccount = nullptr;
+    sqlite3_stmt *m_insertTransaction = nullptr;
+    sqlite3_stmt *m_selectAccounts = nullptr;
+    sqlite3_stmt *m_selectTransactions = nullptr;
+};
+
+void rawSqliteReplaceAndRead(benchmark::State &state)
+{
+    QTemporaryDir directory;
+    RawTables tables(directory.filePath(u"raw.sqlite"_s));
+    QList<CachedAccount> accounts;
+    for (const BankAccount &account : bankAccounts())
+        accounts.append(CachedAccount(account, accounts.size()));
+    QList<CachedTransaction> transactions;
+    for (const Transaction &transaction : bankTransactions())
+        transactions.append(CachedTransaction(transaction, transactions.size()));
+    for (auto _ : state) {
+        tables.replace(accounts, transactions);
+        const QStringList values = tables.read();
+        benchmark::DoNotOptimize(values);
+    }
+    state.SetItemsProcessed(state.iterations() * (accountCount + transactionCount));
+}
+BENCHMARK(rawSqliteReplaceAndRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

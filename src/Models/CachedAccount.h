@@ -1,0 +1,43 @@
+// A bank account as the local cache keeps it: what the home screen showed, so that the next start
+// can show it again before the service answers.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+struct BankAccount;
+
+struct CachedAccount
+{
+    // Unique in the cache.
+    QString id;
+    QString institutionName;
+    QString accountName;
+    QString maskedNumber;
+    QString accountType;
+    std::optional<double> balance;
+    std::optional<double> availableBalance;
+    QString currency;
+    // Kept as the text the service sent, never read as a number.
+    std::optional<QString> originalBalance;
+    std::optional<QString> originalCurrency;
+    bool isActive = false;
+    // The account's index, from 0, in the list that was cached.
+    qint64 position = 0;
+    QDateTime cachedAt;
+
+    CachedAccount() = default;
+    // The row of the account at `index` in the list being cached, built now: absent texts become
+    // empty; the balance texts are read with CacheReading::number (none when absent or not a
+    // number).
+    CachedAccount(const BankAccount &account, qint64 index);
+
+    // The display name of the type: "Transaction", "Savings", "Credit Card", "Loan" and
+    // "Mortgage" for those types in any case; any other type capitalised word by word (words end
+    // at spaces, tabs and line ends, so "term_deposit" gives "Term_deposit"). Not translated.
+    QString typeLabel() const;
+
+    friend bool operator==(const CachedAccount &, const CachedAccount &) = default;
+};

@@ -1,0 +1,687 @@
+#include "Models/LocalCache.h"
+
+#include "Models/CacheReading.h"
+#include "Platform/PrivateFiles.h"
+#include "Platform/SharedInstance.h"
+#include "Platform/Sqlite.h"
+#include "Platform/UserDefaults.h"
+#include "Services/ErrorReporter.h"
+
+#include <QCoreApplication>
+#include <QCoroFuture>
+#include <QDir>
+#include <QFile>
+#include <QFuture>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <array>
+#include <atomic>
+#include <charconv>
+#include <variant>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr auto directoryName = "LocalCache"_L1;
+constexpr auto fileName = "cache.sqlite"_L1;
+constexpr qint64 recentTransactionCount = 4;
+
+// Migration n takes a database of schema version n (0: a new, empty file) to version n + 1, and
+// records the version it makes. Released steps never change; a new schema is a new step.
+//
+// Figures are kept as their shortest round-trip text: SQLite has no NaN (it stores one as NULL),
+// and a figure read the way the cache reads the service's texts may be one.
+constexpr std::array migrations {
+        R"sql(
+        CREATE TABLE cached_account(
+            id TEXT PRIMARY KEY NOT NULL,
+            institutionName TEXT NOT NULL,
+            accountName TEXT NOT NULL,
+            maskedNumber TEXT NOT NULL,
+            accountType TEXT NOT NULL,
+            balance TEXT DEFAULT NULL,
+            availableBalance TEXT DEFAULT NULL,
+            currency TEXT NOT NULL,
+            originalBalance TEXT DEFAULT NULL,
+            originalCurrency TEXT DEFAULT NULL,
+            isActive INTEGER NOT NULL,
+            position INTEGER NOT NULL DEFAULT 0,
+            cachedAt INTEGER NOT NULL);
+        CREATE TABLE cached_transaction(
+            id TEXT PRIMARY KEY NOT NULL,
+            accountId TEXT NOT NULL,
+            transactionDate INTEGER NOT NULL,
+            amount TEXT NOT NULL,
+            isDebit INTEGER NOT NULL,
+            transactionDescription TEXT NOT NULL,
+            merchantName TEXT NOT NULL,
+            category TEXT NOT NULL,
+            categoryLabel TEXT DEFAULT NULL,
+            isIncome INTEGER NOT NULL,
+            currency TEXT NOT NULL DEFAULT 'AUD',
+            position INTEGER NOT NULL DEFAULT 0,
+            originalCategory TEXT DEFAULT NULL,
+            isRecategorised INTEGER DEFAULT NULL,
+            cachedAt INTEGER NOT NULL);
+        PRAGMA user_version = 1;
+        )sql",
+};
+constexpr qint64 schemaVersion = qint64(migrations.size());
+
+constexpr auto insertAccountSql
+        = "INSERT OR REPLACE INTO cached_account(id, institutionName, accountName, maskedNumber, "
+          "accountType, balance, availableBalance, currency, originalBalance, originalCurrency, "
+          "isActive, position, cachedAt) "
+          "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)";
+constexpr auto selectAccountsSql
+        = "SELECT id, institutionName, accountName, maskedNumber, accountType, balance, "
+          "availableBalance, currency, originalBalance, originalCurrency, isActive, position, "
+          "cachedAt FROM cached_account ORDER BY position";
+constexpr auto insertTransactionSql
+        = "INSERT OR REPLACE INTO cached_transaction(id, accountId, transactionDate, amount, "
+          "isDebit, transactionDescription, merchantName, category, categoryLabel, isIncome, "
+          "currency, position, originalCategory, isRecategorised, cachedAt) "
+          "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)";
+constexpr auto selectRecentTransactionsSql
+        = "SELECT id, accountId, transactionDate, amount, isDebit, transactionDescription, "
+          "merchantName, category, categoryLabel, isIncome, currency, position, "
+          "originalCategory, isRecategorised, cachedAt FROM cached_transaction "
+          "ORDER BY position LIMIT ?1";
+constexpr auto selectTransactionSql
+        = "SELECT id, accountId, transactionDate, amount, isDebit, transactionDescription, "
+          "merchantName, category, categoryLabel, isIncome, currency, position, "
+          "originalCategory, isRecategorised, cachedAt FROM cached_transaction WHERE id = ?1";
+
+QString figureText(double figure)
+{
+    std::array<char, 32> text {};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), figure);
+    return QString::fromLatin1(text.data(), written.ptr - text.data());
+}
+
+std::optional<double> figureAt(const Sqlite::StatementUse &use, int column)
+{
+    const auto text = use.optionalText(column);
+    return text ? CacheReading::number(*text) : std::nullopt;
+}
+
+std::optional<QString> optionalFigureText(const std::optional<double> &figure)
+{
+    return figure ? std::optional(figureText(*figure)) : std::nullopt;
+}
+
+qint64 storedMoment(const QDateTime &moment)
+{
+    return moment.toMSecsSinceEpoch();
+}
+
+QDateTime momentAt(const Sqlite::StatementUse &use, int column)
+{
+    return QDateTime::fromMSecsSinceEpoch(use.integer(column), Qt::UTC);
+}
+
+void bindRow(const Sqlite::StatementUse &use, const CachedAccount &account)
+{
+    use.bind(1, account.id);
+    use.bind(2, account.institutionName);
+    use.bind(3, account.accountName);
+    use.bind(4, account.maskedNumber);
+    use.bind(5, account.accountType);
+    use.bind(6, optionalFigureText(account.balance));
+    use.bind(7, optionalFigureText(account.availableBalance));
+    use.bind(8, account.currency);
+    use.bind(9, account.originalBalance);
+    use.bind(10, account.originalCurrency);
+    use.bind(11, qint64(account.isActive));
+    use.bind(12, account.position);
+    use.bind(13, storedMoment(account.cachedAt));
+}
+
+CachedAccount accountAt(const Sqlite::StatementUse &use)
+{
+    CachedAccount account;
+    account.id = use.text(0);
+    account.institutionName = use.text(1);
+    account.accountName = use.text(2);
+    account.maskedNumber = use.text(3);
+    account.accountType = use.text(4);
+    account.balance = figureAt(use, 5);
+    account.availableBalance = figureAt(use, 6);
+    account.currency = use.text(7);
+    account.originalBalance = use.optionalText(8);
+    account.originalCurrency = use.optionalText(9);
+    account.isActive = use.integer(10) != 0;
+    account.position = use.integer(11);
+    account.cachedAt = momentAt(use, 12);
+    return account;
+}
+
+void bindRow(const Sqlite::StatementUse &use, const CachedTransaction &transaction)
+{
+    use.bind(1, transaction.id);
+    use.bind(2, transaction.accountId);
+    use.bind(3, storedMoment(transaction.transactionDate));
+    use.bind(4, figureText(transaction.amount));
+    use.bind(5, qint64(transaction.isDebit));
+    use.bind(6, transaction.transactionDescription);
+    use.bind(7, transaction.merchantName);
+    use.bind(8, transaction.category);
+    use.bind(9, transaction.categoryLabel);
+    use.bind(10, qint64(transaction.isIncome));
+    use.bind(11, transaction.currency);
+    use.bind(12, transaction.position);
+    use.bind(13, transaction.originalCategory);
+    if (transaction.isRecategorised)
+        use.bind(14, qint64(*transaction.isRecategorised));
+    else
+        use.bindNull(14);
+    use.bind(15, storedMoment(transaction.cachedAt));
+}
+
+CachedTransaction transactionAt(const Sqlite::StatementUse &use)
+{
+    CachedTransaction transaction;
+    transaction.id = use.text(0);
+    transaction.accountId = use.text(1);
+    transaction.transactionDate = momentAt(use, 2);
+    transaction.amount = figureAt(use, 3).value_or(0);
+    transaction.isDebit = use.integer(4) != 0;
+    transaction.transactionDescription = use.text(5);
+    transaction.merchantName = use.text(6);
+    transaction.category = use.text(7);
+    transaction.categoryLabel = use.optionalText(8);
+    transaction.isIncome = use.integer(9) != 0;
+    transaction.currency = use.text(10);
+    transaction.position = use.integer(11);
+    transaction.originalCategory = use.optionalText(12);
+    if (!use.isNull(13))
+        transaction.isRecategorised = use.integer(13) != 0;
+    transaction.cachedAt = momentAt(use, 14);
+    return transaction;
+}
+
+int run(const Sqlite::Statement &statement)
+{
+    const Sqlite::StatementUse use(statement);
+    return use.step();
+}
+
+template<typename Row> bool insert(const Sqlite::Statement &statement, const Row &row)
+{
+    const Sqlite::StatementUse use(statement);
+    bindRow(use, row);
+    return use.step() == SQLITE_DONE;
+}
+
+// Every row the statement gives, or none when the read fails part way.
+template<typename Row>
+QList<Row> rowsOf(const Sqlite::StatementUse &use, Row (*read)(const Sqlite::StatementUse &))
+{
+    QList<Row> rows;
+    int status = SQLITE_OK;
+    while ((status = use.step()) == SQLITE_ROW)
+        rows.append(read(use));
+    return status == SQLITE_DONE ? rows : QList<Row>();
+}
+
+// Rolls back unless committed.
+class WriteTransaction
+{
+public:
+    explicit WriteTransaction(sqlite3 *database)
+        : m_database(database)
+        , m_beginFailure(Sqlite::execute(database, "BEGIN IMMEDIATE"))
+    { }
+    ~WriteTransaction()
+    {
+        if (!m_beginFailure && !m_committed)
+            Sqlite::execute(m_database, "ROLLBACK");
+    }
+    WriteTransaction(const WriteTransaction &) = delete;
+    WriteTransaction &operator=(const WriteTransaction &) = delete;
+
+    const std::optional<Sqlite::Failure> &beginFailure() const { return m_beginFailure; }
+
+    std::optional<Sqlite::Failure> commit()
+    {
+        auto failure = Sqlite::execute(m_database, "COMMIT");
+        m_committed = !failure;
+        return failure;
+    }
+
+private:
+    sqlite3 *m_database;
+    std::optional<Sqlite::Failure> m_beginFailure;
+    bool m_committed = false;
+};
+
+// The open database of a cache, used by its worker thread only.
+class CacheDatabase
+{
+public:
+    using Opening = std::variant<std::unique_ptr<CacheDatabase>, Sqlite::Failure>;
+
+    // The database in the directory, made private and brought to the current schema.
+    static Opening openFile(const QString &directory);
+    static Opening openInMemory();
+
+    // Whether the rows of the lists replaced the cached ones. `mayCommit` decides at the last
+    // moment.
+    bool replace(const QList<BankAccount> &accounts, const QList<Transaction> &transactions,
+                 const std::function<bool()> &mayCommit);
+    // Whether a row took the transaction's category.
+    bool updateCategory(const Transaction &transaction, const std::function<bool()> &mayCommit);
+    QList<CachedAccount> accounts();
+    QList<CachedTransaction> recentTransactions();
+    // Whether the rows are gone. Reports every failure.
+    bool clear();
+
+private:
+    explicit CacheDatabase(Sqlite::Database database)
+        : m_database(std::move(database))
+    { }
+
+    static Opening open(const QString &path);
+    std::optional<Sqlite::Failure> prepare();
+    std::optional<Sqlite::Failure> migrate();
+
+    Sqlite::Database m_database;
+    Sqlite::Statement m_insertAccount;
+    Sqlite::Statement m_selectAccounts;
+    Sqlite::Statement m_deleteAccounts;
+    Sqlite::Statement m_insertTransaction;
+    Sqlite::Statement m_selectRecentTransactions;
+    Sqlite::Statement m_selectTransaction;
+    Sqlite::Statement m_updateCategory;
+    Sqlite::Statement m_deleteTransactions;
+};
+
+CacheDatabase::Opening CacheDatabase::openFile(const QString &directory)
+{
+    if (directory.isEmpty())
+        return Sqlite::Failure {SQLITE_CANTOPEN, u"there is no directory for it"_s};
+    if (!PrivateFiles::createPrivateDirectory(directory))
+        return Sqlite::Failure {SQLITE_CANTOPEN, u"its directory cannot be made private"_s};
+    const QString path = QDir(directory).filePath(fileName);
+    // Made private before SQLite opens them, so no row is ever readable by others.
+    const QString files[] = {path, path + u"-wal"_s, path + u"-shm"_s};
+    for (const QString &file : files) {
+        if (!PrivateFiles::createPrivateFile(file))
+            return Sqlite::Failure {SQLITE_CANTOPEN, u"its files cannot be made private"_s};
+    }
+    return open(path);
+}
+
+CacheDatabase::Opening CacheDatabase::openInMemory()
+{
+    return open(u":memory:"_s);
+}
+
+CacheDatabase::Opening CacheDatabase::open(const QString &path)
+{
+    auto opened = Sqlite::open(path);
+    if (auto *failure = std::get_if<Sqlite::Failure>(&opened))
+        return *std::move(failure);
+    std::unique_ptr<CacheDatabase> database(
+            new CacheDatabase(std::get<Sqlite::Database>(std::move(opened))));
+    if (auto failure = database->prepare())
+        return *std::move(failure);
+    return database;
+}
+
+std::optional<Sqlite::Failure> CacheDatabase::prepare()
+{
+    // Deleted rows are overwritten, so that nothing of a signed-out user stays in free pages;
+    // temporary data stays in memory, out of files the clear would not reach.
+    if (auto failure = Sqlite::execute(m_database.get(),
+                                       "PRAGMA journal_mode = WAL;"
+                                       "PRAGMA synchronous = NORMAL;"
+                                       "PRAGMA secure_delete = ON;"
+                                       "PRAGMA temp_store = MEMORY;")) {
+        return failure;
+    }
+    if (auto failure = migrate())
+        return failure;
+    const std::pair<Sqlite::Statement *, const char *> statements[] = {
+            {&m_insertAccount, insertAccountSql},
+            {&m_selectAccounts, selectAccountsSql},
+            {&m_deleteAccounts, "DELETE FROM cached_account"},
+            {&m_insertTransaction, insertTransactionSql},
+            {&m_selectRecentTransactions, selectRecentTransactionsSql},
+            {&m_selectTransaction, selectTransactionSql},
+            {&m_updateCategory,
+             "UPDATE cached_transaction SET category = ?2, categoryLabel = ?3, "
+             "originalCategory = ?4, isRecategorised = ?5 WHERE id = ?1"},
+            {&m_deleteTransactions, "DELETE FROM cached_transaction"},
+    };
+    for (const auto &[statement, sql] : statements) {
+        auto prepared = Sqlite::prepare(m_database.get(), sql);
+        if (auto *failure = std::get_if<Sqlite::Failure>(&prepared))
+            return *std::move(failure);
+        *statement = std::get<Sqlite::Statement>(std::move(prepared));
+    }
+    return std::nullopt;
+}
+
+std::optional<Sqlite::Failure> CacheDatabase::migrate()
+{
+    auto reading = Sqlite::prepare(m_database.get(), "PRAGMA user_version");
+    if (auto *failure = std::get_if<Sqlite::Failure>(&reading))
+        return *std::move(failure);
+    qint64 version = 0;
+    {
+        const Sqlite::StatementUse use(std::get<Sqlite::Statement>(reading));
+        if (const int status = use.step(); status != SQLITE_ROW)
+            return Sqlite::failureOf(m_database.get(), status);
+        version = use.integer(0);
+    }
+    if (version > schemaVersion) {
+        return Sqlite::Failure {
+                SQLITE_ERROR,
+                u"its schema version %1 is newer than this application's %2"_s.arg(version).arg(
+                        schemaVersion)};
+    }
+    for (; version < schemaVersion; ++version) {
+        WriteTransaction transaction(m_database.get());
+        if (transaction.beginFailure())
+            return transaction.beginFailure();
+        if (auto failure = Sqlite::execute(m_database.get(), migrations[std::size_t(version)]))
+            return failure;
+        if (auto failure = transaction.commit())
+            return failure;
+    }
+    return std::nullopt;
+}
+
+bool CacheDatabase::replace(const QList<BankAccount> &accounts,
+                            const QList<Transaction> &transactions,
+                            const std::function<bool()> &mayCommit)
+{
+    WriteTransaction transaction(m_database.get());
+    if (transaction.beginFailure())
+        return false;
+    // A deletion that fails leaves rows that the insertions replace or keep; either is better
+    // than keeping nothing of the new lists.
+    run(m_deleteAccounts);
+    for (qsizetype index = 0; index < accounts.size(); ++index) {
+        if (!insert(m_insertAccount, CachedAccount(accounts[index], index)))
+            return false;
+    }
+    run(m_deleteTransactions);
+    for (qsizetype index = 0; index < transactions.size(); ++index) {
+        if (!insert(m_insertTransaction, CachedTransaction(transactions[index], index)))
+            return false;
+    }
+    if (!mayCommit())
+        return false;
+    const auto failure = transaction.commit();
+    return !failure;
+}
+
+bool CacheDatabase::updateCategory(const Transaction &transaction,
+                                   const std::function<bool()> &mayCommit)
+{
+    std::optional<CachedTransaction> row;
+    {
+        const Sqlite::StatementUse use(m_selectTransaction);
+        use.bind(1, transaction.id);
+        if (use.step() == SQLITE_ROW)
+            row = transactionAt(use);
+    }
+    if (!row || !mayCommit())
+        return false;
+    row->applyCategory(transaction);
+    const Sqlite::StatementUse use(m_updateCategory);
+    use.bind(1, row->id);
+    use.bind(2, row->category);
+    use.bind(3, row->categoryLabel);
+    use.bind(4, row->originalCategory);
+    if (row->isRecategorised)
+        use.bind(5, qint64(*row->isRecategorised));
+    else
+        use.bindNull(5);
+    return use.step() == SQLITE_DONE;
+}
+
+QList<CachedAccount> CacheDatabase::accounts()
+{
+    const Sqlite::StatementUse use(m_selectAccounts);
+    return rowsOf(use, accountAt);
+}
+
+QList<CachedTransaction> CacheDatabase::recentTransactions()
+{
+    const Sqlite::StatementUse use(m_selectRecentTransactions);
+    use.bind(1, recentTransactionCount);
+    return rowsOf(use, transactionAt);
+}
+
+bool CacheDatabase::clear()
+{
+    const auto report = [](const Sqlite::Failure &failure) {
+        captureReporterMessage(u"Could not clear the local cache at sign-out: "_s + failure.message,
+                               {{u"subsystem"_s, u"sign_out_cache"_s}});
+    };
+    sqlite3 *database = m_database.get();
+    WriteTransaction transaction(database);
+    if (const auto &failure = transaction.beginFailure()) {
+        report(*failure);
+        return false;
+    }
+    for (const Sqlite::Statement *deletion : {&m_deleteAccounts, &m_deleteTransactions}) {
+        if (const int status = run(*deletion); status != SQLITE_DONE) {
+            report(Sqlite::failureOf(database, status));
+            return false;
+        }
+    }
+    if (const auto failure = transaction.commit()) {
+        report(*failure);
+        return false;
+    }
+    // The log still holds the deleted rows until a checkpoint has copied the overwritten pages
+    // into the file and emptied it.
+    if (const int status = sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                                     nullptr, nullptr);
+        status != SQLITE_OK) {
+        report(Sqlite::failureOf(database, status));
+    }
+    return true;
+}
+
+// The file in the directory; when it cannot be opened, a new one in its place; when that cannot
+// be opened either, one in memory. Without even that the program cannot go on.
+std::unique_ptr<CacheDatabase> openCacheDatabase(const QString &directory)
+{
+    auto opened = CacheDatabase::openFile(directory);
+    if (const auto *failure = std::get_if<Sqlite::Failure>(&opened)) {
+        captureReporterMessage(u"Could not open the local cache: "_s + failure->message,
+                               {{u"subsystem"_s, u"local_cache_rebuilt"_s}});
+        const QString path = QDir(directory).filePath(fileName);
+        const QString files[] = {path, path + u"-shm"_s, path + u"-wal"_s};
+        for (const QString &file : files)
+            QFile::remove(file);
+        opened = CacheDatabase::openFile(directory);
+    }
+    if (const auto *failure = std::get_if<Sqlite::Failure>(&opened)) {
+        captureReporterMessage(u"Could not make the local cache again: "_s + failure->message,
+                               {{u"subsystem"_s, u"local_cache_in_memory"_s}});
+        opened = CacheDatabase::openInMemory();
+    }
+    if (const auto *failure = std::get_if<Sqlite::Failure>(&opened))
+        qFatal("Could not create even an in-memory cache: %s", qPrintable(failure->message));
+    return std::get<std::unique_ptr<CacheDatabase>>(std::move(opened));
+}
+
+SharedInstance<LocalCache> &sharedContainer()
+{
+    static SharedInstance<LocalCache> shared(
+            [] { return LocalCache::open(LocalCache::storageDirectory()); });
+    return shared;
+}
+
+} // namespace
+
+// The one thread that uses the database: the writer every write goes through, and the reader.
+class LocalCache::Worker
+{
+public:
+    explicit Worker(const QString &directory)
+    {
+        m_pool.setMaxThreadCount(1);
+        m_pool.start([this, directory] { m_database = openCacheDatabase(directory); });
+    }
+    // Runs what is queued, then closes the database.
+    ~Worker() { m_pool.waitForDone(); }
+    Worker(const Worker &) = delete;
+    Worker &operator=(const Worker &) = delete;
+
+    quint64 signOutGeneration() const { return m_signOutGeneration.load(); }
+    void beginSignOut() { ++m_signOutGeneration; }
+
+    // Queues the job after every job queued before.
+    void post(std::function<void(CacheDatabase &)> job)
+    {
+        m_pool.start([this, job = std::move(job)] { job(*m_database); });
+    }
+
+    template<typename Result> QFuture<Result> submit(std::function<Result(CacheDatabase &)> job)
+    {
+        const auto promise = std::make_shared<QPromise<Result>>();
+        QFuture<Result> future = promise->future();
+        promise->start();
+        post([promise, job = std::move(job)](CacheDatabase &database) {
+            promise->addResult(job(database));
+            promise->finish();
+        });
+        return future;
+    }
+
+private:
+    std::unique_ptr<CacheDatabase> m_database;
+    std::atomic<quint64> m_signOutGeneration = 0;
+    // Last, so that it finishes its jobs before the database closes.
+    QThreadPool m_pool;
+};
+
+LocalCache::LocalCache(const QString &directory, TestHooks hooks)
+    : m_hooks(std::move(hooks))
+    , m_worker(std::make_unique<Worker>(directory))
+{ }
+
+// The worker goes first and finishes its jobs while the hooks and the object they notify live.
+LocalCache::~LocalCache() = default;
+
+std::shared_ptr<LocalCache> LocalCache::container()
+{
+    return sharedContainer().get();
+}
+
+void LocalCache::setContainer(std::shared_ptr<LocalCache> cache)
+{
+    sharedContainer().set(std::move(cache));
+}
+
+std::shared_ptr<LocalCache> LocalCache::open(const QString &directory, TestHooks hooks)
+{
+    std::shared_ptr<LocalCache> cache(new LocalCache(directory, std::move(hooks)));
+    // Its change signal is the main thread's, whichever thread used it first.
+    if (const auto *application = QCoreApplication::instance())
+        cache->moveToThread(application->thread());
+    return cache;
+}
+
+QString LocalCache::storageDirectory()
+{
+    const QString root = UserDefaults::storageRoot();
+    return root.isEmpty() ? QString() : QDir(root).filePath(directoryName);
+}
+
+void LocalCache::replaceAll(const QList<BankAccount> &accounts,
+                            const QList<Transaction> &transactions)
+{
+    container()->replace(accounts, transactions);
+}
+
+void LocalCache::updateCategory(const Transaction &transaction)
+{
+    container()->update(transaction);
+}
+
+QCoro::Task<LocalCache::RecentRows> LocalCache::recentRows()
+{
+    const std::shared_ptr<LocalCache> cache = container();
+    auto reading = cache->readRecentRows();
+    co_return co_await reading;
+}
+
+void LocalCache::clearForSignOut()
+{
+    container()->clear();
+}
+
+QCoro::Task<QList<CachedAccount>> LocalCache::accounts()
+{
+    // Only the future is used after the wait, so the cache may go meanwhile.
+    const QFuture<QList<CachedAccount>> reading = m_worker->submit<QList<CachedAccount>>(
+            [](CacheDatabase &database) { return database.accounts(); });
+    co_return co_await reading;
+}
+
+QCoro::Task<LocalCache::RecentRows> LocalCache::readRecentRows()
+{
+    const QFuture<RecentRows> reading = m_worker->submit<RecentRows>([](CacheDatabase &database) {
+        return RecentRows {database.accounts(), database.recentTransactions()};
+    });
+    co_return co_await reading;
+}
+
+// A write asked for before a sign-out began never commits after it. The sign-out's clear runs
+// after every write queued before it, so a write it overtakes can only be one whose caller was
+// still on its way to the queue when the sign-out began: that one is fenced by the generation.
+bool LocalCache::isCurrent(quint64 signOutGeneration) const
+{
+    return m_worker->signOutGeneration() == signOutGeneration;
+}
+
+void LocalCache::replace(const QList<BankAccount> &accounts, const QList<Transaction> &transactions)
+{
+    const quint64 generation = m_worker->signOutGeneration();
+    m_worker->post([this, accounts, transactions, generation](CacheDatabase &database) {
+        const auto mayCommit = [this, generation] {
+            if (m_hooks.beforeReplacementCommits)
+                m_hooks.beforeReplacementCommits();
+            return isCurrent(generation);
+        };
+        if (database.replace(accounts, transactions, mayCommit))
+            notifyChanged();
+    });
+}
+
+void LocalCache::update(const Transaction &transaction)
+{
+    const quint64 generation = m_worker->signOutGeneration();
+    m_worker->post([this, transaction, generation](CacheDatabase &database) {
+        if (database.updateCategory(transaction,
+                                    [this, generation] { return isCurrent(generation); }))
+            notifyChanged();
+    });
+}
+
+void LocalCache::clear()
+{
+    m_worker->beginSignOut();
+    if (m_hooks.afterSignOutBegins)
+        m_hooks.afterSignOutBegins();
+    const QFuture<bool> clearing
+            = m_worker->submit<bool>([](CacheDatabase &database) { return database.clear(); });
+    if (clearing.result())
+        notifyChanged();
+}
+
+void LocalCache::notifyChanged()
+{
+    QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT changed(); }, Qt::QueuedConnection);
+}

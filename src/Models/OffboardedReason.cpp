@@ -1,0 +1,33 @@
+#include "Models/OffboardedReason.h"
+
+#include "Platform/Decoder.h"
+#include "Platform/RawValues.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::array<QStringView, 1> rawValues {u"inactive"};
+
+} // namespace
+
+std::optional<OffboardedReason> OffboardedReason::fromRawValue(QStringView rawValue)
+{
+    return RawValues::find<Value>(rawValues, rawValue);
+}
+
+OffboardedReason OffboardedReason::decode(const Decoder &decoder)
+{
+    const QString text = decoder.value<QString>();
+    if (const auto reason = fromRawValue(text))
+        return *reason;
+    throw decoder.dataCorruptedError(
+            u"Cannot initialize OffboardedReason from invalid String value "_s + text);
+}
+
+QString OffboardedReason::rawValue() const
+{
+    return rawValues[m_value].toString();
+}

@@ -1,0 +1,9 @@
+#include "Models/SharedBudgetList.h"
+
+#include "Platform/Decoder.h"
+
+SharedBudgetList SharedBudgetList::decode(const Decoder &decoder)
+{
+    return {decoder.decode<QList<SharedBudgetSummary>>("budgets"),
+            decoder.decode<int>("maxBudgets")};
+}

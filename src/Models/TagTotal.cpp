@@ -1,0 +1,28 @@
+#include "Models/TagTotal.h"
+
+#include "Platform/Decoder.h"
+
+namespace {
+
+Decimal amountOrZero(const QString &text)
+{
+    return Decimal::fromString(text).value_or(Decimal());
+}
+
+} // namespace
+
+TagTotal TagTotal::decode(const Decoder &decoder)
+{
+    return {.id = decoder.decode<QString>("id"),
+            .name = decoder.decode<QString>("name"),
+            .transactionCount = decoder.decode<int>("transactionCount"),
+            .totalOut = decoder.decode<QString>("totalOut"),
+            .totalIn = decoder.decode<QString>("totalIn"),
+            .unconvertedCount = decoder.decode<int>("unconvertedCount"),
+            .lastOpenedAt = decoder.decodeIfPresent<QString>("lastOpenedAt")};
+}
+
+Decimal TagTotal::net() const
+{
+    return amountOrZero(totalIn) - amountOrZero(totalOut);
+}

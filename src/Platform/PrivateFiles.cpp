@@ -1,0 +1,59 @@
+#include "Platform/PrivateFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace PrivateFiles {
+
+namespace {
+
+constexpr QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions privateDirectory = privateFile | QFile::ExeOwner;
+
+} // namespace
+
+bool createPrivateDirectory(const QString &path)
+{
+    if (!QFileInfo(path).isDir()) {
+        const QDir parent = QFileInfo(path).dir();
+        const bool created = parent.mkpath(u"."_s) && parent.mkdir(path, privateDirectory);
+        // Another process may have made it meanwhile.
+        if (!created && !QFileInfo(path).isDir())
+            return false;
+    }
+    return QFile::setPermissions(path, privateDirectory);
+}
+
+bool createOwnedPrivateDirectory(const QString &path)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return false;
+    struct stat status
+    {
+    };
+    if (::lstat(native.constData(), &status) != 0)
+        return false;
+    if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
+        return false;
+    return (status.st_mode & 0777) == S_IRWXU || ::chmod(native.constData(), S_IRWXU) == 0;
+}
+
+bool createPrivateFile(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, privateFile))
+        return true;
+    return file.exists() && file.setPermissions(privateFile);
+}
+
+} // namespace PrivateFiles

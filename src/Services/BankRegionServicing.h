@@ -1,0 +1,14 @@
+// Asks the service for the regions it connects banks in.
+#pragma once
+
+#include "Models/BankRegionList.h"
+
+#include <QCoroTask>
+
+class BankRegionServicing
+{
+public:
+    virtual ~BankRegionServicing() = default;
+
+    virtual QCoro::Task<BankRegionList> fetchRegions() = 0;
+};

@@ -1,0 +1,94 @@
+#include "Services/BankRegionStore.h"
+
+#include "Platform/Async.h"
+#include "Platform/Decoder.h"
+#include "Platform/DecodingError.h"
+#include "Platform/JsonBody.h"
+#include "Platform/UserDefaults.h"
+#include "Services/BankRegionServicing.h"
+
+#include <QVariantMap>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString storedListKey = u"bankRegionList"_s;
+
+// A list that no longer decodes is passed over; the next successful load replaces it.
+BankRegionStore::Phase rememberedPhase(const UserDefaults &defaults)
+{
+    const std::optional<QByteArray> data = defaults.data(storedListKey);
+    if (!data)
+        return BankRegionStore::Phase::loading();
+    try {
+        return BankRegionStore::Phase::loaded(Decoder::parse(*data).value<BankRegionList>());
+    } catch (const DecodingError &) {
+        return BankRegionStore::Phase::loading();
+    }
+}
+
+} // namespace
+
+BankRegionStore::BankRegionStore(std::shared_ptr<BankRegionServicing> service,
+                                 UserDefaults *defaults)
+    : m_service(std::move(service))
+    , m_defaults(defaults)
+    , m_phase(rememberedPhase(*defaults))
+{ }
+
+std::shared_ptr<BankRegionStore>
+BankRegionStore::create(std::shared_ptr<BankRegionServicing> service, UserDefaults *defaults)
+{
+    return std::shared_ptr<BankRegionStore>(new BankRegionStore(std::move(service), defaults));
+}
+
+QVariantList BankRegionStore::regions() const
+{
+    if (!m_phase.list())
+        return {};
+    const BankRegionList &list = *m_phase.list();
+    const std::optional<BankRegion> suggested = list.suggestedRegion();
+    QVariantList regions;
+    for (const BankRegion &region : list.orderedRegions()) {
+        regions.append(QVariantMap {{u"code"_s, region.code},
+                                    {u"name"_s, region.name},
+                                    {u"flag"_s, region.flag},
+                                    {u"isSuggested"_s, region == suggested}});
+    }
+    return regions;
+}
+
+QCoro::Task<> BankRegionStore::load(Async::CancellationToken token)
+{
+    const auto self = shared_from_this();
+    std::optional<BankRegionList> list;
+    try {
+        auto fetching = Async::withCancellation(m_service->fetchRegions(), token);
+        list = co_await fetching;
+    } catch (const std::exception &) {
+        if (token.isCancelled())
+            co_return;
+        // A list on screen stays there: an older list beats none.
+        if (m_phase.kind() == PhaseKind::loading)
+            setPhase(Phase::unavailable());
+        co_return;
+    }
+    setPhase(Phase::loaded(*list));
+    m_defaults->set(storedListKey, list->toJson().toJson());
+}
+
+void BankRegionStore::clearForSignOut()
+{
+    UserDefaults::standard()->remove(storedListKey);
+}
+
+void BankRegionStore::setPhase(const Phase &phase)
+{
+    if (m_phase == phase)
+        return;
+    m_phase = phase;
+    Q_EMIT phaseChanged();
+}

@@ -1,0 +1,30 @@
+#include "Services/CDRDisclosureService.h"
+
+#include "Models/CDRDisclosureElectionResult.h"
+#include "Networking/APIClient.h"
+#include "Networking/Routers/NotificationRouter.h"
+
+// Nothing of the service is touched once a request is under way, so a caller may let the service
+// go before the answer arrives.
+
+CDRDisclosureService::CDRDisclosureService(APIClient &client)
+    : m_client(client)
+{ }
+
+CDRDisclosureService::CDRDisclosureService()
+    : CDRDisclosureService(APIClient::shared())
+{ }
+
+QCoro::Task<CDRDisclosureState> CDRDisclosureService::fetchState()
+{
+    return m_client.request<NotificationRouter, CDRDisclosureState>(
+            NotificationRouter::cdrEmailDisclosure());
+}
+
+QCoro::Task<bool> CDRDisclosureService::setGranted(bool granted)
+{
+    auto recording = m_client.request<NotificationRouter, CDRDisclosureElectionResult>(
+            NotificationRouter::setCDREmailDisclosure(granted));
+    const CDRDisclosureElectionResult result = co_await recording;
+    co_return result.granted;
+}

@@ -1,0 +1,40 @@
+// The shared-budget requests over the API client. It keeps nothing between calls, so it may be
+// called from any task; each call resumes where it was awaited.
+#pragma once
+
+#include "Services/SharedBudgetServicing.h"
+
+class APIClient;
+
+class SharedBudgetService final : public SharedBudgetServicing
+{
+public:
+    // The client must outlive the service.
+    explicit SharedBudgetService(APIClient &client);
+    // Over the shared client.
+    SharedBudgetService();
+
+    QCoro::Task<> setConsent(bool granted) override;
+    QCoro::Task<SharedBudgetDetail> create(QString name, QString category, QString limit,
+                                           QString period) override;
+    QCoro::Task<SharedBudgetDetail> detail(QString id) override;
+    QCoro::Task<SharedBudgetDetail> update(QString id, SharedBudgetChanges changes) override;
+    QCoro::Task<> delete_(QString id) override;
+    QCoro::Task<> leave(QString id) override;
+    QCoro::Task<> removeMember(QString id, QString memberID) override;
+    QCoro::Task<SharedBudgetDetail> transferOwnership(QString id, QString memberID) override;
+    QCoro::Task<SharedBudgetInvite> createInvite(QString id) override;
+    QCoro::Task<SharedBudgetInvitePreview> previewInvite(QString code) override;
+    QCoro::Task<SharedBudgetDetail> join(QString code) override;
+    QCoro::Task<SharedBudgetLinkResult> link(QString id, QString transactionID) override;
+    QCoro::Task<SharedBudgetLinkResult> unlink(QString id, QString transactionID) override;
+    QCoro::Task<SharedBudgetBulkLinkResult> bulkLink(QString id, TransactionFilters filters,
+                                                     bool dryRun) override;
+    QCoro::Task<SharedBudgetTransactionPage> transactions(QString id, QString period, int limit,
+                                                          int offset) override;
+    QCoro::Task<FriendGroupConsentState> consent() override;
+    QCoro::Task<SharedBudgetList> list() override;
+
+private:
+    APIClient &m_client;
+};

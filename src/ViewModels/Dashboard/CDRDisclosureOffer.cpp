@@ -1,0 +1,36 @@
+#include "ViewModels/Dashboard/CDRDisclosureOffer.h"
+
+#include "App/AppRouting.h"
+#include "Models/CDRDisclosureState.h"
+#include "Services/CDRDisclosureServicing.h"
+
+#include <exception>
+
+CDRDisclosureOffer::CDRDisclosureOffer(std::shared_ptr<CDRDisclosureServicing> service,
+                                       AppRouting &router, const QStringList &launchArguments)
+    : m_service(std::move(service))
+    , m_router(router)
+    , m_showsForInterfaceTests(
+              launchArguments.contains(QLatin1StringView(showForInterfaceTestsArgument)))
+{ }
+
+QCoro::Task<bool> CDRDisclosureOffer::check()
+{
+    if (m_showsForInterfaceTests)
+        co_return true;
+    const bool pending = m_router.pendingCDRDisclosurePrompt();
+    if (!pending && !(m_router.hasBankConnection() && !m_hasAsked))
+        co_return false;
+    m_router.setPendingCDRDisclosurePrompt(false);
+    m_hasAsked = true;
+
+    // Nothing of this offer is touched after the request: the home screen may go meanwhile.
+    const auto service = m_service;
+    try {
+        auto asking = service->fetchState();
+        const CDRDisclosureState state = co_await asking;
+        co_return state.isToBeOffered();
+    } catch (const std::exception &) {
+        co_return false;
+    }
+}

@@ -1,0 +1,145 @@
+#include "ViewModels/Onboarding/CDRDisclosureConsentModel.h"
+
+#include "Networking/APIError.h"
+#include "Platform/Async.h"
+#include "Platform/Logging.h"
+#include "Services/CDRDisclosureServicing.h"
+#include "Shared/AppLanguage.h"
+
+#include <exception>
+
+CDRDisclosureConsentModel::CDRDisclosureConsentModel(
+        std::shared_ptr<CDRDisclosureServicing> service)
+    : m_service(std::move(service))
+{ }
+
+std::shared_ptr<CDRDisclosureConsentModel>
+CDRDisclosureConsentModel::create(std::shared_ptr<CDRDisclosureServicing> service)
+{
+    return std::shared_ptr<CDRDisclosureConsentModel>(
+            new CDRDisclosureConsentModel(std::move(service)));
+}
+
+CDRDisclosureConsentModel::Content CDRDisclosureConsentModel::content() const
+{
+    if (m_state)
+        return Content::loaded;
+    return m_loadFailed ? Content::loadFailed : Content::loading;
+}
+
+QString CDRDisclosureConsentModel::title() const
+{
+    return m_state ? m_state->disclosure.title : QString();
+}
+
+QString CDRDisclosureConsentModel::body() const
+{
+    return m_state ? m_state->disclosure.body : QString();
+}
+
+QStringList CDRDisclosureConsentModel::points() const
+{
+    return m_state ? m_state->disclosure.points : QStringList();
+}
+
+QString CDRDisclosureConsentModel::checkbox() const
+{
+    return m_state ? m_state->disclosure.checkbox : QString();
+}
+
+QString CDRDisclosureConsentModel::declineTitle() const
+{
+    return m_state ? m_state->disclosure.decline : QString();
+}
+
+void CDRDisclosureConsentModel::setAccepted(bool accepted)
+{
+    if (m_accepted == accepted)
+        return;
+    const bool couldTurnOn = canTurnOnEmail();
+    m_accepted = accepted;
+    Q_EMIT acceptedChanged();
+    if (canTurnOnEmail() != couldTurnOn)
+        Q_EMIT canTurnOnEmailChanged();
+}
+
+QString CDRDisclosureConsentModel::loadFailedText() const
+{
+    return AppLanguage::localized("We couldn't load this just now.");
+}
+
+QString CDRDisclosureConsentModel::loadFailedDetailText() const
+{
+    return AppLanguage::localized("Your summary is always in the app under Insights.");
+}
+
+QString CDRDisclosureConsentModel::turnOnEmailTitle() const
+{
+    return AppLanguage::localized("Turn on email");
+}
+
+QString CDRDisclosureConsentModel::footnoteText() const
+{
+    return AppLanguage::localized("You can change this any time in Settings.");
+}
+
+QCoro::Task<> CDRDisclosureConsentModel::load()
+{
+    try {
+        auto loading = Async::withCancellation(m_service->fetchState(), m_scope.token());
+        m_state = co_await loading;
+    } catch (const Async::Cancelled &) {
+        // The sheet is going away; nothing is left to update.
+        co_return;
+    } catch (const std::exception &) {
+        m_loadFailed = true;
+    }
+    Q_EMIT contentChanged();
+}
+
+QCoro::Task<> CDRDisclosureConsentModel::turnOnEmail()
+{
+    if (!canTurnOnEmail())
+        co_return;
+    auto recording = record(true);
+    co_await recording;
+}
+
+QCoro::Task<> CDRDisclosureConsentModel::decline()
+{
+    if (m_isWorking)
+        co_return;
+    auto recording = record(false);
+    co_await recording;
+}
+
+QCoro::Task<> CDRDisclosureConsentModel::record(bool granted)
+{
+    const auto self = shared_from_this();
+    setWorking(true);
+    std::optional<QString> failure;
+    try {
+        auto recording = m_service->setGranted(granted);
+        co_await recording;
+    } catch (const APIError &error) {
+        // The kind and status only: nothing the service or the user wrote.
+        qCWarning(lcNetwork) << "The e-mail disclosure choice was not recorded:" << error.what();
+        failure = error.errorDescription();
+    }
+    // The sheet closes either way; the failure is told on the screen underneath.
+    Q_EMIT closeRequested();
+    if (failure)
+        Q_EMIT answerFailed(*failure);
+    setWorking(false);
+}
+
+void CDRDisclosureConsentModel::setWorking(bool working)
+{
+    if (m_isWorking == working)
+        return;
+    const bool couldTurnOn = canTurnOnEmail();
+    m_isWorking = working;
+    Q_EMIT workingChanged();
+    if (canTurnOnEmail() != couldTurnOn)
+        Q_EMIT canTurnOnEmailChanged();
+}

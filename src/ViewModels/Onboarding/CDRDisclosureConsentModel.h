@@ -1,0 +1,97 @@
+// The consent sheet of the e-mail disclosure: loads the disclosure when it opens, lets the user
+// tick the agreement and turn e-mail on, or decline, and closes once the choice has been sent.
+//
+// Main thread only. The load belongs to the sheet and stops with the model; a choice, once sent,
+// finishes even when the sheet has gone, keeping the model alive until then.
+#pragma once
+
+#include "Models/CDRDisclosureState.h"
+#include "Platform/CancellationToken.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class CDRDisclosureServicing;
+
+class CDRDisclosureConsentModel
+    : public QObject
+    , public std::enable_shared_from_this<CDRDisclosureConsentModel>
+{
+    Q_OBJECT
+    Q_PROPERTY(Content content READ content NOTIFY contentChanged)
+    // The disclosure's texts, shown as the service wrote them; empty until loaded.
+    Q_PROPERTY(QString title READ title NOTIFY contentChanged)
+    Q_PROPERTY(QString body READ body NOTIFY contentChanged)
+    Q_PROPERTY(QStringList points READ points NOTIFY contentChanged)
+    Q_PROPERTY(QString checkbox READ checkbox NOTIFY contentChanged)
+    Q_PROPERTY(QString declineTitle READ declineTitle NOTIFY contentChanged)
+    // The agreement box; it starts unticked whatever the recorded choice.
+    Q_PROPERTY(bool accepted READ isAccepted WRITE setAccepted NOTIFY acceptedChanged)
+    // A choice is being sent: both answer buttons are disabled.
+    Q_PROPERTY(bool isWorking READ isWorking NOTIFY workingChanged)
+    Q_PROPERTY(bool canTurnOnEmail READ canTurnOnEmail NOTIFY canTurnOnEmailChanged)
+
+public:
+    enum class Content { loading, loaded, loadFailed };
+    Q_ENUM(Content)
+
+    static std::shared_ptr<CDRDisclosureConsentModel>
+    create(std::shared_ptr<CDRDisclosureServicing> service);
+
+    Content content() const;
+    const std::optional<CDRDisclosureState> &state() const { return m_state; }
+    QString title() const;
+    QString body() const;
+    QStringList points() const;
+    QString checkbox() const;
+    QString declineTitle() const;
+
+    bool isAccepted() const { return m_accepted; }
+    void setAccepted(bool accepted);
+    bool isWorking() const { return m_isWorking; }
+    // Turning e-mail on needs the tick; declining does not.
+    bool canTurnOnEmail() const { return m_accepted && !m_isWorking; }
+
+    // The sheet's own texts, in the application's language at the moment of the call.
+    Q_INVOKABLE QString loadFailedText() const;
+    Q_INVOKABLE QString loadFailedDetailText() const;
+    Q_INVOKABLE QString turnOnEmailTitle() const;
+    Q_INVOKABLE QString footnoteText() const;
+
+    // Reads the state once; a failure shows the load-failed texts for as long as the sheet is open.
+    QCoro::Task<> load();
+    // Record true (only while canTurnOnEmail) or false (only while no choice is being sent), then
+    // ask to close, whether the request succeeded or not. A failure is also reported through
+    // answerFailed.
+    QCoro::Task<> turnOnEmail();
+    QCoro::Task<> decline();
+
+Q_SIGNALS:
+    void contentChanged();
+    void acceptedChanged();
+    void workingChanged();
+    void canTurnOnEmailChanged();
+    // The host dismisses the sheet.
+    void closeRequested();
+    // The choice was not recorded; the host shows the sentence through its error alert.
+    void answerFailed(const QString &description);
+
+private:
+    explicit CDRDisclosureConsentModel(std::shared_ptr<CDRDisclosureServicing> service);
+
+    QCoro::Task<> record(bool granted);
+    void setWorking(bool working);
+
+    const std::shared_ptr<CDRDisclosureServicing> m_service;
+    std::optional<CDRDisclosureState> m_state;
+    bool m_loadFailed = false;
+    bool m_accepted = false;
+    bool m_isWorking = false;
+    // Last: destroying the model stops its load first.
+    Async::CancellationScope m_scope;
+};

@@ -1,0 +1,335 @@
+#include "Models/BankAccount.h"
+#include "Models/CachedAccount.h"
+#include "Models/CachedTransaction.h"
+#include "Models/Transaction.h"
+#include "TestSupport/ForeignLocaleAndZoneTest.h"
+#include "TestSupport/QtPrinters.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+BankAccount everyAccountMember()
+{
+    return {
+            .id = u"acc-1"_s,
+            .institutionName = u"Harbour Bank"_s,
+            .accountName = u"Everyday"_s,
+            .maskedNumber = u"•••• 4821"_s,
+            .accountType = u"transaction"_s,
+            .balance = u"1520.35"_s,
+            .availableBalance = u"1490.00"_s,
+            .currency = u"AUD"_s,
+            .originalBalance = u"980.10"_s,
+            .originalCurrency = u"USD"_s,
+            .isActive = true,
+    };
+}
+
+Transaction everyTransactionMember()
+{
+    return {
+            .id = u"tx-2"_s,
+            .transactionDate = u"2024-03-05T10:00:00Z"_s,
+            .amount = u"-12.50"_s,
+            .currency = u"NZD"_s,
+            .originalAmount = u"-8.10"_s,
+            .originalCurrency = u"USD"_s,
+            .transactionType = u"debit"_s,
+            .description = u"CARD PURCHASE BLUE COFFEE"_s,
+            .merchantName = u"Blue Coffee Co"_s,
+            .category = u"Dining"_s,
+            .categoryLabel = u"Eating out"_s,
+            .isIncome = false,
+            .accountId = u"acc-1"_s,
+            .originalCategory = u"Groceries"_s,
+            .isRecategorised = true,
+    };
+}
+
+QDateTime utc(int year, int month, int day, int hour)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, 0), QTimeZone::utc());
+}
+
+// The service's texts are read the same whatever the user's locale and zone are; these run in
+// Spanish, where strtod would stop at the decimal point.
+using CachedRowTest = TestSupport::ForeignLocaleAndZoneTest;
+
+TEST_F(CachedRowTest, AccountRows)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(BankAccount &)> change;
+        std::function<void(const CachedAccount &)> check;
+    };
+    const Case cases[] {
+            {"every member", [](BankAccount &) {},
+             [](const CachedAccount &row) {
+                 EXPECT_EQ(row.id, u"acc-1"_s);
+                 EXPECT_EQ(row.institutionName, u"Harbour Bank"_s);
+                 EXPECT_EQ(row.accountName, u"Everyday"_s);
+                 EXPECT_EQ(row.maskedNumber, u"•••• 4821"_s);
+                 EXPECT_EQ(row.accountType, u"transaction"_s);
+                 EXPECT_EQ(row.balance, 1520.35);
+                 EXPECT_EQ(row.availableBalance, 1490.0);
+                 EXPECT_EQ(row.currency, u"AUD"_s);
+                 EXPECT_EQ(row.originalBalance, u"980.10"_s);
+                 EXPECT_EQ(row.originalCurrency, u"USD"_s);
+                 EXPECT_TRUE(row.isActive);
+                 EXPECT_EQ(row.position, 3);
+             }},
+            {"no institution, masked number or balances",
+             [](BankAccount &account) {
+                 account.institutionName.reset();
+                 account.maskedNumber.reset();
+                 account.balance.reset();
+                 account.availableBalance.reset();
+                 account.originalBalance.reset();
+                 account.originalCurrency.reset();
+             },
+             [](const CachedAccount &row) {
+                 EXPECT_EQ(row.institutionName, u""_s);
+                 EXPECT_EQ(row.maskedNumber, u""_s);
+                 EXPECT_EQ(row.balance, std::nullopt);
+                 EXPECT_EQ(row.availableBalance, std::nullopt);
+                 EXPECT_EQ(row.originalBalance, std::nullopt);
+                 EXPECT_EQ(row.originalCurrency, std::nullopt);
+             }},
+            {"an original balance stays the text it came as",
+             [](BankAccount &account) { account.originalBalance = u"12.30"_s; },
+             [](const CachedAccount &row) {
+                 EXPECT_EQ(row.originalBalance, u"12.30"_s);
+             }},
+            {"a balance that is not a number, read the same for the available balance",
+             [](BankAccount &account) {
+                 account.balance = u"1,234.50"_s;
+                 account.availableBalance = u"1,234.50"_s;
+             },
+             [](const CachedAccount &row) {
+                 EXPECT_EQ(row.balance, std::nullopt);
+                 EXPECT_EQ(row.availableBalance, std::nullopt);
+             }},
+    };
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.name);
+        BankAccount account = everyAccountMember();
+        item.change(account);
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        const CachedAccount row(account, 3);
+        item.check(row);
+        EXPECT_LE(before, row.cachedAt);
+        EXPECT_LE(row.cachedAt, QDateTime::currentDateTimeUtc());
+    }
+}
+
+TEST_F(CachedRowTest, NumberTextsAreReadWholeAsStrtodReadsThemInThePosixLocale)
+{
+    struct Case
+    {
+        const char *text;
+        std::optional<double> number;
+    };
+    const Case cases[] {
+            {"12.50", 12.5},
+            {"-1.5e3", -1500},
+            {"+7", 7},
+            {".5", 0.5},
+            {"0x1p3", 8},
+            {"inf", infinity},
+            {"-Infinity", -infinity},
+            {"1e999", infinity},
+            {" 12.50", std::nullopt},
+            {"12.50 ", std::nullopt},
+            {"1,234.50", std::nullopt},
+            {"12,50", std::nullopt},
+            {"$12", std::nullopt},
+            {"12.5abc", std::nullopt},
+            {"", std::nullopt},
+    };
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.text);
+        BankAccount account = everyAccountMember();
+        account.balance = QString::fromUtf8(item.text);
+        EXPECT_EQ(CachedAccount(account, 0).balance, item.number);
+    }
+    BankAccount account = everyAccountMember();
+    account.balance = u"nan"_s;
+    const auto balance = CachedAccount(account, 0).balance;
+    ASSERT_TRUE(balance.has_value()) << "strtod reads nan as a number";
+    EXPECT_TRUE(std::isnan(*balance));
+}
+
+TEST_F(CachedRowTest, TransactionRows)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(Transaction &)> change;
+        std::function<void(const CachedTransaction &)> check;
+    };
+    const Case cases[] {
+            {"every member", [](Transaction &) {},
+             [](const CachedTransaction &row) {
+                 EXPECT_EQ(row.id, u"tx-2"_s);
+                 EXPECT_EQ(row.accountId, u"acc-1"_s);
+                 EXPECT_EQ(row.transactionDate, utc(2024, 3, 5, 10));
+                 EXPECT_EQ(row.amount, 12.5);
+                 EXPECT_TRUE(row.isDebit);
+                 EXPECT_EQ(row.transactionDescription, u"CARD PURCHASE BLUE COFFEE"_s);
+                 EXPECT_EQ(row.merchantName, u"Blue Coffee Co"_s);
+                 EXPECT_EQ(row.category, u"Dining"_s);
+                 EXPECT_EQ(row.categoryLabel, u"Eating out"_s);
+                 EXPECT_FALSE(row.isIncome);
+                 EXPECT_EQ(row.currency, u"NZD"_s);
+                 EXPECT_EQ(row.position, 7);
+                 EXPECT_EQ(row.originalCategory, u"Groceries"_s);
+                 EXPECT_EQ(row.isRecategorised, true);
+             }},
+            {"amount -42.10", [](Transaction &item) { item.amount = u"-42.10"_s; },
+             [](const CachedTransaction &row) {
+                 EXPECT_EQ(row.amount, 42.1);
+             }},
+            {"amount abc", [](Transaction &item) { item.amount = u"abc"_s; },
+             [](const CachedTransaction &row) {
+                 EXPECT_EQ(row.amount, 0);
+             }},
+            {"amount -inf", [](Transaction &item) { item.amount = u"-inf"_s; },
+             [](const CachedTransaction &row) {
+                 EXPECT_EQ(row.amount, infinity);
+             }},
+            {"type Debit", [](Transaction &item) { item.transactionType = u"Debit"_s; },
+             [](const CachedTransaction &row) {
+                 EXPECT_FALSE(row.isDebit);
+             }},
+            {"type DEBIT", [](Transaction &item) { item.transactionType = u"DEBIT"_s; },
+             [](const CachedTransaction &row) {
+                 EXPECT_FALSE(row.isDebit);
+             }},
+            {"type credit with a negative amount",
+             [](Transaction &item) { item.transactionType = u"credit"_s; },
+             [](const CachedTransaction &row) {
+                 EXPECT_FALSE(row.isDebit);
+             }},
+            {"date with an offset",
+             [](Transaction &item) { item.transactionDate = u"2024-03-05T10:00:00+10:00"_s; },
+             [](const CachedTransaction &row) {
+                 EXPECT_EQ(row.transactionDate, utc(2024, 3, 5, 0));
+             }},
+            {"date with a fraction of a second",
+             [](Transaction &item) { item.transactionDate = u"2024-03-05T10:00:00.250Z"_s; },
+             [](const CachedTransaction &row) {
+                 EXPECT_EQ(row.transactionDate, row.cachedAt);
+             }},
+            {"date without a time",
+             [](Transaction &item) { item.transactionDate = u"2024-03-05"_s; },
+             [](const CachedTransaction &row) {
+                 EXPECT_EQ(row.transactionDate, row.cachedAt);
+             }},
+            {"time without a zone",
+             [](Transaction &item) { item.transactionDate = u"2024-03-05T10:00:00"_s; },
+             [](const CachedTransaction &row) {
+                 EXPECT_EQ(row.transactionDate, row.cachedAt);
+             }},
+            {"no merchant name", [](Transaction &item) { item.merchantName.reset(); },
+             [](const CachedTransaction &row) {
+                 EXPECT_EQ(row.merchantName, u"CARD PURCHASE BLUE COFFEE"_s);
+             }},
+            {"neither merchant name nor description",
+             [](Transaction &item) {
+                 item.merchantName.reset();
+                 item.description.reset();
+             },
+             [](const CachedTransaction &row) {
+                 EXPECT_EQ(row.merchantName, u"Unknown"_s);
+                 EXPECT_EQ(row.transactionDescription, u""_s);
+             }},
+            {"no category, currency, account or recategorisation",
+             [](Transaction &item) {
+                 item.category.reset();
+                 item.categoryLabel.reset();
+                 item.currency.reset();
+                 item.accountId.reset();
+                 item.originalCategory.reset();
+                 item.isRecategorised.reset();
+             },
+             [](const CachedTransaction &row) {
+                 EXPECT_EQ(row.category, u"Uncategorised"_s);
+                 EXPECT_EQ(row.categoryLabel, std::nullopt);
+                 EXPECT_EQ(row.currency, u"AUD"_s);
+                 EXPECT_EQ(row.accountId, u""_s);
+                 EXPECT_EQ(row.originalCategory, std::nullopt);
+                 EXPECT_EQ(row.isRecategorised, std::nullopt);
+             }},
+    };
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.name);
+        Transaction transaction = everyTransactionMember();
+        item.change(transaction);
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        const CachedTransaction row(transaction, 7);
+        item.check(row);
+        EXPECT_LE(before, row.cachedAt);
+        EXPECT_LE(row.cachedAt, QDateTime::currentDateTimeUtc());
+    }
+}
+
+TEST(CachedAccount, TypeLabel)
+{
+    const std::pair<QString, QString> cases[] {
+            {u"transaction"_s, u"Transaction"_s},
+            {u"Savings"_s, u"Savings"_s},
+            {u"CREDIT_CARD"_s, u"Credit Card"_s},
+            {u"loan"_s, u"Loan"_s},
+            {u"MORTGAGE"_s, u"Mortgage"_s},
+            {u"term deposit"_s, u"Term Deposit"_s},
+            {u"term_deposit"_s, u"Term_deposit"_s},
+            {u"OFFSET\tACCOUNT"_s, u"Offset\tAccount"_s},
+            {u"  two  spaces"_s, u"  Two  Spaces"_s},
+            {u"ÉPARGNE"_s, u"Épargne"_s},
+            {u""_s, u""_s},
+    };
+    for (const auto &[type, label] : cases) {
+        SCOPED_TRACE(type.toStdString());
+        CachedAccount row;
+        row.accountType = type;
+        EXPECT_EQ(row.typeLabel(), label);
+    }
+}
+
+TEST(CachedTransaction, ApplyCategoryTakesTheFourCategoryMembersAbsentOnesIncluded)
+{
+    const CachedTransaction before(everyTransactionMember(), 2);
+    Transaction recategorised = everyTransactionMember();
+    recategorised.category.reset();
+    recategorised.categoryLabel.reset();
+    recategorised.originalCategory = u"Dining"_s;
+    recategorised.isRecategorised.reset();
+    recategorised.merchantName = u"Another merchant"_s;
+    recategorised.amount = u"-99"_s;
+
+    CachedTransaction row = before;
+    row.applyCategory(recategorised);
+
+    CachedTransaction expected = before;
+    expected.category = u"Uncategorised"_s;
+    expected.categoryLabel.reset();
+    expected.originalCategory = u"Dining"_s;
+    expected.isRecategorised.reset();
+    EXPECT_EQ(row, expected);
+}
+
+} // namespace

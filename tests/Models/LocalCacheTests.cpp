@@ -1,0 +1,440 @@
+#include "Models/BankAccount.h"
+#include "Models/LocalCache.h"
+#include "Models/Transaction.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RecordingErrorReporter.h"
+#include "TestSupport/RunTask.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <semaphore>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runTask;
+
+namespace {
+
+BankAccount bankAccount(const QString &id, const QString &name = u"Everyday"_s)
+{
+    return {.id = id,
+            .institutionName = u"Harbour Bank"_s,
+            .accountName = name,
+            .maskedNumber = u"•••• 4821"_s,
+            .accountType = u"transaction"_s,
+            .balance = u"1520.35"_s,
+            .currency = u"AUD"_s,
+            .isActive = true};
+}
+
+Transaction bankTransaction(const QString &id,
+                            const QString &description = u"CARD PURCHASE BLUE COFFEE"_s)
+{
+    return {.id = id,
+            .transactionDate = u"2024-03-05T10:00:00Z"_s,
+            .amount = u"-12.50"_s,
+            .transactionType = u"debit"_s,
+            .description = description,
+            .category = u"Dining"_s,
+            .accountId = u"acc-1"_s};
+}
+
+QList<Transaction> bankTransactions(int count)
+{
+    QList<Transaction> transactions;
+    for (int index = 0; index < count; ++index)
+        transactions.append(bankTransaction(u"tx-%1"_s.arg(count - index)));
+    return transactions;
+}
+
+template<typename Row> QStringList idsOf(const QList<Row> &rows)
+{
+    QStringList ids;
+    for (const Row &row : rows)
+        ids.append(row.id);
+    return ids;
+}
+
+template<typename Row> QList<qint64> positionsOf(const QList<Row> &rows)
+{
+    QList<qint64> positions;
+    for (const Row &row : rows)
+        positions.append(row.position);
+    return positions;
+}
+
+QStringList subsystemsOf(const TestSupport::RecordingErrorReporter &reporter)
+{
+    QStringList subsystems;
+    for (const auto &capture : reporter.captures)
+        subsystems.append(
+                capture.scope.contexts.value(u"subsystem"_s).value(u"value"_s).toString());
+    return subsystems;
+}
+
+unsigned permissionsOf(const QString &path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return 0;
+    return status.st_mode & 0777;
+}
+
+// A connection of the test's own to a database file, beside the cache's.
+class RawDatabase
+{
+public:
+    explicit RawDatabase(const QString &path)
+    {
+        sqlite3_open(QFile::encodeName(path).constData(), &m_database);
+    }
+    ~RawDatabase() { sqlite3_close(m_database); }
+    RawDatabase(const RawDatabase &) = delete;
+    RawDatabase &operator=(const RawDatabase &) = delete;
+
+    int execute(const char *sql)
+    {
+        return sqlite3_exec(m_database, sql, nullptr, nullptr, nullptr);
+    }
+
+    qint64 userVersion()
+    {
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(m_database, "PRAGMA user_version", -1, &statement, nullptr);
+        const qint64 version
+                = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        return version;
+    }
+
+private:
+    sqlite3 *m_database = nullptr;
+};
+
+class LocalCacheTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_root.isValid()); }
+    void TearDown() override { LocalCache::setContainer({}); }
+
+    QString directory() const { return m_root.filePath(u"LocalCache"_s); }
+    QString databasePath() const { return directory() + u"/cache.sqlite"_s; }
+    QStringList databaseFiles() const
+    {
+        return {databasePath(), databasePath() + u"-wal"_s, databasePath() + u"-shm"_s};
+    }
+
+    // Makes a cache over directory() the process's container.
+    std::shared_ptr<LocalCache> install(LocalCache::TestHooks hooks = {})
+    {
+        auto cache = LocalCache::open(directory(), std::move(hooks));
+        LocalCache::setContainer(cache);
+        return cache;
+    }
+
+    // The rows once every write asked for before has run, with the change signals of those writes
+    // delivered: the read may come back before the event loop has had to run.
+    static LocalCache::RecentRows recentRows()
+    {
+        LocalCache::RecentRows rows = runTask(LocalCache::recentRows());
+        QCoreApplication::sendPostedEvents();
+        return rows;
+    }
+
+    TestSupport::RecordingErrorReporter &reporter() const { return m_reporting.reporter(); }
+
+private:
+    QTemporaryDir m_root;
+    TestSupport::RecordingErrorReporter::Installation m_reporting;
+};
+
+TEST_F(LocalCacheTest, RecentRowsAreEveryAccountAndTheFirstFourTransactionsByPosition)
+{
+    install();
+    LocalCache::replaceAll(
+            {bankAccount(u"acc-c"_s), bankAccount(u"acc-a"_s), bankAccount(u"acc-b"_s)},
+            bankTransactions(10));
+
+    const LocalCache::RecentRows rows = recentRows();
+    EXPECT_EQ(idsOf(rows.accounts), QStringList({u"acc-c"_s, u"acc-a"_s, u"acc-b"_s}));
+    EXPECT_EQ(positionsOf(rows.accounts), QList<qint64>({0, 1, 2}));
+    EXPECT_EQ(idsOf(rows.transactions), QStringList({u"tx-10"_s, u"tx-9"_s, u"tx-8"_s, u"tx-7"_s}));
+    EXPECT_EQ(positionsOf(rows.transactions), QList<qint64>({0, 1, 2, 3}));
+    EXPECT_TRUE(reporter().captures.isEmpty());
+}
+
+TEST_F(LocalCacheTest, AReplacementTakesThePlaceOfEveryRow)
+{
+    install();
+    LocalCache::replaceAll({bankAccount(u"acc-1"_s)}, bankTransactions(3));
+    LocalCache::replaceAll({}, {});
+    const LocalCache::RecentRows emptied = recentRows();
+    EXPECT_TRUE(emptied.accounts.isEmpty());
+    EXPECT_TRUE(emptied.transactions.isEmpty());
+
+    // An id that comes twice keeps the later entry, at the later position.
+    LocalCache::replaceAll({bankAccount(u"acc-1"_s, u"First"_s), bankAccount(u"acc-2"_s),
+                            bankAccount(u"acc-1"_s, u"Second"_s)},
+                           {});
+    const LocalCache::RecentRows rows = recentRows();
+    ASSERT_EQ(idsOf(rows.accounts), QStringList({u"acc-2"_s, u"acc-1"_s}));
+    EXPECT_EQ(rows.accounts[1].accountName, u"Second"_s);
+    EXPECT_EQ(rows.accounts[1].position, 2);
+}
+
+TEST_F(LocalCacheTest, RowsComeBackExactlyAfterARestart)
+{
+    BankAccount oddFigures = bankAccount(u"acc-2"_s);
+    oddFigures.balance = u"0x1.8p1"_s;
+    oddFigures.availableBalance = u"nan"_s;
+    Transaction inexact = bankTransaction(u"tx-2"_s);
+    inexact.amount = u"0.30000000000000004"_s;
+    inexact.categoryLabel = u"Eating out"_s;
+    inexact.isRecategorised = false;
+
+    LocalCache::RecentRows written;
+    {
+        const auto first = LocalCache::open(directory());
+        LocalCache::setContainer(first);
+        LocalCache::replaceAll({bankAccount(u"acc-1"_s), oddFigures},
+                               {bankTransaction(u"tx-1"_s), inexact});
+        written = recentRows();
+        LocalCache::setContainer({});
+    }
+    install();
+    const LocalCache::RecentRows read = recentRows();
+
+    ASSERT_EQ(read.accounts.size(), 2);
+    EXPECT_EQ(read.accounts[0], written.accounts[0]);
+    EXPECT_EQ(read.accounts[1].balance, 3.0);
+    ASSERT_TRUE(read.accounts[1].availableBalance.has_value());
+    EXPECT_TRUE(std::isnan(*read.accounts[1].availableBalance));
+    EXPECT_EQ(read.transactions, written.transactions);
+    EXPECT_EQ(read.transactions[1].amount, 0.30000000000000004);
+}
+
+TEST_F(LocalCacheTest, UpdateCategoryChangesTheRowOfTheTransactionOnly)
+{
+    const auto cache = install();
+    LocalCache::replaceAll({}, {bankTransaction(u"tx-1"_s), bankTransaction(u"tx-2"_s)});
+    const LocalCache::RecentRows before = recentRows();
+    QSignalSpy changes(cache.get(), &LocalCache::changed);
+
+    Transaction unknown = bankTransaction(u"tx-unknown"_s);
+    unknown.category = u"Groceries"_s;
+    LocalCache::updateCategory(unknown);
+    EXPECT_EQ(recentRows().transactions, before.transactions);
+    EXPECT_EQ(changes.count(), 0) << "nothing was saved";
+
+    Transaction recategorised = bankTransaction(u"tx-2"_s);
+    recategorised.category = u"Groceries"_s;
+    recategorised.categoryLabel = u"Food"_s;
+    recategorised.originalCategory = u"Dining"_s;
+    recategorised.isRecategorised = true;
+    recategorised.merchantName = u"Not taken"_s;
+    LocalCache::updateCategory(recategorised);
+
+    const LocalCache::RecentRows after = recentRows();
+    CachedTransaction expected = before.transactions[1];
+    expected.applyCategory(recategorised);
+    EXPECT_EQ(after.transactions, QList<CachedTransaction>({before.transactions[0], expected}));
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(LocalCacheTest, ChangesAreSignalledOnTheMainThreadAfterTheyCommit)
+{
+    const auto cache = install();
+    QList<bool> onMainThread;
+    QObject::connect(
+            cache.get(), &LocalCache::changed, cache.get(),
+            [&onMainThread] {
+                onMainThread.append(QThread::currentThread()
+                                    == QCoreApplication::instance()->thread());
+            },
+            Qt::DirectConnection);
+
+    LocalCache::replaceAll({bankAccount(u"acc-1"_s)}, {});
+    recentRows();
+    LocalCache::clearForSignOut();
+    recentRows();
+
+    EXPECT_EQ(onMainThread, QList<bool>({true, true}));
+}
+
+TEST_F(LocalCacheTest, AFileThatCannotBeOpenedIsRebuiltEmptyWithOneReport)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &path)> write;
+        bool reported;
+    };
+    const Case cases[] {
+            {"an empty file", [](const QString &path) { QFile(path).open(QIODevice::WriteOnly); },
+             false},
+            {"a database of an earlier schema version",
+             [](const QString &path) { RawDatabase(path).execute("CREATE TABLE other(x)"); },
+             false},
+            {"not a database",
+             [](const QString &path) {
+                 QFile file(path);
+                 file.open(QIODevice::WriteOnly);
+                 file.write(QByteArray(4096, 'x'));
+             },
+             true},
+            {"a database of a newer schema version",
+             [](const QString &path) { RawDatabase(path).execute("PRAGMA user_version = 2"); },
+             true},
+    };
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.name);
+        QDir(directory()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(directory()));
+        item.write(databasePath());
+        reporter().captures.clear();
+
+        install();
+        const LocalCache::RecentRows rows = recentRows();
+        EXPECT_TRUE(rows.accounts.isEmpty());
+        EXPECT_TRUE(rows.transactions.isEmpty());
+        EXPECT_EQ(subsystemsOf(reporter()),
+                  item.reported ? QStringList({u"local_cache_rebuilt"_s}) : QStringList());
+
+        LocalCache::replaceAll({bankAccount(u"acc-1"_s)}, {});
+        EXPECT_EQ(idsOf(recentRows().accounts), QStringList({u"acc-1"_s}));
+        LocalCache::setContainer({});
+        EXPECT_EQ(RawDatabase(databasePath()).userVersion(), 1);
+    }
+}
+
+TEST_F(LocalCacheTest, WithoutAUsableDirectoryTheCacheLivesInMemory)
+{
+    QFile blocker(directory());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)) << "a file where the directory would be";
+    blocker.close();
+
+    install();
+    LocalCache::replaceAll({bankAccount(u"acc-1"_s)}, bankTransactions(1));
+    const LocalCache::RecentRows rows = recentRows();
+
+    EXPECT_EQ(subsystemsOf(reporter()),
+              QStringList({u"local_cache_rebuilt"_s, u"local_cache_in_memory"_s}));
+    EXPECT_EQ(idsOf(rows.accounts), QStringList({u"acc-1"_s}));
+    EXPECT_EQ(idsOf(rows.transactions), QStringList({u"tx-1"_s}));
+}
+
+TEST_F(LocalCacheTest, TheFilesAreTheOwnersOnly)
+{
+    // Left by an earlier run with permissions open to others.
+    ASSERT_TRUE(QDir().mkpath(directory()));
+    ::chmod(QFile::encodeName(directory()).constData(), 0755);
+    for (const QString &path : databaseFiles()) {
+        QFile(path).open(QIODevice::WriteOnly);
+        ::chmod(QFile::encodeName(path).constData(), 0644);
+    }
+
+    install();
+    LocalCache::replaceAll({bankAccount(u"acc-1"_s)}, bankTransactions(3));
+    recentRows();
+
+    EXPECT_EQ(permissionsOf(directory()), 0700u);
+    for (const QString &path : databaseFiles()) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(permissionsOf(path), 0600u);
+    }
+}
+
+TEST_F(LocalCacheTest, AReplacementRunningWhenTheSignOutClearStartsNeverCommits)
+{
+    std::binary_semaphore replacementHeld(0);
+    std::binary_semaphore signOutBegun(0);
+    const auto cache = install({
+            .beforeReplacementCommits =
+                    [&] {
+                        replacementHeld.release();
+                        signOutBegun.acquire();
+                    },
+            .afterSignOutBegins = [&] { signOutBegun.release(); },
+    });
+    QSignalSpy changes(cache.get(), &LocalCache::changed);
+
+    LocalCache::replaceAll({bankAccount(u"acc-previous-user"_s)}, bankTransactions(2));
+    // The replacement has written its rows and waits to decide whether to commit them.
+    replacementHeld.acquire();
+    LocalCache::clearForSignOut();
+
+    const LocalCache::RecentRows rows = recentRows();
+    EXPECT_TRUE(rows.accounts.isEmpty());
+    EXPECT_TRUE(rows.transactions.isEmpty());
+    EXPECT_EQ(changes.count(), 1) << "only the clear committed";
+}
+
+TEST_F(LocalCacheTest, AReplacementAfterTheSignOutCommits)
+{
+    install();
+    LocalCache::replaceAll({bankAccount(u"acc-1"_s)}, {});
+    LocalCache::clearForSignOut();
+    LocalCache::replaceAll({bankAccount(u"acc-next-user"_s)}, {});
+    EXPECT_EQ(idsOf(recentRows().accounts), QStringList({u"acc-next-user"_s}));
+}
+
+TEST_F(LocalCacheTest, TheSignOutClearLeavesNothingOfTheRowsInTheFiles)
+{
+    const QByteArray earlier = "EARLIER SNAPSHOT PHARMACY 4471";
+    const QByteArray latest = "LATEST SNAPSHOT BAKERY 9023";
+    const auto fileBytes = [this] {
+        QByteArray bytes;
+        for (const QString &path : databaseFiles()) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                bytes += file.readAll();
+        }
+        return bytes;
+    };
+    install();
+    LocalCache::replaceAll({bankAccount(u"acc-1"_s)},
+                           {bankTransaction(u"tx-1"_s, QString::fromLatin1(earlier))});
+    LocalCache::replaceAll({bankAccount(u"acc-1"_s)},
+                           {bankTransaction(u"tx-2"_s, QString::fromLatin1(latest))});
+    recentRows();
+    ASSERT_TRUE(fileBytes().contains(latest)) << "the files are read as SQLite writes them";
+
+    LocalCache::clearForSignOut();
+
+    const QByteArray bytes = fileBytes();
+    EXPECT_FALSE(bytes.contains(latest));
+    EXPECT_FALSE(bytes.contains(earlier));
+    EXPECT_FALSE(bytes.contains("Harbour Bank"));
+}
+
+TEST_F(LocalCacheTest, AFailingSignOutClearIsReportedAndKeepsTheRows)
+{
+    install();
+    LocalCache::replaceAll({bankAccount(u"acc-1"_s)}, bankTransactions(2));
+    recentRows();
+    ASSERT_EQ(RawDatabase(databasePath()).execute("DROP TABLE cached_transaction"), SQLITE_OK);
+
+    LocalCache::clearForSignOut();
+
+    EXPECT_EQ(subsystemsOf(reporter()), QStringList({u"sign_out_cache"_s}));
+    // The accounts' deletion was not saved; the transactions cannot be read, which empties only
+    // their own list.
+    const LocalCache::RecentRows rows = recentRows();
+    EXPECT_EQ(idsOf(rows.accounts), QStringList({u"acc-1"_s}));
+    EXPECT_TRUE(rows.transactions.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "Models/OffboardedResponse.h"
+
+#include "FakeService.h"
+#include "Models/DecodeCase.h"
+#include "TestSupport/QtPrinters.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+using DecodeCase::Failure;
+using Kind = DecodingError::Kind;
+
+namespace {
+
+const nlohmann::json notice = {{"reason", "inactive"}, {"at", "2026-11-30T02:00:00Z"}};
+const OffboardedNotice inactive {OffboardedReason::inactive, u"2026-11-30T02:00:00Z"_s};
+
+TEST(OffboardedNotice, DecodeCases)
+{
+    using Row = DecodeCase::Row<OffboardedNotice>;
+    const Row rows[] {
+            {"every member", DecodeCase::text(notice), inactive},
+            {"a reason in another case", DecodeCase::with(notice, "reason", "Inactive"),
+             Failure {Kind::dataCorrupted, u"reason"_s}},
+            {"no time", DecodeCase::without(notice, {"at"}), Failure {Kind::keyNotFound, u"at"_s}},
+            {"a null reason", DecodeCase::with(notice, "reason", nullptr),
+             Failure {Kind::valueNotFound, u"reason"_s}},
+    };
+    DecodeCase::expectRows(rows);
+}
+
+TEST(OffboardedResponse, ANoticeThatDoesNotDecodeReadsAsNone)
+{
+    using Row = DecodeCase::Row<OffboardedResponse>;
+    const Row rows[] {
+            {"a notice", DecodeCase::text({{"offboarded", notice}}), OffboardedResponse {inactive}},
+            {"a null notice", R"({"offboarded": null})", OffboardedResponse {}},
+            {"no notice", R"({"detail": "none"})", OffboardedResponse {}},
+            {"a reason this client does not know",
+             DecodeCase::text({{"offboarded", {{"reason", "closed"}, {"at", "2026-11-30"}}}}),
+             OffboardedResponse {}},
+            {"a notice without its time",
+             DecodeCase::text({{"offboarded", {{"reason", "inactive"}}}}), OffboardedResponse {}},
+            {"a notice that is not an object", R"({"offboarded": "inactive"})",
+             OffboardedResponse {}},
+            {"an answer that is not an object", R"(["inactive"])",
+             Failure {Kind::typeMismatch, u"<root>"_s}},
+    };
+    DecodeCase::expectRows(rows);
+}
+
+TEST(OffboardedResponse, TheFakeServiceAnswerDecodes)
+{
+    const FakeService fake;
+    const auto answer
+            = Decoder::parse(QByteArray::fromStdString(fake.demo("bank-offboarded.json").dump()))
+                      .value<OffboardedResponse>();
+    EXPECT_EQ(answer.offboarded, std::nullopt) << "the demo user's bank is connected";
+}
+
+} // namespace

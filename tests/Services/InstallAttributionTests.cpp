@@ -1,0 +1,123 @@
+#include "Models/InstallSource.h"
+#include "Services/AttributionTokenStore.h"
+
+#include "Platform/Async.h"
+#include "TestSupport/RunTask.h"
+#include "TestSupport/ScopedPreferences.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using TestSupport::runTask;
+
+namespace {
+
+const QDateTime now = QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC);
+
+class AttributionTokenStoreTest : public ::testing::Test
+{
+protected:
+    AttributionTokenStore storeFetching(std::optional<QString> fresh)
+    {
+        return AttributionTokenStore(
+                UserDefaults::standard(),
+                [this, fresh] {
+                    ++m_fetches;
+                    return fresh;
+                },
+                [] { return now; });
+    }
+
+    TestSupport::ScopedPreferences m_preferences;
+    int m_fetches = 0;
+};
+
+TEST_F(AttributionTokenStoreTest, UsesACachedTokenFor23HoursThenOnlyAFreshOne)
+{
+    const struct
+    {
+        const char *name;
+        std::chrono::seconds age;
+        std::optional<QString> fresh;
+        std::optional<QString> expected;
+        int fetches;
+    } cases[] = {
+            {"22 hours old", 22h, u"fresh"_s, u"cached"_s, 0},
+            {"from the future", -1h, u"fresh"_s, u"cached"_s, 0},
+            {"23 hours old", 23h, u"fresh"_s, u"fresh"_s, 1},
+            {"expired and the refresh fails", 30h, std::nullopt, std::nullopt, 1},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        m_fetches = 0;
+        AttributionTokenStore(
+                UserDefaults::standard(), [] { return u"cached"_s; },
+                [age = testCase.age] { return now.addSecs(-age.count()); })
+                .fetchAndStore();
+
+        const auto store = storeFetching(testCase.fresh);
+        EXPECT_EQ(store.currentToken(), testCase.expected);
+        EXPECT_EQ(m_fetches, testCase.fetches);
+    }
+}
+
+TEST_F(AttributionTokenStoreTest, TheLaunchPrefetchLeavesAnyCachedTokenAlone)
+{
+    storeFetching(u"first"_s).prefetch();
+    EXPECT_EQ(m_fetches, 1);
+    ASSERT_TRUE(storeFetching(u"second"_s).loadStored());
+    EXPECT_EQ(storeFetching(u"second"_s).loadStored()->token, u"first"_s);
+
+    storeFetching(u"second"_s).prefetch();
+    EXPECT_EQ(m_fetches, 1);
+}
+
+TEST_F(AttributionTokenStoreTest, UnreadableCachedDataCountsAsNone)
+{
+    for (const QByteArray &data : {QByteArray("not json"), QByteArray(R"({"token": "t"})"),
+                                  QByteArray(R"({"token": 7, "fetchedAt": 1})")}) {
+        SCOPED_TRACE(data.toStdString());
+        UserDefaults::standard()->set(u"attributionToken"_s, data);
+        EXPECT_FALSE(storeFetching(std::nullopt).loadStored());
+    }
+}
+
+TEST(InstallSourceRegionCode, MapsThreeLetterStorefrontsToTwoLetterRegions)
+{
+    EXPECT_EQ(InstallSource::regionCode(u"AUS"), u"AU"_s);
+    EXPECT_EQ(InstallSource::regionCode(u"ESP"), u"ES"_s);
+    for (const QStringView code : {u"AU", u"AUST", u"", u"ZZZ"})
+        EXPECT_EQ(InstallSource::regionCode(code), std::nullopt) << code.toString().toStdString();
+}
+
+TEST(InstallSourceCurrent, GivesWhatIsGatheredInTimeAndNothingOnceTheTimeIsUp)
+{
+    TestSupport::ScopedPreferences preferences;
+    const AttributionTokenStore tokens(UserDefaults::standard(), [] { return u"token"_s; });
+
+    const InstallSource::StorefrontCode quick = []() -> QCoro::Task<std::optional<QString>> {
+        co_return u"AUS"_s;
+    };
+    EXPECT_EQ(runTask(InstallSource::current(tokens, quick, 2s)),
+              (InstallSource {u"token"_s, u"AU"_s}));
+
+    // Ends with the test, so that the dropped gathering does not outlive it.
+    Async::CancellationScope slowness;
+    const InstallSource::StorefrontCode slow
+            = [&slowness]() -> QCoro::Task<std::optional<QString>> {
+        co_await Async::sleep(5s, slowness.token());
+        co_return u"AUS"_s;
+    };
+    EXPECT_EQ(runTask(InstallSource::current(tokens, slow, 20ms)), InstallSource {});
+
+    const AttributionTokenStore linux(UserDefaults::standard(),
+                                      &AttributionTokenStore::attributionTokenFromSystem);
+    UserDefaults::standard()->remove(u"attributionToken"_s);
+    EXPECT_EQ(runTask(InstallSource::current(linux, &InstallSource::storefrontCountryCode, 2s)),
+              InstallSource {});
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+// The answers of a faked capability: every call waits until the test answers or fails it, so a
+// test decides when each request finishes, in which order, and with what.
+#pragma once
+
+#include "Networking/APIError.h"
+#include "TestSupport/Gate.h"
+
+#include <QCoroTask>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace TestSupport {
+
+template<typename T> class PendingAnswers
+{
+public:
+    PendingAnswers() = default;
+    PendingAnswers(const PendingAnswers &) = delete;
+    PendingAnswers &operator=(const PendingAnswers &) = delete;
+
+    // What the faked member returns.
+    QCoro::Task<T> next()
+    {
+        const auto call = std::make_shared<Call>();
+        m_calls.push_back(call);
+        co_await call->gate;
+        if (call->error)
+            std::rethrow_exception(call->error);
+        co_return std::move(*call->value);
+    }
+
+    // Calls made so far, answered or not.
+    int count() const { return int(m_calls.size()); }
+
+    // Resumes the call with that index (in the order calls were made) at once, on this stack.
+    void answer(int index, T value)
+    {
+        m_calls.at(index)->value = std::move(value);
+        m_calls.at(index)->gate.open();
+    }
+    // Fails the call as a request without an answer.
+    void fail(int index)
+    {
+        m_calls.at(index)->error = std::make_exception_ptr(APIError::noResponse());
+        m_calls.at(index)->gate.open();
+    }
+
+private:
+    struct Call
+    {
+        Gate gate;
+        std::optional<T> value;
+        std::exception_ptr error;
+    };
+
+    std::vector<std::shared_ptr<Call>> m_calls;
+};
+
+} // namespace TestSupport

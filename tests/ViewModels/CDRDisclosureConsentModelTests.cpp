@@ -1,0 +1,160 @@
+#include "ViewModels/Onboarding/CDRDisclosureConsentModel.h"
+
+#include "Networking/APIError.h"
+#include "Platform/Logging.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/FakeCDRDisclosureService.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using Content = CDRDisclosureConsentModel::Content;
+using TestSupport::runTask;
+
+namespace {
+
+class CDRDisclosureConsentModelTest : public ::testing::Test
+{
+protected:
+    void loadAnswering(const CDRDisclosureState &state)
+    {
+        auto loading = m_model->load();
+        m_service->states.answer(m_service->states.count() - 1, state);
+        runTask(std::move(loading));
+    }
+
+    std::shared_ptr<FakeCDRDisclosureService> m_service
+            = std::make_shared<FakeCDRDisclosureService>();
+    std::shared_ptr<CDRDisclosureConsentModel> m_model
+            = CDRDisclosureConsentModel::create(m_service);
+    QSignalSpy m_closes {m_model.get(), &CDRDisclosureConsentModel::closeRequested};
+    QSignalSpy m_failures {m_model.get(), &CDRDisclosureConsentModel::answerFailed};
+};
+
+TEST_F(CDRDisclosureConsentModelTest, ShowsTheLoadedDisclosureUntickedWhateverTheRecordedChoice)
+{
+    EXPECT_EQ(m_model->content(), Content::loading);
+    loadAnswering(disclosureState(false, true, true));
+    EXPECT_EQ(m_model->content(), Content::loaded);
+    EXPECT_EQ(m_model->title(), u"Email summaries"_s);
+    EXPECT_EQ(m_model->points(), (QStringList {u"Balances"_s, u"Upcoming bills"_s}));
+    EXPECT_EQ(m_model->declineTitle(), u"Not now"_s);
+    EXPECT_FALSE(m_model->isAccepted());
+    EXPECT_FALSE(m_model->canTurnOnEmail());
+}
+
+TEST_F(CDRDisclosureConsentModelTest, AFailedLoadShowsTheFailureTexts)
+{
+    QSignalSpy contentChanges(m_model.get(), &CDRDisclosureConsentModel::contentChanged);
+    auto loading = m_model->load();
+    m_service->states.fail(0);
+    runTask(std::move(loading));
+    EXPECT_EQ(m_model->content(), Content::loadFailed);
+    EXPECT_EQ(contentChanges.count(), 1);
+    EXPECT_EQ(m_model->loadFailedText(), u"We couldn't load this just now."_s);
+    EXPECT_TRUE(m_model->title().isEmpty());
+}
+
+TEST_F(CDRDisclosureConsentModelTest, TurningEmailOnNeedsTheTick)
+{
+    loadAnswering(disclosureState(true, false, false));
+    runTask(m_model->turnOnEmail());
+    EXPECT_TRUE(m_service->sentChoices.isEmpty()) << "nothing is sent without the tick";
+
+    QSignalSpy availability(m_model.get(), &CDRDisclosureConsentModel::canTurnOnEmailChanged);
+    for (const bool ticked : {true, false, true}) {
+        m_model->setAccepted(ticked);
+        EXPECT_EQ(m_model->canTurnOnEmail(), ticked);
+    }
+    EXPECT_EQ(availability.count(), 3);
+}
+
+TEST_F(CDRDisclosureConsentModelTest, EachAnswerSendsItsChoiceOnceAndClosesAfterTheRequest)
+{
+    struct Case
+    {
+        const char *name;
+        bool tick;
+        std::function<QCoro::Task<>(CDRDisclosureConsentModel &)> press;
+        bool sent;
+    };
+    const Case cases[] {
+            {"turn on email", true,
+             [](CDRDisclosureConsentModel &model) { return model.turnOnEmail(); }, true},
+            {"decline without the tick", false,
+             [](CDRDisclosureConsentModel &model) { return model.decline(); }, false},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        const auto model = CDRDisclosureConsentModel::create(m_service);
+        QSignalSpy closes(model.get(), &CDRDisclosureConsentModel::closeRequested);
+        model->setAccepted(row.tick);
+        const qsizetype sentBefore = m_service->sentChoices.size();
+
+        auto answering = row.press(*model);
+        EXPECT_TRUE(model->isWorking());
+        EXPECT_FALSE(model->canTurnOnEmail());
+        runTask(model->decline());
+        runTask(model->turnOnEmail());
+        EXPECT_EQ(m_service->sentChoices.mid(sentBefore), QList<bool> {row.sent})
+                << "a second press while the answer is sent does nothing";
+        EXPECT_EQ(closes.count(), 0) << "the sheet waits for the request";
+
+        m_service->choices.answer(m_service->choices.count() - 1, row.sent);
+        runTask(std::move(answering));
+        EXPECT_EQ(closes.count(), 1);
+        EXPECT_FALSE(model->isWorking());
+    }
+}
+
+TEST_F(CDRDisclosureConsentModelTest, AFailedAnswerStillClosesAndIsReportedWithItsSentence)
+{
+    loadAnswering(disclosureState(true, false, false));
+    m_model->setAccepted(true);
+    auto answering = m_model->turnOnEmail();
+    m_service->choices.fail(0);
+    runTask(std::move(answering));
+
+    EXPECT_EQ(m_closes.count(), 1);
+    ASSERT_EQ(m_failures.count(), 1);
+    EXPECT_EQ(m_failures.first().first().toString(), APIError::noResponse().errorDescription());
+    EXPECT_FALSE(m_model->isWorking());
+}
+
+TEST_F(CDRDisclosureConsentModelTest, ASuccessfulAnswerReportsNoFailure)
+{
+    auto answering = m_model->decline();
+    m_service->choices.answer(0, false);
+    runTask(std::move(answering));
+    EXPECT_EQ(m_closes.count(), 1);
+    EXPECT_EQ(m_failures.count(), 0);
+}
+
+TEST_F(CDRDisclosureConsentModelTest, AnAnswerFinishesAfterTheSheetLetGoOfItsModel)
+{
+    m_model->setAccepted(true);
+    auto answering = m_model->turnOnEmail();
+    const std::weak_ptr<CDRDisclosureConsentModel> model = m_model;
+    m_model.reset();
+    EXPECT_FALSE(model.expired()) << "the answer keeps its model";
+
+    m_service->choices.answer(0, true);
+    runTask(std::move(answering));
+    EXPECT_EQ(m_closes.count(), 1);
+    EXPECT_TRUE(model.expired());
+}
+
+TEST_F(CDRDisclosureConsentModelTest, ALoadStopsWithItsModel)
+{
+    auto loading = m_model->load();
+    const std::weak_ptr<CDRDisclosureConsentModel> model = m_model;
+    m_model.reset();
+    EXPECT_TRUE(model.expired()) << "a load does not keep its model";
+    runTask(std::move(loading));
+    m_service->states.answer(0, disclosureState(true, false, false));
+}
+
+} // namespace
