@@ -3,6 +3,7 @@
 #include "Platform/Decoder.h"
 #include "Platform/DecodingError.h"
 #include "Platform/JsonBody.h"
+#include "Platform/MainThread.h"
 #include "Platform/SharedInstance.h"
 #include "Platform/UserDefaults.h"
 #include "Services/BankingService.h"
@@ -10,10 +11,8 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/CategoryName.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
-#include <QThread>
 
 #include <exception>
 
@@ -30,11 +29,6 @@ SharedInstance<CategoryStore> &sharedStore()
                                       &CategoryStore::appLanguageCode, true});
     });
     return shared;
-}
-
-bool isOnMainThread()
-{
-    return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 } // namespace
@@ -118,13 +112,7 @@ void CategoryStore::clearForSignOut()
     // Removed before the main-thread step, so that a store this step creates starts on the
     // fallback.
     UserDefaults::standard()->remove(storedCatalogKey);
-    if (isOnMainThread()) {
-        shared()->resetForSignOut();
-        return;
-    }
-    QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { shared()->resetForSignOut(); },
-            Qt::QueuedConnection);
+    runOnMainThread([] { shared()->resetForSignOut(); });
 }
 
 QString CategoryStore::appLanguageCode()

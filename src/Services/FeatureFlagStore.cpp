@@ -1,11 +1,9 @@
 #include "Services/FeatureFlagStore.h"
 
 #include "Platform/Async.h"
+#include "Platform/MainThread.h"
 #include "Platform/SharedInstance.h"
 #include "Services/AnalyticsTracking.h"
-
-#include <QCoreApplication>
-#include <QThread>
 
 using namespace Qt::StringLiterals;
 
@@ -197,13 +195,7 @@ void FeatureFlagStore::fallBack(ArmFallbackReason reason)
 void FeatureFlagStore::clearForSignOut()
 {
     OnboardingArmCache().clear();
-    const auto resetShared = [] {
-        shared()->reset();
-    };
-    if (QThread::currentThread() == QCoreApplication::instance()->thread())
-        resetShared();
-    else
-        QMetaObject::invokeMethod(QCoreApplication::instance(), resetShared, Qt::QueuedConnection);
+    runOnMainThread([] { shared()->reset(); });
 }
 
 void FeatureFlagStore::reset()

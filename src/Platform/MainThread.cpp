@@ -1,0 +1,20 @@
+#include "Platform/MainThread.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
+
+bool isOnMainThread()
+{
+    const auto *application = QCoreApplication::instance();
+    return !application || QThread::currentThread() == application->thread();
+}
+
+void runOnMainThread(std::function<void()> work)
+{
+    if (isOnMainThread())
+        work();
+    else
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work),
+                                  Qt::QueuedConnection);
+}
