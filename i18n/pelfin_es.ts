@@ -122,5 +122,257 @@
         <source>You can change this any time in Settings.</source>
         <translation>Puedes cambiarlo cuando quieras en Ajustes.</translation>
     </message>
+    <message>
+        <source>Not signed in</source>
+        <translation>No has iniciado sesión</translation>
+    </message>
+    <message>
+        <source>Orvanta is locked</source>
+        <translation>Orvanta está bloqueada</translation>
+    </message>
+    <message>
+        <source>Finish setting up first</source>
+        <translation>Termina la configuración primero</translation>
+    </message>
+    <message>
+        <source>Sign in to Orvanta to see your account here.</source>
+        <translation>Inicia sesión en Orvanta para ver tu cuenta aquí.</translation>
+    </message>
+    <message>
+        <source>Unlock Orvanta to see your account here.</source>
+        <translation>Desbloquea Orvanta para ver tu cuenta aquí.</translation>
+    </message>
+    <message>
+        <source>This shows here once you are into Orvanta.</source>
+        <translation>Esto aparecerá aquí cuando hayas entrado en Orvanta.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Banks</source>
+        <translation>Bancos</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Available once we&apos;ve seen a few more transactions.</source>
+        <translation>Disponible cuando hayamos visto algunas transacciones más.</translation>
+    </message>
+    <message>
+        <source>Connect a bank first.</source>
+        <translation>Primero conecta un banco.</translation>
+    </message>
+    <message>
+        <source>Not available yet.</source>
+        <translation>Aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Passkeys are not available right now.</source>
+        <translation>Las llaves de acceso no están disponibles en este momento.</translation>
+    </message>
+    <message>
+        <source>That took too long. Please try again.</source>
+        <translation>Eso tardó demasiado. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>We could not save that passkey. Please try again.</source>
+        <translation>No pudimos guardar esa llave de acceso. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>We could not sign you in with that passkey.</source>
+        <translation>No pudimos iniciar tu sesión con esa llave de acceso.</translation>
+    </message>
+    <message>
+        <source>This device already has a passkey for your account.</source>
+        <translation>Este dispositivo ya tiene una llave de acceso para tu cuenta.</translation>
+    </message>
+    <message>
+        <source>You have reached the limit of passkeys. Remove one to add another.</source>
+        <translation>Llegaste al límite de llaves de acceso. Elimina una para agregar otra.</translation>
+    </message>
+    <message>
+        <source>This is your only way to sign in, so it cannot be removed.</source>
+        <translation>Es tu única forma de iniciar sesión, así que no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>That is not your current password. Check it and try again.</source>
+        <translation>Esa no es tu contraseña actual. Revísala y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Enter the code we emailed you.</source>
+        <translation>Ingresa el código que te enviamos por correo.</translation>
+    </message>
+    <message>
+        <source>That code is not right. Check the email and try again.</source>
+        <translation>Ese código no es correcto. Revisa el correo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>That code has expired. Send a new code and try again.</source>
+        <translation>Ese código caducó. Envía uno nuevo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Too many wrong tries. Send a new code and try again.</source>
+        <translation>Demasiados intentos fallidos. Envía un código nuevo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Wait a minute before asking for another code.</source>
+        <translation>Espera un minuto antes de pedir otro código.</translation>
+    </message>
+    <message>
+        <source>Your account does not need a code. Try again.</source>
+        <translation>Tu cuenta no necesita un código. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This app is not linked to the site yet. Try again later, or update the app.</source>
+        <translation>Esta app todavía no está vinculada al sitio. Vuelve a intentarlo más tarde o actualiza la app.</translation>
+    </message>
+    <message>
+        <source>There is no passkey for this site on this device.</source>
+        <translation>No hay ninguna llave de acceso para este sitio en este dispositivo.</translation>
+    </message>
+    <message>
+        <source>This device already has a passkey for this account.</source>
+        <translation>Este dispositivo ya tiene una llave de acceso para esta cuenta.</translation>
+    </message>
+    <message>
+        <source>The passkey sheet could not open. Bring the app to the front and try again.</source>
+        <translation>No se pudo abrir la ventana de la llave de acceso. Trae la app al frente y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This device did not act on the passkey request. Try again.</source>
+        <translation>Este dispositivo no respondió a la solicitud de la llave de acceso. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This device sent back a passkey answer we could not read. Try again.</source>
+        <translation>Este dispositivo devolvió una respuesta de llave de acceso que no pudimos leer. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>We could not use a passkey on this device. Check that your security key is plugged in and try again.</source>
+        <translation>No pudimos usar una llave de acceso en este dispositivo. Comprueba que tu llave de seguridad esté conectada y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t start returning your money, so your account can&apos;t be deleted yet. Contact support and we&apos;ll finish it for you.</source>
+        <translation>No pudimos empezar a devolverte tu dinero, así que aún no podemos eliminar tu cuenta. Contacta con soporte y la terminaremos por ti.</translation>
+    </message>
+    <message>
+        <source>Your account deletion is on hold for now. We&apos;ll carry on as soon as we can.</source>
+        <translation>La eliminación de tu cuenta está en pausa por ahora. Continuaremos en cuanto podamos.</translation>
+    </message>
+    <message>
+        <source>We could not sign you in with Apple. Try again.</source>
+        <translation>No pudimos iniciar tu sesión con Apple. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <translation>este ordenador</translation>
+    </message>
+    <message>
+        <source>We could not sign you in. Try again.</source>
+        <translation>No pudimos iniciar tu sesión. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Australian Dollar</source>
+        <translation>Dólar australiano</translation>
+    </message>
+    <message>
+        <source>US Dollar</source>
+        <translation>Dólar estadounidense</translation>
+    </message>
+    <message>
+        <source>New Zealand Dollar</source>
+        <translation>Dólar neozelandés</translation>
+    </message>
+    <message>
+        <source>British Pound</source>
+        <translation>Libra esterlina</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>Canadian Dollar</source>
+        <translation>Dólar canadiense</translation>
+    </message>
+    <message>
+        <source>Singapore Dollar</source>
+        <translation>Dólar de Singapur</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change your currency. Please try again.</source>
+        <translation>No pudimos cambiar tu moneda. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Opens the download page for the new version</source>
+        <translation>Abre la página de descarga de la nueva versión</translation>
+    </message>
+    <message>
+        <source>That did not complete. Please try again.</source>
+        <translation>No se pudo completar. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>An account already exists for that email address. Sign in with your email and password instead.</source>
+        <translation>Ya existe una cuenta con ese correo electrónico. Inicia sesión con tu correo y tu contraseña.</translation>
+    </message>
+    <message>
+        <source>Apple did not share an email address with us, so we could not open your account. If you just deleted an account, wait a few seconds and try again. If it keeps happening, open your Apple ID settings on an Apple device or on the web, stop using Sign in with Apple for Orvanta, then sign in again.</source>
+        <translation>Apple no compartió ninguna dirección de correo electrónico con nosotros, así que no pudimos abrir tu cuenta. Si acabas de eliminar una cuenta, espera unos segundos y vuelve a intentarlo. Si sigue ocurriendo, abre los ajustes de tu ID de Apple en un dispositivo Apple o en la web, deja de usar Iniciar sesión con Apple para Orvanta y vuelve a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no Orvanta account for this Apple ID. Sign up first.</source>
+        <translation>No hay ninguna cuenta de Orvanta para este ID de Apple. Regístrate primero.</translation>
+    </message>
+    <message>
+        <source>That sign-in took too long. Please try again.</source>
+        <translation>El inicio de sesión tardó demasiado. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>Algo salió mal.</translation>
+    </message>
+    <message>
+        <source>You&apos;re connected.</source>
+        <translation>Conexión establecida.</translation>
+    </message>
+    <message>
+        <source>Loading your accounts…</source>
+        <translation>Cargando tus cuentas…</translation>
+    </message>
+    <message>
+        <source>Your bank is connected.</source>
+        <translation>Tu banco está conectado.</translation>
+    </message>
+    <message>
+        <source>Some of your accounts or transactions may still be on their way. We&apos;ll keep syncing in the background and let you know when everything is in.</source>
+        <translation>Es posible que algunas de tus cuentas o transacciones aún estén en camino. Seguiremos sincronizando en segundo plano y te avisaremos cuando todo esté listo.</translation>
+    </message>
+    <message>
+        <source>Received an invalid consent URL.</source>
+        <translation>Se recibió un enlace de consentimiento no válido.</translation>
+    </message>
+    <message>
+        <source>Connection is taking longer than expected. Check back shortly or try again.</source>
+        <translation>La conexión está tardando más de lo esperado. Vuelve a comprobarlo en un rato o inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Please fill in all fields.</source>
+        <translation>Completa todos los campos.</translation>
+    </message>
+    <message>
+        <source>Password updated. Sign in with your new password.</source>
+        <translation>Contraseña actualizada. Inicia sesión con tu nueva contraseña.</translation>
+    </message>
+    <message>
+        <source>Email verified. Sign in to finish setting up.</source>
+        <translation>Correo verificado. Inicia sesión para terminar la configuración.</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,11 @@ constexpr std::array<QStringView, 1> rawValues {u"inactive"};
 
 } // namespace
 
+QList<OffboardedReason> OffboardedReason::allCases()
+{
+    return {inactive};
+}
+
 std::optional<OffboardedReason> OffboardedReason::fromRawValue(QStringView rawValue)
 {
     return RawValues::find<Value>(rawValues, rawValue);

@@ -1,6 +1,7 @@
 // Why the service disconnected a user's bank and deleted what it held from it.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -18,6 +19,7 @@ public:
         : m_value(value)
     { }
 
+    static QList<OffboardedReason> allCases();
     // Exact, case-sensitive: "inactive".
     static std::optional<OffboardedReason> fromRawValue(QStringView rawValue);
     // A JSON string holding a raw value; any other text is data corrupted.

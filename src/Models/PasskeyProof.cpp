@@ -4,20 +4,21 @@
 
 PasskeyProof PasskeyProof::password(const QString &currentPassword)
 {
-    return PasskeyProof(Kind::password, currentPassword);
+    return PasskeyProof(PasskeyProofKind::password, currentPassword);
 }
 
 PasskeyProof PasskeyProof::emailedCode(const QString &code)
 {
-    return PasskeyProof(Kind::emailedCode, code);
+    return PasskeyProof(PasskeyProofKind::emailedCode, code);
 }
 
-PasskeyProof::PasskeyProof(Kind kind, const QString &text)
+PasskeyProof::PasskeyProof(PasskeyProofKind kind, const QString &text)
     : m_kind(kind)
     , m_text(text)
 { }
 
 JsonBody PasskeyProof::body() const
 {
-    return JsonBody().set(m_kind == Kind::password ? "currentPassword" : "code", m_text);
+    return JsonBody().set(m_kind == PasskeyProofKind::password ? "currentPassword" : "code",
+                          m_text);
 }

@@ -2,6 +2,8 @@
 // the service e-mailed to it when the service asks for one instead.
 #pragma once
 
+#include "Models/PasskeyProofKind.h"
+
 #include <QString>
 
 class JsonBody;
@@ -12,6 +14,10 @@ public:
     static PasskeyProof password(const QString &currentPassword);
     static PasskeyProof emailedCode(const QString &code);
 
+    PasskeyProofKind kind() const { return m_kind; }
+    // The password or the code, as the user typed it.
+    const QString &text() const { return m_text; }
+
     // The whole body of the registration-options request, one text member:
     // {"currentPassword": ...} or {"code": ...}.
     JsonBody body() const;
@@ -20,10 +26,8 @@ public:
     friend bool operator==(const PasskeyProof &, const PasskeyProof &) = default;
 
 private:
-    enum class Kind { password, emailedCode };
+    PasskeyProof(PasskeyProofKind kind, const QString &text);
 
-    PasskeyProof(Kind kind, const QString &text);
-
-    Kind m_kind;
+    PasskeyProofKind m_kind;
     QString m_text;
 };

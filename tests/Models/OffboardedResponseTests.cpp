@@ -30,6 +30,17 @@ TEST(OffboardedNotice, DecodeCases)
     DecodeCase::expectRows(rows);
 }
 
+TEST(OffboardedReason, OnlyTheExactRawValueMakesAReason)
+{
+    EXPECT_EQ(OffboardedReason::allCases(), QList<OffboardedReason> {OffboardedReason::inactive});
+    for (const OffboardedReason reason : OffboardedReason::allCases())
+        EXPECT_EQ(OffboardedReason::fromRawValue(reason.rawValue()), reason);
+    for (const QString &other : {u"Inactive"_s, u"inactive "_s, u""_s, u"closed"_s}) {
+        SCOPED_TRACE(other.toStdString());
+        EXPECT_EQ(OffboardedReason::fromRawValue(other), std::nullopt);
+    }
+}
+
 TEST(OffboardedResponse, ANoticeThatDoesNotDecodeReadsAsNone)
 {
     using Row = DecodeCase::Row<OffboardedResponse>;

@@ -1,6 +1,7 @@
 #include "FakeService.h"
 
 #include "ConnectionServer.h"
+#include "DemoAccounts.h"
 #include "DemoData.h"
 #include "DemoUser.h"
 #include "RoutePattern.h"
@@ -214,6 +215,7 @@ FakeService::Impl::Impl(const std::filesystem::path &dataDirectory)
     : demo(dataDirectory)
 {
     addDemoRoutes(routes, demo);
+    Fake::DemoAccounts::addRoutes(routes);
     Fake::DemoUser::addRoutes(routes);
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
         serve(request, response);

@@ -1,0 +1,29 @@
+// Carries a finished bank consent from the link handler to the connect-bank screen: the bank's
+// consent page ends by opening the application's "bank-connected" link, and its query items are
+// what the service needs to finish the connection.
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// Main thread only.
+class BankConsentRelay : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The link handler delivers here and every live connect-bank model listens; tests install
+    // their own.
+    static std::shared_ptr<BankConsentRelay> shared();
+    // None makes a new one on the next shared().
+    static void setShared(std::shared_ptr<BankConsentRelay> relay);
+
+    // The link's query items, name to value (empty when the link had none).
+    void deliver(const QMap<QString, QString> &params);
+
+Q_SIGNALS:
+    void consentCompleted(const QMap<QString, QString> &params);
+};

@@ -1,0 +1,52 @@
+#include "Platform/WidgetCenter.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QString>
+
+#include <atomic>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The widget host's address on the session bus.
+constexpr auto hostService = "app.pelfin.Pelfin.WidgetHost"_L1;
+constexpr auto hostPath = "/WidgetHost"_L1;
+constexpr auto hostInterface = "app.pelfin.WidgetHost"_L1;
+constexpr auto reloadMethod = "ReloadAllTimelines"_L1;
+
+class DBusWidgetCenter final : public WidgetCenter
+{
+public:
+    void reloadAllTimelines() override
+    {
+        auto bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected())
+            return;
+        auto message = QDBusMessage::createMethodCall(hostService, hostPath, hostInterface,
+                                                      reloadMethod);
+        // Widgets nobody has placed need no host started for them.
+        message.setAutoStartService(false);
+        // Nobody waits for the answer: an error (no host on the bus) is dropped with it.
+        [[maybe_unused]] const QDBusPendingCall pending = bus.asyncCall(message);
+    }
+};
+
+std::atomic<WidgetCenter *> installed {nullptr};
+
+} // namespace
+
+WidgetCenter &WidgetCenter::shared()
+{
+    if (auto *center = installed.load())
+        return *center;
+    static DBusWidgetCenter client;
+    return client;
+}
+
+void WidgetCenter::setShared(WidgetCenter *center)
+{
+    installed.store(center);
+}

@@ -1,0 +1,102 @@
+#include "Services/AccountDeletionService.h"
+
+#include "Models/PendingDeletionEnvelope.h"
+#include "Networking/APIClient.h"
+#include "Networking/Routers/AuthRouter.h"
+
+// Nothing of the service is touched once a request is under way, so a caller may let the service
+// go before the answer arrives.
+
+namespace {
+
+// A body that does not decode is a failed answer like any other: the caller gets an APIError
+// with a sentence to show, and the DecodingError (with its coding path) stays inside it.
+template<typename T> T decodedBody(const QByteArray &body)
+{
+    try {
+        return Decoder::parse(body).value<T>();
+    } catch (const DecodingError &) {
+        throw APIError::decodingFailed(std::current_exception());
+    }
+}
+
+std::optional<PendingDeletion> pendingDeletionOf(const StatusAndBody &answer)
+{
+    switch (answer.status) {
+    case 404:
+        return std::nullopt;
+    case 200:
+        return decodedBody<PendingDeletionEnvelope>(answer.body).deletion;
+    default:
+        throw APIError::fromStatus(answer.status, answer.body);
+    }
+}
+
+} // namespace
+
+AccountDeletionService::AccountDeletionService(APIClient &client)
+    : m_client(client)
+{ }
+
+AccountDeletionService::AccountDeletionService()
+    : AccountDeletionService(APIClient::shared())
+{ }
+
+QCoro::Task<std::optional<PendingDeletion>> AccountDeletionService::fetchPendingDeletion()
+{
+    auto asking = m_client.requestStatus(AuthRouter::deletionStatus());
+    const StatusAndBody answer = co_await asking;
+    co_return pendingDeletionOf(answer);
+}
+
+QCoro::Task<DeletionOutcome> AccountDeletionService::requestDeletion()
+{
+    auto asking = m_client.requestStatus(AuthRouter::deleteAccount());
+    const StatusAndBody answer = co_await asking;
+    co_return decodeDeletionOutcome(answer);
+}
+
+QCoro::Task<DeletionOutcome> AccountDeletionService::requestDeletionWithCashOut()
+{
+    auto asking = m_client.requestStatus(AuthRouter::requestDeletionWithCashOut());
+    const StatusAndBody answer = co_await asking;
+    co_return decodeDeletionOutcome(answer);
+}
+
+QCoro::Task<CancelDeletionOutcome> AccountDeletionService::cancelDeletion()
+{
+    auto asking = m_client.requestStatus(AuthRouter::cancelDeletion());
+    const StatusAndBody answer = co_await asking;
+    co_return decodeCancelOutcome(answer);
+}
+
+DeletionOutcome AccountDeletionService::decodeDeletionOutcome(const StatusAndBody &answer)
+{
+    switch (answer.status) {
+    case 409:
+        return {decodedBody<DeletionRefusal>(answer.body)};
+    case 204:
+        return {DeletionOutcome::Deleted {}};
+    case 202:
+        return {decodedBody<PendingDeletionEnvelope>(answer.body).deletion};
+    default:
+        throw APIError::fromStatus(answer.status, answer.body);
+    }
+}
+
+CancelDeletionOutcome AccountDeletionService::decodeCancelOutcome(const StatusAndBody &answer)
+{
+    switch (answer.status) {
+    case 202:
+        return {decodedBody<PendingDeletionEnvelope>(answer.body).deletion};
+    case 204:
+        return {CancelDeletionOutcome::Cancelled {}};
+    case 409:
+        return {CancelDeletionOutcome::TooLate {decodedBody<DeletionRefusal>(answer.body).error}};
+    case 503:
+        return {CancelDeletionOutcome::Unavailable {
+                decodedBody<DeletionRefusal>(answer.body).error}};
+    default:
+        throw APIError::fromStatus(answer.status, answer.body);
+    }
+}

@@ -1,0 +1,16 @@
+// Changes the signed-in user's profile at the service.
+#pragma once
+
+#include "Models/ProfileChanges.h"
+#include "Models/UserProfile.h"
+
+#include <QCoroTask>
+
+class ProfileUpdating
+{
+public:
+    virtual ~ProfileUpdating() = default;
+
+    // Sends only the members the changes set and gives the profile as the service now holds it.
+    virtual QCoro::Task<UserProfile> updateProfile(ProfileChanges changes) = 0;
+};

@@ -1,0 +1,45 @@
+#include "Services/UserStore.h"
+
+#include "Platform/MainThread.h"
+#include "Platform/SharedInstance.h"
+
+namespace {
+
+SharedInstance<UserStore> &sharedStore()
+{
+    static SharedInstance<UserStore> shared([] { return std::make_shared<UserStore>(); });
+    return shared;
+}
+
+} // namespace
+
+UserStore::UserStore(QObject *parent)
+    : QObject(parent)
+{ }
+
+std::shared_ptr<UserStore> UserStore::shared()
+{
+    return sharedStore().get();
+}
+
+void UserStore::setShared(std::shared_ptr<UserStore> store)
+{
+    sharedStore().set(std::move(store));
+}
+
+void UserStore::setUser(const std::optional<UserProfile> &user)
+{
+    m_user = user;
+    Q_EMIT userChanged();
+}
+
+void UserStore::clearForSignOut()
+{
+    runOnMainThread([] { shared()->resetForSignOut(); });
+}
+
+void UserStore::resetForSignOut()
+{
+    ++m_signOutGeneration;
+    setUser(std::nullopt);
+}

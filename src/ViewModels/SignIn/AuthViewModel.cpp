@@ -1,0 +1,311 @@
+#include "ViewModels/SignIn/AuthViewModel.h"
+
+#include "App/AppRouting.h"
+#include "App/PendingAuthStore.h"
+#include "Models/LoginOutcome.h"
+#include "Networking/APIClient.h"
+#include "Platform/Logging.h"
+#include "Services/AnalyticsTracking.h"
+#include "Services/AttributionTokenStore.h"
+#include "Services/AuthService.h"
+#include "Shared/AppLanguage.h"
+#include "ViewModels/SignIn/SignInFailure.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <utility>
+#include <variant>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Sign-up never waits longer than this for where the application was installed from.
+constexpr auto installSourceTimeout = 2s;
+
+// Space separators and tabs; a line break is text.
+bool isBlank(const QString &text)
+{
+    return std::ranges::all_of(text, [](QChar character) {
+        return character == u'\t' || character.category() == QChar::Separator_Space;
+    });
+}
+
+QCoro::Task<InstallSource> gatherInstallSource()
+{
+    return InstallSource::current(AttributionTokenStore::shared(),
+                                  InstallSource::storefrontCountryCode, installSourceTimeout);
+}
+
+AnalyticsParameters emailMethod()
+{
+    return {{u"method"_s, u"email"_s}};
+}
+
+} // namespace
+
+AuthViewModel::AuthViewModel(Dependencies dependencies)
+    : m_service(std::move(dependencies.service))
+    , m_loginService(dependencies.loginService ? std::move(dependencies.loginService) : m_service)
+    , m_emailVerifier(dependencies.emailVerifier ? std::move(dependencies.emailVerifier)
+                                                 : m_service)
+    , m_installSource(dependencies.installSource ? std::move(dependencies.installSource)
+                                                 : gatherInstallSource)
+{ }
+
+std::shared_ptr<AuthViewModel> AuthViewModel::create()
+{
+    return create({.service = std::make_shared<AuthService>()});
+}
+
+std::shared_ptr<AuthViewModel> AuthViewModel::create(Dependencies dependencies)
+{
+    return std::shared_ptr<AuthViewModel>(new AuthViewModel(std::move(dependencies)));
+}
+
+void AuthViewModel::setEmail(const QString &email)
+{
+    if (m_email == email)
+        return;
+    m_email = email;
+    Q_EMIT emailChanged();
+}
+
+void AuthViewModel::setPassword(const QString &password)
+{
+    if (m_password == password)
+        return;
+    m_password = password;
+    Q_EMIT passwordChanged();
+}
+
+void AuthViewModel::setFirstName(const QString &firstName)
+{
+    if (m_firstName == firstName)
+        return;
+    m_firstName = firstName;
+    Q_EMIT firstNameChanged();
+}
+
+void AuthViewModel::setLastName(const QString &lastName)
+{
+    if (m_lastName == lastName)
+        return;
+    m_lastName = lastName;
+    Q_EMIT lastNameChanged();
+}
+
+void AuthViewModel::setVerificationCode(const QString &code)
+{
+    if (m_verificationCode == code)
+        return;
+    m_verificationCode = code;
+    Q_EMIT verificationCodeChanged();
+}
+
+bool AuthViewModel::requireFilled(const QStringList &texts)
+{
+    if (std::ranges::none_of(texts, isBlank))
+        return true;
+    setError(AppLanguage::localized("Please fill in all fields."));
+    return false;
+}
+
+QCoro::Task<> AuthViewModel::logIn()
+{
+    if (!requireFilled({m_email, m_password}))
+        co_return;
+    const auto self = shared_from_this();
+    auto running = gatedRun([this, email = m_email, password = m_password]() -> QCoro::Task<> {
+        auto submitting = m_loginService->submitLogin(email, password);
+        const LoginOutcome outcome = co_await submitting;
+        // Whatever account waited for its confirmation here has been left behind.
+        m_pendingPassword.clear();
+        continueSignIn(outcome);
+    });
+    co_await running;
+}
+
+QCoro::Task<> AuthViewModel::signUp()
+{
+    if (!requireFilled({m_firstName, m_lastName, m_email, m_password}))
+        co_return;
+    trackAnalyticsEvent(AnalyticsEvent::signupStarted, emailMethod());
+    const auto self = shared_from_this();
+    auto running = gatedRun([this, email = m_email, password = m_password, firstName = m_firstName,
+                             lastName = m_lastName]() -> QCoro::Task<> {
+        auto gathering = m_installSource();
+        const InstallSource installSource = co_await gathering;
+        auto signingUp = m_service->signUp(email, password, firstName, lastName, installSource);
+        co_await signingUp;
+        trackAnalyticsEvent(AnalyticsEvent::signupCompleted, emailMethod());
+
+        m_verifyGate.reset();
+        m_pendingVerificationEmail = email;
+        m_pendingPassword = password;
+        PendingAuthStore::save({PendingAuthStep::VerifyEmail {email}});
+        router().pushAuthRoute(AuthRoute::verifyEmailFor(email));
+    });
+    co_await running;
+}
+
+QCoro::Task<> AuthViewModel::verifyEmail()
+{
+    if (!requireFilled({m_verificationCode}) || !m_verifyGate.tryBegin())
+        co_return;
+    const auto self = shared_from_this();
+    auto running = gatedRun([this, code = m_verificationCode]() -> QCoro::Task<> {
+        auto verifying = m_emailVerifier->verifyEmail(code);
+        const StatusAndBody answer = co_await verifying;
+        const bool confirmedBefore = SignupVerifyGate::alreadyVerified(answer.status, answer.body);
+        m_verifyGate.markVerified();
+        if (!confirmedBefore)
+            trackAnalyticsEvent(AnalyticsEvent::verificationCompleted);
+
+        const QString password = std::exchange(m_pendingPassword, QString());
+        if (m_pendingVerificationEmail && !password.isEmpty()) {
+            std::optional<LoginOutcome> outcome;
+            try {
+                auto signingIn = m_loginService->submitLogin(*m_pendingVerificationEmail, password);
+                outcome = co_await signingIn;
+            } catch (const std::exception &error) {
+                // The address is confirmed all the same; the user signs in on the sign-in screen.
+                qCInfo(lcAuth) << "Signing in after the e-mail confirmation failed:"
+                               << error.what();
+            }
+            if (outcome) {
+                continueSignIn(*outcome);
+                co_return;
+            }
+        }
+        returnToSignInAfterVerification();
+    });
+    co_await running;
+    m_verifyGate.finishAttempt();
+}
+
+QCoro::Task<bool> AuthViewModel::resendVerification(const QString &email)
+{
+    const auto self = shared_from_this();
+    auto running = gatedRun([this, email]() -> QCoro::Task<> {
+        auto sending = m_service->resendVerification(email);
+        co_await sending;
+    });
+    co_return co_await running;
+}
+
+QCoro::Task<bool> AuthViewModel::requestPasswordReset()
+{
+    const auto self = shared_from_this();
+    auto running = gatedRun([this, email = m_email]() -> QCoro::Task<> {
+        auto sending = m_service->requestPasswordReset(email);
+        co_await sending;
+        if (!m_passwordResetSent) {
+            m_passwordResetSent = true;
+            Q_EMIT passwordResetSentChanged();
+        }
+    });
+    co_return co_await running;
+}
+
+QCoro::Task<bool> AuthViewModel::confirmPasswordReset(const QString &code)
+{
+    const auto self = shared_from_this();
+    auto running = gatedRun([this, code, password = m_password]() -> QCoro::Task<> {
+        auto sending = m_service->confirmPasswordReset(code, password);
+        co_await sending;
+        setPassword({});
+        // A new password makes any password held for a confirmation sign-in worthless.
+        m_pendingPassword.clear();
+        router().setAuthPath({});
+        setNotice(AppLanguage::localized("Password updated. Sign in with your new password."));
+        router().pushAuthRoute(AuthRoute::of(AuthRoute::login));
+    });
+    co_return co_await running;
+}
+
+QCoro::Task<bool> AuthViewModel::gatedRun(std::function<QCoro::Task<>()> body)
+{
+    if (m_isLoading)
+        co_return false;
+    setError(std::nullopt);
+    setNotice(std::nullopt);
+    setLoading(true);
+    std::optional<QString> failure;
+    try {
+        auto running = body();
+        co_await running;
+    } catch (const std::exception &error) {
+        failure = signInFailureSentence(error);
+    }
+    if (failure)
+        setError(failure);
+    setLoading(false);
+    co_return true;
+}
+
+void AuthViewModel::continueSignIn(const LoginOutcome &outcome)
+{
+    if (const auto *session = std::get_if<LoginResponse>(&outcome.value)) {
+        router().startSession(session->accessToken, session->refreshToken);
+        return;
+    }
+    // The screen always takes six digits, whatever length the challenge names.
+    const auto &challenge = std::get<LoginChallenge>(outcome.value);
+    PendingAuthStore::save({PendingAuthStep::LoginCode {challenge.challengeId, challenge.sentTo}});
+    router().pushAuthRoute(AuthRoute::loginCodeFor(challenge.challengeId, challenge.sentTo));
+}
+
+// The password lived in memory only, so after a restart (or a failed sign-in) the user signs in
+// by hand, with the address of the account just confirmed when it is known.
+void AuthViewModel::returnToSignInAfterVerification()
+{
+    std::optional<QString> email = m_pendingVerificationEmail;
+    if (!email) {
+        if (const auto step = PendingAuthStore::load()) {
+            if (const auto *verification = std::get_if<PendingAuthStep::VerifyEmail>(&step->value))
+                email = verification->email;
+        }
+    }
+    PendingAuthStore::clearForSignOut();
+    router().setAuthPath({});
+    if (email)
+        setEmail(*email);
+    setNotice(AppLanguage::localized("Email verified. Sign in to finish setting up."));
+    router().pushAuthRoute(AuthRoute::of(AuthRoute::login));
+}
+
+void AuthViewModel::setLoading(bool loading)
+{
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    Q_EMIT isLoadingChanged();
+}
+
+void AuthViewModel::setError(const std::optional<QString> &error)
+{
+    if (m_error == error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}
+
+void AuthViewModel::setNotice(const std::optional<QString> &notice)
+{
+    if (m_notice == notice)
+        return;
+    m_notice = notice;
+    Q_EMIT noticeChanged();
+}
+
+AppRouting &AuthViewModel::router()
+{
+    AppRouting *installed = AppRouting::shared();
+    Q_ASSERT_X(installed, "AuthViewModel", "the application's router is installed at start-up");
+    return *installed;
+}

@@ -1,0 +1,30 @@
+// The sign-in accounts of the fake service, so that every path of the sign-in screens can be
+// walked against it (scripts/run lists them in the README):
+//
+// - demo@orvanta.example with the password "orvanta-demo" signs in with an e-mailed code: the
+//   answer is a code challenge, and the code "123456" finishes it; any other code is refused.
+//   Verifying with rememberDevice true brings a device token, and a sign-in that sends it back
+//   is answered with a session straight away.
+// - quick@orvanta.example with the same password signs in without a code.
+// - locked@orvanta.example is refused whatever the password (401), as is a wrong password for
+//   the two accounts above (400); both with {"detail": <sentence>}.
+// - Any other e-mail signs in as the demo user straight away, so that a local run needs no
+//   account at all; a code for a challenge this fake did not issue is accepted.
+//
+// Sign-up refuses the e-mail of an account above and blank fields, as the service does, with
+// messages per field. The e-mail confirmation accepts every code but "000000" (refused as
+// invalid) and "111111" (refused as "already_verified"); the password reset refuses the code
+// "000000" and a new password shorter than 8 characters.
+//
+// Every session carries the demo user (DemoUser.h wraps these routes).
+#pragma once
+
+#include "RouteTable.h"
+
+namespace Fake::DemoAccounts {
+
+// Adds the routes of auth/login/, auth/login/verify/, accounts/signup/, accounts/signup/verify/
+// and accounts/password/reset/verified/, which win over the routes already in the table.
+void addRoutes(RouteTable &routes);
+
+} // namespace Fake::DemoAccounts
