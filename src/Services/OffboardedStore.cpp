@@ -1,11 +1,10 @@
 #include "Services/OffboardedStore.h"
 
+#include "Platform/MainThread.h"
 #include "Platform/SharedInstance.h"
 #include "Services/AnalyticsTracking.h"
 #include "Services/BankingService.h"
 #include "Services/OffboardedServicing.h"
-
-#include <QCoreApplication>
 
 #include <exception>
 
@@ -114,8 +113,7 @@ void OffboardedStore::noteReconnectTapped()
 
 void OffboardedStore::clearForSignOut()
 {
-    QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { shared()->reset(); }, Qt::QueuedConnection);
+    runOnMainThread([] { shared()->reset(); });
 }
 
 void OffboardedStore::setNotice(const std::optional<OffboardedNotice> &notice)

@@ -221,15 +221,14 @@ TEST_F(OffboardedStoreTest, EveryReconnectPressIsSent)
     EXPECT_EQ(sentEvents(), QStringList(3, u"offboarded_reconnect_tapped"_s));
 }
 
-TEST_F(OffboardedStoreTest, SignOutResetsTheSharedStoreOnTheMainThreadLater)
+TEST_F(OffboardedStoreTest, SignOutResetsTheSharedStoreAndDropsTheQuestionBeforeIt)
 {
     OffboardedStore::setShared(m_store);
     evaluateEmptyListAnswering(inactiveNotice);
     auto outstanding = m_store->evaluate(QList<BankConnection> {});
 
     OffboardedStore::clearForSignOut();
-    EXPECT_TRUE(m_store->hasNotice()) << "the reset is scheduled, not run";
-    EXPECT_TRUE(TestSupport::runUntil([&] { return !m_store->hasNotice(); }));
+    EXPECT_FALSE(m_store->hasNotice());
 
     m_service->notices.answer(1, {inactiveNotice});
     runTask(std::move(outstanding));
