@@ -374,5 +374,69 @@
         <source>Email verified. Sign in to finish setting up.</source>
         <translation>Correo verificado. Inicia sesión para terminar la configuración.</translation>
     </message>
+    <message>
+        <source>%1m left</source>
+        <translation>Quedan %1 min</translation>
+    </message>
+    <message>
+        <source>%1h %2m left</source>
+        <translation>Quedan %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Realistic</source>
+        <translation>Realista</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <translation>Ajustado</translation>
+    </message>
+    <message>
+        <source>Not realistic</source>
+        <translation>Poco realista</translation>
+    </message>
+    <message>
+        <source>Reached</source>
+        <translation>Alcanzada</translation>
+    </message>
+    <message>
+        <source>Needs more info</source>
+        <translation>Faltan datos</translation>
+    </message>
+    <message>
+        <source>No date</source>
+        <translation>Sin fecha</translation>
+    </message>
+    <message>
+        <source>This security key needs a PIN. Set one up for it, then try again.</source>
+        <translation>Esta llave de seguridad necesita un PIN. Configura uno para ella y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>That PIN is not right. Check it and try again.</source>
+        <translation>Ese PIN no es correcto. Revísalo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This security key is locked after too many wrong PINs. Unplug it and plug it back in; if it stays locked, reset it.</source>
+        <translation>Esta llave de seguridad está bloqueada por demasiados PIN incorrectos. Desconéctala y vuelve a conectarla; si sigue bloqueada, restablécela.</translation>
+    </message>
+    <message>
+        <source>Uncategorised</source>
+        <translation>Sin categoría</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completada</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <source>your password</source>
+        <translation>tu contraseña</translation>
+    </message>
 </context>
 </TS>

@@ -21,7 +21,8 @@ public:
     // None makes a new one on the next shared().
     static void setShared(std::shared_ptr<BankConsentRelay> relay);
 
-    // The link's query items, name to value (empty when the link had none).
+    // The link's query items, name to value (empty when the link had none). Only a connect flow
+    // that awaits consent takes them; the others ignore them.
     void deliver(const QMap<QString, QString> &params);
 
 Q_SIGNALS:

@@ -2,6 +2,7 @@
 
 #include "Models/BankAccount.h"
 #include "Models/CacheReading.h"
+#include "Models/CapitalisedWords.h"
 
 #include <algorithm>
 #include <array>
@@ -21,33 +22,6 @@ constexpr std::array knownTypeLabels {
         TypeLabel {"credit_card"_L1, "Credit Card"_L1}, TypeLabel {"loan"_L1, "Loan"_L1},
         TypeLabel {"mortgage"_L1, "Mortgage"_L1},
 };
-
-bool isWordBreak(QChar character)
-{
-    return character == u' ' || character == u'\t' || character == u'\n' || character == u'\r';
-}
-
-// The first letter of each word in upper case and the rest in lower case.
-QString capitalised(const QString &text)
-{
-    QString result;
-    result.reserve(text.size());
-    bool atWordStart = true;
-    for (qsizetype index = 0; index < text.size();) {
-        // A letter outside the Basic Multilingual Plane is two UTF-16 units, changed together.
-        const qsizetype length = text[index].isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
-        const QString character = text.sliced(index, length);
-        if (isWordBreak(text[index])) {
-            result += character;
-            atWordStart = true;
-        } else {
-            result += atWordStart ? character.toUpper() : character.toLower();
-            atWordStart = false;
-        }
-        index += length;
-    }
-    return result;
-}
 
 } // namespace
 
@@ -74,5 +48,5 @@ QString CachedAccount::typeLabel() const
     const auto known
             = std::find_if(knownTypeLabels.cbegin(), knownTypeLabels.cend(),
                            [&lowered](const TypeLabel &entry) { return entry.type == lowered; });
-    return known != knownTypeLabels.cend() ? QString(known->label) : capitalised(accountType);
+    return known != knownTypeLabels.cend() ? QString(known->label) : capitalisedWords(accountType);
 }

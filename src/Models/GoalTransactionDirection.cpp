@@ -1,6 +1,7 @@
 #include "Models/GoalTransactionDirection.h"
 
 #include "Platform/RawValues.h"
+#include "Shared/AppLanguage.h"
 
 #include <array>
 
@@ -10,6 +11,11 @@ constexpr std::array<QStringView, 2> rawValues {u"in", u"all"};
 
 } // namespace
 
+QList<GoalTransactionDirection> GoalTransactionDirection::allCases()
+{
+    return {moneyIn, all};
+}
+
 std::optional<GoalTransactionDirection> GoalTransactionDirection::fromRawValue(QStringView rawValue)
 {
     return RawValues::find<Value>(rawValues, rawValue);
@@ -18,4 +24,15 @@ std::optional<GoalTransactionDirection> GoalTransactionDirection::fromRawValue(Q
 QString GoalTransactionDirection::rawValue() const
 {
     return rawValues[m_value].toString();
+}
+
+QString GoalTransactionDirection::title() const
+{
+    switch (m_value) {
+    case moneyIn:
+        return AppLanguage::localized("Money in");
+    case all:
+        return AppLanguage::localized("All");
+    }
+    Q_UNREACHABLE();
 }

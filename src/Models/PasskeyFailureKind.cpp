@@ -25,6 +25,15 @@ std::optional<QString> PasskeyFailureKind::message() const
     case other:
         return AppLanguage::localized("We could not use a passkey on this device. Check that your "
                                       "security key is plugged in and try again.");
+    case pinRequired:
+        return AppLanguage::localized(
+                "This security key needs a PIN. Set one up for it, then try again.");
+    case pinInvalid:
+        return AppLanguage::localized("That PIN is not right. Check it and try again.");
+    case pinBlocked:
+        return AppLanguage::localized("This security key is locked after too many wrong PINs. "
+                                      "Unplug it and plug it back in; if it stays locked, reset "
+                                      "it.");
     }
     Q_UNREACHABLE();
 }

@@ -26,6 +26,12 @@ public:
         // The key's answer could not be read.
         invalidResponse,
         other,
+        // The security key needs a PIN that it does not have, or that was not given.
+        pinRequired,
+        // The PIN given is not the key's.
+        pinInvalid,
+        // The key refuses PINs after too many wrong ones.
+        pinBlocked,
     };
 
     constexpr PasskeyFailureKind(Value value)

@@ -1,7 +1,7 @@
 #include "Services/ReviewPromptHistoryStore.h"
 
-#include "Platform/Logging.h"
 #include "Platform/UserDefaults.h"
+#include "Services/DatePreference.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,14 +10,6 @@ namespace {
 const QString firstSeenKey = u"reviewPrompt.firstSeen"_s;
 const QString lastShownKey = u"reviewPrompt.lastShown"_s;
 const QString lastDeclinedKey = u"reviewPrompt.lastDeclined"_s;
-
-std::optional<QDateTime> storedDate(const UserDefaults &defaults, const QString &key)
-{
-    std::optional<QDateTime> date = defaults.date(key);
-    if (!date && defaults.contains(key))
-        qCWarning(lcPreferences) << key << "holds a value that is not a date; it counts as absent";
-    return date;
-}
 
 } // namespace
 
@@ -31,13 +23,13 @@ ReviewPromptHistoryStore::ReviewPromptHistoryStore()
 
 ReviewPromptHistory ReviewPromptHistoryStore::load(const QDateTime &now) const
 {
-    std::optional<QDateTime> firstSeen = storedDate(*m_defaults, firstSeenKey);
+    std::optional<QDateTime> firstSeen = storedDatePreference(*m_defaults, firstSeenKey);
     if (!firstSeen) {
         m_defaults->set(firstSeenKey, now);
         firstSeen = now;
     }
-    return {*firstSeen, storedDate(*m_defaults, lastShownKey),
-            storedDate(*m_defaults, lastDeclinedKey)};
+    return {*firstSeen, storedDatePreference(*m_defaults, lastShownKey),
+            storedDatePreference(*m_defaults, lastDeclinedKey)};
 }
 
 void ReviewPromptHistoryStore::recordShown(const QDateTime &when) const

@@ -9,7 +9,7 @@ constexpr int daysAfterDeclined = 180;
 } // namespace
 
 ReviewPromptPolicy::ReviewPromptPolicy(const QTimeZone &timeZone)
-    : m_timeZone(timeZone)
+    : m_calendar(timeZone)
 { }
 
 bool ReviewPromptPolicy::shouldPrompt(const QDateTime &now, const ReviewPromptHistory &history,
@@ -18,7 +18,7 @@ bool ReviewPromptPolicy::shouldPrompt(const QDateTime &now, const ReviewPromptHi
     if (shownThisSession)
         return false;
     const auto reached = [&](const QDateTime &since, int days) {
-        const std::optional<QDateTime> threshold = addingDays(since, days);
+        const std::optional<QDateTime> threshold = m_calendar.addingDays(since, days);
         return threshold && now >= *threshold;
     };
     if (!reached(history.firstSeen, daysAfterFirstSeen))
@@ -28,13 +28,4 @@ bool ReviewPromptPolicy::shouldPrompt(const QDateTime &now, const ReviewPromptHi
     if (history.lastDeclined && !reached(*history.lastDeclined, daysAfterDeclined))
         return false;
     return true;
-}
-
-std::optional<QDateTime> ReviewPromptPolicy::addingDays(const QDateTime &moment, int days) const
-{
-    const QDateTime onCalendar = m_timeZone ? moment.toTimeZone(*m_timeZone) : moment.toLocalTime();
-    const QDateTime later = onCalendar.addDays(days);
-    if (!later.isValid())
-        return std::nullopt;
-    return later;
 }

@@ -3,16 +3,14 @@
 // last shown and 180 since the user last answered "Not really". Each threshold is met from the
 // exact instant it is reached.
 //
-// Days are calendar days of the policy's zone: a day is added on the calendar, keeping the time
-// of day, so a day across a change to or from summer time still counts as one day.
+// Days are calendar days of the policy's zone (DayCalendar).
 #pragma once
 
+#include "Services/DayCalendar.h"
 #include "Services/ReviewPromptHistory.h"
 
 #include <QDateTime>
 #include <QTimeZone>
-
-#include <optional>
 
 class ReviewPromptPolicy
 {
@@ -27,7 +25,5 @@ public:
                       bool shownThisSession) const;
 
 private:
-    std::optional<QDateTime> addingDays(const QDateTime &moment, int days) const;
-
-    std::optional<QTimeZone> m_timeZone;
+    DayCalendar m_calendar;
 };

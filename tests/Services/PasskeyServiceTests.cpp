@@ -84,7 +84,7 @@ TEST_F(PasskeyServiceTest, RegistersWithTheCurrentPasswordAndListsTheAccountsPas
     EXPECT_EQ(m_fake.lastRequest("POST", "auth/passkeys/register/options/").jsonBody(),
               R"({"currentPassword": "s3cret pass"})"_json);
     EXPECT_EQ(options.options.user.name, u"maya.lindqvist@example.com"_s);
-    EXPECT_EQ(options.options.rp->id, u"pelfin.example"_s);
+    EXPECT_EQ(options.options.rp->id, u"app.orvanta.example"_s);
 
     const Passkey added = runTask(m_service.register_(registration, std::nullopt));
     EXPECT_EQ(m_fake.lastRequest("POST", "auth/passkeys/register/").jsonBody(),

@@ -79,8 +79,13 @@ BankConnectViewModel::BankConnectViewModel(std::shared_ptr<AuthLinkServicing> au
     , m_service(service ? std::move(service) : std::make_shared<BankingService>())
     , m_clock(std::move(clock))
 {
+    // Any web page can open a "bank-connected" link: only the consent this model is waiting for
+    // counts, and only once, since the callback moves the flow on.
     QObject::connect(BankConsentRelay::shared().get(), &BankConsentRelay::consentCompleted, this,
-                     &BankConnectViewModel::handleCallback);
+                     [this](const QMap<QString, QString> &params) {
+                         if (m_state.phase() == BankConnectState::Phase::awaitingConsent)
+                             handleCallback(params);
+                     });
 }
 
 void BankConnectViewModel::setState(const BankConnectState &state)

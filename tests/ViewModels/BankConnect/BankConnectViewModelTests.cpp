@@ -569,6 +569,7 @@ TEST_F(BankConnectViewModelTest, ClosingTheConsentPageAfterTheCallbackChangesNot
 TEST_F(BankConnectViewModelTest, CallbacksDeliveredThroughTheRelayReachTheLiveModel)
 {
     m_fake.script("POST", callbackPath, callbackTaken(), FakeService::Repeat::Always);
+    m_model->setState(BankConnectState::awaitingConsent());
     m_relay->deliver({});
     ASSERT_TRUE(runUntil([&] { return m_clock.sleepers() == 1; }));
     EXPECT_EQ(m_fake.requestsTo("POST", callbackPath).back().jsonBody(),
@@ -579,11 +580,27 @@ TEST_F(BankConnectViewModelTest, CallbacksDeliveredThroughTheRelayReachTheLiveMo
     m_model.reset();
     m_relay->deliver({{u"code"_s, u"late"_s}});
     m_model = makeModel();
+    m_model->setState(BankConnectState::awaitingConsent());
     m_relay->deliver({{u"code"_s, u"again"_s}});
     ASSERT_TRUE(runUntil([&] { return m_clock.sleepers() == 1; }));
     const auto posted = m_fake.requestsTo("POST", callbackPath);
     ASSERT_EQ(posted.size(), 2u);
     EXPECT_EQ(posted.back().jsonBody(), json({{"params", {{"code", "again"}}}}));
+}
+
+TEST_F(BankConnectViewModelTest, ARelayedConsentCountsOnlyWhileAwaitedAndOnlyOnce)
+{
+    m_fake.script("POST", callbackPath, callbackTaken(), FakeService::Repeat::Always);
+    m_relay->deliver({{u"code"_s, u"unasked"_s}});
+    EXPECT_EQ(m_model->phase(), Phase::idle) << "a link nobody waits for starts nothing";
+
+    m_model->setState(BankConnectState::awaitingConsent());
+    m_relay->deliver({{u"code"_s, u"awaited"_s}});
+    ASSERT_TRUE(runUntil([&] { return m_clock.sleepers() == 1; }));
+    m_relay->deliver({{u"code"_s, u"replayed"_s}});
+    const auto posted = m_fake.requestsTo("POST", callbackPath);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted.front().jsonBody(), json({{"params", {{"code", "awaited"}}}}));
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+#include "Platform/Fido2Encoding.h"
+
+#include "Platform/Base64Url.h"
+
+#include <cbor.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+struct CborItemRelease
+{
+    void operator()(cbor_item_t *item) const { cbor_decref(&item); }
+};
+using CborItem = std::unique_ptr<cbor_item_t, CborItemRelease>;
+
+cbor_data bytesOf(const QByteArray &bytes)
+{
+    return reinterpret_cast<cbor_data>(bytes.constData());
+}
+
+// Hands ownership of both items to the map.
+void addPair(cbor_item_t *map, cbor_item_t *key, cbor_item_t *value)
+{
+    cbor_map_add(map, cbor_pair {cbor_move(key), cbor_move(value)});
+}
+
+} // namespace
+
+QByteArray fido2ClientDataJSON(Fido2Ceremony ceremony, const QByteArray &challenge,
+                               const QString &relyingPartyId)
+{
+    // Ordered and compact: the service may compare the bytes, not only the members.
+    nlohmann::ordered_json clientData;
+    clientData["type"] = ceremony == Fido2Ceremony::create ? "webauthn.create" : "webauthn.get";
+    clientData["challenge"] = base64URLEncoded(challenge).toStdString();
+    clientData["origin"] = "https://" + relyingPartyId.toStdString();
+    clientData["crossOrigin"] = false;
+    return QByteArray::fromStdString(clientData.dump());
+}
+
+QByteArray fido2NoneAttestationObject(const QByteArray &authenticatorData)
+{
+    const CborItem attestation(cbor_new_definite_map(3));
+    addPair(attestation.get(), cbor_build_string("fmt"), cbor_build_string("none"));
+    addPair(attestation.get(), cbor_build_string("attStmt"), cbor_new_definite_map(0));
+    addPair(attestation.get(), cbor_build_string("authData"),
+            cbor_build_bytestring(bytesOf(authenticatorData), size_t(authenticatorData.size())));
+
+    unsigned char *buffer = nullptr;
+    size_t capacity = 0;
+    const size_t length = cbor_serialize_alloc(attestation.get(), &buffer, &capacity);
+    QByteArray serialized(reinterpret_cast<const char *>(buffer), qsizetype(length));
+    std::free(buffer);
+    return serialized;
+}
+
+std::optional<QByteArray> fido2ByteStringContent(const QByteArray &cbor)
+{
+    cbor_load_result result {};
+    const CborItem item(cbor_load(bytesOf(cbor), size_t(cbor.size()), &result));
+    if (!item || result.error.code != CBOR_ERR_NONE || result.read != size_t(cbor.size())
+        || !cbor_isa_bytestring(item.get()) || !cbor_bytestring_is_definite(item.get()))
+        return std::nullopt;
+    return QByteArray(reinterpret_cast<const char *>(cbor_bytestring_handle(item.get())),
+                      qsizetype(cbor_bytestring_length(item.get())));
+}

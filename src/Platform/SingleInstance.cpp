@@ -1,0 +1,234 @@
+#include "Platform/SingleInstance.h"
+
+#include "Platform/Logging.h"
+#include "Platform/WebAuthenticationSession.h"
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <QCoroLocalSocket>
+
+#include <algorithm>
+#include <string>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QByteArrayView acceptedReply = "ok\n";
+constexpr QByteArrayView refusedReply = "refused\n";
+
+bool isPrintableAscii(QByteArrayView text)
+{
+    return std::ranges::all_of(text, [](char c) { return c > 0x20 && c < 0x7f; });
+}
+
+// Only the user's own processes may hand us links. The socket's mode says so already where the
+// kernel honours it; the peer's credentials say so everywhere.
+bool peerIsThisUser(const QLocalSocket &socket)
+{
+    ucred credentials {};
+    socklen_t length = sizeof credentials;
+    if (getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length)
+        != 0) {
+        return false;
+    }
+    return credentials.uid == getuid();
+}
+
+// One connection's message as it arrives.
+struct Message
+{
+    QStringList links;
+    bool finished = false;
+};
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString &channelPath, const QSet<QString> &schemes,
+                               LinkHandler handler, QObject *parent)
+    : QObject(parent)
+    , m_channelPath(channelPath)
+    , m_schemes(schemes)
+    , m_handler(std::move(handler))
+    , m_lock(channelPath + u".lock"_s)
+{
+    // Held for the life of the process, never stale by age; a crashed holder's lock is taken
+    // over because its process is gone.
+    m_lock.setStaleLockTime(0);
+}
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::defaultChannelPath(const QString &applicationId)
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+            .filePath(applicationId + u".links"_s);
+}
+
+SingleInstance::Claim SingleInstance::claim()
+{
+    if (m_server)
+        return Claim::running;
+    if (!m_lock.tryLock()) {
+        if (m_lock.error() == QLockFile::LockFailedError)
+            return Claim::anotherIsRunning;
+        qCWarning(lcPlatform) << "Cannot lock" << m_channelPath
+                              << "; running without receiving forwarded links";
+        return Claim::running;
+    }
+    // We hold the lock, so a socket file still there belongs to an instance that crashed.
+    QLocalServer::removeServer(m_channelPath);
+    auto server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(m_channelPath)) {
+        qCWarning(lcPlatform) << "Cannot listen at" << m_channelPath << ":" << server->errorString()
+                              << "; running without receiving forwarded links";
+        return Claim::running;
+    }
+    m_server = std::move(server);
+    connect(m_server.get(), &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
+    return Claim::running;
+}
+
+std::optional<QUrl> SingleInstance::acceptedLink(const QString &text) const
+{
+    if (text.isEmpty() || text.size() > maxLinkBytes || !isPrintableAscii(text.toLatin1()))
+        return std::nullopt;
+    const QUrl link(text, QUrl::StrictMode);
+    if (!link.isValid() || !m_schemes.contains(link.scheme().toLower()))
+        return std::nullopt;
+    if (link.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0 && link.host().isEmpty())
+        return std::nullopt;
+    return link;
+}
+
+bool SingleInstance::open(const QString &link)
+{
+    const auto accepted = acceptedLink(link);
+    if (!accepted)
+        return false;
+    deliver(link, *accepted);
+    return true;
+}
+
+void SingleInstance::acceptConnections()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        auto message = std::make_shared<Message>();
+
+        const auto refuse = [this, socket, message](const QString &reason) {
+            message->finished = true;
+            qCWarning(lcPlatform) << "Refused forwarded links:" << reason;
+            Q_EMIT connectionRefused(reason);
+            socket->write(refusedReply.data(), refusedReply.size());
+            socket->disconnectFromServer();
+        };
+        if (!peerIsThisUser(*socket)) {
+            refuse(u"the sender is another user"_s);
+            continue;
+        }
+
+        auto *deadline = new QTimer(socket);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, socket, [message, refuse] {
+            if (!message->finished)
+                refuse(u"the message did not arrive in time"_s);
+        });
+        deadline->start(readTimeout);
+
+        const auto read = [this, socket, message, refuse, deadline] {
+            while (!message->finished && socket->canReadLine()) {
+                QByteArray line = socket->readLine();
+                line.chop(1);
+                if (line.size() > maxLinkBytes)
+                    return refuse(u"a link is too long"_s);
+                if (!line.isEmpty()) {
+                    if (message->links.size() == maxLinksPerConnection)
+                        return refuse(u"too many links"_s);
+                    if (!isPrintableAscii(line))
+                        return refuse(u"a link is not printable text"_s);
+                    message->links.append(QString::fromLatin1(line));
+                    continue;
+                }
+                // The whole message is here: every link must pass before any is delivered, so
+                // a refused message changes nothing and its sender can tell the user.
+                QList<QUrl> accepted;
+                for (const QString &text : std::as_const(message->links)) {
+                    const auto link = acceptedLink(text);
+                    if (!link)
+                        return refuse(u"a link is not one the application takes"_s);
+                    accepted.append(*link);
+                }
+                message->finished = true;
+                deadline->stop();
+                socket->write(acceptedReply.data(), acceptedReply.size());
+                socket->disconnectFromServer();
+                for (qsizetype index = 0; index < accepted.size(); ++index)
+                    deliver(message->links.at(index), accepted.at(index));
+                return;
+            }
+            if (!message->finished && socket->bytesAvailable() > maxLinkBytes + 1)
+                refuse(u"a link is too long"_s);
+        };
+        connect(socket, &QLocalSocket::readyRead, this, read);
+        read();
+    }
+}
+
+void SingleInstance::deliver(const QString &text, const QUrl &link)
+{
+    // The web attempt compares the link as it was written, so it gets the text itself.
+    if (WebAuthenticationSession::deliver(text))
+        return;
+    m_handler(link);
+}
+
+QCoro::Task<> SingleInstance::forward(QString channelPath, QStringList links)
+{
+    if (links.size() > maxLinksPerConnection) {
+        throw std::runtime_error("Too many links: at most " + std::to_string(maxLinksPerConnection)
+                                 + " at a time.");
+    }
+    QByteArray message;
+    for (const QString &link : std::as_const(links)) {
+        const QByteArray bytes = link.toUtf8();
+        if (bytes.size() > maxLinkBytes)
+            throw std::runtime_error("A link is too long to hand over to the running instance.");
+        if (bytes.isEmpty() || !isPrintableAscii(bytes))
+            throw std::runtime_error("Not a link: " + bytes.toStdString());
+        message += bytes + '\n';
+    }
+    message += '\n';
+
+    QLocalSocket socket;
+    const QDeadlineTimer deadline(readTimeout);
+    auto connecting = qCoro(socket).connectToServer(
+            channelPath, QIODevice::ReadWrite, std::chrono::milliseconds(deadline.remainingTime()));
+    if (!co_await connecting) {
+        throw std::runtime_error("No running instance answered at " + channelPath.toStdString()
+                                 + ".");
+    }
+    socket.write(message);
+    while (!socket.canReadLine() && !deadline.hasExpired()
+           && socket.state() == QLocalSocket::ConnectedState) {
+        auto waiting = qCoro(socket).waitForReadyRead(
+                std::chrono::milliseconds(deadline.remainingTime()));
+        co_await waiting;
+    }
+    const QByteArray reply = socket.readLine();
+    if (reply == acceptedReply)
+        co_return;
+    if (reply == refusedReply)
+        throw std::runtime_error("The running instance refused the link.");
+    throw std::runtime_error("The running instance did not answer in time.");
+}

@@ -1,0 +1,18 @@
+// Changing a budget's alert settings.
+#pragma once
+
+#include "Models/BudgetAlertChanges.h"
+#include "Models/CategoryBudget.h"
+
+#include <QCoroTask>
+#include <QString>
+
+class BudgetAlertUpdating
+{
+public:
+    virtual ~BudgetAlertUpdating() = default;
+
+    // Sends only what `alerts` changes. A budget deleted meanwhile fails with APIError notFound.
+    virtual QCoro::Task<CategoryBudget> updateBudgetAlerts(QString id, BudgetAlertChanges alerts)
+            = 0;
+};

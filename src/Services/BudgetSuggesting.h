@@ -1,0 +1,26 @@
+// Suggested budgets, creating a budget from one, and the game profile the suggestion screens show
+// beside them.
+#pragma once
+
+#include "Models/BudgetAlertChanges.h"
+#include "Models/BudgetSuggestion.h"
+#include "Models/CategoryBudget.h"
+#include "Models/GamificationProfile.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+class BudgetSuggesting
+{
+public:
+    virtual ~BudgetSuggesting() = default;
+
+    // Only suggestions that carry an amount for every period: weekly, fortnightly and monthly.
+    virtual QCoro::Task<QList<BudgetSuggestion>> fetchBudgetSuggestions() = 0;
+    // The texts go out as given: a category key, a decimal amount, a period key.
+    virtual QCoro::Task<CategoryBudget> createBudget(QString category, QString amount,
+                                                     QString periodType, BudgetAlertChanges alerts)
+            = 0;
+    virtual QCoro::Task<GamificationProfile> fetchProfile() = 0;
+};

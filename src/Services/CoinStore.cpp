@@ -1,0 +1,100 @@
+#include "Services/CoinStore.h"
+
+#include "Platform/MainThread.h"
+#include "Platform/SharedInstance.h"
+#include "Services/GamificationService.h"
+
+#include <exception>
+#include <optional>
+#include <utility>
+
+namespace {
+
+SharedInstance<CoinStore> &sharedStore()
+{
+    static SharedInstance<CoinStore> instance(
+            [] { return std::make_shared<CoinStore>(std::make_shared<GamificationService>()); });
+    return instance;
+}
+
+} // namespace
+
+CoinStore::CoinStore(std::shared_ptr<BudgetSuggesting> service)
+    : m_service(std::move(service))
+{ }
+
+std::shared_ptr<CoinStore> CoinStore::shared()
+{
+    return sharedStore().get();
+}
+
+void CoinStore::setShared(std::shared_ptr<CoinStore> store)
+{
+    sharedStore().set(std::move(store));
+}
+
+void CoinStore::applyProfile(const GamificationProfile &profile, qint64 signOutGeneration)
+{
+    applyFenced(signOutGeneration,
+                [coins = profile.coins,
+                 entitlements = profile.entitlements.value_or(QStringList())](CoinStore &store) {
+                    store.setCoins(coins);
+                    store.setEntitlements(entitlements);
+                });
+}
+
+void CoinStore::applyBalance(qint64 coins, qint64 signOutGeneration)
+{
+    applyFenced(signOutGeneration, [coins](CoinStore &store) { store.setCoins(coins); });
+}
+
+void CoinStore::applyFenced(qint64 signOutGeneration, std::function<void(CoinStore &)> change)
+{
+    // Compared when the change runs, on the main thread: a sign-out may come between the answer
+    // and that moment.
+    runOnMainThread([self = shared_from_this(), signOutGeneration, change = std::move(change)] {
+        if (self->m_signOutGeneration == signOutGeneration)
+            change(*self);
+    });
+}
+
+QCoro::Task<> CoinStore::refresh()
+{
+    const auto self = shared_from_this();
+    const qint64 generation = m_signOutGeneration;
+    std::optional<GamificationProfile> profile;
+    try {
+        auto fetching = m_service->fetchProfile();
+        profile = co_await fetching;
+    } catch (const std::exception &) {
+        // The wallet keeps what it shows; the next refresh tries again.
+    }
+    if (profile)
+        applyProfile(*profile, generation);
+}
+
+void CoinStore::clearForSignOut()
+{
+    const auto store = shared();
+    ++store->m_signOutGeneration;
+    runOnMainThread([store] {
+        store->setCoins(0);
+        store->setEntitlements({});
+    });
+}
+
+void CoinStore::setCoins(qint64 coins)
+{
+    if (m_coins == coins)
+        return;
+    m_coins = coins;
+    Q_EMIT coinsChanged();
+}
+
+void CoinStore::setEntitlements(const QStringList &entitlements)
+{
+    if (m_entitlements == entitlements)
+        return;
+    m_entitlements = entitlements;
+    Q_EMIT entitlementsChanged();
+}

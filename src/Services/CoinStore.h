@@ -1,0 +1,76 @@
+// The user's coin wallet for every screen of the game layer: the balance, and the perks bought
+// with coins that the user holds now (PerkID raw values such as "cashflow_forecast_7d"; a screen
+// unlocks a perk's feature while its identifier is listed).
+//
+// Lives on the main thread, where every change of the wallet is made. Every answer that carries
+// the wallet comes from a request that noted signOutGeneration() before it left, and is applied
+// only while no sign-out has happened since: an answer that straddles a sign-out never gives the
+// next user the previous user's coins or perks.
+#pragma once
+
+#include "Services/BudgetSuggesting.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class CoinStore
+    : public QObject
+    , public std::enable_shared_from_this<CoinStore>
+{
+    Q_OBJECT
+    // Both notify only on a real change: an equal list in the same order is no change, the same
+    // perks in another order are.
+    Q_PROPERTY(qint64 coins READ coins NOTIFY coinsChanged)
+    Q_PROPERTY(QStringList entitlements READ entitlements NOTIFY entitlementsChanged)
+
+public:
+    // Always owned by a shared_ptr: answers on their way keep the store they are meant for alive.
+    explicit CoinStore(std::shared_ptr<BudgetSuggesting> service);
+
+    // Over a gamification service of the shared client, made on first use.
+    static std::shared_ptr<CoinStore> shared();
+    // Tests and start-up wiring; none makes the default again on the next shared().
+    static void setShared(std::shared_ptr<CoinStore> store);
+
+    qint64 coins() const { return m_coins; }
+    const QStringList &entitlements() const { return m_entitlements; }
+
+    // Noted by a request that will carry the wallet, before it leaves; from any thread.
+    qint64 signOutGeneration() const { return m_signOutGeneration; }
+
+    // From any thread; applied on the main thread, and only while signOutGeneration() is still
+    // the one noted before the request left. A profile without entitlements holds no perks.
+    void applyProfile(const GamificationProfile &profile, qint64 signOutGeneration);
+    // For an answer that reports the balance alone, such as an assistant reply: the perks stay as
+    // they are.
+    void applyBalance(qint64 coins, qint64 signOutGeneration);
+
+    // Reloads the wallet from the game profile. A failed load changes nothing and tells no one;
+    // never throws.
+    QCoro::Task<> refresh();
+
+    // From any thread, and synchronous for what matters: when it returns, no answer of a request
+    // that left before it can change the wallet any more. The wallet itself empties on the main
+    // thread (at once when called there).
+    static void clearForSignOut();
+
+Q_SIGNALS:
+    void coinsChanged();
+    void entitlementsChanged();
+
+private:
+    // Runs the change on the main thread while the generation still holds.
+    void applyFenced(qint64 signOutGeneration, std::function<void(CoinStore &)> change);
+    void setCoins(qint64 coins);
+    void setEntitlements(const QStringList &entitlements);
+
+    std::shared_ptr<BudgetSuggesting> m_service;
+    qint64 m_coins = 0;
+    QStringList m_entitlements;
+    std::atomic<qint64> m_signOutGeneration = 0;
+};

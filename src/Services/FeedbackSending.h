@@ -1,0 +1,16 @@
+// Sends what the user wrote in the feedback form.
+#pragma once
+
+#include "Models/FeedbackSource.h"
+
+#include <QCoroTask>
+#include <QString>
+
+class FeedbackSending
+{
+public:
+    virtual ~FeedbackSending() = default;
+
+    // The message without the white space and line breaks around it; those inside stay.
+    virtual QCoro::Task<> sendFeedback(QString message, FeedbackSource source) = 0;
+};

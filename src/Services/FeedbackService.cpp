@@ -1,0 +1,17 @@
+#include "Services/FeedbackService.h"
+
+#include "Networking/APIClient.h"
+#include "Networking/Routers/FeedbackRouter.h"
+
+FeedbackService::FeedbackService(APIClient &client)
+    : m_client(client)
+{ }
+
+FeedbackService::FeedbackService()
+    : FeedbackService(APIClient::shared())
+{ }
+
+QCoro::Task<> FeedbackService::sendFeedback(QString message, FeedbackSource source)
+{
+    return m_client.send(FeedbackRouter::submit(message.trimmed(), source));
+}

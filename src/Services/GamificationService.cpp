@@ -1,0 +1,97 @@
+#include "Services/GamificationService.h"
+
+#include "Networking/APIClient.h"
+#include "Networking/Routers/GamificationRouter.h"
+#include "Services/ErrorReporter.h"
+
+// Each call but the suggestions hands back the client's request, which owns its route: nothing
+// here outlives the call but that request.
+
+namespace {
+
+// The budget screens offer every period for a suggestion, so one without an amount for each of
+// them cannot be offered at all. The reporter keeps the once-per-run memory, so the same gap met
+// again, in this list or a later one, is not reported twice.
+QList<BudgetSuggestion> completeSuggestions(QList<BudgetSuggestion> suggestions)
+{
+    for (const BudgetSuggestion &suggestion : std::as_const(suggestions)) {
+        const QStringList missing = suggestion.missingPeriods();
+        for (const QString &periodType : missing)
+            reportBudgetSuggestionMissingPeriod(periodType);
+    }
+    suggestions.removeIf([](const BudgetSuggestion &suggestion) {
+        return !suggestion.missingPeriods().isEmpty();
+    });
+    return suggestions;
+}
+
+} // namespace
+
+GamificationService::GamificationService(APIClient &client)
+    : m_client(client)
+{ }
+
+GamificationService::GamificationService()
+    : GamificationService(APIClient::shared())
+{ }
+
+QCoro::Task<QList<BudgetSuggestion>> GamificationService::fetchBudgetSuggestions()
+{
+    co_return completeSuggestions(
+            co_await m_client.request<GamificationRouter, QList<BudgetSuggestion>>(
+                    GamificationRouter::getSuggestions()));
+}
+
+QCoro::Task<CategoryBudget> GamificationService::createBudget(QString category, QString amount,
+                                                              QString periodType,
+                                                              BudgetAlertChanges alerts)
+{
+    return m_client.request<GamificationRouter, CategoryBudget>(
+            GamificationRouter::createBudget(category, amount, periodType, alerts));
+}
+
+QCoro::Task<GamificationProfile> GamificationService::fetchProfile()
+{
+    return m_client.request<GamificationRouter, GamificationProfile>(
+            GamificationRouter::getProfile());
+}
+
+QCoro::Task<CategoryBudget> GamificationService::updateBudgetAlerts(QString id,
+                                                                    BudgetAlertChanges alerts)
+{
+    return m_client.request<GamificationRouter, CategoryBudget>(
+            GamificationRouter::updateBudgetAlerts(id, alerts));
+}
+
+QCoro::Task<GoalPlanPreview> GamificationService::previewGoalPlan(QString targetAmount,
+                                                                  std::optional<QString> accountId,
+                                                                  std::optional<QString> deadline,
+                                                                  QString goalType,
+                                                                  bool suggestDate)
+{
+    return m_client.request<GamificationRouter, GoalPlanPreview>(
+            GamificationRouter::previewGoalPlan(targetAmount, std::move(accountId),
+                                                std::move(deadline), goalType, suggestDate));
+}
+
+QCoro::Task<PaginatedResponse<GoalTransaction>>
+GamificationService::fetchGoalTransactions(QString id, GoalTransactionDirection direction,
+                                           int limit, int offset)
+{
+    return m_client.request<GamificationRouter, PaginatedResponse<GoalTransaction>>(
+            GamificationRouter::getGoalTransactions(id, direction, limit, offset));
+}
+
+QCoro::Task<PeriodOverview>
+GamificationService::fetchPeriodOverview(std::optional<QString> periodStart,
+                                         std::optional<QString> type)
+{
+    return m_client.request<GamificationRouter, PeriodOverview>(
+            GamificationRouter::getPeriodOverview(std::move(periodStart), std::move(type)));
+}
+
+QCoro::Task<QList<CategoryBudget>> GamificationService::fetchBudgets()
+{
+    return m_client.request<GamificationRouter, QList<CategoryBudget>>(
+            GamificationRouter::getBudgets());
+}

@@ -1,0 +1,52 @@
+// The requests of the service's "user/" area that the planning screens make: budgets and their
+// suggestions and alerts, goal plans and goal transactions, the pay-period overview, and the game
+// profile. It keeps nothing between calls, so any number of calls may run at once; each resumes
+// where it was awaited. Failures are the client's APIError, passed on unchanged.
+#pragma once
+
+#include "Services/BudgetAlertUpdating.h"
+#include "Services/BudgetSuggesting.h"
+#include "Services/GoalPlanning.h"
+#include "Services/GoalTransactionsServicing.h"
+#include "Services/PeriodPlanning.h"
+
+class APIClient;
+
+class GamificationService final
+    : public BudgetSuggesting
+    , public BudgetAlertUpdating
+    , public GoalPlanning
+    , public GoalTransactionsServicing
+    , public PeriodPlanning
+{
+public:
+    // The client must outlive the service.
+    explicit GamificationService(APIClient &client);
+    // Over the shared client.
+    GamificationService();
+
+    // A suggestion that lacks any period's amount is left out, and each missing period key is
+    // reported to the error reporter once per run (reportBudgetSuggestionMissingPeriod).
+    QCoro::Task<QList<BudgetSuggestion>> fetchBudgetSuggestions() override;
+    QCoro::Task<CategoryBudget> createBudget(QString category, QString amount, QString periodType,
+                                             BudgetAlertChanges alerts) override;
+    QCoro::Task<GamificationProfile> fetchProfile() override;
+
+    QCoro::Task<CategoryBudget> updateBudgetAlerts(QString id, BudgetAlertChanges alerts) override;
+
+    QCoro::Task<GoalPlanPreview> previewGoalPlan(QString targetAmount,
+                                                 std::optional<QString> accountId,
+                                                 std::optional<QString> deadline, QString goalType,
+                                                 bool suggestDate) override;
+
+    QCoro::Task<PaginatedResponse<GoalTransaction>>
+    fetchGoalTransactions(QString id, GoalTransactionDirection direction, int limit,
+                          int offset) override;
+
+    QCoro::Task<PeriodOverview> fetchPeriodOverview(std::optional<QString> periodStart,
+                                                    std::optional<QString> type) override;
+    QCoro::Task<QList<CategoryBudget>> fetchBudgets() override;
+
+private:
+    APIClient &m_client;
+};

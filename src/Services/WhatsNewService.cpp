@@ -1,0 +1,31 @@
+#include "Services/WhatsNewService.h"
+
+#include "Networking/APIClient.h"
+#include "Networking/Routers/ContentRouter.h"
+#include "Services/PageGathering.h"
+
+using namespace Qt::StringLiterals;
+
+WhatsNewService::WhatsNewService(APIClient &client)
+    : m_client(client)
+{ }
+
+WhatsNewService::WhatsNewService()
+    : WhatsNewService(APIClient::shared())
+{ }
+
+QCoro::Task<QList<WhatsNewItem>> WhatsNewService::fetchWhatsNew(bool includeSeen)
+{
+    APIClient &client = m_client;
+    return gatherPages<WhatsNewItem>(
+            [&client, includeSeen](int offset) {
+                return client.request<ContentRouter, PaginatedResponse<WhatsNewItem>>(
+                        ContentRouter::whatsNew(includeSeen, offset));
+            },
+            u"What's new"_s);
+}
+
+QCoro::Task<> WhatsNewService::markSeen(QString id)
+{
+    return m_client.send(ContentRouter::markWhatsNewSeen(id));
+}

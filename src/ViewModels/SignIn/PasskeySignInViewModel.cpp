@@ -1,0 +1,91 @@
+#include "ViewModels/SignIn/PasskeySignInViewModel.h"
+
+#include "Models/PasskeyAssertion.h"
+#include "Models/PasskeyCeremonyError.h"
+#include "Models/PasskeyRefusal.h"
+#include "Models/PasskeySignInOptions.h"
+#include "Services/PasskeyCeremonyPerforming.h"
+#include "Services/PasskeyPromptHistoryStore.h"
+#include "Services/PasskeyService.h"
+#include "ViewModels/SignIn/LoginCodeViewModel.h"
+
+#include <exception>
+#include <utility>
+
+PasskeySignInViewModel::PasskeySignInViewModel(Dependencies dependencies)
+    : m_dependencies(std::move(dependencies))
+{ }
+
+std::shared_ptr<PasskeySignInViewModel> PasskeySignInViewModel::create(Dependencies dependencies)
+{
+    return std::shared_ptr<PasskeySignInViewModel>(
+            new PasskeySignInViewModel(std::move(dependencies)));
+}
+
+std::shared_ptr<PasskeySignInViewModel>
+PasskeySignInViewModel::create(std::shared_ptr<PasskeyCeremonyPerforming> ceremony)
+{
+    return create({
+            .service = std::make_shared<PasskeyService>(),
+            .ceremony = std::move(ceremony),
+            .recordDevicePasskey = recordDevicePasskeyAction,
+            .signIn = LoginCodeViewModel::defaultSignInAction,
+    });
+}
+
+void PasskeySignInViewModel::recordDevicePasskeyAction(const QString &userID)
+{
+    PasskeyPromptHistoryStore().recordDevicePasskey(userID);
+}
+
+QCoro::Task<bool> PasskeySignInViewModel::signInWithPasskey()
+{
+    if (m_isWorking)
+        co_return false;
+    const auto self = shared_from_this();
+    setWorking(true);
+    setError(std::nullopt);
+
+    std::optional<LoginResponse> session;
+    std::optional<QString> failure;
+    try {
+        auto fetching = m_dependencies.service->fetchSignInOptions();
+        const PasskeySignInOptions attempt = co_await fetching;
+        auto asserting = m_dependencies.ceremony->assertPasskey(attempt.options);
+        PasskeyAssertion assertion = co_await asserting;
+        auto signingIn = m_dependencies.service->signIn(attempt.sessionId, std::move(assertion));
+        session = co_await signingIn;
+    } catch (const PasskeyCeremonyError &error) {
+        // None for a dismissed dialog: the user chose that, nothing to tell.
+        failure = error.message();
+    } catch (const std::exception &) {
+        failure = PasskeyRefusal::messageFor(std::current_exception());
+    }
+
+    if (session) {
+        // Before the session starts, so the passkey offer that a session start makes owed already
+        // knows this computer has one.
+        m_dependencies.recordDevicePasskey(session->user.id);
+        m_dependencies.signIn(*session);
+    } else {
+        setError(failure);
+    }
+    setWorking(false);
+    co_return session.has_value();
+}
+
+void PasskeySignInViewModel::setWorking(bool working)
+{
+    if (m_isWorking == working)
+        return;
+    m_isWorking = working;
+    Q_EMIT isWorkingChanged();
+}
+
+void PasskeySignInViewModel::setError(const std::optional<QString> &error)
+{
+    if (m_error == error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}

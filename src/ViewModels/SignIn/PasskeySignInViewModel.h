@@ -1,0 +1,78 @@
+// The passkey button of the signed-out screens. One tap runs the whole sign-in: it asks the
+// service for a sign-in attempt, has the security key sign its challenge, sends the signature
+// back, notes that this computer holds a passkey of the user (so the offer to add one stays
+// away), and starts the session. The user names no account: the key offers what it holds.
+//
+// Main thread only. isWorking is the only exclusion: a tap while an attempt runs gives false and
+// changes nothing, so two key dialogs never overlap. Never throws: a failure ends in `error`
+// (none for a cancelled dialog), which stays until the next attempt. Nothing is retried, and the
+// next tap asks for a new attempt. An attempt that has started finishes even when the screen
+// goes, keeping the model alive until then.
+#pragma once
+
+#include "Models/LoginResponse.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class PasskeyCeremonyPerforming;
+class PasskeySigningIn;
+
+class PasskeySignInViewModel
+    : public QObject
+    , public std::enable_shared_from_this<PasskeySignInViewModel>
+{
+    Q_OBJECT
+    // The screen disables the button meanwhile.
+    Q_PROPERTY(bool isWorking READ isWorking NOTIFY isWorkingChanged)
+    // Shown under the button; empty when there is none.
+    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
+
+public:
+    struct Dependencies
+    {
+        std::shared_ptr<PasskeySigningIn> service;
+        std::shared_ptr<PasskeyCeremonyPerforming> ceremony;
+        // Notes that this computer holds a passkey of the user with this id.
+        std::function<void(const QString &userID)> recordDevicePasskey;
+        // Starts the session.
+        std::function<void(const LoginResponse &)> signIn;
+    };
+
+    static std::shared_ptr<PasskeySignInViewModel> create(Dependencies dependencies);
+    // The sign-in screen's: a new passkey service on the shared client, recordDevicePasskeyAction,
+    // and the session started with the application's router. The screen makes the ceremony
+    // (PlatformPasskeyCeremony over its key dialog), since the dialog's Cancel button calls it.
+    static std::shared_ptr<PasskeySignInViewModel>
+    create(std::shared_ptr<PasskeyCeremonyPerforming> ceremony);
+
+    // Marks the device passkey in the passkey offer's history, in the standard preferences.
+    static void recordDevicePasskeyAction(const QString &userID);
+
+    bool isWorking() const { return m_isWorking; }
+    const std::optional<QString> &error() const { return m_error; }
+    QString errorText() const { return m_error.value_or(QString()); }
+
+    // True when the user ended up signed in; false otherwise, also when an attempt was already
+    // running.
+    QCoro::Task<bool> signInWithPasskey();
+
+Q_SIGNALS:
+    void isWorkingChanged();
+    void errorChanged();
+
+private:
+    explicit PasskeySignInViewModel(Dependencies dependencies);
+
+    void setWorking(bool working);
+    void setError(const std::optional<QString> &error);
+
+    const Dependencies m_dependencies;
+    bool m_isWorking = false;
+    std::optional<QString> m_error;
+};

@@ -1,0 +1,142 @@
+#include "App/SignOutRegistry.h"
+
+#include "App/AppLock.h"
+#include "App/AppRouter.h"
+#include "App/PendingAuthStore.h"
+#include "Models/LocalCache.h"
+#include "Platform/MemoryKeychain.h"
+#include "Platform/UserDefaults.h"
+#include "Services/CategoryStore.h"
+#include "Services/CoinStore.h"
+#include "Services/CurrencyStore.h"
+#include "Services/FeatureFlagStore.h"
+#include "Services/LanguageSync.h"
+#include "Services/OffboardedStore.h"
+#include "Services/PasskeyPromptStore.h"
+#include "Services/TokenStore.h"
+#include "Services/UserStore.h"
+#include "TestSupport/RunTask.h"
+#include "TestSupport/ScopedPreferences.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The session of a signed-in user in a keychain of the test's own, as the registry's token
+// member reaches it.
+class SignOutRegistryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_preferences.isValid());
+        tokens = makeTokens();
+        TokenStore::setShared(tokens);
+        tokens->storeSession(u"access-1"_s, u"refresh-1"_s);
+    }
+
+    // A walk makes the shared stores over this test's preferences: they go with them.
+    void TearDown() override
+    {
+        TokenStore::setShared(nullptr);
+        AppLock::setShared(nullptr);
+        FeatureFlagStore::setShared(nullptr);
+        UserStore::setShared(nullptr);
+        LocalCache::setContainer(nullptr);
+        CoinStore::setShared(nullptr);
+        CurrencyStore::setShared(nullptr);
+        OffboardedStore::setShared(nullptr);
+        CategoryStore::setShared(nullptr);
+        LanguageSync::setShared(nullptr);
+        PasskeyPromptStore::setShared(nullptr);
+    }
+
+    std::shared_ptr<TokenStore> makeTokens() const
+    {
+        auto store = TokenStore::create(keychain, UserDefaults::standard());
+        TestSupport::runTask(store->load());
+        return store;
+    }
+
+    static UserDefaults &defaults() { return *UserDefaults::standard(); }
+
+    TestSupport::ScopedPreferences m_preferences;
+    std::shared_ptr<MemoryKeychain> keychain = std::make_shared<MemoryKeychain>();
+    std::shared_ptr<TokenStore> tokens;
+};
+
+TEST_F(SignOutRegistryTest, MembersAreWipedTokensFirst)
+{
+    QStringList names;
+    for (const auto &member : signOutRegistry())
+        names << QString(member.name);
+    EXPECT_EQ(
+            names,
+            (QStringList {u"TokenStore"_s, u"PendingAuthStore"_s, u"AppLock"_s,
+                          u"PlannerPeriodStore"_s, u"ReportedZoneStore"_s, u"FeatureFlagStore"_s,
+                          u"UserStore"_s, u"LocalCache"_s, u"TransactionExportFiles"_s,
+                          u"APIClient"_s, u"CoinStore"_s, u"CurrencyStore"_s, u"OffboardedStore"_s,
+                          u"WidgetStore"_s, u"BankRegionStore"_s, u"BankConnectViewModel"_s,
+                          u"CategoryStore"_s, u"LanguageSync"_s, u"PasskeyPromptStore"_s}));
+}
+
+TEST_F(SignOutRegistryTest, TheWalkRemovesEveryPerUserKeyInRegistryOrder)
+{
+    PendingAuthStore::save({PendingAuthStep::VerifyEmail {u"j@example.com"_s}});
+    const QStringList perUserKeys {u"pendingAuthStep"_s,       u"plannerPeriod.u1"_s,
+                                   u"reportedZone.u1"_s,       u"onboardingArm"_s,
+                                   u"bankRegionList"_s,        u"categoryCatalog"_s,
+                                   u"appLanguagePendingSync"_s};
+    for (const auto &key : perUserKeys.sliced(1))
+        defaults().set(key, u"x"_s);
+    defaults().set(u"didSeeIntro"_s, true);
+    QStringList removed;
+    const QObject observer;
+    QObject::connect(&defaults(), &UserDefaults::valueChanged, &observer, [&](const QString &key) {
+        if (perUserKeys.contains(key) && !defaults().contains(key))
+            removed << key;
+    });
+
+    clearSignOutRegistry();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(removed, perUserKeys);
+    EXPECT_EQ(tokens->accessToken(), std::nullopt);
+    const auto reloaded = makeTokens();
+    EXPECT_EQ(reloaded->accessToken(), std::nullopt) << "the keychain lost the session too";
+    EXPECT_EQ(reloaded->refreshToken(), std::nullopt);
+    EXPECT_EQ(defaults().boolValue(u"didSeeIntro"_s), true) << "onboarding is not per-user";
+}
+
+TEST_F(SignOutRegistryTest, TheInterfaceTestResetActsOnlyOnItsArgument)
+{
+    const QStringList onboardingKeys {u"didSeeIntro"_s, u"didSetupBudgets"_s, u"budgetTiles"_s};
+    for (const auto &key : onboardingKeys)
+        defaults().set(key, true);
+
+    resetSessionForInterfaceTests({u"pelfin"_s, u"-uiTestResetSessionX"_s}, defaults());
+    EXPECT_TRUE(tokens->accessToken().has_value());
+    for (const auto &key : onboardingKeys)
+        EXPECT_TRUE(defaults().contains(key)) << key.toStdString();
+
+    AppRouter::Dependencies dependencies;
+    dependencies.tokens = tokens;
+    dependencies.defaults = &defaults();
+    dependencies.arguments = {u"pelfin"_s, u"-uiTestResetSession"_s};
+    const AppRouter router(dependencies);
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(router.isAuthenticated());
+    EXPECT_TRUE(router.needsIntro());
+    EXPECT_TRUE(router.needsBudgetSetup());
+    for (const auto &key : onboardingKeys)
+        EXPECT_FALSE(defaults().contains(key)) << key.toStdString();
+}
+
+} // namespace

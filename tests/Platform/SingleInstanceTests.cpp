@@ -1,0 +1,196 @@
+#include "Platform/SingleInstance.h"
+
+#include "Platform/BrowserOpening.h"
+#include "Platform/WebAuthenticationSession.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+
+#include <QFile>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runTask;
+using TestSupport::runUntil;
+
+namespace {
+
+const QSet<QString> schemes {u"lumbry"_s, u"https"_s};
+
+class SingleInstanceTest : public ::testing::Test
+{
+protected:
+    SingleInstanceTest() { m_running = makeInstance(); }
+
+    std::unique_ptr<SingleInstance> makeInstance()
+    {
+        return std::make_unique<SingleInstance>(
+                m_path, schemes, [this](const QUrl &link) { received.append(link); });
+    }
+
+    // Sends raw bytes as any program of this user could, and gives the reply once the running
+    // instance has closed the connection.
+    QByteArray sendRaw(const QByteArray &bytes)
+    {
+        QLocalSocket socket;
+        socket.connectToServer(m_path);
+        EXPECT_TRUE(socket.waitForConnected(1000));
+        socket.write(bytes);
+        socket.flush();
+        EXPECT_TRUE(runUntil([&] {
+            return socket.state() == QLocalSocket::UnconnectedState || socket.canReadLine();
+        }));
+        EXPECT_TRUE(runUntil([&] { return socket.state() == QLocalSocket::UnconnectedState; }));
+        return socket.readAll();
+    }
+
+    QTemporaryDir m_runtime;
+    QString m_path = m_runtime.filePath(u"app.test.links"_s);
+    QList<QUrl> received;
+    std::unique_ptr<SingleInstance> m_running;
+};
+
+TEST_F(SingleInstanceTest, ASecondLaunchForwardsItsLinkToTheRunningInstanceOnce)
+{
+    ASSERT_EQ(m_running->claim(), SingleInstance::Claim::running);
+    auto second = makeInstance();
+    ASSERT_EQ(second->claim(), SingleInstance::Claim::anotherIsRunning);
+
+    runTask(SingleInstance::forward(m_path, {u"lumbry://budgets"_s}));
+    EXPECT_EQ(received, QList<QUrl> {QUrl(u"lumbry://budgets"_s)})
+            << "delivered before the second launch is told it may exit";
+
+    runTask(SingleInstance::forward(
+            m_path, {u"https://example.com/a?b=c"_s, u"LUMBRY://verify?code=a+b"_s}));
+    EXPECT_EQ(received,
+              (QList<QUrl> {QUrl(u"lumbry://budgets"_s), QUrl(u"https://example.com/a?b=c"_s),
+                            QUrl(u"LUMBRY://verify?code=a+b"_s)}))
+            << "in order, each once";
+}
+
+TEST_F(SingleInstanceTest, TheRunningInstanceRefusesABadMessageWholeAndKeepsListening)
+{
+    ASSERT_EQ(m_running->claim(), SingleInstance::Claim::running);
+    QSignalSpy refusals(m_running.get(), &SingleInstance::connectionRefused);
+
+    const QByteArray tooLong
+            = "lumbry://budget?id=" + QByteArray(SingleInstance::maxLinkBytes, 'a');
+    QByteArray tooMany;
+    for (int link = 0; link <= SingleInstance::maxLinksPerConnection; ++link)
+        tooMany += "lumbry://budgets\n";
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+            {"a link over the size cap", tooLong + "\n\n"},
+            {"a link over the size cap with no end of line yet", tooLong + tooLong},
+            {"more links than a connection may carry", tooMany + "\n"},
+            {"a control character", "lumbry://budgets\x01\n\n"},
+            {"text outside ASCII", "lumbry://b\xc3\xa9\n\n"},
+            {"a scheme the application does not take", "file:///etc/passwd\n\n"},
+            {"plain http", "http://example.com\n\n"},
+            {"https without a host", "https:/nowhere\n\n"},
+            {"a good link beside a bad one", "lumbry://budgets\njavascript:alert(1)\n\n"},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const qsizetype refusedBefore = refusals.size();
+        EXPECT_EQ(sendRaw(testCase.bytes), "refused\n");
+        EXPECT_EQ(refusals.size(), refusedBefore + 1);
+        EXPECT_TRUE(received.isEmpty());
+    }
+
+    runTask(SingleInstance::forward(m_path, {u"lumbry://bills"_s}));
+    EXPECT_EQ(received, QList<QUrl> {QUrl(u"lumbry://bills"_s)});
+}
+
+TEST_F(SingleInstanceTest, AMessageThatNeverEndsIsDroppedAfterTheReadTimeout)
+{
+    ASSERT_EQ(m_running->claim(), SingleInstance::Claim::running);
+    QSignalSpy refusals(m_running.get(), &SingleInstance::connectionRefused);
+
+    EXPECT_EQ(sendRaw("lumbry://budgets\n"), "refused\n");
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_EQ(refusals.front().front().toString(), u"the message did not arrive in time"_s);
+    EXPECT_TRUE(received.isEmpty()) << "a link counts only once its message is complete";
+}
+
+TEST_F(SingleInstanceTest, ForwardingFailsWithASentenceAndSendsNothingItCannotDeliver)
+{
+    const auto failure = [&](const QStringList &links) -> std::string {
+        try {
+            runTask(SingleInstance::forward(m_path, links));
+        } catch (const std::runtime_error &error) {
+            return error.what();
+        }
+        return {};
+    };
+    EXPECT_EQ(failure({u"lumbry://budgets"_s}),
+              "No running instance answered at " + m_path.toStdString() + ".");
+
+    ASSERT_EQ(m_running->claim(), SingleInstance::Claim::running);
+    EXPECT_EQ(failure(QStringList(SingleInstance::maxLinksPerConnection + 1, u"lumbry://bills"_s)),
+              "Too many links: at most 8 at a time.");
+    EXPECT_EQ(failure({u"lumbry://budget?id="_s + QString(SingleInstance::maxLinkBytes, u'a')}),
+              "A link is too long to hand over to the running instance.");
+    EXPECT_EQ(failure({u"gopher://example.com"_s}), "The running instance refused the link.");
+    EXPECT_TRUE(received.isEmpty());
+}
+
+TEST_F(SingleInstanceTest, ACrashedInstancesLeftoversDoNotKeepTheNextOneFromRunning)
+{
+    // What a crash leaves: the socket file, and a lock whose process is gone.
+    QFile leftover(m_path);
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+
+    ASSERT_EQ(m_running->claim(), SingleInstance::Claim::running);
+    runTask(SingleInstance::forward(m_path, {u"lumbry://bills"_s}));
+    EXPECT_EQ(received.size(), 1);
+
+    m_running.reset();
+    auto next = makeInstance();
+    EXPECT_EQ(next->claim(), SingleInstance::Claim::running)
+            << "an instance that quit releases the channel";
+}
+
+class RecordingBrowser final : public BrowserOpening
+{
+public:
+    bool openInBrowser(const QUrl &) override { return true; }
+};
+
+TEST_F(SingleInstanceTest, AWaitingWebSignInTakesItsCallbackBeforeTheHandler)
+{
+    ASSERT_EQ(m_running->claim(), SingleInstance::Claim::running);
+    auto session = WebAuthenticationSession::inBrowser(std::make_shared<RecordingBrowser>());
+    std::optional<WebAuthenticationSession::Result> result;
+    auto attempt = [&]() -> QCoro::Task<> {
+        auto starting = session->start(QUrl(u"https://example.com/sign-in"_s),
+                                       {u"lumbry"_s, u"apple-sign-in"_s, u"s1"_s});
+        result = co_await starting;
+    }();
+
+    const QString callback = u"lumbry://apple-sign-in?state=s1&code=c"_s;
+    runTask(SingleInstance::forward(m_path, {callback}));
+    ASSERT_TRUE(runUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, WebAuthenticationSession::Result::returned(callback));
+    EXPECT_TRUE(received.isEmpty());
+
+    runTask(SingleInstance::forward(m_path, {callback}));
+    EXPECT_EQ(received, QList<QUrl> {QUrl(callback)})
+            << "a repeated callback is an ordinary link, never a second sign-in";
+
+    EXPECT_TRUE(m_running->open(u"lumbry://bills"_s));
+    EXPECT_FALSE(m_running->open(u"http://example.com"_s));
+    EXPECT_EQ(received.size(), 2) << "the running instance's own arguments go the same way";
+}
+
+} // namespace
