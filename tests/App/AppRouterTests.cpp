@@ -8,6 +8,7 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,15 @@ protected:
         ASSERT_TRUE(m_preferences.isValid());
         tokens = TokenStore::create(std::make_shared<MemoryKeychain>(), defaults());
         TestSupport::runTask(tokens->load());
+    }
+
+    // A wait the test left held would otherwise stay suspended, its frame never freed.
+    void TearDown() override
+    {
+        flagRefresh.open();
+        armGate.open();
+        bankGate.open();
+        QCoreApplication::sendPostedEvents();
     }
 
     static UserDefaults *defaults() { return UserDefaults::standard(); }

@@ -172,11 +172,13 @@ TEST_F(SingleInstanceTest, AWaitingWebSignInTakesItsCallbackBeforeTheHandler)
     ASSERT_EQ(m_running->claim(), SingleInstance::Claim::running);
     auto session = WebAuthenticationSession::inBrowser(std::make_shared<RecordingBrowser>());
     std::optional<WebAuthenticationSession::Result> result;
-    auto attempt = [&]() -> QCoro::Task<> {
+    // Named, so that the captures outlive the suspended coroutine.
+    const auto attempting = [&]() -> QCoro::Task<> {
         auto starting = session->start(QUrl(u"https://example.com/sign-in"_s),
                                        {u"lumbry"_s, u"apple-sign-in"_s, u"s1"_s});
         result = co_await starting;
-    }();
+    };
+    auto attempt = attempting();
 
     const QString callback = u"lumbry://apple-sign-in?state=s1&code=c"_s;
     runTask(SingleInstance::forward(m_path, {callback}));
