@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// How a pushed screen returns to the one below it: a chevron and an optional title in the
+// brand colour. A click runs the caller's step first (`beforeDismiss`), then asks the screen
+// to go back (`dismissed`); the screen's host decides what going back means.
+Button {
+    id: button
+
+    // Shown after the chevron, and read as the button's name; looked up by the caller.
+    property string title
+    // Runs before the dismissal, once per activation.
+    property var beforeDismiss: null
+
+    signal dismissed()
+
+    objectName: "back-button"
+    flat: true
+    leftInset: 0
+    rightInset: 0
+    leftPadding: 16
+    rightPadding: 8
+    Accessible.name: title.length > 0 ? title : qsTr("Back")
+
+    contentItem: RowLayout {
+        spacing: 4
+
+        Symbol {
+            name: "chevron.left"
+            size: 16
+            font.weight: Font.DemiBold
+            color: Theme.palette.brand
+        }
+        Text {
+            visible: button.title.length > 0
+            text: button.title
+            textFormat: Text.PlainText
+            font: button.font
+            color: Theme.palette.brand
+            Accessible.ignored: true
+        }
+    }
+
+    onClicked: {
+        if (beforeDismiss)
+            beforeDismiss()
+        dismissed()
+    }
+}

@@ -1,0 +1,32 @@
+// The symbols of the interface, drawn from the bundled Material Icons font. A symbol is named as
+// the views and the service name it ("chevron.left", "tag"); the fixed table below maps each name
+// to a glyph of the font. A name is only ever looked up in the table, never turned into a path or
+// a font query, so a name the service sends can show at most the fallback glyph.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+class Symbols : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    static Symbols *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+    // The family of the symbol font, registered at start with the other bundled fonts.
+    static QString fontFamily();
+    // Whether the table knows `name`.
+    Q_INVOKABLE static bool contains(const QString &name);
+    // The glyph of `name`, or the fallback glyph (a hollow circle) for a name the table lacks.
+    Q_INVOKABLE static QString glyph(const QString &name);
+};

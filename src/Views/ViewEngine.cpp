@@ -1,0 +1,30 @@
+#include "Views/ViewEngine.h"
+
+#include "Shared/AppTranslator.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickStyle>
+
+using namespace Qt::StringLiterals;
+
+namespace ViewEngine {
+
+void prepareApplication()
+{
+    QQuickStyle::setStyle(u"Basic"_s);
+    QFont font(u"Inter"_s);
+    font.setPixelSize(13);
+    QGuiApplication::setFont(font);
+}
+
+void configure(QQmlEngine &engine)
+{
+    // Qt 6.4 does not yet look for modules under the resource prefix they are built with.
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    QObject::connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, &engine,
+                     &QQmlEngine::retranslate);
+}
+
+} // namespace ViewEngine

@@ -1,0 +1,17 @@
+// What every QML engine of the application needs before it loads a view, in one place, so that
+// the application, the widget host and the view tests load the views the same way.
+#pragma once
+
+class QQmlEngine;
+
+namespace ViewEngine {
+
+// Once, after the application object exists and before the first engine: the Basic style of
+// the controls, which our palette customises, and Inter as the interface font.
+void prepareApplication();
+
+// Makes "import Pelfin" resolve, and re-evaluates the engine's translated texts whenever the
+// language choice changes, so that a change shows without a restart.
+void configure(QQmlEngine &engine);
+
+} // namespace ViewEngine

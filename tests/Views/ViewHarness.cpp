@@ -1,0 +1,155 @@
+#include "Views/ViewHarness.h"
+
+#include "Views/ViewEngine.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+Q_IMPORT_QML_PLUGIN(PelfinPlugin)
+
+namespace TestSupport {
+
+namespace {
+
+QQuickItem *findIn(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findIn(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ViewHarness::ViewHarness()
+    : m_window(std::make_unique<QQuickWindow>())
+{
+    static const bool prepared = [] {
+        ViewEngine::prepareApplication();
+        return true;
+    }();
+    Q_UNUSED(prepared);
+    ViewEngine::configure(m_engine);
+}
+
+ViewHarness::~ViewHarness()
+{
+    // The view goes before the window it is drawn in and before the engine that made it.
+    m_root.reset();
+    m_window.reset();
+}
+
+QQuickItem *ViewHarness::load(const QString &typeName, const QVariantMap &properties, QSize size)
+{
+    return loadSource("import Pelfin\n" + typeName.toUtf8() + " {}\n", properties, size);
+}
+
+QQuickItem *ViewHarness::loadSource(const QByteArray &source, const QVariantMap &properties,
+                                    QSize size)
+{
+    QQmlComponent component(&m_engine);
+    component.setData(source, QUrl(u"qrc:/ViewHarness/View.qml"_s));
+    return show(component, properties, size);
+}
+
+QQuickItem *ViewHarness::show(QQmlComponent &component, const QVariantMap &properties, QSize size)
+{
+    if (component.isError()) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
+    auto *item = qobject_cast<QQuickItem *>(object.get());
+    if (!item) {
+        ADD_FAILURE() << "the view did not load: " << component.errorString().toStdString();
+        return nullptr;
+    }
+    object.release();
+    m_root.reset(item);
+    m_window->resize(size);
+    item->setParentItem(m_window->contentItem());
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        ADD_FAILURE() << "the offscreen window was never exposed";
+    settle();
+    return item;
+}
+
+QQuickItem *ViewHarness::find(const QString &name) const
+{
+    return findIn(m_root.get(), name);
+}
+
+QString ViewHarness::text(const QString &name) const
+{
+    const QQuickItem *item = find(name);
+    return item ? item->property("text").toString() : QString();
+}
+
+QString ViewHarness::accessibleName(const QString &name) const
+{
+    QQuickItem *item = find(name);
+    if (!item)
+        return {};
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+void ViewHarness::click(const QString &name)
+{
+    QQuickItem *item = find(name);
+    if (!item || !item->isVisible()) {
+        ADD_FAILURE() << "no visible item " << name.toStdString() << " to click";
+        return;
+    }
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+    settle();
+}
+
+void ViewHarness::type(const QString &name, const QString &text)
+{
+    QQuickItem *item = find(name);
+    if (!item) {
+        ADD_FAILURE() << "no item " << name.toStdString() << " to type into";
+        return;
+    }
+    item->forceActiveFocus();
+    // QTest types words only into widgets; a window gets one key press per character.
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Click, m_window.get(), Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
+    settle();
+}
+
+void ViewHarness::settle()
+{
+    QCoreApplication::processEvents();
+    m_window->grabWindow();
+    QCoreApplication::processEvents();
+}
+
+QImage ViewHarness::screenshot(const QString &name)
+{
+    QImage image = m_window->grabWindow();
+    const QString directory = qEnvironmentVariable("PELFIN_SCREENSHOTS");
+    if (!directory.isEmpty() && QDir().mkpath(directory))
+        image.save(QDir(directory).filePath(name + u".png"_s));
+    return image;
+}
+
+} // namespace TestSupport

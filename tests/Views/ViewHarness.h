@@ -1,0 +1,65 @@
+// Loads one view of the Pelfin module offscreen, the way a person would meet it: in a window of
+// its own, with the properties and fake models the test hands it. Items are found by objectName
+// (the accessibility identifier), and clicks and typing go through the window as real input.
+#pragma once
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+
+class QQuickItem;
+
+namespace TestSupport {
+
+class ViewHarness
+{
+public:
+    ViewHarness();
+    ~ViewHarness();
+    ViewHarness(const ViewHarness &) = delete;
+    ViewHarness &operator=(const ViewHarness &) = delete;
+
+    QQmlEngine &engine() { return m_engine; }
+    QQuickWindow &window() { return *m_window; }
+
+    // Creates `typeName` of the Pelfin module with `properties` in a shown window of `size`.
+    // Fails the test (and gives null) when the view does not load.
+    QQuickItem *load(const QString &typeName, const QVariantMap &properties = {},
+                     QSize size = {480, 320});
+    // Creates a view from QML source that imports what it needs, for views that need a parent
+    // of their own (a layout, a list) to be tried.
+    QQuickItem *loadSource(const QByteArray &source, const QVariantMap &properties = {},
+                           QSize size = {480, 320});
+
+    // The item whose objectName is `name`, searched from the loaded view; null when none.
+    QQuickItem *find(const QString &name) const;
+    // The `text` of the item `name`; an empty string when it has none.
+    QString text(const QString &name) const;
+    // The accessible name of the item `name`.
+    QString accessibleName(const QString &name) const;
+
+    // A left click at the centre of the item `name`. Fails the test when it is not visible.
+    void click(const QString &name);
+    // Gives the item `name` the keyboard focus and types `text` into the window.
+    void type(const QString &name, const QString &text);
+
+    // Processes posted events and lets the window render a frame.
+    void settle();
+
+    // The window as drawn now; with PELFIN_SCREENSHOTS naming a directory, also written there
+    // as <name>.png for a person to look at.
+    QImage screenshot(const QString &name);
+
+private:
+    QQuickItem *show(QQmlComponent &component, const QVariantMap &properties, QSize size);
+
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<QQuickItem> m_root;
+};
+
+} // namespace TestSupport
