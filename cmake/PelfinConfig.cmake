@@ -18,6 +18,8 @@ set(PELFIN_PRODUCT_SITE_URL "https://orvanta.example/" CACHE STRING
 set(PELFIN_DOWNLOAD_PAGE_URL "https://orvanta.example/download/" CACHE STRING
     "Download page of the application (stands in for an app-store page)")
 set(PELFIN_STAGING_WEB_HOST "app.staging.orvanta.example" CACHE STRING "Staging web-application host")
+set(PELFIN_LINK_HOST "go.orvanta.example" CACHE STRING
+    "Host of the service's short links that carry handoff and join codes")
 
 set(PELFIN_ANALYTICS_PROJECT_KEY "" CACHE STRING "Analytics project key (empty: analytics off)")
 set(PELFIN_ANALYTICS_HOST "" CACHE STRING "Analytics host (empty: analytics off)")

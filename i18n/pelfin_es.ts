@@ -438,5 +438,289 @@
         <source>your password</source>
         <translation>tu contraseña</translation>
     </message>
+    <message>
+        <source>We added the charges from your assistant to Recurring. Take a look and confirm the ones that are right.</source>
+        <translation>Añadimos a Recurrentes los cargos de tu asistente. Échales un vistazo y confirma los que sean correctos.</translation>
+    </message>
+    <message>
+        <source>The charges from your assistant were already in Recurring.</source>
+        <translation>Los cargos de tu asistente ya estaban en Recurrentes.</translation>
+    </message>
+    <message>
+        <source>The charges from your assistant are in a different currency from your account, so we did not add them.</source>
+        <translation>Los cargos de tu asistente están en una moneda distinta de la de tu cuenta, así que no los añadimos.</translation>
+    </message>
+    <message>
+        <source>Budget alerts</source>
+        <translation>Alertas de presupuesto</translation>
+    </message>
+    <message>
+        <source>Shared budget alerts</source>
+        <translation>Alertas de presupuestos compartidos</translation>
+    </message>
+    <message>
+        <source>Bill reminders</source>
+        <translation>Recordatorios de facturas</translation>
+    </message>
+    <message>
+        <source>Weekly summary</source>
+        <translation>Resumen semanal</translation>
+    </message>
+    <message>
+        <source>Badges</source>
+        <translation>Insignias</translation>
+    </message>
+    <message>
+        <source>When you reach a point you chose, go over a budget, or spend faster than a period allows.</source>
+        <translation>Cuando llegues a un punto que elegiste, te pases de un presupuesto o gastes más rápido de lo que permite un periodo.</translation>
+    </message>
+    <message>
+        <source>When the total of a budget you share reaches a point, goes over, or runs ahead of its period.</source>
+        <translation>Cuando el total de un presupuesto que compartes llegue a un punto, se pase o vaya por delante de su periodo.</translation>
+    </message>
+    <message>
+        <source>Before a recurring charge is due to come out.</source>
+        <translation>Antes de que se cobre un cargo recurrente.</translation>
+    </message>
+    <message>
+        <source>A snapshot of your week.</source>
+        <translation>Un vistazo a tu semana.</translation>
+    </message>
+    <message>
+        <source>When you earn a new badge.</source>
+        <translation>Cuando consigas una insignia nueva.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save that change. Try again.</source>
+        <translation>No se pudo guardar ese cambio. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Spending Insights</source>
+        <translation>Análisis de gastos</translation>
+    </message>
+    <message>
+        <source>Cashflow Forecast</source>
+        <translation>Previsión de flujo de caja</translation>
+    </message>
+    <message>
+        <source>AI Budget Suggestions</source>
+        <translation>Sugerencias de presupuesto con IA</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t delete your account right now. Please try again later.</source>
+        <translation>No pudimos eliminar tu cuenta en este momento. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Cancelando</translation>
+    </message>
+    <message>
+        <source>Your account is being deleted</source>
+        <translation>Tu cuenta se está eliminando</translation>
+    </message>
+    <message>
+        <source>Deletion cancelled. Round-ups are back on.</source>
+        <translation>Eliminación cancelada. Los redondeos vuelven a estar activos.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t cancel the deletion. Try again.</source>
+        <translation>No se pudo cancelar la eliminación. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>This can take a little longer. We&apos;ll update this when it&apos;s done.</source>
+        <translation>Esto puede tardar un poco más. Lo actualizaremos cuando termine.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <source>Good morning</source>
+        <translation>Buenos días</translation>
+    </message>
+    <message>
+        <source>Good afternoon</source>
+        <translation>Buenas tardes</translation>
+    </message>
+    <message>
+        <source>Good evening</source>
+        <translation>Buenas tardes</translation>
+    </message>
+    <message>
+        <source>Hey</source>
+        <translation>Hola</translation>
+    </message>
+    <message>
+        <source>Orvanta Help</source>
+        <translation>Ayuda de Orvanta</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>Novedades</translation>
+    </message>
+    <message>
+        <source>Send Feedback…</source>
+        <translation>Enviar comentarios…</translation>
+    </message>
+    <message>
+        <source>Feature Ideas</source>
+        <translation>Ideas de funciones</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the idea board. Please try again.</source>
+        <translation>No se pudo abrir el tablero de ideas. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load your notification settings. Showing what this computer last saw.</source>
+        <translation>No se pudieron cargar tus ajustes de notificaciones. Se muestra lo último que vio este ordenador.</translation>
+    </message>
+    <message>
+        <source>Press Ctrl-R to try again.</source>
+        <translation>Pulsa Ctrl-R para volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Read-only access</source>
+        <translation>Acceso de solo lectura</translation>
+    </message>
+    <message>
+        <source>We can never move money or make changes to your accounts.</source>
+        <translation>Nunca podemos mover dinero ni hacer cambios en tus cuentas.</translation>
+    </message>
+    <message>
+        <source>Your bank&apos;s own sign-in</source>
+        <translation>El acceso de tu propio banco</translation>
+    </message>
+    <message>
+        <source>You connect through your bank&apos;s secure login. Your details stay between you and your bank.</source>
+        <translation>Te conectas mediante el acceso seguro de tu banco. Tus datos quedan entre tú y tu banco.</translation>
+    </message>
+    <message>
+        <source>Instant sync</source>
+        <translation>Sincronización al instante</translation>
+    </message>
+    <message>
+        <source>Transactions and balances update automatically.</source>
+        <translation>Los movimientos y los saldos se actualizan automáticamente.</translation>
+    </message>
+    <message>
+        <source>Major banks supported</source>
+        <translation>Compatible con los principales bancos</translation>
+    </message>
+    <message>
+        <source>Pick your bank from the list when you connect.</source>
+        <translation>Elige tu banco de la lista al conectarte.</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>Unlock in Store · %1</source>
+        <translation>Desbloquear en la tienda · %1</translation>
+    </message>
+    <message>
+        <source>In a shared budget</source>
+        <translation>En un presupuesto compartido</translation>
+    </message>
+</context>
+<context>
+    <name>AppSecureField</name>
+    <message>
+        <source>Hide password</source>
+        <translation>Ocultar contraseña</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>BackButton</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>ConfettiOverlay</name>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+    <message>
+        <source>+%1 coins</source>
+        <translation>+%1 monedas</translation>
+    </message>
+    <message>
+        <source>Tap anywhere to continue</source>
+        <translation>Toca en cualquier lugar para continuar</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>PageDots</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>PushedBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include "Services/CategoryStore.h"
 #include "Services/ErrorReporter.h"
 #include "Services/FeatureFlagStore.h"
+#include "Services/HandoffRedeemer.h"
 #include "Services/PasskeyPromptStore.h"
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewStore.h"
@@ -146,6 +147,9 @@ AppRouter::Dependencies AppRouter::Dependencies::standard()
     dependencies.refreshWidgetCredential = [] {
         renewWidgetCredential();
     };
+    dependencies.redeemPendingHandoff = [] {
+        HandoffRedeemer::shared()->redeemPending();
+    };
     dependencies.offerPasskey = [] {
         onMainThreadLater([] {
             const auto prompts = PasskeyPromptStore::shared();
@@ -183,6 +187,7 @@ AppRouter::AppRouter(Dependencies dependencies, QObject *parent)
     m_needsIntro = !defaults.boolValue(u"didSeeIntro"_s).value_or(false);
     m_bankStepOwed = defaults.boolValue(u"bankStepOwed"_s).value_or(false);
     restorePendingAuthStep();
+    observeBankStepInputs();
 }
 
 AppRouter::~AppRouter() = default;
@@ -307,8 +312,10 @@ QCoro::Task<> AppRouter::resolveLaunch()
             co_await waiting;
         }
         if (!m_hasBankConnection) {
+            // An answer that comes after a sign-out belongs to the previous user.
+            const int generation = m_armGeneration;
             auto checking = connectedBankWithin(bankCheckLimit);
-            if (co_await checking) {
+            if (co_await checking && generation == m_armGeneration) {
                 setHasBankConnection(true);
                 setBankStepOwed(false);
                 markIntroSeen();

@@ -26,6 +26,7 @@
 
 class TokenStore;
 class UserDefaults;
+struct LinkCode;
 
 // A login code that arrived by link; the login-code screen showing the same challenge takes it.
 struct PendingLoginCode
@@ -53,6 +54,7 @@ class AppRouter
                        setPendingCDRDisclosurePrompt NOTIFY pendingCDRDisclosurePromptChanged)
     Q_PROPERTY(bool pendingChallenges READ pendingChallenges WRITE setPendingChallenges NOTIFY
                        pendingChallengesChanged)
+    Q_PROPERTY(bool needsBankStep READ needsBankStep NOTIFY needsBankStepChanged)
 
 public:
     // What the router reaches outside itself. An empty hook does nothing, so a subsystem that is
@@ -190,6 +192,7 @@ Q_SIGNALS:
     void pendingLoginCodeChanged();
     void pendingChallengesChanged();
     void pendingPasswordResetCodeChanged();
+    void needsBankStepChanged();
 
 private:
     // Waits for the arm within armWait, guarded by the router's lifetime.
@@ -197,6 +200,12 @@ private:
     // A background arm wait; after the intro a "bank_first" answer also owes the bank step.
     QCoro::Task<> settleArm(bool afterIntro);
     QCoro::Task<bool> connectedBankWithin(std::chrono::milliseconds limit);
+    // A code one of the service's web links carried: kept, handed to the screen that asks the
+    // user about it, or dropped when the session does not fit it.
+    void handleLinkCode(const LinkCode &linkCode, const QUrl &url);
+    // needsBankStep is worked out from four inputs; its signal follows each of them.
+    void observeBankStepInputs();
+    void noteNeedsBankStep();
 
     void setAuthenticated(bool authenticated);
     void setHasBankConnection(bool connected);
@@ -209,6 +218,7 @@ private:
 
     bool m_isAuthenticated = false;
     bool m_hasBankConnection = false;
+    bool m_needsBankStep = false;
     bool m_needsBudgetSetup = false;
     bool m_needsIntro = false;
     bool m_bankStepOwed = false;

@@ -6,46 +6,22 @@
 #include "App/AppRouter.h"
 
 #include "App/BankConsentRelay.h"
+#include "App/MainSection.h"
 #include "App/PendingAuthStore.h"
 #include "App/TabRouter.h"
+#include "Services/HandoffCodeStore.h"
 #include "Services/WhatsNewStore.h"
 #include "Shared/DeepLinkHost.h"
 #include "Shared/LinkComponents.h"
 #include "Shared/LinkParser.h"
 
-#include <QByteArray>
 #include <QMap>
-#include <QStringDecoder>
 
 #include <variant>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The value of the first pair named `name` in a query written as a web form writes it: '+' is a
-// space, then escapes are decoded. Verification and reset codes come in that form. None without
-// such a pair or when its value is not UTF-8.
-std::optional<QString> formValue(QStringView name, const std::optional<QString> &query)
-{
-    if (!query)
-        return std::nullopt;
-    for (const QStringView pair : QStringView(*query).split(u'&')) {
-        const qsizetype equals = pair.indexOf(u'=');
-        const QStringView pairName = equals < 0 ? pair : pair.first(equals);
-        if (QByteArray::fromPercentEncoding(pairName.toLatin1()) != name.toUtf8())
-            continue;
-        const QStringView value = equals < 0 ? QStringView() : pair.sliced(equals + 1);
-        QByteArray bytes = value.toLatin1();
-        bytes.replace('+', ' ');
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString decoded = decoder.decode(QByteArray::fromPercentEncoding(bytes));
-        if (decoder.hasError())
-            return std::nullopt;
-        return decoded;
-    }
-    return std::nullopt;
-}
 
 // The query items as the consent page sent them; a later item of a name wins, an item without a
 // value is left out.
@@ -74,6 +50,13 @@ bool awaitsCodeFor(const QString &challengeId)
 
 void AppRouter::handleIncomingURL(const QUrl &url)
 {
+    if (const auto linkCode = HandoffCodeStore::parseLink(url)) {
+        handleLinkCode(*linkCode, url);
+        return;
+    }
+    // A sign-in page of the web application without its code is of no use in the browser either.
+    if (HandoffCodeStore::webLinkPage(url))
+        return;
     // Only encrypted pages open: a plain http link could be changed on its way, and other
     // schemes would start other programs on a sender's behalf.
     if (url.scheme() == u"https"_s) {
@@ -94,20 +77,29 @@ void AppRouter::handleIncomingURL(const QUrl &url)
     case DeepLinkHost::loginCode: {
         const QString challengeId = link->firstQueryValue(u"challengeId").value_or(QString());
         const QString code = link->firstQueryValue(u"code").value_or(QString());
-        if (m_isAuthenticated || challengeId.isEmpty() || code.isEmpty()
-            || !awaitsCodeFor(challengeId)) {
+        if (challengeId.isEmpty() || code.isEmpty())
+            return;
+        // Signed in, a code has nothing left to sign in to; one a previous session left behind
+        // goes too.
+        if (m_isAuthenticated) {
+            setPendingLoginCode(std::nullopt);
             return;
         }
-        setPendingLoginCode(PendingLoginCode {challengeId, code});
+        if (awaitsCodeFor(challengeId))
+            setPendingLoginCode(PendingLoginCode {challengeId, code});
         return;
     }
     case DeepLinkHost::verify:
-        if (const auto code = formValue(u"code", link->query()); code && !m_isAuthenticated)
+        if (const auto code = HandoffCodeStore::queryValue(u"code", link->query());
+            code && !m_isAuthenticated) {
             setPendingVerificationCode(code);
+        }
         return;
     case DeepLinkHost::resetPassword:
-        if (const auto code = formValue(u"code", link->query()); code && !m_isAuthenticated)
+        if (const auto code = HandoffCodeStore::queryValue(u"code", link->query());
+            code && !m_isAuthenticated) {
             setPendingPasswordResetCode(code);
+        }
         return;
     case DeepLinkHost::bankConnected:
         // Taken only by a connect flow of this device that awaits consent, once.
@@ -139,6 +131,44 @@ void AppRouter::handleIncomingURL(const QUrl &url)
         } else if (!WhatsNewStore::shared()->deferDeepLink(url)) {
             TabRouter::shared()->openChallenges();
         }
+        return;
+    }
+}
+
+void AppRouter::handleLinkCode(const LinkCode &linkCode, const QUrl &url)
+{
+    switch (linkCode.kind) {
+    case LinkCode::Kind::handoff:
+        // Kept signed out too: the next sign-in redeems it. Redeeming only adds charges for the
+        // user to confirm, so a link may start it.
+        HandoffCodeStore(m_dependencies.defaults).keep(linkCode.code);
+        if (m_isAuthenticated && m_dependencies.redeemPendingHandoff)
+            m_dependencies.redeemPendingHandoff();
+        return;
+    case LinkCode::Kind::join:
+        // The home screen offers the join for the user to accept; nothing is joined from here.
+        if (m_isAuthenticated && !WhatsNewStore::shared()->deferDeepLink(url)) {
+            const auto tabs = TabRouter::shared();
+            tabs->setSelection(int(MainSection::home));
+            tabs->setJoinCodeToOpen(linkCode.code);
+        }
+        return;
+    case LinkCode::Kind::sharedBudgetJoin:
+        if (m_isAuthenticated && !WhatsNewStore::shared()->deferDeepLink(url)) {
+            const auto tabs = TabRouter::shared();
+            tabs->setShowSafeToSpendBreakdown(false);
+            tabs->setSelection(int(MainSection::budgets));
+            tabs->setBudgetsSegment(TabRouter::BudgetsSegment::shared);
+            tabs->setSharedBudgetJoinCode(linkCode.code);
+        }
+        return;
+    case LinkCode::Kind::verifyEmail:
+        if (!m_isAuthenticated)
+            setPendingVerificationCode(linkCode.code);
+        return;
+    case LinkCode::Kind::resetPassword:
+        if (!m_isAuthenticated)
+            setPendingPasswordResetCode(linkCode.code);
         return;
     }
 }

@@ -21,6 +21,28 @@ bool AppRouter::needsBankStep() const
             && !m_needsIntro && !m_hasBankConnection;
 }
 
+void AppRouter::observeBankStepInputs()
+{
+    m_needsBankStep = needsBankStep();
+    for (const auto changed : {&AppRouter::bankStepOwedChanged, &AppRouter::needsIntroChanged,
+                               &AppRouter::hasBankConnectionChanged}) {
+        connect(this, changed, this, &AppRouter::noteNeedsBankStep);
+    }
+    connect(m_dependencies.defaults, &UserDefaults::valueChanged, this, [this](const QString &key) {
+        if (key == onboardingArmKey)
+            noteNeedsBankStep();
+    });
+}
+
+void AppRouter::noteNeedsBankStep()
+{
+    const bool needed = needsBankStep();
+    if (needed == m_needsBankStep)
+        return;
+    m_needsBankStep = needed;
+    Q_EMIT needsBankStepChanged();
+}
+
 void AppRouter::markIntroSeen()
 {
     m_dependencies.defaults->set(didSeeIntroKey, true);
@@ -125,10 +147,12 @@ QCoro::Task<> AppRouter::refreshBankConnection()
 {
     if (!m_dependencies.hasConnectedBank)
         co_return;
+    const int generation = m_armGeneration;
     try {
         auto checking
                 = Async::withCancellation(m_dependencies.hasConnectedBank(), m_lifetime.token());
-        if (co_await checking)
+        // An answer that comes after a sign-out belongs to the previous user.
+        if (co_await checking && generation == m_armGeneration)
             didConnectBank();
     } catch (const Async::Cancelled &) {
         // The router is gone.

@@ -78,7 +78,7 @@ void PushNotificationHandler::didReceive(const QVariantMap &userInfo)
     const std::optional<PushRoute> route = pushRoute(userInfo);
     if (!route)
         return;
-    runOnMainThread([dependencies = m_dependencies, route = *route] {
+    postToMainThread([dependencies = m_dependencies, route = *route] {
         // Not awaited: the task holds its own copies and runs on by itself.
         openWhenReady(dependencies, route);
     });

@@ -3,8 +3,8 @@
 // brings the main window back and, once the window has settled and the feature flags are known,
 // opens the place its data names in the main window.
 //
-// The desktop's notification layer calls in here from any thread; the navigation runs in its own
-// task on the main thread, after the call has returned.
+// The desktop's notification layer calls in here from any thread; the window comes back and the
+// navigation runs in a task of their own on the main thread, after the call has returned.
 #pragma once
 
 #include "App/TabRouter.h"

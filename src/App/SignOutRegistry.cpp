@@ -5,21 +5,26 @@
 #include "Models/LocalCache.h"
 #include "Networking/APIClient.h"
 #include "Platform/UserDefaults.h"
+#include "Services/AccountDeletionStore.h"
 #include "Services/BankRegionStore.h"
 #include "Services/CategoryStore.h"
 #include "Services/CoinStore.h"
 #include "Services/CurrencyStore.h"
 #include "Services/FeatureFlagStore.h"
+#include "Services/HandoffRedeemer.h"
 #include "Services/LanguageSync.h"
+#include "Services/NotificationPreferenceCache.h"
 #include "Services/OffboardedStore.h"
 #include "Services/PasskeyPromptStore.h"
 #include "Services/PlannerPeriodStore.h"
+#include "Services/RecurringExpenseStore.h"
 #include "Services/ReportedZoneStore.h"
 #include "Services/TokenStore.h"
 #include "Services/TransactionExportFiles.h"
 #include "Services/UserStore.h"
 #include "Services/WidgetStore.h"
 #include "ViewModels/BankConnect/BankConnectViewModel.h"
+#include "ViewModels/Help/HelpCenter.h"
 
 #include <array>
 
@@ -45,14 +50,20 @@ constexpr std::array registry {
                            APIClient::shared().clearForSignOut();
                        }},
         SignOutMember {"CoinStore"_L1, &CoinStore::clearForSignOut},
+        SignOutMember {"HandoffRedeemer"_L1, &HandoffRedeemer::clearForSignOut},
         SignOutMember {"CurrencyStore"_L1, &CurrencyStore::clearForSignOut},
+        SignOutMember {"RecurringExpenseStore"_L1, &RecurringExpenseStore::clearForSignOut},
         SignOutMember {"OffboardedStore"_L1, &OffboardedStore::clearForSignOut},
+        SignOutMember {"NotificationPreferenceCache"_L1,
+                       &NotificationPreferenceCache::clearForSignOut},
+        SignOutMember {"AccountDeletionStore"_L1, &AccountDeletionStore::clearForSignOut},
         SignOutMember {"WidgetStore"_L1, &WidgetStore::clearForSignOut},
         SignOutMember {"BankRegionStore"_L1, &BankRegionStore::clearForSignOut},
         SignOutMember {"BankConnectViewModel"_L1, &BankConnectViewModel::clearForSignOut},
         SignOutMember {"CategoryStore"_L1, &CategoryStore::clearForSignOut},
         SignOutMember {"LanguageSync"_L1, &LanguageSync::clearForSignOut},
         SignOutMember {"PasskeyPromptStore"_L1, &PasskeyPromptStore::clearForSignOut},
+        SignOutMember {"HelpCenter"_L1, &HelpCenter::clearForSignOut},
 };
 
 } // namespace

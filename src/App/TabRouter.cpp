@@ -14,6 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+std::optional<QString> noneWhenEmpty(const QString &text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
 constexpr std::array<QStringView, 4> segmentRawValues {u"budgets", u"goals", u"roundups",
                                                        u"shared"};
 
@@ -294,4 +299,39 @@ void TabRouter::openYou(const std::optional<QString> &badgeId)
     }
     setBadgeToOpen(std::nullopt);
     openProfileInSettings();
+}
+
+QString TabRouter::budgetsSegmentForViews() const
+{
+    return m_budgetsSegment ? rawValue(*m_budgetsSegment) : QString();
+}
+
+void TabRouter::setBudgetsSegmentForViews(const QString &rawValue)
+{
+    setBudgetsSegment(budgetsSegmentFromRawValue(rawValue));
+}
+
+void TabRouter::setBudgetToOpenForViews(const QString &id)
+{
+    setBudgetToOpen(noneWhenEmpty(id));
+}
+
+void TabRouter::setBadgeToOpenForViews(const QString &id)
+{
+    setBadgeToOpen(noneWhenEmpty(id));
+}
+
+void TabRouter::setJoinCodeToOpenForViews(const QString &code)
+{
+    setJoinCodeToOpen(noneWhenEmpty(code));
+}
+
+void TabRouter::setSharedBudgetToOpenForViews(const QString &id)
+{
+    setSharedBudgetToOpen(noneWhenEmpty(id));
+}
+
+void TabRouter::setSharedBudgetJoinCodeForViews(const QString &code)
+{
+    setSharedBudgetJoinCode(noneWhenEmpty(code));
 }

@@ -37,6 +37,20 @@ class TabRouter : public QObject
                        tabsCoveredBySheetChanged)
     Q_PROPERTY(bool showTransactions READ showTransactions WRITE setShowTransactions NOTIFY
                        showTransactionsChanged)
+    // The optional requests as views read them: the empty string is none, as no id, code or
+    // segment name is ever empty.
+    Q_PROPERTY(QString budgetsSegment READ budgetsSegmentForViews WRITE setBudgetsSegmentForViews
+                       NOTIFY budgetsSegmentChanged)
+    Q_PROPERTY(QString budgetToOpen READ budgetToOpenForViews WRITE setBudgetToOpenForViews NOTIFY
+                       budgetToOpenChanged)
+    Q_PROPERTY(QString badgeToOpen READ badgeToOpenForViews WRITE setBadgeToOpenForViews NOTIFY
+                       badgeToOpenChanged)
+    Q_PROPERTY(QString joinCodeToOpen READ joinCodeToOpenForViews WRITE setJoinCodeToOpenForViews
+                       NOTIFY joinCodeToOpenChanged)
+    Q_PROPERTY(QString sharedBudgetToOpen READ sharedBudgetToOpenForViews WRITE
+                       setSharedBudgetToOpenForViews NOTIFY sharedBudgetToOpenChanged)
+    Q_PROPERTY(QString sharedBudgetJoinCode READ sharedBudgetJoinCodeForViews WRITE
+                       setSharedBudgetJoinCodeForViews NOTIFY sharedBudgetJoinCodeChanged)
 
 public:
     // The segments of the budgets section, in the order the section shows them.
@@ -139,6 +153,22 @@ Q_SIGNALS:
 
 private:
     void setRefreshesInFlight(int count);
+
+    QString budgetsSegmentForViews() const;
+    void setBudgetsSegmentForViews(const QString &rawValue);
+    QString budgetToOpenForViews() const { return m_budgetToOpen.value_or(QString()); }
+    void setBudgetToOpenForViews(const QString &id);
+    QString badgeToOpenForViews() const { return m_badgeToOpen.value_or(QString()); }
+    void setBadgeToOpenForViews(const QString &id);
+    QString joinCodeToOpenForViews() const { return m_joinCodeToOpen.value_or(QString()); }
+    void setJoinCodeToOpenForViews(const QString &code);
+    QString sharedBudgetToOpenForViews() const { return m_sharedBudgetToOpen.value_or(QString()); }
+    void setSharedBudgetToOpenForViews(const QString &id);
+    QString sharedBudgetJoinCodeForViews() const
+    {
+        return m_sharedBudgetJoinCode.value_or(QString());
+    }
+    void setSharedBudgetJoinCodeForViews(const QString &code);
 
     int m_selection = 0;
     std::optional<BudgetsSegment> m_budgetsSegment;

@@ -1,7 +1,10 @@
-// The moment of a date text from the service, whichever of its shapes the text has.
+// The moment of a date text from the service, whichever of its shapes the text has, and its
+// short label.
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -12,3 +15,13 @@
 // meaning its midnight in UTC. The first that reads gives the moment, in UTC; none when no shape
 // fits.
 std::optional<QDateTime> parseServerDate(QStringView text);
+
+// The day and abbreviated month of the text's moment in `locale` ("1 May"), named as
+// DateLabels::dayMonthLabel() names it: by the day in the system's time zone, so a day alone,
+// being midnight in UTC, is the day before west of UTC. A text those shapes refuse but a date
+// reader of the system's locale takes as year, month and day ("24-05-01", a five-digit year, the
+// locale's own digits) names that day. Any other text is returned as it is, so that nothing the
+// service sent is lost from the screen.
+QString formatServerDate(QStringView text, const QLocale &locale);
+// The same in the locale of the language chosen at the moment of the call.
+QString formatServerDate(QStringView text);

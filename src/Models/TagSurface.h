@@ -3,6 +3,7 @@
 
 #include <QHashFunctions>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringView>
 
@@ -10,10 +11,13 @@
 
 class TagSurface
 {
+    Q_GADGET
+    Q_PROPERTY(QString rawValue READ rawValue CONSTANT)
+
 public:
     enum Value { home, transactions, insights };
 
-    constexpr TagSurface(Value value)
+    constexpr TagSurface(Value value = home)
         : m_value(value)
     { }
 

@@ -18,3 +18,11 @@ void runOnMainThread(std::function<void()> work)
         QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work),
                                   Qt::QueuedConnection);
 }
+
+void postToMainThread(std::function<void()> work)
+{
+    if (QCoreApplication *application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, std::move(work), Qt::QueuedConnection);
+    else
+        work();
+}

@@ -155,8 +155,12 @@ public:
         co_await waiter;
         if (state->error)
             std::rethrow_exception(state->error);
-        if constexpr (!std::is_void_v<T>)
-            co_return *state->value;
+        if constexpr (!std::is_void_v<T>) {
+            // QCoro moves from a returned lvalue: every waiter gets a copy of its own, and the
+            // next waiter still finds the value.
+            T value = *state->value;
+            co_return value;
+        }
     }
 
 private:

@@ -52,8 +52,8 @@ QString currentTimeZoneID()
     return QString::fromUtf8(QTimeZone::systemTimeZoneId());
 }
 
-QCoro::Task<> reportZoneIfNeeded(bool isSignedIn, std::shared_ptr<UserService> users,
-                                 ReportedZoneStore zones, QString zoneID)
+QCoro::Task<> reportTimeZoneIfChanged(bool isSignedIn, std::shared_ptr<UserService> users,
+                                      ReportedZoneStore zones, QString zoneID)
 {
     if (!isSignedIn)
         co_return;

@@ -39,5 +39,6 @@ QString currentTimeZoneID();
 // time zone unless it is the one recorded for the user, and records it once the service took it.
 // A failed send (logged) records nothing, so the next launch tries again; an answer that comes
 // after a sign-out records nothing either. Main thread; never fails.
-QCoro::Task<> reportZoneIfNeeded(bool isSignedIn, std::shared_ptr<UserService> users,
-                                 ReportedZoneStore zones, QString zoneID = currentTimeZoneID());
+QCoro::Task<> reportTimeZoneIfChanged(bool isSignedIn, std::shared_ptr<UserService> users,
+                                      ReportedZoneStore zones,
+                                      QString zoneID = currentTimeZoneID());

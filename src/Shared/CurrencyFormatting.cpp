@@ -1,6 +1,7 @@
 #include "Shared/CurrencyFormatting.h"
 
 #include "Shared/AppLanguage.h"
+#include "Shared/IcuConversions.h"
 
 #include <QStringView>
 
@@ -16,6 +17,8 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using IcuConversions::fromIcu;
+using IcuConversions::toIcu;
 
 namespace {
 
@@ -81,21 +84,6 @@ QString plainText(Decimal value)
     return value.toString();
 }
 
-icu::UnicodeString toIcu(QStringView text)
-{
-    return icu::UnicodeString(text.utf16(), static_cast<int32_t>(text.size()));
-}
-
-QString fromIcu(const icu::UnicodeString &text)
-{
-    return QStringView(text.getBuffer(), text.length()).toString();
-}
-
-icu::Locale icuLocale(const QLocale &locale)
-{
-    return icu::Locale(AppLanguage::icuLocaleIdentifier(locale).constData());
-}
-
 std::optional<icu::CurrencyUnit> currencyUnit(const QString &currencyCode)
 {
     // ICU takes "" for no currency and only the first three letters of a longer code, so anything
@@ -157,7 +145,7 @@ QString currencyText(Number amount, const QString &currencyCode, const QLocale &
                      bool compact, std::optional<int> fractionDigits)
 {
     if (const auto unit = currencyUnit(currencyCode)) {
-        const icu::Locale formatLocale = icuLocale(locale);
+        const icu::Locale formatLocale = toIcu(locale);
         UErrorCode status = U_ZERO_ERROR;
         icu::DecimalFormatSymbols symbols(formatLocale, status);
         symbols.setSymbol(icu::DecimalFormatSymbols::kCurrencySymbol,
@@ -218,7 +206,7 @@ Affixes currencyAffixes(const icu::Locale &locale, const QString &currencyCode,
 template<typename Number>
 QString compactText(Number amount, const QString &currencyCode, const QLocale &locale, bool compact)
 {
-    const icu::Locale formatLocale = icuLocale(locale);
+    const icu::Locale formatLocale = toIcu(locale);
     const Affixes affixes = currencyAffixes(
             formatLocale, currencyCode, CurrencyFormatting::currencySymbol(currencyCode, compact),
             amount < Number {});

@@ -14,8 +14,8 @@ namespace {
 struct SchemeColors
 {
     QStringView surface;
-    QStringView fill;
-    QStringView subtleFill;
+    QStringView fieldFill;
+    QStringView fieldBorder;
     QStringView text;
     QStringView secondaryText;
     QStringView systemRed;
@@ -23,8 +23,8 @@ struct SchemeColors
 
 constexpr SchemeColors lightColors {
         .surface = u"#FFFFFF",
-        .fill = u"#1F767680",
-        .subtleFill = u"#14747480",
+        .fieldFill = u"#14747480",
+        .fieldBorder = u"#1F767680",
         .text = u"#D9000000",
         .secondaryText = u"#80000000",
         .systemRed = u"#E5383B",
@@ -32,8 +32,8 @@ constexpr SchemeColors lightColors {
 
 constexpr SchemeColors darkColors {
         .surface = u"#1E1E1E",
-        .fill = u"#3D767680",
-        .subtleFill = u"#2E767680",
+        .fieldFill = u"#2E767680",
+        .fieldBorder = u"#3D767680",
         .text = u"#D9FFFFFF",
         .secondaryText = u"#8CFFFFFF",
         .systemRed = u"#FF5257",
@@ -55,8 +55,8 @@ Palette makePalette(const SchemeColors &scheme)
             .cyan = Palette::colorFromHex(u"#00B4D8"),
             .surface = surface,
             .screenBackground = surface,
-            .fill = Palette::colorFromHex(scheme.fill),
-            .subtleFill = Palette::colorFromHex(scheme.subtleFill),
+            .fieldFill = Palette::colorFromHex(scheme.fieldFill),
+            .fieldBorder = Palette::colorFromHex(scheme.fieldBorder),
             .text = Palette::colorFromHex(scheme.text),
             .secondaryText = Palette::colorFromHex(scheme.secondaryText),
             .systemRed = Palette::colorFromHex(scheme.systemRed),

@@ -22,8 +22,8 @@ struct Palette
     Q_PROPERTY(QColor cyan MEMBER cyan CONSTANT)
     Q_PROPERTY(QColor surface MEMBER surface CONSTANT)
     Q_PROPERTY(QColor screenBackground MEMBER screenBackground CONSTANT)
-    Q_PROPERTY(QColor fill MEMBER fill CONSTANT)
-    Q_PROPERTY(QColor subtleFill MEMBER subtleFill CONSTANT)
+    Q_PROPERTY(QColor fieldFill MEMBER fieldFill CONSTANT)
+    Q_PROPERTY(QColor fieldBorder MEMBER fieldBorder CONSTANT)
     Q_PROPERTY(QColor text MEMBER text CONSTANT)
     Q_PROPERTY(QColor secondaryText MEMBER secondaryText CONSTANT)
     Q_PROPERTY(QColor systemRed MEMBER systemRed CONSTANT)
@@ -61,10 +61,12 @@ public:
     QColor surface;
     // Full-window backgrounds (lock screen, update-required screen); the surface colour.
     QColor screenBackground;
-    // Tracks of progress bars.
-    QColor fill;
-    // Backgrounds of input fields.
-    QColor subtleFill;
+    // The fill of raised cards and fields: the faintest fill, so a card reads as a step above
+    // the surface without a shadow.
+    QColor fieldFill;
+    // The outline of fields, skeleton placeholders and the tracks of progress bars: one step
+    // stronger than the field fill.
+    QColor fieldBorder;
     QColor text;
     // Secondary text; the miscellaneous category.
     QColor secondaryText;

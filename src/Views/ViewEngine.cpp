@@ -1,6 +1,9 @@
 #include "Views/ViewEngine.h"
 
+#include "Platform/BundledFonts.h"
+#include "Platform/PortalDesktopAppearance.h"
 #include "Shared/AppTranslator.h"
+#include "Views/Components/Theme.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -13,6 +16,9 @@ namespace ViewEngine {
 
 void prepareApplication()
 {
+    registerBundledFonts(u":/fonts"_s);
+    Theme::shared()->followDesktop(
+            new PortalDesktopAppearance(QDBusConnection::sessionBus(), qApp));
     QQuickStyle::setStyle(u"Basic"_s);
     QFont font(u"Inter"_s);
     font.setPixelSize(13);

@@ -417,6 +417,28 @@ TEST_F(AppRouterTest, RefreshingTheBankConnectionActsOnlyOnAConnectedBank)
     EXPECT_TRUE(router->hasBankConnection());
 }
 
+TEST_F(AppRouterTest, ABankAnswerArrivingAfterASignOutIsTheLastUsersAndChangesNothing)
+{
+    for (const bool atLaunch : {true, false}) {
+        SCOPED_TRACE(atLaunch ? "launch race" : "refresh");
+        signInStored();
+        bankGate = {};
+        bankConnected = true;
+        flagRefresh.open();
+        armGate.open();
+        const auto router = makeRouter();
+        auto checking = atLaunch ? router->resolveLaunch() : router->refreshBankConnection();
+        ASSERT_TRUE(TestSupport::runUntil([&] { return bankGate.waiting() == 1; }));
+
+        router->signOut();
+        bankGate.open();
+        TestSupport::runTask(std::move(checking));
+
+        EXPECT_FALSE(router->hasBankConnection());
+        EXPECT_NE(defaults()->boolValue(u"didSeeIntro"_s), true);
+    }
+}
+
 TEST_F(AppRouterTest, ResettingTheOnboardingForgetsEveryStepOfIt)
 {
     const QStringList keys {u"didSeeIntro"_s,          u"bankStepOwed"_s,
@@ -463,6 +485,22 @@ TEST_F(AppRouterTest, TheBankStepShowsOnlyForAnOwedBankFirstStepAfterTheIntro)
         defaults()->set(u"didSeeIntro"_s, testCase.introSeen);
         EXPECT_EQ(makeRouter()->needsBankStep(), testCase.needsBankStep);
     }
+}
+
+TEST_F(AppRouterTest, TheBankStepNotifiesWhenAnyOfItsInputsMovesIt)
+{
+    defaults()->set(u"onboardingArm"_s, u"control"_s);
+    defaults()->set(u"bankStepOwed"_s, true);
+    defaults()->set(u"didSeeIntro"_s, true);
+    const auto router = makeRouter();
+    QSignalSpy changes(router.get(), &AppRouter::needsBankStepChanged);
+
+    defaults()->set(u"onboardingArm"_s, u"bank_first"_s);
+    EXPECT_TRUE(router->needsBankStep());
+    router->didConnectBank();
+    EXPECT_FALSE(router->needsBankStep());
+    router->setBankStepOwed(false);
+    EXPECT_EQ(changes.size(), 2) << "only real changes are told";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "App/TabRouter.h"
 #include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
+#include "Services/HandoffCodeStore.h"
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewStore.h"
 #include "TestSupport/QtPrinters.h"
@@ -44,11 +45,16 @@ protected:
     {
         if (session == Session::signedIn)
             m_tokens->storeSession(u"access"_s, u"refresh"_s);
+        else
+            m_tokens->clearForSignOut();
         AppRouter::Dependencies dependencies;
         dependencies.tokens = m_tokens;
         dependencies.defaults = UserDefaults::standard();
         dependencies.openInBrowser = [this](const QUrl &url) {
             opened.append(url);
+        };
+        dependencies.redeemPendingHandoff = [this] {
+            ++redemptionsStarted;
         };
         m_router = std::make_unique<AppRouter>(std::move(dependencies));
         return *m_router;
@@ -61,6 +67,7 @@ protected:
     std::shared_ptr<BankConsentRelay> m_relay = std::make_shared<BankConsentRelay>();
     std::unique_ptr<AppRouter> m_router;
     QList<QUrl> opened;
+    int redemptionsStarted = 0;
 };
 
 TEST_F(IncomingLinksTest, VerifyAndResetCodesReadPlusAsASpaceAndOnlyWhileSignedOut)
@@ -128,6 +135,14 @@ TEST_F(IncomingLinksTest, ALoginCodeIsTakenOnlyForTheChallengeThisDeviceAwaits)
     }
 }
 
+TEST_F(IncomingLinksTest, SignedInALoginCodeLinkDropsACodeAPreviousSessionLeft)
+{
+    auto &appRouter = router(Session::signedIn);
+    appRouter.setPendingLoginCode(PendingLoginCode {u"ch-1"_s, u"1111"_s});
+    appRouter.handleIncomingURL(QUrl(u"lumbry://login-code?challengeId=ch-9&code=2222"_s));
+    EXPECT_EQ(appRouter.pendingLoginCode(), std::nullopt);
+}
+
 TEST_F(IncomingLinksTest, OnlyHttpsPagesOpenInTheBrowser)
 {
     auto &appRouter = router(Session::signedIn);
@@ -182,6 +197,99 @@ TEST_F(IncomingLinksTest, ABankConsentLinkHandsItsParametersToTheRelay)
     const QMap<QString, QString> expected {{u"code"_s, u"2"_s}, {u"state"_s, u"s"_s}};
     EXPECT_EQ(parameters(0), expected);
     EXPECT_TRUE(parameters(1).isEmpty());
+}
+
+TEST_F(IncomingLinksTest, TheServicesCodeLinksLeaveTheirCodeWhereTheSessionCanUseIt)
+{
+    const QString linkHost = u"https://"_s + HandoffCodeStore::linkHost();
+    const QString webApp = u"https://"_s + HandoffCodeStore::webAppHost();
+    struct Effects
+    {
+        std::optional<QString> pendingHandoffCode;
+        bool redemptionStarted = false;
+        std::optional<QString> joinCode;
+        std::optional<QString> sharedBudgetJoinCode;
+        std::optional<QString> verificationCode;
+        std::optional<QString> resetCode;
+        bool openedInBrowser = false;
+    };
+    const struct
+    {
+        const char *name;
+        Session session;
+        QString link;
+        Effects effects;
+    } cases[] = {
+            {"a handoff code waits for the next sign-in",
+             Session::signedOut,
+             linkHost + u"/h/abcd23"_s,
+             {.pendingHandoffCode = u"ABCD23"_s}},
+            {"a handoff code is redeemed at once",
+             Session::signedIn,
+             linkHost + u"/h/ABCD23/"_s,
+             {.pendingHandoffCode = u"ABCD23"_s, .redemptionStarted = true}},
+            {"a malformed handoff code is just a web page",
+             Session::signedIn,
+             linkHost + u"/h/ABC-23"_s,
+             {.openedInBrowser = true}},
+            {"a join code goes to the home screen",
+             Session::signedIn,
+             linkHost + u"/join/k7q2xp"_s,
+             {.joinCode = u"K7Q2XP"_s}},
+            {"a join code while signed out", Session::signedOut, linkHost + u"/join/K7Q2XP"_s, {}},
+            {"a shared-budget join code goes to the budgets",
+             Session::signedIn,
+             linkHost + u"/join/budget/ab1"_s,
+             {.sharedBudgetJoinCode = u"AB1"_s}},
+            {"a verification code while signed out",
+             Session::signedOut,
+             webApp + u"/verify-email#code=v%2B1"_s,
+             {.verificationCode = u"v+1"_s}},
+            {"a verification code while signed in",
+             Session::signedIn,
+             webApp + u"/verify-email?code=v1"_s,
+             {}},
+            {"a reset code while signed out",
+             Session::signedOut,
+             webApp + u"/reset-password?code=r+1"_s,
+             {.resetCode = u"r 1"_s}},
+            {"a sign-in page without its code is dropped",
+             Session::signedOut,
+             webApp + u"/reset-password?code="_s,
+             {}},
+            {"an unencrypted code link is ignored",
+             Session::signedIn,
+             u"http://"_s + HandoffCodeStore::linkHost() + u"/h/ABCD23"_s,
+             {}},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        UserDefaults::standard()->remove(u"pendingHandoffCode"_s);
+        m_tabs = std::make_shared<TabRouter>();
+        TabRouter::setShared(m_tabs);
+        opened.clear();
+        redemptionsStarted = 0;
+        auto &appRouter = router(testCase.session);
+
+        appRouter.handleIncomingURL(QUrl(testCase.link));
+
+        const Effects &expected = testCase.effects;
+        EXPECT_EQ(HandoffCodeStore(UserDefaults::standard()).pendingCode(),
+                  expected.pendingHandoffCode);
+        EXPECT_EQ(redemptionsStarted, expected.redemptionStarted ? 1 : 0);
+        EXPECT_EQ(m_tabs->joinCodeToOpen(), expected.joinCode);
+        if (expected.joinCode) {
+            EXPECT_EQ(m_tabs->selection(), int(MainSection::home));
+        }
+        EXPECT_EQ(m_tabs->sharedBudgetJoinCode(), expected.sharedBudgetJoinCode);
+        if (expected.sharedBudgetJoinCode) {
+            EXPECT_EQ(m_tabs->selection(), int(MainSection::budgets));
+            EXPECT_EQ(m_tabs->budgetsSegment(), TabRouter::BudgetsSegment::shared);
+        }
+        EXPECT_EQ(appRouter.pendingVerificationCode(), expected.verificationCode);
+        EXPECT_EQ(appRouter.pendingPasswordResetCode(), expected.resetCode);
+        EXPECT_EQ(opened.size(), expected.openedInBrowser ? 1 : 0);
+    }
 }
 
 } // namespace

@@ -80,13 +80,15 @@ TEST_F(PushNotificationHandlerTest, DataWithoutARouteIsIgnored)
     EXPECT_FALSE(opened());
 }
 
-TEST_F(PushNotificationHandlerTest, TheWindowComesBackBeforeTheRouteOpens)
+TEST_F(PushNotificationHandlerTest, TheHandlerCompletesThenTheWindowComesBackThenTheRouteOpens)
 {
     const auto handler = makeHandler(std::chrono::milliseconds(30));
     handler->didReceive(
             {{u"data"_s, QVariantMap {{u"route"_s, u"budgets"_s}, {u"budgetId"_s, 17}}}});
 
-    // The handler has completed; the window is back and the destination still waits.
+    // The handler completes first; then the window comes back while the destination waits.
+    EXPECT_TRUE(events.isEmpty());
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !events.isEmpty(); }));
     EXPECT_EQ(events, QStringList {u"window back"_s});
     EXPECT_FALSE(opened());
 

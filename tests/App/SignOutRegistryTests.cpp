@@ -6,17 +6,21 @@
 #include "Models/LocalCache.h"
 #include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
+#include "Services/AccountDeletionStore.h"
 #include "Services/CategoryStore.h"
 #include "Services/CoinStore.h"
 #include "Services/CurrencyStore.h"
 #include "Services/FeatureFlagStore.h"
+#include "Services/HandoffRedeemer.h"
 #include "Services/LanguageSync.h"
 #include "Services/OffboardedStore.h"
 #include "Services/PasskeyPromptStore.h"
+#include "Services/RecurringExpenseStore.h"
 #include "Services/TokenStore.h"
 #include "Services/UserStore.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "ViewModels/Help/HelpCenter.h"
 
 #include <QCoreApplication>
 
@@ -51,10 +55,15 @@ protected:
         LocalCache::setContainer(nullptr);
         CoinStore::setShared(nullptr);
         CurrencyStore::setShared(nullptr);
+        HandoffRedeemer::setShared(nullptr);
+        RecurringExpenseStore::setShared(nullptr);
         OffboardedStore::setShared(nullptr);
         CategoryStore::setShared(nullptr);
         LanguageSync::setShared(nullptr);
         PasskeyPromptStore::setShared(nullptr);
+        AccountDeletionStore::setShared(nullptr);
+        HelpCenter::setShared(nullptr);
+        AppRouter::setShared(nullptr);
     }
 
     std::shared_ptr<TokenStore> makeTokens() const
@@ -76,26 +85,56 @@ TEST_F(SignOutRegistryTest, MembersAreWipedTokensFirst)
     QStringList names;
     for (const auto &member : signOutRegistry())
         names << QString(member.name);
-    EXPECT_EQ(
-            names,
-            (QStringList {u"TokenStore"_s, u"PendingAuthStore"_s, u"AppLock"_s,
-                          u"PlannerPeriodStore"_s, u"ReportedZoneStore"_s, u"FeatureFlagStore"_s,
-                          u"UserStore"_s, u"LocalCache"_s, u"TransactionExportFiles"_s,
-                          u"APIClient"_s, u"CoinStore"_s, u"CurrencyStore"_s, u"OffboardedStore"_s,
-                          u"WidgetStore"_s, u"BankRegionStore"_s, u"BankConnectViewModel"_s,
-                          u"CategoryStore"_s, u"LanguageSync"_s, u"PasskeyPromptStore"_s}));
+    EXPECT_EQ(names,
+              (QStringList {u"TokenStore"_s,
+                            u"PendingAuthStore"_s,
+                            u"AppLock"_s,
+                            u"PlannerPeriodStore"_s,
+                            u"ReportedZoneStore"_s,
+                            u"FeatureFlagStore"_s,
+                            u"UserStore"_s,
+                            u"LocalCache"_s,
+                            u"TransactionExportFiles"_s,
+                            u"APIClient"_s,
+                            u"CoinStore"_s,
+                            u"HandoffRedeemer"_s,
+                            u"CurrencyStore"_s,
+                            u"RecurringExpenseStore"_s,
+                            u"OffboardedStore"_s,
+                            u"NotificationPreferenceCache"_s,
+                            u"AccountDeletionStore"_s,
+                            u"WidgetStore"_s,
+                            u"BankRegionStore"_s,
+                            u"BankConnectViewModel"_s,
+                            u"CategoryStore"_s,
+                            u"LanguageSync"_s,
+                            u"PasskeyPromptStore"_s,
+                            u"HelpCenter"_s}));
 }
 
 TEST_F(SignOutRegistryTest, TheWalkRemovesEveryPerUserKeyInRegistryOrder)
 {
     PendingAuthStore::save({PendingAuthStep::VerifyEmail {u"j@example.com"_s}});
-    const QStringList perUserKeys {u"pendingAuthStep"_s,       u"plannerPeriod.u1"_s,
-                                   u"reportedZone.u1"_s,       u"onboardingArm"_s,
-                                   u"bankRegionList"_s,        u"categoryCatalog"_s,
+    const QStringList perUserKeys {u"pendingAuthStep"_s,
+                                   u"plannerPeriod.u1"_s,
+                                   u"reportedZone.u1"_s,
+                                   u"onboardingArm"_s,
+                                   u"notif.push.spending_alert"_s,
+                                   u"notif.push.shared_budget_alert"_s,
+                                   u"notif.push.recurring_expense_reminder"_s,
+                                   u"notif.push.weekly_digest"_s,
+                                   u"notif.push.badge_earned"_s,
+                                   u"notif.budgetAlerts"_s,
+                                   u"notif.payDayReminders"_s,
+                                   u"notif.badgeEarned"_s,
+                                   u"notif.weeklySummary"_s,
+                                   u"bankRegionList"_s,
+                                   u"categoryCatalog"_s,
                                    u"appLanguagePendingSync"_s};
     for (const auto &key : perUserKeys.sliced(1))
         defaults().set(key, u"x"_s);
     defaults().set(u"didSeeIntro"_s, true);
+    defaults().set(u"pendingHandoffCode"_s, u"ABCD23"_s);
     QStringList removed;
     const QObject observer;
     QObject::connect(&defaults(), &UserDefaults::valueChanged, &observer, [&](const QString &key) {
@@ -112,6 +151,8 @@ TEST_F(SignOutRegistryTest, TheWalkRemovesEveryPerUserKeyInRegistryOrder)
     EXPECT_EQ(reloaded->accessToken(), std::nullopt) << "the keychain lost the session too";
     EXPECT_EQ(reloaded->refreshToken(), std::nullopt);
     EXPECT_EQ(defaults().boolValue(u"didSeeIntro"_s), true) << "onboarding is not per-user";
+    EXPECT_EQ(defaults().string(u"pendingHandoffCode"_s), u"ABCD23"_s)
+            << "a handed-over code waits for the next user";
 }
 
 TEST_F(SignOutRegistryTest, TheInterfaceTestResetActsOnlyOnItsArgument)

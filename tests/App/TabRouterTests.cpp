@@ -279,6 +279,27 @@ TEST(TabRouter, WritingTheCurrentValueNotifiesNobody)
     EXPECT_EQ(fresh.budgetToOpen(), QString());
 }
 
+TEST(TabRouter, ViewsReadAndClearTheOneShotRequestsAsText)
+{
+    TabRouter router;
+    router.setBudgetToOpen(u"17"_s);
+    router.setBudgetsSegment(Segment::goals);
+    EXPECT_EQ(router.property("budgetToOpen").toString(), u"17"_s);
+    EXPECT_EQ(router.property("budgetsSegment").toString(), u"goals"_s);
+
+    // A screen that acted on a request clears it with the empty text.
+    for (const char *name : {"budgetToOpen", "badgeToOpen", "joinCodeToOpen",
+                             "sharedBudgetToOpen", "sharedBudgetJoinCode", "budgetsSegment"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(router.setProperty(name, u"x"_s) || QByteArray(name) == "budgetsSegment");
+        ASSERT_TRUE(router.setProperty(name, QString()));
+        EXPECT_EQ(router.property(name).toString(), QString());
+    }
+    EXPECT_EQ(router.budgetToOpen(), std::nullopt);
+    EXPECT_EQ(router.budgetsSegment(), std::nullopt);
+    EXPECT_EQ(router.sharedBudgetJoinCode(), std::nullopt);
+}
+
 TEST(TabRouter, SectionNamesFollowTheFirstMatchingRule)
 {
     // Every caller passes roundupsInBudgets false and recurringInSidebar true.

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QTime>
 #include <QTimeZone>
 
@@ -56,6 +57,50 @@ TEST_F(ServerDateTest, EveryShapeTheServiceWritesReadsAsItsMoment)
             EXPECT_EQ(moment->timeSpec(), Qt::UTC);
         }
     }
+}
+
+TEST_F(ServerDateTest, aLabelNamesTheDayInTheSystemsZoneOrKeepsTheText)
+{
+    const QLocale englishUnitedStates(QLocale::English, QLocale::UnitedStates);
+    struct Case
+    {
+        QString text;
+        QString expected;
+    };
+    const auto expectLabels = [&](const auto &cases) {
+        for (const Case &testCase : cases) {
+            SCOPED_TRACE(testCase.text.toStdString());
+            EXPECT_EQ(formatServerDate(testCase.text, englishUnitedStates), testCase.expected);
+        }
+    };
+
+    // In Adelaide, east of UTC.
+    const Case east[] {
+            {u"2024-05-01"_s, u"May 1"_s},
+            {u"2024-04-30T20:00:00Z"_s, u"May 1"_s},
+            {u"2024-04-30T20:00:00.1234567891234Z"_s, u"May 1"_s},
+            // A year the service never writes still reads as the day named.
+            {u"24-05-01"_s, u"May 1"_s},
+            {u"12024-05-01"_s, u"May 1"_s},
+            // Anything else is shown as it came.
+            {u"next Tuesday"_s, u"next Tuesday"_s},
+            {u"2024-5-1"_s, u"2024-5-1"_s},
+            {u"2024-13-01"_s, u"2024-13-01"_s},
+            {u"2024-05-01 and more"_s, u"2024-05-01 and more"_s},
+            {u""_s, u""_s},
+    };
+    expectLabels(east);
+    EXPECT_EQ(formatServerDate(u"2024-05-01", QLocale(QLocale::Spanish, QLocale::Spain)),
+              u"1 may"_s);
+
+    // In New York, west of UTC, a day alone is its midnight in UTC: the evening before.
+    useTimeZone("EST5EDT,M3.2.0,M11.1.0");
+    const Case west[] {
+            {u"2024-05-01"_s, u"Apr 30"_s},
+            {u"2024-05-01T12:00:00+10:00"_s, u"Apr 30"_s},
+            {u"24-05-01"_s, u"May 1"_s},
+    };
+    expectLabels(west);
 }
 
 } // namespace

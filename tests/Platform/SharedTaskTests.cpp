@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <stdexcept>
 #include <vector>
 
@@ -65,6 +67,29 @@ TEST(SingleFlight, TenAwaitersShareOneRunAndItsOutcome)
     for (const auto &entry : seen)
         EXPECT_EQ(entry.value, 42);
     EXPECT_FALSE(flight.isInFlight());
+}
+
+TEST(SingleFlight, EveryAwaiterGetsTheWholeValueOfATypeThatMoves)
+{
+    Async::SingleFlight<QString> flight;
+    Gate gate;
+    const auto text = [&]() -> QCoro::Task<QString> {
+        co_await gate;
+        co_return QStringLiteral("the refreshed session");
+    };
+    std::vector<QString> seen(3);
+    std::vector<QCoro::Task<>> waiters;
+    for (auto &entry : seen) {
+        const auto keep = [](QCoro::Task<QString> task, QString *into) -> QCoro::Task<> {
+            *into = co_await task;
+        };
+        waiters.push_back(keep(flight.run(text), &entry));
+    }
+    gate.open();
+    runTask(Async::whenAll(std::move(waiters)));
+
+    for (const auto &entry : seen)
+        EXPECT_EQ(entry, QStringLiteral("the refreshed session"));
 }
 
 TEST(SingleFlight, EveryAwaiterGetsTheOneFailure)

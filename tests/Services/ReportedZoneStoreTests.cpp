@@ -43,7 +43,7 @@ protected:
 
     void report(const QString &zoneID, bool isSignedIn = true)
     {
-        runTask(reportZoneIfNeeded(isSignedIn, users(), ReportedZoneStore(), zoneID));
+        runTask(reportTimeZoneIfChanged(isSignedIn, users(), ReportedZoneStore(), zoneID));
     }
 
     std::size_t patches() const { return m_over.fake.requestCount("PATCH", profilePath); }
@@ -103,7 +103,7 @@ TEST_F(ReportedZoneTest, AnAnswerAfterSignOutRecordsNothing)
     auto held = *m_over.fake.routeAnswer("PATCH", profilePath, R"({"timeZone": "Europe/Madrid"})");
     held.held = true;
     m_over.fake.script("PATCH", profilePath, held);
-    auto reporting = reportZoneIfNeeded(true, users(), ReportedZoneStore(), madrid);
+    auto reporting = reportTimeZoneIfChanged(true, users(), ReportedZoneStore(), madrid);
     ASSERT_TRUE(runUntil([&] { return m_over.fake.heldCount() == 1; }));
 
     UserStore::clearForSignOut();

@@ -74,8 +74,8 @@ TEST(PaletteTest, onlyTheSurfaceFillAndTextColoursFollowTheAppearance)
     EXPECT_GT(dark.secondaryText.lightness(), dark.surface.lightness());
     EXPECT_GT(light.text.alpha(), light.secondaryText.alpha());
     EXPECT_GT(dark.text.alpha(), dark.secondaryText.alpha());
-    EXPECT_GT(light.fill.alpha(), light.subtleFill.alpha());
-    EXPECT_GT(dark.fill.alpha(), dark.subtleFill.alpha());
+    EXPECT_GT(light.fieldBorder.alpha(), light.fieldFill.alpha());
+    EXPECT_GT(dark.fieldBorder.alpha(), dark.fieldFill.alpha());
 }
 
 } // namespace

@@ -25,8 +25,7 @@ protected:
 
         // Adelaide's rule as a POSIX TZ string, so no zone database is needed: UTC+9:30, and
         // UTC+10:30 from October to April.
-        qputenv("TZ", "ACST-9:30ACDT,M10.1.0,M4.1.0/3");
-        tzset();
+        useTimeZone("ACST-9:30ACDT,M10.1.0,M4.1.0/3");
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         ASSERT_NE(std::setlocale(LC_ALL, "es_ES.UTF-8"), nullptr)
                 << "the es_ES.UTF-8 locale is not installed";
@@ -42,6 +41,13 @@ protected:
         tzset();
         QLocale::setDefault(m_savedQtLocale);
         std::setlocale(LC_ALL, m_savedCLocale.c_str());
+    }
+
+    // Moves the test to another zone, given as a POSIX TZ rule; TearDown() restores the process's.
+    static void useTimeZone(const char *posixRule)
+    {
+        qputenv("TZ", posixRule);
+        tzset();
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "Views/ViewHarness.h"
 
+#include "TestSupport/RunTask.h"
 #include "Views/ViewEngine.h"
 
 #include <QAccessible>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using TestSupport::runUntil;
 
 Q_IMPORT_QML_PLUGIN(PelfinPlugin)
 
@@ -90,7 +92,17 @@ QQuickItem *ViewHarness::show(QQmlComponent &component, const QVariantMap &prope
 
 QQuickItem *ViewHarness::find(const QString &name) const
 {
-    return findIn(m_root.get(), name);
+    return findIn(m_window->contentItem(), name);
+}
+
+QQuickItem *ViewHarness::waitFor(const QString &name)
+{
+    QQuickItem *found = nullptr;
+    runUntil([&] {
+        found = find(name);
+        return found && found->isVisible() && found->width() > 0;
+    });
+    return found && found->isVisible() ? found : nullptr;
 }
 
 QString ViewHarness::text(const QString &name) const
@@ -108,15 +120,24 @@ QString ViewHarness::accessibleName(const QString &name) const
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
-void ViewHarness::click(const QString &name)
+void ViewHarness::click(const QString &name, Qt::MouseButton button)
 {
     QQuickItem *item = find(name);
+    if (!item) {
+        ADD_FAILURE() << "no item " << name.toStdString() << " to click";
+        return;
+    }
+    click(item, button);
+}
+
+void ViewHarness::click(QQuickItem *item, Qt::MouseButton button)
+{
     if (!item || !item->isVisible()) {
-        ADD_FAILURE() << "no visible item " << name.toStdString() << " to click";
+        ADD_FAILURE() << "no visible item to click";
         return;
     }
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+    QTest::mouseClick(m_window.get(), button, {}, centre.toPoint());
     settle();
 }
 

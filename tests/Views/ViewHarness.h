@@ -35,15 +35,21 @@ public:
     QQuickItem *loadSource(const QByteArray &source, const QVariantMap &properties = {},
                            QSize size = {480, 320});
 
-    // The item whose objectName is `name`, searched from the loaded view; null when none.
+    // The item whose objectName is `name` anywhere in the window, the overlay of open popups
+    // (menus, lists, calendars) included; null when none.
     QQuickItem *find(const QString &name) const;
+    // find(), once the popup or view showing the item has laid it out visibly; null when it never
+    // shows.
+    QQuickItem *waitFor(const QString &name);
     // The `text` of the item `name`; an empty string when it has none.
     QString text(const QString &name) const;
     // The accessible name of the item `name`.
     QString accessibleName(const QString &name) const;
 
-    // A left click at the centre of the item `name`. Fails the test when it is not visible.
-    void click(const QString &name);
+    // A click at the centre of the item `name` (or `item`). Fails the test when it is not
+    // visible.
+    void click(const QString &name, Qt::MouseButton button = Qt::LeftButton);
+    void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton);
     // Gives the item `name` the keyboard focus and types `text` into the window.
     void type(const QString &name, const QString &text);
 

@@ -1,5 +1,6 @@
 #include "DemoUser.h"
 
+#include "DemoHandoff.h"
 #include "DemoInsights.h"
 #include "DemoRecords.h"
 #include "DemoTags.h"
@@ -166,7 +167,16 @@ void addRoutes(RouteTable &routes)
     };
     routes.add("GET", "bank/accounts/", answering(DemoRecords::accounts));
     routes.add("GET", "bank/connections/", answering(DemoRecords::connections));
-    routes.add("GET", "bank/recurring-expenses/", answering(DemoRecords::recurringExpenses));
+    const auto handoff = std::make_shared<DemoHandoff>(day);
+    routes.add("GET", "bank/recurring-expenses/", [day, handoff](const RecordedRequest &) {
+        auto page = DemoRecords::recurringExpenses(*yearUntil(day));
+        for (const auto &charge : handoff->redeemedExpenses())
+            page["results"].push_back(charge);
+        page["count"] = page["results"].size();
+        return Answer::json(page);
+    });
+    routes.add("POST", "connectors/handoff/redeem/",
+               [handoff](const RecordedRequest &request) { return handoff->redeem(request); });
     routes.add("GET", "bank/recurring-expenses/summary/", answering(DemoRecords::recurringSummary));
     routes.add("GET", "bank/income/insights/", answering(DemoRecords::incomeInsights));
     routes.add("GET", "bank/cashflow/forecast/", answering(DemoInsights::cashflowForecast));

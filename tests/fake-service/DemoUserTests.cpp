@@ -5,6 +5,7 @@
 #include "Models/BankConnection.h"
 #include "Models/CashflowForecast.h"
 #include "Models/DailyInsights.h"
+#include "Models/HandoffRedeemResult.h"
 #include "Models/IncomeInsights.h"
 #include "Models/LoginResponse.h"
 #include "Models/LoginResult.h"
@@ -136,6 +137,8 @@ TEST_F(DemoUserTest, EveryAnswerDecodesWithTheModels)
              R"({"bufferAmount": "2500", "includeBudgets": false})",
              decodesAs<SafeToSpendResponse>()},
             {"GET", u"bank/networth/history/"_s, {}, decodesAs<NetWorthHistory>()},
+            {"POST", u"connectors/handoff/redeem/"_s, R"({"code": "ABCD23"})",
+             decodesAs<HandoffRedeemResult>()},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.method.toStdString() + " " + testCase.path.toStdString());
@@ -322,6 +325,7 @@ TEST_F(DemoUserTest, UnreadableRequestIsRefusedNamingWhatIsWrong)
             {"PUT", u"bank/insights/safe-to-spend/settings/"_s, R"({"bufferAmount": "12,50"})",
              "bufferAmount"},
             {"PUT", u"bank/insights/safe-to-spend/settings/"_s, "includeBudgets", "JSON object"},
+            {"POST", u"connectors/handoff/redeem/"_s, R"({"code": 123456})", "code"},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.method.toStdString() + " " + testCase.pathAndQuery.toStdString());

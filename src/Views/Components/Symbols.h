@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -25,6 +26,8 @@ public:
 
     // The family of the symbol font, registered at start with the other bundled fonts.
     static QString fontFamily();
+    // Every name the table knows, sorted.
+    static QStringList names();
     // Whether the table knows `name`.
     Q_INVOKABLE static bool contains(const QString &name);
     // The glyph of `name`, or the fallback glyph (a hollow circle) for a name the table lacks.

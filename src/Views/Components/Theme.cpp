@@ -1,25 +1,29 @@
 #include "Views/Components/Theme.h"
 
+#include "Platform/DesktopAppearance.h"
 #include "Platform/UserDefaults.h"
+#include "Shared/AppColorScheme.h"
 
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QPalette>
 
-using namespace Qt::StringLiterals;
-
 namespace {
-
-const QString choiceKey = u"appColorScheme"_s;
 
 // The colours the Basic style's controls read, taken from our palette.
 QPalette applicationPalette(const Palette &palette)
 {
     QPalette result;
     result.setColor(QPalette::Window, palette.surface);
-    result.setColor(QPalette::Base, palette.subtleFill);
-    result.setColor(QPalette::AlternateBase, palette.fill);
-    result.setColor(QPalette::Button, palette.fill);
+    result.setColor(QPalette::Base, palette.fieldFill);
+    result.setColor(QPalette::AlternateBase, palette.fieldBorder);
+    result.setColor(QPalette::Button, palette.fieldBorder);
+    // The Basic style draws indicators and arrows (combo boxes, spin boxes) in these.
+    result.setColor(QPalette::Dark, palette.secondaryText);
+    result.setColor(QPalette::Mid, palette.secondaryText);
+    result.setColor(QPalette::Light, palette.fieldBorder);
+    result.setColor(QPalette::Midlight, palette.fieldBorder);
+    result.setColor(QPalette::Shadow, palette.secondaryText);
     result.setColor(QPalette::WindowText, palette.text);
     result.setColor(QPalette::Text, palette.text);
     result.setColor(QPalette::ButtonText, palette.text);
@@ -66,6 +70,16 @@ void Theme::setSystemScheme(Palette::ColorScheme scheme)
     update();
 }
 
+void Theme::followDesktop(DesktopAppearance *appearance)
+{
+    const auto follow = [this, appearance] {
+        setSystemScheme(appearance->prefersDark() ? Palette::ColorScheme::dark
+                                                  : Palette::ColorScheme::light);
+    };
+    connect(appearance, &DesktopAppearance::prefersDarkChanged, this, follow);
+    follow();
+}
+
 void Theme::observe(UserDefaults *defaults)
 {
     if (m_observed == defaults)
@@ -74,7 +88,7 @@ void Theme::observe(UserDefaults *defaults)
         disconnect(m_observed, nullptr, this, nullptr);
     m_observed = defaults;
     connect(defaults, &UserDefaults::valueChanged, this, [this](const QString &key) {
-        if (key == choiceKey)
+        if (key == AppColorScheme::defaultsKey)
             update();
     });
 }
@@ -83,10 +97,8 @@ void Theme::update()
 {
     UserDefaults *defaults = UserDefaults::standard();
     observe(defaults);
-    const QString choice = defaults->string(choiceKey).value_or(QString());
-    const Palette::ColorScheme scheme = choice == u"light"_s ? Palette::ColorScheme::light
-            : choice == u"dark"_s                           ? Palette::ColorScheme::dark
-                                                            : m_systemScheme;
+    const Palette::ColorScheme scheme
+            = AppColorScheme::current().preferredScheme().value_or(m_systemScheme);
     if (scheme == m_scheme)
         return;
     m_scheme = scheme;

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QtQml/qqml.h>
 
+class DesktopAppearance;
 class QJSEngine;
 class QQmlEngine;
 class UserDefaults;
@@ -44,6 +45,9 @@ public:
 
     // The scheme the desktop asks for; it applies while the user's choice is to follow it.
     void setSystemScheme(Palette::ColorScheme scheme);
+    // Takes the desktop's scheme from `appearance` now and whenever it changes, for as long as
+    // both live.
+    void followDesktop(DesktopAppearance *appearance);
 
 Q_SIGNALS:
     void appearanceChanged();

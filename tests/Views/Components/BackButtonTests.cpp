@@ -1,8 +1,8 @@
-#include "Views/ViewHarness.h"
 #include "TestSupport/QtPrinters.h"
+#include "Views/ViewHarness.h"
 
-#include "Shared/LanguageTest.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/LanguageTest.h"
 
 #include <QQuickItem>
 

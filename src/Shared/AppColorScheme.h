@@ -1,0 +1,44 @@
+// The appearance the user chose inside the application: follow the desktop, always light or
+// always dark. Stored as its raw text under "appColorScheme" in the standard preferences.
+#pragma once
+
+#include "Shared/Palette.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+class AppColorScheme
+{
+public:
+    enum Value { system, light, dark };
+
+    // The key of the standard preferences that holds the choice.
+    static constexpr QStringView defaultsKey = u"appColorScheme";
+
+    constexpr AppColorScheme(Value value = system)
+        : m_value(value)
+    { }
+
+    // Every case, in declaration order: the order a picker lists them in.
+    static QList<AppColorScheme> allCases();
+    // Exact, case-sensitive: "system", "light" or "dark".
+    static std::optional<AppColorScheme> fromRawValue(QStringView rawValue);
+    // The choice stored under "appColorScheme" in the standard preferences, read afresh at every
+    // call; a missing or unknown text follows the desktop.
+    static AppColorScheme current();
+
+    constexpr Value value() const { return m_value; }
+    QString rawValue() const;
+    // "System", "Light" or "Dark" in the chosen language.
+    QString label() const;
+    // The scheme the choice forces; none when the desktop's applies.
+    std::optional<Palette::ColorScheme> preferredScheme() const;
+
+    friend constexpr bool operator==(AppColorScheme, AppColorScheme) = default;
+
+private:
+    Value m_value;
+};

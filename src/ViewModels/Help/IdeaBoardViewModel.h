@@ -1,0 +1,67 @@
+// The entry that opens the feature-ideas board: whether the board is offered to this user, and
+// its address on request. It never opens the address itself: the host reads `link`, opens it and
+// sets it back to none, and shows `error` until the user dismisses it.
+//
+// Main thread only. The hosts keep the model for as long as they live and await its operations
+// while they do.
+#pragma once
+
+#include "Platform/CancellationToken.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+class IdeaBoardProviding;
+
+class IdeaBoardViewModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isAvailable READ isAvailable NOTIFY isAvailableChanged)
+    Q_PROPERTY(bool isOpening READ isOpening NOTIFY isOpeningChanged)
+    // Empty when there is none.
+    Q_PROPERTY(QUrl link READ linkOrEmpty NOTIFY linkChanged)
+    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
+
+public:
+    explicit IdeaBoardViewModel(std::shared_ptr<IdeaBoardProviding> service,
+                                QObject *parent = nullptr);
+
+    bool isAvailable() const { return m_isAvailable; }
+    bool isOpening() const { return m_isOpening; }
+    const std::optional<QUrl> &link() const { return m_link; }
+    QUrl linkOrEmpty() const { return m_link.value_or(QUrl()); }
+    void setLink(const std::optional<QUrl> &link);
+    const std::optional<QString> &error() const { return m_error; }
+    QString errorText() const { return m_error.value_or(QString()); }
+    void setError(const std::optional<QString> &error);
+    // The host is done with the error's alert.
+    Q_INVOKABLE void clearError() { setError(std::nullopt); }
+
+    // Asks whether the board is offered; any failure counts as no. An answer that arrives after
+    // the token was cancelled is dropped. Calls may overlap: the last answer to arrive wins.
+    QCoro::Task<> checkAvailability(Async::CancellationToken token = {});
+    // Fetches the board's address into `link`, or a sentence into `error`. Does nothing unless the
+    // board is available and no fetch runs.
+    QCoro::Task<> openBoard();
+
+Q_SIGNALS:
+    void isAvailableChanged();
+    void isOpeningChanged();
+    void linkChanged();
+    void errorChanged();
+
+private:
+    void setAvailable(bool available);
+    void setOpening(bool opening);
+
+    const std::shared_ptr<IdeaBoardProviding> m_service;
+    bool m_isAvailable = false;
+    bool m_isOpening = false;
+    std::optional<QUrl> m_link;
+    std::optional<QString> m_error;
+};

@@ -1,0 +1,254 @@
+#include "ViewModels/Settings/NotificationPrefsViewModel.h"
+
+#include "Networking/APIError.h"
+#include "Platform/Async.h"
+#include "Platform/UserDefaults.h"
+#include "Services/NotificationPreferenceCache.h"
+#include "Services/NotificationPreferenceService.h"
+#include "Shared/AppLanguage.h"
+
+#include <exception>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString pushChannel = u"push"_s;
+
+// The service's own words when it gave some, else the fallback.
+QString message(const std::exception &failure, const QString &fallback)
+{
+    const auto *error = dynamic_cast<const APIError *>(&failure);
+    if (!error)
+        return fallback;
+    if (error->kind() == APIError::Kind::serverError && error->message()
+        && !error->message()->isEmpty())
+        return *error->message();
+    if (error->kind() == APIError::Kind::invalidFields && !error->fieldMessages().isEmpty()) {
+        const QString description = error->errorDescription();
+        if (!description.isEmpty())
+            return description;
+    }
+    return fallback;
+}
+
+// A create refused like this means the row exists already.
+bool isRefusedAsExisting(const APIError &error)
+{
+    return (error.kind() == APIError::Kind::serverError && error.statusCode() == 400)
+            || error.kind() == APIError::Kind::invalidFields;
+}
+
+QStringList rawValues(const QList<PushSwitch> &kinds)
+{
+    QStringList values;
+    for (const PushSwitch kind : kinds)
+        values << kind.rawValue();
+    return values;
+}
+
+} // namespace
+
+NotificationPrefsViewModel::NotificationPrefsViewModel(
+        std::shared_ptr<NotificationPreferenceServicing> service, UserDefaults &defaults)
+    : m_service(std::move(service))
+    , m_defaults(defaults)
+{
+    NotificationPreferenceCache::removeLegacyKeys(m_defaults);
+    for (const PushSwitch kind : PushSwitch::allCases())
+        m_isEnabled.insert(
+                kind, NotificationPreferenceCache::storedValue(kind, m_defaults).value_or(true));
+}
+
+std::shared_ptr<NotificationPrefsViewModel>
+NotificationPrefsViewModel::create(std::shared_ptr<NotificationPreferenceServicing> service,
+                                   UserDefaults &defaults)
+{
+    return std::shared_ptr<NotificationPrefsViewModel>(
+            new NotificationPrefsViewModel(std::move(service), defaults));
+}
+
+std::shared_ptr<NotificationPrefsViewModel> NotificationPrefsViewModel::create()
+{
+    return create(std::make_shared<NotificationPreferenceService>(), *UserDefaults::standard());
+}
+
+QStringList NotificationPrefsViewModel::enabledSwitches() const
+{
+    QList<PushSwitch> on;
+    for (const PushSwitch kind : PushSwitch::allCases()) {
+        if (isEnabled(kind))
+            on << kind;
+    }
+    return rawValues(on);
+}
+
+QStringList NotificationPrefsViewModel::savingSwitches() const
+{
+    QList<PushSwitch> saving;
+    for (const PushSwitch kind : PushSwitch::allCases()) {
+        if (isSaving(kind))
+            saving << kind;
+    }
+    return rawValues(saving);
+}
+
+QCoro::Task<> NotificationPrefsViewModel::load()
+{
+    m_loads.renew();
+    const Async::CancellationToken token = m_loads.token();
+    m_writtenDuringLoad.clear();
+    setLoading(true);
+    setLoadError(std::nullopt);
+    QList<NotificationPreference> rows;
+    std::optional<QString> failure;
+    try {
+        auto loading
+                = Async::withCancellation(m_service->loadAll(pushChannel, std::nullopt), token);
+        rows = co_await loading;
+    } catch (const Async::Cancelled &) {
+        // The load that stopped this one, or the model's end, owns every field now.
+        co_return;
+    } catch (const std::exception &error) {
+        failure = message(error,
+                          AppLanguage::localized("Couldn't load your notification "
+                                                 "settings. Showing what this computer last "
+                                                 "saw."));
+    }
+    setLoading(false);
+    if (failure) {
+        setLoadError(failure);
+        co_return;
+    }
+    apply(rows);
+    setHasLoaded(true);
+}
+
+void NotificationPrefsViewModel::apply(const QList<NotificationPreference> &rows)
+{
+    QHash<PushSwitch, NotificationPreference> byKind;
+    for (const NotificationPreference &row : rows) {
+        if (const auto kind = PushSwitch::fromRawValue(row.notificationType))
+            byKind.insert(*kind, row);
+    }
+    for (const PushSwitch kind : PushSwitch::allCases()) {
+        if (m_saving.contains(kind) || m_writtenDuringLoad.contains(kind))
+            continue;
+        const auto row = byKind.constFind(kind);
+        if (row == byKind.cend()) {
+            m_rows.remove(kind);
+            storeEnabled(true, kind);
+        } else {
+            m_rows.insert(kind, *row);
+            storeEnabled(row->isEnabled, kind);
+        }
+    }
+}
+
+QCoro::Task<> NotificationPrefsViewModel::setEnabled(PushSwitch kind, bool isEnabled)
+{
+    if (!m_hasLoaded || m_saving.contains(kind) || this->isEnabled(kind) == isEnabled)
+        co_return;
+    const auto self = shared_from_this();
+    setSaving(kind, true);
+    std::optional<NotificationPreference> saved;
+    try {
+        auto saving = saveRow(kind, isEnabled);
+        saved = co_await saving;
+    } catch (const std::exception &error) {
+        setError(message(error, AppLanguage::localized("Couldn't save that change. Try again.")));
+    }
+    if (saved) {
+        m_rows.insert(kind, *saved);
+        m_writtenDuringLoad.insert(kind);
+        storeEnabled(saved->isEnabled, kind);
+        setError(std::nullopt);
+    }
+    setSaving(kind, false);
+}
+
+QCoro::Task<NotificationPreference> NotificationPrefsViewModel::saveRow(PushSwitch kind,
+                                                                        bool isEnabled)
+{
+    if (const auto row = m_rows.constFind(kind); row != m_rows.cend()) {
+        try {
+            auto updating = m_service->updatePreference(row->id, isEnabled);
+            co_return co_await updating;
+        } catch (const APIError &error) {
+            // The service has forgotten the row: it is made again below.
+            if (error.kind() != APIError::Kind::notFound)
+                throw;
+        }
+    }
+    auto creating = createRow(kind, isEnabled);
+    co_return co_await creating;
+}
+
+QCoro::Task<NotificationPreference> NotificationPrefsViewModel::createRow(PushSwitch kind,
+                                                                          bool isEnabled)
+{
+    std::exception_ptr refusal;
+    try {
+        auto creating = m_service->createPreference(kind.rawValue(), pushChannel, isEnabled);
+        co_return co_await creating;
+    } catch (const APIError &error) {
+        if (!isRefusedAsExisting(error))
+            throw;
+        refusal = std::current_exception();
+    }
+    auto lookingUp = m_service->loadAll(pushChannel, kind.rawValue());
+    const QList<NotificationPreference> existing = co_await lookingUp;
+    if (existing.isEmpty())
+        std::rethrow_exception(refusal);
+    auto updating = m_service->updatePreference(existing.first().id, isEnabled);
+    co_return co_await updating;
+}
+
+void NotificationPrefsViewModel::storeEnabled(bool isEnabled, PushSwitch kind)
+{
+    m_isEnabled.insert(kind, isEnabled);
+    NotificationPreferenceCache::store(isEnabled, kind, m_defaults);
+    Q_EMIT isEnabledChanged();
+}
+
+void NotificationPrefsViewModel::setSaving(PushSwitch kind, bool saving)
+{
+    if (saving)
+        m_saving.insert(kind);
+    else
+        m_saving.remove(kind);
+    Q_EMIT savingChanged();
+}
+
+void NotificationPrefsViewModel::setHasLoaded(bool loaded)
+{
+    if (m_hasLoaded == loaded)
+        return;
+    m_hasLoaded = loaded;
+    Q_EMIT hasLoadedChanged();
+}
+
+void NotificationPrefsViewModel::setLoading(bool loading)
+{
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    Q_EMIT isLoadingChanged();
+}
+
+void NotificationPrefsViewModel::setLoadError(const std::optional<QString> &error)
+{
+    if (m_loadError == error)
+        return;
+    m_loadError = error;
+    Q_EMIT loadErrorChanged();
+}
+
+void NotificationPrefsViewModel::setError(const std::optional<QString> &error)
+{
+    if (m_error == error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}

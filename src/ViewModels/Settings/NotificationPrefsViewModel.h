@@ -1,0 +1,110 @@
+// The push notification switches of the settings window and the profile screen. The switches
+// show the cached positions at once (on for a switch never cached), follow the account's
+// preference rows once a load has succeeded, and save each flip the user makes as a row of the
+// service.
+//
+// Main thread only. A load belongs to the screen: a newer load, or the model going away, stops
+// it, and a stopped load applies nothing. A save, once started, finishes even when the screen
+// has gone, keeping the model alive until then. Operations never throw: failures end in
+// loadError (loads) or error (saves).
+#pragma once
+
+#include "Models/NotificationPreference.h"
+#include "Models/PushSwitch.h"
+#include "Platform/CancellationToken.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class NotificationPreferenceServicing;
+class UserDefaults;
+
+class NotificationPrefsViewModel
+    : public QObject
+    , public std::enable_shared_from_this<NotificationPrefsViewModel>
+{
+    Q_OBJECT
+    Q_PROPERTY(QList<PushSwitch> switches READ switches CONSTANT)
+    // Raw values of the switches that show as on, and of those whose change is being sent.
+    Q_PROPERTY(QStringList enabledSwitches READ enabledSwitches NOTIFY isEnabledChanged)
+    Q_PROPERTY(QStringList savingSwitches READ savingSwitches NOTIFY savingChanged)
+    // Until a load has succeeded, flips are ignored; once true it stays true.
+    Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // Empty when there is none.
+    Q_PROPERTY(QString loadError READ loadErrorText NOTIFY loadErrorChanged)
+    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
+
+public:
+    // Removes the legacy cache keys and shows every switch as cached.
+    static std::shared_ptr<NotificationPrefsViewModel>
+    create(std::shared_ptr<NotificationPreferenceServicing> service, UserDefaults &defaults);
+    // Over a preference service of the shared client and the standard defaults.
+    static std::shared_ptr<NotificationPrefsViewModel> create();
+
+    static QList<PushSwitch> switches() { return PushSwitch::allCases(); }
+    bool isEnabled(PushSwitch kind) const { return m_isEnabled.value(kind, true); }
+    bool isSaving(PushSwitch kind) const { return m_saving.contains(kind); }
+    QStringList enabledSwitches() const;
+    QStringList savingSwitches() const;
+    bool hasLoaded() const { return m_hasLoaded; }
+    bool isLoading() const { return m_isLoading; }
+    const std::optional<QString> &loadError() const { return m_loadError; }
+    QString loadErrorText() const { return m_loadError.value_or(QString()); }
+    const std::optional<QString> &error() const { return m_error; }
+    QString errorText() const { return m_error.value_or(QString()); }
+
+    // Loads the account's push rows; a new call stops the one before it. Returns when this load
+    // has ended, whether it applied its answer or was stopped.
+    QCoro::Task<> load();
+    // The user flipped a switch. Nothing is sent before the first successful load, while that
+    // switch is being saved, or when it already shows the value. The switch keeps its position
+    // until the service answers, then shows the value the service answered with.
+    QCoro::Task<> setEnabled(PushSwitch kind, bool isEnabled);
+
+Q_SIGNALS:
+    // Every write of a switch's position notifies, changed or not.
+    void isEnabledChanged();
+    void savingChanged();
+    void hasLoadedChanged();
+    void isLoadingChanged();
+    void loadErrorChanged();
+    void errorChanged();
+
+private:
+    NotificationPrefsViewModel(std::shared_ptr<NotificationPreferenceServicing> service,
+                               UserDefaults &defaults);
+
+    void apply(const QList<NotificationPreference> &rows);
+    QCoro::Task<NotificationPreference> saveRow(PushSwitch kind, bool isEnabled);
+    QCoro::Task<NotificationPreference> createRow(PushSwitch kind, bool isEnabled);
+    void storeEnabled(bool isEnabled, PushSwitch kind);
+    void setSaving(PushSwitch kind, bool saving);
+    void setHasLoaded(bool loaded);
+    void setLoading(bool loading);
+    void setLoadError(const std::optional<QString> &error);
+    void setError(const std::optional<QString> &error);
+
+    const std::shared_ptr<NotificationPreferenceServicing> m_service;
+    UserDefaults &m_defaults;
+    QHash<PushSwitch, bool> m_isEnabled;
+    QSet<PushSwitch> m_saving;
+    bool m_hasLoaded = false;
+    bool m_isLoading = false;
+    std::optional<QString> m_loadError;
+    std::optional<QString> m_error;
+    // The service's row of each switch: what a flip updates.
+    QHash<PushSwitch, NotificationPreference> m_rows;
+    // Saved since the current load began: that load's answer must not undo them.
+    QSet<PushSwitch> m_writtenDuringLoad;
+    // Last: destroying the model stops its load while every other member still stands.
+    Async::CancellationScope m_loads;
+};

@@ -1,0 +1,52 @@
+#include "ViewModels/Window/MasonryLayout.h"
+
+#include "ViewModels/Window/CentredColumn.h"
+
+#include <algorithm>
+#include <cmath>
+
+MasonryLayout::MasonryLayout(int columns, double rowSpacing, double overlap)
+    : m_columns(std::max(1, columns))
+    , m_rowSpacing(rowSpacing)
+    , m_overlap(overlap)
+{ }
+
+double MasonryLayout::fixedWidth(int columns)
+{
+    return CentredColumn::maximumCardWidth(columns);
+}
+
+double MasonryLayout::width(std::optional<double> proposedWidth) const
+{
+    if (proposedWidth && std::isfinite(*proposedWidth))
+        return *proposedWidth;
+    return fixedWidth(m_columns);
+}
+
+MasonryLayout::Arrangement MasonryLayout::arrange(qsizetype cardCount, double width,
+                                                  const CardHeight &heightOf) const
+{
+    Arrangement result;
+    if (cardCount == 0)
+        return result;
+    const double columnWidth = (width + (m_columns - 1) * m_overlap) / m_columns;
+    const double step = columnWidth - m_overlap;
+    QList<double> columnHeights(m_columns, 0.0);
+    result.frames.reserve(cardCount);
+    int turn = 0;
+    for (qsizetype card = 0; card < cardCount; ++card) {
+        const double height = heightOf(card, columnWidth);
+        if (!(height > 0)) {
+            result.frames.append(QRectF());
+            continue;
+        }
+        const int column = turn % m_columns;
+        double &columnHeight = columnHeights[column];
+        const double y = columnHeight == 0 ? 0 : columnHeight + m_rowSpacing;
+        result.frames.append(QRectF(column * step, y, columnWidth, height));
+        columnHeight = y + height;
+        ++turn;
+    }
+    result.height = *std::max_element(columnHeights.cbegin(), columnHeights.cend());
+    return result;
+}

@@ -1,0 +1,43 @@
+// Cards of different heights in a fixed number of columns, each as tall as it wants, with no
+// rows across columns. Cards take the columns in turn rather than filling the shortest, so that
+// they keep their declared order row by row. Neighbouring columns overlap by `overlap` and
+// together span exactly the width given.
+#pragma once
+
+#include <QList>
+#include <QRectF>
+
+#include <functional>
+#include <optional>
+
+class MasonryLayout
+{
+public:
+    struct Arrangement
+    {
+        // One per card, in card order, relative to the layout's top-left corner; a card with
+        // nothing to show gets the empty rectangle at the origin.
+        QList<QRectF> frames;
+        double height = 0;
+    };
+
+    // The height a card takes at a column width.
+    using CardHeight = std::function<double(qsizetype card, double columnWidth)>;
+
+    MasonryLayout(int columns, double rowSpacing, double overlap);
+
+    int columns() const { return m_columns; }
+
+    // The width used when none is proposed: the same caps the centred columns apply.
+    static double fixedWidth(int columns);
+    // The proposed width when it is finite, else the fixed width.
+    double width(std::optional<double> proposedWidth) const;
+
+    // Measures every card once at the column width.
+    Arrangement arrange(qsizetype cardCount, double width, const CardHeight &heightOf) const;
+
+private:
+    int m_columns;
+    double m_rowSpacing;
+    double m_overlap;
+};

@@ -1,0 +1,118 @@
+#include "ViewModels/Window/SidebarState.h"
+
+#include <utility>
+
+namespace {
+
+std::shared_ptr<SidebarState> &sharedInstance()
+{
+    static std::shared_ptr<SidebarState> instance;
+    return instance;
+}
+
+bool isNarrow(double width)
+{
+    return width < SidebarState::narrowWindowWidth;
+}
+
+} // namespace
+
+SidebarState::SidebarState(QObject *parent)
+    : QObject(parent)
+{
+    m_settleTimer.setSingleShot(true);
+    m_settleTimer.setInterval(settleDelay);
+    connect(&m_settleTimer, &QTimer::timeout, this, &SidebarState::settle);
+}
+
+std::shared_ptr<SidebarState> SidebarState::shared()
+{
+    auto &instance = sharedInstance();
+    if (!instance)
+        instance = std::make_shared<SidebarState>();
+    return instance;
+}
+
+void SidebarState::setShared(std::shared_ptr<SidebarState> state)
+{
+    sharedInstance() = std::move(state);
+}
+
+bool SidebarState::isCollapsed() const
+{
+    return m_choice.value_or(isNarrow(m_windowWidth));
+}
+
+template<typename Change> void SidebarState::changingCollapse(Change change)
+{
+    const bool wasCollapsed = isCollapsed();
+    change();
+    if (isCollapsed() != wasCollapsed)
+        Q_EMIT isCollapsedChanged();
+}
+
+void SidebarState::setChoice(std::optional<bool> choice)
+{
+    if (choice == m_choice)
+        return;
+    changingCollapse([&] { m_choice = choice; });
+    Q_EMIT choiceChanged();
+}
+
+void SidebarState::attach(QObject *window)
+{
+    if (m_measuredWindow && m_measuredWindow == window)
+        return;
+    m_measuredWindow = window;
+    m_settleTimer.stop();
+    m_hasFirstWidth = false;
+    m_pendingWidth.reset();
+    setMeasured(false);
+}
+
+void SidebarState::noteWidth(double width)
+{
+    if (!m_hasFirstWidth) {
+        m_hasFirstWidth = true;
+        setMeasured(true);
+        apply(width);
+        return;
+    }
+    m_pendingWidth = width;
+    m_settleTimer.start();
+}
+
+void SidebarState::settle()
+{
+    if (const std::optional<double> width = std::exchange(m_pendingWidth, std::nullopt))
+        apply(*width);
+}
+
+void SidebarState::apply(double width)
+{
+    if (width == m_windowWidth)
+        return;
+    if (isNarrow(width) != isNarrow(m_windowWidth))
+        setChoice(std::nullopt);
+    changingCollapse([&] { m_windowWidth = width; });
+    Q_EMIT windowWidthChanged();
+}
+
+void SidebarState::setCollapsed(bool collapsed)
+{
+    if (collapsed != isCollapsed())
+        setChoice(collapsed);
+}
+
+void SidebarState::toggle()
+{
+    setChoice(!isCollapsed());
+}
+
+void SidebarState::setMeasured(bool measured)
+{
+    if (measured == m_isMeasured)
+        return;
+    m_isMeasured = measured;
+    Q_EMIT isMeasuredChanged();
+}

@@ -1,0 +1,77 @@
+// The main window's settled content width and the user's choice to show or hide the sidebar.
+// Below 820 points the sidebar collapses by itself; the column layouts of the screens count the
+// width left beside it. Widths after the first wait for a tenth of a second of quiet before they
+// apply, so that a window being dragged switches its layouts once, not at every step.
+// Main thread only.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class SidebarState : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(double windowWidth READ windowWidth NOTIFY windowWidthChanged)
+    Q_PROPERTY(bool isMeasured READ isMeasured NOTIFY isMeasuredChanged)
+    Q_PROPERTY(bool isCollapsed READ isCollapsed WRITE setCollapsed NOTIFY isCollapsedChanged)
+
+public:
+    static constexpr double narrowWindowWidth = 820;
+    static constexpr std::chrono::milliseconds settleDelay {100};
+
+    explicit SidebarState(QObject *parent = nullptr);
+
+    // Made on first use; lives for the whole run.
+    static std::shared_ptr<SidebarState> shared();
+    // Tests; none makes a new one on the next shared().
+    static void setShared(std::shared_ptr<SidebarState> state);
+
+    // 1200 until a window is measured, so that the sidebar shows.
+    double windowWidth() const { return m_windowWidth; }
+    // A width has been applied for the window widths now come from.
+    bool isMeasured() const { return m_isMeasured; }
+    // The user's explicit state: true hidden, false shown, none follows the width.
+    std::optional<bool> choice() const { return m_choice; }
+    void setChoice(std::optional<bool> choice);
+    bool isCollapsed() const;
+
+    // The window the widths now come from. Another window starts over: its first width applies
+    // at once, and until then the layouts count as unmeasured.
+    void attach(QObject *window);
+    // A measured content width. The first since attaching applies at once, whenever it comes;
+    // later ones apply after settleDelay without a newer width.
+    void noteWidth(double width);
+    // Stores a settled width; crossing the narrow-window breakpoint returns the sidebar to
+    // following the width.
+    void apply(double width);
+    // Requests hidden (true) or shown (false); a request the width already satisfies records no
+    // choice, so that the sidebar keeps following the width.
+    Q_INVOKABLE void setCollapsed(bool collapsed);
+    // What the sidebar toggle and its menu command do.
+    Q_INVOKABLE void toggle();
+
+Q_SIGNALS:
+    void windowWidthChanged();
+    void isMeasuredChanged();
+    void choiceChanged();
+    void isCollapsedChanged();
+
+private:
+    void settle();
+    void setMeasured(bool measured);
+    // Runs a change and tells observers of isCollapsed when it moved.
+    template<typename Change> void changingCollapse(Change change);
+
+    double m_windowWidth = 1200;
+    bool m_isMeasured = false;
+    std::optional<bool> m_choice;
+    QPointer<QObject> m_measuredWindow;
+    bool m_hasFirstWidth = false;
+    std::optional<double> m_pendingWidth;
+    QTimer m_settleTimer;
+};

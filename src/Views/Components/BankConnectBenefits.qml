@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelfin
+
+// The short list of reassurances beside the offer to connect a bank; the compact form keeps
+// the first two.
+ColumnLayout {
+    property alias compact: benefits.compact
+
+    spacing: benefits.spacing
+
+    BankConnectBenefitList {
+        id: benefits
+    }
+    Repeater {
+        model: benefits.rows
+
+        BenefitRow {
+            required property var modelData
+            required property int index
+
+            objectName: "benefit-row-" + index
+            Layout.fillWidth: true
+            icon: modelData.icon
+            title: modelData.title
+            description: modelData.description
+        }
+    }
+}

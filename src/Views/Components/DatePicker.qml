@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// The date input of the kit's forms, in the look of its text fields: an optional caption over a
+// rounded box that shows the day, and a month calendar that opens under the box. The owner of
+// the value decides: a click on a day asks it with `chosen`, and the box shows the day once the
+// owner has set `date`. Days outside the optional bounds cannot be chosen, and the calendar does
+// not turn to months without such days.
+FocusScope {
+    id: picker
+
+    // Optional: undefined or null is none.
+    property var label
+    // The day shown, as a date; none shows the placeholder.
+    property var date
+    property var minimumDate
+    property var maximumDate
+    property var accessibilityName
+    property string placeholder
+    readonly property bool isOpen: calendar.opened
+
+    // The user picked `day`, a date at the start of that day in local time.
+    signal chosen(date day)
+
+    implicitWidth: 280
+    implicitHeight: column.implicitHeight
+
+    CalendarPage {
+        id: page
+
+        minimumDate: picker.minimumDate
+        maximumDate: picker.maximumDate
+    }
+
+    ColumnLayout {
+        id: column
+
+        width: picker.width
+        spacing: 6
+
+        FieldCaption {
+            objectName: "date-picker-caption"
+            visible: FieldRules.isGiven(picker.label)
+            text: visible ? picker.label : ""
+        }
+        FieldBox {
+            id: box
+
+            objectName: "date-picker-box"
+            Layout.fillWidth: true
+            hasFocus: opener.activeFocus || calendar.visible
+
+            AbstractButton {
+                id: opener
+
+                objectName: "date-picker-field"
+                anchors.fill: parent
+                leftPadding: 16
+                rightPadding: 16
+                focus: true
+                Accessible.name: FieldRules.accessibleName(picker.accessibilityName,
+                                                           picker.label, picker.placeholder)
+                Accessible.description: shownDay.text
+                contentItem: RowLayout {
+                    spacing: 8
+
+                    Text {
+                        id: shownDay
+
+                        objectName: "date-picker-day"
+                        Layout.fillWidth: true
+                        readonly property bool hasDate: picker.date instanceof Date
+                        text: hasDate ? Formatting.chosen.fullDate(picker.date) : picker.placeholder
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: 14
+                        color: hasDate ? Theme.palette.text : Theme.palette.secondaryText
+                    }
+                    Symbol {
+                        name: "calendar"
+                        size: 16
+                        color: Theme.palette.secondaryText
+                    }
+                }
+                onClicked: calendar.open()
+            }
+        }
+    }
+
+    Popup {
+        id: calendar
+
+        y: box.y + box.height + 4
+        width: 280
+        padding: 12
+        onAboutToShow: page.showMonthOf(picker.date)
+
+        background: Rectangle {
+            radius: 12
+            antialiasing: true
+            color: Theme.palette.surface
+            border.width: 1
+            border.color: Theme.palette.fieldBorder
+        }
+        contentItem: ColumnLayout {
+            spacing: 8
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                CalendarTurn {
+                    objectName: "date-picker-previous"
+                    symbolName: "chevron.left"
+                    enabled: page.canGoBack
+                    Accessible.name: qsTr("Previous month")
+                    onClicked: page.goBack()
+                }
+                Text {
+                    objectName: "date-picker-month"
+                    Layout.fillWidth: true
+                    text: page.title
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    color: Theme.palette.text
+                }
+                CalendarTurn {
+                    objectName: "date-picker-next"
+                    symbolName: "chevron.right"
+                    enabled: page.canGoForward
+                    Accessible.name: qsTr("Next month")
+                    onClicked: page.goForward()
+                }
+            }
+            DayOfWeekRow {
+                Layout.fillWidth: true
+                locale: Qt.locale(page.localeName)
+                delegate: Text {
+                    required property string shortName
+
+                    text: shortName
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: 10
+                    font.weight: Font.Medium
+                    color: Theme.palette.secondaryText
+                }
+            }
+            MonthGrid {
+                id: grid
+
+                Layout.fillWidth: true
+                // The grid sizes its days to its own height: six weeks of 30 points.
+                implicitHeight: 6 * 30 + 5 * spacing
+                // The grid counts months from 0.
+                month: page.month - 1
+                year: page.year
+                locale: Qt.locale(page.localeName)
+                delegate: AbstractButton {
+                    id: cell
+
+                    required property int year
+                    required property int month
+                    required property int day
+                    readonly property bool inMonth: month === grid.month
+                    readonly property bool isChosen: page.isDayOf(year, month + 1, day, picker.date)
+
+                    objectName: inMonth ? "date-picker-day-" + day : ""
+                    // The days of the months around keep their cells, so that each day stands
+                    // under its weekday, but are not shown.
+                    opacity: inMonth ? 1 : 0
+                    Accessible.ignored: !inMonth
+                    enabled: inMonth && page.isSelectable(year, month + 1, day)
+                    focusPolicy: Qt.NoFocus
+                    Accessible.name: Formatting.chosen.fullDate(new Date(year, month, day))
+                    background: Rectangle {
+                        radius: height / 2
+                        antialiasing: true
+                        color: cell.isChosen ? Theme.palette.brand
+                                            : cell.hovered ? Theme.palette.fieldFill : "transparent"
+                    }
+                    contentItem: Text {
+                        text: cell.day
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: 12
+                        font.weight: cell.isChosen ? Font.DemiBold : Font.Normal
+                        color: cell.isChosen ? Theme.palette.surface
+                                            : cell.enabled ? Theme.palette.text
+                                                          : Theme.palette.secondaryText
+                    }
+                    onClicked: {
+                        picker.chosen(new Date(year, month, day))
+                        calendar.close()
+                    }
+                }
+            }
+        }
+    }
+
+    component CalendarTurn: AbstractButton {
+        id: turn
+
+        property string symbolName
+
+        padding: 6
+        focusPolicy: Qt.NoFocus
+        contentItem: Symbol {
+            name: turn.symbolName
+            size: 16
+            color: turn.enabled ? Theme.palette.text : Theme.palette.secondaryText
+        }
+    }
+}

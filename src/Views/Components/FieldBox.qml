@@ -1,0 +1,29 @@
+import QtQuick
+import Pelfin
+
+// The rounded box an input sits in. Its outline fades when the focus comes or goes, and changes
+// at once for an error, so an error shows the moment it is set.
+Rectangle {
+    property alias hasError: outline.hasError
+    property alias hasFocus: outline.hasFocus
+
+    implicitHeight: 52
+    radius: 12
+    antialiasing: true
+    color: Theme.palette.fieldFill
+    border.width: 1.5
+    border.color: outline.color
+
+    Behavior on border.color {
+        enabled: outline.animatesChange
+
+        ColorAnimation {
+            duration: 150
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    FieldOutline {
+        id: outline
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+import Pelfin
+
+// The input inside a field's box: no frame of its own, the kit's font and colours, a prompt
+// fainter than secondary text, and nothing that predicts or corrects words.
+TextField {
+    id: input
+
+    property int contentType: TextContentType.None
+    // Takes the keyboard focus when the input comes on screen, on the next turn of the event
+    // loop, once whatever shows it has settled.
+    property bool autofocuses: false
+
+    function focusWhenShown() {
+        if (autofocuses && visible)
+            Qt.callLater(() => input.forceActiveFocus())
+    }
+
+    focus: true
+    padding: 0
+    background: null
+    font.pixelSize: 14
+    color: Theme.palette.text
+    placeholderTextColor: {
+        const secondary = Theme.palette.secondaryText
+        return Qt.rgba(secondary.r, secondary.g, secondary.b, secondary.a * 0.5)
+    }
+    selectByMouse: true
+    inputMethodHints: FieldRules.inputMethodHints(contentType)
+    Component.onCompleted: focusWhenShown()
+    onVisibleChanged: focusWhenShown()
+}

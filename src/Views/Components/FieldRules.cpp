@@ -1,0 +1,36 @@
+#include "Views/Components/FieldRules.h"
+
+bool FieldRules::isGiven(const QVariant &optionalText)
+{
+    return optionalText.isValid() && !optionalText.isNull();
+}
+
+QString FieldRules::accessibleName(const QVariant &accessibilityName, const QVariant &label,
+                                   const QString &placeholder)
+{
+    if (isGiven(accessibilityName))
+        return accessibilityName.toString();
+    if (isGiven(label))
+        return label.toString();
+    return placeholder;
+}
+
+int FieldRules::inputMethodHints(TextContentType::Value contentType)
+{
+    Qt::InputMethodHints hints = Qt::ImhNoPredictiveText;
+    switch (contentType) {
+    case TextContentType::EmailAddress:
+        hints |= Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase;
+        break;
+    case TextContentType::Password:
+    case TextContentType::NewPassword:
+    case TextContentType::OneTimeCode:
+        hints |= Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase;
+        break;
+    case TextContentType::None:
+    case TextContentType::GivenName:
+    case TextContentType::FamilyName:
+        break;
+    }
+    return int(hints);
+}

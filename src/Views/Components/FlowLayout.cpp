@@ -1,0 +1,94 @@
+#include "Views/Components/FlowLayout.h"
+
+#include "Views/Components/FlowArrangement.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace {
+
+QSizeF implicitSize(const QQuickItem *item)
+{
+    return QSizeF(item->implicitWidth(), item->implicitHeight());
+}
+
+bool takesPlace(const QQuickItem *item)
+{
+    return item->isVisible() && !implicitSize(item).isEmpty();
+}
+
+} // namespace
+
+FlowLayout::FlowLayout(QQuickItem *parent)
+    : QQuickItem(parent)
+{ }
+
+void FlowLayout::setSpacing(qreal spacing)
+{
+    if (qFuzzyCompare(m_spacing, spacing))
+        return;
+    m_spacing = spacing;
+    polish();
+    Q_EMIT spacingChanged();
+}
+
+void FlowLayout::componentComplete()
+{
+    QQuickItem::componentComplete();
+    polish();
+}
+
+void FlowLayout::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    switch (change) {
+    case ItemChildAddedChange:
+        // Layout waits for the next polish, so that a burst of changes costs one pass.
+        connect(data.item, &QQuickItem::implicitWidthChanged, this, &QQuickItem::polish);
+        connect(data.item, &QQuickItem::implicitHeightChanged, this, &QQuickItem::polish);
+        connect(data.item, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+        polish();
+        break;
+    case ItemChildRemovedChange:
+        disconnect(data.item, nullptr, this, nullptr);
+        polish();
+        break;
+    default:
+        break;
+    }
+    QQuickItem::itemChange(change, data);
+}
+
+void FlowLayout::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (!qFuzzyCompare(newGeometry.width(), oldGeometry.width()))
+        polish();
+}
+
+void FlowLayout::updatePolish()
+{
+    // While the flow itself is hidden every child reads as hidden too; it keeps its last
+    // arrangement and lays out again when the children show.
+    if (!isVisible())
+        return;
+
+    QList<QQuickItem *> placed;
+    QList<QSizeF> sizes;
+    for (QQuickItem *child : childItems()) {
+        if (takesPlace(child)) {
+            placed.append(child);
+            sizes.append(implicitSize(child));
+        }
+    }
+    // A width that only follows the implicit width is no limit: measuring against it would
+    // feed the arrangement back into itself.
+    const std::optional<qreal> maxWidth
+            = widthValid() ? std::optional<qreal>(width()) : std::nullopt;
+    const FlowArrangement arrangement = FlowArrangement::arrange(sizes, maxWidth, m_spacing);
+    for (qsizetype index = 0; index < placed.size(); ++index) {
+        placed[index]->setPosition(arrangement.positions[index]);
+        placed[index]->setSize(sizes[index]);
+    }
+    setImplicitSize(arrangement.size.width(), arrangement.size.height());
+}

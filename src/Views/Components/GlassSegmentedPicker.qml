@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// The segmented switch: one segment per option, in the order of `options`. The owner of the
+// value decides: a click asks it with `chosen`, and a segment shows as selected once the owner
+// has set `selection`. Titles are shown as given.
+Item {
+    id: picker
+
+    property var selection
+    property var options: []
+    // The picker's title, announced but not shown.
+    property string label
+    // The picker's identifier; its segments are then "<identifier>-<option>". Empty sets none.
+    property string identifier
+    // The text of an option's segment.
+    property var title: option => String(option)
+
+    signal chosen(var option)
+
+    objectName: identifier
+    implicitWidth: segments.implicitWidth + 4
+    implicitHeight: 28
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: label
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 7
+        antialiasing: true
+        color: Theme.palette.fieldFill
+    }
+    RowLayout {
+        id: segments
+
+        anchors.fill: parent
+        anchors.margins: 2
+        spacing: 2
+
+        Repeater {
+            model: picker.options
+
+            AbstractButton {
+                id: segment
+
+                required property var modelData
+                readonly property bool isSelected: modelData === picker.selection
+
+                objectName: picker.identifier.length > 0 ? picker.identifier + "-" + modelData : ""
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                leftPadding: 12
+                rightPadding: 12
+                text: picker.title(modelData)
+                checked: isSelected
+                font.pixelSize: 12
+                font.weight: isSelected ? Font.DemiBold : Font.Normal
+                Accessible.role: Accessible.PageTab
+                Accessible.name: text
+
+                background: Rectangle {
+                    radius: 5
+                    antialiasing: true
+                    color: segment.isSelected ? Theme.palette.fieldBorder : "transparent"
+                }
+                contentItem: Text {
+                    text: segment.text
+                    textFormat: Text.PlainText
+                    font: segment.font
+                    color: Theme.palette.text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+                onClicked: picker.chosen(modelData)
+            }
+        }
+    }
+}

@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// Shown in place of a screen's bank data while the service has disconnected the user's bank:
+// what happened, and the one way back, which opens the connect-bank screen in a sheet. When the
+// sheet closes, however it closed, the bank state, the notice and the transaction lists are
+// refreshed and then `connectFinished` runs.
+Item {
+    id: view
+
+    // The raw value of the notice's reason.
+    property string reason: "inactive"
+    // Whether the connect-bank sheet shows. The button sets it, the sheet's closing clears it;
+    // a caller that owns the flag binds it both ways.
+    property bool showConnect: false
+    // Where the connect-bank sheet is presented, and the connect-bank screen it shows; the
+    // screen is built with isAdditional true and isOnboardingStep false.
+    property SheetHost sheetHost
+    property Component connectBank
+    // A function without arguments, run last after the refresh that follows the sheet. It may
+    // run after this view is gone: the refresh clears the notice, and the screens stop showing
+    // the view then.
+    property var connectFinished: null
+
+    property Item connectSheet: null
+
+    function presentOrDismissConnect() {
+        if (showConnect && !connectSheet && sheetHost && connectBank) {
+            connectSheet = sheetHost.present(connectBank,
+                                             { isAdditional: true, isOnboardingStep: false },
+                                             connectSheetClosed)
+        } else if (!showConnect && connectSheet) {
+            connectSheet.dismiss()
+        }
+    }
+
+    function connectSheetClosed() {
+        connectSheet = null
+        showConnect = false
+        offboarded.refreshAfterConnect()
+    }
+
+    implicitWidth: 440
+    implicitHeight: surface.height + 48
+
+    onShowConnectChanged: presentOrDismissConnect()
+    Component.onCompleted: presentOrDismissConnect()
+    // A sheet must not outlive the view that would refresh after it.
+    Component.onDestruction: {
+        if (connectSheet) {
+            connectSheet.whenDismissed = null
+            connectSheet.dismiss()
+        }
+    }
+
+    OffboardedState {
+        id: offboarded
+        reason: view.reason
+        connectFinished: view.connectFinished
+    }
+
+    RaisedCard {
+        id: surface
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 24
+        y: 24
+        height: column.implicitHeight + 2 * column.y
+        cornerRadius: 20
+
+        ColumnLayout {
+            id: column
+            x: 24
+            y: 24
+            width: parent.width - 2 * x
+            spacing: 12
+
+            Symbol {
+                Layout.alignment: Qt.AlignHCenter
+                name: "link.badge.plus"
+                size: 36
+                color: Theme.palette.brand
+            }
+            Text {
+                objectName: "offboarded-title"
+                Layout.fillWidth: true
+                text: offboarded.title
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: 19
+                font.weight: Font.Black
+                color: Theme.palette.text
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Text {
+                id: body
+                objectName: "offboarded-body"
+                Layout.fillWidth: true
+                text: offboarded.body
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                lineHeightMode: Text.FixedHeight
+                lineHeight: fontMetrics.lineSpacing + 3
+                font.pixelSize: 13
+                color: Theme.palette.secondaryText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+
+                FontMetrics {
+                    id: fontMetrics
+                    font: body.font
+                }
+            }
+            Button {
+                id: primary
+                objectName: "offboarded-primary"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 8
+                text: offboarded.primaryTitle
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                leftPadding: 20
+                rightPadding: 20
+                topPadding: 9
+                bottomPadding: 9
+                Accessible.name: text
+
+                background: Rectangle {
+                    radius: 8
+                    color: Theme.palette.brand
+                    opacity: primary.down ? 0.8 : 1
+                }
+                contentItem: Text {
+                    text: primary.text
+                    textFormat: Text.PlainText
+                    font: primary.font
+                    color: "white"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+
+                onClicked: {
+                    offboarded.reconnectTapped()
+                    view.showConnect = true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import Pelfin
+
+// The row of page indicators under paged content. Each dot is a button to its page, read out by
+// its page number. A controlled component: a press reports the dot's index (`picked`), also for
+// the current page, and the dot drawn as current follows `selection`, which the caller owns.
+Item {
+    id: dots
+
+    // Not negative; zero draws nothing.
+    property int count: 3
+    // The current page, from 0; any other value marks no dot as current.
+    property int selection: 0
+    property real dotSize: 8
+    // Between neighbouring dots.
+    property real spacing: 8
+    property color inactiveColor: Theme.palette.fieldBorder
+
+    signal picked(int index)
+
+    objectName: "page-dots"
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+
+    Row {
+        id: row
+
+        anchors.centerIn: parent
+        spacing: 0
+
+        Repeater {
+            model: Math.max(0, dots.count)
+
+            delegate: AbstractButton {
+                id: dot
+
+                required property int index
+                readonly property bool isCurrent: index === dots.selection
+
+                objectName: "page-dot-" + index
+                width: dots.dotSize + dots.spacing
+                // A small dot still takes a click of a usable height.
+                height: Math.max(20, dots.dotSize + dots.spacing)
+                padding: 0
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Page %1 of %2").arg(index + 1).arg(dots.count)
+                Accessible.selectable: true
+                Accessible.selected: isCurrent
+
+                contentItem: Item {
+                    Rectangle {
+                        objectName: "page-dot-" + dot.index + "-circle"
+                        anchors.centerIn: parent
+                        width: dots.dotSize
+                        height: dots.dotSize
+                        radius: width / 2
+                        color: dot.isCurrent ? Theme.palette.brand : dots.inactiveColor
+                    }
+                }
+
+                onClicked: dots.picked(index)
+            }
+        }
+    }
+}

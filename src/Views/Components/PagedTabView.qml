@@ -1,0 +1,46 @@
+import QtQuick
+import Pelfin
+
+// A pager: its pages lie on top of each other, centred, and only the selected one shows. A page
+// is any child item; the pager compares its `tag` property with `selection`. Switching pages
+// changes opacity alone, at once or as a fade when a page animates its opacity, and never
+// destroys a page, so a page keeps its state while hidden. The pager owns each page's opacity,
+// visibility and enabled state.
+Item {
+    id: pager
+
+    // The tag of the page to show.
+    property var selection
+    // The first page whose tag equals `selection`, else the first page; null without pages.
+    readonly property Item selectedPage: {
+        const index = PagedTabSelection.selectedIndex(pages.map(page => page.tag), selection)
+        return index < 0 ? null : pages[index]
+    }
+
+    default property alias content: stack.data
+
+    // A Repeater among the children makes pages of its own; it is none itself.
+    readonly property var pages: Array.prototype.filter.call(stack.children,
+                                                             child => !(child instanceof Repeater))
+
+    implicitWidth: pages.reduce((widest, page) => Math.max(widest, page.implicitWidth), 0)
+    implicitHeight: pages.reduce((tallest, page) => Math.max(tallest, page.implicitHeight), 0)
+
+    function attach(page) {
+        page.x = Qt.binding(() => (stack.width - page.width) / 2)
+        page.y = Qt.binding(() => (stack.height - page.height) / 2)
+        page.opacity = Qt.binding(() => page === pager.selectedPage ? 1 : 0)
+        // A hidden page takes no clicks, and being invisible keeps it from assistive technology;
+        // a page fading out stays visible until its fade ends.
+        page.enabled = Qt.binding(() => page === pager.selectedPage)
+        page.visible = Qt.binding(() => page.opacity > 0)
+    }
+
+    onPagesChanged: pages.forEach(attach)
+
+    Item {
+        id: stack
+
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Pelfin
+
+// The shared-budget mark on its own, for places that lay the name out themselves. Shows
+// nothing and takes no place in a layout when the transaction is in no shared budget.
+Symbol {
+    id: mark
+
+    property var transaction: null
+
+    visible: marking.isMarked
+    name: "person.2.fill"
+    size: 10
+    color: Theme.palette.secondaryText
+    Accessible.ignored: !visible
+    Accessible.role: Accessible.Graphic
+    Accessible.name: marking.markDescription
+
+    SharedBudgetMarking {
+        id: marking
+        transaction: mark.transaction
+    }
+}

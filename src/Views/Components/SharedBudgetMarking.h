@@ -1,0 +1,59 @@
+// Marks a transaction that belongs to a shared budget with a small two-person symbol after its
+// name, so the user sees at a glance which purchases are split with others. A transaction
+// belongs to one when its sharedBudgetId is present and not empty; nothing else is consulted.
+//
+// The marked name is rich text only so that the symbol can keep its own font, size and colour
+// inside the caller's text; the name itself is escaped and shown verbatim, and a no-break space
+// keeps the symbol on the line of the name's last word.
+#pragma once
+
+#include "Models/Transaction.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+class SharedBudgetMarking : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // A Transaction, or null for none. Anything else is refused with a QML warning and changes
+    // nothing.
+    Q_PROPERTY(QVariant transaction READ transaction WRITE setTransaction NOTIFY transactionChanged)
+    // The name the caller shows for the transaction (its merchant or its description).
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(bool isMarked READ isMarked NOTIFY transactionChanged)
+    // The name and the symbol as rich text; meant for a marked transaction only.
+    Q_PROPERTY(QString markedName READ markedName NOTIFY textsChanged)
+    // "In a shared budget" in the chosen language: what the symbol is read as.
+    Q_PROPERTY(QString markDescription READ markDescription NOTIFY textsChanged)
+    // The name, and for a marked transaction ", " and the mark's description after it.
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY textsChanged)
+
+public:
+    explicit SharedBudgetMarking(QObject *parent = nullptr);
+
+    static bool isInSharedBudget(const Transaction &transaction);
+
+    QVariant transaction() const;
+    void setTransaction(const QVariant &transaction);
+    const QString &name() const { return m_name; }
+    void setName(const QString &name);
+
+    bool isMarked() const;
+    QString markedName() const;
+    static QString markDescription();
+    QString accessibleName() const;
+
+Q_SIGNALS:
+    void transactionChanged();
+    void nameChanged();
+    void textsChanged();
+
+private:
+    std::optional<Transaction> m_transaction;
+    QString m_name;
+};

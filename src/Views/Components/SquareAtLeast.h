@@ -1,0 +1,25 @@
+// Makes a card at least as tall as it is wide: its first child gets the whole width, and the
+// card is as tall as that child needs at that width or as tall as it is wide, whichever is more.
+// So a tile with little to say is square, and a tile with more grows taller. Further children
+// are neither measured nor placed.
+//
+// Without a width of its own (nobody sized it) the width is the child's implicit width.
+#pragma once
+
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+class SquareAtLeast : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit SquareAtLeast(QQuickItem *parent = nullptr);
+
+protected:
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void updatePolish() override;
+};

@@ -1,0 +1,79 @@
+#include "Views/Window/CentredColumnMetrics.h"
+
+#include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Window/SidebarState.h"
+
+#include <limits>
+
+CentredColumnMetrics::CentredColumnMetrics(QObject *parent)
+    : QObject(parent)
+{
+    SidebarState *sidebar = SidebarState::shared().get();
+    for (const auto signal : {&SidebarState::windowWidthChanged, &SidebarState::isMeasuredChanged,
+                              &SidebarState::isCollapsedChanged})
+        connect(sidebar, signal, this, &CentredColumnMetrics::update);
+    connect(TransactionInspector::shared().get(), &TransactionInspector::isOpenChanged, this,
+            &CentredColumnMetrics::update);
+    update();
+}
+
+template<typename T>
+void CentredColumnMetrics::setInput(T CentredColumn::Context::*field, const T &value)
+{
+    if (m_context.*field == value)
+        return;
+    m_context.*field = value;
+    m_layout = CentredColumn::layout(m_context);
+    Q_EMIT layoutChanged();
+}
+
+void CentredColumnMetrics::setColumns(CentredColumn::ScreenColumns columns)
+{
+    setInput(&CentredColumn::Context::columns, columns);
+}
+
+void CentredColumnMetrics::setFormWidth(double width)
+{
+    setInput(&CentredColumn::Context::formWidth,
+             width > 0 ? std::optional(width) : std::optional<double>());
+}
+
+void CentredColumnMetrics::setSidePanel(bool isSidePanel)
+{
+    setInput(&CentredColumn::Context::isSidePanel, isSidePanel);
+}
+
+void CentredColumnMetrics::setSheetDepth(int depth)
+{
+    setInput(&CentredColumn::Context::sheetDepth, depth);
+}
+
+void CentredColumnMetrics::setListBesideDetail(double width)
+{
+    setInput(&CentredColumn::Context::listBesideDetail, width);
+}
+
+void CentredColumnMetrics::setOuterInset(double inset)
+{
+    setInput(&CentredColumn::Context::outerInset, inset);
+}
+
+double CentredColumnMetrics::maximumWidth() const
+{
+    return m_layout.maximumWidth.value_or(std::numeric_limits<double>::infinity());
+}
+
+void CentredColumnMetrics::update()
+{
+    // Observers hear of the window only when it moves the layout.
+    const SidebarState &sidebar = *SidebarState::shared();
+    m_context.windowWidth = sidebar.windowWidth();
+    m_context.isMeasured = sidebar.isMeasured();
+    m_context.sidebarCollapsed = sidebar.isCollapsed();
+    m_context.inspectorOpen = TransactionInspector::shared()->isOpen();
+    const CentredColumn::Layout layout = CentredColumn::layout(m_context);
+    if (layout == m_layout)
+        return;
+    m_layout = layout;
+    Q_EMIT layoutChanged();
+}

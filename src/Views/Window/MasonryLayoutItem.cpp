@@ -1,0 +1,81 @@
+#include "Views/Window/MasonryLayoutItem.h"
+
+#include "ViewModels/Window/MasonryLayout.h"
+
+MasonryLayoutItem::MasonryLayoutItem(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setImplicitWidth(MasonryLayout::fixedWidth(m_columns));
+}
+
+void MasonryLayoutItem::setColumns(int columns)
+{
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    setImplicitWidth(MasonryLayout::fixedWidth(m_columns));
+    Q_EMIT columnsChanged();
+    polish();
+}
+
+void MasonryLayoutItem::setRowSpacing(double spacing)
+{
+    if (spacing == m_rowSpacing)
+        return;
+    m_rowSpacing = spacing;
+    Q_EMIT rowSpacingChanged();
+    polish();
+}
+
+void MasonryLayoutItem::setOverlap(double overlap)
+{
+    if (overlap == m_overlap)
+        return;
+    m_overlap = overlap;
+    Q_EMIT overlapChanged();
+    polish();
+}
+
+void MasonryLayoutItem::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    if (change == ItemChildAddedChange)
+        watch(data.item);
+    if (change == ItemChildAddedChange || change == ItemChildRemovedChange)
+        polish();
+    QQuickItem::itemChange(change, data);
+}
+
+void MasonryLayoutItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width())
+        polish();
+}
+
+void MasonryLayoutItem::watch(QQuickItem *child)
+{
+    connect(child, &QQuickItem::implicitHeightChanged, this, &QQuickItem::polish);
+    connect(child, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+}
+
+void MasonryLayoutItem::updatePolish()
+{
+    const QList<QQuickItem *> cards = childItems();
+    const MasonryLayout layout(m_columns, m_rowSpacing, m_overlap);
+    // Without a width of its own the item is as wide as its implicit, fixed width.
+    const auto arrangement
+            = layout.arrange(cards.size(), width(), [&](qsizetype index, double columnWidth) {
+                  QQuickItem *card = cards.at(index);
+                  if (!card->isVisible())
+                      return 0.0;
+                  card->setWidth(columnWidth);
+                  return card->implicitHeight();
+              });
+    for (qsizetype index = 0; index < cards.size(); ++index) {
+        const QRectF frame = arrangement.frames.at(index);
+        QQuickItem *card = cards.at(index);
+        card->setPosition(frame.topLeft());
+        card->setSize(frame.size());
+    }
+    setImplicitHeight(arrangement.height);
+}

@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Controls
+import Pelfin
+
+// A collection beside the detail of one member: the items on the left as rows or as tiles, the
+// selected item's detail on the right, built afresh whenever another item is selected. The pane
+// owns no data; while the stored selection is empty or names a missing item, the first item
+// stands selected without the stored selection being touched.
+Item {
+    id: pane
+
+    // The items, in display order.
+    property var items: []
+    // The identifier of an item; its `id` unless the caller says otherwise.
+    property var idOf: item => item.id
+    // The caller's stored selection; the pane writes it when the user picks an item.
+    property var selectedID: undefined
+    property bool showsTiles: false
+    // Each gets `item` and `isSelected`.
+    property Component row: null
+    // Gets `item`.
+    property Component detail: null
+    property Component header: null
+    property Component footer: null
+
+    readonly property var ids: items.map(item => idOf(item))
+    readonly property int selectedIndex: WindowRules.selectedIndex(ids, selectedID)
+    readonly property var selectedItem: selectedIndex >= 0 ? items[selectedIndex] : null
+    readonly property real listWidth: WindowRules.listWidth(WindowLayout.inspectorOpen)
+
+    component ItemView: Loader {
+        required property var modelData
+        required property int index
+        readonly property bool isSelected: index === pane.selectedIndex
+        sourceComponent: pane.row
+        onLoaded: {
+            item.item = Qt.binding(() => modelData)
+            item.isSelected = Qt.binding(() => isSelected)
+        }
+        Accessible.selected: isSelected
+    }
+
+    Item {
+        id: left
+        objectName: "master-detail-items"
+        width: pane.listWidth
+        height: pane.height
+
+        ListView {
+            objectName: "master-detail-list"
+            visible: !pane.showsTiles
+            anchors.fill: parent
+            topMargin: 27
+            clip: true
+            model: pane.items
+            header: Loader { width: ListView.view.width; sourceComponent: pane.header }
+            footer: Loader { width: ListView.view.width; sourceComponent: pane.footer }
+            delegate: ItemView {
+                id: rowView
+                objectName: "master-detail-row-" + index
+                x: 16
+                width: ListView.view.width - 32
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: pane.selectedID = pane.ids[rowView.index]
+                }
+            }
+        }
+
+        Flickable {
+            objectName: "master-detail-tiles"
+            visible: pane.showsTiles
+            anchors.fill: parent
+            topMargin: 27
+            contentHeight: tileStack.implicitHeight + 16
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
+
+            Column {
+                id: tileStack
+                x: 16
+                width: parent.width - 32
+                spacing: 10
+
+                Loader { width: parent.width; sourceComponent: pane.header }
+                Grid {
+                    id: tiles
+                    columns: WindowRules.tileColumnCount(false, width)
+                    width: parent.width
+                    spacing: WindowRules.tileSpacing(false)
+                    Repeater {
+                        model: pane.items
+                        delegate: ItemView {
+                            id: tileView
+                            objectName: "master-detail-tile-" + index
+                            width: WindowRules.tileWidth(false, tiles.width)
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 16
+                                color: "transparent"
+                                border.width: 2
+                                border.color: Theme.palette.brand
+                                opacity: tileView.isSelected ? 0.45 : 0
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: pane.selectedID = pane.ids[tileView.index]
+                            }
+                        }
+                    }
+                }
+                Loader { width: parent.width; sourceComponent: pane.footer }
+            }
+        }
+    }
+
+    Rectangle {
+        id: divider
+        x: left.width
+        width: 1
+        height: pane.height
+        color: Theme.palette.fieldBorder
+    }
+
+    // One element per selected item, so that selecting another item builds its detail afresh.
+    Repeater {
+        model: pane.selectedIndex >= 0 ? [pane.ids[pane.selectedIndex]] : []
+        delegate: Loader {
+            objectName: "master-detail-detail"
+            x: divider.x + 1
+            y: 12
+            width: pane.width - x
+            height: pane.height - y
+            sourceComponent: pane.detail
+            WindowLayout.isDetailPane: true
+            WindowLayout.listBesideDetail: WindowRules.listBesideDetail(WindowLayout.inspectorOpen)
+            onLoaded: item.item = Qt.binding(() => pane.selectedItem)
+        }
+    }
+}

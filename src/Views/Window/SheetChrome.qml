@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import Pelfin
+
+// One sheet over its window: the content on top and, unless the content closes itself, a bar
+// with a single close button under it; sized by the sheet rule and counted in the window's
+// sheets while it stands. SheetHost makes these; `dismiss()` takes the sheet away.
+Item {
+    id: chrome
+
+    // Builds the content; its properties come from `contentProperties`.
+    required property Component content
+    property var contentProperties: ({})
+    required property int presenterDepth
+    required property PresentedSheets sheets
+    property size limit: WindowLayout.sheetLimit
+    // Runs once the sheet is gone, whatever closed it.
+    property var whenDismissed: null
+
+    readonly property Item contentItem: contentHolder.children.length > 0
+                                        ? contentHolder.children[0] : null
+    readonly property alias model: model
+
+    signal dismissed()
+
+    function dismiss() {
+        if (!visible)
+            return
+        model.disappear()
+        visible = false
+        dismissed()
+        if (whenDismissed)
+            whenDismissed()
+        destroy()
+    }
+
+    objectName: "sheet-" + (presenterDepth + 1)
+    anchors.fill: parent
+
+    SheetChromeModel {
+        id: model
+        sheets: chrome.sheets
+        presenterDepth: chrome.presenterDepth
+        content: contentHolder
+        windowHeight: chrome.height
+        limit: chrome.limit
+        barHeight: closeBar.visible ? closeBar.implicitHeight : 0
+        onDismissRequested: chrome.dismiss()
+    }
+
+    // Dims the window and keeps clicks from reaching what the sheet covers.
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+        opacity: Theme.isDark ? 0.45 : 0.25
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
+
+    // Hangs from the top of the window, as a sheet does.
+    Rectangle {
+        id: panel
+        objectName: "sheet-panel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.min(10, Math.max(0, (chrome.height - height) / 2))
+        width: Math.min(model.size.width, chrome.width)
+        height: model.size.height
+        radius: 12
+        color: Theme.palette.surface
+        border.color: Theme.palette.fieldBorder
+        clip: true
+
+        Item {
+            id: contentHolder
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: closeBar.visible ? closeBar.top : parent.bottom
+            WindowLayout.sheetDepth: chrome.presenterDepth + 1
+        }
+
+        Rectangle {
+            id: closeBar
+            objectName: "sheet-close-bar"
+            visible: model.hasCloseBar
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            implicitHeight: closeButton.implicitHeight + 12 + 14
+            color: "transparent"
+
+            Rectangle {
+                anchors.top: parent.top
+                width: parent.width
+                height: 1
+                color: Theme.palette.fieldBorder
+            }
+
+            Button {
+                id: closeButton
+                objectName: "sheet-close-button"
+                anchors.right: parent.right
+                anchors.rightMargin: 20
+                anchors.top: parent.top
+                anchors.topMargin: 12
+                text: model.closeTitle
+                font.pixelSize: 15
+                leftPadding: 16
+                rightPadding: 16
+                topPadding: 7
+                bottomPadding: 7
+                palette.buttonText: Theme.palette.text
+                Accessible.name: text
+                background: Rectangle {
+                    radius: 7
+                    color: closeButton.down ? Theme.palette.fieldBorder : Theme.palette.fieldFill
+                    border.color: Theme.palette.fieldBorder
+                }
+                onClicked: chrome.dismiss()
+            }
+        }
+    }
+
+    // Escape closes the top-most sheet only, and never a sheet that closes itself.
+    Shortcut {
+        sequence: "Escape"
+        enabled: chrome.visible && model.isTopmost && model.hasCloseBar
+        onActivated: chrome.dismiss()
+    }
+
+    Component.onCompleted: {
+        const built = content.createObject(contentHolder, contentProperties)
+        built.anchors.fill = contentHolder
+    }
+}

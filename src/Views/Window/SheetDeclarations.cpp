@@ -1,0 +1,120 @@
+#include "Views/Window/SheetDeclarations.h"
+
+#include "ViewModels/Window/SheetSizing.h"
+
+#include <QQuickItem>
+
+namespace {
+
+class DeclarationChanges : public QObject
+{
+    Q_OBJECT
+
+Q_SIGNALS:
+    void changed();
+};
+
+DeclarationChanges *declarationChanges()
+{
+    static DeclarationChanges *const changes = new DeclarationChanges;
+    return changes;
+}
+
+const SheetDeclarations *declarationsOf(const QQuickItem *item)
+{
+    return qobject_cast<const SheetDeclarations *>(
+            qmlAttachedPropertiesObject<SheetDeclarations>(item, false));
+}
+
+} // namespace
+
+SheetDeclarations::SheetDeclarations(QObject *attachee)
+    : QObject(attachee)
+{
+    connect(this, &SheetDeclarations::declarationChanged, declarationChanges(),
+            &DeclarationChanges::changed);
+}
+
+SheetDeclarations::~SheetDeclarations()
+{
+    Q_EMIT declarationChanges()->changed();
+}
+
+SheetDeclarations *SheetDeclarations::qmlAttachedProperties(QObject *attachee)
+{
+    return new SheetDeclarations(attachee);
+}
+
+void SheetDeclarations::observeChanges(QObject *context, const std::function<void()> &onChange)
+{
+    connect(declarationChanges(), &DeclarationChanges::changed, context, onChange);
+}
+
+void SheetDeclarations::setClosesItself(bool closesItself)
+{
+    if (closesItself == m_closesItself)
+        return;
+    m_closesItself = closesItself;
+    Q_EMIT declarationChanged();
+}
+
+void SheetDeclarations::setCancelTitle(SheetClose::Title title)
+{
+    if (m_cancelTitle == title)
+        return;
+    m_cancelTitle = title;
+    Q_EMIT declarationChanged();
+}
+
+void SheetDeclarations::setCancelShown(bool shown)
+{
+    if (shown == m_cancelShown)
+        return;
+    m_cancelShown = shown;
+    Q_EMIT declarationChanged();
+}
+
+void SheetDeclarations::setFittedHeight(double height)
+{
+    const std::optional<double> declared = height >= 0 ? std::optional(height) : std::nullopt;
+    if (declared == m_fittedHeight)
+        return;
+    m_fittedHeight = declared;
+    Q_EMIT declarationChanged();
+}
+
+void SheetDeclarations::setAddedHeight(double height)
+{
+    if (height == m_addedHeight)
+        return;
+    m_addedHeight = height;
+    Q_EMIT declarationChanged();
+}
+
+SheetClose SheetDeclarations::gatherClose(const QQuickItem *content)
+{
+    SheetClose inside = SheetClose::standard();
+    for (const QQuickItem *child : content->childItems())
+        inside = SheetClose::combine(inside, gatherClose(child));
+    const SheetDeclarations *declared = declarationsOf(content);
+    if (!declared)
+        return inside;
+    if (declared->m_closesItself)
+        return SheetClose::own();
+    if (declared->m_cancelTitle && declared->m_cancelShown)
+        return SheetClose::withCancelButton(inside, *declared->m_cancelTitle);
+    return inside;
+}
+
+std::optional<double> SheetDeclarations::gatherFittedHeight(const QQuickItem *content)
+{
+    const SheetDeclarations *declared = declarationsOf(content);
+    std::optional<double> height = declared ? declared->m_fittedHeight : std::nullopt;
+    for (const QQuickItem *child : content->childItems())
+        height = SheetSizing::combineFittedHeights(height, gatherFittedHeight(child));
+    if (height && declared)
+        *height += declared->m_addedHeight;
+    return height;
+}
+
+#include "SheetDeclarations.moc"

@@ -1,0 +1,82 @@
+// What the content of a sheet declares to the sheet around it, from anywhere inside it:
+//
+//     Sheet.cancelTitle: SheetClose.Done      // the close button reads "Done"
+//     Sheet.closesItself: true                // no close bar; close requests leave it open
+//     Sheet.fittedHeight: implicitHeight      // the height the content needs
+//     Sheet.addedHeight: bar.height           // stands beside what is inside: adds to its height
+//
+// The chrome of the sheet gathers the declarations of its whole content whenever one changes.
+#pragma once
+
+#include "ViewModels/Window/SheetClose.h"
+
+#include <QObject>
+#include <QtQml/qqml.h>
+
+#include <functional>
+#include <optional>
+
+class QQuickItem;
+
+// Lets QML name the titles of the close button (SheetClose.Cancel, SheetClose.Done).
+namespace SheetCloseForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(SheetClose)
+QML_NAMED_ELEMENT(SheetClose)
+} // namespace SheetCloseForeign
+
+class SheetDeclarations : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Sheet)
+    QML_UNCREATABLE("Sheet is declared as an attached property.")
+    QML_ATTACHED(SheetDeclarations)
+    Q_PROPERTY(bool closesItself READ closesItself WRITE setClosesItself NOTIFY declarationChanged)
+    Q_PROPERTY(SheetClose::Title cancelTitle READ cancelTitle WRITE setCancelTitle NOTIFY
+                       declarationChanged)
+    // A cancel button that is not shown leaves the bar as it is.
+    Q_PROPERTY(bool cancelShown READ cancelShown WRITE setCancelShown NOTIFY declarationChanged)
+    // Negative when none is declared.
+    Q_PROPERTY(
+            double fittedHeight READ fittedHeight WRITE setFittedHeight NOTIFY declarationChanged)
+    // Added to the height declared inside, when something inside declares one.
+    Q_PROPERTY(double addedHeight READ addedHeight WRITE setAddedHeight NOTIFY declarationChanged)
+
+public:
+    explicit SheetDeclarations(QObject *attachee);
+    ~SheetDeclarations() override;
+
+    static SheetDeclarations *qmlAttachedProperties(QObject *attachee);
+
+    // Calls `onChange` on every change of any declaration, while `context` lives, so that the
+    // sheets gather theirs again.
+    static void observeChanges(QObject *context, const std::function<void()> &onChange);
+
+    // The declarations of `content` and everything inside it, folded in view order.
+    static SheetClose gatherClose(const QQuickItem *content);
+    static std::optional<double> gatherFittedHeight(const QQuickItem *content);
+
+    bool closesItself() const { return m_closesItself; }
+    void setClosesItself(bool closesItself);
+    SheetClose::Title cancelTitle() const
+    {
+        return m_cancelTitle.value_or(SheetClose::Title::Close);
+    }
+    void setCancelTitle(SheetClose::Title title);
+    bool cancelShown() const { return m_cancelShown; }
+    void setCancelShown(bool shown);
+    double fittedHeight() const { return m_fittedHeight.value_or(-1); }
+    void setFittedHeight(double height);
+    double addedHeight() const { return m_addedHeight; }
+    void setAddedHeight(double height);
+
+Q_SIGNALS:
+    void declarationChanged();
+
+private:
+    bool m_closesItself = false;
+    std::optional<SheetClose::Title> m_cancelTitle;
+    bool m_cancelShown = true;
+    std::optional<double> m_fittedHeight;
+    double m_addedHeight = 0;
+};

@@ -1,0 +1,162 @@
+#include "Views/Window/WindowLayout.h"
+
+#include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Window/CentredColumn.h"
+#include "ViewModels/Window/PresentedSheets.h"
+#include "ViewModels/Window/SheetSizing.h"
+#include "ViewModels/Window/SidebarState.h"
+
+#include <QQuickItem>
+
+WindowLayout::WindowLayout(QObject *attachee)
+    : QObject(attachee)
+    , m_item(qobject_cast<QQuickItem *>(attachee))
+    , m_values(defaults())
+{
+    // The instances that are shared when the item is made; a test that replaces them loads its
+    // views afterwards.
+    connect(SidebarState::shared().get(), &SidebarState::isMeasuredChanged, this,
+            &WindowLayout::measuredChanged);
+    connect(TransactionInspector::shared().get(), &TransactionInspector::isOpenChanged, this,
+            &WindowLayout::inspectorOpenChanged);
+    if (m_item) {
+        connect(m_item, &QQuickItem::parentChanged, this, &WindowLayout::inheritFromParentItem);
+        inheritFromParentItem();
+    }
+}
+
+WindowLayout::~WindowLayout()
+{
+    if (m_inherited)
+        m_inherited->m_inheritors.removeAll(this);
+}
+
+WindowLayout *WindowLayout::qmlAttachedProperties(QObject *attachee)
+{
+    return new WindowLayout(attachee);
+}
+
+WindowLayout::Values WindowLayout::defaults()
+{
+    Values values;
+    values.sheetLimit = SheetSizing::defaultLimit;
+    values.presentedSheets = PresentedSheets::main();
+    return values;
+}
+
+void WindowLayout::inheritFromParentItem()
+{
+    if (m_inherited)
+        m_inherited->m_inheritors.removeAll(this);
+    m_inherited = nullptr;
+    // Every enclosing item gets an environment of its own, so that a value set anywhere above
+    // reaches this one through the chain.
+    if (QQuickItem *parent = m_item->parentItem()) {
+        m_inherited = qobject_cast<WindowLayout *>(
+                qmlAttachedPropertiesObject<WindowLayout>(parent, true));
+        m_inherited->m_inheritors.append(this);
+    }
+    refresh();
+}
+
+template<typename T> void WindowLayout::override(std::optional<T> Overrides::*field, const T &value)
+{
+    if (m_overrides.*field == value)
+        return;
+    m_overrides.*field = value;
+    refresh();
+}
+
+void WindowLayout::refresh()
+{
+    const Values old = m_values;
+    const Values inherited = m_inherited ? m_inherited->m_values : defaults();
+    const Overrides &set = m_overrides;
+    m_values = {
+            set.sheetDepth.value_or(inherited.sheetDepth),
+            set.isSidePanel.value_or(inherited.isSidePanel),
+            set.isDetailPane.value_or(inherited.isDetailPane),
+            set.listBesideDetail.value_or(inherited.listBesideDetail),
+            set.columnInset.value_or(inherited.columnInset),
+            set.cardColumns.value_or(inherited.cardColumns),
+            set.sheetLimit.value_or(inherited.sheetLimit),
+            set.presentedSheets.value_or(inherited.presentedSheets),
+    };
+    if (m_values.sheetDepth != old.sheetDepth)
+        Q_EMIT sheetDepthChanged();
+    if (m_values.isSidePanel != old.isSidePanel)
+        Q_EMIT isSidePanelChanged();
+    if (m_values.isDetailPane != old.isDetailPane)
+        Q_EMIT isDetailPaneChanged();
+    if (m_values.listBesideDetail != old.listBesideDetail)
+        Q_EMIT listBesideDetailChanged();
+    if (m_values.columnInset != old.columnInset)
+        Q_EMIT columnInsetChanged();
+    if (m_values.cardColumns != old.cardColumns)
+        Q_EMIT cardColumnsChanged();
+    if (m_values.sheetLimit != old.sheetLimit)
+        Q_EMIT sheetLimitChanged();
+    if (m_values.presentedSheets != old.presentedSheets)
+        Q_EMIT presentedSheetsChanged();
+    // Copied first: an inheritor that reacts by moving itself edits the list.
+    const QList<QPointer<WindowLayout>> inheritors = m_inheritors;
+    for (const QPointer<WindowLayout> &inheritor : inheritors) {
+        if (inheritor)
+            inheritor->refresh();
+    }
+}
+
+void WindowLayout::setSheetDepth(int depth)
+{
+    override(&Overrides::sheetDepth, depth);
+}
+
+void WindowLayout::setSidePanel(bool isSidePanel)
+{
+    override(&Overrides::isSidePanel, isSidePanel);
+}
+
+void WindowLayout::setDetailPane(bool isDetailPane)
+{
+    override(&Overrides::isDetailPane, isDetailPane);
+}
+
+void WindowLayout::setListBesideDetail(double width)
+{
+    override(&Overrides::listBesideDetail, width);
+}
+
+void WindowLayout::setColumnInset(double inset)
+{
+    override(&Overrides::columnInset, inset);
+}
+
+void WindowLayout::setCardColumns(int columns)
+{
+    override(&Overrides::cardColumns, columns);
+}
+
+void WindowLayout::setSheetLimit(QSizeF limit)
+{
+    override(&Overrides::sheetLimit, limit);
+}
+
+void WindowLayout::setPresentedSheets(PresentedSheets *sheets)
+{
+    override(&Overrides::presentedSheets, sheets);
+}
+
+bool WindowLayout::measured() const
+{
+    return SidebarState::shared()->isMeasured();
+}
+
+bool WindowLayout::inspectorOpen() const
+{
+    return TransactionInspector::shared()->isOpen();
+}
+
+double WindowLayout::readableWidth() const
+{
+    return CentredColumn::readableWidth;
+}

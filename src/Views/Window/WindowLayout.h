@@ -1,0 +1,125 @@
+// The layout environment every screen reads: where it stands (sheet depth, side panel, detail
+// pane), what stands beside it, how many card columns the enclosing column chose, and whether
+// the window has been measured yet. Values set on an item apply to it and everything inside it,
+// and anything not set is inherited from the nearest enclosing item:
+//
+//     Item { WindowLayout.isSidePanel: true; ... Text { visible: !WindowLayout.isSidePanel } }
+//
+// Each value notifies its readers only when it changes for them.
+#pragma once
+
+#include "ViewModels/Window/PresentedSheets.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QSizeF>
+#include <QtQml/qqml.h>
+
+#include <optional>
+
+class WindowLayout : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("WindowLayout is read and set as an attached property.")
+    QML_ATTACHED(WindowLayout)
+    // How many sheets enclose the item; 0 in a window.
+    Q_PROPERTY(int sheetDepth READ sheetDepth WRITE setSheetDepth NOTIFY sheetDepthChanged)
+    // The inspector column at the window's right.
+    Q_PROPERTY(bool isSidePanel READ isSidePanel WRITE setSidePanel NOTIFY isSidePanelChanged)
+    // The navigation stack of a master-detail pane's detail.
+    Q_PROPERTY(bool isDetailPane READ isDetailPane WRITE setDetailPane NOTIFY isDetailPaneChanged)
+    // The width a list beside this content takes.
+    Q_PROPERTY(double listBesideDetail READ listBesideDetail WRITE setListBesideDetail NOTIFY
+                       listBesideDetailChanged)
+    // The side inset enclosing columns have applied.
+    Q_PROPERTY(double columnInset READ columnInset WRITE setColumnInset NOTIFY columnInsetChanged)
+    // The card columns of the enclosing centred column; 1 outside any.
+    Q_PROPERTY(int cardColumns READ cardColumns WRITE setCardColumns NOTIFY cardColumnsChanged)
+    // The largest sheet presented from here.
+    Q_PROPERTY(QSizeF sheetLimit READ sheetLimit WRITE setSheetLimit NOTIFY sheetLimitChanged)
+    // The window's count of stacked sheets; the main window's unless a window installs another.
+    Q_PROPERTY(PresentedSheets *presentedSheets READ presentedSheets WRITE setPresentedSheets NOTIFY
+                       presentedSheetsChanged)
+    // The window's width is known; until then screens lay out one column without insets.
+    Q_PROPERTY(bool measured READ measured NOTIFY measuredChanged)
+    // The transaction inspector's column is open at the window's right.
+    Q_PROPERTY(bool inspectorOpen READ inspectorOpen NOTIFY inspectorOpenChanged)
+    Q_PROPERTY(double readableWidth READ readableWidth CONSTANT)
+
+public:
+    explicit WindowLayout(QObject *attachee);
+    ~WindowLayout() override;
+
+    static WindowLayout *qmlAttachedProperties(QObject *attachee);
+
+    int sheetDepth() const { return m_values.sheetDepth; }
+    void setSheetDepth(int depth);
+    bool isSidePanel() const { return m_values.isSidePanel; }
+    void setSidePanel(bool isSidePanel);
+    bool isDetailPane() const { return m_values.isDetailPane; }
+    void setDetailPane(bool isDetailPane);
+    double listBesideDetail() const { return m_values.listBesideDetail; }
+    void setListBesideDetail(double width);
+    double columnInset() const { return m_values.columnInset; }
+    void setColumnInset(double inset);
+    int cardColumns() const { return m_values.cardColumns; }
+    void setCardColumns(int columns);
+    QSizeF sheetLimit() const { return m_values.sheetLimit; }
+    void setSheetLimit(QSizeF limit);
+    PresentedSheets *presentedSheets() const { return m_values.presentedSheets; }
+    void setPresentedSheets(PresentedSheets *sheets);
+    bool measured() const;
+    bool inspectorOpen() const;
+    double readableWidth() const;
+
+Q_SIGNALS:
+    void sheetDepthChanged();
+    void isSidePanelChanged();
+    void isDetailPaneChanged();
+    void listBesideDetailChanged();
+    void columnInsetChanged();
+    void cardColumnsChanged();
+    void sheetLimitChanged();
+    void presentedSheetsChanged();
+    void measuredChanged();
+    void inspectorOpenChanged();
+
+private:
+    struct Values
+    {
+        int sheetDepth = 0;
+        bool isSidePanel = false;
+        bool isDetailPane = false;
+        double listBesideDetail = 0;
+        double columnInset = 0;
+        int cardColumns = 1;
+        QSizeF sheetLimit;
+        PresentedSheets *presentedSheets = nullptr;
+    };
+    // What this item sets for itself and its contents.
+    struct Overrides
+    {
+        std::optional<int> sheetDepth;
+        std::optional<bool> isSidePanel;
+        std::optional<bool> isDetailPane;
+        std::optional<double> listBesideDetail;
+        std::optional<double> columnInset;
+        std::optional<int> cardColumns;
+        std::optional<QSizeF> sheetLimit;
+        std::optional<PresentedSheets *> presentedSheets;
+    };
+
+    static Values defaults();
+    template<typename T> void override(std::optional<T> Overrides::*field, const T &value);
+    void inheritFromParentItem();
+    void refresh();
+
+    QQuickItem *m_item = nullptr;
+    QPointer<WindowLayout> m_inherited;
+    QList<QPointer<WindowLayout>> m_inheritors;
+    Overrides m_overrides;
+    Values m_values;
+};

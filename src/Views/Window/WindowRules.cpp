@@ -1,0 +1,68 @@
+#include "Views/Window/WindowRules.h"
+
+#include "Shared/AppTranslator.h"
+#include "ViewModels/Window/MasterDetailPane.h"
+#include "ViewModels/Window/PushedBar.h"
+#include "ViewModels/Window/RetryHint.h"
+#include "ViewModels/Window/TileColumns.h"
+
+namespace {
+
+const TileColumns &tileColumns(bool adaptive)
+{
+    return adaptive ? TileColumns::adaptive() : TileColumns::two();
+}
+
+} // namespace
+
+WindowRules::WindowRules(QObject *parent)
+    : QObject(parent)
+{
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &WindowRules::retryHintChanged);
+}
+
+int WindowRules::selectedIndex(const QVariantList &ids, const QVariant &selectedID) const
+{
+    return static_cast<int>(MasterDetailPane::selectedIndex(ids, selectedID).value_or(-1));
+}
+
+double WindowRules::listWidth(bool inspectorOpen) const
+{
+    return MasterDetailPane::listWidth(inspectorOpen);
+}
+
+double WindowRules::listBesideDetail(bool inspectorOpen) const
+{
+    return MasterDetailPane::listBesideDetail(inspectorOpen);
+}
+
+bool WindowRules::showsBackButton(bool showsBack, bool isPresented, bool isSidePanel) const
+{
+    return PushedBar::showsBackButton(showsBack, isPresented, isSidePanel);
+}
+
+bool WindowRules::showsTitle(bool isDetailPane, bool showsBackButton) const
+{
+    return PushedBar::showsTitle(isDetailPane, showsBackButton);
+}
+
+int WindowRules::tileColumnCount(bool adaptive, double rowWidth) const
+{
+    return tileColumns(adaptive).count(rowWidth);
+}
+
+double WindowRules::tileWidth(bool adaptive, double rowWidth) const
+{
+    return tileColumns(adaptive).tileWidth(rowWidth);
+}
+
+double WindowRules::tileSpacing(bool adaptive) const
+{
+    return tileColumns(adaptive).spacing();
+}
+
+QString WindowRules::retryHint() const
+{
+    return ::retryHint();
+}

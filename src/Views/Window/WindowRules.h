@@ -1,0 +1,36 @@
+// The window's layout rules that QML views call with values of their own: the master-detail
+// pane's selection and widths, the pushed bar's title and back button, the tile grids' columns
+// and the retry hint.
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqml.h>
+
+class WindowRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // Changes with the language choice, so that bindings to retryHint() are evaluated again.
+    Q_PROPERTY(QString retryHint READ retryHint NOTIFY retryHintChanged)
+
+public:
+    explicit WindowRules(QObject *parent = nullptr);
+
+    // -1 when there are no items.
+    Q_INVOKABLE int selectedIndex(const QVariantList &ids, const QVariant &selectedID) const;
+    Q_INVOKABLE double listWidth(bool inspectorOpen) const;
+    Q_INVOKABLE double listBesideDetail(bool inspectorOpen) const;
+    Q_INVOKABLE bool showsBackButton(bool showsBack, bool isPresented, bool isSidePanel) const;
+    Q_INVOKABLE bool showsTitle(bool isDetailPane, bool showsBackButton) const;
+    // `adaptive` picks the adaptive tile columns, else the two flexible ones.
+    Q_INVOKABLE int tileColumnCount(bool adaptive, double rowWidth) const;
+    Q_INVOKABLE double tileWidth(bool adaptive, double rowWidth) const;
+    Q_INVOKABLE double tileSpacing(bool adaptive) const;
+
+    QString retryHint() const;
+
+Q_SIGNALS:
+    void retryHintChanged();
+};

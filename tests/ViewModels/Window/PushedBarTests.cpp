@@ -1,0 +1,54 @@
+#include "ViewModels/Window/PushedBar.h"
+#include "ViewModels/Window/RetryHint.h"
+
+#include "Shared/LanguageTest.h"
+#include "TestSupport/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(PushedBar, titleAndBackButtonFollowWhereTheScreenStands)
+{
+    struct Case
+    {
+        const char *where;
+        bool showsBack;
+        bool isPresented;
+        bool isSidePanel;
+        bool isDetailPane;
+        bool backButton;
+        bool title;
+    };
+    const Case cases[] = {
+            {"pushed in the detail column", true, true, false, false, true, true},
+            {"root of a detail pane", true, false, false, true, false, false},
+            {"pushed inside a detail pane", true, true, false, true, true, true},
+            {"pushed in the side panel", true, true, true, false, false, true},
+            {"in the side panel's tag stack", true, true, true, true, false, false},
+            {"no back asked, in a window", false, true, false, false, false, true},
+            {"no back asked, in a detail pane", false, true, false, true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.where);
+        const bool backButton
+                = PushedBar::showsBackButton(c.showsBack, c.isPresented, c.isSidePanel);
+        EXPECT_EQ(backButton, c.backButton);
+        EXPECT_EQ(PushedBar::showsTitle(c.isDetailPane, backButton), c.title);
+    }
+}
+
+class RetryHintTest : public LanguageTest
+{
+};
+
+TEST_F(RetryHintTest, followsTheLanguageChosenWhenTheMessageIsBuilt)
+{
+    EXPECT_EQ(retryHint(), u"Press Ctrl-R to try again."_s);
+    storeChoice(u"es"_s);
+    EXPECT_EQ(retryHint(), u"Pulsa Ctrl-R para volver a intentarlo."_s);
+}
+
+} // namespace

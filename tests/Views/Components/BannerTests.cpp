@@ -1,0 +1,179 @@
+#include "Views/Components/BannerPresenter.h"
+#include "Views/Components/BannerTone.h"
+#include "Views/ViewTest.h"
+#include "Views/Components/Symbols.h"
+
+#include "TestSupport/RunTask.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(BannerToneTest, eachToneHasItsSymbolAndPendingAndInfoShareATint)
+{
+    const Palette &palette = Palette::forScheme(Palette::ColorScheme::dark);
+    struct Case
+    {
+        BannerTone::Value tone;
+        QString symbol;
+        QColor tint;
+    };
+    const Case cases[] = {
+            {BannerTone::Error, u"exclamationmark.circle.fill"_s, palette.danger},
+            {BannerTone::Success, u"checkmark.circle.fill"_s, palette.brand},
+            {BannerTone::Pending, u"arrow.triangle.2.circlepath"_s, palette.secondaryText},
+            {BannerTone::Info, u"info.circle.fill"_s, palette.secondaryText},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.tone);
+        EXPECT_EQ(BannerTone::symbolName(testCase.tone), testCase.symbol);
+        EXPECT_TRUE(Symbols::contains(testCase.symbol));
+        EXPECT_EQ(BannerTone::tint(palette, testCase.tone), testCase.tint);
+    }
+}
+
+// Runs the event loop until `milliseconds` have passed.
+void runFor(int milliseconds)
+{
+    bool over = false;
+    QTimer::singleShot(milliseconds, [&over] { over = true; });
+    ASSERT_TRUE(TestSupport::runUntil([&over] { return over; }));
+}
+
+TEST(BannerPresenterTest, aNoticeGoesAwayAfterItsInterval)
+{
+    BannerPresenter presenter;
+    presenter.setAutoDismissInterval(20);
+    presenter.show(u"Saved"_s, BannerTone::Success);
+    EXPECT_TRUE(presenter.isShown());
+    EXPECT_TRUE(TestSupport::runUntil([&presenter] { return !presenter.isShown(); }));
+    EXPECT_EQ(presenter.message(), QString());
+}
+
+TEST(BannerPresenterTest, theTimerOfAReplacedNoticeLeavesTheNewOneAlone)
+{
+    BannerPresenter presenter;
+    presenter.setAutoDismissInterval(20);
+    presenter.show(u"Saved"_s, BannerTone::Success);
+    presenter.setAutoDismissInterval(0);
+    presenter.show(u"Couldn't sync. Try again."_s, BannerTone::Error);
+
+    runFor(100);
+    EXPECT_TRUE(presenter.isShown());
+    EXPECT_EQ(presenter.message(), u"Couldn't sync. Try again."_s);
+    EXPECT_EQ(presenter.tone(), BannerTone::Error);
+}
+
+TEST(BannerPresenterTest, aNoticeWithoutWordsIsNone)
+{
+    BannerPresenter presenter;
+    presenter.show(u"Saving…"_s, BannerTone::Pending);
+    presenter.show(QString(), BannerTone::Error);
+    EXPECT_FALSE(presenter.isShown());
+}
+
+using BannerTest = ViewTest;
+
+TEST_F(BannerTest, offersADismissButtonOnlyWithAnActionAndRunsIt)
+{
+    QQuickItem *view = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Item {
+            property bool dismissible: false
+            property int dismissals: 0
+            Banner {
+                width: 360
+                message: "Your bank connection needs attention."
+                tone: BannerTone.Info
+                dismissAction: parent.dismissible ? () => parent.dismissals += 1 : null
+            }
+        })");
+    ASSERT_TRUE(view);
+    QQuickItem *message = m_view.find(u"banner-message"_s);
+    const qreal widthWithoutCross = message->width();
+    EXPECT_FALSE(m_view.find(u"banner-dismiss"_s)->isVisible());
+
+    view->setProperty("dismissible", true);
+    m_view.settle();
+    EXPECT_LT(message->width(), widthWithoutCross);
+    EXPECT_EQ(m_view.accessibleName(u"banner-dismiss"_s), u"Dismiss"_s);
+    m_view.click(u"banner-dismiss"_s);
+    EXPECT_EQ(view->property("dismissals").toInt(), 1);
+}
+
+TEST_F(BannerTest, aBannerWithoutAMessageIsNotShown)
+{
+    for (const QString &type : {u"Banner"_s, u"ErrorBanner"_s}) {
+        SCOPED_TRACE(type.toStdString());
+        QQuickItem *banner = m_view.load(type, {{u"message"_s, QString()}});
+        ASSERT_TRUE(banner);
+        EXPECT_FALSE(banner->isVisible());
+        banner->setProperty("message", u"Wrong password."_s);
+        EXPECT_TRUE(banner->isVisible());
+    }
+}
+
+TEST_F(BannerTest, anErrorBannerIsAnErrorWithNothingToDismiss)
+{
+    ASSERT_TRUE(m_view.load(u"ErrorBanner"_s, {{u"message"_s, u"Wrong password."_s}}));
+    EXPECT_FALSE(m_view.find(u"banner-dismiss"_s)->isVisible());
+    EXPECT_EQ(m_view.find(u"banner-symbol"_s)->property("name").toString(),
+              u"exclamationmark.circle.fill"_s);
+    EXPECT_EQ(m_view.find(u"banner-message"_s)->property("color").value<QColor>(),
+              Theme::shared()->palette().danger);
+}
+
+TEST_F(BannerTest, aLongMessageWrapsAndTheSymbolStaysCentred)
+{
+    QQuickItem *banner = m_view.load(
+            u"Banner"_s,
+            {{u"width"_s, 240},
+             {u"message"_s,
+              u"We couldn't reach your bank. Your balances may be out of date until it answers "
+              "again."_s}});
+    ASSERT_TRUE(banner);
+    const QQuickItem *message = m_view.find(u"banner-message"_s);
+    const QQuickItem *symbol = m_view.find(u"banner-symbol"_s);
+    EXPECT_GT(message->property("lineCount").toInt(), 1);
+    EXPECT_EQ(banner->height(), message->height() + 24);
+    EXPECT_NEAR(symbol->y() + symbol->height() / 2, message->y() + message->height() / 2, 1);
+}
+
+TEST_F(BannerTest, everyToneInBothAppearancesAndLanguages)
+{
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import QtQuick.Layouts
+        import Pelfin
+        Rectangle {
+            color: Theme.palette.surface
+            ColumnLayout {
+                x: 16; y: 16; width: 360; spacing: 10
+                ErrorBanner { Layout.fillWidth: true; message: "Wrong email or password." }
+                Banner {
+                    Layout.fillWidth: true
+                    message: "Budget saved."
+                    tone: BannerTone.Success
+                    dismissAction: () => {}
+                }
+                Banner { Layout.fillWidth: true; message: "Syncing your accounts…"; tone: BannerTone.Pending }
+                Banner {
+                    Layout.fillWidth: true
+                    message: "Transactions from the last 90 days are shown."
+                    tone: BannerTone.Info
+                    isOpaque: true
+                }
+            }
+        })",
+                                  {}, {392, 240}));
+    screenshotAll(u"Banner"_s);
+}
+
+} // namespace

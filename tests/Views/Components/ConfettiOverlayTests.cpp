@@ -1,0 +1,243 @@
+#include "Views/Components/ConfettiShower.h"
+
+#include "Shared/AppTranslator.h"
+#include "Shared/LanguageTest.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "Views/Components/Theme.h"
+#include "Views/ViewHarness.h"
+
+#include <QQuickItem>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runUntil;
+
+namespace {
+
+TEST(ConfettiShowerTest, everyPieceStaysWithinItsBoundsAndFallsFromAboveToBelowTheOverlay)
+{
+    QRandomGenerator random(20240611);
+    const QList<ConfettiParticle> particles = ConfettiShower::makeParticles(4000, random);
+    ASSERT_EQ(particles.size(), 4000);
+    const qsizetype colourCount
+            = ConfettiShower::colors(Palette::forScheme(Palette::ColorScheme::light)).size();
+    std::set<int> coloursSeen;
+    const double overlayHeight = 600;
+    for (const ConfettiParticle &particle : particles) {
+        EXPECT_GE(particle.xFraction, 0.04);
+        EXPECT_LE(particle.xFraction, 0.96);
+        EXPECT_GE(particle.delay, 0);
+        EXPECT_LE(particle.delay, 0.75);
+        EXPECT_GE(particle.duration, 2.0);
+        EXPECT_LE(particle.duration, 3.6);
+        EXPECT_GE(particle.width, 7);
+        EXPECT_LE(particle.width, 13);
+        EXPECT_GE(particle.finalRotation, -540);
+        EXPECT_LE(particle.finalRotation, 540);
+        ASSERT_GE(particle.colorIndex, 0);
+        ASSERT_LT(particle.colorIndex, colourCount);
+        coloursSeen.insert(particle.colorIndex);
+        // However it is turned, no part of a piece shows before or after its fall, and it has
+        // faded out exactly when the fall ends.
+        const double reach = std::hypot(particle.width, particle.height()) / 2;
+        EXPECT_LT(ConfettiShower::startY() + reach, 0);
+        EXPECT_GT(ConfettiShower::endY(overlayHeight) - reach, overlayHeight);
+        EXPECT_DOUBLE_EQ(particle.fadeDelay() + particle.fadeDuration(),
+                         particle.delay + particle.duration);
+    }
+    EXPECT_EQ(qsizetype(coloursSeen.size()), colourCount);
+}
+
+TEST(ConfettiShowerTest, aShowerOfNoneOrFewerHasNoPieces)
+{
+    QRandomGenerator random(7);
+    EXPECT_TRUE(ConfettiShower::makeParticles(0, random).isEmpty());
+    EXPECT_TRUE(ConfettiShower::makeParticles(-3, random).isEmpty());
+}
+
+// The overlay over a screen that shows it while `showing` is true and stops when told the
+// overlay is done, as the check-in, challenge and goal screens do.
+const QByteArray screen = R"(
+    import QtQuick
+    import Pelfin
+    Rectangle {
+        id: screen
+        anchors.fill: parent
+        property bool showing: true
+        property int dismissals: 0
+        property int displayTime: 3500
+        property int xpEarned: 20
+        property int coinsEarned: 5
+        property real topInset: 0
+        color: Theme.palette.surface
+        Loader {
+            anchors.fill: parent
+            active: screen.showing
+            sourceComponent: ConfettiOverlay {
+                title: qsTr("Checked in!")
+                icon: "checkmark.seal.fill"
+                xpEarned: screen.xpEarned
+                coinsEarned: screen.coinsEarned
+                topInset: screen.topInset
+                displayTime: screen.displayTime
+                onDismissed: {
+                    screen.dismissals += 1
+                    screen.showing = false
+                }
+            }
+        }
+    })";
+
+class ConfettiOverlayTest : public LanguageTest
+{
+protected:
+    void SetUp() override
+    {
+        LanguageTest::SetUp();
+        AppTranslator::shared()->refresh();
+    }
+
+    void TearDown() override
+    {
+        UserDefaults::standard()->remove(u"appColorScheme"_s);
+        Theme::shared()->update();
+        storeChoice(u"system"_s);
+        AppTranslator::shared()->refresh();
+        LanguageTest::TearDown();
+    }
+
+    QQuickItem *loadScreen(const QVariantMap &properties = {})
+    {
+        return m_view.loadSource(screen, properties, {480, 520});
+    }
+
+    int dismissals(QQuickItem *view) const { return view->property("dismissals").toInt(); }
+
+    // Runs the event loop until `milliseconds` from now have passed.
+    static void runFor(int milliseconds)
+    {
+        bool passed = false;
+        QTimer::singleShot(milliseconds, [&passed] { passed = true; });
+        ASSERT_TRUE(runUntil([&passed] { return passed; }));
+    }
+
+    void screenshotBothSchemes(const QString &name)
+    {
+        for (const QStringView scheme : {u"light", u"dark"}) {
+            ASSERT_TRUE(UserDefaults::standard()->set(u"appColorScheme"_s, scheme.toString()));
+            Theme::shared()->update();
+            m_view.settle();
+            m_view.screenshot(name + u"-"_s + scheme.toString());
+        }
+    }
+
+    TestSupport::ViewHarness m_view;
+};
+
+TEST_F(ConfettiOverlayTest, showsARewardPillForEachRewardEarned)
+{
+    struct Case
+    {
+        int xp;
+        int coins;
+        bool row;
+        bool xpPill;
+        bool coinPill;
+    };
+    const Case cases[] = {
+            {0, 0, false, false, false}, {-4, -1, false, false, false}, {0, 5, true, false, true},
+            {20, 0, true, true, false},  {20, 5, true, true, true},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testing::Message() << testCase.xp << " XP, " << testCase.coins << " coins");
+        ASSERT_TRUE(loadScreen({{u"xpEarned"_s, testCase.xp}, {u"coinsEarned"_s, testCase.coins}}));
+        EXPECT_EQ(m_view.find(u"confetti-rewards"_s)->isVisible(), testCase.row);
+        EXPECT_EQ(m_view.find(u"confetti-xp"_s)->isVisible(), testCase.xpPill);
+        EXPECT_EQ(m_view.find(u"confetti-coins"_s)->isVisible(), testCase.coinPill);
+        EXPECT_TRUE(m_view.find(u"confetti-title"_s)->isVisible());
+        EXPECT_TRUE(m_view.find(u"confetti-hint"_s)->isVisible());
+    }
+}
+
+TEST_F(ConfettiOverlayTest, theExperiencePillStandsLeftOfTheCoinPillInEitherLanguage)
+{
+    ASSERT_TRUE(loadScreen());
+    const QQuickItem *xp = m_view.find(u"confetti-xp"_s);
+    const QQuickItem *coins = m_view.find(u"confetti-coins"_s);
+    EXPECT_LT(xp->mapToScene({}).x(), coins->mapToScene({}).x());
+    EXPECT_EQ(xp->property("text").toString(), u"+20 XP"_s);
+    EXPECT_EQ(coins->property("text").toString(), u"+5 coins"_s);
+    EXPECT_EQ(m_view.text(u"confetti-hint"_s), u"Tap anywhere to continue"_s);
+    // Mid-fall, so the pieces show.
+    runFor(1200);
+    screenshotBothSchemes(u"ConfettiOverlay-en"_s);
+
+    storeChoice(u"es"_s);
+    m_view.settle();
+    EXPECT_EQ(coins->property("text").toString(), u"+5 monedas"_s);
+    EXPECT_EQ(m_view.text(u"confetti-hint"_s), u"Toca en cualquier lugar para continuar"_s);
+    screenshotBothSchemes(u"ConfettiOverlay-es"_s);
+}
+
+TEST_F(ConfettiOverlayTest, theCardKeepsItsDistanceBelowTheWindowsTopInset)
+{
+    for (const double inset : {0.0, 28.0}) {
+        SCOPED_TRACE(inset);
+        ASSERT_TRUE(loadScreen({{u"topInset"_s, inset}}));
+        const QQuickItem *card = m_view.find(u"confetti-card"_s);
+        EXPECT_EQ(card->mapToScene({}).y(), inset + 60);
+        EXPECT_NEAR(card->mapToScene({}).x() + card->width() / 2, 240, 1);
+    }
+}
+
+TEST_F(ConfettiOverlayTest, withoutAClickItDismissesItselfOnceAfterItsDisplayTime)
+{
+    QQuickItem *defaults = m_view.loadSource("import Pelfin\nConfettiOverlay {}\n");
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->property("displayTime").toInt(), 3500);
+
+    QQuickItem *view = loadScreen({{u"displayTime"_s, 150}});
+    ASSERT_TRUE(view);
+    EXPECT_EQ(dismissals(view), 0);
+    EXPECT_TRUE(runUntil([&] { return dismissals(view) > 0; }));
+    runFor(200);
+    EXPECT_EQ(dismissals(view), 1);
+}
+
+TEST_F(ConfettiOverlayTest, aClickDismissesAtOnceAndTheDisplayTimerNeverFiresAfterIt)
+{
+    QQuickItem *view = loadScreen({{u"displayTime"_s, 150}});
+    ASSERT_TRUE(view);
+    m_view.click(u"confetti-dismiss-area"_s);
+    EXPECT_EQ(dismissals(view), 1);
+    EXPECT_FALSE(view->property("showing").toBool());
+
+    // The screen celebrates again before the first overlay's time is over: that time passing
+    // must not close the new one.
+    view->setProperty("displayTime", 400);
+    view->setProperty("showing", true);
+    m_view.settle();
+    runFor(200);
+    EXPECT_EQ(dismissals(view), 1);
+    EXPECT_TRUE(view->property("showing").toBool());
+    EXPECT_TRUE(runUntil([&] { return dismissals(view) == 2; }));
+}
+
+TEST_F(ConfettiOverlayTest, escapeDismissesLikeAClick)
+{
+    QQuickItem *view = loadScreen();
+    ASSERT_TRUE(view);
+    QTest::keyClick(&m_view.window(), Qt::Key_Escape);
+    m_view.settle();
+    EXPECT_EQ(dismissals(view), 1);
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+#include "Views/Components/CalendarPage.h"
+#include "Views/ViewTest.h"
+
+#include <QDateTime>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QVariant day(int year, int month, int dayOfMonth)
+{
+    return QDateTime(QDate(year, month, dayOfMonth), QTime(0, 0));
+}
+
+TEST(CalendarPageTest, turnsOnlyToMonthsWithADayWithinTheBounds)
+{
+    CalendarPage page;
+    page.setMinimumDate(day(2025, 1, 31));
+    page.setMaximumDate(day(2025, 3, 1));
+    page.showMonthOf(day(2025, 2, 14));
+    EXPECT_TRUE(page.canGoBack());
+    EXPECT_TRUE(page.canGoForward());
+
+    page.goForward();
+    page.goForward();
+    EXPECT_EQ(std::pair(page.year(), page.month()), std::pair(2025, 3));
+    EXPECT_FALSE(page.canGoForward());
+
+    page.goBack();
+    page.goBack();
+    page.goBack();
+    EXPECT_EQ(std::pair(page.year(), page.month()), std::pair(2025, 1));
+    EXPECT_FALSE(page.canGoBack());
+}
+
+TEST(CalendarPageTest, showsTheMonthOfADayBroughtWithinTheBounds)
+{
+    struct Case
+    {
+        const char *name;
+        QVariant minimum;
+        QVariant maximum;
+        QVariant shown;
+        std::pair<int, int> month;
+    };
+    const Case cases[] = {
+            {"unbounded", QVariant(), QVariant(), day(1999, 12, 31), {1999, 12}},
+            {"before the first bound", day(2025, 3, 10), QVariant(), day(2024, 11, 2), {2025, 3}},
+            {"after the last bound", QVariant(), day(2025, 3, 10), day(2026, 1, 1), {2025, 3}},
+            {"across a year", day(2024, 12, 30), day(2025, 1, 2), day(2025, 1, 2), {2025, 1}},
+            {"bounds the wrong way round rest on the first",
+             day(2025, 5, 1),
+             day(2025, 2, 1),
+             day(2025, 3, 1),
+             {2025, 5}},
+            {"no day: today's month",
+             QVariant(),
+             QVariant(),
+             QVariant::fromValue(nullptr),
+             {QDate::currentDate().year(), QDate::currentDate().month()}},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        CalendarPage page;
+        page.setMinimumDate(testCase.minimum);
+        page.setMaximumDate(testCase.maximum);
+        page.showMonthOf(testCase.shown);
+        EXPECT_EQ(std::pair(page.year(), page.month()), testCase.month);
+    }
+}
+
+TEST(CalendarPageTest, aDayIsSelectableWithinTheBoundsIncludingThem)
+{
+    CalendarPage page;
+    page.setMinimumDate(day(2025, 2, 10));
+    page.setMaximumDate(QDate(2025, 2, 20));
+    EXPECT_FALSE(page.isSelectable(2025, 2, 9));
+    EXPECT_TRUE(page.isSelectable(2025, 2, 10));
+    EXPECT_TRUE(page.isSelectable(2025, 2, 20));
+    EXPECT_FALSE(page.isSelectable(2025, 2, 21));
+    EXPECT_FALSE(page.isSelectable(2025, 2, 30));
+
+    EXPECT_TRUE(CalendarPage::isDayOf(2025, 2, 14, QDateTime(QDate(2025, 2, 14), QTime(23, 59))));
+    EXPECT_FALSE(CalendarPage::isDayOf(2025, 2, 14, QVariant()));
+    EXPECT_FALSE(CalendarPage::isDayOf(2025, 2, 14, u"2025-02-14"_s));
+}
+
+class DatePickerTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        m_form = m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+            Rectangle {
+                property var due: new Date(2025, 2, 14)
+                property var asked: []
+                color: Theme.palette.surface
+                DatePicker {
+                    x: 20; y: 20; width: 300
+                    label: "Due date"
+                    date: parent.due
+                    minimumDate: new Date(2025, 2, 5)
+                    maximumDate: new Date(2025, 3, 20)
+                    onChosen: day => parent.asked = parent.asked.concat([day])
+                }
+            })",
+                                   {}, {340, 420});
+        ASSERT_TRUE(m_form);
+    }
+
+    void clickInWindow(const QString &name)
+    {
+        QQuickItem *item = m_view.find(name);
+        ASSERT_TRUE(item && item->isVisible()) << name.toStdString();
+        const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
+        QTest::mouseClick(&m_view.window(), Qt::LeftButton, {}, centre.toPoint());
+        m_view.settle();
+    }
+
+    QQuickItem *m_form = nullptr;
+};
+
+TEST_F(DatePickerTest, aClickOnADayAsksTheOwnerAndShowsWhatTheOwnerKeeps)
+{
+    EXPECT_EQ(m_view.text(u"date-picker-day"_s), u"Fri, March 14, 2025"_s);
+    m_view.click(u"date-picker-field"_s);
+    EXPECT_EQ(m_view.find(u"date-picker-month"_s)->property("text").toString(), u"March 2025"_s);
+    // March 2025 begins on a Saturday, the last day of a week that begins on Sunday.
+    const auto cell = [this](int dayOfMonth) {
+        return m_view.find(u"date-picker-day-"_s + QString::number(dayOfMonth))->position();
+    };
+    EXPECT_EQ(cell(1).x(), cell(8).x());
+    EXPECT_LT(cell(2).x(), cell(1).x());
+    EXPECT_GT(cell(2).y(), cell(1).y());
+    screenshotAll(u"DatePicker-open"_s);
+
+    clickInWindow(u"date-picker-day-21"_s);
+    const QVariantList asked = m_form->property("asked").toList();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.front().toDateTime(), QDateTime(QDate(2025, 3, 21), QTime(0, 0)));
+    // Until the owner takes the day, the field shows the owner's.
+    EXPECT_EQ(m_view.text(u"date-picker-day"_s), u"Fri, March 14, 2025"_s);
+    m_form->setProperty("due", asked.front());
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"date-picker-day"_s), u"Fri, March 21, 2025"_s);
+}
+
+TEST_F(DatePickerTest, daysOutsideTheBoundsCannotBeChosen)
+{
+    m_view.click(u"date-picker-field"_s);
+    EXPECT_FALSE(m_view.find(u"date-picker-day-4"_s)->isEnabled());
+    EXPECT_FALSE(m_view.find(u"date-picker-previous"_s)->isEnabled());
+    clickInWindow(u"date-picker-day-4"_s);
+    EXPECT_EQ(m_form->property("asked").toList().size(), 0);
+
+    clickInWindow(u"date-picker-next"_s);
+    EXPECT_EQ(m_view.find(u"date-picker-month"_s)->property("text").toString(), u"April 2025"_s);
+    EXPECT_FALSE(m_view.find(u"date-picker-next"_s)->isEnabled());
+    EXPECT_FALSE(m_view.find(u"date-picker-day-21"_s)->isEnabled());
+}
+
+TEST_F(DatePickerTest, namesTheMonthInTheChosenLanguage)
+{
+    useLanguage(u"es"_s);
+    m_view.click(u"date-picker-field"_s);
+    EXPECT_EQ(m_view.find(u"date-picker-month"_s)->property("text").toString(), u"marzo 2025"_s);
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "Views/ViewTest.h"
+
+#include "Shared/Palette.h"
+
+#include <QQuickItem>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ToolbarItemTest : public ViewTest
+{
+};
+
+TEST_F(ToolbarItemTest, anIconFollowsTheEnabledStateOfItsButton)
+{
+    QQuickItem *view = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.palette.surface
+            Row {
+                padding: 8
+                spacing: 8
+                BarItem {
+                    objectName: "add"
+                    Accessible.name: "Add"
+                    contentItem: ToolbarIcon { objectName: "add-icon"; name: "plus" }
+                }
+                BarItem { objectName: "edit"; text: "Edit" }
+            }
+        })",
+                                         {}, {200, 60});
+    ASSERT_TRUE(view);
+    QQuickItem *button = m_view.find(u"add"_s);
+    const QQuickItem *icon = m_view.find(u"add-icon"_s);
+    const auto iconColour = [icon] {
+        return icon->property("color").value<QColor>();
+    };
+    const Palette &light = Palette::forScheme(Palette::ColorScheme::light);
+    EXPECT_EQ(iconColour(), light.text);
+
+    button->setEnabled(false);
+    m_view.settle();
+    EXPECT_EQ(iconColour(), light.secondaryText);
+    screenshotBothSchemes(u"BarItem-disabled"_s);
+    EXPECT_EQ(iconColour(), Palette::forScheme(Palette::ColorScheme::dark).secondaryText);
+
+    button->setEnabled(true);
+    m_view.settle();
+    EXPECT_EQ(iconColour(), Palette::forScheme(Palette::ColorScheme::dark).text);
+    screenshotBothSchemes(u"BarItem"_s);
+}
+
+} // namespace

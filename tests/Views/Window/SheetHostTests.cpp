@@ -1,0 +1,184 @@
+#include "TestSupport/QtPrinters.h"
+#include "Views/ViewHarness.h"
+
+#include "Platform/UserDefaults.h"
+#include "Shared/AppTranslator.h"
+#include "Shared/LanguageTest.h"
+#include "ViewModels/Window/PresentedSheets.h"
+#include "Views/Components/Theme.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A window with a sheet host and three kinds of sheet content: plain, titled "Done", and one
+// that closes itself.
+constexpr auto windowSource = R"(
+    import QtQuick
+    import QtQuick.Controls
+    import Pelfin
+    Item {
+        anchors.fill: parent
+        property alias host: host
+        property PresentedSheets sheets
+        property int dismissals: 0
+        WindowLayout.presentedSheets: sheets
+
+        function present(kind) {
+            const content = kind === "own" ? ownSheet : kind === "done" ? doneSheet : plainSheet
+            return host.present(content, {}, () => dismissals += 1)
+        }
+
+        Component {
+            id: plainSheet
+            FitsContent {
+                objectName: "plain-content"
+                Text {
+                    objectName: "depth-" + WindowLayout.sheetDepth
+                    text: "Sheet at depth " + WindowLayout.sheetDepth
+                    color: Theme.palette.text
+                    padding: 20
+                    height: 150
+                }
+            }
+        }
+        Component {
+            id: doneSheet
+            Item {
+                Item { Sheet.cancelTitle: SheetClose.Done }
+            }
+        }
+        Component {
+            id: ownSheet
+            Item { Sheet.closesItself: true }
+        }
+        SheetHost { id: host }
+    })";
+
+class SheetHostTest : public LanguageTest
+{
+protected:
+    void SetUp() override
+    {
+        LanguageTest::SetUp();
+        AppTranslator::shared()->refresh();
+        m_root = m_view.loadSource(windowSource, {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
+                                   {800, 900});
+        ASSERT_TRUE(m_root);
+    }
+    void TearDown() override
+    {
+        storeChoice(u"system"_s);
+        AppTranslator::shared()->refresh();
+        Theme::shared()->update();
+        LanguageTest::TearDown();
+    }
+
+    QQuickItem *present(const QString &kind)
+    {
+        QVariant sheet;
+        QMetaObject::invokeMethod(m_root, "present", Q_RETURN_ARG(QVariant, sheet),
+                                  Q_ARG(QVariant, kind));
+        settle();
+        return qvariant_cast<QQuickItem *>(sheet);
+    }
+
+    // Also deletes the sheets that were closed, as the event loop would.
+    void settle()
+    {
+        m_view.settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    int dismissals() const { return m_root->property("dismissals").toInt(); }
+
+    PresentedSheets m_sheets;
+    TestSupport::ViewHarness m_view;
+    QQuickItem *m_root = nullptr;
+};
+
+TEST_F(SheetHostTest, aCloseRequestClosesOnlyTheTopSheet)
+{
+    present(u"plain"_s);
+    present(u"plain"_s);
+    EXPECT_EQ(m_sheets.depth(), 2);
+    EXPECT_TRUE(m_view.find(u"depth-1"_s));
+    EXPECT_TRUE(m_view.find(u"depth-2"_s)) << "a sheet presented from a sheet is one level deeper";
+    m_view.screenshot(u"SheetHost-stacked-light"_s);
+
+    m_sheets.requestClose();
+    settle();
+    EXPECT_EQ(m_sheets.depth(), 1);
+    EXPECT_TRUE(m_view.find(u"depth-1"_s));
+    EXPECT_FALSE(m_view.find(u"depth-2"_s));
+    EXPECT_EQ(dismissals(), 1);
+
+    m_sheets.requestClose();
+    settle();
+    EXPECT_EQ(m_sheets.depth(), 0);
+    EXPECT_EQ(dismissals(), 2);
+}
+
+TEST_F(SheetHostTest, aSheetThatClosesItselfRefusesCloseRequestsAndEscape)
+{
+    present(u"plain"_s);
+    present(u"own"_s);
+    EXPECT_FALSE(
+            m_view.find(u"sheet-2"_s)->findChild<QQuickItem *>(u"sheet-close-bar"_s)->isVisible());
+
+    m_sheets.requestClose();
+    QTest::keyClick(&m_view.window(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(m_sheets.depth(), 2) << "nothing closes, not even the sheet beneath";
+}
+
+TEST_F(SheetHostTest, escapeClosesTheTopSheet)
+{
+    present(u"plain"_s);
+    present(u"plain"_s);
+    QTest::keyClick(&m_view.window(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(m_sheets.depth(), 1);
+    EXPECT_TRUE(m_view.find(u"depth-1"_s));
+}
+
+TEST_F(SheetHostTest, theCloseButtonReadsTheDeclaredTitleInTheChosenLanguage)
+{
+    present(u"done"_s);
+    EXPECT_EQ(m_view.text(u"sheet-close-button"_s), u"Done"_s);
+    storeChoice(u"es"_s);
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"sheet-close-button"_s), u"Listo"_s);
+
+    m_view.click(u"sheet-close-button"_s);
+    EXPECT_EQ(m_sheets.depth(), 0);
+    EXPECT_EQ(dismissals(), 1);
+}
+
+TEST_F(SheetHostTest, aSheetIsAsTallAsItsContentAndItsBar)
+{
+    QQuickItem *sheet = present(u"plain"_s);
+    const auto *panel = sheet->findChild<QQuickItem *>(u"sheet-panel"_s);
+    const auto *bar = sheet->findChild<QQuickItem *>(u"sheet-close-bar"_s);
+    ASSERT_TRUE(panel && bar);
+    // 150 of content is raised to the 200 a sheet takes at least, before the bar is added.
+    EXPECT_EQ(panel->height(), std::ceil(std::max(150 + bar->height(), 200.0)));
+    EXPECT_EQ(panel->width(), 600);
+}
+
+TEST_F(SheetHostTest, twoStackedSheetsInDarkAppearance)
+{
+    ASSERT_TRUE(UserDefaults::standard()->set(u"appColorScheme"_s, u"dark"_s));
+    Theme::shared()->update();
+    present(u"plain"_s);
+    present(u"done"_s);
+    m_view.screenshot(u"SheetHost-stacked-dark"_s);
+    EXPECT_EQ(m_sheets.depth(), 2);
+}
+
+} // namespace

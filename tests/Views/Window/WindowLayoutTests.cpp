@@ -1,0 +1,164 @@
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "Views/ViewHarness.h"
+
+#include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Window/SidebarState.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class WindowLayoutTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SidebarState::setShared(m_sidebar);
+        TransactionInspector::setShared(std::make_shared<TransactionInspector>());
+    }
+    void TearDown() override
+    {
+        SidebarState::setShared(nullptr);
+        TransactionInspector::setShared(nullptr);
+    }
+
+    std::shared_ptr<SidebarState> m_sidebar = std::make_shared<SidebarState>();
+    TestSupport::ViewHarness m_view;
+};
+
+TEST_F(WindowLayoutTest, valuesReachEverythingInsideAndNotOutside)
+{
+    QQuickItem *root = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Item {
+            property alias panel: panel
+            Item {
+                id: panel
+                WindowLayout.isSidePanel: true
+                Item {
+                    Item { objectName: "inside"; property bool reads: WindowLayout.isSidePanel
+                           property int depth: WindowLayout.sheetDepth }
+                }
+            }
+            Item { objectName: "outside"; property bool reads: WindowLayout.isSidePanel }
+        })");
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(m_view.find(u"inside"_s)->property("reads").toBool());
+    EXPECT_EQ(m_view.find(u"inside"_s)->property("depth").toInt(), 0);
+    EXPECT_FALSE(m_view.find(u"outside"_s)->property("reads").toBool());
+
+    // Moving an item moves it to the environment of its new place.
+    m_view.find(u"inside"_s)->setParentItem(m_view.find(u"outside"_s));
+    EXPECT_FALSE(m_view.find(u"inside"_s)->property("reads").toBool());
+}
+
+// A card screen in a window of `width`, after the window's first width was noted.
+constexpr auto cardScreen = R"(
+    import QtQuick
+    import Pelfin
+    ScreenColumn {
+        anchors.fill: parent
+        columns: ScreenColumns.Cards
+        Item { objectName: "card"; property int columns: WindowLayout.cardColumns
+               property real inset: WindowLayout.columnInset }
+    })";
+
+TEST_F(WindowLayoutTest, theColumnCountFollowsTheMeasuredWindowAndTheInspector)
+{
+    ASSERT_TRUE(m_view.loadSource(cardScreen, {}, {1200, 600}));
+    const auto columns = [&] {
+        return m_view.find(u"card"_s)->property("columns").toInt();
+    };
+    const auto inset = [&] {
+        return m_view.find(u"card"_s)->property("inset").toDouble();
+    };
+    EXPECT_EQ(columns(), 1) << "unmeasured";
+
+    m_sidebar->noteWidth(1200);
+    EXPECT_EQ(columns(), 2);
+    EXPECT_EQ(m_view.find(u"screen-column"_s)->width(), 1200);
+
+    TransactionInspector::shared()->setTransaction(Transaction {});
+    EXPECT_EQ(columns(), 1);
+
+    TransactionInspector::shared()->setTransaction(std::nullopt);
+    m_sidebar->apply(2100);
+    m_view.settle();
+    EXPECT_EQ(columns(), 3);
+    EXPECT_EQ(inset(), 129);
+    EXPECT_EQ(m_view.find(u"screen-column"_s)->x(), 129);
+}
+
+TEST_F(WindowLayoutTest, aWindowWidthObserverMeasuresItsWindow)
+{
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Item { WindowWidthObserver {} })",
+                                  {}, {1500, 400}));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_sidebar->isMeasured(); }));
+    EXPECT_EQ(m_sidebar->windowWidth(), 1500);
+}
+
+TEST_F(WindowLayoutTest, masonryPlacesCardsInTurnAndSkipsEmptyOnes)
+{
+    QQuickItem *grid = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        MasonryLayout {
+            width: 1096
+            columns: 2
+            rowSpacing: 16
+            Rectangle { objectName: "a"; implicitHeight: 300 }
+            Rectangle { objectName: "b"; implicitHeight: 100 }
+            Rectangle { objectName: "empty"; implicitHeight: 0 }
+            Rectangle { objectName: "c"; implicitHeight: 50 }
+            Rectangle { objectName: "d"; implicitHeight: 80 }
+        })",
+                                         {}, {1100, 400});
+    ASSERT_TRUE(grid);
+    const auto frame = [&](const QString &name) {
+        const QQuickItem *card = m_view.find(name);
+        return QRectF(card->position(), card->size());
+    };
+    EXPECT_EQ(frame(u"a"_s), QRectF(0, 0, 560, 300));
+    EXPECT_EQ(frame(u"b"_s), QRectF(536, 0, 560, 100));
+    EXPECT_EQ(frame(u"empty"_s), QRectF());
+    EXPECT_EQ(frame(u"c"_s), QRectF(0, 316, 560, 50));
+    EXPECT_EQ(frame(u"d"_s), QRectF(536, 116, 560, 80));
+    EXPECT_EQ(grid->implicitHeight(), 366);
+}
+
+TEST_F(WindowLayoutTest, masterDetailShowsTheFirstItemWithoutTouchingTheStoredSelection)
+{
+    QQuickItem *pane = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        MasterDetailPane {
+            anchors.fill: parent
+            items: [{id: "a"}, {id: "b"}, {id: "c"}]
+            selectedID: "gone"
+            row: Text { property var item; property bool isSelected; text: item.id }
+            detail: Text { objectName: "detail"; property var item; text: item ? item.id : "";
+                           property real beside: WindowLayout.listBesideDetail }
+        })",
+                                         {}, {1000, 400});
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(m_view.text(u"detail"_s), u"a"_s);
+    EXPECT_EQ(pane->property("selectedID").toString(), u"gone"_s);
+    EXPECT_EQ(m_view.find(u"detail"_s)->property("beside").toDouble(), 381);
+
+    m_view.click(u"master-detail-row-2"_s);
+    EXPECT_EQ(pane->property("selectedID").toString(), u"c"_s);
+    EXPECT_EQ(m_view.text(u"detail"_s), u"c"_s);
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "DemoHandoff.h"
+
+#include "DemoLedger.h"
+#include "DemoWire.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <utility>
+
+namespace Fake {
+
+namespace {
+
+using nlohmann::json;
+using namespace std::chrono;
+
+Answer refusal(const std::string &detail, int status)
+{
+    return Answer::json({{"detail", detail}}, status);
+}
+
+json handedOverCharge(const char *id, const char *label, const char *merchant,
+                      const char *averageAmount, const char *frequency, sys_days nextExpected,
+                      const char *category, const char *annualTotal)
+{
+    return {{"id", id},
+            {"label", label},
+            {"merchantName", merchant},
+            {"averageAmount", averageAmount},
+            {"frequency", frequency},
+            {"lastCharged", nullptr},
+            {"nextExpected", DemoWire::dayText(nextExpected)},
+            {"category", category},
+            {"categoryLabel", category},
+            {"annualTotal", annualTotal},
+            {"occurrenceCount", nullptr},
+            {"confirmed", false},
+            {"reminderDaysBefore", nullptr}};
+}
+
+} // namespace
+
+DemoHandoff::DemoHandoff(sys_days today)
+    : m_today(today)
+{ }
+
+Answer DemoHandoff::redeem(const RecordedRequest &request)
+{
+    const auto body = json::parse(request.body, nullptr, false);
+    if (!body.is_object() || !body.contains("code") || !body.at("code").is_string())
+        return refusal("code must be the handoff code as text.", 400);
+    const auto code = body.at("code").get<std::string>();
+    if (code == foreignCurrencyCode) {
+        return refusal(std::string("These charges are in ") + DemoLedger::foreignCurrency
+                               + ", but your account uses " + DemoLedger::homeCurrency + ".",
+                       409);
+    }
+    if (code != chargesCode)
+        return refusal("This code is not valid or has expired.", 404);
+    const std::lock_guard lock(m_mutex);
+    const bool alreadyTracked = std::exchange(m_redeemed, true);
+    return Answer::json({{"imported", alreadyTracked ? 0 : 2},
+                         {"alreadyTracked", alreadyTracked ? 2 : 0},
+                         {"source", "assistant"}});
+}
+
+json DemoHandoff::redeemedExpenses() const
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_redeemed)
+        return json::array();
+    return json::array({handedOverCharge("5d0c7e3a-2f86-4b1d-9a47-e83b6c1f5a29", "Car insurance",
+                                         "Coastline Insurance", "84.50", "monthly",
+                                         m_today + days(9), "Transport", "1014.00"),
+                        handedOverCharge("a83f5b12-6c9e-4d07-b2e1-47d9c0a6e8f3", "Swimming lessons",
+                                         "Little Dolphins Swim School", "38.00", "fortnightly",
+                                         m_today + days(4), "Family", "988.00")});
+}
+
+} // namespace Fake

@@ -1,0 +1,41 @@
+// The demo user's handoffs: codes with which the assistant hands recurring charges it found over
+// to the account. Unlike the other demo answers, a redemption is kept for the service's life, so
+// that the charges it added show in the recurring expenses afterwards, as on a real service.
+// Safe to use from any thread.
+#pragma once
+
+#include "Answer.h"
+#include "RecordedRequest.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <chrono>
+#include <mutex>
+
+namespace Fake {
+
+class DemoHandoff
+{
+public:
+    // Hands over two charges in the account's currency; once they are in, they are already
+    // tracked.
+    static constexpr auto chargesCode = "ABCD23";
+    // Hands over charges in another currency than the account's, which the service refuses (409).
+    static constexpr auto foreignCurrencyCode = "FXRATE";
+
+    // Charges handed over are next expected a few days after `today`.
+    explicit DemoHandoff(std::chrono::sys_days today);
+
+    // POST connectors/handoff/redeem/ with {"code": text}: any other code is unknown (404), a body
+    // without a code text is refused (400).
+    Answer redeem(const RecordedRequest &request);
+    // The charges redeemed so far, as the recurring expenses list them (not yet confirmed).
+    nlohmann::json redeemedExpenses() const;
+
+private:
+    const std::chrono::sys_days m_today;
+    mutable std::mutex m_mutex;
+    bool m_redeemed = false;
+};
+
+} // namespace Fake
