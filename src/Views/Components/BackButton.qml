@@ -18,6 +18,9 @@ Button {
 
     objectName: "back-button"
     flat: true
+    // As wide as the chevron and title need: the style's minimum width would push the screen's
+    // title away.
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
     leftInset: 0
     rightInset: 0
     leftPadding: 16
