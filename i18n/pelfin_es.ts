@@ -650,6 +650,78 @@
         <source>In a shared budget</source>
         <translation>En un presupuesto compartido</translation>
     </message>
+    <message>
+        <source>Enter an amount above zero for %1.</source>
+        <translation>Introduce un importe mayor que cero para %1.</translation>
+    </message>
+    <message>
+        <source>Some budgets weren&apos;t saved. They&apos;re still here, so you can try again.</source>
+        <translation>Algunos presupuestos no se guardaron. Siguen aquí para que puedas intentarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Can you afford
+that today?</source>
+        <translation>¿Te lo puedes
+permitir hoy?</translation>
+    </message>
+    <message>
+        <source>Orvanta works out what is left after your bills and budgets. That is what is safe to spend.</source>
+        <translation>Orvanta calcula lo que te queda después de tus facturas y presupuestos. Eso es lo que puedes gastar sin preocuparte.</translation>
+    </message>
+    <message>
+        <source>The Insights screen showing the amount that is safe to spend today.</source>
+        <translation>La pantalla de Análisis con la cantidad que puedes gastar hoy sin preocuparte.</translation>
+    </message>
+    <message>
+        <source>Splitting costs
+with someone?</source>
+        <translation>¿Compartes gastos
+con alguien?</translation>
+    </message>
+    <message>
+        <source>Make a budget with a partner or housemates. Everyone sees the purchases linked to it, and nothing else.</source>
+        <translation>Crea un presupuesto con tu pareja o con quienes compartes piso. Cada persona ve las compras vinculadas a él, y nada más.</translation>
+    </message>
+    <message>
+        <source>A shared budget showing the total spent and each person&apos;s share.</source>
+        <translation>Un presupuesto compartido con el total gastado y la parte de cada persona.</translation>
+    </message>
+    <message>
+        <source>Spending that
+belongs together?</source>
+        <translation>¿Gastos que
+van juntos?</translation>
+    </message>
+    <message>
+        <source>Tag it, like a trip or a gift. Then see the total for that tag in one place.</source>
+        <translation>Etiquétalos, como un viaje o un regalo. Luego ve el total de esa etiqueta en un solo lugar.</translation>
+    </message>
+    <message>
+        <source>A tag showing what went out and the purchases that carry it.</source>
+        <translation>Una etiqueta con lo que salió y las compras que la llevan.</translation>
+    </message>
+    <message>
+        <source>Want to stay
+on track?</source>
+        <translation>¿Quieres mantener
+el rumbo?</translation>
+    </message>
+    <message>
+        <source>Set a budget for each kind of spending. The planner shows what you planned next to what you spent.</source>
+        <translation>Fija un presupuesto para cada tipo de gasto. El planificador muestra lo que planeaste junto a lo que gastaste.</translation>
+    </message>
+    <message>
+        <source>The Budgets screen with a progress bar for each budget.</source>
+        <translation>La pantalla de Presupuestos con una barra de progreso para cada presupuesto.</translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation>Omitir por ahora</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -663,6 +735,13 @@
     </message>
 </context>
 <context>
+    <name>ArmLoadingView</name>
+    <message>
+        <source>Getting things ready</source>
+        <translation>Preparando todo</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back</source>
@@ -670,10 +749,118 @@
     </message>
 </context>
 <context>
+    <name>BankSyncingOverlay</name>
+    <message>
+        <source>Syncing your accounts</source>
+        <translation>Sincronizando tus cuentas</translation>
+    </message>
+    <message>
+        <source>This usually takes less than a minute.</source>
+        <translation>Esto suele tardar menos de un minuto.</translation>
+    </message>
+    <message>
+        <source>Your bank is connected.</source>
+        <translation>Tu banco está conectado.</translation>
+    </message>
+    <message>
+        <source>You&apos;re connected.</source>
+        <translation>Conexión establecida.</translation>
+    </message>
+    <message>
+        <source>Some of your accounts or transactions may still be on their way. We&apos;ll keep syncing in the background and let you know when everything is in.</source>
+        <translation>Es posible que algunas de tus cuentas o transacciones aún estén en camino. Seguiremos sincronizando en segundo plano y te avisaremos cuando todo esté listo.</translation>
+    </message>
+    <message>
+        <source>Loading your accounts…</source>
+        <translation>Cargando tus cuentas…</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Entendido</translation>
+    </message>
+</context>
+<context>
     <name>Banner</name>
     <message>
         <source>Dismiss</source>
         <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserSheet</name>
+    <message>
+        <source>Continue in the browser window.</source>
+        <translation>Continúa en la ventana del navegador.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetSetupRow</name>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Fortnightly</source>
+        <translation>Quincenal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Amount for %1</source>
+        <translation>Importe para %1</translation>
+    </message>
+    <message>
+        <source>Usually about %1 a month</source>
+        <translation>Normalmente unos %1 al mes</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetSetupView</name>
+    <message>
+        <source>Set Your Budgets</source>
+        <translation>Define tus presupuestos</translation>
+    </message>
+    <message>
+        <source>Based on your spending history.
+Adjust to fit your goals.</source>
+        <translation>Según tu historial de gastos.
+Ajústalos a tus objetivos.</translation>
+    </message>
+    <message>
+        <source>No spending data yet</source>
+        <translation>Aún no hay datos de gastos</translation>
+    </message>
+    <message>
+        <source>Give us a few days of transactions
+and we&apos;ll suggest budgets for you.</source>
+        <translation>Danos unos días de transacciones
+y te sugeriremos presupuestos.</translation>
+    </message>
+    <message>
+        <source>Earn XP each time you stay within a budget.</source>
+        <translation>Gana XP cada vez que te mantengas dentro de un presupuesto.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Set All Budgets</source>
+        <translation>Crear todos los presupuestos</translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation>Omitir por ahora</translation>
     </message>
 </context>
 <context>
@@ -692,6 +879,53 @@
     </message>
 </context>
 <context>
+    <name>ConnectBankView</name>
+    <message>
+        <source>See your money
+first.</source>
+        <translation>Mira tu dinero
+primero.</translation>
+    </message>
+    <message>
+        <source>Connect your
+bank.</source>
+        <translation>Conecta tu
+banco.</translation>
+    </message>
+    <message>
+        <source>Connect a bank now and your accounts and spending are ready when you start. You can skip this.</source>
+        <translation>Conecta un banco ahora y tus cuentas y gastos estarán listos cuando empieces. Puedes omitir este paso.</translation>
+    </message>
+    <message>
+        <source>Link your accounts so Orvanta can build your financial picture.</source>
+        <translation>Vincula tus cuentas para que Orvanta pueda armar tu panorama financiero.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>256-bit encrypted · Your credentials never touch our servers</source>
+        <translation>Cifrado de 256 bits · Tus credenciales nunca pasan por nuestros servidores</translation>
+    </message>
+    <message>
+        <source>Connecting a bank is not available right now. Please try again later.</source>
+        <translation>Ahora mismo no se puede conectar un banco. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Connect Bank</source>
+        <translation>Conectar banco</translation>
+    </message>
+    <message>
+        <source>Where is your bank?</source>
+        <translation>¿Dónde está tu banco?</translation>
+    </message>
+</context>
+<context>
     <name>DatePicker</name>
     <message>
         <source>Previous month</source>
@@ -703,10 +937,38 @@
     </message>
 </context>
 <context>
+    <name>IntroView</name>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+</context>
+<context>
     <name>LanguagePicker</name>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingGoalsPage</name>
+    <message>
+        <source>What do you
+want help with?</source>
+        <translation>¿Con qué quieres
+que te ayudemos?</translation>
+    </message>
+    <message>
+        <source>Pick as many as you like. It shapes what we show you first.</source>
+        <translation>Elige todas las que quieras. Así decidimos qué mostrarte primero.</translation>
+    </message>
+    <message>
+        <source>We could not load the options.</source>
+        <translation>No pudimos cargar las opciones.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
@@ -717,10 +979,28 @@
     </message>
 </context>
 <context>
+    <name>PrimaryActionButton</name>
+    <message>
+        <source>In progress</source>
+        <translation>En curso</translation>
+    </message>
+</context>
+<context>
     <name>PushedBar</name>
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRequiredView</name>
+    <message>
+        <source>Update required</source>
+        <translation>Actualización necesaria</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
     </message>
 </context>
 </TS>

@@ -95,3 +95,15 @@ QCoro::Task<QList<CategoryBudget>> GamificationService::fetchBudgets()
     return m_client.request<GamificationRouter, QList<CategoryBudget>>(
             GamificationRouter::getBudgets());
 }
+
+QCoro::Task<OnboardingGoals> GamificationService::fetchOnboardingGoals()
+{
+    return m_client.request<GamificationRouter, OnboardingGoals>(
+            GamificationRouter::onboardingGoals());
+}
+
+QCoro::Task<OnboardingGoals> GamificationService::setOnboardingGoals(QStringList ids)
+{
+    return m_client.request<GamificationRouter, OnboardingGoals>(
+            GamificationRouter::setOnboardingGoals(ids));
+}

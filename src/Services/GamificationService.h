@@ -8,6 +8,7 @@
 #include "Services/BudgetSuggesting.h"
 #include "Services/GoalPlanning.h"
 #include "Services/GoalTransactionsServicing.h"
+#include "Services/OnboardingGoalsServicing.h"
 #include "Services/PeriodPlanning.h"
 
 class APIClient;
@@ -17,6 +18,7 @@ class GamificationService final
     , public BudgetAlertUpdating
     , public GoalPlanning
     , public GoalTransactionsServicing
+    , public OnboardingGoalsServicing
     , public PeriodPlanning
 {
 public:
@@ -46,6 +48,9 @@ public:
     QCoro::Task<PeriodOverview> fetchPeriodOverview(std::optional<QString> periodStart,
                                                     std::optional<QString> type) override;
     QCoro::Task<QList<CategoryBudget>> fetchBudgets() override;
+
+    QCoro::Task<OnboardingGoals> fetchOnboardingGoals() override;
+    QCoro::Task<OnboardingGoals> setOnboardingGoals(QStringList ids) override;
 
 private:
     APIClient &m_client;

@@ -33,10 +33,30 @@ Item {
         // A hidden page takes no clicks, and being invisible keeps it from assistive technology;
         // a page fading out stays visible until its fade ends.
         page.enabled = Qt.binding(() => page === pager.selectedPage)
-        page.visible = Qt.binding(() => page.opacity > 0)
+        page.visible = Qt.binding(() => page === pager.selectedPage
+                                        || (pager.hasSwitched && page.opacity > 0))
     }
 
-    onPagesChanged: pages.forEach(attach)
+    // Pages are taken over after their creation has finished (a Repeater's pages come after
+    // the pager's own): a page's Behavior on opacity may not be written to before. The pages
+    // hidden then are hidden at once; only a later switch lets a page fade out.
+    property bool completed: false
+    property bool hasSwitched: false
+    function attachAll() {
+        pages.forEach(attach)
+    }
+    onSelectedPageChanged: {
+        if (completed)
+            hasSwitched = true
+    }
+    Component.onCompleted: {
+        completed = true
+        Qt.callLater(attachAll)
+    }
+    onPagesChanged: {
+        if (completed)
+            Qt.callLater(attachAll)
+    }
 
     Item {
         id: stack

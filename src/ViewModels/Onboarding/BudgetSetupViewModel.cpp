@@ -1,0 +1,332 @@
+#include "ViewModels/Onboarding/BudgetSetupViewModel.h"
+
+#include "App/AppRouter.h"
+#include "Models/PeriodKeys.h"
+#include "Platform/Async.h"
+#include "Platform/Logging.h"
+#include "Platform/WireNumber.h"
+#include "Services/CurrencyStore.h"
+#include "Services/GamificationService.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/CurrencyFormatting.h"
+
+#include <QUuid>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Whole cents, so that the shown form never carries more than the wire can.
+double roundedToCents(double value)
+{
+    return std::round(value * 100.0) / 100.0;
+}
+
+// One creation; its failure must not stop the others, so it is caught here and logged by kind
+// and status only, never with the amounts.
+QCoro::Task<bool> createBudget(std::shared_ptr<BudgetSuggesting> service, QString category,
+                               QString amount, QString periodType)
+{
+    try {
+        auto creating = service->createBudget(std::move(category), std::move(amount),
+                                              std::move(periodType), BudgetAlertChanges {});
+        co_await creating;
+        co_return true;
+    } catch (const std::exception &error) {
+        qCWarning(lcNetwork) << "A suggested budget was not created:" << error.what();
+        co_return false;
+    }
+}
+
+} // namespace
+
+BudgetSetupViewModel::Dependencies BudgetSetupViewModel::Dependencies::standard()
+{
+    return {
+            .service = std::make_shared<GamificationService>(),
+            .markBudgetsSetUp = [] { AppRouter::shared()->markBudgetsSetUp(); },
+            .locale = AppLanguage::currentLocale(),
+            .displayCurrency = [] { return CurrencyStore::shared()->displayCurrency(); },
+    };
+}
+
+BudgetSetupViewModel::BudgetSetupViewModel(Dependencies dependencies)
+    : m_dependencies(std::move(dependencies))
+{ }
+
+BudgetSetupViewModel::~BudgetSetupViewModel() = default;
+
+std::shared_ptr<BudgetSetupViewModel> BudgetSetupViewModel::create(Dependencies dependencies)
+{
+    return std::shared_ptr<BudgetSetupViewModel>(new BudgetSetupViewModel(std::move(dependencies)));
+}
+
+int BudgetSetupViewModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant BudgetSetupViewModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const BudgetRow &row = m_rows.at(index.row());
+    switch (role) {
+    case IdRole:
+        return row.id;
+    case CategoryNameRole:
+        return row.suggestion.categoryName();
+    case AmountRole:
+        return row.amount;
+    case PeriodTypeRole:
+        return row.periodType;
+    case IsIncludedRole:
+        return row.isIncluded;
+    case TypicalSpendTextRole: {
+        const double typical = WireNumber::parseDouble(row.suggestion.typicalSpend).value_or(0.0);
+        return CurrencyFormatting::formatCurrency(typical, m_dependencies.displayCurrency(),
+                                                  std::nullopt, 0);
+    }
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> BudgetSetupViewModel::roleNames() const
+{
+    return {
+            {IdRole, "rowId"},
+            {CategoryNameRole, "categoryName"},
+            {AmountRole, "amount"},
+            {PeriodTypeRole, "periodType"},
+            {IsIncludedRole, "isIncluded"},
+            {TypicalSpendTextRole, "typicalSpendText"},
+    };
+}
+
+QCoro::Task<> BudgetSetupViewModel::load()
+{
+    setLoading(true);
+    QList<BudgetSuggestion> suggestions;
+    try {
+        auto fetching = Async::withCancellation(m_dependencies.service->fetchBudgetSuggestions(),
+                                                m_scope.token());
+        suggestions = co_await fetching;
+    } catch (const Async::Cancelled &) {
+        co_return;
+    } catch (const std::exception &error) {
+        // Without suggestions the screen offers to continue without budgets; nothing to fix.
+        qCWarning(lcNetwork) << "Budget suggestions were not loaded:" << error.what();
+    }
+    QList<BudgetRow> rows;
+    rows.reserve(suggestions.size());
+    for (const BudgetSuggestion &suggestion : std::as_const(suggestions)) {
+        const QString monthly = PeriodKeys::monthly.toString();
+        rows.append({
+                .id = QUuid::createUuid().toString(QUuid::WithoutBraces),
+                .suggestion = suggestion,
+                .amount = suggestedAmountText(suggestion, monthly),
+                .periodType = monthly,
+                .isIncluded = true,
+        });
+    }
+    replaceRows(std::move(rows));
+    setLoading(false);
+}
+
+QCoro::Task<bool> BudgetSetupViewModel::saveAll()
+{
+    const auto self = shared_from_this();
+    setSaving(true);
+    setError({});
+
+    struct Creation
+    {
+        QString rowId;
+        QString category;
+        QString amount;
+        QString periodType;
+    };
+    std::vector<Creation> creations;
+    for (const BudgetRow &row : std::as_const(m_rows)) {
+        if (!row.isIncluded)
+            continue;
+        const std::optional<QString> wire = wireAmountText(row.amount, m_dependencies.locale);
+        if (!wire) {
+            // Nothing goes out until every amount is usable, so a save is never half done by a
+            // typo.
+            setError(AppLanguage::localized("Enter an amount above zero for %1.")
+                             .arg(row.suggestion.categoryName()));
+            setSaving(false);
+            co_return false;
+        }
+        creations.push_back({row.id, row.suggestion.category, *wire, row.periodType});
+    }
+
+    // All creations run at once; each is awaited in turn only to collect its outcome.
+    std::vector<QCoro::Task<bool>> running;
+    running.reserve(creations.size());
+    for (const Creation &creation : creations)
+        running.push_back(createBudget(m_dependencies.service, creation.category, creation.amount,
+                                       creation.periodType));
+    QList<QString> created;
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        if (co_await running[i])
+            created.append(creations[i].rowId);
+    }
+
+    // Created rows leave the list, so that trying again cannot create them twice.
+    removeRows(created);
+    const bool allCreated = created.size() == qsizetype(creations.size());
+    if (allCreated)
+        m_dependencies.markBudgetsSetUp();
+    else
+        setError(AppLanguage::localized(
+                "Some budgets weren't saved. They're still here, so you can try again."));
+    setSaving(false);
+    co_return allCreated;
+}
+
+void BudgetSetupViewModel::skip()
+{
+    m_dependencies.markBudgetsSetUp();
+}
+
+void BudgetSetupViewModel::toggle(const QString &id)
+{
+    changeRow(id, [](BudgetRow &row) {
+        row.isIncluded = !row.isIncluded;
+        return true;
+    });
+}
+
+void BudgetSetupViewModel::updateAmount(const QString &id, const QString &amount)
+{
+    changeRow(id, [&amount](BudgetRow &row) {
+        if (row.amount == amount)
+            return false;
+        row.amount = amount;
+        return true;
+    });
+}
+
+void BudgetSetupViewModel::updatePeriod(const QString &id, const QString &periodType)
+{
+    changeRow(id, [this, &periodType](BudgetRow &row) {
+        if (row.periodType == periodType)
+            return false;
+        row.periodType = periodType;
+        row.amount = suggestedAmountText(row.suggestion, periodType);
+        return true;
+    });
+}
+
+QString BudgetSetupViewModel::displayAmountText(const QString &decimalText, const QLocale &locale)
+{
+    const std::optional<double> value = WireNumber::parseDouble(decimalText);
+    if (!value)
+        return decimalText;
+    return locale.toString(roundedToCents(*value), 'f', QLocale::FloatingPointShortest);
+}
+
+std::optional<QString> BudgetSetupViewModel::wireAmountText(const QString &amount,
+                                                            const QLocale &locale)
+{
+    bool ok = false;
+    double value = locale.toDouble(amount, &ok);
+    if (!ok) {
+        // Someone whose locale writes a decimal comma may still type a point ("812.50").
+        const std::optional<double> plain = WireNumber::parseDouble(amount.trimmed());
+        if (!plain)
+            return std::nullopt;
+        value = *plain;
+    }
+    if (!std::isfinite(value) || roundedToCents(value) <= 0.0)
+        return std::nullopt;
+    std::array<char, 400> buffer {};
+    const auto [end, failure] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                              std::chars_format::fixed, 2);
+    if (failure != std::errc {})
+        return std::nullopt;
+    return QString::fromLatin1(buffer.data(), end - buffer.data());
+}
+
+QString BudgetSetupViewModel::suggestedAmountText(const BudgetSuggestion &suggestion,
+                                                  const QString &period) const
+{
+    const auto found = suggestion.suggestedAmounts.constFind(period);
+    if (found == suggestion.suggestedAmounts.cend())
+        return {};
+    return displayAmountText(*found, m_dependencies.locale);
+}
+
+void BudgetSetupViewModel::replaceRows(QList<BudgetRow> rows)
+{
+    const bool wasEmpty = isEmpty();
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    if (isEmpty() != wasEmpty)
+        Q_EMIT isEmptyChanged();
+}
+
+void BudgetSetupViewModel::removeRows(const QList<QString> &ids)
+{
+    const bool wasEmpty = isEmpty();
+    for (const QString &id : ids) {
+        for (qsizetype i = 0; i < m_rows.size(); ++i) {
+            if (m_rows.at(i).id != id)
+                continue;
+            beginRemoveRows({}, int(i), int(i));
+            m_rows.removeAt(i);
+            endRemoveRows();
+            break;
+        }
+    }
+    if (isEmpty() != wasEmpty)
+        Q_EMIT isEmptyChanged();
+}
+
+void BudgetSetupViewModel::changeRow(const QString &id,
+                                     const std::function<bool(BudgetRow &)> &change)
+{
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i).id != id)
+            continue;
+        if (change(m_rows[i])) {
+            const QModelIndex changed = index(int(i));
+            Q_EMIT dataChanged(changed, changed);
+        }
+        return;
+    }
+}
+
+void BudgetSetupViewModel::setLoading(bool loading)
+{
+    if (m_isLoadingSuggestions == loading)
+        return;
+    m_isLoadingSuggestions = loading;
+    Q_EMIT loadingChanged();
+}
+
+void BudgetSetupViewModel::setSaving(bool saving)
+{
+    if (m_isSaving == saving)
+        return;
+    m_isSaving = saving;
+    Q_EMIT savingChanged();
+}
+
+void BudgetSetupViewModel::setError(const QString &error)
+{
+    if (m_error == error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}

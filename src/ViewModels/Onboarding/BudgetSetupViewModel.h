@@ -1,0 +1,136 @@
+// The first budgets a user sets: one editable row per suggestion drawn from past spending, each
+// included, monthly and at the suggested amount to begin with; saving creates a budget for every
+// included row and then marks the budget step done.
+//
+// Amounts are edited in the user's number format (812,5 under a German locale) and sent as plain
+// wire text with two decimals (812.50). A save sends nothing unless every included amount reads
+// as a number above zero, and it marks the step done only when every creation succeeded: rows
+// that were created leave the list, rows that failed stay with their edits so that the user can
+// try again.
+//
+// Main thread only. The load belongs to the screen and stops with the model; a save, once
+// started, finishes even when the screen has gone, keeping the model alive until then.
+#pragma once
+
+#include "Models/BudgetSuggestion.h"
+#include "Platform/CancellationToken.h"
+
+#include <QAbstractListModel>
+#include <QCoroTask>
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BudgetSuggesting;
+
+struct BudgetRow
+{
+    // Made afresh for every load, so a reload never matches an older row.
+    QString id;
+    BudgetSuggestion suggestion;
+    // As the user sees and edits it; may be empty or not a number.
+    QString amount;
+    // One of PeriodKeys: "weekly", "fortnightly" or "monthly".
+    QString periodType;
+    bool isIncluded = true;
+};
+
+class BudgetSetupViewModel
+    : public QAbstractListModel
+    , public std::enable_shared_from_this<BudgetSetupViewModel>
+{
+    Q_OBJECT
+    // True from creation until the first load ends, and while any later load runs.
+    Q_PROPERTY(bool isLoadingSuggestions READ isLoadingSuggestions NOTIFY loadingChanged)
+    Q_PROPERTY(bool isSaving READ isSaving NOTIFY savingChanged)
+    // A sentence for the screen's footer; empty when there is nothing to tell.
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged)
+
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        CategoryNameRole,
+        AmountRole,
+        PeriodTypeRole,
+        IsIncludedRole,
+        // The typical spend in the display currency, whole units: "$410".
+        TypicalSpendTextRole,
+    };
+
+    struct Dependencies
+    {
+        std::shared_ptr<BudgetSuggesting> service;
+        std::function<void()> markBudgetsSetUp;
+        // Used both to show and to read back amounts, so it must not change under a row.
+        QLocale locale;
+        std::function<QString()> displayCurrency;
+
+        // The shared gamification service, router and currency store, and the locale of the
+        // application's language at the moment of the call.
+        static Dependencies standard();
+    };
+
+    static std::shared_ptr<BudgetSetupViewModel> create(Dependencies dependencies);
+    ~BudgetSetupViewModel() override;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    const QList<BudgetRow> &rows() const { return m_rows; }
+    bool isLoadingSuggestions() const { return m_isLoadingSuggestions; }
+    bool isSaving() const { return m_isSaving; }
+    QString error() const { return m_error; }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+
+    // Replaces every row (and its edits) with the service's suggestions; a failure gives no rows.
+    QCoro::Task<> load();
+    // True when the step is done: every included row was created, or none was included. Never
+    // throws; a refusal is told through `error`.
+    QCoro::Task<bool> saveAll();
+    // Marks the step done without creating anything.
+    void skip();
+
+    // An id that matches no row changes nothing.
+    Q_INVOKABLE void toggle(const QString &id);
+    Q_INVOKABLE void updateAmount(const QString &id, const QString &amount);
+    // Moving to another period replaces the amount with that period's suggestion.
+    Q_INVOKABLE void updatePeriod(const QString &id, const QString &periodType);
+
+    // Decimal wire text in the locale's own form with at most two fraction digits ("1.234,5");
+    // text that is not a plain decimal comes back unchanged.
+    static QString displayAmountText(const QString &decimalText, const QLocale &locale);
+    // What the service is sent for an amount the user edited: "%.2f" text in the C locale, or
+    // none when it does not read as a finite number that stays above zero at two decimals.
+    static std::optional<QString> wireAmountText(const QString &amount, const QLocale &locale);
+
+Q_SIGNALS:
+    void loadingChanged();
+    void savingChanged();
+    void errorChanged();
+    void isEmptyChanged();
+
+private:
+    explicit BudgetSetupViewModel(Dependencies dependencies);
+
+    QString suggestedAmountText(const BudgetSuggestion &suggestion, const QString &period) const;
+    void replaceRows(QList<BudgetRow> rows);
+    void removeRows(const QList<QString> &ids);
+    void changeRow(const QString &id, const std::function<bool(BudgetRow &)> &change);
+    void setLoading(bool loading);
+    void setSaving(bool saving);
+    void setError(const QString &error);
+
+    const Dependencies m_dependencies;
+    QList<BudgetRow> m_rows;
+    bool m_isLoadingSuggestions = true;
+    bool m_isSaving = false;
+    QString m_error;
+    // Last: destroying the model stops its load first.
+    Async::CancellationScope m_scope;
+};

@@ -1,0 +1,232 @@
+#include "ViewModels/Onboarding/ConnectBankModel.h"
+
+#include "App/AppRouter.h"
+#include "App/AppRouting.h"
+#include "Models/BankConnection.h"
+#include "Models/PaginatedResponse.h"
+#include "Platform/Async.h"
+#include "Platform/UserDefaults.h"
+#include "Services/AnalyticsTracking.h"
+#include "Services/BankRegionStore.h"
+#include "Services/BankingService.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using Phase = BankConnectState::Phase;
+
+namespace {
+
+// Long enough for "You're connected." to be read before the sheet goes.
+constexpr auto closeAfterConnected = 1200ms;
+
+// Keeps the service alive until its answer, which may outlive a screen that stopped waiting.
+QCoro::Task<PaginatedResponse<BankConnection>>
+requestConnections(std::shared_ptr<BankingService> banking)
+{
+    auto fetching = banking->fetchConnections();
+    co_return co_await fetching;
+}
+
+std::optional<QString> systemRegion()
+{
+    const QLocale locale = QLocale::system();
+    if (locale.territory() == QLocale::AnyTerritory)
+        return std::nullopt;
+    return QLocale::territoryToCode(locale.territory());
+}
+
+} // namespace
+
+ConnectBankModel::ConnectBankModel(Use use, Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_use(use)
+    , m_dependencies(std::move(dependencies))
+    , m_flow(std::make_unique<BankConnectViewModel>(m_dependencies.authLinks,
+                                                    m_dependencies.banking, m_dependencies.clock))
+    , m_regionStore(BankRegionStore::create(m_dependencies.regions, m_dependencies.defaults))
+{
+    QObject::connect(m_regionStore.get(), &BankRegionStore::phaseChanged, this,
+                     &ConnectBankModel::regionAreaChanged);
+    QObject::connect(m_flow.get(), &BankConnectViewModel::stateChanged, this, [this] {
+        Q_EMIT flowStateChanged();
+        // A bank still awaiting its first data keeps the sheet open for "Got it".
+        if (isAdditional() && m_flow->phase() == Phase::connected
+            && !m_flow->isAwaitingFirstData()) {
+            auto closing = closeAfterConnecting();
+        }
+    });
+}
+
+ConnectBankModel::~ConnectBankModel() = default;
+
+std::unique_ptr<ConnectBankModel> ConnectBankModel::forApplication(Use use)
+{
+    // The service keeps nothing but the client, so one serves every capability.
+    const auto banking = std::make_shared<BankingService>();
+    Dependencies dependencies;
+    dependencies.authLinks = banking;
+    dependencies.regions = banking;
+    dependencies.banking = banking;
+    dependencies.defaults = UserDefaults::standard();
+    dependencies.deviceRegion = &systemRegion;
+    dependencies.skipBankStep = [] {
+        if (const auto router = AppRouter::shared())
+            router->setBankStepOwed(false);
+    };
+    return std::make_unique<ConnectBankModel>(use, std::move(dependencies));
+}
+
+ConnectBankModel::RegionArea ConnectBankModel::regionArea() const
+{
+    const auto &phase = m_regionStore->phase();
+    switch (phase.kind()) {
+    case BankRegionStore::PhaseKind::loading:
+        return RegionArea::Spinner;
+    case BankRegionStore::PhaseKind::unavailable:
+        return RegionArea::ConnectButton;
+    case BankRegionStore::PhaseKind::loaded:
+        break;
+    }
+    return phase.list()->regions.isEmpty() ? RegionArea::NoRegions : RegionArea::Picker;
+}
+
+bool ConnectBankModel::isBusy() const
+{
+    switch (m_flow->phase()) {
+    case Phase::loadingLink:
+    case Phase::awaitingConsent:
+    case Phase::polling:
+    case Phase::connected:
+        return true;
+    case Phase::idle:
+    case Phase::error:
+        break;
+    }
+    return false;
+}
+
+bool ConnectBankModel::showsOverlay() const
+{
+    return m_flow->phase() == Phase::polling || m_flow->phase() == Phase::connected;
+}
+
+void ConnectBankModel::shown()
+{
+    const auto token = m_lifetime.token();
+    auto loading = m_regionStore->load(token);
+    if (!isAdditional()) {
+        auto checking = endStepIfAlreadyConnected(token);
+    }
+    if (isOnboardingStep())
+        trackAnalyticsEvent(AnalyticsEvent::onboardingBankViewed);
+}
+
+void ConnectBankModel::chooseRegion(const QString &code)
+{
+    auto connecting = connectInRegion(code);
+}
+
+void ConnectBankModel::connectWithDeviceRegion()
+{
+    auto connecting = connectFromDevice();
+}
+
+void ConnectBankModel::notNow()
+{
+    if (isAdditional()) {
+        Q_EMIT dismissRequested();
+        return;
+    }
+    // The bank arrived while the screen was up; the step ends on its own.
+    if (const auto *router = AppRouting::shared(); router && router->hasBankConnection())
+        return;
+    trackAnalyticsEvent(AnalyticsEvent::onboardingBankSkipped);
+    m_dependencies.skipBankStep();
+}
+
+void ConnectBankModel::consentDismissed()
+{
+    auto closing = m_flow->consentSheetClosed();
+}
+
+void ConnectBankModel::acknowledgeConnected()
+{
+    if (isAdditional())
+        Q_EMIT dismissRequested();
+    if (auto *router = AppRouting::shared())
+        router->didConnectBank();
+}
+
+QCoro::Task<> ConnectBankModel::connectInRegion(QString code)
+{
+    const auto alive = m_lifetime.token();
+    const auto regions = m_regionStore;
+    const std::optional<QString> suggested
+            = regions->phase().list() ? regions->phase().list()->suggested : std::nullopt;
+    if (isOnboardingStep())
+        trackAnalyticsEvent(AnalyticsEvent::onboardingBankConnectTapped,
+                            regionAnalyticsParameters(code, suggested));
+    auto connecting = m_flow->connect(code, suggested);
+    co_await connecting;
+    if (alive.isCancelled() || m_flow->phase() != Phase::error)
+        co_return;
+    auto loading = regions->load(alive);
+    co_await loading;
+}
+
+QCoro::Task<> ConnectBankModel::connectFromDevice()
+{
+    const auto alive = m_lifetime.token();
+    const auto region = m_dependencies.deviceRegion();
+    if (m_flow->phase() == Phase::error) {
+        const auto regions = m_regionStore;
+        auto loading = regions->load(alive);
+        co_await loading;
+        // A list that loads now shows its picker: the user chooses there.
+        if (alive.isCancelled() || regions->phaseKind() == BankRegionStore::PhaseKind::loaded)
+            co_return;
+    }
+    if (isOnboardingStep()) {
+        AnalyticsParameters parameters;
+        if (region)
+            parameters.insert(u"region"_s, *region);
+        trackAnalyticsEvent(AnalyticsEvent::onboardingBankConnectTapped, parameters);
+    }
+    auto connecting = m_flow->connect(region);
+    co_await connecting;
+}
+
+QCoro::Task<> ConnectBankModel::closeAfterConnecting()
+{
+    const auto alive = m_lifetime.token();
+    try {
+        auto pausing = m_dependencies.clock.sleep(closeAfterConnected, alive);
+        co_await pausing;
+    } catch (const Async::Cancelled &) {
+        co_return;
+    }
+    Q_EMIT dismissRequested();
+}
+
+QCoro::Task<> ConnectBankModel::endStepIfAlreadyConnected(Async::CancellationToken token)
+{
+    try {
+        auto listing = Async::withCancellation(requestConnections(m_dependencies.banking), token);
+        const auto page = co_await listing;
+        const bool connected
+                = std::ranges::any_of(page.results, [](const BankConnection &connection) {
+                      return connection.status == BankConnectionStatus::connected;
+                  });
+        if (connected) {
+            if (auto *router = AppRouting::shared())
+                router->didConnectBank();
+        }
+    } catch (const std::exception &) {
+        // Without the list the user connects a bank as if none were there.
+    }
+}

@@ -1,0 +1,55 @@
+// The first-run intro: which of its pages shows, the moves between them, "Skip", and the report
+// of every page the user sees. The four feature pages come first, the goals page last.
+//
+// Main thread only. Nothing outlives the intro: a new model starts at the first page again.
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+
+#include <functional>
+
+class IntroViewModel : public QObject
+{
+    Q_OBJECT
+    // From 0 (the first feature page) to goalsIndex.
+    Q_PROPERTY(int page READ page NOTIFY pageChanged)
+    Q_PROPERTY(int pageCount READ pageCount CONSTANT)
+    Q_PROPERTY(int goalsIndex READ goalsIndex CONSTANT)
+    // "Skip" is offered on the feature pages; the goals page has its own way on.
+    Q_PROPERTY(bool showsSkip READ showsSkip NOTIFY pageChanged)
+    // One map per feature page, in page order: "page" (its index), "macImageName", "heading",
+    // "body" and "imageDescription", in the language of the moment.
+    Q_PROPERTY(QVariantList features READ features NOTIFY featuresChanged)
+
+public:
+    // finishIntro ends the intro for good; the host moves on by itself.
+    explicit IntroViewModel(std::function<void()> finishIntro, QObject *parent = nullptr);
+
+    int page() const { return m_page; }
+    int pageCount() const;
+    int goalsIndex() const;
+    bool showsSkip() const { return m_page < goalsIndex(); }
+    QVariantList features() const;
+
+    // The intro came on screen: reports the page shown, once for the life of the model.
+    Q_INVOKABLE void shown();
+    // A swipe or an arrow key: moves by step pages, held within the first and the last.
+    Q_INVOKABLE void step(int step);
+    // A page dot: shows that page; an index outside the pages changes nothing.
+    Q_INVOKABLE void selectPage(int index);
+    // Reports the page it was skipped from, then finishes the intro, goals page and all.
+    Q_INVOKABLE void skip();
+
+Q_SIGNALS:
+    void pageChanged();
+    void featuresChanged();
+
+private:
+    void setPage(int page);
+    void reportPageViewed() const;
+
+    const std::function<void()> m_finishIntro;
+    int m_page = 0;
+    bool m_wasShown = false;
+};

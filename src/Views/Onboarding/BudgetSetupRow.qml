@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// The card of one suggested budget: the include mark with the category's name, the period
+// switch, and, while included, the amount field and what the user usually spends. The field keeps
+// its own text so that typing never moves the caret; it takes the row's amount only when that
+// differs, as after a period change.
+RaisedCard {
+    id: card
+
+    required property string rowId
+    required property string categoryName
+    required property string amount
+    required property string periodType
+    required property bool isIncluded
+    required property string typicalSpendText
+    property string currencySymbol
+
+    signal toggled()
+    signal amountEdited(string text)
+    signal periodPicked(string periodType)
+
+    objectName: "budget-row-" + categoryName
+    implicitHeight: column.implicitHeight + 32
+    cornerRadius: 16
+
+    Behavior on implicitHeight {
+        NumberAnimation {
+            duration: 150
+            easing.type: Easing.OutQuad
+        }
+    }
+
+    onAmountChanged: {
+        if (amountField.text !== amount)
+            amountField.text = amount
+    }
+
+    ColumnLayout {
+        id: column
+
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 12
+
+        RowLayout {
+            spacing: 10
+
+            AbstractButton {
+                objectName: "budget-row-toggle"
+                implicitWidth: 22
+                implicitHeight: 22
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: card.categoryName
+                Accessible.checked: card.isIncluded
+                onClicked: card.toggled()
+
+                contentItem: Symbol {
+                    name: card.isIncluded ? "checkmark.circle.fill" : "circle"
+                    size: 22
+                    color: card.isIncluded ? Theme.palette.brand : Theme.palette.secondaryText
+                    opacity: card.isIncluded ? 1 : 0.4
+                }
+            }
+            Text {
+                objectName: "budget-row-name"
+                Layout.fillWidth: true
+                text: card.categoryName
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: card.isIncluded ? Theme.palette.text : Theme.palette.secondaryText
+                opacity: card.isIncluded ? 1 : 0.5
+            }
+        }
+
+        GlassSegmentedPicker {
+            Layout.fillWidth: true
+            enabled: card.isIncluded
+            opacity: enabled ? 1 : 0.5
+            options: ["weekly", "fortnightly", "monthly"]
+            selection: card.periodType
+            label: qsTr("Period")
+            identifier: "budget-row-period"
+            title: option => option === "weekly" ? qsTr("Weekly")
+                           : option === "fortnightly" ? qsTr("Fortnightly") : qsTr("Monthly")
+            onChosen: option => card.periodPicked(option)
+        }
+
+        RowLayout {
+            visible: card.isIncluded
+            spacing: 0
+
+            Text {
+                text: card.currencySymbol
+                textFormat: Text.PlainText
+                font.pixelSize: 19
+                font.weight: Font.Bold
+                color: Theme.palette.text
+            }
+            TextField {
+                id: amountField
+
+                objectName: "budget-row-amount"
+                Layout.fillWidth: true
+                text: card.amount
+                placeholderText: "0.00"
+                font.pixelSize: 19
+                font.weight: Font.Bold
+                color: Theme.palette.text
+                placeholderTextColor: Theme.palette.secondaryText
+                leftPadding: 2
+                background: null
+                Accessible.name: qsTr("Amount for %1").arg(card.categoryName)
+                onTextEdited: card.amountEdited(text)
+            }
+        }
+
+        RowLayout {
+            visible: card.isIncluded
+            spacing: 4
+            opacity: 0.7
+
+            Symbol {
+                name: "info.circle"
+                size: 11
+                color: Theme.palette.secondaryText
+            }
+            Text {
+                objectName: "budget-row-hint"
+                Layout.fillWidth: true
+                text: qsTr("Usually about %1 a month").arg(card.typicalSpendText)
+                textFormat: Text.PlainText
+                font.pixelSize: 10
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
+                maximumLineCount: 1
+                color: Theme.palette.secondaryText
+            }
+        }
+    }
+}

@@ -1,0 +1,318 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// Links a bank: asks where the bank is, opens the bank's consent page, and covers itself with
+// the syncing overlay until the connection is live. The onboarding bank step and the sheet that
+// adds or reconnects a bank are the same screen; the flags tell them apart.
+Item {
+    id: view
+
+    property bool isAdditional: false
+    property bool isOnboardingStep: false
+    // Made for the screen from the flags when none is given; tests give their own.
+    property ConnectBankModel model: null
+
+    // The screen is done: an added bank's sheet closes.
+    signal dismissed()
+
+    function dismiss() {
+        dismissed()
+        for (let item = parent; item; item = item.parent) {
+            if (item instanceof SheetChrome) {
+                item.dismiss()
+                return
+            }
+        }
+    }
+
+    objectName: "connect-bank-view"
+    implicitWidth: 520
+    implicitHeight: 760
+    // The screen closes itself: after "Not now", after a connection, or after "Got it".
+    Sheet.closesItself: true
+
+    Component.onCompleted: {
+        if (!model)
+            model = ConnectBankModels.create(isOnboardingStep, view)
+        model.shown()
+    }
+
+    Connections {
+        target: view.model
+        function onDismissRequested() { view.dismiss() }
+    }
+
+    AppBackground {
+        anchors.fill: parent
+        columns: ScreenColumns.Readable
+
+        ScrollView {
+            id: scroll
+
+            objectName: "connect-bank-scroll"
+            anchors.fill: parent
+            contentWidth: availableWidth
+            ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+            ColumnLayout {
+                id: content
+
+                width: scroll.availableWidth
+                spacing: 0
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    Layout.topMargin: 48
+                    Layout.bottomMargin: 36
+                    spacing: 8
+
+                    Text {
+                        objectName: "connect-bank-title"
+                        Layout.fillWidth: true
+                        text: view.isOnboardingStep ? qsTr("See your money\nfirst.")
+                                                    : qsTr("Connect your\nbank.")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: 31
+                        font.weight: Font.Black
+                        font.letterSpacing: -0.8
+                        color: Theme.palette.text
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    Text {
+                        objectName: "connect-bank-subtitle"
+                        Layout.fillWidth: true
+                        text: view.isOnboardingStep
+                              ? qsTr("Connect a bank now and your accounts and spending are ready when you start. You can skip this.")
+                              : qsTr("Link your accounts so Orvanta can build your financial picture.")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: Math.ceil(fontInfo.pixelSize * 1.2) + 3
+                        font.pixelSize: 14
+                        color: Theme.palette.secondaryText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+
+                ErrorBanner {
+                    objectName: "connect-bank-error"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    Layout.bottomMargin: visible ? 20 : 0
+                    message: view.model && view.model.hasError ? view.model.flow.errorMessage : ""
+                }
+
+                BankConnectBenefits {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    Layout.bottomMargin: 40
+                    compact: view.isOnboardingStep
+                }
+
+                Loader {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    sourceComponent: {
+                        if (!view.model)
+                            return spinner
+                        switch (view.model.regionArea) {
+                        case ConnectBankModel.RegionArea.ConnectButton:
+                            return connectButton
+                        case ConnectBankModel.RegionArea.Picker:
+                            return picker
+                        case ConnectBankModel.RegionArea.NoRegions:
+                            return noRegions
+                        default:
+                            return spinner
+                        }
+                    }
+                }
+
+                TextLink {
+                    objectName: "connect-bank-not-now"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 8
+                    text: qsTr("Not now")
+                    color: Theme.palette.secondaryText
+                    enabled: view.model !== null && !view.model.isBusy
+                    onClicked: view.model.notNow()
+                }
+
+                RowLayout {
+                    objectName: "connect-bank-security"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 16
+                    Layout.bottomMargin: 48
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    spacing: 6
+                    opacity: 0.6
+
+                    Symbol {
+                        name: "lock.fill"
+                        size: 11
+                        color: Theme.palette.secondaryText
+                    }
+                    Text {
+                        Layout.maximumWidth: content.width - 48 - 17
+                        text: qsTr("256-bit encrypted · Your credentials never touch our servers")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: 10
+                        color: Theme.palette.secondaryText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+            }
+        }
+    }
+
+    BankSyncingOverlay {
+        anchors.fill: parent
+        opacity: shown ? 1 : 0
+        visible: opacity > 0
+        isConnected: view.model !== null && view.model.isConnected
+        isAwaitingFirstData: view.model !== null && view.model.flow.isAwaitingFirstData
+        onAcknowledged: view.model.acknowledgeConnected()
+
+        readonly property bool shown: view.model !== null && view.model.showsOverlay
+
+        Behavior on opacity {
+            NumberAnimation { duration: 300; easing.type: Easing.OutCubic }
+        }
+    }
+
+    Component {
+        id: spinner
+
+        BusyIndicator {
+            objectName: "connect-bank-regions-loading"
+            running: true
+        }
+    }
+
+    Component {
+        id: noRegions
+
+        Text {
+            objectName: "connect-bank-no-regions"
+            text: qsTr("Connecting a bank is not available right now. Please try again later.")
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            font.pixelSize: 13
+            color: Theme.palette.secondaryText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
+    Component {
+        id: connectButton
+
+        PrimaryActionButton {
+            objectName: "connect-bank-connect"
+            text: view.model.hasError ? qsTr("Try Again") : qsTr("Connect Bank")
+            busy: view.model.isLoadingLink
+            onClicked: view.model.connectWithDeviceRegion()
+        }
+    }
+
+    Component {
+        id: picker
+
+        ColumnLayout {
+            spacing: 12
+
+            Text {
+                objectName: "connect-bank-region-heading"
+                Layout.fillWidth: true
+                text: qsTr("Where is your bank?")
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: Theme.palette.text
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Repeater {
+                model: view.model.regionStore.regions
+
+                delegate: Loader {
+                    required property var modelData
+
+                    Layout.fillWidth: true
+                    sourceComponent: modelData.isSuggested ? suggestedRegion : otherRegion
+                }
+            }
+        }
+    }
+
+    // The region the service suggests: the one main action of the picker.
+    Component {
+        id: suggestedRegion
+
+        PrimaryActionButton {
+            objectName: "connect-bank-region-" + parent.modelData.code
+            text: parent.modelData.flag + " " + parent.modelData.name
+            accessibleName: parent.modelData.name
+            enabled: !view.model.isLoadingLink
+            busy: view.model.flow.connectingRegion === parent.modelData.code
+            onClicked: view.model.chooseRegion(parent.modelData.code)
+        }
+    }
+
+    Component {
+        id: otherRegion
+
+        Button {
+            id: regionButton
+
+            objectName: "connect-bank-region-" + parent.modelData.code
+            text: parent.modelData.flag + " " + parent.modelData.name
+            Accessible.name: parent.modelData.name
+            enabled: !view.model.isLoadingLink
+            topPadding: 14
+            bottomPadding: 14
+            font.pixelSize: 17
+
+            contentItem: Text {
+                text: regionButton.text
+                textFormat: Text.PlainText
+                font: regionButton.font
+                color: Theme.palette.brand
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                opacity: regionButton.enabled ? 1 : 0.45
+            }
+            background: Rectangle {
+                implicitHeight: 50
+                radius: 12
+                color: Qt.alpha(Theme.palette.brand, regionButton.down ? 0.22 : 0.14)
+            }
+
+            BusyIndicator {
+                anchors.centerIn: parent
+                width: 20
+                height: 20
+                padding: 0
+                visible: view.model.flow.connectingRegion === regionButton.parent.modelData.code
+                running: visible
+            }
+
+            onClicked: view.model.chooseRegion(parent.modelData.code)
+        }
+    }
+}

@@ -1,0 +1,85 @@
+import QtQuick
+import Pelfin
+
+// The first-run intro: four feature pages, then the question of what the user wants help with.
+// The user pages by a horizontal swipe, the arrow keys or the dots; "Skip" ends it early. The
+// intro ends only through the router, and its host moves on by itself. It keeps nothing: a new
+// intro starts at its first page.
+AppBackground {
+    id: introView
+
+    readonly property IntroScreen screen: IntroScreen {}
+    readonly property IntroViewModel pages: screen.pages
+
+    objectName: "intro"
+    columns: ScreenColumns.Readable
+
+    Item {
+        anchors.fill: parent
+
+        IntroSwipeArea {
+            anchors.fill: parent
+            onStepped: step => introView.pages.step(step)
+        }
+
+        PagedTabView {
+            id: pager
+
+            objectName: "intro-pages"
+            anchors.fill: parent
+            selection: introView.pages.page
+
+            Repeater {
+                model: introView.pages.features
+
+                delegate: IntroFeaturePage {
+                    required property var modelData
+                    readonly property int tag: modelData.page
+
+                    objectName: "intro-page-" + tag
+                    width: pager.width
+                    height: pager.height
+                    heading: modelData.heading
+                    body: modelData.body
+                    imageName: modelData.macImageName
+                    imageDescription: modelData.imageDescription
+                }
+            }
+            OnboardingGoalsPage {
+                readonly property int tag: introView.pages.goalsIndex
+
+                width: pager.width
+                height: pager.height
+                screen: introView.screen
+                shown: introView.pages.page === tag
+            }
+        }
+
+        TextLink {
+            objectName: "intro-skip"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.topMargin: 24
+            anchors.rightMargin: 24
+            visible: introView.pages.showsSkip
+            text: qsTr("Skip")
+            color: Theme.palette.secondaryText
+            onClicked: introView.pages.skip()
+        }
+
+        PageDots {
+            objectName: "intro-dots"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+            count: introView.pages.pageCount
+            selection: introView.pages.page
+            dotSize: 8
+            spacing: 8
+            inactiveColor: Theme.palette.fieldBorder
+            onPicked: index => introView.pages.selectPage(index)
+        }
+    }
+
+    Component.onCompleted: pages.shown()
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Pelfin
+
+// A picture of one of the application's screens, framed as a window: rounded, edged with a
+// quiet line and lifted by a soft shadow, always in the 1200 : 820 proportion of the pictures.
+Item {
+    id: frame
+
+    // A picture among the intro's images.
+    property string imageName
+    // What the picture shows, for assistive technology.
+    property string description
+
+    implicitWidth: 640
+    implicitHeight: width / (1200 / 820)
+    Accessible.role: Accessible.Graphic
+    Accessible.name: description
+    // The shadow needs a shader; the software renderer draws the frame without it.
+    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+    layer.effect: DropShadow {
+        color: Qt.rgba(0, 0, 0, 0.2)
+        radius: 12
+        samples: 25
+        verticalOffset: 6
+        transparentBorder: true
+    }
+
+    RaisedCard {
+        anchors.fill: parent
+        cornerRadius: 12
+
+        Image {
+            objectName: "intro-picture"
+            width: frame.width
+            height: frame.height
+            source: frame.imageName.length > 0 ? "images/" + frame.imageName + ".png" : ""
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+            Accessible.ignored: true
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.palette.fieldBorder
+        antialiasing: true
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import Pelfin
+
+// One choice of the goals page: the service's title and subtitle in a rounded card that a click
+// picks or un-picks. A picked card is tinted, edged in the brand colour and ticked.
+AbstractButton {
+    id: card
+
+    property string title
+    property string subtitle
+    property bool picked
+
+    padding: 12
+    implicitHeight: Math.max(64, implicitContentHeight + topPadding + bottomPadding)
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.description: subtitle
+    Accessible.selectable: true
+    Accessible.selected: picked
+
+    background: Rectangle {
+        radius: 14
+        antialiasing: true
+        color: card.picked ? Qt.rgba(Theme.palette.brand.r, Theme.palette.brand.g,
+                                     Theme.palette.brand.b, 0.12)
+                           : "transparent"
+        border.width: card.picked ? 2 : 1
+        border.color: card.picked ? Theme.palette.brand : Theme.palette.fieldBorder
+    }
+
+    contentItem: Column {
+        spacing: 4
+
+        Text {
+            width: parent.width
+            text: card.title
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+            color: Theme.palette.text
+        }
+        Text {
+            width: parent.width
+            text: card.subtitle
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 10
+            color: Theme.palette.secondaryText
+        }
+    }
+
+    Symbol {
+        objectName: "onboarding-goal-tick"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 8
+        visible: card.picked
+        name: "checkmark.circle.fill"
+        size: 14
+        color: Theme.palette.brand
+    }
+}

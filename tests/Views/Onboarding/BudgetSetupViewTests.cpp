@@ -1,0 +1,142 @@
+#include "Views/ViewTest.h"
+
+#include "TestSupport/FakeBudgetSuggesting.h"
+#include "TestSupport/RunTask.h"
+#include "Views/Onboarding/BudgetSetup.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using TestSupport::budgetSuggestion;
+using TestSupport::runUntil;
+using TestSupport::SentBudget;
+
+namespace {
+
+class BudgetSetupViewTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        m_service->suggestions = {
+                budgetSuggestion(u"groceries"_s,
+                                 {{u"monthly"_s, u"812.5"_s}, {u"weekly"_s, u"187.5"_s}}),
+                budgetSuggestion(u"dining"_s, {{u"monthly"_s, u"120"_s}}),
+        };
+    }
+
+    void TearDown() override
+    {
+        BudgetSetup::overrideDependencies(std::nullopt);
+        ViewTest::TearDown();
+    }
+
+    // The screen in the given number format, once its suggestions have loaded.
+    QQuickItem *show(const QLocale &locale)
+    {
+        BudgetSetup::overrideDependencies(BudgetSetupViewModel::Dependencies {
+                .service = m_service,
+                .markBudgetsSetUp = [this] { ++m_markedDone; },
+                .locale = locale,
+                .displayCurrency = [] { return u"AUD"_s; },
+        });
+        QQuickItem *view = m_view.load(u"BudgetSetupView"_s, {}, QSize(460, 720));
+        if (view)
+            runUntil([&] { return !m_view.find(u"budget-setup-loading"_s)->isVisible(); });
+        m_view.settle();
+        return view;
+    }
+
+    QQuickItem *amountField(const QString &category)
+    {
+        QQuickItem *row = m_view.find(u"budget-row-"_s + category);
+        return row ? row->findChild<QQuickItem *>(u"budget-row-amount"_s) : nullptr;
+    }
+
+    std::shared_ptr<TestSupport::FakeBudgetSuggesting> m_service
+            = std::make_shared<TestSupport::FakeBudgetSuggesting>();
+    int m_markedDone = 0;
+};
+
+TEST_F(BudgetSetupViewTest, AmountsShowInTheLocaleAndGoOutInWireFormWhileTypingKeepsTheCaret)
+{
+    QQuickItem *view = show(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_TRUE(view);
+    QSignalSpy finished(view, SIGNAL(finished()));
+    QQuickItem *field = amountField(u"GROCERIES"_s);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->property("text").toString(), u"812,5"_s);
+    m_view.screenshot(u"budget-setup-rows-de"_s);
+
+    field->forceActiveFocus();
+    field->setProperty("cursorPosition", 3);
+    m_view.type(u"budget-row-amount"_s, u"0"_s);
+    EXPECT_EQ(field->property("text").toString(), u"8120,5"_s);
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_EQ(field->property("cursorPosition").toInt(), 4);
+
+    m_view.click(u"budget-setup-save"_s);
+    runUntil([&] { return !finished.isEmpty(); });
+
+    EXPECT_EQ(m_service->sent,
+              (QList<SentBudget> {{u"groceries"_s, u"8120.50"_s, u"monthly"_s},
+                                  {u"dining"_s, u"120.00"_s, u"monthly"_s}}));
+    EXPECT_EQ(m_markedDone, 1);
+}
+
+TEST_F(BudgetSetupViewTest, APeriodChangeReplacesTheTypedAmount)
+{
+    ASSERT_TRUE(show(QLocale(QLocale::English, QLocale::Australia)));
+    QQuickItem *field = amountField(u"GROCERIES"_s);
+    ASSERT_TRUE(field);
+    m_view.type(u"budget-row-amount"_s, u"9"_s);
+    EXPECT_NE(field->property("text").toString(), u"812.5"_s);
+
+    m_view.click(u"budget-row-period-weekly"_s);
+    m_view.settle();
+
+    EXPECT_EQ(field->property("text").toString(), u"187.5"_s);
+}
+
+TEST_F(BudgetSetupViewTest, AFailedCreationKeepsTheSheetOpenWithTheRowAndAnError)
+{
+    m_service->refusedCategories = {u"dining"_s};
+    QQuickItem *view = show(QLocale(QLocale::English, QLocale::Australia));
+    ASSERT_TRUE(view);
+    QSignalSpy finished(view, SIGNAL(finished()));
+
+    m_view.click(u"budget-setup-save"_s);
+    runUntil([&] { return m_view.find(u"budget-setup-error"_s)->isVisible(); });
+
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_EQ(m_markedDone, 0);
+    EXPECT_FALSE(m_view.find(u"budget-row-GROCERIES"_s));
+    ASSERT_TRUE(amountField(u"DINING"_s));
+    EXPECT_EQ(amountField(u"DINING"_s)->property("text").toString(), u"120"_s);
+    screenshotAll(u"budget-setup-failed"_s);
+}
+
+TEST_F(BudgetSetupViewTest, WithoutSuggestionsItOffersToContinueAndSkipSendsNothing)
+{
+    m_service->failsToSuggest = true;
+    QQuickItem *view = show(QLocale(QLocale::English, QLocale::Australia));
+    ASSERT_TRUE(view);
+    QSignalSpy finished(view, SIGNAL(finished()));
+    EXPECT_TRUE(m_view.find(u"budget-setup-empty"_s)->isVisible());
+    EXPECT_EQ(m_view.find(u"budget-setup-save"_s)->property("text").toString(), u"Continue"_s);
+    screenshotAll(u"budget-setup-empty"_s);
+
+    m_view.click(u"budget-setup-skip"_s);
+
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(m_markedDone, 1);
+    EXPECT_TRUE(m_service->sent.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+#include "Views/ViewTest.h"
+
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RecordingAnalyticsClient.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/Onboarding/FakeOnboardingGoalsService.h"
+#include "Views/Onboarding/IntroScreen.h"
+
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const OnboardingGoals offered {{{u"save"_s, u"Save more"_s, u"Put money aside each payday"_s},
+                                {u"debt"_s, u"Pay off debt"_s, u"Clear what you owe sooner"_s},
+                                {u"track"_s, u"Track spending"_s, u"See where it all goes"_s},
+                                {u"bills"_s, u"Beat the bills"_s, u"Never miss a due date"_s}},
+                               {}};
+
+class IntroViewTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        const auto finishIntro = [this] {
+            ++m_finishes;
+        };
+        IntroScreen::overrideDependencies(IntroScreen::Dependencies {m_service, finishIntro});
+        // The host gives the intro its whole column.
+        m_intro = m_view.load(u"IntroView"_s, {{u"width"_s, 720}, {u"height"_s, 760}}, {720, 760});
+        ASSERT_NE(m_intro, nullptr);
+    }
+
+    void TearDown() override
+    {
+        IntroScreen::overrideDependencies(std::nullopt);
+        ViewTest::TearDown();
+    }
+
+    int page() const
+    {
+        return m_intro->property("pages").value<QObject *>()->property("page").toInt();
+    }
+
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(&m_view.window(), &event);
+        m_view.settle();
+    }
+
+    // One two-finger gesture, its horizontal deltas event by event.
+    void swipe(std::initializer_list<int> deltas)
+    {
+        const QPointF centre(360, 380);
+        const auto send = [&](Qt::ScrollPhase phase, int dx) {
+            QWheelEvent event(centre, centre, QPoint(dx, 0), QPoint(dx * 2, 0), Qt::NoButton,
+                              Qt::NoModifier, phase, false);
+            QCoreApplication::sendEvent(&m_view.window(), &event);
+        };
+        send(Qt::ScrollBegin, 0);
+        for (const int dx : deltas)
+            send(Qt::ScrollUpdate, dx);
+        send(Qt::ScrollEnd, 0);
+        m_view.settle();
+    }
+
+    // The page the pager has selected, whether or not its fade-in has finished.
+    QString shownPage() const
+    {
+        const auto *page
+                = m_view.find(u"intro-pages"_s)->property("selectedPage").value<QQuickItem *>();
+        return page ? page->objectName() : QString();
+    }
+
+    // Clicks its dot and lets the goals page fade in fully.
+    void showGoalsPage()
+    {
+        m_view.click(u"page-dot-4"_s);
+        QQuickItem *goalsPage = m_view.find(u"onboarding-goals"_s);
+        TestSupport::runUntil([&] { return goalsPage->opacity() == 1; });
+    }
+
+    bool shows(const QString &name) const
+    {
+        const QQuickItem *item = m_view.find(name);
+        return item && item->isVisible();
+    }
+
+    QStringList sent() const
+    {
+        QStringList sent;
+        for (const auto &capture : m_analytics.client().captures)
+            sent.append(capture.event + u':' + capture.properties.value(u"page"_s));
+        return sent;
+    }
+
+    TestSupport::RecordingAnalyticsClient::Installation m_analytics;
+    std::shared_ptr<FakeOnboardingGoalsService> m_service
+            = std::make_shared<FakeOnboardingGoalsService>();
+    int m_finishes = 0;
+    QQuickItem *m_intro = nullptr;
+};
+
+TEST_F(IntroViewTest, OpensOnTheFirstPageAndReportsIt)
+{
+    EXPECT_EQ(page(), 0);
+    EXPECT_EQ(shownPage(), u"intro-page-0"_s);
+    EXPECT_FALSE(shows(u"intro-page-1"_s));
+    EXPECT_EQ(sent(), QStringList {u"intro_page_viewed:safe_to_spend"_s});
+    screenshotAll(u"intro-first-page"_s);
+}
+
+TEST_F(IntroViewTest, ArrowKeysTurnOnePageEachAndModifiedOnesNone)
+{
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    EXPECT_EQ(page(), 2);
+    EXPECT_EQ(shownPage(), u"intro-page-2"_s);
+    press(Qt::Key_Left);
+    EXPECT_EQ(page(), 1);
+    press(Qt::Key_Right, Qt::ControlModifier);
+    press(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(page(), 1);
+}
+
+TEST_F(IntroViewTest, ASwipeBeyondTheThresholdTurnsOnePage)
+{
+    swipe({30, 30, 30, 30});
+    EXPECT_EQ(page(), 1) << "one page however long the swipe";
+    swipe({20, 19});
+    EXPECT_EQ(page(), 1) << "a short swipe turns none";
+    swipe({-45});
+    EXPECT_EQ(page(), 0);
+}
+
+TEST_F(IntroViewTest, SkipShowsUntilTheGoalsPageAndFinishesFromTheBudgetsPage)
+{
+    m_view.click(u"page-dot-4"_s);
+    EXPECT_EQ(page(), 4);
+    EXPECT_EQ(shownPage(), u"onboarding-goals"_s);
+    EXPECT_FALSE(shows(u"intro-skip"_s));
+    press(Qt::Key_Left);
+    EXPECT_EQ(page(), 3);
+    ASSERT_TRUE(shows(u"intro-skip"_s));
+
+    m_view.click(u"intro-skip"_s);
+    EXPECT_EQ(m_finishes, 1);
+    EXPECT_EQ(sent().last(), u"intro_skipped:budgets"_s);
+}
+
+TEST_F(IntroViewTest, TheGoalsPageStoresThePicksAndFinishesTheIntro)
+{
+    press(Qt::Key_Right);
+    EXPECT_EQ(m_service->loads.count(), 0);
+    showGoalsPage();
+    ASSERT_EQ(m_service->loads.count(), 1) << "the goals load when their page shows";
+    m_service->loads.answer(0, offered);
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"onboarding-goals-continue"_s), u"Skip for now"_s);
+
+    m_view.click(u"onboarding-goal-track"_s);
+    m_view.click(u"onboarding-goal-save"_s);
+    EXPECT_EQ(m_view.text(u"onboarding-goals-continue"_s), u"Continue"_s);
+    screenshotAll(u"intro-goals"_s);
+
+    m_view.click(u"onboarding-goals-continue"_s);
+    ASSERT_EQ(m_service->sentIDs, QList<QStringList> {(QStringList {u"save"_s, u"track"_s})});
+    EXPECT_EQ(m_finishes, 0) << "not before the picks are stored";
+    m_service->saves.answer(0, offered);
+    m_view.settle();
+    EXPECT_EQ(m_finishes, 1);
+    EXPECT_TRUE(sent().contains(u"onboarding_goals_continued:"_s));
+}
+
+TEST_F(IntroViewTest, AFailedLoadOffersTryAgainAndStillLetsTheUserOn)
+{
+    showGoalsPage();
+    m_service->loads.fail(0);
+    m_view.settle();
+    EXPECT_TRUE(shows(u"onboarding-goals-failure"_s));
+    screenshotAll(u"intro-goals-failed"_s);
+
+    m_view.click(u"onboarding-goals-retry"_s);
+    EXPECT_FALSE(shows(u"onboarding-goals-failure"_s));
+    m_service->loads.answer(1, offered);
+    m_view.settle();
+    EXPECT_TRUE(shows(u"onboarding-goal-debt"_s));
+
+    m_view.click(u"onboarding-goals-continue"_s);
+    EXPECT_EQ(m_finishes, 1);
+    EXPECT_TRUE(m_service->sentIDs.isEmpty());
+}
+
+} // namespace
