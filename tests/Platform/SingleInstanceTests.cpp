@@ -2,6 +2,7 @@
 
 #include "Platform/BrowserOpening.h"
 #include "Platform/WebAuthenticationSession.h"
+#include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 
@@ -16,6 +17,7 @@
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
+using TestSupport::RecordingBrowser;
 using TestSupport::runTask;
 using TestSupport::runUntil;
 
@@ -160,12 +162,6 @@ TEST_F(SingleInstanceTest, ACrashedInstancesLeftoversDoNotKeepTheNextOneFromRunn
     EXPECT_EQ(next->claim(), SingleInstance::Claim::running)
             << "an instance that quit releases the channel";
 }
-
-class RecordingBrowser final : public BrowserOpening
-{
-public:
-    bool openInBrowser(const QUrl &) override { return true; }
-};
 
 TEST_F(SingleInstanceTest, AWaitingWebSignInTakesItsCallbackBeforeTheHandler)
 {

@@ -1,5 +1,6 @@
 #include "Platform/WebAuthenticationSession.h"
 
+#include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/FakeWebAuthenticationSession.h"
 #include "TestSupport/Gate.h"
 #include "TestSupport/QtPrinters.h"
@@ -18,6 +19,7 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using TestSupport::RecordingBrowser;
 using Result = WebAuthenticationSession::Result;
 using Callback = WebAuthenticationSession::Callback;
 
@@ -30,19 +32,6 @@ void PrintTo(const Result &result, std::ostream *out)
 }
 
 namespace {
-
-class RecordingBrowser final : public BrowserOpening
-{
-public:
-    bool openInBrowser(const QUrl &page) override
-    {
-        pages.append(page);
-        return opens;
-    }
-
-    QList<QUrl> pages;
-    bool opens = true;
-};
 
 // The time limit's clock, moved by hand: every sleep waits until the test lets the time pass or
 // its token is cancelled.

@@ -11,6 +11,7 @@
 #include "Services/PendingAnswers.h"
 #include "Services/TokenStore.h"
 #include "Shared/MakerPages.h"
+#include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/FakeMonotonicClock.h"
 #include "TestSupport/FakeOwnerAuthentication.h"
 #include "TestSupport/QtPrinters.h"
@@ -26,6 +27,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using TestSupport::RecordingBrowser;
 using TestSupport::PendingAnswers;
 
 namespace {
@@ -55,18 +57,6 @@ private:
         throw error;
         co_return {};
     }
-};
-
-class RecordingBrowser final : public BrowserOpening
-{
-public:
-    bool openInBrowser(const QUrl &page) override
-    {
-        pages.append(page);
-        return true;
-    }
-
-    QList<QUrl> pages;
 };
 
 struct Session

@@ -3,6 +3,7 @@
 #include "Platform/BrowserOpening.h"
 #include "Platform/SingleInstance.h"
 #include "Platform/WebAuthenticationSession.h"
+#include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Onboarding/WebSignInSession.h"
@@ -18,22 +19,10 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using TestSupport::RecordingBrowser;
 using TestSupport::runUntil;
 
 namespace {
-
-class RecordingBrowser final : public BrowserOpening
-{
-public:
-    bool openInBrowser(const QUrl &page) override
-    {
-        pages.append(page);
-        return opens;
-    }
-
-    QList<QUrl> pages;
-    bool opens = true;
-};
 
 // A window that presents the sheet as the connect-bank screen does, closing it when it asks,
 // and counts the attempts that ended without the link.

@@ -9,10 +9,13 @@
 #include "Services/PendingAnswers.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/RecordingAppRouting.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "ViewModels/Onboarding/ConnectBankModel.h"
+#include "ViewModels/Onboarding/WebSignInSession.h"
+#include "Views/Onboarding/BrowserSheetModel.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -55,10 +58,16 @@ protected:
         ViewTest::SetUp();
         ASSERT_TRUE(m_preferences.isValid());
         BankConsentRelay::setShared(m_relay);
+        BrowserSheetModel::setEnvironment(BrowserSheetModel::Environment {
+                m_browser, [this](const QUrl &link) { m_routed.append(link); }});
+        WebSignInSession::setMakeSession(
+                [browser = m_browser] { return WebAuthenticationSession::inBrowser(browser); });
     }
 
     void TearDown() override
     {
+        WebSignInSession::setMakeSession({});
+        BrowserSheetModel::setEnvironment(std::nullopt);
         BankConsentRelay::setShared({});
         ViewTest::TearDown();
     }
@@ -80,10 +89,23 @@ protected:
         };
         m_model = new ConnectBankModel(ConnectBankModel::Use::additionalBank,
                                        std::move(dependencies));
-        QQuickItem *view = m_view.load(
-                u"ConnectBankView"_s,
-                {{u"isAdditional"_s, true}, {u"model"_s, QVariant::fromValue(m_model)}},
-                QSize(520, 820));
+        // The screen over a sheet host, as the window presents it.
+        QQuickItem *view = m_view.loadSource(R"(
+                import QtQuick
+                import Pelfin
+                Item {
+                    property ConnectBankModel model
+                    anchors.fill: parent
+                    ConnectBankView {
+                        anchors.fill: parent
+                        isAdditional: true
+                        model: parent.model
+                        sheetHost: host
+                    }
+                    SheetHost { id: host; anchors.fill: parent }
+                })",
+                                             {{u"model"_s, QVariant::fromValue(m_model)}},
+                                             QSize(520, 820));
         if (!view)
             return nullptr;
         // As the screen's own model is: it goes with the screen.
@@ -113,6 +135,9 @@ protected:
             std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
             []() -> QCoro::Task<> { co_return; }, QUrl(u"http://127.0.0.1:9/"_s)}};
     TestSupport::RecordingAppRouting m_router;
+    std::shared_ptr<TestSupport::RecordingBrowser> m_browser
+            = std::make_shared<TestSupport::RecordingBrowser>();
+    QList<QUrl> m_routed;
     ConnectBankModel *m_model = nullptr;
 };
 
@@ -234,6 +259,26 @@ TEST_F(ConnectBankViewTest, GotItIsOfferedOnlyWhileTheFirstDataIsOnItsWay)
     QSignalSpy acknowledgements(overlay, SIGNAL(acknowledged()));
     m_view.click(u"connected-got-it"_s);
     EXPECT_EQ(acknowledgements.count(), 1);
+}
+
+TEST_F(ConnectBankViewTest, TheConsentPageOpensInTheBrowserSheetAndCancelClosesIt)
+{
+    ASSERT_TRUE(show(BankRegionList {{australia, newZealand}, u"AU"_s}));
+    m_view.click(u"connect-bank-region-AU"_s);
+    m_services->links.answer(0, AuthLinkResponse {u"https://consent.bank.example/start"_s});
+    ASSERT_TRUE(runUntil([&] { return m_model->flow()->phase() == Phase::awaitingConsent; }));
+
+    ASSERT_TRUE(m_view.waitFor(u"browser-sheet-cancel"_s));
+    ASSERT_TRUE(runUntil([&] { return !m_browser->pages.isEmpty(); }));
+    EXPECT_EQ(m_browser->pages, QList<QUrl> {QUrl(u"https://consent.bank.example/start"_s)});
+    m_view.screenshot(u"ConnectBankView-consent-waiting"_s);
+
+    m_view.click(u"browser-sheet-cancel"_s);
+    ASSERT_TRUE(runUntil([&] { return !m_model->flow()->showConsentSheet(); }));
+    m_view.settle();
+    EXPECT_FALSE(m_view.find(u"browser-sheet"_s));
+    EXPECT_TRUE(m_routed.isEmpty());
+    EXPECT_EQ(m_browser->pages.size(), 1) << "the page is opened once";
 }
 
 } // namespace
