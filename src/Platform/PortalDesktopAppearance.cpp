@@ -1,5 +1,7 @@
 #include "Platform/PortalDesktopAppearance.h"
 
+#include "Platform/Logging.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -36,8 +38,14 @@ PortalDesktopAppearance::PortalDesktopAppearance(const QDBusConnection &bus, QOb
         return;
     // Matched on the portal's own path and interface, whoever sends it: no other service uses
     // them, and a portal reached without a bus (a direct connection) has no name to match.
-    m_bus.connect(QString(), portalPath, settingsInterface, u"SettingChanged"_s, this,
-                  SLOT(settingChanged(QString, QString, QDBusVariant)));
+    // The slot is found by its signature, whose types must be known by name by then; nothing
+    // else may have named QDBusVariant yet in this process.
+    qRegisterMetaType<QDBusVariant>();
+    if (!m_bus.connect(QString(), portalPath, settingsInterface, u"SettingChanged"_s, this,
+                       SLOT(settingChanged(QString, QString, QDBusVariant)))) {
+        qCWarning(lcPlatform) << "Cannot follow the desktop's appearance:"
+                              << m_bus.lastError().message();
+    }
     read(u"ReadOne"_s);
 }
 
