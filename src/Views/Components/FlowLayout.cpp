@@ -21,7 +21,7 @@ bool takesPlace(const QQuickItem *item)
 } // namespace
 
 FlowLayout::FlowLayout(QQuickItem *parent)
-    : QQuickItem(parent)
+    : ChildLayoutItem(parent)
 { }
 
 void FlowLayout::setSpacing(qreal spacing)
@@ -31,39 +31,6 @@ void FlowLayout::setSpacing(qreal spacing)
     m_spacing = spacing;
     polish();
     Q_EMIT spacingChanged();
-}
-
-void FlowLayout::componentComplete()
-{
-    QQuickItem::componentComplete();
-    polish();
-}
-
-void FlowLayout::itemChange(ItemChange change, const ItemChangeData &data)
-{
-    switch (change) {
-    case ItemChildAddedChange:
-        // Layout waits for the next polish, so that a burst of changes costs one pass.
-        connect(data.item, &QQuickItem::implicitWidthChanged, this, &QQuickItem::polish);
-        connect(data.item, &QQuickItem::implicitHeightChanged, this, &QQuickItem::polish);
-        connect(data.item, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
-        polish();
-        break;
-    case ItemChildRemovedChange:
-        disconnect(data.item, nullptr, this, nullptr);
-        polish();
-        break;
-    default:
-        break;
-    }
-    QQuickItem::itemChange(change, data);
-}
-
-void FlowLayout::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (!qFuzzyCompare(newGeometry.width(), oldGeometry.width()))
-        polish();
 }
 
 void FlowLayout::updatePolish()

@@ -7,10 +7,12 @@
 // a width it keeps everything on one line and its implicit width is that line's.
 #pragma once
 
+#include "Views/Components/ChildLayoutItem.h"
+
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-class FlowLayout : public QQuickItem
+class FlowLayout : public ChildLayoutItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -27,9 +29,6 @@ Q_SIGNALS:
     void spacingChanged();
 
 protected:
-    void componentComplete() override;
-    void itemChange(ItemChange change, const ItemChangeData &data) override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void updatePolish() override;
 
 private:

@@ -3,39 +3,8 @@
 #include <algorithm>
 
 SquareAtLeast::SquareAtLeast(QQuickItem *parent)
-    : QQuickItem(parent)
+    : ChildLayoutItem(parent)
 { }
-
-void SquareAtLeast::componentComplete()
-{
-    QQuickItem::componentComplete();
-    polish();
-}
-
-void SquareAtLeast::itemChange(ItemChange change, const ItemChangeData &data)
-{
-    switch (change) {
-    case ItemChildAddedChange:
-        connect(data.item, &QQuickItem::implicitWidthChanged, this, &QQuickItem::polish);
-        connect(data.item, &QQuickItem::implicitHeightChanged, this, &QQuickItem::polish);
-        polish();
-        break;
-    case ItemChildRemovedChange:
-        disconnect(data.item, nullptr, this, nullptr);
-        polish();
-        break;
-    default:
-        break;
-    }
-    QQuickItem::itemChange(change, data);
-}
-
-void SquareAtLeast::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        polish();
-}
 
 void SquareAtLeast::updatePolish()
 {

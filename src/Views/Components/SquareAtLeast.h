@@ -6,10 +6,12 @@
 // Without a width of its own (nobody sized it) the width is the child's implicit width.
 #pragma once
 
+#include "Views/Components/ChildLayoutItem.h"
+
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-class SquareAtLeast : public QQuickItem
+class SquareAtLeast : public ChildLayoutItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -18,8 +20,5 @@ public:
     explicit SquareAtLeast(QQuickItem *parent = nullptr);
 
 protected:
-    void componentComplete() override;
-    void itemChange(ItemChange change, const ItemChangeData &data) override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void updatePolish() override;
 };

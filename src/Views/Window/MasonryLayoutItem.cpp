@@ -3,7 +3,7 @@
 #include "ViewModels/Window/MasonryLayout.h"
 
 MasonryLayoutItem::MasonryLayoutItem(QQuickItem *parent)
-    : QQuickItem(parent)
+    : ChildLayoutItem(parent)
 {
     setImplicitWidth(MasonryLayout::fixedWidth(m_columns));
 }
@@ -34,28 +34,6 @@ void MasonryLayoutItem::setOverlap(double overlap)
     m_overlap = overlap;
     Q_EMIT overlapChanged();
     polish();
-}
-
-void MasonryLayoutItem::itemChange(ItemChange change, const ItemChangeData &data)
-{
-    if (change == ItemChildAddedChange)
-        watch(data.item);
-    if (change == ItemChildAddedChange || change == ItemChildRemovedChange)
-        polish();
-    QQuickItem::itemChange(change, data);
-}
-
-void MasonryLayoutItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width())
-        polish();
-}
-
-void MasonryLayoutItem::watch(QQuickItem *child)
-{
-    connect(child, &QQuickItem::implicitHeightChanged, this, &QQuickItem::polish);
-    connect(child, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
 }
 
 void MasonryLayoutItem::updatePolish()

@@ -3,10 +3,12 @@
 // height takes no turn. Without a width of its own it is as wide as the centred columns allow.
 #pragma once
 
+#include "Views/Components/ChildLayoutItem.h"
+
 #include <QQuickItem>
 #include <QtQml/qqml.h>
 
-class MasonryLayoutItem : public QQuickItem
+class MasonryLayoutItem : public ChildLayoutItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(MasonryLayout)
@@ -30,13 +32,9 @@ Q_SIGNALS:
     void overlapChanged();
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData &data) override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void updatePolish() override;
 
 private:
-    void watch(QQuickItem *child);
-
     int m_columns = 2;
     double m_rowSpacing = 0;
     double m_overlap = 24;
