@@ -204,7 +204,7 @@ TEST_F(ConfettiOverlayTest, withoutAClickItDismissesItselfOnceAfterItsDisplayTim
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->property("displayTime").toInt(), 3500);
 
-    QQuickItem *view = loadScreen({{u"displayTime"_s, 150}});
+    QQuickItem *view = loadScreen({{u"displayTime"_s, 800}});
     ASSERT_TRUE(view);
     EXPECT_EQ(dismissals(view), 0);
     EXPECT_TRUE(runUntil([&] { return dismissals(view) > 0; }));
@@ -214,7 +214,8 @@ TEST_F(ConfettiOverlayTest, withoutAClickItDismissesItselfOnceAfterItsDisplayTim
 
 TEST_F(ConfettiOverlayTest, aClickDismissesAtOnceAndTheDisplayTimerNeverFiresAfterIt)
 {
-    QQuickItem *view = loadScreen({{u"displayTime"_s, 150}});
+    // Times long enough that a loaded machine still clicks before the first one runs out.
+    QQuickItem *view = loadScreen({{u"displayTime"_s, 1500}});
     ASSERT_TRUE(view);
     m_view.click(u"confetti-dismiss-area"_s);
     EXPECT_EQ(dismissals(view), 1);
@@ -222,10 +223,10 @@ TEST_F(ConfettiOverlayTest, aClickDismissesAtOnceAndTheDisplayTimerNeverFiresAft
 
     // The screen celebrates again before the first overlay's time is over: that time passing
     // must not close the new one.
-    view->setProperty("displayTime", 400);
+    view->setProperty("displayTime", 3000);
     view->setProperty("showing", true);
     m_view.settle();
-    runFor(200);
+    runFor(1700);
     EXPECT_EQ(dismissals(view), 1);
     EXPECT_TRUE(view->property("showing").toBool());
     EXPECT_TRUE(runUntil([&] { return dismissals(view) == 2; }));
