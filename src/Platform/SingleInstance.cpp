@@ -173,6 +173,7 @@ void SingleInstance::acceptConnections()
                 deadline->stop();
                 socket->write(acceptedReply.data(), acceptedReply.size());
                 socket->disconnectFromServer();
+                Q_EMIT launchedAgain();
                 for (qsizetype index = 0; index < accepted.size(); ++index)
                     deliver(message->links.at(index), accepted.at(index));
                 return;

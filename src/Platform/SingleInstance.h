@@ -82,6 +82,10 @@ public:
     static QCoro::Task<> forward(QString channelPath, QStringList links);
 
 Q_SIGNALS:
+    // Another launch reached this instance with an accepted message, links or none: the user
+    // started the application again and expects its window. Emitted before the links are
+    // delivered.
+    void launchedAgain();
     // A forwarded message was refused (too long, too many links, malformed, too slow or another
     // user); `reason` says which, for the log and for tests.
     void connectionRefused(const QString &reason);

@@ -76,6 +76,27 @@ TEST_F(SingleInstanceTest, ASecondLaunchForwardsItsLinkToTheRunningInstanceOnce)
             << "in order, each once";
 }
 
+TEST_F(SingleInstanceTest, EveryAcceptedLaunchIsAnnouncedBeforeItsLinksEvenWithoutLinks)
+{
+    ASSERT_EQ(m_running->claim(), SingleInstance::Claim::running);
+    qsizetype linksWhenAnnounced = -1;
+    QSignalSpy launches(m_running.get(), &SingleInstance::launchedAgain);
+    QObject::connect(m_running.get(), &SingleInstance::launchedAgain,
+                     [&] { linksWhenAnnounced = received.size(); });
+
+    runTask(SingleInstance::forward(m_path, {}));
+    EXPECT_EQ(launches.size(), 1);
+    EXPECT_TRUE(received.isEmpty());
+
+    runTask(SingleInstance::forward(m_path, {u"lumbry://budgets"_s}));
+    EXPECT_EQ(launches.size(), 2);
+    EXPECT_EQ(linksWhenAnnounced, 0);
+    EXPECT_EQ(received.size(), 1);
+
+    sendRaw("not a link\n\n");
+    EXPECT_EQ(launches.size(), 2) << "a refused message is no launch";
+}
+
 TEST_F(SingleInstanceTest, TheRunningInstanceRefusesABadMessageWholeAndKeepsListening)
 {
     ASSERT_EQ(m_running->claim(), SingleInstance::Claim::running);
