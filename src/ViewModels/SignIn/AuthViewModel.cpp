@@ -279,6 +279,15 @@ void AuthViewModel::returnToSignInAfterVerification()
     router().pushAuthRoute(AuthRoute::of(AuthRoute::login));
 }
 
+void AuthViewModel::clearScreenMessages()
+{
+    setError(std::nullopt);
+    if (m_passwordResetSent) {
+        m_passwordResetSent = false;
+        Q_EMIT passwordResetSentChanged();
+    }
+}
+
 void AuthViewModel::setLoading(bool loading)
 {
     if (m_isLoading == loading)

@@ -50,7 +50,7 @@ class AuthViewModel
     // The sentences shown as an error and as information; empty when there is none.
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
     Q_PROPERTY(QString notice READ noticeText NOTIFY noticeChanged)
-    // The reset e-mail was asked for; it stays true for the model's life.
+    // The reset e-mail was asked for; it stays true until the user moves to another screen.
     Q_PROPERTY(bool passwordResetSent READ passwordResetSent NOTIFY passwordResetSentChanged)
 
 public:
@@ -88,6 +88,9 @@ public:
     const std::optional<QString> &notice() const { return m_notice; }
     QString noticeText() const { return m_notice.value_or(QString()); }
     bool passwordResetSent() const { return m_passwordResetSent; }
+    // The user moved to another sign-in screen: a message meant for the last one must not show
+    // on the next, so the error goes and the reset e-mail counts as not asked for.
+    void clearScreenMessages();
 
     // The account just made, kept in memory for the sign-in that follows its confirmation.
     const std::optional<QString> &pendingVerificationEmail() const

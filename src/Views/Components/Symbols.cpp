@@ -161,6 +161,7 @@ constexpr std::array table {
         SymbolGlyph {u"rosette", 0xe7af}, // workspace_premium
         SymbolGlyph {u"scope", 0xe1b3}, // gps_fixed
         SymbolGlyph {u"shield.fill", 0xe9e0}, // shield
+        SymbolGlyph {u"sidebar.left", 0xe949}, // vertical_split
         SymbolGlyph {u"sidebar.trailing", 0xf114}, // view_sidebar
         SymbolGlyph {u"slider.horizontal.3", 0xe429}, // tune
         SymbolGlyph {u"sparkle.magnifyingglass", 0xf02f}, // manage_search

@@ -1,0 +1,81 @@
+#include "App/AppDelegate.h"
+
+#include "BuildInfo.h"
+#include "Services/AnalyticsClient.h"
+#include "Services/AnalyticsTracking.h"
+#include "Services/AttributionTokenStore.h"
+#include "Services/CrashReporting.h"
+
+#include <QGuiApplication>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <string_view>
+
+namespace {
+
+// A setting the build left empty or unexpanded is no setting.
+bool isConfigured(std::string_view value)
+{
+    return !value.empty() && !value.starts_with("$(");
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_dependencies(std::move(dependencies))
+{ }
+
+AppDelegate *AppDelegate::forApplication(QObject *parent)
+{
+    auto *delegate
+            = new AppDelegate({.state = MacAppState::shared(), .lock = AppLock::shared()}, parent);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, delegate,
+            &AppDelegate::applicationStateChanged);
+    return delegate;
+}
+
+void AppDelegate::finishLaunching()
+{
+    if (isConfigured(BuildInfo::crashReporterDsn))
+        startCrashReporting();
+    AnalyticsClient::start();
+    trackAnalyticsEvent(AnalyticsEvent::appOpened);
+    // Off the main thread: a platform source of the token may take its time, and nothing waits
+    // for it.
+    QThreadPool::globalInstance()->start([] { AttributionTokenStore::shared().prefetch(); });
+}
+
+void AppDelegate::startReopenLoop(int attempts)
+{
+    if (attempts > 0)
+        QTimer::singleShot(m_dependencies.reopenInterval, this,
+                           [this, attempts] { attemptReopen(attempts); });
+}
+
+void AppDelegate::attemptReopen(int attemptsLeft)
+{
+    if (m_dependencies.state->isMainWindowOpen())
+        return;
+    if (m_dependencies.state->reopenMainWindow())
+        return;
+    startReopenLoop(attemptsLeft - 1);
+}
+
+void AppDelegate::applicationStateChanged(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationActive) {
+        m_dependencies.state->setActive(true);
+        m_dependencies.state->reopenMainWindow();
+        m_dependencies.lock->lockIfAwayTooLong();
+    } else {
+        m_dependencies.state->setActive(false);
+        m_dependencies.lock->noteLeftForeground();
+    }
+}
+
+void AppDelegate::reopen()
+{
+    m_dependencies.state->reopenMainWindow();
+}

@@ -1,0 +1,222 @@
+#include "App/LumbryApp.h"
+
+#include "App/AppDelegate.h"
+#include "App/AppRouter.h"
+#include "App/MacAppState.h"
+#include "App/SettingsRouter.h"
+#include "App/WindowFitter.h"
+#include "Platform/Logging.h"
+#include "Platform/SingleInstance.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
+#include "Shared/LinkParser.h"
+#include "Shared/SharedIdentifiers.h"
+#include "Views/ViewEngine.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QQmlComponent>
+#include <QSystemTrayIcon>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <cstdio>
+#include <exception>
+
+Q_IMPORT_QML_PLUGIN(PelfinPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QUrl mainWindowSource(u"qrc:/qt/qml/Pelfin/App/MainWindow.qml"_s);
+const QUrl settingsWindowSource(u"qrc:/qt/qml/Pelfin/App/SettingsWindow.qml"_s);
+
+QSet<QString> acceptedSchemes()
+{
+    QSet<QString> schemes = LinkParser::appURLSchemes();
+    schemes.insert(u"https"_s);
+    return schemes;
+}
+
+// "-apiBaseURL", as the argument domain reads launch settings.
+bool isSettingKey(const QString &argument)
+{
+    return argument.size() > 1 && argument.front() == u'-' && argument.at(1).isLetter();
+}
+
+// The links among the launch arguments, in order: what the channel accepts, leaving out the
+// values of "-key value" settings (such as "-apiBaseURL https://…").
+QStringList launchLinks(const QStringList &arguments, const SingleInstance &channel)
+{
+    QStringList links;
+    for (qsizetype index = 0; index < arguments.size(); ++index) {
+        const QString &argument = arguments.at(index);
+        if (isSettingKey(argument)) {
+            if (index + 1 < arguments.size() && !isSettingKey(arguments.at(index + 1)))
+                ++index;
+            continue;
+        }
+        if (channel.acceptedLink(argument))
+            links.append(argument);
+        else
+            qCWarning(lcPlatform) << "Ignoring a launch argument that is not a link of ours:"
+                                  << argument;
+    }
+    return links;
+}
+
+void bringForward(QWindow *window)
+{
+    window->show();
+    window->raise();
+    window->requestActivate();
+}
+
+} // namespace
+
+LumbryApp::LumbryApp(QObject *parent)
+    : QObject(parent)
+{ }
+
+LumbryApp::~LumbryApp()
+{
+    // The window state outlives the application object.
+    MacAppState::shared()->setMainWindowOpener({});
+}
+
+int LumbryApp::run()
+{
+    QGuiApplication::setDesktopFileName(SharedIdentifiers::bundleIdentifier());
+    const QString channelPath
+            = SingleInstance::defaultChannelPath(SharedIdentifiers::bundleIdentifier());
+    m_singleInstance = std::make_unique<SingleInstance>(
+            channelPath, acceptedSchemes(), [this](const QUrl &link) { openLink(link); });
+    const QStringList links = launchLinks(QCoreApplication::arguments().mid(1), *m_singleInstance);
+    if (m_singleInstance->claim() == SingleInstance::Claim::anotherIsRunning)
+        return forwardToRunningInstance(channelPath, links);
+
+    ViewEngine::prepareApplication();
+    QGuiApplication::setWindowIcon(QIcon(u":/icons/app.pelfin.Pelfin.png"_s));
+    m_delegate = AppDelegate::forApplication(this);
+    m_delegate->finishLaunching();
+
+    if (!loadMainWindow())
+        return 1;
+    installTrayIcon();
+    const auto settingsRouter = SettingsRouter::shared();
+    connect(settingsRouter.get(), &SettingsRouter::isOpenRequestedChanged, this,
+            &LumbryApp::serveSettingsRequest);
+    // A request raised before the main window existed waits for it.
+    serveSettingsRequest();
+
+    // Starting the application again while it runs is how a closed window is asked back.
+    connect(m_singleInstance.get(), &SingleInstance::launchedAgain, m_delegate,
+            &AppDelegate::reopen);
+    m_delegate->startReopenLoop();
+    for (const QString &link : links)
+        m_singleInstance->open(link);
+    return QApplication::exec();
+}
+
+int LumbryApp::forwardToRunningInstance(const QString &channelPath, const QStringList &links)
+{
+    try {
+        QCoro::waitFor(SingleInstance::forward(channelPath, links));
+        return 0;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "Orvanta is already running but did not take the links: %s\n",
+                     error.what());
+        return 1;
+    }
+}
+
+bool LumbryApp::loadMainWindow()
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    ViewEngine::configure(*m_engine);
+    m_engine->load(mainWindowSource);
+    const QList<QObject *> roots = m_engine->rootObjects();
+    m_mainWindow = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (!m_mainWindow) {
+        qCCritical(lcUi) << "The main window could not be loaded.";
+        return false;
+    }
+    new WindowFitter(m_mainWindow);
+    MacAppState::shared()->setMainWindowOpener([this] { return showMainWindow(); });
+    return true;
+}
+
+bool LumbryApp::showMainWindow()
+{
+    if (!m_mainWindow)
+        return false;
+    bringForward(m_mainWindow);
+    return true;
+}
+
+void LumbryApp::installTrayIcon()
+{
+    // Without a tray there would be no way back to a closed window but to quit from the menus:
+    // closing the last window then quits.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        qCInfo(lcUi) << "No system tray: closing the last window quits.";
+        return;
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+    m_trayMenu = std::make_unique<QMenu>();
+    m_openAction = m_trayMenu->addAction(QString());
+    connect(m_openAction, &QAction::triggered, this, &LumbryApp::showMainWindow);
+    m_trayMenu->addSeparator();
+    m_quitAction = m_trayMenu->addAction(QString());
+    connect(m_quitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
+    retranslateTrayMenu();
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &LumbryApp::retranslateTrayMenu);
+
+    m_trayIcon = new QSystemTrayIcon(QGuiApplication::windowIcon(), this);
+    m_trayIcon->setToolTip(u"Orvanta"_s);
+    m_trayIcon->setContextMenu(m_trayMenu.get());
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    showMainWindow();
+            });
+    m_trayIcon->show();
+}
+
+void LumbryApp::retranslateTrayMenu()
+{
+    m_openAction->setText(AppLanguage::localized("Open Orvanta"));
+    m_quitAction->setText(AppLanguage::localized("Quit Orvanta"));
+}
+
+void LumbryApp::serveSettingsRequest()
+{
+    if (SettingsRouter::shared()->takeOpenRequest())
+        showSettingsWindow();
+}
+
+void LumbryApp::showSettingsWindow()
+{
+    if (!m_settingsWindow) {
+        QQmlComponent component(m_engine.get(), settingsWindowSource);
+        std::unique_ptr<QObject> created(component.create());
+        auto *window = qobject_cast<QQuickWindow *>(created.get());
+        if (!window) {
+            qCCritical(lcUi) << "The settings window could not be loaded:"
+                             << component.errorString();
+            return;
+        }
+        created.release();
+        m_settingsWindow.reset(window);
+    }
+    bringForward(m_settingsWindow.get());
+}
+
+void LumbryApp::openLink(const QUrl &link)
+{
+    MacAppState::shared()->reopenMainWindow();
+    AppRouter::shared()->handleIncomingURL(link);
+}

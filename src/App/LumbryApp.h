@@ -1,0 +1,54 @@
+// The application: its one running instance, its two windows (the main window and the settings
+// window, made when first asked for), its tray icon, and what links reach it.
+//
+// A second launch hands its links to the running instance and exits. The running instance
+// brings its main window back and then handles each link; links on its own command line are
+// handled the same way once its window exists.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+
+class AppDelegate;
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+class SingleInstance;
+
+class LumbryApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LumbryApp(QObject *parent = nullptr);
+    ~LumbryApp() override;
+
+    // Runs the application on the QApplication that exists; gives the process's exit status.
+    int run();
+
+private:
+    int forwardToRunningInstance(const QString &channelPath, const QStringList &links);
+    bool loadMainWindow();
+    bool showMainWindow();
+    void installTrayIcon();
+    void retranslateTrayMenu();
+    void serveSettingsRequest();
+    void showSettingsWindow();
+    void openLink(const QUrl &link);
+
+    std::unique_ptr<SingleInstance> m_singleInstance;
+    AppDelegate *m_delegate = nullptr;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QPointer<QQuickWindow> m_mainWindow;
+    std::unique_ptr<QQuickWindow> m_settingsWindow;
+    std::unique_ptr<QMenu> m_trayMenu;
+    QAction *m_openAction = nullptr;
+    QAction *m_quitAction = nullptr;
+    QSystemTrayIcon *m_trayIcon = nullptr;
+};

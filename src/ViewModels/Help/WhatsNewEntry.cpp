@@ -1,0 +1,31 @@
+#include "ViewModels/Help/WhatsNewEntry.h"
+
+#include "Models/ServerDate.h"
+#include "Shared/DateLabels.h"
+
+#include <QUrl>
+
+#include <utility>
+
+WhatsNewEntry::WhatsNewEntry(WhatsNewItem item)
+    : m_item(std::move(item))
+{ }
+
+QString WhatsNewEntry::ctaLabel() const
+{
+    return offersCallToAction() ? *m_item.ctaLabel : QString();
+}
+
+QString WhatsNewEntry::dateLabel() const
+{
+    const std::optional<QDateTime> published = parseServerDate(m_item.publishedAt);
+    return published ? DateLabels::fullDateLabel(*published) : QString();
+}
+
+bool WhatsNewEntry::offersCallToAction() const
+{
+    if (!m_item.ctaLabel || m_item.ctaLabel->isEmpty() || !m_item.ctaDeepLink)
+        return false;
+    const QUrl link(*m_item.ctaDeepLink, QUrl::StrictMode);
+    return link.isValid() && !link.isRelative();
+}

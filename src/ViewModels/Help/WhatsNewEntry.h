@@ -1,0 +1,46 @@
+// One what's-new item as the screens show it: its texts as the service wrote them, its date in
+// the chosen language, and whether it offers a call-to-action button.
+#pragma once
+
+#include "Models/WhatsNewItem.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+class WhatsNewEntry
+{
+    Q_GADGET
+    Q_PROPERTY(QString id READ id CONSTANT)
+    Q_PROPERTY(QString slug READ slug CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString body READ body CONSTANT)
+    // Empty unless offersCallToAction.
+    Q_PROPERTY(QString ctaLabel READ ctaLabel CONSTANT)
+    Q_PROPERTY(QString dateLabel READ dateLabel CONSTANT)
+    Q_PROPERTY(bool offersCallToAction READ offersCallToAction CONSTANT)
+
+public:
+    WhatsNewEntry() = default;
+    explicit WhatsNewEntry(WhatsNewItem item);
+
+    const WhatsNewItem &item() const { return m_item; }
+    QString id() const { return m_item.id; }
+    QString slug() const { return m_item.slug; }
+    QString title() const { return m_item.title; }
+    QString body() const { return m_item.body; }
+    QString ctaLabel() const;
+    // The full date of the publication in the chosen language; empty when the service's text is
+    // not a date, so the line stays and shows nothing.
+    QString dateLabel() const;
+    // A non-empty label and a link that reads as an absolute address. The store checks the link
+    // again, more strictly, before it opens anything.
+    bool offersCallToAction() const;
+
+    friend bool operator==(const WhatsNewEntry &, const WhatsNewEntry &) = default;
+
+private:
+    WhatsNewItem m_item;
+};
+
+Q_DECLARE_METATYPE(WhatsNewEntry)

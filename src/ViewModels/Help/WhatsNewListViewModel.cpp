@@ -1,0 +1,80 @@
+#include "ViewModels/Help/WhatsNewListViewModel.h"
+
+#include "Platform/Async.h"
+#include "Services/WhatsNewServicing.h"
+
+#include <exception>
+#include <utility>
+
+WhatsNewListViewModel::WhatsNewListViewModel(std::shared_ptr<WhatsNewServicing> service,
+                                             QObject *parent)
+    : QObject(parent)
+    , m_service(std::move(service))
+{ }
+
+QVariantList WhatsNewListViewModel::entries() const
+{
+    QVariantList entries;
+    entries.reserve(m_items.size());
+    for (const WhatsNewEntry &item : m_items)
+        entries.append(QVariant::fromValue(item));
+    return entries;
+}
+
+QCoro::Task<> WhatsNewListViewModel::load()
+{
+    if (m_phase != Phase::Loading)
+        setState(Phase::Loading);
+    auto fetching = fetch(m_lifetime.token());
+    co_await fetching;
+}
+
+QCoro::Task<> WhatsNewListViewModel::refresh()
+{
+    auto fetching = fetch(m_lifetime.token());
+    co_await fetching;
+}
+
+void WhatsNewListViewModel::appeared()
+{
+    m_appearance.renew();
+    if (m_phase != Phase::Loading)
+        setState(Phase::Loading);
+    auto fetching = fetch(m_appearance.token());
+}
+
+void WhatsNewListViewModel::disappeared()
+{
+    m_appearance.cancel();
+}
+
+void WhatsNewListViewModel::startRefresh()
+{
+    auto fetching = fetch(m_lifetime.token());
+}
+
+QCoro::Task<> WhatsNewListViewModel::fetch(Async::CancellationToken token)
+{
+    QList<WhatsNewEntry> items;
+    try {
+        auto asking = Async::withCancellation(m_service->fetchWhatsNew(true), token);
+        const QList<WhatsNewItem> feed = co_await asking;
+        for (const WhatsNewItem &item : feed)
+            items.append(WhatsNewEntry(item));
+    } catch (const Async::Cancelled &) {
+        co_return;
+    } catch (const std::exception &) {
+        setState(Phase::Failed);
+        co_return;
+    }
+    setState(Phase::Loaded, items);
+}
+
+void WhatsNewListViewModel::setState(Phase phase, const QList<WhatsNewEntry> &items)
+{
+    if (m_phase == phase && m_items == items)
+        return;
+    m_phase = phase;
+    m_items = items;
+    Q_EMIT stateChanged();
+}

@@ -1,0 +1,66 @@
+// The what's-new list: the whole feed, seen items included, loaded each time the list comes on
+// screen and refreshed on request. Observers hear of a change only when the state really
+// changed, so a refresh that brings the same items leaves the list as it is.
+//
+// Main thread only. Answers are applied in the order they arrive; a load is stopped when the
+// list leaves the screen, and everything stops with the model.
+#pragma once
+
+#include "Platform/CancellationToken.h"
+#include "ViewModels/Help/WhatsNewEntry.h"
+#include "ViewModels/Window/Refreshable.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QVariantList>
+
+#include <memory>
+
+class WhatsNewServicing;
+
+class WhatsNewListViewModel
+    : public QObject
+    , public Refreshable
+{
+    Q_OBJECT
+    Q_PROPERTY(Phase phase READ phase NOTIFY stateChanged)
+    // The WhatsNewEntry of each item, in the service's order; empty unless loaded.
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY stateChanged)
+
+public:
+    // Capitalised because QML reaches enumerators only by names that start with a capital.
+    enum class Phase { Loading, Loaded, Failed };
+    Q_ENUM(Phase)
+
+    explicit WhatsNewListViewModel(std::shared_ptr<WhatsNewServicing> service,
+                                   QObject *parent = nullptr);
+
+    Phase phase() const { return m_phase; }
+    const QList<WhatsNewEntry> &items() const { return m_items; }
+    QVariantList entries() const;
+
+    // Shows the spinner (unless it shows already) and fetches the feed.
+    QCoro::Task<> load();
+    // Fetches the feed while the current content stays on screen.
+    QCoro::Task<> refresh() override;
+
+    // The list came on screen: a load of its own, which disappeared() stops.
+    Q_INVOKABLE void appeared();
+    Q_INVOKABLE void disappeared();
+    // "Try again" and the Refresh command: each press starts a refresh of its own.
+    Q_INVOKABLE void startRefresh();
+
+Q_SIGNALS:
+    void stateChanged();
+
+private:
+    QCoro::Task<> fetch(Async::CancellationToken token);
+    void setState(Phase phase, const QList<WhatsNewEntry> &items = {});
+
+    const std::shared_ptr<WhatsNewServicing> m_service;
+    Phase m_phase = Phase::Loading;
+    QList<WhatsNewEntry> m_items;
+    Async::CancellationScope m_appearance;
+    Async::CancellationScope m_lifetime;
+};

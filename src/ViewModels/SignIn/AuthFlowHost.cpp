@@ -1,0 +1,117 @@
+#include "AuthFlowHost.h"
+
+#include "App/AppRouter.h"
+#include "ViewModels/SignIn/AuthViewModel.h"
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString typeName(AuthRoute::Kind kind)
+{
+    switch (kind) {
+    case AuthRoute::verifyEmail:
+        return u"VerifyEmailView"_s;
+    case AuthRoute::loginCode:
+        return u"LoginCodeView"_s;
+    case AuthRoute::newPassword:
+        return u"NewPasswordView"_s;
+    case AuthRoute::login:
+        return u"LoginView"_s;
+    case AuthRoute::signup:
+        return u"SignUpView"_s;
+    case AuthRoute::passwordReset:
+        return u"PasswordResetView"_s;
+    }
+    Q_UNREACHABLE();
+}
+
+QVariantMap propertiesFor(const AuthRoute &route)
+{
+    switch (route.kind()) {
+    case AuthRoute::verifyEmail:
+        return {{u"email"_s, route.email()},
+                {u"resendCooldown"_s, AuthFlowHost::verificationResendCooldown}};
+    case AuthRoute::loginCode:
+        return {{u"challengeId"_s, route.challengeId()}, {u"sentTo"_s, route.sentTo()}};
+    case AuthRoute::newPassword:
+        return {{u"code"_s, route.code()}};
+    case AuthRoute::login:
+    case AuthRoute::signup:
+    case AuthRoute::passwordReset:
+        return {};
+    }
+    Q_UNREACHABLE();
+}
+
+// Not tied to the flow: the submission finishes even when the screens change meanwhile, and the
+// model stays alive for it.
+QCoro::Task<> submitVerificationCode(std::shared_ptr<AuthViewModel> model, QString code)
+{
+    model->setVerificationCode(code);
+    auto verifying = model->verifyEmail();
+    co_await verifying;
+}
+
+} // namespace
+
+AuthFlowHost::AuthFlowHost(std::shared_ptr<AppRouter> router,
+                           std::shared_ptr<AuthViewModel> authViewModel, QObject *parent)
+    : QObject(parent)
+    , m_router(std::move(router))
+    , m_authViewModel(std::move(authViewModel))
+{
+    connect(m_router.get(), &AppRouter::authPathChanged, this, [this] {
+        m_authViewModel->clearScreenMessages();
+        Q_EMIT screensChanged();
+    });
+    connect(m_router.get(), &AppRouter::pendingVerificationCodeChanged, this,
+            &AuthFlowHost::takePendingVerificationCode);
+    connect(m_router.get(), &AppRouter::pendingPasswordResetCodeChanged, this,
+            &AuthFlowHost::takePendingPasswordResetCode);
+    takePendingVerificationCode();
+    takePendingPasswordResetCode();
+}
+
+AuthFlowHost::AuthFlowHost(QObject *parent)
+    : AuthFlowHost(AppRouter::shared(), AuthViewModel::create(), parent)
+{ }
+
+AuthFlowHost::~AuthFlowHost() = default;
+
+QVariantList AuthFlowHost::screens() const
+{
+    QVariantList screens;
+    for (const AuthRoute &route : m_router->authPath())
+        screens.append(screenFor(route));
+    return screens;
+}
+
+QVariantMap AuthFlowHost::screenFor(const AuthRoute &route)
+{
+    const QVariantMap properties = propertiesFor(route);
+    QString key = typeName(route.kind());
+    for (auto value = properties.cbegin(); value != properties.cend(); ++value)
+        key += u'\n' + value.key() + u'=' + value.value().toString();
+    return {{u"type"_s, typeName(route.kind())}, {u"key"_s, key}, {u"properties"_s, properties}};
+}
+
+void AuthFlowHost::takePendingVerificationCode()
+{
+    const std::optional<QString> code = m_router->pendingVerificationCode();
+    if (!code)
+        return;
+    m_router->setPendingVerificationCode(std::nullopt);
+    submitVerificationCode(m_authViewModel, *code);
+}
+
+void AuthFlowHost::takePendingPasswordResetCode()
+{
+    const std::optional<QString> code = m_router->pendingPasswordResetCode();
+    if (!code)
+        return;
+    m_router->setPendingPasswordResetCode(std::nullopt);
+    m_router->setAuthPath({AuthRoute::newPasswordWith(*code)});
+}

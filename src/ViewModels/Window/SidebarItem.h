@@ -1,0 +1,29 @@
+// One entry of the main window's sidebar: the title shown, the TabRouter selection it stands for
+// and the symbol beside it. An entry is identified by its selection.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+struct SidebarItem
+{
+    Q_GADGET
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(int selection MEMBER selection)
+    Q_PROPERTY(QString systemImage MEMBER systemImage)
+
+public:
+    // Already in the application's language.
+    QString title;
+    int selection = 0;
+    QString systemImage;
+
+    // The main window's entries in sidebar order, titled in the language chosen at the time of
+    // the call: build them again after a change of language.
+    static QList<SidebarItem> mainWindowEntries();
+    // The title of the entry that stands for `selection`; empty when no entry does.
+    static QString titleFor(const QList<SidebarItem> &items, int selection);
+
+    friend bool operator==(const SidebarItem &, const SidebarItem &) = default;
+};

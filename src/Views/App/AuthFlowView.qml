@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+import Pelfin
+
+// The sign-in screens in one stack that follows the router's sign-in path: the landing screen at
+// its root and one screen per pushed route, all sharing the flow's AuthViewModel. Links, a
+// restored sign-in step and the screens themselves all move it by changing the path.
+Rectangle {
+    id: flow
+
+    readonly property QtObject authViewModel: host.authViewModel
+    // The screen component of each type the host names.
+    readonly property var screenComponents: ({
+        "LoginView": loginView,
+        "SignUpView": signUpView,
+        "VerifyEmailView": verifyEmailView,
+        "LoginCodeView": loginCodeView,
+        "PasswordResetView": passwordResetView,
+        "NewPasswordView": newPasswordView
+    })
+    // The key of each pushed screen, bottom first, as the stack holds them.
+    property var shownKeys: []
+
+    objectName: "auth-flow"
+    color: Theme.palette.surface
+
+    AuthFlowHost {
+        id: host
+        onScreensChanged: flow.followPath()
+    }
+
+    // Keeps the screens the path still holds at the bottom and replaces everything above them;
+    // only the top-most change is animated.
+    function followPath() {
+        const wanted = host.screens
+        let kept = 0
+        while (kept < wanted.length && kept < shownKeys.length
+               && shownKeys[kept] === wanted[kept].key) {
+            ++kept
+        }
+        const pushes = wanted.length - kept
+        if (stack.depth > kept + 1)
+            stack.pop(stack.get(kept), pushes > 0 ? StackView.Immediate : StackView.PopTransition)
+        for (let index = kept; index < wanted.length; ++index) {
+            const screen = wanted[index]
+            const properties = Object.assign({ authViewModel: host.authViewModel },
+                                             screen.properties)
+            stack.push(screenComponents[screen.type], properties,
+                       index === wanted.length - 1 ? StackView.PushTransition
+                                                   : StackView.Immediate)
+        }
+        shownKeys = wanted.map(screen => screen.key)
+    }
+
+    ScreenColumn {
+        anchors.fill: parent
+        columns: ScreenColumns.Readable
+        formWidth: 520
+
+        StackView {
+            id: stack
+            objectName: "auth-stack"
+            anchors.fill: parent
+            initialItem: LandingView {
+                authViewModel: host.authViewModel
+            }
+        }
+    }
+
+    Component.onCompleted: followPath()
+
+    Component {
+        id: loginView
+        LoginView {}
+    }
+    Component {
+        id: signUpView
+        SignUpView {}
+    }
+    Component {
+        id: verifyEmailView
+        VerifyEmailView {}
+    }
+    Component {
+        id: loginCodeView
+        LoginCodeView {}
+    }
+    Component {
+        id: passwordResetView
+        PasswordResetView {}
+    }
+    Component {
+        id: newPasswordView
+        NewPasswordView {}
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import Pelfin
+
+// The lock screen: covers its whole window while the application lock holds and asks for the
+// password the moment it shows, so the desktop's prompt opens without a click. The button asks
+// again after a cancelled or wrong answer. Its creator takes it away once the lock opens.
+Rectangle {
+    id: view
+
+    objectName: "lock-screen"
+    implicitWidth: 480
+    implicitHeight: 400
+    color: Theme.palette.screenBackground
+
+    LockPrompt {
+        id: lockPrompt
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 18
+
+        Symbol {
+            objectName: "lock-screen-symbol"
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "lock.fill"
+            size: 34
+            color: Theme.palette.brand
+        }
+        Text {
+            objectName: "lock-screen-title"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Orvanta is locked")
+            textFormat: Text.PlainText
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+            color: Theme.palette.text
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Button {
+            id: unlockButton
+
+            objectName: "lock-screen-unlock"
+            anchors.horizontalCenter: parent.horizontalCenter
+            enabled: !lockPrompt.prompting
+            text: qsTr("Unlock with %1").arg(lockPrompt.biometryName)
+            leftPadding: 22
+            rightPadding: 22
+            topPadding: 12
+            bottomPadding: 12
+            font.pixelSize: 13
+            font.weight: Font.Medium
+            Accessible.name: text
+
+            background: Rectangle {
+                radius: height / 2
+                color: Theme.palette.brand
+                opacity: !unlockButton.enabled ? 0.45 : unlockButton.down ? 0.8 : 1
+            }
+            contentItem: Text {
+                text: unlockButton.text
+                textFormat: Text.PlainText
+                font: unlockButton.font
+                color: Theme.palette.screenBackground
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            onClicked: lockPrompt.prompt()
+        }
+    }
+
+    Component.onCompleted: lockPrompt.prompt()
+}

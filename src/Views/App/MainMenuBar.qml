@@ -1,0 +1,198 @@
+import QtQuick
+import QtQuick.Controls
+import Pelfin
+
+// The menu bar of both windows. Every item's shortcut works while its menu is closed, in the
+// window that has the keyboard; Close acts on the window the bar serves. The key Linux desktops
+// name Control stands where the menu shortcuts of other desktops name Command.
+MenuBar {
+    id: bar
+
+    // The window whose commands this bar carries; the window it sits in unless told otherwise.
+    property QtObject servedWindow: Window.window
+
+    // Ctrl+0 belongs to the bar rather than to its row, so that it works while the menu is closed
+    // and keeps working whenever the row comes back.
+    property Action reopenMainWindow: Action {
+        objectName: "reopen-main-window"
+        text: MainCommands.productName
+        shortcut: "Ctrl+0"
+        enabled: MainCommands.offersMainWindow
+        onTriggered: MainCommands.reopenMainWindow()
+    }
+
+    objectName: "main-menu-bar"
+    // The bar's own buttons; the menus that open from it draw themselves (AppMenu).
+    palette {
+        window: Theme.palette.surface
+        windowText: Theme.palette.text
+        base: Theme.palette.surface
+        text: Theme.palette.text
+        button: Theme.palette.surface
+        buttonText: Theme.palette.text
+        light: Theme.palette.fieldFill
+        midlight: Theme.palette.fieldFill
+        mid: Theme.palette.fieldBorder
+        dark: Theme.palette.fieldBorder
+        highlight: Theme.palette.brand
+        highlightedText: Theme.palette.surface
+        disabled.windowText: Theme.palette.secondaryText
+        disabled.buttonText: Theme.palette.secondaryText
+        disabled.text: Theme.palette.secondaryText
+    }
+
+    AppMenu {
+        objectName: "application-menu"
+        title: MainCommands.productName
+
+        Action {
+            objectName: "check-for-updates"
+            text: qsTr("Check for Updates…")
+            onTriggered: UpdateCommands.checkForUpdates()
+        }
+        AppMenu.Separator {}
+        Action {
+            objectName: "quit"
+            text: qsTr("Quit %1").arg(MainCommands.productName)
+            shortcut: "Ctrl+Q"
+            onTriggered: Qt.quit()
+        }
+    }
+
+    AppMenu {
+        objectName: "file-menu"
+        title: qsTr("File")
+
+        Action {
+            objectName: "new-budget"
+            text: qsTr("New Budget")
+            shortcut: "Ctrl+N"
+            enabled: MainCommands.sectionCommandsEnabled
+            onTriggered: MainCommands.newBudget()
+        }
+        Action {
+            objectName: "close"
+            text: qsTr("Close")
+            shortcut: "Ctrl+W"
+            onTriggered: MainCommands.close(bar.servedWindow)
+        }
+    }
+
+    AppMenu {
+        objectName: "view-menu"
+        title: qsTr("View")
+
+        Action {
+            objectName: "refresh"
+            text: qsTr("Refresh")
+            shortcut: "Ctrl+R"
+            enabled: MainCommands.mainTabsShowing
+            onTriggered: MainCommands.refresh()
+        }
+        AppMenu.Separator {}
+        // Ctrl+Meta+S belongs to the desktop on most Linux sessions.
+        Action {
+            objectName: "toggle-sidebar"
+            text: MainCommands.sidebarToggleTitle
+            shortcut: "Ctrl+Alt+S"
+            enabled: MainCommands.mainTabsShowing
+            onTriggered: MainCommands.toggleSidebar()
+        }
+    }
+
+    AppMenu {
+        id: goMenu
+
+        objectName: "go-menu"
+        title: qsTr("Go")
+
+        Instantiator {
+            model: MainCommands.goEntries
+            delegate: Action {
+                required property var modelData
+
+                objectName: "go-" + modelData.selection
+                text: modelData.title
+                shortcut: modelData.shortcut
+                enabled: MainCommands.sectionCommandsEnabled
+                onTriggered: MainCommands.go(modelData.selection)
+            }
+            onObjectAdded: (index, action) => goMenu.insertAction(index, action)
+            onObjectRemoved: (index, action) => goMenu.removeAction(action)
+        }
+    }
+
+    AppMenu {
+        id: windowMenu
+
+        // The row that brings the main window back, present only while that window is closed.
+        property AppMenu.Entry reopenRow: null
+
+        objectName: "window-menu"
+        title: qsTr("Window")
+
+        function offerMainWindow(offered: bool) {
+            if (offered === (reopenRow !== null))
+                return;
+            if (offered) {
+                // Made inside the closed menu: a row on screen would take Ctrl+0 from the action,
+                // and a row in no window cannot answer it.
+                reopenRow = reopenRowComponent.createObject(contentItem, {
+                    "action": bar.reopenMainWindow
+                });
+                addItem(reopenRow);
+            } else {
+                // The menu destroys the row only later; it leaves the window at once, so that
+                // nothing finds or draws a row the menu no longer has.
+                removeItem(reopenRow);
+                reopenRow.parent = null;
+                reopenRow = null;
+            }
+        }
+
+        Component.onCompleted: offerMainWindow(MainCommands.offersMainWindow)
+
+        Action {
+            objectName: "minimize"
+            text: qsTr("Minimize")
+            shortcut: "Ctrl+M"
+            enabled: bar.servedWindow !== null
+            onTriggered: bar.servedWindow.showMinimized()
+        }
+        Component {
+            id: reopenRowComponent
+
+            AppMenu.Entry {}
+        }
+        Connections {
+            function onOffersMainWindowChanged() {
+                windowMenu.offerMainWindow(MainCommands.offersMainWindow);
+            }
+
+            target: MainCommands
+        }
+    }
+
+    AppMenu {
+        id: helpMenu
+
+        objectName: "help-menu"
+        title: qsTr("Help")
+
+        // Follows the first entry, the support page.
+        AppMenu.Separator {}
+        Instantiator {
+            model: HelpCommands.entries
+            delegate: AppMenu.Entry {
+                required property var modelData
+
+                objectName: "help-" + modelData.item
+                text: modelData.title
+                enabled: modelData.enabled
+                onTriggered: HelpCommands.perform(modelData.item)
+            }
+            onObjectAdded: (index, item) => helpMenu.insertItem(index === 0 ? 0 : index + 1, item)
+            onObjectRemoved: (index, item) => helpMenu.removeItem(item)
+        }
+    }
+}

@@ -1,0 +1,368 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// The signed-in main window: the sidebar of sections, the selected section's screen and, while
+// it has something to show, the inspector column at the right; around them the window's toolbar,
+// the handoff banner, the prompt sheets (what's new, review) and the help sheets. Every piece of
+// navigation state lives in the shared stores, which MainTabModel reads and writes.
+Item {
+    id: main
+
+    // The window's sheets.
+    property SheetHost sheetHost: ApplicationWindow.window ? ApplicationWindow.window.sheetHost : null
+
+    property Item whatsNewSheet: null
+    property Item reviewSheet: null
+
+    readonly property int toolbarHeight: 44
+
+    objectName: "main-tab-view"
+
+    MainTabModel {
+        id: tabs
+        onWhatsNewSheetChanged: main.syncWhatsNewSheet()
+        onShowsReviewPromptChanged: main.syncReviewSheet()
+        onSelectionChanged: {
+            // A section's screen is made afresh each time it is chosen.
+            detail.active = false
+            detail.active = true
+        }
+    }
+
+    Component.onCompleted: {
+        tabs.appear()
+        syncWhatsNewSheet()
+        syncReviewSheet()
+    }
+
+    function syncWhatsNewSheet() {
+        if (!sheetHost)
+            return
+        if (tabs.showsWhatsNew && whatsNewSheet === null) {
+            whatsNewSheet = sheetHost.present(whatsNewContent,
+                                              { items: tabs.whatsNewItems,
+                                                store: tabs.whatsNew }, () => {
+                whatsNewSheet = null
+                tabs.whatsNewDismissed()
+            })
+        } else if (!tabs.showsWhatsNew && whatsNewSheet !== null) {
+            whatsNewSheet.dismiss()
+        }
+    }
+
+    function syncReviewSheet() {
+        if (!sheetHost)
+            return
+        if (tabs.showsReviewPrompt && reviewSheet === null) {
+            reviewSheet = sheetHost.present(reviewContent, { store: tabs.reviewPrompt }, () => {
+                reviewSheet = null
+                tabs.reviewPromptDismissed()
+            })
+        } else if (!tabs.showsReviewPrompt && reviewSheet !== null) {
+            reviewSheet.dismiss()
+        }
+    }
+
+    Component {
+        id: whatsNewContent
+        WhatsNewSheetView {
+            onCloseRequested: {
+                if (main.whatsNewSheet)
+                    main.whatsNewSheet.dismiss()
+            }
+        }
+    }
+    Component {
+        id: reviewContent
+        ReviewPromptSheet {}
+    }
+
+    HelpPresenter {
+        sheetHost: main.sheetHost
+        surface: HelpSurfaceModel.MainWindow
+    }
+
+    RowLayout {
+        id: split
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            id: sidebar
+            objectName: "sidebar"
+            visible: !SidebarState.isCollapsed
+            Layout.fillHeight: true
+            Layout.minimumWidth: 180
+            Layout.preferredWidth: 210
+            Layout.maximumWidth: 280
+            color: Theme.palette.screenBackground
+
+            ListView {
+                id: sections
+                objectName: "sidebar-list"
+                anchors.fill: parent
+                anchors.topMargin: main.toolbarHeight + 4
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
+                spacing: 2
+                clip: true
+                // The sidebar never takes the keyboard: typing belongs to the section.
+                focus: false
+                activeFocusOnTab: false
+                keyNavigationEnabled: false
+                boundsBehavior: Flickable.StopAtBounds
+                model: tabs.sidebarItems
+
+                delegate: AbstractButton {
+                    id: row
+
+                    required property var modelData
+                    readonly property bool isSelected: modelData.selection === tabs.selection
+                    readonly property int badge: modelData.selection === tabs.recurringEntry
+                                                 ? tabs.recurringBadgeCount : 0
+
+                    objectName: "sidebar-entry-" + modelData.selection
+                    width: ListView.view.width
+                    height: 32
+                    focusPolicy: Qt.NoFocus
+                    checkable: false
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: modelData.title
+                    Accessible.selected: isSelected
+                    onClicked: tabs.selection = modelData.selection
+
+                    background: Rectangle {
+                        radius: 6
+                        color: row.isSelected
+                               ? Qt.rgba(Theme.palette.brand.r, Theme.palette.brand.g,
+                                         Theme.palette.brand.b, 0.18)
+                               : row.hovered ? Theme.palette.fieldFill : "transparent"
+                    }
+                    contentItem: RowLayout {
+                        spacing: 8
+                        Symbol {
+                            Layout.leftMargin: 8
+                            Layout.preferredWidth: 20
+                            horizontalAlignment: Text.AlignHCenter
+                            name: row.modelData.systemImage
+                            size: 16
+                            color: Theme.palette.brand
+                        }
+                        Text {
+                            objectName: "sidebar-title-" + row.modelData.selection
+                            Layout.fillWidth: true
+                            text: row.modelData.title
+                            textFormat: Text.PlainText
+                            font.pixelSize: 13
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 13 * 0.8
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            color: Theme.palette.text
+                        }
+                        Rectangle {
+                            objectName: "sidebar-badge-" + row.modelData.selection
+                            visible: row.badge > 0
+                            Layout.rightMargin: 6
+                            implicitWidth: Math.max(20, badgeText.implicitWidth + 12)
+                            implicitHeight: 18
+                            radius: 9
+                            color: Theme.palette.fieldFill
+                            Text {
+                                id: badgeText
+                                anchors.centerIn: parent
+                                text: row.badge
+                                textFormat: Text.PlainText
+                                font.pixelSize: 11
+                                font.weight: Font.DemiBold
+                                color: Theme.palette.secondaryText
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            visible: sidebar.visible
+            Layout.fillHeight: true
+            implicitWidth: 1
+            color: Theme.palette.fieldBorder
+        }
+
+        Rectangle {
+            id: detailColumn
+            objectName: "detail"
+            Layout.fillHeight: true
+            Layout.fillWidth: true
+            Layout.minimumWidth: 300
+            color: Theme.palette.surface
+
+            Item {
+                id: detailToolbar
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: main.toolbarHeight
+
+                Text {
+                    objectName: "navigation-title"
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.left: parent.left
+                    anchors.leftMargin: SidebarState.isCollapsed ? sidebarToggle.width + 24 : 16
+                    anchors.right: refreshButton.left
+                    text: tabs.navigationTitle
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    color: Theme.palette.text
+                    Accessible.role: Accessible.Heading
+                }
+
+                BarItem {
+                    id: refreshButton
+                    objectName: "refresh-button"
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10
+                    enabled: !tabs.isRefreshing
+                    Accessible.name: qsTr("Refresh")
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: qsTr("Refresh (Ctrl+R)")
+                    contentItem: Item {
+                        implicitWidth: 22
+                        implicitHeight: 22
+                        ToolbarIcon {
+                            anchors.centerIn: parent
+                            visible: !tabs.isRefreshing
+                            name: "arrow.clockwise"
+                        }
+                        BusyIndicator {
+                            objectName: "refresh-progress"
+                            anchors.fill: parent
+                            visible: tabs.isRefreshing
+                            running: visible
+                        }
+                    }
+                    onClicked: tabs.requestRefresh()
+                }
+            }
+
+            Loader {
+                id: detail
+                objectName: "section"
+                anchors.top: detailToolbar.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                // Home, budgets, plan, insights, transactions and recurring: each section
+                // shows its title until its own screen comes.
+                sourceComponent: sectionPlaceholder
+            }
+
+            Component {
+                id: sectionPlaceholder
+                SectionPlaceholder {
+                    title: tabs.navigationTitle
+                }
+            }
+
+            HandoffNoticeHost {
+                anchors.top: detailToolbar.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+            }
+        }
+
+        Rectangle {
+            visible: inspector.visible
+            Layout.fillHeight: true
+            implicitWidth: 1
+            color: Theme.palette.fieldBorder
+        }
+
+        Rectangle {
+            id: inspector
+            objectName: "inspector"
+            visible: TransactionInspector.isOpen
+            Layout.fillHeight: true
+            Layout.minimumWidth: 300
+            Layout.preferredWidth: 360
+            Layout.maximumWidth: 520
+            color: Theme.palette.surface
+            WindowLayout.isSidePanel: true
+
+            RowLayout {
+                id: inspectorToolbar
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                height: main.toolbarHeight
+                spacing: 4
+
+                BarItem {
+                    objectName: "change-category-button"
+                    visible: TransactionInspector.canChangeCategory
+                    Accessible.name: qsTr("Change Category")
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: qsTr("Change category")
+                    contentItem: RowLayout {
+                        spacing: 4
+                        ToolbarIcon { name: "tag" }
+                        Text {
+                            text: qsTr("Change Category")
+                            textFormat: Text.PlainText
+                            font.pixelSize: 13
+                            color: Theme.palette.text
+                        }
+                    }
+                    onClicked: TransactionInspector.requestCategoryChange()
+                }
+                BarItem {
+                    objectName: "close-details-button"
+                    Accessible.name: qsTr("Close Details")
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: qsTr("Close details")
+                    contentItem: Item {
+                        implicitWidth: 22
+                        implicitHeight: 22
+                        ToolbarIcon {
+                            anchors.centerIn: parent
+                            name: "sidebar.trailing"
+                        }
+                    }
+                    onClicked: TransactionInspector.close()
+                }
+            }
+            // The detail screens of a transaction, a tag and a shared-budget purchase belong
+            // below the toolbar; until they exist the column shows only its toolbar.
+        }
+    }
+
+    // Over the sidebar's top while it shows, at the toolbar's leading edge while it is hidden.
+    BarItem {
+        id: sidebarToggle
+        objectName: "sidebar-toggle"
+        x: 10
+        y: (main.toolbarHeight - height) / 2
+        Accessible.name: tabs.sidebarToggleTitle
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: tabs.sidebarToggleHelp
+        contentItem: Item {
+            implicitWidth: 22
+            implicitHeight: 22
+            ToolbarIcon {
+                anchors.centerIn: parent
+                name: "sidebar.left"
+            }
+        }
+        onClicked: tabs.toggleSidebar()
+    }
+}

@@ -1,0 +1,62 @@
+#include "HelpModels.h"
+
+#include "Networking/APIClient.h"
+#include "Services/FeedbackService.h"
+#include "Services/WhatsNewService.h"
+
+#include <QJSEngine>
+
+#include <utility>
+
+namespace {
+
+std::shared_ptr<FeedbackSending> &feedbackOverride()
+{
+    static std::shared_ptr<FeedbackSending> service;
+    return service;
+}
+
+std::shared_ptr<WhatsNewServicing> &whatsNewOverride()
+{
+    static std::shared_ptr<WhatsNewServicing> service;
+    return service;
+}
+
+// Calls from QML would otherwise hand the model to the garbage collector.
+template<typename Model> Model *keptByItsOwner(Model *model)
+{
+    QJSEngine::setObjectOwnership(model, QJSEngine::CppOwnership);
+    return model;
+}
+
+} // namespace
+
+HelpModels::HelpModels(QObject *parent)
+    : QObject(parent)
+{ }
+
+void HelpModels::useServices(std::shared_ptr<FeedbackSending> feedback,
+                             std::shared_ptr<WhatsNewServicing> whatsNew)
+{
+    feedbackOverride() = std::move(feedback);
+    whatsNewOverride() = std::move(whatsNew);
+}
+
+FeedbackFormViewModel *HelpModels::makeFeedbackForm(FeedbackOrigin origin, QObject *owner) const
+{
+    std::shared_ptr<FeedbackSending> service = feedbackOverride();
+    if (!service)
+        service = std::make_shared<FeedbackService>(APIClient::shared());
+    const FeedbackSource source = origin == FeedbackOrigin::ReviewPrompt
+            ? FeedbackSource::reviewPrompt
+            : FeedbackSource::settings;
+    return keptByItsOwner(new FeedbackFormViewModel(source, std::move(service), owner));
+}
+
+WhatsNewListViewModel *HelpModels::makeWhatsNewList(QObject *owner) const
+{
+    std::shared_ptr<WhatsNewServicing> service = whatsNewOverride();
+    if (!service)
+        service = std::make_shared<WhatsNewService>(APIClient::shared());
+    return keptByItsOwner(new WhatsNewListViewModel(std::move(service), owner));
+}

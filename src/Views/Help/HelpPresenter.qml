@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import Pelfin
+
+// Shows, in one window, what the help entries ask of it: the feedback or what's-new sheet
+// requested on its surface, and the "Idea Board" alert for an error raised from it. It checks
+// the idea board when the window's content shows. Place one in each window that offers help.
+Item {
+    id: presenter
+
+    property int surface: HelpSurfaceModel.MainWindow
+    // The window's sheets.
+    required property SheetHost sheetHost
+
+    property Item presentedSheet: null
+
+    objectName: "help-presenter"
+
+    HelpSurfaceModel {
+        id: help
+        surface: presenter.surface
+        onSheetChanged: presenter.presentRequestedSheet()
+    }
+
+    // Installed only in the settings window: a link leaves the sheet for the main window.
+    WhatsNewLinkOpener {
+        id: settingsOpener
+        window: "settings"
+        onOpenRequested: link => help.followLinkInMainWindow(link)
+    }
+
+    Component.onCompleted: {
+        help.appeared()
+        presentRequestedSheet()
+    }
+
+    function presentRequestedSheet() {
+        if (presentedSheet !== null && help.sheet === "") {
+            presentedSheet.dismiss()
+        } else if (presentedSheet === null && help.sheet !== "") {
+            const content = help.sheet === "feedback" ? feedbackSheet : whatsNewSheet
+            presentedSheet = sheetHost.present(content, {}, () => {
+                presentedSheet = null
+                help.sheetDismissed()
+            })
+        }
+    }
+
+    Component {
+        id: feedbackSheet
+        FeedbackFormView {
+            id: feedbackForm
+            vm: HelpModels.makeFeedbackForm(HelpModels.Settings, feedbackForm)
+        }
+    }
+
+    Component {
+        id: whatsNewSheet
+        StackView {
+            id: stack
+            initialItem: WhatsNewListView {
+                id: whatsNewList
+                vm: HelpModels.makeWhatsNewList(whatsNewList)
+                linkOpener: presenter.surface === HelpSurfaceModel.SettingsWindow
+                            ? settingsOpener : null
+                onCloseRequested: help.sheetDismissed()
+            }
+        }
+    }
+
+    Dialog {
+        id: alert
+        objectName: "idea-board-alert"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Idea Board")
+        visible: help.alertMessage !== ""
+        standardButtons: Dialog.NoButton
+        onClosed: help.clearAlert()
+
+        contentItem: Text {
+            text: help.alertMessage
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: Theme.palette.text
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "idea-board-alert-ok"
+                text: qsTr("OK")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+            onRejected: alert.close()
+        }
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// The settings window's "Help" section: the help entries in the Help menu's order, without its
+// divider, each usable as the help centre allows it in the settings window.
+ColumnLayout {
+    id: section
+
+    objectName: "help-settings-section"
+    spacing: 6
+
+    HelpSurfaceModel {
+        id: help
+        surface: HelpSurfaceModel.SettingsWindow
+    }
+
+    Text {
+        text: qsTr("Help")
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        color: Theme.palette.secondaryText
+        Accessible.role: Accessible.Heading
+    }
+
+    Repeater {
+        model: help.entries
+
+        Button {
+            id: entry
+
+            required property var modelData
+
+            objectName: "help-entry-" + modelData.item
+            text: modelData.title
+            enabled: modelData.enabled
+            flat: true
+            leftPadding: 0
+            rightPadding: 0
+            Accessible.name: text
+            Layout.fillWidth: true
+            onClicked: help.perform(modelData.item)
+
+            // The entries line up with the heading, as the rows of a settings list do.
+            contentItem: Text {
+                text: entry.text
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: Theme.palette.text
+                opacity: entry.enabled ? 1 : 0.4
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+        }
+    }
+}

@@ -1,0 +1,132 @@
+#include "HelpSurfaceModel.h"
+
+#include "App/AppRouter.h"
+#include "App/MacAppState.h"
+#include "ViewModels/Help/HelpCenter.h"
+#include "ViewModels/Window/PresentedSheets.h"
+
+#include <QVariantMap>
+#include <QtQml/qqmlinfo.h>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+HelpSurface helpSurface(HelpSurfaceModel::Surface surface)
+{
+    return surface == HelpSurfaceModel::Surface::MainWindow ? HelpSurface::mainWindow
+                                                            : HelpSurface::settingsWindow;
+}
+
+} // namespace
+
+HelpSurfaceModel::HelpSurfaceModel(QObject *parent)
+    : HelpSurfaceModel(HelpCenter::shared(), parent)
+{ }
+
+HelpSurfaceModel::HelpSurfaceModel(std::shared_ptr<HelpCenter> help, QObject *parent)
+    : QObject(parent)
+    , m_help(std::move(help))
+{
+    HelpCenter *center = m_help.get();
+    connect(center, &HelpCenter::visibleItemsChanged, this, &HelpSurfaceModel::entriesChanged);
+    connect(center, &HelpCenter::enablementChanged, this, &HelpSurfaceModel::entriesChanged);
+    connect(center, &HelpCenter::sheetRequestsChanged, this, &HelpSurfaceModel::sheetChanged);
+    connect(center, &HelpCenter::ideaBoardSurfaceChanged, this, &HelpSurfaceModel::alertChanged);
+    connect(center->ideaBoard(), &IdeaBoardViewModel::errorChanged, this,
+            &HelpSurfaceModel::alertChanged);
+    connect(MacAppState::shared().get(), &MacAppState::isMainWindowOpenChanged, this,
+            &HelpSurfaceModel::entriesChanged);
+    watchWindowSheets();
+}
+
+HelpSurfaceModel::~HelpSurfaceModel() = default;
+
+void HelpSurfaceModel::setSurface(Surface surface)
+{
+    if (m_surface == surface)
+        return;
+    m_surface = surface;
+    watchWindowSheets();
+    Q_EMIT surfaceChanged();
+    Q_EMIT entriesChanged();
+    Q_EMIT sheetChanged();
+    Q_EMIT alertChanged();
+}
+
+PresentedSheets *HelpSurfaceModel::windowSheets() const
+{
+    return m_surface == Surface::MainWindow ? PresentedSheets::main()
+                                            : PresentedSheets::secondary();
+}
+
+void HelpSurfaceModel::watchWindowSheets()
+{
+    disconnect(m_depthConnection);
+    m_depthConnection = connect(windowSheets(), &PresentedSheets::depthChanged, this,
+                                &HelpSurfaceModel::entriesChanged);
+}
+
+QVariantList HelpSurfaceModel::entries() const
+{
+    const HelpSurface::Value surface = helpSurface(m_surface).value();
+    const bool isMainWindowOpen = MacAppState::shared()->isMainWindowOpen();
+    const int depth = windowSheets()->depth();
+    QVariantList entries;
+    for (const HelpItem &item : m_help->visibleItems()) {
+        entries.append(QVariantMap {
+                {u"item"_s, item.rawValue()},
+                {u"title"_s, item.title()},
+                {u"enabled"_s, m_help->isEnabled(item.value(), surface, isMainWindowOpen, depth)},
+        });
+    }
+    return entries;
+}
+
+QString HelpSurfaceModel::sheet() const
+{
+    const std::optional<HelpSheet> &sheet = m_help->sheetRequests().on(helpSurface(m_surface));
+    return sheet ? sheet->rawValue() : QString();
+}
+
+QString HelpSurfaceModel::alertMessage() const
+{
+    if (m_help->ideaBoardSurface() != helpSurface(m_surface))
+        return {};
+    return m_help->ideaBoard()->errorText();
+}
+
+void HelpSurfaceModel::appeared()
+{
+    auto checking = m_help->loadIdeaBoard(m_surface == Surface::MainWindow, m_lifetime.token());
+}
+
+void HelpSurfaceModel::perform(const QString &item)
+{
+    for (const HelpItem &entry : m_help->visibleItems()) {
+        if (entry.rawValue() == item) {
+            m_help->perform(entry.value(), helpSurface(m_surface).value());
+            return;
+        }
+    }
+    qmlWarning(this) << "no help entry named" << item;
+}
+
+void HelpSurfaceModel::sheetDismissed()
+{
+    m_help->dismissSheet(helpSurface(m_surface).value());
+}
+
+void HelpSurfaceModel::clearAlert()
+{
+    m_help->ideaBoard()->clearError();
+}
+
+void HelpSurfaceModel::followLinkInMainWindow(const QUrl &link)
+{
+    m_help->dismissSheet(HelpSurface::settingsWindow);
+    MacAppState::shared()->reopenMainWindow();
+    AppRouter::shared()->handleIncomingURL(link);
+}

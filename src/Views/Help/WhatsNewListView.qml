@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls
+import Pelfin
+
+// The whole what's-new feed, seen items included, loaded each time the list comes on screen.
+// Shown inside a StackView, onto which a row pushes the item's detail.
+Item {
+    id: list
+
+    required property WhatsNewListViewModel vm
+    // The window's opener of call-to-action links; none leaves them to the what's-new store.
+    property WhatsNewLinkOpener linkOpener: null
+
+    // The back control of the list itself: its host takes it away.
+    signal closeRequested()
+
+    objectName: "whats-new-list"
+
+    StackView.onActivated: vm.appeared()
+    StackView.onDeactivated: vm.disappeared()
+    Component.onCompleted: {
+        if (!StackView.view)
+            vm.appeared()
+    }
+
+    PushedBar {
+        id: bar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        title: qsTr("What's New")
+        isPresented: true
+        onDismissed: list.closeRequested()
+    }
+
+    AppBackground {
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        columns: ScreenColumns.Readable
+
+        Item {
+            anchors.fill: parent
+
+            BusyIndicator {
+                objectName: "whats-new-loading"
+                anchors.centerIn: parent
+                visible: list.vm.phase === WhatsNewListViewModel.Loading
+                running: visible
+            }
+            WhatsNewMessage {
+                objectName: "whats-new-failed"
+                anchors.fill: parent
+                visible: list.vm.phase === WhatsNewListViewModel.Failed
+                icon: "wifi.exclamationmark"
+                title: qsTr("Couldn't load What's New")
+                detail: qsTr("Check your connection and try again.")
+                offersRetry: true
+                onRetry: list.vm.startRefresh()
+            }
+            WhatsNewMessage {
+                objectName: "whats-new-empty"
+                anchors.fill: parent
+                visible: list.vm.phase === WhatsNewListViewModel.Loaded
+                         && list.vm.entries.length === 0
+                icon: "sparkles"
+                title: qsTr("Nothing new yet")
+                detail: qsTr("New features and tips will show up here.")
+            }
+            // Refresh is offered only while there is a list to refresh.
+            RefreshCommand {
+                refreshable: rows.visible ? list.vm : null
+            }
+            ListView {
+                id: rows
+                objectName: "whats-new-rows"
+                anchors.fill: parent
+                anchors.margins: 16
+                visible: list.vm.phase === WhatsNewListViewModel.Loaded
+                         && list.vm.entries.length > 0
+                model: list.vm.entries
+                clip: true
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: WhatsNewRow {
+                    required property int index
+                    required property var modelData
+
+                    objectName: "whats-new-row-" + index
+                    width: rows.width
+                    entry: modelData
+                    onClicked: list.StackView.view.push(detail, { entry: modelData })
+                }
+            }
+        }
+    }
+
+    Component {
+        id: detail
+        WhatsNewDetailView {
+            linkOpener: list.linkOpener
+        }
+    }
+}

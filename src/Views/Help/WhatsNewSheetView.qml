@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// The items the what's-new store chose to announce, one page each, in the order given. Every
+// page counts as seen when it first shows; "Done" on the last page asks the presenter to close
+// the sheet, which is all the sheet says on leaving.
+Item {
+    id: sheet
+
+    // WhatsNewEntry values.
+    required property var items
+    // The store the views are reported to; the shared one while none is given.
+    property QtObject store: null
+    property WhatsNewLinkOpener linkOpener: null
+
+    // The presentation's dismiss action.
+    signal closeRequested()
+
+    objectName: "whats-new-sheet"
+    Sheet.closesItself: true
+
+    WhatsNewPages {
+        id: pages
+        count: sheet.items.length
+        onIndexChanged: sheet.noteShownPage()
+    }
+    WhatsNewActions {
+        id: actions
+        store: sheet.store
+    }
+
+    function noteShownPage() {
+        if (pages.isOnPage)
+            actions.noteViewed(items[pages.index])
+    }
+
+    Component.onCompleted: noteShownPage()
+
+    Rectangle {
+        id: titleBar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 38
+        color: Theme.palette.surface
+
+        Text {
+            anchors.centerIn: parent
+            text: qsTr("What's New")
+            textFormat: Text.PlainText
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+            color: Theme.palette.text
+        }
+    }
+
+    AppBackground {
+        anchors.top: titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        columns: ScreenColumns.Readable
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            PagedTabView {
+                id: pager
+                objectName: "whats-new-pages"
+                selection: pages.index
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Repeater {
+                    model: sheet.items
+
+                    Flickable {
+                        id: page
+
+                        required property int index
+                        required property var modelData
+                        readonly property int tag: index
+
+                        objectName: "whats-new-page-" + index
+                        width: pager.width
+                        height: pager.height
+                        contentWidth: width
+                        contentHeight: pageContent.implicitHeight + 8
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+
+                        WhatsNewItemContent {
+                            id: pageContent
+                            x: 24
+                            y: 8
+                            width: page.width - 48
+                            entry: page.modelData
+                        }
+                    }
+                }
+            }
+
+            ColumnLayout {
+                spacing: 12
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                Layout.topMargin: 16
+                Layout.bottomMargin: 16
+
+                WhatsNewCTAButton {
+                    entry: pages.isOnPage ? sheet.items[pages.index] : null
+                    opener: sheet.linkOpener
+                    Layout.fillWidth: true
+                }
+                Button {
+                    objectName: "whats-new-sheet-button"
+                    text: pages.hasNextPage ? qsTr("Next") : qsTr("Done")
+                    font.pixelSize: 15
+                    topPadding: 10
+                    bottomPadding: 10
+                    Layout.fillWidth: true
+                    Accessible.name: text
+                    onClicked: {
+                        if (!pages.advance())
+                            sheet.closeRequested()
+                    }
+                }
+                Text {
+                    objectName: "whats-new-page-indicator"
+                    visible: pages.showsIndicator
+                    text: qsTr("%1 of %2").arg(pages.index + 1).arg(sheet.items.length)
+                    textFormat: Text.PlainText
+                    font.pixelSize: 11
+                    color: Theme.palette.secondaryText
+                    Layout.alignment: Qt.AlignHCenter
+                }
+            }
+        }
+    }
+}

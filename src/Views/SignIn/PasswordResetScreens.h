@@ -1,0 +1,47 @@
+// Makes the behaviour objects of the password reset and new password screens, each owned by its
+// screen so that it lives exactly as long as the screen. The flow's AuthViewModel arrives as the
+// QObject the screens hold; anything else gives null with a warning.
+#pragma once
+
+#include "ViewModels/SignIn/NewPasswordScreen.h"
+#include "ViewModels/SignIn/PasswordResetScreen.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqml.h>
+
+struct PasswordResetScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PasswordResetScreen)
+    QML_NAMED_ELEMENT(PasswordResetScreen)
+    QML_UNCREATABLE("Made by PasswordResetScreens.passwordReset().")
+};
+
+struct NewPasswordScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(NewPasswordScreen)
+    QML_NAMED_ELEMENT(NewPasswordScreen)
+    QML_UNCREATABLE("Made by PasswordResetScreens.newPassword().")
+};
+
+class PasswordResetScreens : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit PasswordResetScreens(QObject *parent = nullptr);
+
+    Q_INVOKABLE static PasswordResetScreen *passwordReset(QObject *authViewModel, QObject *owner);
+    Q_INVOKABLE static NewPasswordScreen *newPassword(QObject *authViewModel, const QString &code,
+                                                      QObject *owner);
+
+    // The reset screen's confirmation as one wrapping text: `lead`, then the address in `accent`
+    // at medium weight, then `tail`. Every part is shown as it is, never read as markup.
+    Q_INVOKABLE static QString linkSentMessage(const QString &lead, const QString &email,
+                                               const QString &tail, const QColor &accent);
+};

@@ -1,0 +1,64 @@
+#include "TermsConsent.h"
+
+#include "Shared/AppLanguage.h"
+#include "Shared/MakerPages.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Found
+{
+    qsizetype start;
+    qsizetype length;
+    QUrl page;
+};
+
+} // namespace
+
+TermsConsent::TermsConsent(QObject *parent)
+    : QObject(parent)
+{ }
+
+QString TermsConsent::sentence(const QString &action)
+{
+    const QString plain = AppLanguage::localized(
+                                  "By tapping %1 you accept our Terms of Use and Privacy Policy.")
+                                  .arg(action);
+    return linked(plain,
+                  {{AppLanguage::localized("Terms of Use"), MakerPages::termsPageURL()},
+                   {AppLanguage::localized("Privacy Policy"), MakerPages::privacyPageURL()}});
+}
+
+QString TermsConsent::linked(const QString &plain, const QList<Link> &links)
+{
+    std::vector<Found> found;
+    for (const Link &link : links) {
+        if (link.words.isEmpty())
+            continue;
+        const qsizetype start = plain.indexOf(link.words);
+        if (start < 0)
+            continue;
+        const qsizetype end = start + link.words.size();
+        const bool overlaps = std::ranges::any_of(found, [&](const Found &earlier) {
+            return start < earlier.start + earlier.length && earlier.start < end;
+        });
+        if (!overlaps)
+            found.push_back({start, link.words.size(), link.page});
+    }
+    std::ranges::sort(found, {}, &Found::start);
+
+    QString rich;
+    qsizetype position = 0;
+    for (const Found &link : found) {
+        rich += plain.mid(position, link.start - position).toHtmlEscaped();
+        rich += u"<a href=\""_s + link.page.toString(QUrl::FullyEncoded).toHtmlEscaped() + u"\">"_s
+                + plain.mid(link.start, link.length).toHtmlEscaped() + u"</a>"_s;
+        position = link.start + link.length;
+    }
+    rich += plain.mid(position).toHtmlEscaped();
+    return rich;
+}

@@ -1,0 +1,37 @@
+// The consent line under the main action of the landing and sign-up screens: "By tapping
+// <action> you accept our Terms of Use and Privacy Policy.", with the two page names as links to
+// the maker's pages. Everything is looked up in the application's language at the call; a
+// translation that does not contain a page's name shows that part without its link.
+//
+// The result is rich text for a Text item with Text.StyledText: every character that is not a
+// link's markup is escaped.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class TermsConsent : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    struct Link
+    {
+        QString words;
+        QUrl page;
+    };
+
+    explicit TermsConsent(QObject *parent = nullptr);
+
+    // `action`: the name of the button, already looked up.
+    Q_INVOKABLE static QString sentence(const QString &action);
+
+    // `plain` escaped, with the first occurrence of each link's words (exact, case-sensitive)
+    // made a link; words that are missing, or that overlap a link found before, stay plain.
+    static QString linked(const QString &plain, const QList<Link> &links);
+};

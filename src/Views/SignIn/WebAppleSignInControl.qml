@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// "Sign in with Apple" through the service's web pages, with the line that says why an attempt
+// failed. The page opens in the user's browser; leaving the screen ends the wait for it.
+ColumnLayout {
+    id: control
+
+    // The landing screen's button creates accounts; the sign-in screen's signs in. Read once.
+    property bool forSignUp: false
+    property WebAppleSignInModel model: null
+
+    spacing: 8
+
+    Component.onCompleted: model = SignInFlow.makeWebAppleSignIn(forSignUp, control)
+
+    AbstractButton {
+        id: button
+
+        objectName: "web-apple-sign-in"
+        Layout.alignment: Qt.AlignHCenter
+        implicitWidth: 375
+        implicitHeight: 30
+        enabled: control.model !== null && !control.model.isWorking
+        font.pixelSize: 13
+        font.weight: Font.Medium
+        text: qsTr("Sign in with Apple")
+        Accessible.name: text
+
+        background: Rectangle {
+            radius: 6
+            color: "white"
+            // Keeps the white button apart from a light window.
+            border.width: Theme.isDark ? 0 : 1
+            border.color: Theme.palette.fieldBorder
+            opacity: button.down ? 0.85 : 1
+        }
+        contentItem: Item {
+            Row {
+                anchors.centerIn: parent
+                spacing: 4
+
+                BusyIndicator {
+                    objectName: "web-apple-sign-in-spinner"
+                    visible: control.model !== null && control.model.isWorking
+                    running: visible
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14
+                    height: 14
+                    padding: 0
+                    palette.dark: "black"
+                }
+                Symbol {
+                    visible: control.model === null || !control.model.isWorking
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "apple.logo"
+                    size: 13
+                    font.weight: Font.Medium
+                    color: "black"
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: button.text
+                    textFormat: Text.PlainText
+                    font: button.font
+                    color: "black"
+                    Accessible.ignored: true
+                }
+            }
+        }
+
+        onClicked: control.model.start()
+    }
+
+    Text {
+        objectName: "web-apple-sign-in-failure"
+        Layout.fillWidth: true
+        visible: text.length > 0
+        text: control.model !== null ? control.model.failure : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: 11
+        color: Theme.palette.danger
+    }
+}

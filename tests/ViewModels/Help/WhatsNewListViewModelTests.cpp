@@ -1,0 +1,146 @@
+#include "ViewModels/Help/WhatsNewListViewModel.h"
+
+#include "Services/PendingAnswers.h"
+#include "Services/WhatsNewServicing.h"
+#include "Shared/LanguageTest.h"
+#include "ViewModels/Help/WhatsNewEntry.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using TestSupport::PendingAnswers;
+
+namespace {
+
+class FakeFeed final : public WhatsNewServicing
+{
+public:
+    QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool includeSeen) override
+    {
+        asked.append(includeSeen);
+        return answers.next();
+    }
+    QCoro::Task<> markSeen(QString) override { co_return; }
+
+    PendingAnswers<QList<WhatsNewItem>> answers;
+    QList<bool> asked;
+};
+
+WhatsNewItem item(const QString &id)
+{
+    return {id, u"slug-"_s + id,          u"feature"_s, u"Title "_s + id, u"Body"_s, {},
+            {}, u"2026-03-01T09:30:00Z"_s};
+}
+
+using Phase = WhatsNewListViewModel::Phase;
+
+class WhatsNewListViewModelTest : public ::testing::Test
+{
+protected:
+    std::shared_ptr<FakeFeed> feed = std::make_shared<FakeFeed>();
+    WhatsNewListViewModel model {feed};
+    QSignalSpy changes {&model, &WhatsNewListViewModel::stateChanged};
+};
+
+TEST_F(WhatsNewListViewModelTest, LoadsTheWholeFeedAndKeepsAnEqualAnswerWithoutNotifying)
+{
+    model.appeared();
+    ASSERT_EQ(feed->answers.count(), 1);
+    EXPECT_EQ(feed->asked, QList<bool>({true}));
+    EXPECT_EQ(model.phase(), Phase::Loading);
+    EXPECT_EQ(changes.count(), 0);
+
+    feed->answers.answer(0, {item(u"a"_s), item(u"b"_s)});
+    EXPECT_EQ(model.phase(), Phase::Loaded);
+    ASSERT_EQ(model.entries().size(), 2);
+    EXPECT_EQ(model.entries().at(1).value<WhatsNewEntry>().id(), u"b"_s);
+    EXPECT_EQ(changes.count(), 1);
+
+    model.startRefresh();
+    EXPECT_EQ(model.phase(), Phase::Loaded) << "a refresh keeps the list on screen meanwhile";
+    feed->answers.answer(1, {item(u"a"_s), item(u"b"_s)});
+    EXPECT_EQ(changes.count(), 1) << "the same items must not re-render the list";
+}
+
+TEST_F(WhatsNewListViewModelTest, AFailedRefreshReplacesTheListAndARetryBringsItBack)
+{
+    model.appeared();
+    feed->answers.answer(0, {item(u"a"_s)});
+    model.startRefresh();
+    feed->answers.fail(1);
+    EXPECT_EQ(model.phase(), Phase::Failed);
+    EXPECT_TRUE(model.entries().isEmpty());
+
+    model.startRefresh();
+    model.startRefresh();
+    feed->answers.answer(3, {});
+    feed->answers.answer(2, {item(u"z"_s)});
+    EXPECT_EQ(model.phase(), Phase::Loaded);
+    ASSERT_EQ(model.items().size(), 1) << "answers apply in the order they arrive";
+    EXPECT_EQ(model.items().at(0).id(), u"z"_s);
+}
+
+TEST_F(WhatsNewListViewModelTest, ComingBackShowsTheSpinnerAndLeavingDropsTheLoad)
+{
+    model.appeared();
+    feed->answers.answer(0, {item(u"a"_s)});
+    model.disappeared();
+    model.appeared();
+    EXPECT_EQ(model.phase(), Phase::Loading);
+    model.disappeared();
+    feed->answers.answer(1, {item(u"late"_s)});
+    EXPECT_EQ(model.phase(), Phase::Loading) << "a load of a list that left is dropped";
+}
+
+class WhatsNewEntryTest : public LanguageTest
+{
+};
+
+TEST_F(WhatsNewEntryTest, OffersACallToActionOnlyWithALabelAndAnAbsoluteLink)
+{
+    struct Case
+    {
+        std::optional<QString> label;
+        std::optional<QString> link;
+        bool offered;
+    };
+    const Case cases[] = {
+            {u"Try it"_s, u"https://orvanta.example/budgets"_s, true},
+            {u"Try it"_s, u"lumbry://budgets"_s, true},
+            {u""_s, u"https://orvanta.example"_s, false},
+            {std::nullopt, u"https://orvanta.example"_s, false},
+            {u"Try it"_s, std::nullopt, false},
+            {u"Try it"_s, u""_s, false},
+            {u"Try it"_s, u"not a link"_s, false},
+            {u"Try it"_s, u"http://exa mple.com"_s, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(
+                QString(c.label.value_or(u"<none>"_s) + u" / "_s + c.link.value_or(u"<none>"_s))
+                        .toStdString());
+        WhatsNewItem raw = item(u"a"_s);
+        raw.ctaLabel = c.label;
+        raw.ctaDeepLink = c.link;
+        const WhatsNewEntry entry(raw);
+        EXPECT_EQ(entry.offersCallToAction(), c.offered);
+        EXPECT_EQ(entry.ctaLabel().isEmpty(), !c.offered);
+    }
+}
+
+TEST_F(WhatsNewEntryTest, DatesThatDoNotParseGiveAnEmptyLabel)
+{
+    storeChoice(u"en"_s);
+    WhatsNewItem raw = item(u"a"_s);
+    raw.publishedAt = u"2024-05-01"_s;
+    EXPECT_FALSE(WhatsNewEntry(raw).dateLabel().isEmpty());
+    EXPECT_TRUE(WhatsNewEntry(raw).dateLabel().contains(u"2024"_s));
+    raw.publishedAt = u"last Tuesday"_s;
+    EXPECT_EQ(WhatsNewEntry(raw).dateLabel(), QString());
+    EXPECT_EQ(WhatsNewEntry(raw).title(), u"Title a"_s);
+}
+
+} // namespace

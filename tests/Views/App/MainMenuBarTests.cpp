@@ -1,0 +1,269 @@
+#include "TestSupport/QtPrinters.h"
+#include "Views/ViewTest.h"
+
+#include "App/AppLock.h"
+#include "App/AppRouter.h"
+#include "App/HelpCommands.h"
+#include "App/MacAppState.h"
+#include "App/MainCommands.h"
+#include "App/TabRouter.h"
+#include "App/UpdateCommands.h"
+#include "Models/IdeaBoardLink.h"
+#include "Platform/MemoryKeychain.h"
+#include "Services/IdeaBoardProviding.h"
+#include "Services/TokenStore.h"
+#include "Services/Updater.h"
+#include "Shared/Palette.h"
+#include "TestSupport/FakeMonotonicClock.h"
+#include "TestSupport/FakeOwnerAuthentication.h"
+#include "TestSupport/RecordingBrowser.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/Help/HelpCenter.h"
+#include "ViewModels/Window/PresentedSheets.h"
+#include "ViewModels/Window/SidebarState.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The board is never offered.
+class UnavailableIdeaBoard final : public IdeaBoardProviding
+{
+public:
+    QCoro::Task<bool> fetchAvailability() override { co_return false; }
+    QCoro::Task<IdeaBoardLink> fetchLink() override
+    {
+        throw std::runtime_error("no board");
+        co_return {};
+    }
+};
+
+// The menu bar over a signed-in session of its own, in a window standing for the main window.
+class MainMenuBarTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        UserDefaults &defaults = *UserDefaults::standard();
+        defaults.set(u"didSeeIntro"_s, true);
+        auto tokens = TokenStore::create(std::make_shared<MemoryKeychain>(), &defaults);
+        TestSupport::runTask(tokens->load());
+        tokens->storeSession(u"access-1"_s, u"refresh-1"_s);
+        AppRouter::Dependencies routing;
+        routing.tokens = tokens;
+        routing.defaults = &defaults;
+        const auto router = std::make_shared<AppRouter>(routing);
+        const auto lock = AppLock::create({std::make_shared<TestSupport::FakeOwnerAuthentication>(),
+                                           std::make_shared<TestSupport::FakeMonotonicClock>()});
+        MainCommands::setShared(std::make_shared<MainCommands>(MainCommands::Dependencies {
+                router, m_tabs, lock, m_sidebar, m_appState, &m_mainSheets, &m_otherSheets}));
+        const auto help
+                = HelpCenter::create({std::make_shared<UnavailableIdeaBoard>(), router, lock,
+                                      std::make_shared<TestSupport::RecordingBrowser>()});
+        HelpCommands::setShared(std::make_shared<HelpCommands>(
+                HelpCommands::Dependencies {help, m_appState, &m_mainSheets}));
+        UpdateCommands::setShared(std::make_shared<UpdateCommands>(
+                std::make_shared<Updater>([this](const QUrl &page) {
+                    m_openedPages.append(page);
+                    return true;
+                })));
+    }
+
+    void TearDown() override
+    {
+        MainCommands::setShared(nullptr);
+        HelpCommands::setShared(nullptr);
+        UpdateCommands::setShared(nullptr);
+        ViewTest::TearDown();
+    }
+
+    // The bar at the top of the window, which is the main window and has the keyboard.
+    QQuickItem *loadBar()
+    {
+        QQuickItem *root = m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+            Item {
+                anchors.fill: parent
+                MainMenuBar { width: parent.width }
+            })",
+                                             {}, {640, 420});
+        if (!root)
+            return nullptr;
+        m_appState->setMainWindow(&m_view.window());
+        m_appState->setMainWindowOpen(true);
+        focusBar();
+        return root;
+    }
+
+    void focusBar()
+    {
+        m_view.window().requestActivate();
+        EXPECT_TRUE(TestSupport::runUntil(
+                [this] { return QGuiApplication::focusWindow() == &m_view.window(); }));
+    }
+
+    QObject *command(QQuickItem *root, const QString &name) const
+    {
+        return root->findChild<QObject *>(name);
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(&m_view.window(), key, modifiers);
+        m_view.settle();
+    }
+
+    // Opens the menu whose title is `title` from the bar, the way a click on it would.
+    void openMenu(QQuickItem *root, const QString &name)
+    {
+        auto *menu = root->findChild<QObject *>(name);
+        ASSERT_TRUE(menu);
+        QMetaObject::invokeMethod(menu, "open");
+        m_view.settle();
+    }
+
+    std::shared_ptr<TabRouter> m_tabs = std::make_shared<TabRouter>();
+    std::shared_ptr<SidebarState> m_sidebar = std::make_shared<SidebarState>();
+    std::shared_ptr<MacAppState> m_appState = std::make_shared<MacAppState>();
+    PresentedSheets m_mainSheets;
+    PresentedSheets m_otherSheets;
+    QList<QUrl> m_openedPages;
+};
+
+TEST_F(MainMenuBarTest, ShortcutsWorkWithTheMenusClosed)
+{
+    QQuickItem *root = loadBar();
+    ASSERT_TRUE(root);
+
+    press(Qt::Key_3);
+    EXPECT_EQ(m_tabs->selection(), TabRouter::recurringEntry);
+    press(Qt::Key_N);
+    EXPECT_EQ(m_tabs->selection(), 1);
+    EXPECT_TRUE(m_tabs->newBudgetRequested());
+    press(Qt::Key_R);
+    EXPECT_EQ(m_tabs->refreshRequests(), 1);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(m_sidebar->choice(), true);
+    EXPECT_EQ(command(root, u"toggle-sidebar"_s)->property("text").toString(), u"Show Sidebar"_s);
+
+    press(Qt::Key_W);
+    EXPECT_FALSE(m_view.window().isVisible()) << "a window with no sheet closes";
+}
+
+TEST_F(MainMenuBarTest, WithASheetOpenSectionCommandsAreOffAndCloseTakesTheSheet)
+{
+    QQuickItem *root = loadBar();
+    ASSERT_TRUE(root);
+    m_mainSheets.sheetDidAppear();
+    m_view.settle();
+
+    EXPECT_FALSE(command(root, u"new-budget"_s)->property("enabled").toBool());
+    EXPECT_FALSE(command(root, u"go-6"_s)->property("enabled").toBool());
+    EXPECT_TRUE(command(root, u"refresh"_s)->property("enabled").toBool());
+    press(Qt::Key_3);
+    EXPECT_EQ(m_tabs->selection(), 0);
+
+    press(Qt::Key_W);
+    EXPECT_EQ(m_mainSheets.closeRequests(), 1);
+    EXPECT_TRUE(m_view.window().isVisible());
+}
+
+TEST_F(MainMenuBarTest, CheckForUpdatesOpensTheDownloadPage)
+{
+    QQuickItem *root = loadBar();
+    ASSERT_TRUE(root);
+    QMetaObject::invokeMethod(command(root, u"check-for-updates"_s), "trigger");
+    ASSERT_EQ(m_openedPages.size(), 1);
+    EXPECT_EQ(m_openedPages[0].scheme(), u"https"_s);
+}
+
+TEST_F(MainMenuBarTest, TitlesFollowTheLanguageWithoutARestart)
+{
+    QQuickItem *root = loadBar();
+    ASSERT_TRUE(root);
+    useLanguage(u"es"_s);
+    // The entries are made anew; the replaced ones go at the next deferred deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(command(root, u"go-0"_s)->property("text").toString(), u"Inicio"_s);
+    EXPECT_EQ(command(root, u"go-0"_s)->property("text").toString(),
+              MainCommands::shared()->goEntries().value(0).toMap()[u"title"_s].toString());
+}
+
+TEST_F(MainMenuBarTest, OpenMenusAreDrawnInTheAppearanceWithTheirShortcuts)
+{
+    QQuickItem *root = loadBar();
+    ASSERT_TRUE(root);
+    openMenu(root, u"view-menu"_s);
+    QQuickItem *refresh = m_view.waitFor(u"refresh"_s);
+    ASSERT_TRUE(refresh);
+    EXPECT_EQ(m_view.text(u"refresh-shortcut"_s), u"Ctrl+R"_s);
+    EXPECT_EQ(m_view.text(u"toggle-sidebar-shortcut"_s), u"Ctrl+Alt+S"_s);
+
+    // The row's title and the panel under it follow a switch to dark while the menu is open.
+    useScheme(u"dark");
+    const Palette &dark = Palette::forScheme(Palette::ColorScheme::dark);
+    const QPointF edge = refresh->mapToScene({2, refresh->height() / 2});
+    const QColor panel
+            = m_view.screenshot(u"MainMenuBar-view-menu-dark-probe"_s).pixelColor(edge.toPoint());
+    EXPECT_LT(panel.lightnessF(), 0.25) << panel.name().toStdString();
+    EXPECT_EQ(m_view.find(u"refresh-title"_s)->property("color").value<QColor>(), dark.text);
+}
+
+TEST_F(MainMenuBarTest, ClosedMainWindowComesBackFromTheSettingsWindowsMenu)
+{
+    // The harness window stands for the settings window, which carries the same bar.
+    QQuickItem *root = loadBar();
+    ASSERT_TRUE(root);
+    QQuickWindow mainWindow;
+    m_appState->setMainWindow(&mainWindow);
+    m_appState->setMainWindowOpener([&mainWindow] {
+        mainWindow.show();
+        return true;
+    });
+    QObject::connect(&mainWindow, &QWindow::visibleChanged, m_appState.get(),
+                     &MacAppState::setMainWindowOpen);
+    m_appState->setMainWindowOpen(false);
+
+    openMenu(root, u"window-menu"_s);
+    ASSERT_TRUE(m_view.waitFor(u"reopen-main-window"_s));
+    EXPECT_EQ(m_view.text(u"reopen-main-window-title"_s), u"Orvanta"_s);
+    EXPECT_EQ(m_view.text(u"reopen-main-window-shortcut"_s), u"Ctrl+0"_s);
+    m_view.click(u"reopen-main-window"_s);
+    EXPECT_TRUE(mainWindow.isVisible());
+
+    openMenu(root, u"window-menu"_s);
+    EXPECT_EQ(m_view.find(u"reopen-main-window"_s), nullptr) << "gone once the window is open";
+    QMetaObject::invokeMethod(root->findChild<QObject *>(u"window-menu"_s), "close");
+    m_view.settle();
+
+    mainWindow.close();
+    focusBar();
+    press(Qt::Key_0);
+    EXPECT_TRUE(mainWindow.isVisible()) << "Ctrl+0 from the settings window";
+}
+
+TEST_F(MainMenuBarTest, OpenMenus)
+{
+    QQuickItem *root = loadBar();
+    ASSERT_TRUE(root);
+    m_appState->setMainWindowOpen(false);
+    for (const QString &menu : {u"application-menu"_s, u"file-menu"_s, u"view-menu"_s, u"go-menu"_s,
+                                u"window-menu"_s, u"help-menu"_s}) {
+        openMenu(root, menu);
+        screenshotAll(u"MainMenuBar-"_s + menu);
+        QMetaObject::invokeMethod(root->findChild<QObject *>(menu), "close");
+    }
+}
+
+} // namespace

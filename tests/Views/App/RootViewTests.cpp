@@ -1,0 +1,163 @@
+#include "App/AppLock.h"
+#include "App/AppRouter.h"
+#include "Platform/MemoryKeychain.h"
+#include "Platform/UserDefaults.h"
+#include "Services/AppUpdateStore.h"
+#include "Services/TokenStore.h"
+#include "Services/WhatsNewStore.h"
+#include "TestSupport/FakeMonotonicClock.h"
+#include "TestSupport/FakeOwnerAuthentication.h"
+#include "TestSupport/Gate.h"
+#include "TestSupport/RecordingWidgetCenter.h"
+#include "TestSupport/RunTask.h"
+#include "Views/ViewTest.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runUntil;
+
+namespace {
+
+AppVersionVerdict verdict(AppUpdateStatus status)
+{
+    return {status, std::nullopt, u"9.0"_s, QUrl(u"https://orvanta.example/download"_s),
+            std::nullopt};
+}
+
+// The root over shared objects of the test's own: a router over an in-memory session whose
+// launch resolves at once, a lock whose prompts stay open, and a version check that answers
+// with `serviceVerdict`.
+class RootViewTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        m_tokens = TokenStore::create(std::make_shared<MemoryKeychain>(), UserDefaults::standard());
+        TestSupport::runTask(m_tokens->load());
+        TokenStore::setShared(m_tokens);
+        m_authentication->hold = &m_unlockAnswer;
+    }
+
+    void TearDown() override
+    {
+        m_view.window().close();
+        if (!m_unlockAnswer.isOpen())
+            m_unlockAnswer.open();
+        AppRouter::setShared(nullptr);
+        AppLock::setShared(nullptr);
+        AppUpdateStore::setShared(nullptr);
+        WhatsNewStore::setShared(nullptr);
+        TokenStore::setShared(nullptr);
+        ViewTest::TearDown();
+    }
+
+    QQuickItem *launch(bool signedIn, bool lockEnabled)
+    {
+        if (signedIn)
+            m_tokens->storeSession(u"access"_s, u"refresh"_s);
+        EXPECT_TRUE(UserDefaults::standard()->set(AppLock::enabledKey, lockEnabled));
+        AppRouter::Dependencies routing;
+        routing.tokens = m_tokens;
+        routing.defaults = UserDefaults::standard();
+        AppRouter::setShared(std::make_shared<AppRouter>(std::move(routing)));
+        AppLock::setShared(AppLock::create(
+                {m_authentication, std::make_shared<TestSupport::FakeMonotonicClock>()}));
+        AppUpdateStore::setShared(std::make_unique<AppUpdateStore>(
+                [this]() -> QCoro::Task<AppVersionVerdict> {
+                    if (!serviceVerdict)
+                        throw std::runtime_error("no answer");
+                    // A copy: the task would move from the lvalue it is given.
+                    const AppVersionVerdict answer = *serviceVerdict;
+                    co_return answer;
+                },
+                DismissedUpdateStore(UserDefaults::standard())));
+        WhatsNewStore::setShared(WhatsNewStore::create({}));
+        return m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+            RootView { anchors.fill: parent }
+        )");
+    }
+
+    bool isShown(const QString &name) const
+    {
+        const QQuickItem *item = m_view.find(name);
+        return item && item->isVisible();
+    }
+
+    // The splash keeps its minimum time on the real clock.
+    bool waitOutSplash()
+    {
+        return runUntil([this] { return !m_view.find(u"splash"_s); }, std::chrono::seconds(10));
+    }
+
+    std::optional<AppVersionVerdict> serviceVerdict;
+    TestSupport::RecordingWidgetCenter m_widgets;
+    std::shared_ptr<TokenStore> m_tokens;
+    const std::shared_ptr<TestSupport::FakeOwnerAuthentication> m_authentication
+            = std::make_shared<TestSupport::FakeOwnerAuthentication>();
+    TestSupport::Gate m_unlockAnswer;
+};
+
+TEST_F(RootViewTest, TheSplashGivesWayToTheSignInFlow)
+{
+    ASSERT_TRUE(launch(false, false));
+    EXPECT_TRUE(isShown(u"splash"_s));
+    EXPECT_FALSE(m_view.find(u"root-screen"_s)->isEnabled()) << "nothing is reached through it";
+    ASSERT_TRUE(m_view.find(u"landing-view"_s)) << "the routed screen stands beneath";
+
+    ASSERT_TRUE(waitOutSplash());
+    EXPECT_TRUE(m_view.find(u"root-screen"_s)->isEnabled());
+    EXPECT_TRUE(isShown(u"landing-view"_s));
+    EXPECT_FALSE(isShown(u"root-cover"_s));
+    screenshotAll(u"root-signed-out"_s);
+}
+
+TEST_F(RootViewTest, ARequiredUpdateCoversTheSplashAndHidesTheScreen)
+{
+    serviceVerdict = verdict(AppUpdateStatus::required);
+    ASSERT_TRUE(launch(false, false));
+    ASSERT_TRUE(runUntil([this] { return isShown(u"update-required"_s); }));
+
+    EXPECT_FALSE(m_view.find(u"root-screen"_s)->isVisible())
+            << "kept from the accessibility tree as well as covered";
+    EXPECT_FALSE(m_view.find(u"splash"_s)->isVisible());
+    screenshotAll(u"root-update-required"_s);
+}
+
+TEST_F(RootViewTest, TheLockCoversASignedInUser)
+{
+    ASSERT_TRUE(launch(true, true));
+
+    EXPECT_TRUE(isShown(u"lock-screen"_s));
+    EXPECT_FALSE(m_view.find(u"root-screen"_s)->isVisible());
+    screenshotAll(u"root-locked"_s);
+}
+
+TEST_F(RootViewTest, ARecommendedUpdateIsOfferedOnceTheSplashHasGone)
+{
+    serviceVerdict = verdict(AppUpdateStatus::recommended);
+    ASSERT_TRUE(launch(false, false));
+    ASSERT_TRUE(runUntil([] { return AppUpdateStore::shared().isUpdateRecommended(); }));
+    EXPECT_FALSE(isShown(u"update-alert-not-now"_s)) << "not over the splash";
+
+    ASSERT_TRUE(waitOutSplash());
+    ASSERT_TRUE(m_view.waitFor(u"update-alert-not-now"_s));
+    EXPECT_EQ(m_view.text(u"update-alert-message"_s),
+              u"A newer version of Orvanta is ready, with the latest fixes and improvements."_s);
+    screenshotAll(u"root-update-offer"_s);
+
+    m_view.click(u"update-alert-not-now"_s);
+    EXPECT_FALSE(AppUpdateStore::shared().isUpdateRecommended());
+    EXPECT_TRUE(runUntil([this] { return !isShown(u"update-alert-not-now"_s); }));
+}
+
+} // namespace

@@ -1,0 +1,232 @@
+#include "App/AppLock.h"
+#include "App/AppRouter.h"
+#include "App/MacAppState.h"
+#include "Models/IdeaBoardLink.h"
+#include "Platform/MemoryKeychain.h"
+#include "Platform/UserDefaults.h"
+#include "Services/FeedbackSending.h"
+#include "Services/IdeaBoardProviding.h"
+#include "Services/PendingAnswers.h"
+#include "Services/TokenStore.h"
+#include "Services/WhatsNewServicing.h"
+#include "TestSupport/FakeMonotonicClock.h"
+#include "TestSupport/FakeOwnerAuthentication.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RecordingBrowser.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/Help/HelpCenter.h"
+#include "ViewModels/Window/PresentedSheets.h"
+#include "Views/Help/HelpModels.h"
+#include "Views/ViewTest.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using TestSupport::PendingAnswers;
+
+namespace {
+
+class FakeIdeaBoard final : public IdeaBoardProviding
+{
+public:
+    QCoro::Task<bool> fetchAvailability() override { return availability.next(); }
+    QCoro::Task<IdeaBoardLink> fetchLink() override { return links.next(); }
+
+    PendingAnswers<bool> availability;
+    PendingAnswers<IdeaBoardLink> links;
+};
+
+class SilentFeedback final : public FeedbackSending
+{
+public:
+    QCoro::Task<> sendFeedback(QString, FeedbackSource) override { co_return; }
+};
+
+class EmptyFeed final : public WhatsNewServicing
+{
+public:
+    QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool) override { co_return {}; }
+    QCoro::Task<> markSeen(QString) override { co_return; }
+};
+
+// Two windows' presenters, each over a sheet host of its own, and a signed-in help centre.
+class HelpPresenterTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        UserDefaults &defaults = *UserDefaults::standard();
+        defaults.set(u"didSeeIntro"_s, true);
+        auto tokens = TokenStore::create(std::make_shared<MemoryKeychain>(), &defaults);
+        TestSupport::runTask(tokens->load());
+        tokens->storeSession(u"access-1"_s, u"refresh-1"_s);
+        AppRouter::Dependencies routing;
+        routing.tokens = tokens;
+        routing.defaults = &defaults;
+        m_router = std::make_shared<AppRouter>(routing);
+        AppRouter::setShared(m_router);
+        m_center = HelpCenter::create(
+                {m_board, m_router,
+                 AppLock::create({std::make_shared<TestSupport::FakeOwnerAuthentication>(),
+                                  std::make_shared<TestSupport::FakeMonotonicClock>()}),
+                 std::make_shared<TestSupport::RecordingBrowser>()});
+        HelpCenter::setShared(m_center);
+        m_appState->setMainWindowOpener([this] {
+            ++m_reopened;
+            return true;
+        });
+        MacAppState::setShared(m_appState);
+        HelpModels::useServices(std::make_shared<SilentFeedback>(), std::make_shared<EmptyFeed>());
+    }
+
+    void TearDown() override
+    {
+        m_view.load(u"BackButton"_s);
+        HelpModels::useServices(nullptr, nullptr);
+        MacAppState::setShared(nullptr);
+        HelpCenter::setShared(nullptr);
+        AppRouter::setShared(nullptr);
+        ViewTest::TearDown();
+    }
+
+    QQuickItem *loadWindows()
+    {
+        return m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+
+            Row {
+                Item {
+                    objectName: "main-window"
+                    width: 520; height: 560
+                    SheetHost { id: mainSheets }
+                    HelpPresenter { sheetHost: mainSheets }
+                }
+                Item {
+                    objectName: "settings-window"
+                    width: 520; height: 560
+                    SheetHost { id: settingsSheets }
+                    HelpPresenter {
+                        sheetHost: settingsSheets
+                        surface: HelpSurfaceModel.SettingsWindow
+                    }
+                }
+            }
+        )",
+                                 {}, {1040, 560});
+    }
+
+    QQuickItem *in(const QString &window, const QString &name) const
+    {
+        return m_view.find(window)->findChild<QQuickItem *>(name);
+    }
+
+    std::shared_ptr<FakeIdeaBoard> m_board = std::make_shared<FakeIdeaBoard>();
+    std::shared_ptr<AppRouter> m_router;
+    std::shared_ptr<HelpCenter> m_center;
+    std::shared_ptr<MacAppState> m_appState = std::make_shared<MacAppState>();
+    int m_reopened = 0;
+};
+
+TEST_F(HelpPresenterTest, EachWindowShowsOnlyTheSheetAskedForOnIt)
+{
+    ASSERT_TRUE(loadWindows());
+    m_center->perform(HelpItem::feedback, HelpSurface::settingsWindow);
+    m_view.settle();
+    EXPECT_TRUE(in(u"settings-window"_s, u"feedback-form"_s));
+    EXPECT_FALSE(in(u"main-window"_s, u"feedback-form"_s));
+    m_view.screenshot(u"HelpPresenter-settings-feedback"_s);
+
+    m_center->perform(HelpItem::whatsNew, HelpSurface::mainWindow);
+    m_view.settle();
+    EXPECT_TRUE(in(u"main-window"_s, u"whats-new-list"_s));
+    EXPECT_FALSE(in(u"settings-window"_s, u"whats-new-list"_s));
+}
+
+TEST_F(HelpPresenterTest, ALinkFromTheSettingsWindowClosesItsSheetAndGoesToTheMainWindow)
+{
+    ASSERT_TRUE(loadWindows());
+    m_center->perform(HelpItem::whatsNew, HelpSurface::settingsWindow);
+    m_view.settle();
+    QQuickItem *list = in(u"settings-window"_s, u"whats-new-list"_s);
+    ASSERT_TRUE(list);
+    auto *opener = list->property("linkOpener").value<QObject *>();
+    ASSERT_TRUE(opener);
+    EXPECT_EQ(opener->property("window"), u"settings"_s);
+    EXPECT_FALSE(in(u"main-window"_s, u"whats-new-list"_s));
+
+    QMetaObject::invokeMethod(opener, "open", Q_ARG(QUrl, QUrl(u"lumbry://nowhere"_s)));
+    m_view.settle();
+    EXPECT_FALSE(m_center->sheetRequests().settingsWindow.has_value());
+    // The closed sheet is deleted later; the test body runs inside an event, so only an explicit
+    // flush reaches that deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(in(u"settings-window"_s, u"whats-new-list"_s))
+            << "the settings window's sheet closes";
+    EXPECT_EQ(m_reopened, 1);
+
+    m_center->perform(HelpItem::whatsNew, HelpSurface::mainWindow);
+    m_view.settle();
+    EXPECT_FALSE(
+            in(u"main-window"_s, u"whats-new-list"_s)->property("linkOpener").value<QObject *>())
+            << "the main window leaves links to the what's-new store";
+}
+
+TEST_F(HelpPresenterTest, ChecksTheBoardOnShowAndShowsItsErrorWhereItWasRaised)
+{
+    ASSERT_TRUE(loadWindows());
+    EXPECT_EQ(m_board->availability.count(), 2) << "each window checks when it shows";
+    m_board->availability.answer(0, true);
+    m_board->availability.answer(1, true);
+
+    auto opening = m_center->openIdeaBoard(HelpSurface::settingsWindow);
+    m_board->links.fail(0);
+    m_view.settle();
+    QQuickItem *alert = m_view.waitFor(u"idea-board-alert-ok"_s);
+    ASSERT_TRUE(alert);
+    m_view.screenshot(u"HelpPresenter-idea-board-alert"_s);
+    m_view.click(alert);
+    m_view.settle();
+    EXPECT_EQ(m_center->ideaBoard()->errorText(), QString());
+}
+
+} // namespace
+
+TEST_F(HelpPresenterTest, TheSettingsSectionOffersTheEntriesAsTheSettingsWindowAllowsThem)
+{
+    m_appState->setMainWindowOpen(false);
+    ASSERT_TRUE(m_view.load(u"HelpSettingsSection"_s, {}, {320, 200}));
+    const QStringList entries
+            = {u"help-entry-support"_s, u"help-entry-whatsNew"_s, u"help-entry-feedback"_s};
+    const auto enabled = [&] {
+        QList<bool> states;
+        for (const QString &entry : entries)
+            states.append(m_view.find(entry)->isEnabled());
+        return states;
+    };
+    EXPECT_EQ(m_view.text(u"help-entry-feedback"_s), u"Send Feedback\u2026"_s);
+    EXPECT_FALSE(m_view.find(u"help-entry-ideaBoard"_s)) << "the board was never found available";
+    EXPECT_EQ(enabled(), QList<bool>({true, true, true})) << "the main window being closed does "
+                                                             "not matter here";
+    screenshotAll(u"HelpSettingsSection"_s);
+
+    PresentedSheets::main()->sheetDidAppear();
+    EXPECT_EQ(enabled(), QList<bool>({true, true, true}));
+    PresentedSheets::main()->sheetDidDisappear();
+    PresentedSheets::secondary()->sheetDidAppear();
+    EXPECT_EQ(enabled(), QList<bool>({true, false, false}));
+    PresentedSheets::secondary()->sheetDidDisappear();
+
+    m_view.click(u"help-entry-feedback"_s);
+    EXPECT_EQ(m_center->sheetRequests().settingsWindow, HelpSheet(HelpSheet::feedback));
+    EXPECT_FALSE(m_center->sheetRequests().mainWindow.has_value());
+
+    m_router->signOut();
+    m_view.settle();
+    EXPECT_EQ(enabled(), QList<bool>({true, false, false}));
+}

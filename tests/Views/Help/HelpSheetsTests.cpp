@@ -1,0 +1,162 @@
+#include "Platform/UserDefaults.h"
+#include "Services/FeedbackSending.h"
+#include "Services/PendingAnswers.h"
+#include "Services/ReviewPromptStore.h"
+#include "Services/WhatsNewServicing.h"
+#include "TestSupport/QtPrinters.h"
+#include "ViewModels/Help/FeedbackFormViewModel.h"
+#include "Views/Help/HelpModels.h"
+#include "Views/ViewTest.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using TestSupport::PendingAnswers;
+
+namespace {
+
+class FakeFeedbackSending final : public FeedbackSending
+{
+public:
+    QCoro::Task<> sendFeedback(QString message, FeedbackSource source) override
+    {
+        sent.append(message + u" from "_s + source.rawValue());
+        auto waiting = answers.next();
+        co_await waiting;
+    }
+
+    PendingAnswers<bool> answers;
+    QStringList sent;
+};
+
+class EmptyFeed final : public WhatsNewServicing
+{
+public:
+    QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool) override { co_return {}; }
+    QCoro::Task<> markSeen(QString) override { co_return; }
+};
+
+constexpr QSize sheetSize {520, 560};
+
+// A sheet's content fills the panel its host gives it.
+QVariantMap fillingTheSheet(QVariantMap properties)
+{
+    properties.insert(u"width"_s, sheetSize.width());
+    properties.insert(u"height"_s, sheetSize.height());
+    return properties;
+}
+
+class HelpSheetsTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        HelpModels::useServices(m_feedback, std::make_shared<EmptyFeed>());
+    }
+    void TearDown() override
+    {
+        HelpModels::useServices(nullptr, nullptr);
+        ViewTest::TearDown();
+    }
+
+    bool isShown(const QString &name) const
+    {
+        const QQuickItem *item = m_view.find(name);
+        return item && item->isVisible();
+    }
+    bool sendEnabled() const
+    {
+        return m_view.find(u"feedback-send"_s)->property("interactive").toBool()
+                && m_view.find(u"feedback-send"_s)->isEnabled();
+    }
+
+    std::shared_ptr<FakeFeedbackSending> m_feedback = std::make_shared<FakeFeedbackSending>();
+};
+
+TEST_F(HelpSheetsTest, TheFeedbackFormSendsWithItsSourceAndThanksAfterwards)
+{
+    FeedbackFormViewModel model(FeedbackSource::settings, m_feedback);
+    ASSERT_TRUE(m_view.load(u"FeedbackFormView"_s,
+                            fillingTheSheet({{u"vm"_s, QVariant::fromValue(&model)}}), sheetSize));
+    EXPECT_FALSE(sendEnabled());
+    screenshotAll(u"FeedbackForm-empty"_s);
+
+    model.setMessage(QString(2001, u'a'));
+    m_view.settle();
+    EXPECT_FALSE(sendEnabled());
+    EXPECT_EQ(m_view.text(u"feedback-over-limit"_s), u"1 characters over the limit"_s);
+    screenshotAll(u"FeedbackForm-over-limit"_s);
+
+    model.setMessage(QString());
+    m_view.type(u"feedback-message"_s, u"Charts are hard to read"_s);
+    EXPECT_EQ(model.message(), u"Charts are hard to read"_s);
+    EXPECT_FALSE(isShown(u"feedback-over-limit"_s));
+    m_view.click(u"feedback-send"_s);
+    ASSERT_EQ(m_feedback->sent, QStringList({u"Charts are hard to read from settings"_s}));
+    m_feedback->answers.fail(0);
+    m_view.settle();
+    EXPECT_TRUE(isShown(u"feedback-error"_s));
+    screenshotAll(u"FeedbackForm-failed"_s);
+
+    m_view.click(u"feedback-send"_s);
+    m_feedback->answers.answer(1, true);
+    m_view.settle();
+    EXPECT_TRUE(isShown(u"feedback-thanks"_s));
+    screenshotAll(u"FeedbackForm-thanks"_s);
+}
+
+class ReviewPromptSheetTest : public HelpSheetsTest
+{
+protected:
+    std::shared_ptr<ReviewPromptStore> m_store = ReviewPromptStore::create(
+            {ReviewPromptHistoryStore(UserDefaults::standard()),
+             ReviewPromptPolicy(QTimeZone("Europe/Madrid")), [] { return true; },
+             [] { return QDateTime::currentDateTime(); }, [](const AnalyticsSignal &) {},
+             std::chrono::milliseconds(0)});
+
+    QQuickItem *loadPrompt()
+    {
+        return m_view.load(
+                u"ReviewPromptSheet"_s,
+                fillingTheSheet({{u"store"_s, QVariant::fromValue<QObject *>(m_store.get())}}),
+                sheetSize);
+    }
+};
+
+TEST_F(ReviewPromptSheetTest, NotReallyRecordsTheDeclineBeforeTheFormShows)
+{
+    const QString declinedKey = u"reviewPrompt.lastDeclined"_s;
+    ASSERT_TRUE(loadPrompt());
+    EXPECT_EQ(m_view.text(u"review-prompt-title"_s), u"Enjoying Orvanta?"_s);
+    screenshotAll(u"ReviewPrompt-question"_s);
+    ASSERT_FALSE(UserDefaults::standard()->contains(declinedKey));
+
+    m_view.click(u"review-prompt-decline"_s);
+    EXPECT_TRUE(UserDefaults::standard()->contains(declinedKey))
+            << "written even when the form is then closed unsent";
+    ASSERT_TRUE(m_view.waitFor(u"feedback-form"_s));
+    screenshotAll(u"ReviewPrompt-feedback"_s);
+
+    m_view.type(u"feedback-message"_s, u"Too many prompts"_s);
+    m_view.click(u"feedback-send"_s);
+    EXPECT_EQ(m_feedback->sent, QStringList({u"Too many prompts from review_prompt"_s}));
+}
+
+TEST_F(ReviewPromptSheetTest, LoveItClosesThePromptWithoutTheForm)
+{
+    m_store->setPresented(true);
+    ASSERT_TRUE(loadPrompt());
+    m_view.click(u"review-prompt-love"_s);
+    EXPECT_FALSE(m_store->isPresented());
+    EXPECT_TRUE(m_store->reviewOwed());
+    EXPECT_FALSE(isShown(u"feedback-form"_s));
+}
+
+} // namespace

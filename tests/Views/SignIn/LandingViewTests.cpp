@@ -1,0 +1,93 @@
+#include "SignInViewTest.h"
+
+#include "Platform/UserDefaults.h"
+#include "TestSupport/QtPrinters.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class LandingViewTest : public SignInViewTest
+{
+protected:
+    QQuickItem *load(int height) { return loadScreen(u"LandingView"_s, {520, height}); }
+    bool isShown(const QString &name) const
+    {
+        const QQuickItem *item = m_view.find(name);
+        return item && item->isVisible();
+    }
+};
+
+TEST_F(LandingViewTest, TheButtonsOpenTheirScreensAndTheAppleButtonSignsUp)
+{
+    ASSERT_TRUE(load(820));
+    EXPECT_TRUE(isShown(u"landing-hero"_s));
+    EXPECT_TRUE(isShown(u"landing-claims"_s));
+    EXPECT_TRUE(m_view.text(u"landing-consent"_s).contains(u"By tapping Sign in with Apple"_s));
+    screenshotAll(u"LandingView"_s);
+
+    m_view.click(u"landing-get-started"_s);
+    EXPECT_EQ(m_router.path, QList {AuthRoute::of(AuthRoute::signup)});
+    m_router.path.clear();
+    m_view.click(u"landing-sign-in"_s);
+    EXPECT_EQ(m_router.path, QList {AuthRoute::of(AuthRoute::login)});
+
+    m_view.click(u"web-apple-sign-in"_s);
+    ASSERT_EQ(m_webSessions.size(), 1);
+    EXPECT_TRUE(m_webSessions.back()->starts.back().page.query().contains(u"intent=sign_up"_s));
+}
+
+// On a short window the open code entry takes the product's place; 700 points is tall enough.
+TEST_F(LandingViewTest, TheOpenCodeEntryMovesTheProductAsideOnlyOnAShortWindow)
+{
+    const struct
+    {
+        int height;
+        bool compact;
+    } cases[] = {{699, true}, {700, false}};
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.height);
+        QQuickItem *view = load(row.height);
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(isShown(u"landing-hero"_s));
+        m_view.click(u"handoff-prompt"_s);
+        EXPECT_TRUE(view->property("isEnteringCode").toBool());
+        EXPECT_EQ(isShown(u"landing-hero"_s), !row.compact);
+        EXPECT_EQ(isShown(u"landing-claims"_s), !row.compact);
+        if (row.compact)
+            screenshotAll(u"LandingView-entering-code"_s);
+        m_view.click(u"handoff-not-now"_s);
+        EXPECT_TRUE(isShown(u"landing-hero"_s));
+    }
+}
+
+TEST_F(LandingViewTest, AValidCodeIsKeptForAfterTheSignInAndAnInvalidOneIsExplained)
+{
+    ASSERT_TRUE(load(820));
+    m_view.click(u"handoff-prompt"_s);
+    m_view.type(u"handoff-code"_s, u"ab-cd12"_s);
+    m_view.click(u"handoff-save"_s);
+    EXPECT_EQ(m_view.text(u"text-field-error"_s),
+              u"That code does not look right. It has 6 letters and numbers."_s);
+    EXPECT_EQ(m_view.text(u"text-field-input"_s), u"ab-cd12"_s);
+    screenshotAll(u"LandingView-invalid-code"_s);
+
+    m_view.type(u"handoff-code"_s, u"x"_s);
+    EXPECT_FALSE(isShown(u"text-field-error"_s));
+    m_view.click(u"handoff-not-now"_s);
+    m_view.click(u"handoff-prompt"_s);
+    EXPECT_EQ(m_view.text(u"text-field-input"_s), QString());
+
+    m_view.type(u"handoff-code"_s, u" 7kq2ol "_s);
+    m_view.click(u"handoff-save"_s);
+    EXPECT_TRUE(isShown(u"handoff-saved"_s));
+    EXPECT_FALSE(isShown(u"handoff-prompt"_s));
+    EXPECT_EQ(UserDefaults::standard()->string(u"pendingHandoffCode"_s),
+              std::optional(u"7KQ201"_s));
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+#include "SignInViewTest.h"
+
+#include "App/PendingAuthStore.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr auto loginPath = "auth/login/";
+
+class LoginViewTest : public SignInViewTest
+{
+protected:
+    void SetUp() override
+    {
+        SignInViewTest::SetUp();
+        ASSERT_TRUE(loadScreen(u"LoginView"_s, {520, 860}));
+    }
+
+    std::size_t signInsSent() const { return m_over->fake.requestCount("POST", loginPath); }
+    void pressReturn()
+    {
+        QTest::keyClick(&m_view.window(), Qt::Key_Return);
+        m_view.settle();
+    }
+    bool isShown(const QString &name) const
+    {
+        const QQuickItem *item = m_view.find(name);
+        return item && item->isVisible();
+    }
+};
+
+TEST_F(LoginViewTest, TheAddressHasTheFocusAndTheScreenReadsInTheChosenLanguage)
+{
+    EXPECT_TRUE(m_view.find(u"login-email"_s)->hasActiveFocus());
+    EXPECT_EQ(m_view.text(u"sign-in-title"_s), u"Welcome back."_s);
+    EXPECT_FALSE(isShown(u"login-error"_s));
+    EXPECT_FALSE(isShown(u"login-notice"_s));
+    screenshotAll(u"LoginView"_s);
+}
+
+TEST_F(LoginViewTest, ASignInWithTheTypedValuesStartsTheSession)
+{
+    m_view.type(u"login-email"_s, QString::fromLatin1(SignInOverFake::quickAccount));
+    m_view.type(u"login-password"_s, QString::fromLatin1(SignInOverFake::accountPassword));
+    EXPECT_EQ(m_model->email(), QString::fromLatin1(SignInOverFake::quickAccount));
+
+    m_view.click(u"login-sign-in"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !m_router.sessions.isEmpty(); }));
+    EXPECT_EQ(signInsSent(), 1u);
+    EXPECT_FALSE(m_model->isLoading());
+}
+
+TEST_F(LoginViewTest, AnAccountThatNeedsTheEmailedCodeOpensTheCodeScreen)
+{
+    m_model->setEmail(QString::fromLatin1(SignInOverFake::codeAccount));
+    m_model->setPassword(QString::fromLatin1(SignInOverFake::accountPassword));
+    m_view.type(u"login-password"_s, QString());
+    pressReturn();
+
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !m_router.path.isEmpty(); }));
+    ASSERT_EQ(m_router.path.size(), 1);
+    EXPECT_EQ(m_router.path[0].kind(), AuthRoute::loginCode);
+    EXPECT_EQ(m_router.path[0].challengeId(), QString::fromLatin1(SignInOverFake::challengeId));
+    EXPECT_TRUE(m_router.sessions.isEmpty());
+}
+
+// Return signs in from the address field only once both fields hold something; a blank that
+// gets through is stopped by the emptiness check, which sends nothing.
+TEST_F(LoginViewTest, ReturnSignsInOnlyWithBothFieldsFilledAndBlanksSendNothing)
+{
+    const struct
+    {
+        const char *name;
+        QString email;
+        QString password;
+        QString error;
+    } cases[] = {
+            {"both empty", {}, {}, {}},
+            {"no password", u"maya@orvanta.example"_s, {}, {}},
+            {"a password of spaces", u"maya@orvanta.example"_s, u"   "_s,
+             u"Please fill in all fields."_s},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        m_model->setEmail(row.email);
+        m_model->setPassword(row.password);
+        m_view.find(u"login-email"_s)->forceActiveFocus();
+        pressReturn();
+        EXPECT_EQ(m_model->errorText(), row.error);
+        EXPECT_EQ(m_model->password(), row.password);
+    }
+    EXPECT_EQ(signInsSent(), 0u);
+
+    // The button itself always runs the check.
+    m_model->setPassword({});
+    m_view.click(u"login-sign-in"_s);
+    EXPECT_TRUE(isShown(u"login-error"_s));
+    EXPECT_EQ(m_model->errorText(), u"Please fill in all fields."_s);
+    EXPECT_EQ(signInsSent(), 0u);
+}
+
+TEST_F(LoginViewTest, ARefusalShowsTheServicesSentenceAsPlainTextAndKeepsTheFields)
+{
+    m_over->fake.script(
+            "POST", loginPath,
+            Fake::Answer::json({{"detail", "<b>Incorrect</b> e-mail or password."}}, 401));
+    m_model->setEmail(u" maya@orvanta.example "_s);
+    m_model->setPassword(u"wrong password "_s);
+    m_view.click(u"login-sign-in"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !m_model->errorText().isEmpty(); }));
+    m_view.settle();
+
+    EXPECT_TRUE(isShown(u"login-error"_s));
+    EXPECT_EQ(m_model->errorText(), u"<b>Incorrect</b> e-mail or password."_s);
+    // Sent exactly as typed.
+    const auto sent = m_over->lastRequest(loginPath).jsonBody();
+    EXPECT_EQ(sent["email"], " maya@orvanta.example ");
+    EXPECT_EQ(sent["password"], "wrong password ");
+    EXPECT_EQ(m_model->password(), u"wrong password "_s);
+    screenshotAll(u"LoginView-refused"_s);
+}
+
+TEST_F(LoginViewTest, ANoticeStaysThroughABlankAttemptAndGoesWithOneThatIsSent)
+{
+    // A confirmed address returns here with its notice.
+    m_model->setVerificationCode(u"246810"_s);
+    TestSupport::runTask(m_model->verifyEmail());
+    m_view.settle();
+    ASSERT_TRUE(isShown(u"login-notice"_s));
+    const QString notice = m_model->noticeText();
+    EXPECT_EQ(notice, u"Email verified. Sign in to finish setting up."_s);
+    screenshotAll(u"LoginView-notice"_s);
+
+    m_view.click(u"login-sign-in"_s);
+    EXPECT_TRUE(isShown(u"login-notice"_s));
+    EXPECT_TRUE(isShown(u"login-error"_s));
+
+    m_model->setEmail(QString::fromLatin1(SignInOverFake::lockedAccount));
+    m_model->setPassword(QString::fromLatin1(SignInOverFake::accountPassword));
+    m_view.click(u"login-sign-in"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !m_model->isLoading(); }));
+    m_view.settle();
+    EXPECT_FALSE(isShown(u"login-notice"_s));
+    EXPECT_TRUE(isShown(u"login-error"_s));
+}
+
+TEST_F(LoginViewTest, TheLinksOpenTheirScreensAndBackLeavesNoPasswordBehind)
+{
+    m_router.path = {AuthRoute::of(AuthRoute::login)};
+    m_view.click(u"login-forgot-password"_s);
+    EXPECT_EQ(m_router.path.last(), AuthRoute::of(AuthRoute::passwordReset));
+    m_router.path = {AuthRoute::of(AuthRoute::login)};
+    m_view.click(u"login-sign-up"_s);
+    EXPECT_EQ(m_router.path.last(), AuthRoute::of(AuthRoute::signup));
+    EXPECT_EQ(m_router.path.size(), 2);
+
+    m_router.path = {AuthRoute::of(AuthRoute::login)};
+    m_model->setPassword(u"s3cret"_s);
+    m_view.click(u"back-button"_s);
+    EXPECT_TRUE(m_router.path.isEmpty());
+    EXPECT_EQ(m_model->password(), QString());
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "Views/SignIn/TermsConsent.h"
+
+#include "Shared/AppTranslator.h"
+#include "Shared/LanguageTest.h"
+#include "Shared/MakerPages.h"
+#include "TestSupport/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QList<TermsConsent::Link> pages {
+        {u"Terms of Use"_s, QUrl(u"https://orvanta.example/terms"_s)},
+        {u"Privacy Policy"_s, QUrl(u"https://orvanta.example/privacy?x=1&y=2"_s)},
+};
+
+TEST(TermsConsentTest, LinksTheFirstOccurrenceOfEachPageAndEscapesEverythingElse)
+{
+    const struct
+    {
+        const char *name;
+        QString plain;
+        QString rich;
+    } cases[] = {
+            {"both pages", u"By tapping Go you accept our Terms of Use and Privacy Policy."_s,
+             u"By tapping Go you accept our <a href=\"https://orvanta.example/terms\">Terms of "
+             "Use</a> and <a href=\"https://orvanta.example/privacy?x=1&amp;y=2\">Privacy "
+             "Policy</a>."_s},
+            {"pages in the other order", u"Privacy Policy, Terms of Use, Terms of Use"_s,
+             u"<a href=\"https://orvanta.example/privacy?x=1&amp;y=2\">Privacy Policy</a>, <a "
+             "href=\"https://orvanta.example/terms\">Terms of Use</a>, Terms of Use"_s},
+            {"a translation without the page names",
+             u"Al tocar <Entrar> aceptas las condiciones."_s,
+             u"Al tocar &lt;Entrar&gt; aceptas las condiciones."_s},
+            {"a different letter case", u"our terms of use"_s, u"our terms of use"_s},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(TermsConsent::linked(row.plain, pages), row.rich);
+    }
+}
+
+class TermsConsentLanguageTest : public LanguageTest
+{
+protected:
+    void TearDown() override
+    {
+        storeChoice(u"system"_s);
+        AppTranslator::shared()->refresh();
+        LanguageTest::TearDown();
+    }
+};
+
+TEST_F(TermsConsentLanguageTest, TheSentenceNamesTheActionAndLinksTheMakersPages)
+{
+    storeChoice(u"en"_s);
+    AppTranslator::shared()->refresh();
+    const QString rich = TermsConsent::sentence(u"Sign in with <Apple>"_s);
+    EXPECT_TRUE(
+            rich.startsWith(u"By tapping Sign in with &lt;Apple&gt; you accept our <a href=\""_s))
+            << rich.toStdString();
+    EXPECT_TRUE(rich.contains(MakerPages::termsPageURL().toString().toHtmlEscaped()));
+    EXPECT_TRUE(rich.contains(MakerPages::privacyPageURL().toString().toHtmlEscaped()));
+}
+
+} // namespace
