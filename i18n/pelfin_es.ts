@@ -722,6 +722,70 @@ el rumbo?</translation>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
+    <message>
+        <source>Open Orvanta</source>
+        <translation>Abrir Orvanta</translation>
+    </message>
+    <message>
+        <source>Quit Orvanta</source>
+        <translation>Salir de Orvanta</translation>
+    </message>
+    <message>
+        <source>Show Sidebar</source>
+        <translation>Mostrar barra lateral</translation>
+    </message>
+    <message>
+        <source>Hide Sidebar</source>
+        <translation>Ocultar barra lateral</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t send your feedback. Please try again.</source>
+        <translation>No se pudieron enviar tus comentarios. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Show sidebar</source>
+        <translation>Mostrar la barra lateral</translation>
+    </message>
+    <message>
+        <source>Hide sidebar</source>
+        <translation>Ocultar la barra lateral</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation>Recurrentes</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>Presupuestos</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Insights</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>By tapping %1 you accept our Terms of Use and Privacy Policy.</source>
+        <translation>Al tocar %1 aceptas nuestras Condiciones de uso y nuestra Política de privacidad.</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>Condiciones de uso</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -937,6 +1001,101 @@ banco.</translation>
     </message>
 </context>
 <context>
+    <name>FeedbackFormView</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>What could be better?</source>
+        <translation>¿Qué podríamos mejorar?</translation>
+    </message>
+    <message>
+        <source>This goes to the Orvanta team only. It is never posted anywhere.</source>
+        <translation>Esto solo lo recibe el equipo de Orvanta. Nunca se publica en ningún sitio.</translation>
+    </message>
+    <message>
+        <source>Tell us what happened</source>
+        <translation>Cuéntanos qué pasó</translation>
+    </message>
+    <message>
+        <source>Your feedback</source>
+        <translation>Tus comentarios</translation>
+    </message>
+    <message>
+        <source>%1 characters over the limit</source>
+        <translation>%1 caracteres por encima del límite</translation>
+    </message>
+    <message>
+        <source>Thank you</source>
+        <translation>Gracias</translation>
+    </message>
+    <message>
+        <source>We read every message, and yours will help us make Orvanta better.</source>
+        <translation>Leemos todos los mensajes, y el tuyo nos ayudará a mejorar Orvanta.</translation>
+    </message>
+</context>
+<context>
+    <name>HandoffCodeEntry</name>
+    <message>
+        <source>Got a code from your assistant?</source>
+        <translation>¿Tienes un código de tu asistente?</translation>
+    </message>
+    <message>
+        <source>Code saved. We will use it when you sign in.</source>
+        <translation>Código guardado. Lo usaremos cuando inicies sesión.</translation>
+    </message>
+    <message>
+        <source>Your code</source>
+        <translation>Tu código</translation>
+    </message>
+    <message>
+        <source>Code from your assistant</source>
+        <translation>Código de tu asistente</translation>
+    </message>
+    <message>
+        <source>That code does not look right. It has %1 letters and numbers.</source>
+        <translation>Ese código no parece correcto. Tiene %1 letras y números.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Save code</source>
+        <translation>Guardar código</translation>
+    </message>
+</context>
+<context>
+    <name>HandoffNoticeHost</name>
+    <message>
+        <source>Open Recurring</source>
+        <translation>Abrir Recurrentes</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPresenter</name>
+    <message>
+        <source>Idea Board</source>
+        <translation>Tablero de ideas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>HelpSettingsSection</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
     <name>IntroView</name>
     <message>
         <source>Skip</source>
@@ -944,10 +1103,257 @@ banco.</translation>
     </message>
 </context>
 <context>
+    <name>LandingView</name>
+    <message>
+        <source>Build wealth,
+one day at a time.</source>
+        <translation>Construye tu patrimonio,
+un día a la vez.</translation>
+    </message>
+    <message>
+        <source>$0</source>
+        <translation>0 $</translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation>Comisiones</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abierta</translation>
+    </message>
+    <message>
+        <source>Banking</source>
+        <translation>Banca</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Acceso</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>I already have an account</source>
+        <translation>Ya tengo una cuenta</translation>
+    </message>
+    <message>
+        <source>Sign in with Apple</source>
+        <translation>Iniciar sesión con Apple</translation>
+    </message>
+</context>
+<context>
     <name>LanguagePicker</name>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>LockView</name>
+    <message>
+        <source>Orvanta is locked</source>
+        <translation>Orvanta está bloqueada</translation>
+    </message>
+    <message>
+        <source>Unlock with %1</source>
+        <translation>Desbloquear con %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoginCodeView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>One more
+step.</source>
+        <translation>Un paso
+más.</translation>
+    </message>
+    <message>
+        <source>We sent a %1-digit code to </source>
+        <translation>Enviamos un código de %1 dígitos a </translation>
+    </message>
+    <message>
+        <source>Your password alone is not enough to open your account. Enter the code to finish signing in.</source>
+        <translation>Tu contraseña sola no basta para abrir tu cuenta. Introduce el código para terminar de iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Remember this computer</source>
+        <translation>Recordar este ordenador</translation>
+    </message>
+    <message>
+        <source>Skip the code on this device for the next 30 days.</source>
+        <translation>No pedir el código en este dispositivo durante los próximos 30 días.</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Didn&apos;t receive it?</source>
+        <translation>¿No te llegó?</translation>
+    </message>
+    <message>
+        <source>Resend in %1s</source>
+        <translation>Reenviar en %1 s</translation>
+    </message>
+    <message>
+        <source>Send a new code</source>
+        <translation>Enviar un código nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <source>Welcome back.</source>
+        <translation>Te damos la bienvenida de nuevo.</translation>
+    </message>
+    <message>
+        <source>Sign in to continue your journey.</source>
+        <translation>Inicia sesión para seguir tu camino.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>¿Olvidaste tu contraseña?</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>Don&apos;t have an account?</source>
+        <translation>¿No tienes una cuenta?</translation>
+    </message>
+    <message>
+        <source>Sign up</source>
+        <translation>Regístrate</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenuBar</name>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Buscar actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation>Salir de %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>New Budget</source>
+        <translation>Nuevo presupuesto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>MainTabView</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Refresh (Ctrl+R)</source>
+        <translation>Actualizar (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Change Category</source>
+        <translation>Cambiar categoría</translation>
+    </message>
+    <message>
+        <source>Change category</source>
+        <translation>Cambiar la categoría</translation>
+    </message>
+    <message>
+        <source>Close Details</source>
+        <translation>Cerrar detalles</translation>
+    </message>
+    <message>
+        <source>Close details</source>
+        <translation>Cerrar los detalles</translation>
+    </message>
+</context>
+<context>
+    <name>NewPasswordView</name>
+    <message>
+        <source>Choose a new
+password.</source>
+        <translation>Elige una nueva
+contraseña.</translation>
+    </message>
+    <message>
+        <source>You followed the link from your reset email. Just pick the new password.</source>
+        <translation>Abriste el enlace del correo para restablecerla. Solo elige la contraseña nueva.</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Set New Password</source>
+        <translation>Guardar contraseña nueva</translation>
+    </message>
+    <message>
+        <source>Link not working?</source>
+        <translation>¿El enlace no funciona?</translation>
+    </message>
+    <message>
+        <source>Request a new one</source>
+        <translation>Pide uno nuevo</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1385,50 @@ que te ayudemos?</translation>
     </message>
 </context>
 <context>
+    <name>PasskeySignInControl</name>
+    <message>
+        <source>Sign in with a passkey</source>
+        <translation>Iniciar sesión con una llave de acceso</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordResetView</name>
+    <message>
+        <source>Reset your
+password.</source>
+        <translation>Restablece tu
+contraseña.</translation>
+    </message>
+    <message>
+        <source>We&apos;ll send a reset link to your email.</source>
+        <translation>Te enviaremos un enlace para restablecerla a tu correo.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Send Reset Link</source>
+        <translation>Enviar enlace</translation>
+    </message>
+    <message>
+        <source>Link sent.</source>
+        <translation>Enlace enviado.</translation>
+    </message>
+    <message>
+        <source>We&apos;ve sent a reset link to </source>
+        <translation>Enviamos un enlace para restablecer tu contraseña a </translation>
+    </message>
+    <message>
+        <source>. Check your inbox and follow the link to set a new password.</source>
+        <translation>. Revisa tu bandeja de entrada y sigue el enlace para elegir una contraseña nueva.</translation>
+    </message>
+    <message>
+        <source>Back to Sign In</source>
+        <translation>Volver a iniciar sesión</translation>
+    </message>
+</context>
+<context>
     <name>PrimaryActionButton</name>
     <message>
         <source>In progress</source>
@@ -993,6 +1443,130 @@ que te ayudemos?</translation>
     </message>
 </context>
 <context>
+    <name>ReviewPromptSheet</name>
+    <message>
+        <source>Enjoying Orvanta?</source>
+        <translation>¿Te gusta Orvanta?</translation>
+    </message>
+    <message>
+        <source>Your answer helps us decide what to work on next.</source>
+        <translation>Tu respuesta nos ayuda a decidir en qué trabajar a continuación.</translation>
+    </message>
+    <message>
+        <source>Love it</source>
+        <translation>Me encanta</translation>
+    </message>
+    <message>
+        <source>Not really</source>
+        <translation>No mucho</translation>
+    </message>
+</context>
+<context>
+    <name>RootView</name>
+    <message>
+        <source>Update available</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message>
+        <source>A newer version of Orvanta is ready, with the latest fixes and improvements.</source>
+        <translation>Hay una versión más reciente de Orvanta lista, con las últimas correcciones y mejoras.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityKeyDialog</name>
+    <message>
+        <source>Insert your security key.</source>
+        <translation>Conecta tu llave de seguridad.</translation>
+    </message>
+    <message>
+        <source>Enter your security key&apos;s PIN.</source>
+        <translation>Introduce el PIN de tu llave de seguridad.</translation>
+    </message>
+    <message>
+        <source>Touch your security key.</source>
+        <translation>Toca tu llave de seguridad.</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpView</name>
+    <message>
+        <source>Create your
+account.</source>
+        <translation>Crea tu
+cuenta.</translation>
+    </message>
+    <message>
+        <source>Start your financial journey today.</source>
+        <translation>Empieza hoy tu camino financiero.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>At least 8 characters</source>
+        <translation>Al menos 8 caracteres</translation>
+    </message>
+    <message>
+        <source>Agree and Create Account</source>
+        <translation>Aceptar y crear cuenta</translation>
+    </message>
+    <message>
+        <source>Already have an account?</source>
+        <translation>¿Ya tienes una cuenta?</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Inicia sesión</translation>
+    </message>
+</context>
+<context>
+    <name>SplashView</name>
+    <message>
+        <source>Orvanta</source>
+        <translation>Orvanta</translation>
+    </message>
+</context>
+<context>
     <name>UpdateRequiredView</name>
     <message>
         <source>Update required</source>
@@ -1001,6 +1575,110 @@ que te ayudemos?</translation>
     <message>
         <source>Update</source>
         <translation>Actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyEmailView</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Check your
+email.</source>
+        <translation>Revisa tu
+correo.</translation>
+    </message>
+    <message>
+        <source>We sent a verification link to </source>
+        <translation>Enviamos un enlace de verificación a </translation>
+    </message>
+    <message>
+        <source>Open the email and verify your address. If it opens in a browser, come back to the app afterwards and sign in.</source>
+        <translation>Abre el correo y verifica tu dirección. Si se abre en un navegador, vuelve después a la aplicación e inicia sesión.</translation>
+    </message>
+    <message>
+        <source>Verifying…</source>
+        <translation>Verificando…</translation>
+    </message>
+    <message>
+        <source>Open Mail</source>
+        <translation>Abrir Correo</translation>
+    </message>
+    <message>
+        <source>Didn&apos;t receive it?</source>
+        <translation>¿No te llegó?</translation>
+    </message>
+    <message>
+        <source>Resend link</source>
+        <translation>Reenviar enlace</translation>
+    </message>
+    <message>
+        <source>Resend in %1s</source>
+        <translation>Reenviar en %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>WebAppleSignInControl</name>
+    <message>
+        <source>Sign in with Apple</source>
+        <translation>Iniciar sesión con Apple</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewDetailView</name>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>Novedades</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewListView</name>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>Novedades</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load What&apos;s New</source>
+        <translation>No se pudieron cargar las novedades</translation>
+    </message>
+    <message>
+        <source>Check your connection and try again.</source>
+        <translation>Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Nothing new yet</source>
+        <translation>Aún no hay novedades</translation>
+    </message>
+    <message>
+        <source>New features and tips will show up here.</source>
+        <translation>Aquí aparecerán las nuevas funciones y consejos.</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewMessage</name>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewSheetView</name>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>Novedades</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 </TS>
