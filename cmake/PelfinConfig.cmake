@@ -52,5 +52,12 @@ endif()
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-    set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+    # Without these, the precompiled headers make every compilation uncacheable, and another
+    # checkout of the same sources (a fresh clone in CI) misses on its paths. Debug information
+    # then names the checkout that filled the cache; only line tables are kept anyway.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env
+        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+        "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=20G
+        ${CCACHE_PROGRAM})
 endif()
