@@ -7,10 +7,13 @@
 #include "App/WindowFitter.h"
 #include "Platform/Logging.h"
 #include "Platform/SingleInstance.h"
+#include "Services/ReviewPromptStore.h"
+#include "Services/WhatsNewStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/LinkParser.h"
 #include "Shared/SharedIdentifiers.h"
+#include "ViewModels/Window/PresentedSheets.h"
 #include "Views/ViewEngine.h"
 
 #include <QAction>
@@ -144,6 +147,10 @@ bool LumbryApp::loadMainWindow()
         return false;
     }
     new WindowFitter(m_mainWindow);
+    // The review prompt takes its turn after what's new, and only over an uncovered window.
+    ReviewPromptStore::setShared(ReviewPromptStore::createForWindow([] {
+        return !WhatsNewStore::shared()->sheet() && PresentedSheets::main()->depth() == 0;
+    }));
     MacAppState::shared()->setMainWindowOpener([this] { return showMainWindow(); });
     return true;
 }

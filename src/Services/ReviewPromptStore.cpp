@@ -8,11 +8,8 @@ namespace {
 
 SharedInstance<ReviewPromptStore> &sharedStore()
 {
-    static SharedInstance<ReviewPromptStore> shared([] {
-        return ReviewPromptStore::create({ReviewPromptHistoryStore(), ReviewPromptPolicy(),
-                                          [] { return false; }, &QDateTime::currentDateTimeUtc,
-                                          &trackAnalyticsSignal});
-    });
+    static SharedInstance<ReviewPromptStore> shared(
+            [] { return ReviewPromptStore::createForWindow([] { return false; }); });
     return shared;
 }
 
@@ -27,6 +24,13 @@ std::shared_ptr<ReviewPromptStore> ReviewPromptStore::create(Dependencies depend
     const std::shared_ptr<ReviewPromptStore> store(new ReviewPromptStore(std::move(dependencies)));
     store->m_dependencies.history.load(store->m_dependencies.now());
     return store;
+}
+
+std::shared_ptr<ReviewPromptStore>
+ReviewPromptStore::createForWindow(std::function<bool()> canPresentNow)
+{
+    return create({ReviewPromptHistoryStore(), ReviewPromptPolicy(), std::move(canPresentNow),
+                   &QDateTime::currentDateTimeUtc, &trackAnalyticsSignal});
 }
 
 std::shared_ptr<ReviewPromptStore> ReviewPromptStore::shared()

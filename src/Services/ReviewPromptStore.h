@@ -50,6 +50,8 @@ public:
     static std::shared_ptr<ReviewPromptStore> shared();
     // The main window's wiring and tests; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<ReviewPromptStore> store);
+    // What shared() is made of, with the main window's own check of whether it is free.
+    static std::shared_ptr<ReviewPromptStore> createForWindow(std::function<bool()> canPresentNow);
 
     bool isPresented() const { return m_isPresented; }
     void setPresented(bool presented);

@@ -13,6 +13,7 @@
 #include "Services/PendingAnswers.h"
 #include "Services/TokenStore.h"
 #include "Services/Updater.h"
+#include "TestSupport/FakeIdeaBoard.h"
 #include "TestSupport/FakeMonotonicClock.h"
 #include "TestSupport/FakeOwnerAuthentication.h"
 #include "TestSupport/QtPrinters.h"
@@ -33,6 +34,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using TestSupport::FakeIdeaBoard;
 
 namespace {
 
@@ -282,17 +284,6 @@ TEST_F(MainCommandsTest, TheMainWindowIsOfferedOnlyWhileItIsClosedAndReopensThro
     EXPECT_FALSE(commands->offersMainWindow());
     EXPECT_EQ(offered.count(), 3);
 }
-
-// The help centre's board answers wait for the test.
-class FakeIdeaBoard final : public IdeaBoardProviding
-{
-public:
-    QCoro::Task<bool> fetchAvailability() override { return availability.next(); }
-    QCoro::Task<IdeaBoardLink> fetchLink() override { return links.next(); }
-
-    TestSupport::PendingAnswers<bool> availability;
-    TestSupport::PendingAnswers<IdeaBoardLink> links;
-};
 
 class HelpCommandsTest : public SessionFixture
 {

@@ -19,23 +19,6 @@ Q_IMPORT_QML_PLUGIN(PelfinPlugin)
 
 namespace TestSupport {
 
-namespace {
-
-QQuickItem *findIn(QQuickItem *item, const QString &name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findIn(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 ViewHarness::ViewHarness()
     : m_window(std::make_unique<QQuickWindow>())
 {
@@ -90,6 +73,19 @@ QQuickItem *ViewHarness::show(QQmlComponent &component, const QVariantMap &prope
     return item;
 }
 
+QQuickItem *ViewHarness::findIn(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findIn(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 QQuickItem *ViewHarness::find(const QString &name) const
 {
     return findIn(m_window->contentItem(), name);
@@ -137,7 +133,8 @@ void ViewHarness::click(QQuickItem *item, Qt::MouseButton button)
         return;
     }
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(m_window.get(), button, {}, centre.toPoint());
+    // Items of the application's own windows are clicked in their window.
+    QTest::mouseClick(item->window(), button, {}, centre.toPoint());
     settle();
 }
 

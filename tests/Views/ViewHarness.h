@@ -38,6 +38,8 @@ public:
     // The item whose objectName is `name` anywhere in the window, the overlay of open popups
     // (menus, lists, calendars) included; null when none.
     QQuickItem *find(const QString &name) const;
+    // The item whose objectName is `name` among `root` and the items inside it; null when none.
+    static QQuickItem *findIn(QQuickItem *root, const QString &name);
     // find(), once the popup or view showing the item has laid it out visibly; null when it never
     // shows.
     QQuickItem *waitFor(const QString &name);

@@ -1,19 +1,177 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Pelfin
 
-// The settings window: its frame, with the same menu bar as the main window so that Ctrl+W and
-// the Window menu work here too.
+// The settings window: four tabs whose content depends on how far the user has got into the
+// application, sized to the selected tab, covered by the lock screen or the privacy veil while
+// the lock calls for it, with sheets of its own. A sign-out ends its sheets and closes it. It has
+// the same menu bar as the main window, so that Ctrl+W and the Window menu work here too.
 ApplicationWindow {
     id: window
 
+    // Where the settings screens present their sheets.
+    readonly property alias sheetHost: sheetHost
+    readonly property bool covered: settings.access === SettingsWindowModel.Locked
+    readonly property bool veiled: !covered && settings.isLockEnabled && !MacAppState.isActive
+    readonly property size frameSize: Qt.size(settings.contentSize.width,
+                                              settings.contentSize.height + tabBar.height
+                                              + (menuBar ? menuBar.height : 0))
+
     objectName: "settings"
     title: qsTr("Settings")
-    width: 720
-    height: 560
-    minimumWidth: 560
-    minimumHeight: 420 + (menuBar ? menuBar.height : 0)
+    width: frameSize.width
+    height: frameSize.height
+    // The window takes the size of the selected tab; the user does not resize it.
+    minimumWidth: frameSize.width
+    maximumWidth: frameSize.width
+    minimumHeight: frameSize.height
+    maximumHeight: frameSize.height
     color: Theme.palette.surface
 
     menuBar: MainMenuBar {}
+
+    SettingsWindowModel {
+        id: settings
+        onSignedOut: {
+            sheetHost.dismissAll()
+            window.close()
+        }
+    }
+
+    Item {
+        id: frame
+
+        anchors.fill: parent
+        WindowLayout.presentedSheets: settings.presentedSheets
+        WindowLayout.sheetLimit: settings.sheetLimit
+
+        // What the lock covers also leaves the pointer, the keyboard and the accessibility tree.
+        ColumnLayout {
+            objectName: "settings-tabs"
+            anchors.fill: parent
+            spacing: 0
+            visible: !window.covered && !window.veiled
+
+            TabBar {
+                id: tabBar
+
+                objectName: "settings-tab-bar"
+                Layout.fillWidth: true
+                onCurrentIndexChanged: settings.selectedTab = currentIndex
+
+                // A click sets the bar's index itself; the router keeps leading it after that.
+                Binding on currentIndex {
+                    value: settings.selectedTab
+                }
+
+                Repeater {
+                    model: settings.tabTitles
+
+                    TabButton {
+                        id: tabButton
+
+                        required property int index
+                        required property string modelData
+                        readonly property bool selected: tabBar.currentIndex === index
+
+                        objectName: "settings-tab-" + ["general", "account", "banks",
+                                                       "notifications"][index]
+                        text: modelData
+                        topPadding: 6
+                        bottomPadding: 6
+                        background: Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: 3
+                            radius: 6
+                            color: tabButton.selected ? Theme.palette.fieldFill : "transparent"
+                        }
+                        contentItem: Column {
+                            spacing: 2
+                            Symbol {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                name: settings.tabSymbols[tabButton.index]
+                                size: 18
+                                color: tabButton.selected ? Theme.palette.brand
+                                                          : Theme.palette.secondaryText
+                            }
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: tabButton.modelData
+                                textFormat: Text.PlainText
+                                font.pixelSize: 11
+                                color: tabButton.selected ? Theme.palette.text
+                                                          : Theme.palette.secondaryText
+                            }
+                        }
+                    }
+                }
+
+                background: Rectangle {
+                    color: Theme.palette.surface
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                        color: Theme.palette.fieldBorder
+                    }
+                }
+            }
+
+            StackLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                currentIndex: settings.selectedTab
+
+                Repeater {
+                    model: settings.tabTitles
+
+                    Item {
+                        id: tab
+
+                        required property int index
+                        required property string modelData
+                        readonly property bool hasContent: settings.showsContent(index,
+                                                                                 settings.access)
+
+                        objectName: "settings-tab-content-" + index
+
+                        // The tab's own screen takes this place once it exists.
+                        SectionPlaceholder {
+                            anchors.fill: parent
+                            visible: tab.hasContent
+                            title: tab.modelData
+                        }
+                        ContentUnavailableView {
+                            objectName: "settings-unavailable"
+                            anchors.fill: parent
+                            visible: !tab.hasContent
+                            symbol: settings.accessSymbol
+                            title: settings.accessTitle
+                            description: settings.accessMessage
+                        }
+                    }
+                }
+            }
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: window.veiled
+            sourceComponent: PrivacyVeil {}
+        }
+        Loader {
+            anchors.fill: parent
+            active: window.covered
+            sourceComponent: LockView {}
+        }
+
+        HelpPresenter {
+            sheetHost: sheetHost
+            surface: HelpSurfaceModel.SettingsWindow
+        }
+        SheetHost {
+            id: sheetHost
+        }
+    }
 }

@@ -29,6 +29,12 @@ Item {
         return sheet
     }
 
+    // Closes every sheet, the top-most first, whether or not a sheet closes itself.
+    function dismissAll() {
+        for (let index = stack.length - 1; index >= 0; --index)
+            stack[index].dismiss()
+    }
+
     anchors.fill: parent
     z: 1000
 

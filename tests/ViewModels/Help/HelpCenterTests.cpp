@@ -11,6 +11,7 @@
 #include "Services/PendingAnswers.h"
 #include "Services/TokenStore.h"
 #include "Shared/MakerPages.h"
+#include "TestSupport/FakeIdeaBoard.h"
 #include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/FakeMonotonicClock.h"
 #include "TestSupport/FakeOwnerAuthentication.h"
@@ -27,37 +28,13 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using TestSupport::FakeIdeaBoard;
 using TestSupport::RecordingBrowser;
 using TestSupport::PendingAnswers;
 
 namespace {
 
 const QUrl boardPage(u"https://ideas.example/board?sig=abc"_s);
-
-// Every answer waits for the test.
-class FakeIdeaBoard final : public IdeaBoardProviding
-{
-public:
-    QCoro::Task<bool> fetchAvailability() override { return availability.next(); }
-    QCoro::Task<IdeaBoardLink> fetchLink() override
-    {
-        if (linkFailure)
-            return fail(*linkFailure);
-        return links.next();
-    }
-
-    PendingAnswers<bool> availability;
-    PendingAnswers<IdeaBoardLink> links;
-    // When set, link requests fail with it at once.
-    std::optional<APIError> linkFailure;
-
-private:
-    static QCoro::Task<IdeaBoardLink> fail(APIError error)
-    {
-        throw error;
-        co_return {};
-    }
-};
 
 struct Session
 {

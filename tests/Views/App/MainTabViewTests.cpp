@@ -15,6 +15,7 @@
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewServicing.h"
 #include "Services/WhatsNewStore.h"
+#include "TestSupport/FakeIdeaBoard.h"
 #include "TestSupport/FakeMonotonicClock.h"
 #include "TestSupport/FakeOwnerAuthentication.h"
 #include "TestSupport/QtPrinters.h"
@@ -33,6 +34,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using TestSupport::FakeIdeaBoard;
 using TestSupport::PendingAnswers;
 
 namespace {
@@ -54,16 +56,6 @@ public:
 
     PendingAnswers<PaginatedResponse<RecurringExpense>> lists;
     PendingAnswers<RecurringExpenseSummary> summaries;
-};
-
-class FakeIdeaBoard final : public IdeaBoardProviding
-{
-public:
-    QCoro::Task<bool> fetchAvailability() override { return availability.next(); }
-    QCoro::Task<IdeaBoardLink> fetchLink() override { return links.next(); }
-
-    PendingAnswers<bool> availability;
-    PendingAnswers<IdeaBoardLink> links;
 };
 
 class OneItemFeed final : public WhatsNewServicing

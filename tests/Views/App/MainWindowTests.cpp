@@ -1,4 +1,15 @@
+#include "App/AppLock.h"
+#include "App/AppRouter.h"
 #include "App/MacAppState.h"
+#include "App/SettingsRouter.h"
+#include "Platform/MemoryKeychain.h"
+#include "Services/TokenStore.h"
+#include "TestSupport/FakeIdeaBoard.h"
+#include "TestSupport/FakeMonotonicClock.h"
+#include "TestSupport/FakeOwnerAuthentication.h"
+#include "TestSupport/RecordingBrowser.h"
+#include "ViewModels/Help/HelpCenter.h"
+#include "ViewModels/Window/PresentedSheets.h"
 #include "TestSupport/RunTask.h"
 #include "Views/ViewTest.h"
 
@@ -123,23 +134,191 @@ TEST_F(AppWindowTest, TheMainWindowIsOpenExactlyWhileItIsShown)
     EXPECT_TRUE(TestSupport::runUntil([&] { return m_state->isMainWindowOpen(); }));
 }
 
-TEST_F(AppWindowTest, TheSettingsWindowHasItsTitleInTheChosenLanguageAndTheMenuBar)
+// The settings window over a session, a lock and routers of the test's own.
+class SettingsWindowTest : public AppWindowTest
 {
-    QQuickWindow *window = create(R"(
-        import QtQuick
-        import Pelfin
-        SettingsWindow { visible: true })");
-    ASSERT_NE(window, nullptr);
+protected:
+    void SetUp() override
+    {
+        AppWindowTest::SetUp();
+        UserDefaults &defaults = *UserDefaults::standard();
+        defaults.set(u"didSeeIntro"_s, true);
+        m_tokens = TokenStore::create(std::make_shared<MemoryKeychain>(), &defaults);
+        TestSupport::runTask(m_tokens->load());
+        AppRouter::Dependencies routing;
+        routing.tokens = m_tokens;
+        routing.defaults = &defaults;
+        m_router = std::make_shared<AppRouter>(routing);
+        AppRouter::setShared(m_router);
+        m_lock = AppLock::create({m_authentication, m_clock});
+        AppLock::setShared(m_lock);
+        SettingsRouter::setShared(m_settings);
+        HelpCenter::setShared(HelpCenter::create(
+                {std::make_shared<TestSupport::FakeIdeaBoard>(), m_router, m_lock,
+                 std::make_shared<TestSupport::RecordingBrowser>()}));
+        m_state->setActive(true);
+    }
 
+    void TearDown() override
+    {
+        m_window.reset();
+        m_unlockAnswer.open();
+        HelpCenter::setShared(nullptr);
+        SettingsRouter::setShared(nullptr);
+        AppLock::setShared(nullptr);
+        AppRouter::setShared(nullptr);
+        AppWindowTest::TearDown();
+    }
+
+    QQuickWindow *createSettingsWindow()
+    {
+        return create(R"(
+            import QtQuick
+            import Pelfin
+            SettingsWindow { visible: true })");
+    }
+
+    QQuickItem *item(const QString &name) const
+    {
+        return TestSupport::ViewHarness::findIn(m_window->contentItem(), name);
+    }
+
+    // The title of the tab's explanation of what it cannot show; empty when it has content.
+    QString unavailableTitle(int tab) const
+    {
+        QQuickItem *content = item(u"settings-tab-content-%1"_s.arg(tab));
+        if (content->property("hasContent").toBool())
+            return {};
+        return TestSupport::ViewHarness::findIn(content, u"settings-unavailable"_s)
+                ->property("title")
+                .toString();
+    }
+
+    int tabBarIndex() const { return item(u"settings-tab-bar"_s)->property("currentIndex").toInt(); }
+
+    void signIn() { m_router->startSession(u"access-1"_s, u"refresh-1"_s); }
+
+    // The lock, already on, engages as it does after a minute away.
+    void engageLock()
+    {
+        m_lock->noteLeftForeground();
+        m_clock->advance(std::chrono::minutes(2));
+        m_lock->lockIfAwayTooLong();
+        ASSERT_TRUE(m_lock->isLocked());
+    }
+
+    std::shared_ptr<TokenStore> m_tokens;
+    std::shared_ptr<AppRouter> m_router;
+    std::shared_ptr<TestSupport::FakeMonotonicClock> m_clock
+            = std::make_shared<TestSupport::FakeMonotonicClock>();
+    const std::shared_ptr<TestSupport::FakeOwnerAuthentication> m_authentication
+            = std::make_shared<TestSupport::FakeOwnerAuthentication>();
+    TestSupport::Gate m_unlockAnswer;
+    std::shared_ptr<AppLock> m_lock;
+    std::shared_ptr<SettingsRouter> m_settings = std::make_shared<SettingsRouter>();
+};
+
+TEST_F(SettingsWindowTest, SignedOutOnlyTheGeneralTabHasContentAndTheWindowFitsIt)
+{
+    QQuickWindow *window = createSettingsWindow();
+    ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->objectName(), u"settings"_s);
     EXPECT_EQ(window->title(), u"Settings"_s);
-    EXPECT_NE(window->findChild<QQuickItem *>(u"main-menu-bar"_s), nullptr);
     EXPECT_FALSE(m_state->isMainWindowOpen()) << "the settings window is not the main window";
+    const QQuickItem *menuBar = item(u"main-menu-bar"_s);
+    ASSERT_NE(menuBar, nullptr);
+    const QQuickItem *tabBar = item(u"settings-tab-bar"_s);
+    ASSERT_NE(tabBar, nullptr);
+    EXPECT_EQ(window->size(), QSize(540, 440 + int(tabBar->height() + menuBar->height())));
+
+    EXPECT_EQ(unavailableTitle(0), QString());
+    for (const int tab : {1, 2, 3})
+        EXPECT_EQ(unavailableTitle(tab), u"Not signed in"_s) << tab;
 
     useLanguage(u"es"_s);
     EXPECT_EQ(window->title(), u"Ajustes"_s);
+    EXPECT_EQ(unavailableTitle(1), u"No has iniciado sesión"_s);
     useLanguage(u"en"_s);
-    screenshotWindow(u"SettingsWindow"_s);
+    m_settings->setSelection(SettingsTab::account);
+    m_view.settle();
+    screenshotWindow(u"SettingsWindow-signed-out"_s);
+}
+
+TEST_F(SettingsWindowTest, TheRouterChoosesTheTabAndTheWindowTakesItsSize)
+{
+    signIn();
+    QQuickWindow *window = createSettingsWindow();
+    ASSERT_NE(window, nullptr);
+    const int chrome = window->height() - 540;
+    for (const int tab : {0, 1, 2, 3})
+        EXPECT_EQ(unavailableTitle(tab), QString()) << "fully in, tab " << tab;
+
+    m_settings->requestOpen(SettingsTab::notifications);
+    m_view.settle();
+    EXPECT_EQ(tabBarIndex(), 3);
+    EXPECT_EQ(window->height(), 560 + chrome);
+
+    QQuickItem *banks = item(u"settings-tab-banks"_s);
+    ASSERT_NE(banks, nullptr);
+    m_view.click(banks);
+    EXPECT_EQ(m_settings->selection(), SettingsTab::banks);
+    EXPECT_EQ(window->height(), 380 + chrome);
+    // The router still leads the bar after a click.
+    m_settings->setSelection(SettingsTab::general);
+    m_view.settle();
+    EXPECT_EQ(tabBarIndex(), 0);
+    screenshotWindow(u"SettingsWindow-signed-in"_s);
+}
+
+TEST_F(SettingsWindowTest, TheLockCoversEveryTabAndTheVeilHidesThemWhileAwayFromTheApplication)
+{
+    signIn();
+    QQuickWindow *window = createSettingsWindow();
+    ASSERT_NE(window, nullptr);
+    const QQuickItem *tabs = item(u"settings-tabs"_s);
+    ASSERT_NE(tabs, nullptr);
+
+    ASSERT_TRUE(TestSupport::runTask(m_lock->enable()));
+    m_state->setActive(false);
+    m_view.settle();
+    EXPECT_NE(item(u"privacy-veil"_s), nullptr);
+    EXPECT_FALSE(tabs->isVisible()) << "the veiled tabs leave the accessibility tree";
+    m_state->setActive(true);
+    m_view.settle();
+    EXPECT_EQ(item(u"privacy-veil"_s), nullptr);
+    EXPECT_TRUE(tabs->isVisible());
+
+    // The lock screen's prompt stays open until the test ends.
+    m_authentication->hold = &m_unlockAnswer;
+    engageLock();
+    m_view.settle();
+    EXPECT_NE(item(u"lock-screen"_s), nullptr);
+    EXPECT_EQ(m_authentication->prompts.size(), 2) << "the lock screen asks at once";
+    EXPECT_EQ(item(u"privacy-veil"_s), nullptr);
+    EXPECT_FALSE(tabs->isVisible());
+    screenshotWindow(u"SettingsWindow-locked"_s);
+}
+
+TEST_F(SettingsWindowTest, ASignOutEndsTheSheetsThenClosesTheWindow)
+{
+    signIn();
+    QQuickWindow *window = createSettingsWindow();
+    ASSERT_NE(window, nullptr);
+    QObject *host = window->property("sheetHost").value<QObject *>();
+    ASSERT_NE(host, nullptr);
+    QQmlComponent sheet(&m_view.engine());
+    sheet.setData("import QtQuick\nItem { implicitWidth: 300; implicitHeight: 200 }", QUrl());
+    QVariant presented;
+    ASSERT_TRUE(QMetaObject::invokeMethod(host, "present", Q_RETURN_ARG(QVariant, presented),
+                                          Q_ARG(QVariant, QVariant::fromValue(&sheet)),
+                                          Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant())));
+    m_view.settle();
+    EXPECT_EQ(PresentedSheets::secondary()->depth(), 1);
+    EXPECT_EQ(PresentedSheets::main()->depth(), 0) << "the settings window counts its own sheets";
+
+    m_router->signOut();
+    EXPECT_TRUE(TestSupport::runUntil([&] { return !window->isVisible(); }));
+    EXPECT_EQ(PresentedSheets::secondary()->depth(), 0);
 }
 
 } // namespace

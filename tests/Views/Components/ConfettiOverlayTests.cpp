@@ -8,12 +8,14 @@
 #include "Views/ViewHarness.h"
 
 #include <QQuickItem>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -214,22 +216,26 @@ TEST_F(ConfettiOverlayTest, withoutAClickItDismissesItselfOnceAfterItsDisplayTim
 
 TEST_F(ConfettiOverlayTest, aClickDismissesAtOnceAndTheDisplayTimerNeverFiresAfterIt)
 {
-    // Times long enough that a loaded machine still clicks before the first one runs out.
-    QQuickItem *view = loadScreen({{u"displayTime"_s, 1500}});
+    QElapsedTimer sinceFirstShow;
+    sinceFirstShow.start();
+    // Long enough that a loaded machine still clicks before it runs out.
+    const int firstDisplayTime = 2500;
+    QQuickItem *view = loadScreen({{u"displayTime"_s, firstDisplayTime}});
     ASSERT_TRUE(view);
     m_view.click(u"confetti-dismiss-area"_s);
-    EXPECT_EQ(dismissals(view), 1);
+    ASSERT_EQ(dismissals(view), 1);
     EXPECT_FALSE(view->property("showing").toBool());
 
     // The screen celebrates again before the first overlay's time is over: that time passing
-    // must not close the new one.
-    view->setProperty("displayTime", 3000);
+    // must not close the new one, whose own time is far off.
+    view->setProperty("displayTime", 600000);
     view->setProperty("showing", true);
     m_view.settle();
-    runFor(1700);
+    runFor(std::max(0, int(firstDisplayTime + 300 - sinceFirstShow.elapsed())));
     EXPECT_EQ(dismissals(view), 1);
     EXPECT_TRUE(view->property("showing").toBool());
-    EXPECT_TRUE(runUntil([&] { return dismissals(view) == 2; }));
+    m_view.click(u"confetti-dismiss-area"_s);
+    EXPECT_EQ(dismissals(view), 2);
 }
 
 TEST_F(ConfettiOverlayTest, escapeDismissesLikeAClick)

@@ -9,6 +9,7 @@
 #include "Services/PendingAnswers.h"
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewServicing.h"
+#include "TestSupport/FakeIdeaBoard.h"
 #include "TestSupport/FakeMonotonicClock.h"
 #include "TestSupport/FakeOwnerAuthentication.h"
 #include "TestSupport/QtPrinters.h"
@@ -26,19 +27,10 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using TestSupport::FakeIdeaBoard;
 using TestSupport::PendingAnswers;
 
 namespace {
-
-class FakeIdeaBoard final : public IdeaBoardProviding
-{
-public:
-    QCoro::Task<bool> fetchAvailability() override { return availability.next(); }
-    QCoro::Task<IdeaBoardLink> fetchLink() override { return links.next(); }
-
-    PendingAnswers<bool> availability;
-    PendingAnswers<IdeaBoardLink> links;
-};
 
 class SilentFeedback final : public FeedbackSending
 {

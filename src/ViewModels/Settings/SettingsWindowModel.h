@@ -1,0 +1,106 @@
+// The frame of the settings window: how much of the account it may show (signed out, locked,
+// still setting up, or fully in), the size of each tab, the tab selection it shares with the
+// rest of the application, and the moment a sign-out has to close it.
+//
+// Main thread only.
+#pragma once
+
+#include "App/SettingsAccess.h"
+#include "App/SettingsTab.h"
+#include "ViewModels/Window/PresentedSheets.h"
+
+#include <QList>
+#include <QObject>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class AppLock;
+class AppRouter;
+class HelpCenter;
+class SettingsRouter;
+
+class SettingsWindowModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Access access READ access NOTIFY accessChanged)
+    // The title, description and symbol the tabs without content show for the current access;
+    // empty when fully in.
+    Q_PROPERTY(QString accessTitle READ accessTitle NOTIFY textsChanged)
+    Q_PROPERTY(QString accessMessage READ accessMessage NOTIFY textsChanged)
+    Q_PROPERTY(QString accessSymbol READ accessSymbol NOTIFY accessChanged)
+    // In tab order: general, account, banks, notifications.
+    Q_PROPERTY(QStringList tabTitles READ tabTitles NOTIFY textsChanged)
+    Q_PROPERTY(QStringList tabSymbols READ tabSymbols CONSTANT)
+    // The tab shown, shared with the settings router both ways (a SettingsTab value).
+    Q_PROPERTY(int selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged)
+    // The size of the selected tab's content, and the largest sheet presented from it.
+    Q_PROPERTY(QSizeF contentSize READ contentSize NOTIFY contentSizeChanged)
+    Q_PROPERTY(QSizeF sheetLimit READ sheetLimit NOTIFY contentSizeChanged)
+    Q_PROPERTY(bool isLockEnabled READ isLockEnabled NOTIFY isLockEnabledChanged)
+    // The record of sheets every window but the main one counts its sheets in.
+    Q_PROPERTY(PresentedSheets *presentedSheets READ presentedSheets CONSTANT)
+
+public:
+    // Capitalised because QML reaches enumerators only by names that start with a capital.
+    enum class Access { SignedOut, Locked, AccountOnly, Full };
+    Q_ENUM(Access)
+
+    static constexpr double tabWidth = 540;
+
+    struct Dependencies
+    {
+        std::shared_ptr<AppRouter> router;
+        std::shared_ptr<AppLock> lock;
+        std::shared_ptr<SettingsRouter> settings;
+        // Its idea board, once available, adds a row to the General tab; none has no board.
+        std::shared_ptr<HelpCenter> help;
+
+        // Over the application's shared objects.
+        static Dependencies standard();
+    };
+
+    explicit SettingsWindowModel(Dependencies dependencies, QObject *parent = nullptr);
+    // Over Dependencies::standard().
+    explicit SettingsWindowModel(QObject *parent = nullptr);
+    ~SettingsWindowModel() override;
+
+    // The height of a tab's content for an access; the General tab grows when fully in and by
+    // one row when the idea board is available.
+    static double contentHeight(SettingsTab tab, SettingsAccess access, bool hasIdeaBoard);
+    // Whether a tab shows its own content for an access, rather than the access's explanation.
+    Q_INVOKABLE static bool showsContent(int tab, Access access);
+
+    Access access() const;
+    QString accessTitle() const;
+    QString accessMessage() const;
+    QString accessSymbol() const;
+    QStringList tabTitles() const;
+    QStringList tabSymbols() const;
+    int selectedTab() const;
+    void setSelectedTab(int tab);
+    QSizeF contentSize() const;
+    QSizeF sheetLimit() const;
+    bool isLockEnabled() const;
+    PresentedSheets *presentedSheets() const;
+
+Q_SIGNALS:
+    void accessChanged();
+    void textsChanged();
+    void selectedTabChanged();
+    void contentSizeChanged();
+    void isLockEnabledChanged();
+    // The user signed out while the window was made: it ends its sheets and closes.
+    void signedOut();
+
+private:
+    SettingsAccess currentAccess() const;
+    bool hasIdeaBoard() const;
+    void updateAccess();
+
+    const Dependencies m_dependencies;
+    SettingsAccess m_access = SettingsAccess::signedOut;
+    bool m_wasAuthenticated = false;
+};

@@ -1,0 +1,209 @@
+#include "ViewModels/Settings/SettingsWindowModel.h"
+
+#include "App/AppLock.h"
+#include "App/AppRouter.h"
+#include "App/SettingsRouter.h"
+#include "Platform/MemoryKeychain.h"
+#include "Platform/UserDefaults.h"
+#include "Services/TokenStore.h"
+#include "Shared/AppTranslator.h"
+#include "Shared/LanguageTest.h"
+#include "TestSupport/FakeMonotonicClock.h"
+#include "TestSupport/FakeOwnerAuthentication.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using Access = SettingsWindowModel::Access;
+
+namespace {
+
+TEST(SettingsWindowLayout, eachTabHasItsHeightAndTheGeneralTabGrowsWhenFullyIn)
+{
+    const struct
+    {
+        SettingsTab::Value tab;
+        SettingsAccess::Value access;
+        bool ideaBoard;
+        double height;
+    } cases[] {
+            {SettingsTab::general, SettingsAccess::signedOut, false, 440},
+            {SettingsTab::general, SettingsAccess::signedOut, true, 472},
+            {SettingsTab::general, SettingsAccess::accountOnly, false, 440},
+            {SettingsTab::general, SettingsAccess::full, false, 540},
+            {SettingsTab::general, SettingsAccess::full, true, 572},
+            {SettingsTab::account, SettingsAccess::full, true, 500},
+            {SettingsTab::banks, SettingsAccess::full, false, 380},
+            {SettingsTab::notifications, SettingsAccess::locked, false, 560},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(testing::Message() << row.tab << " " << row.access << " " << row.ideaBoard);
+        EXPECT_EQ(SettingsWindowModel::contentHeight(row.tab, row.access, row.ideaBoard),
+                  row.height);
+    }
+}
+
+TEST(SettingsWindowLayout, tabsShowTheirContentOnlyAsFarAsTheUserHasGot)
+{
+    // Rows: general, account, banks, notifications.
+    const struct
+    {
+        Access access;
+        bool shows[4];
+    } cases[] {
+            {Access::SignedOut, {true, false, false, false}},
+            {Access::Locked, {true, false, false, false}},
+            {Access::AccountOnly, {true, true, false, false}},
+            {Access::Full, {true, true, true, true}},
+    };
+    for (const auto &row : cases) {
+        for (int tab = 0; tab < 4; ++tab) {
+            SCOPED_TRACE(testing::Message() << int(row.access) << " tab " << tab);
+            EXPECT_EQ(SettingsWindowModel::showsContent(tab, row.access), row.shows[tab]);
+        }
+    }
+}
+
+class SettingsWindowModelTest : public LanguageTest
+{
+protected:
+    void SetUp() override
+    {
+        LanguageTest::SetUp();
+        AppTranslator::shared()->refresh();
+        UserDefaults &defaults = *UserDefaults::standard();
+        defaults.set(u"didSeeIntro"_s, true);
+        m_tokens = TokenStore::create(std::make_shared<MemoryKeychain>(), &defaults);
+        TestSupport::runTask(m_tokens->load());
+        makeRouter();
+        m_lock = AppLock::create({std::make_shared<TestSupport::FakeOwnerAuthentication>(), m_clock});
+    }
+    void TearDown() override
+    {
+        storeChoice(u"system"_s);
+        AppTranslator::shared()->refresh();
+        LanguageTest::TearDown();
+    }
+
+    // A router reads the onboarding flags when it is made.
+    void makeRouter()
+    {
+        AppRouter::Dependencies routing;
+        routing.tokens = m_tokens;
+        routing.defaults = UserDefaults::standard();
+        m_router = std::make_shared<AppRouter>(routing);
+    }
+
+    std::unique_ptr<SettingsWindowModel> makeModel()
+    {
+        return std::make_unique<SettingsWindowModel>(
+                SettingsWindowModel::Dependencies {m_router, m_lock, m_settings, nullptr});
+    }
+
+    void signIn() { m_router->startSession(u"access-1"_s, u"refresh-1"_s); }
+
+    // The lock engages as it does after a minute away.
+    void engageLock()
+    {
+        ASSERT_TRUE(TestSupport::runTask(m_lock->enable()));
+        m_lock->noteLeftForeground();
+        m_clock->advance(std::chrono::minutes(2));
+        m_lock->lockIfAwayTooLong();
+        ASSERT_TRUE(m_lock->isLocked());
+    }
+
+    std::shared_ptr<TokenStore> m_tokens;
+    std::shared_ptr<AppRouter> m_router;
+    std::shared_ptr<TestSupport::FakeMonotonicClock> m_clock
+            = std::make_shared<TestSupport::FakeMonotonicClock>();
+    std::shared_ptr<AppLock> m_lock;
+    std::shared_ptr<SettingsRouter> m_settings = std::make_shared<SettingsRouter>();
+};
+
+TEST_F(SettingsWindowModelTest, accessFollowsTheSessionAndTheLockAndASignOutClosesOnce)
+{
+    const auto model = makeModel();
+    EXPECT_EQ(model->access(), Access::SignedOut);
+    EXPECT_EQ(model->accessTitle(), u"Not signed in"_s);
+    EXPECT_EQ(model->accessSymbol(), u"person.crop.circle.badge.questionmark"_s);
+    QSignalSpy signedOut(model.get(), &SettingsWindowModel::signedOut);
+    QSignalSpy sizes(model.get(), &SettingsWindowModel::contentSizeChanged);
+
+    signIn();
+    EXPECT_EQ(model->access(), Access::Full);
+    EXPECT_TRUE(model->accessTitle().isEmpty());
+    EXPECT_EQ(model->contentSize(), QSizeF(540, 540));
+    EXPECT_EQ(model->sheetLimit(), QSizeF(492, 516));
+    EXPECT_GE(sizes.count(), 1);
+
+    engageLock();
+    EXPECT_EQ(model->access(), Access::Locked);
+    EXPECT_EQ(model->accessTitle(), u"Orvanta is locked"_s);
+    EXPECT_EQ(model->accessSymbol(), u"lock"_s);
+    EXPECT_TRUE(model->isLockEnabled());
+
+    m_router->signOut();
+    EXPECT_EQ(model->access(), Access::SignedOut);
+    EXPECT_EQ(signedOut.count(), 1);
+    EXPECT_EQ(model->contentSize(), QSizeF(540, 440));
+}
+
+TEST_F(SettingsWindowModelTest, aSignedOutWindowIsNotClosedBySigningIn)
+{
+    signIn();
+    m_router->signOut();
+    // Made after the sign-out: only a sign-out it sees counts.
+    const auto model = makeModel();
+    QSignalSpy signedOut(model.get(), &SettingsWindowModel::signedOut);
+    signIn();
+    m_router->resetOnboardingFlags();
+    EXPECT_EQ(signedOut.count(), 0);
+}
+
+TEST_F(SettingsWindowModelTest, anUnfinishedOnboardingShowsOnlyTheAccount)
+{
+    UserDefaults::standard()->set(u"didSeeIntro"_s, false);
+    makeRouter();
+    signIn();
+    const auto model = makeModel();
+    EXPECT_EQ(model->access(), Access::AccountOnly);
+    EXPECT_EQ(model->accessTitle(), u"Finish setting up first"_s);
+    EXPECT_EQ(model->accessMessage(), u"This shows here once you are into Orvanta."_s);
+}
+
+TEST_F(SettingsWindowModelTest, theSelectedTabIsTheRoutersBothWays)
+{
+    const auto model = makeModel();
+    QSignalSpy selected(model.get(), &SettingsWindowModel::selectedTabChanged);
+    m_settings->requestOpen(SettingsTab::account);
+    EXPECT_EQ(model->selectedTab(), int(SettingsTab::account));
+    EXPECT_EQ(model->contentSize(), QSizeF(540, 500));
+    EXPECT_EQ(model->sheetLimit(), QSizeF(492, 476));
+
+    model->setSelectedTab(SettingsTab::banks);
+    EXPECT_EQ(m_settings->selection(), SettingsTab::banks);
+    model->setSelectedTab(7);
+    EXPECT_EQ(m_settings->selection(), SettingsTab::banks);
+    EXPECT_EQ(selected.count(), 2);
+}
+
+TEST_F(SettingsWindowModelTest, textsFollowTheChosenLanguage)
+{
+    const auto model = makeModel();
+    QSignalSpy texts(model.get(), &SettingsWindowModel::textsChanged);
+    EXPECT_EQ(model->tabTitles(),
+              QStringList({u"General"_s, u"Account"_s, u"Banks"_s, u"Notifications"_s}));
+    storeChoice(u"es"_s);
+    AppTranslator::shared()->refresh();
+    EXPECT_GE(texts.count(), 1);
+    EXPECT_EQ(model->tabTitles().constFirst(), u"General"_s);
+    EXPECT_EQ(model->accessTitle(), u"No has iniciado sesión"_s);
+}
+
+} // namespace
