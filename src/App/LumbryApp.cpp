@@ -8,6 +8,7 @@
 #include "Platform/Logging.h"
 #include "Platform/SingleInstance.h"
 #include "Services/ReviewPromptStore.h"
+#include "Services/TokenStore.h"
 #include "Services/WhatsNewStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
@@ -101,6 +102,9 @@ int LumbryApp::run()
         return forwardToRunningInstance(channelPath, links);
 
     ViewEngine::prepareApplication();
+    // Whether someone is signed in is known only once the keyring has been read, and everything
+    // from here on asks. A locked keyring asks for its own password now, before any window.
+    QCoro::waitFor(TokenStore::shared()->load());
     QGuiApplication::setWindowIcon(QIcon(u":/icons/app.pelfin.Pelfin.png"_s));
     m_delegate = AppDelegate::forApplication(this);
     m_delegate->finishLaunching();
