@@ -60,6 +60,7 @@ QVariantList HelpCommands::entries() const
     for (const HelpItem item : help.visibleItems()) {
         entries.append(QVariantMap {
                 {u"item"_s, int(item.value())},
+                {u"name"_s, item.rawValue()},
                 {u"title"_s, item.title()},
                 {u"enabled"_s,
                  help.isEnabled(item.value(), HelpSurface::mainWindow, isMainWindowOpen, depth)},

@@ -17,8 +17,9 @@ class PresentedSheets;
 class HelpCommands : public QObject
 {
     Q_OBJECT
-    // The entries in menu order, each a map of item (HelpItem::Value), title (in the
-    // application's language) and enabled. A new list whenever any of these may have changed.
+    // The entries in menu order, each a map of item (HelpItem::Value), name (its raw value, for
+    // the row's identifier), title (in the application's language) and enabled. A new list
+    // whenever any of these may have changed.
     Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
 
 public:

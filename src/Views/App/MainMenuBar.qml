@@ -186,10 +186,15 @@ MenuBar {
             delegate: AppMenu.Entry {
                 required property var modelData
 
-                objectName: "help-" + modelData.item
+                objectName: "help-" + modelData.name
                 text: modelData.title
                 enabled: modelData.enabled
-                onTriggered: HelpCommands.perform(modelData.item)
+                // Closed first: what the entry opens rebuilds the entries under the menu,
+                // which then no longer knows the row that was chosen and stays open.
+                onTriggered: {
+                    helpMenu.dismiss()
+                    HelpCommands.perform(modelData.item)
+                }
             }
             onObjectAdded: (index, item) => helpMenu.insertItem(index === 0 ? 0 : index + 1, item)
             onObjectRemoved: (index, item) => helpMenu.removeItem(item)

@@ -67,11 +67,10 @@ protected:
                                            std::make_shared<TestSupport::FakeMonotonicClock>()});
         MainCommands::setShared(std::make_shared<MainCommands>(MainCommands::Dependencies {
                 router, m_tabs, lock, m_sidebar, m_appState, &m_mainSheets, &m_otherSheets}));
-        const auto help
-                = HelpCenter::create({std::make_shared<UnavailableIdeaBoard>(), router, lock,
-                                      std::make_shared<TestSupport::RecordingBrowser>()});
+        m_help = HelpCenter::create({std::make_shared<UnavailableIdeaBoard>(), router, lock,
+                                     std::make_shared<TestSupport::RecordingBrowser>()});
         HelpCommands::setShared(std::make_shared<HelpCommands>(
-                HelpCommands::Dependencies {help, m_appState, &m_mainSheets}));
+                HelpCommands::Dependencies {m_help, m_appState, &m_mainSheets}));
         UpdateCommands::setShared(std::make_shared<UpdateCommands>(
                 std::make_shared<Updater>([this](const QUrl &page) {
                     m_openedPages.append(page);
@@ -138,6 +137,7 @@ protected:
     std::shared_ptr<MacAppState> m_appState = std::make_shared<MacAppState>();
     PresentedSheets m_mainSheets;
     PresentedSheets m_otherSheets;
+    std::shared_ptr<HelpCenter> m_help;
     QList<QUrl> m_openedPages;
 };
 
@@ -251,6 +251,21 @@ TEST_F(MainMenuBarTest, ClosedMainWindowComesBackFromTheSettingsWindowsMenu)
     focusBar();
     press(Qt::Key_0);
     EXPECT_TRUE(mainWindow.isVisible()) << "Ctrl+0 from the settings window";
+}
+
+TEST_F(MainMenuBarTest, AHelpEntryClosesItsMenuAndAsksForItsSheet)
+{
+    QQuickItem *root = loadBar();
+    ASSERT_TRUE(root);
+    // The window presents the sheet the entry asks for, which changes the entries at once.
+    QObject::connect(m_help.get(), &HelpCenter::sheetRequestsChanged, &m_mainSheets,
+                     &PresentedSheets::sheetDidAppear);
+    openMenu(root, u"help-menu"_s);
+    ASSERT_TRUE(m_view.waitFor(u"help-feedback"_s));
+    m_view.click(u"help-feedback"_s);
+
+    EXPECT_EQ(m_help->mainWindowSheet(), u"feedback"_s);
+    EXPECT_FALSE(root->findChild<QObject *>(u"help-menu"_s)->property("opened").toBool());
 }
 
 TEST_F(MainMenuBarTest, OpenMenus)
