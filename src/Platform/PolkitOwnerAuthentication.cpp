@@ -51,6 +51,11 @@ QString nextCancellationId()
 
 QCoro::Task<QDBusMessage> call(QDBusConnection bus, QDBusMessage message, int timeout)
 {
+    // A call on a bus that never connected would wait for an answer that never comes.
+    if (!bus.isConnected()) {
+        co_return message.createErrorReply(QDBusError::Disconnected,
+                                           u"There is no system bus to reach polkit on."_s);
+    }
     QDBusPendingCallWatcher watcher(bus.asyncCall(message, timeout));
     co_await qCoro(&watcher, &QDBusPendingCallWatcher::finished);
     co_return watcher.reply();

@@ -221,6 +221,15 @@ TEST_F(PolkitOwnerAuthenticationTest, WithoutPolkitNothingCanBeEvaluated)
     EXPECT_FALSE(runTask(unnamed.canEvaluate(action)));
     EXPECT_EQ(runTask(unnamed.evaluate(action, {})), Outcome::unavailable);
     QDBusConnection::disconnectFromBus(u"none"_s);
+
+    // A machine without a system bus answers at once instead of never.
+    const QDBusConnection noBus = QDBusConnection::connectToBus(u"unix:path=/nonexistent"_s,
+                                                                u"no-bus"_s);
+    ASSERT_FALSE(noBus.isConnected());
+    PolkitOwnerAuthentication busless {noBus, subject};
+    EXPECT_FALSE(runTask(busless.canEvaluate(action)));
+    EXPECT_EQ(runTask(busless.evaluate(action, {})), Outcome::unavailable);
+    QDBusConnection::disconnectFromBus(u"no-bus"_s);
 }
 
 TEST_F(PolkitOwnerAuthenticationTest, AWithdrawnPromptIsCancelledWithTheAuthority)
