@@ -1624,6 +1624,14 @@ correo.</translation>
         <source>Sign in with Apple</source>
         <translation>Iniciar sesión con Apple</translation>
     </message>
+    <message>
+        <source>Continue in the browser window.</source>
+        <translation>Continúa en la ventana del navegador.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>WhatsNewDetailView</name>

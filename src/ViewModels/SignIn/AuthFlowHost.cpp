@@ -5,6 +5,8 @@
 
 #include <QCoroTask>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -33,7 +35,7 @@ QVariantMap propertiesFor(const AuthRoute &route)
     switch (route.kind()) {
     case AuthRoute::verifyEmail:
         return {{u"email"_s, route.email()},
-                {u"resendCooldown"_s, AuthFlowHost::verificationResendCooldown}};
+                {u"cooldownSeconds"_s, AuthFlowHost::verificationResendCooldown}};
     case AuthRoute::loginCode:
         return {{u"challengeId"_s, route.challengeId()}, {u"sentTo"_s, route.sentTo()}};
     case AuthRoute::newPassword:
@@ -65,6 +67,7 @@ AuthFlowHost::AuthFlowHost(std::shared_ptr<AppRouter> router,
 {
     connect(m_router.get(), &AppRouter::authPathChanged, this, [this] {
         m_authViewModel->clearScreenMessages();
+        forgetPasswordWithoutItsScreens();
         Q_EMIT screensChanged();
     });
     connect(m_router.get(), &AppRouter::pendingVerificationCodeChanged, this,
@@ -96,6 +99,17 @@ QVariantMap AuthFlowHost::screenFor(const AuthRoute &route)
     for (auto value = properties.cbegin(); value != properties.cend(); ++value)
         key += u'\n' + value.key() + u'=' + value.value().toString();
     return {{u"type"_s, typeName(route.kind())}, {u"key"_s, key}, {u"properties"_s, properties}};
+}
+
+void AuthFlowHost::forgetPasswordWithoutItsScreens()
+{
+    // The sign-in and sign-up screens show the same typed password, so it outlives either one
+    // while the other stays stacked, and no longer.
+    const auto showsPassword = [](const AuthRoute &route) {
+        return route.kind() == AuthRoute::login || route.kind() == AuthRoute::signup;
+    };
+    if (!std::ranges::any_of(m_router->authPath(), showsPassword))
+        m_authViewModel->setPassword({});
 }
 
 void AuthFlowHost::takePendingVerificationCode()

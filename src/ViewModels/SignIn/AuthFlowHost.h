@@ -47,6 +47,7 @@ Q_SIGNALS:
     void screensChanged();
 
 private:
+    void forgetPasswordWithoutItsScreens();
     void takePendingVerificationCode();
     void takePendingPasswordResetCode();
 

@@ -76,9 +76,11 @@ void WebAppleSignInModel::start()
 QCoro::Task<> WebAppleSignInModel::run(QString state)
 {
     const std::shared_ptr<bool> alive = m_alive;
+    setWaitingForBrowser(true);
     const auto result = co_await m_session->start(pageAddress(state), QString(callbackHost), state);
     if (!*alive)
         co_return;
+    setWaitingForBrowser(false);
 
     std::optional<QString> code;
     switch (result.kind()) {
@@ -123,12 +125,25 @@ QCoro::Task<> WebAppleSignInModel::run(QString state)
     setWorking(false);
 }
 
+void WebAppleSignInModel::cancel()
+{
+    m_session->cancel();
+}
+
 void WebAppleSignInModel::setWorking(bool working)
 {
     if (m_isWorking == working)
         return;
     m_isWorking = working;
     Q_EMIT isWorkingChanged();
+}
+
+void WebAppleSignInModel::setWaitingForBrowser(bool waiting)
+{
+    if (m_isWaitingForBrowser == waiting)
+        return;
+    m_isWaitingForBrowser = waiting;
+    Q_EMIT isWaitingForBrowserChanged();
 }
 
 void WebAppleSignInModel::setFailure(const std::optional<QString> &failure)

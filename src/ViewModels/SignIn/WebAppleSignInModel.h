@@ -4,8 +4,9 @@
 // session. A link that does not carry the state back is refused before anything is sent.
 //
 // Main thread only. isWorking is the only exclusion: a press while an attempt runs changes
-// nothing. A failure ends in `failure`; a user who stops (closes the page, cancels on it, or
-// leaves the screen) sees nothing. Destroying the model ends its waiting attempt as cancelled.
+// nothing. A failure ends in `failure`; a user who stops (cancels on the page, cancels the wait
+// here, or leaves the screen) sees nothing. Destroying the model ends its waiting attempt as
+// cancelled.
 #pragma once
 
 #include "Models/AppleSignInIntent.h"
@@ -29,6 +30,9 @@ class WebAppleSignInModel : public QObject
     Q_PROPERTY(bool isWorking READ isWorking NOTIFY isWorkingChanged)
     // Shown under the button; empty when there is none.
     Q_PROPERTY(QString failure READ failureText NOTIFY failureChanged)
+    // The page is open in the browser and the attempt waits for its link. A browser tells nobody
+    // when its tab closes, so the button offers to stop waiting meanwhile (cancel()).
+    Q_PROPERTY(bool isWaitingForBrowser READ isWaitingForBrowser NOTIFY isWaitingForBrowserChanged)
 
 public:
     struct Dependencies
@@ -49,6 +53,7 @@ public:
     ~WebAppleSignInModel() override;
 
     bool isWorking() const { return m_isWorking; }
+    bool isWaitingForBrowser() const { return m_isWaitingForBrowser; }
     const std::optional<QString> &failure() const { return m_failure; }
     QString failureText() const { return m_failure.value_or(QString()); }
 
@@ -57,14 +62,18 @@ public:
 
     // Starts an attempt; nothing while one runs.
     Q_INVOKABLE void start();
+    // Stops waiting for the page, silently, as closing it would; nothing once its link came back.
+    Q_INVOKABLE void cancel();
 
 Q_SIGNALS:
     void isWorkingChanged();
     void failureChanged();
+    void isWaitingForBrowserChanged();
 
 private:
     QCoro::Task<> run(QString state);
     void setWorking(bool working);
+    void setWaitingForBrowser(bool waiting);
     void setFailure(const std::optional<QString> &failure);
 
     const AppleSignInIntent m_intent;
@@ -73,5 +82,6 @@ private:
     // Tells a suspended attempt that the model is gone.
     const std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     bool m_isWorking = false;
+    bool m_isWaitingForBrowser = false;
     std::optional<QString> m_failure;
 };

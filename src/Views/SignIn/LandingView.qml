@@ -28,8 +28,10 @@ AppBackground {
         Layout.preferredWidth: 1
         spacing: 4
 
+        // Filling their column lets the three claims share the row equally.
         Text {
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
             text: parent.value
             textFormat: Text.PlainText
             font.pixelSize: 16
@@ -37,7 +39,8 @@ AppBackground {
             color: Theme.palette.text
         }
         Text {
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
             text: parent.label
             textFormat: Text.PlainText
             font.pixelSize: 10
@@ -179,7 +182,9 @@ AppBackground {
 
         HandoffCodeEntry {
             objectName: "landing-handoff"
+            // Closed, it is only its link, which cannot widen: centred then.
             Layout.fillWidth: true
+            Layout.alignment: Qt.AlignHCenter
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             Layout.bottomMargin: 16
@@ -209,6 +214,7 @@ AppBackground {
             }
             WebAppleSignInControl {
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignHCenter
                 forSignUp: true
             }
             Text {

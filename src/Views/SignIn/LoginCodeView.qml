@@ -20,6 +20,8 @@ AppBackground {
     property LoginCodeViewModel model: null
 
     readonly property int secondsToWait: screen ? screen.countdown.remaining : 0
+    // A screen pushed over this one answers Return itself.
+    readonly property bool isTop: StackView.view === null || StackView.status === StackView.Active
 
     // The field shows only the cleaned code; the caret stays at its end so that the next digit
     // is added after the ones kept.
@@ -35,7 +37,7 @@ AppBackground {
 
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: view.screen !== null && !view.screen.isVerifying
+        enabled: view.isTop && view.screen !== null && !view.screen.isVerifying
         onActivated: view.screen.verify()
     }
 
@@ -179,9 +181,13 @@ AppBackground {
                     Switch {
                         objectName: "login-code-remember"
                         checked: view.model ? view.model.rememberDevice : true
-                        // The basic style fills the track with `dark` when on, `midlight` when off.
+                        // The basic style fills the track with `dark` when on, `midlight` when off,
+                        // and the knob with `window` (`light` while pressed): a white knob stays
+                        // visible on the dark window too.
                         palette.dark: Theme.palette.brand
                         palette.midlight: Theme.palette.fieldBorder
+                        palette.window: "white"
+                        palette.light: "#e6e6e6"
                         Accessible.name: qsTr("Remember this computer")
                         onToggled: view.model.rememberDevice = checked
                     }

@@ -39,8 +39,6 @@ AppBackground {
 
         BackButton {
             Layout.topMargin: 8
-            // A password does not stay behind the screen it was typed on.
-            beforeDismiss: () => view.authViewModel.password = ""
             onDismissed: SignInFlow.goBack()
         }
 
@@ -165,6 +163,7 @@ AppBackground {
                     }
                     WebAppleSignInControl {
                         Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignHCenter
                         forSignUp: false
                     }
                 }

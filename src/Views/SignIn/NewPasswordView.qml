@@ -57,6 +57,7 @@ AppBackground {
                     Layout.topMargin: 16
                     Layout.bottomMargin: 32
                     symbol: "lock.rotation"
+                    symbolSize: 30
                 }
                 SignInHeader {
                     Layout.fillWidth: true

@@ -27,6 +27,8 @@ ColumnLayout {
     Text {
         objectName: "passkey-sign-in-error"
         Layout.fillWidth: true
+        // Wraps in the width the control is given; a long message never widens the control.
+        Layout.preferredWidth: 0
         visible: text.length > 0
         text: passkey.error
         textFormat: Text.PlainText

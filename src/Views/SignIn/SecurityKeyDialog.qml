@@ -37,6 +37,8 @@ Popup {
 
     contentItem: FocusScope {
         implicitHeight: column.implicitHeight
+        // Takes the focus the open dialog gets, so that Escape reaches it.
+        focus: true
         Keys.onEscapePressed: dialog.keyDialog.cancel()
 
         ColumnLayout {

@@ -6,6 +6,7 @@ Item {
     id: icon
 
     property string symbol
+    property int symbolSize: 32
 
     implicitWidth: 72
     implicitHeight: 72
@@ -19,7 +20,7 @@ Item {
     Symbol {
         anchors.centerIn: parent
         name: icon.symbol
-        size: 32
+        size: icon.symbolSize
         color: Theme.palette.brand
     }
 }

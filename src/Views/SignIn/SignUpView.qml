@@ -14,6 +14,8 @@ AppBackground {
     // Made once, from the properties the flow created the screen with; owned by the screen.
     property SignUpScreen screen: null
     readonly property bool isLoading: authViewModel !== null && authViewModel.isLoading
+    // A screen pushed over this one (the sign-in) answers Return itself.
+    readonly property bool isTop: StackView.view === null || StackView.status === StackView.Active
 
     objectName: "sign-up-view"
     columns: ScreenColumns.Readable
@@ -22,7 +24,7 @@ AppBackground {
 
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: view.screen !== null && view.screen.returnSubmits
+        enabled: view.isTop && view.screen !== null && view.screen.returnSubmits
         onActivated: view.screen.signUp()
     }
 
@@ -32,8 +34,6 @@ AppBackground {
 
         BackButton {
             Layout.topMargin: 8
-            // A password does not stay behind the screen it was typed on.
-            beforeDismiss: () => view.authViewModel.password = ""
             onDismissed: SignInFlow.goBack()
         }
 

@@ -13,18 +13,19 @@ AppBackground {
     // The address the link went to.
     property string email
     // The wait after each e-mail that went out, in seconds.
-    property int resendCooldown: 30
+    property int cooldownSeconds: 30
 
     // Made once, from the properties the flow created the screen with; owned by the screen.
     property VerifyEmailScreen screen: null
-    readonly property int secondsToWait: screen ? screen.countdown.remaining : 0
+    // Seconds left before "Resend link" comes back; 0 while it is offered.
+    readonly property int resendCooldown: screen ? screen.countdown.remaining : 0
     readonly property bool isLoading: authViewModel !== null && authViewModel.isLoading
 
     objectName: "verify-email-view"
     columns: ScreenColumns.Readable
 
     Component.onCompleted: {
-        screen = SignInScreens.verifyEmail(authViewModel, email, resendCooldown, view)
+        screen = SignInScreens.verifyEmail(authViewModel, email, cooldownSeconds, view)
         if (screen)
             screen.appeared()
     }
@@ -100,6 +101,7 @@ AppBackground {
                     spacing: 10
 
                     BusyIndicator {
+                        objectName: "verify-email-spinner"
                         implicitWidth: 20
                         implicitHeight: 20
                         padding: 0
@@ -135,14 +137,14 @@ AppBackground {
                     }
                     TextLink {
                         objectName: "verify-email-resend"
-                        visible: view.secondsToWait < 1
+                        visible: view.resendCooldown < 1
                         text: qsTr("Resend link")
                         onClicked: view.screen.resend()
                     }
                     Text {
                         objectName: "verify-email-resend-wait"
-                        visible: view.secondsToWait >= 1
-                        text: qsTr("Resend in %1s").arg(view.secondsToWait)
+                        visible: view.resendCooldown >= 1
+                        text: qsTr("Resend in %1s").arg(view.resendCooldown)
                         textFormat: Text.PlainText
                         font.pixelSize: 12
                         font.weight: Font.Medium

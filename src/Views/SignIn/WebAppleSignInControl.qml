@@ -15,6 +15,11 @@ ColumnLayout {
     spacing: 8
 
     Component.onCompleted: model = SignInFlow.makeWebAppleSignIn(forSignUp, control)
+    // Gone from view, also under a screen pushed over this one: the wait ends without a word.
+    onVisibleChanged: {
+        if (!visible && model)
+            model.cancel()
+    }
 
     AbstractButton {
         id: button
@@ -74,9 +79,37 @@ ColumnLayout {
         onClicked: control.model.start()
     }
 
+    // The page is in the user's own browser, which tells nobody when its tab closes: without a
+    // way to stop waiting, the button would stay disabled until the attempt runs out of time.
+    RowLayout {
+        objectName: "web-apple-sign-in-waiting"
+        Layout.alignment: Qt.AlignHCenter
+        visible: control.model !== null && control.model.isWaitingForBrowser
+        spacing: 4
+
+        Text {
+            Layout.maximumWidth: button.width - cancelWaiting.implicitWidth - 4
+            text: qsTr("Continue in the browser window.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 11
+            color: Theme.palette.secondaryText
+        }
+        TextLink {
+            id: cancelWaiting
+
+            objectName: "web-apple-sign-in-cancel"
+            text: qsTr("Cancel")
+            font.pixelSize: 11
+            onClicked: control.model.cancel()
+        }
+    }
+
     Text {
         objectName: "web-apple-sign-in-failure"
         Layout.fillWidth: true
+        // Wraps in the width the control is given; a long message never widens the control.
+        Layout.preferredWidth: 0
         visible: text.length > 0
         text: control.model !== null ? control.model.failure : ""
         textFormat: Text.PlainText

@@ -76,7 +76,7 @@ TEST_F(AuthFlowHostTest, EachRouteShowsItsScreenWithTheRouteValues)
             {AuthRoute::of(AuthRoute::passwordReset), u"PasswordResetView"_s, {}},
             {AuthRoute::verifyEmailFor(u"maya@example.com"_s),
              u"VerifyEmailView"_s,
-             {{u"email"_s, u"maya@example.com"_s}, {u"resendCooldown"_s, 30}}},
+             {{u"email"_s, u"maya@example.com"_s}, {u"cooldownSeconds"_s, 30}}},
             {AuthRoute::loginCodeFor(u"otp-1"_s, u"m***@example.com"_s),
              u"LoginCodeView"_s,
              {{u"challengeId"_s, u"otp-1"_s}, {u"sentTo"_s, u"m***@example.com"_s}}},
@@ -124,6 +124,19 @@ TEST_F(AuthFlowHostTest, MovingBetweenScreensClearsTheErrorAndTheResetSentFlagBu
     router->pushAuthRoute(AuthRoute::of(AuthRoute::login));
     EXPECT_EQ(authViewModel->error(), std::nullopt);
     EXPECT_FALSE(authViewModel->passwordResetSent());
+}
+
+TEST_F(AuthFlowHostTest, ThePasswordStaysOnlyWhileAScreenShowingItIsStacked)
+{
+    const auto host = makeHost();
+    router->pushAuthRoute(AuthRoute::of(AuthRoute::login));
+    authViewModel->setPassword(u" typed as is "_s);
+    router->pushAuthRoute(AuthRoute::of(AuthRoute::signup));
+    router->setAuthPath({AuthRoute::of(AuthRoute::login)});
+    EXPECT_EQ(authViewModel->password(), u" typed as is "_s) << "back from sign-up to sign-in";
+
+    router->setAuthPath({});
+    EXPECT_EQ(authViewModel->password(), QString()) << "back to the landing screen";
 }
 
 TEST_F(AuthFlowHostTest, AVerificationCodeIsSubmittedOnceEachTimeItArrives)

@@ -215,6 +215,28 @@ TEST_F(WebAppleSignInModelTest, APressWhileAnAttemptRunsOpensNoSecondPage)
     EXPECT_EQ(session().starts.size(), 1);
 }
 
+// Only the wait for the browser can be given up: a code that came back is exchanged regardless.
+TEST_F(WebAppleSignInModelTest, CancellingEndsTheWaitSilentlyButNotAnExchange)
+{
+    const auto model = newModel(AppleSignInIntent::signIn);
+    model->start();
+    EXPECT_TRUE(model->isWaitingForBrowser());
+    model->cancel();
+    EXPECT_FALSE(model->isWaitingForBrowser());
+    EXPECT_FALSE(model->isWorking());
+    EXPECT_EQ(model->failure(), std::nullopt);
+
+    m_over->fake.script("POST", appCodePath, Fake::Answer::json(sessionAnswer));
+    model->start();
+    session().returnWith(u"lumbry://apple-sign-in?state="_s + sentState() + u"&code=c1"_s);
+    EXPECT_FALSE(model->isWaitingForBrowser());
+    ASSERT_TRUE(model->isWorking());
+    model->cancel();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !model->isWorking(); }));
+    EXPECT_EQ(m_sessions_started, QList<QString> {u"access-apple"_s});
+    EXPECT_EQ(exchanges(), 1u);
+}
+
 TEST_F(WebAppleSignInModelTest, LeavingTheScreenEndsTheWaitSilently)
 {
     auto model = newModel(AppleSignInIntent::signIn);

@@ -3,6 +3,7 @@
 #include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/AppUpdateStore.h"
+#include "Services/HandoffRedeemer.h"
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewStore.h"
 #include "TestSupport/FakeMonotonicClock.h"
@@ -56,6 +57,8 @@ protected:
         AppUpdateStore::setShared(nullptr);
         WhatsNewStore::setShared(nullptr);
         TokenStore::setShared(nullptr);
+        // Made on first use over this test's preferences, which go with it.
+        HandoffRedeemer::setShared(nullptr);
         ViewTest::TearDown();
     }
 

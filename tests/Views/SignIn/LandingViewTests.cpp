@@ -1,11 +1,15 @@
 #include "SignInViewTest.h"
 
 #include "Platform/UserDefaults.h"
+#include "Services/HandoffCodeStore.h"
+#include "Services/HandoffRedeemer.h"
 #include "TestSupport/QtPrinters.h"
 
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +18,18 @@ namespace {
 class LandingViewTest : public SignInViewTest
 {
 protected:
+    void SetUp() override
+    {
+        SignInViewTest::SetUp();
+        // Over this test's preferences: a redeemer made on first use would outlive them.
+        HandoffRedeemer::setShared(std::make_shared<HandoffRedeemer>(
+                HandoffCodeStore(UserDefaults::standard()), nullptr));
+    }
+    void TearDown() override
+    {
+        SignInViewTest::TearDown();
+        HandoffRedeemer::setShared(nullptr);
+    }
     QQuickItem *load(int height) { return loadScreen(u"LandingView"_s, {520, height}); }
     bool isShown(const QString &name) const
     {
@@ -58,8 +74,16 @@ TEST_F(LandingViewTest, TheOpenCodeEntryMovesTheProductAsideOnlyOnAShortWindow)
         EXPECT_TRUE(view->property("isEnteringCode").toBool());
         EXPECT_EQ(isShown(u"landing-hero"_s), !row.compact);
         EXPECT_EQ(isShown(u"landing-claims"_s), !row.compact);
-        if (row.compact)
+        if (row.compact) {
             screenshotAll(u"LandingView-entering-code"_s);
+            // Resizing across the line with the entry open switches the layout both ways.
+            view->setHeight(700);
+            m_view.settle();
+            EXPECT_TRUE(isShown(u"landing-hero"_s));
+            view->setHeight(699);
+            m_view.settle();
+            EXPECT_FALSE(isShown(u"landing-hero"_s));
+        }
         m_view.click(u"handoff-not-now"_s);
         EXPECT_TRUE(isShown(u"landing-hero"_s));
     }

@@ -1,6 +1,8 @@
 #include "SignInViewTest.h"
 
+#include "App/AppRouter.h"
 #include "App/PendingAuthStore.h"
+#include "Platform/UserDefaults.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 
@@ -153,7 +155,7 @@ TEST_F(LoginViewTest, ANoticeStaysThroughABlankAttemptAndGoesWithOneThatIsSent)
     EXPECT_TRUE(isShown(u"login-error"_s));
 }
 
-TEST_F(LoginViewTest, TheLinksOpenTheirScreensAndBackLeavesNoPasswordBehind)
+TEST_F(LoginViewTest, TheLinksOpenTheirScreensAndBackKeepsWhatWasTyped)
 {
     m_router.path = {AuthRoute::of(AuthRoute::login)};
     m_view.click(u"login-forgot-password"_s);
@@ -167,7 +169,58 @@ TEST_F(LoginViewTest, TheLinksOpenTheirScreensAndBackLeavesNoPasswordBehind)
     m_model->setPassword(u"s3cret"_s);
     m_view.click(u"back-button"_s);
     EXPECT_TRUE(m_router.path.isEmpty());
-    EXPECT_EQ(m_model->password(), QString());
+    EXPECT_EQ(m_model->password(), u"s3cret"_s);
+}
+
+// The sign-up and sign-in screens as the flow stacks them over one view model: what is typed on
+// one is in the fields of the other, going back loses none of it, and only the screen on top
+// answers Return.
+class SignInFlowTest : public SignInFlowViewTest
+{
+protected:
+    void SetUp() override
+    {
+        SignInFlowViewTest::SetUp();
+        ASSERT_TRUE(loadFlow({520, 860}));
+    }
+
+    QQuickItem *backButtonOf(const QString &screen) const
+    {
+        const QQuickItem *view = m_view.find(screen);
+        return view ? view->findChild<QQuickItem *>(u"back-button"_s) : nullptr;
+    }
+};
+
+TEST_F(SignInFlowTest, OnlyTheScreenOnTopAnswersReturnAndGoingBackKeepsWhatWasTyped)
+{
+    const QString email = QString::fromLatin1(SignInOverFake::lockedAccount);
+    const QString password = QString::fromLatin1(SignInOverFake::accountPassword);
+    m_appRouter->setAuthPath({AuthRoute::of(AuthRoute::signup)});
+    ASSERT_TRUE(showsOnTop(u"sign-up-view"_s));
+    m_view.type(u"sign-up-first-name"_s, u"Maya"_s);
+    m_view.type(u"sign-up-last-name"_s, u"Lindqvist"_s);
+    m_view.type(u"sign-up-email"_s, email);
+    m_view.type(u"sign-up-password"_s, password);
+
+    m_view.click(u"sign-up-sign-in"_s);
+    ASSERT_TRUE(showsOnTop(u"login-view"_s));
+    EXPECT_EQ(m_view.text(u"login-email"_s), email);
+    EXPECT_EQ(m_view.text(u"login-password"_s), password);
+    m_view.click(backButtonOf(u"login-view"_s));
+    ASSERT_TRUE(showsOnTop(u"sign-up-view"_s));
+    EXPECT_EQ(m_view.text(u"sign-up-email"_s), email);
+    EXPECT_EQ(m_view.text(u"sign-up-password"_s), password);
+
+    // Every field of the sign-up screen below is filled, yet Return is the sign-in's.
+    m_view.click(u"sign-up-sign-in"_s);
+    ASSERT_TRUE(showsOnTop(u"login-view"_s));
+    QTest::keyClick(&m_view.window(), Qt::Key_Return);
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        const QQuickItem *error = m_view.find(u"login-error"_s);
+        return error && error->isVisible();
+    }));
+    EXPECT_EQ(m_over->fake.requestCount("POST", loginPath), 1u);
+    EXPECT_EQ(m_over->fake.requestCount("POST", "accounts/signup/"), 0u);
 }
 
 } // namespace

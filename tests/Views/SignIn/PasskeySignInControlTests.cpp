@@ -7,6 +7,7 @@
 #include "Views/SignIn/SecurityKeyDialogState.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,11 @@ protected:
     void SetUp() override
     {
         SignInViewTest::SetUp();
-        ASSERT_TRUE(m_view.load(u"PasskeySignInControl"_s, {}, {420, 360}));
+        QQuickItem *control = m_view.load(u"PasskeySignInControl"_s, {}, {420, 360});
+        ASSERT_TRUE(control);
+        // As wide as the sign-in screen's column makes it.
+        control->setWidth(420);
+        m_view.settle();
     }
 
     QString errorLine() const { return m_view.text(u"passkey-sign-in-error"_s); }
@@ -97,6 +102,28 @@ TEST_F(PasskeySignInControlTest, TheDialogAsksForTheKeyAndItsPinAndItsCancelEnds
     m_view.click(u"security-key-cancel"_s);
     EXPECT_EQ(TestSupport::runTask(std::move(askingAgain)), std::nullopt);
     EXPECT_EQ(m_ceremonyCancels, 1);
+    EXPECT_EQ(dialog->step(), SecurityKeyDialogState::Step::Closed);
+}
+
+// Escape ends the ceremony at any step, also with the focus in the PIN field.
+TEST_F(PasskeySignInControlTest, EscapeInTheDialogEndsTheCeremony)
+{
+    auto *dialog = dynamic_cast<SecurityKeyDialogState *>(m_prompt.get());
+    ASSERT_TRUE(dialog);
+    dialog->askToTouchKey();
+    ASSERT_TRUE(m_view.waitFor(u"security-key-message"_s));
+    EXPECT_EQ(m_view.text(u"security-key-message"_s), u"Touch your security key."_s);
+    QTest::keyClick(&m_view.window(), Qt::Key_Escape);
+    m_view.settle();
+    EXPECT_EQ(m_ceremonyCancels, 1);
+    EXPECT_EQ(dialog->step(), SecurityKeyDialogState::Step::Closed);
+
+    auto asking = dialog->askForPin();
+    ASSERT_TRUE(m_view.waitFor(u"security-key-pin"_s));
+    ASSERT_TRUE(m_view.find(u"secure-field-input"_s)->hasActiveFocus());
+    QTest::keyClick(&m_view.window(), Qt::Key_Escape);
+    EXPECT_EQ(TestSupport::runTask(std::move(asking)), std::nullopt);
+    EXPECT_EQ(m_ceremonyCancels, 2);
     EXPECT_EQ(dialog->step(), SecurityKeyDialogState::Step::Closed);
 }
 

@@ -3,8 +3,6 @@
 #include "SignInViewTest.h"
 
 #include "App/AppRouter.h"
-#include "Networking/APIClient.h"
-#include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 
@@ -274,57 +272,12 @@ TEST_F(NewPasswordViewTest, LeavingDropsThePasswordAndRequestANewOneOpensTheRese
 // The application as a link reaches it: the router takes the link, the flow host opens the new
 // password screen with its code straight above the landing screen, and a new password leads to
 // the sign-in screen with the notice.
-class PasswordResetFlowTest : public ViewTest
-{
-protected:
-    void SetUp() override
-    {
-        ViewTest::SetUp();
-        m_over = std::make_unique<SignInOverFake>();
-        APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
-                std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
-                []() -> QCoro::Task<> { co_return; },
-                QUrl(QString::fromStdString(m_over->fake.baseUrl()))}));
-        AppRouter::Dependencies routing;
-        routing.tokens = m_over->tokens;
-        routing.defaults = UserDefaults::standard();
-        m_router = std::make_shared<AppRouter>(std::move(routing));
-        AppRouter::setShared(m_router);
-    }
-    void TearDown() override
-    {
-        m_view.loadSource("import QtQuick\nItem {}\n");
-        AppRouter::setShared(nullptr);
-        m_router.reset();
-        APIClient::setShared(nullptr);
-        m_over.reset();
-        ViewTest::TearDown();
-    }
-
-    // Whether the flow's stack has come to rest with the named screen on top.
-    bool showsOnTop(const QString &name)
-    {
-        return runUntil([&] {
-            const QQuickItem *stack = m_view.find(u"auth-stack"_s);
-            const auto *top
-                    = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
-            return top && !stack->property("busy").toBool() && top->objectName() == name;
-        });
-    }
-
-    std::unique_ptr<SignInOverFake> m_over;
-    std::shared_ptr<AppRouter> m_router;
-};
+using PasswordResetFlowTest = SignInFlowViewTest;
 
 TEST_F(PasswordResetFlowTest, FromForgottenPasswordThroughTheLinkBackToSignIn)
 {
-    ASSERT_TRUE(m_view.loadSource(R"(
-        import QtQuick
-        import Pelfin
-        AuthFlowView { anchors.fill: parent }
-    )",
-                                  {}, {520, 800}));
-    m_router->setAuthPath({AuthRoute::of(AuthRoute::login)});
+    ASSERT_TRUE(loadFlow({520, 800}));
+    m_appRouter->setAuthPath({AuthRoute::of(AuthRoute::login)});
     ASSERT_TRUE(showsOnTop(u"login-view"_s));
     m_view.type(u"login-email"_s, u"maya@orvanta.example"_s);
     m_view.click(u"login-forgot-password"_s);
@@ -334,9 +287,9 @@ TEST_F(PasswordResetFlowTest, FromForgottenPasswordThroughTheLinkBackToSignIn)
     ASSERT_TRUE(runUntil([&] { return m_over->fake.requestCount("POST", resetPath) == 1; }));
     ASSERT_TRUE(runUntil([&] { return m_view.find(u"password-reset-sent"_s)->isVisible(); }));
 
-    m_router->handleIncomingURL(QUrl(u"lumbry://reset-password?code=553190"_s));
+    m_appRouter->handleIncomingURL(QUrl(u"lumbry://reset-password?code=553190"_s));
     ASSERT_TRUE(showsOnTop(u"new-password-view"_s));
-    EXPECT_EQ(m_router->authPath(), QList<AuthRoute> {AuthRoute::newPasswordWith(u"553190"_s)});
+    EXPECT_EQ(m_appRouter->authPath(), QList<AuthRoute> {AuthRoute::newPasswordWith(u"553190"_s)});
     EXPECT_EQ(m_view.find(u"new-password-view"_s)->property("code").toString(), u"553190"_s);
 
     m_view.type(u"new-password-field"_s, u"n3w pass"_s);
@@ -344,7 +297,7 @@ TEST_F(PasswordResetFlowTest, FromForgottenPasswordThroughTheLinkBackToSignIn)
     ASSERT_TRUE(showsOnTop(u"login-view"_s));
     EXPECT_EQ(m_view.find(u"login-notice"_s)->property("message").toString(),
               u"Password updated. Sign in with your new password."_s);
-    EXPECT_EQ(m_router->authPath(), QList<AuthRoute> {AuthRoute::of(AuthRoute::login)});
+    EXPECT_EQ(m_appRouter->authPath(), QList<AuthRoute> {AuthRoute::of(AuthRoute::login)});
     EXPECT_EQ(m_view.text(u"login-email"_s), u"maya@orvanta.example"_s);
     EXPECT_TRUE(m_view.text(u"login-password"_s).isEmpty());
     EXPECT_EQ(nlohmann::json::parse(m_over->lastRequest(confirmPath).body),

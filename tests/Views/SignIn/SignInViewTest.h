@@ -3,12 +3,17 @@
 // test, and passkey buttons whose security key is a fake the test controls.
 #pragma once
 
+#include "App/AppRouter.h"
+#include "Networking/APIClient.h"
+#include "Platform/UserDefaults.h"
 #include "Services/PasskeyService.h"
 #include "Services/ServiceOverFake.h"
 #include "Services/SignInOverFake.h"
 #include "TestSupport/FakePasskeyCeremony.h"
 #include "TestSupport/FakeWebAuthenticationSession.h"
+#include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RecordingAppRouting.h"
+#include "TestSupport/RunTask.h"
 #include "ViewModels/Onboarding/WebSignInSession.h"
 #include "ViewModels/SignIn/AuthViewModel.h"
 #include "ViewModels/SignIn/PasskeySignInViewModel.h"
@@ -99,4 +104,54 @@ protected:
             = std::make_shared<TestSupport::FakePasskeyCeremony>();
     std::shared_ptr<SecurityKeyPrompt> m_prompt;
     int m_ceremonyCancels = 0;
+};
+
+// The whole flow as the application shows it: the real router and the flow host over the fake
+// service, with the client of the application talking to it.
+class SignInFlowViewTest : public SignInViewTest
+{
+protected:
+    void SetUp() override
+    {
+        SignInViewTest::SetUp();
+        APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
+                std::make_shared<MemorySessionTokens>(QStringLiteral("access"),
+                                                      QStringLiteral("refresh")),
+                []() -> QCoro::Task<> { co_return; },
+                QUrl(QString::fromStdString(m_over->fake.baseUrl()))}));
+        AppRouter::Dependencies routing;
+        routing.tokens = m_over->tokens;
+        routing.defaults = UserDefaults::standard();
+        m_appRouter = std::make_shared<AppRouter>(std::move(routing));
+        AppRouter::setShared(m_appRouter);
+    }
+
+    void TearDown() override
+    {
+        m_view.loadSource("import QtQuick\nItem {}\n");
+        AppRouter::setShared(nullptr);
+        m_appRouter.reset();
+        APIClient::setShared(nullptr);
+        SignInViewTest::TearDown();
+    }
+
+    bool loadFlow(QSize size)
+    {
+        return m_view.loadSource("import QtQuick\nimport Pelfin\n"
+                                 "AuthFlowView { anchors.fill: parent }\n",
+                                 {}, size);
+    }
+
+    // Whether the flow's stack has come to rest with the named screen on top.
+    bool showsOnTop(const QString &name)
+    {
+        return TestSupport::runUntil([&] {
+            const QQuickItem *stack = m_view.find(QStringLiteral("auth-stack"));
+            const auto *top
+                    = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+            return top && !stack->property("busy").toBool() && top->objectName() == name;
+        });
+    }
+
+    std::shared_ptr<AppRouter> m_appRouter;
 };

@@ -213,7 +213,7 @@ TEST_F(SignUpStepsViewTest, ANewUserIsSignedInByTheEmailedLink)
 
     ASSERT_TRUE(
             loadScreen(u"VerifyEmailView"_s,
-                       {{u"email"_s, m_router.path.back().email()}, {u"resendCooldown"_s, 30}}));
+                       {{u"email"_s, m_router.path.back().email()}, {u"cooldownSeconds"_s, 30}}));
     EXPECT_FALSE(m_view.find(u"verify-email-verifying"_s)->isVisible());
     // What the flow does with the code of the link that opened the application.
     m_over->holdNext("accounts/signup/verify/",
@@ -223,6 +223,14 @@ TEST_F(SignUpStepsViewTest, ANewUserIsSignedInByTheEmailedLink)
     ASSERT_TRUE(runUntil([this] { return m_over->fake.heldCount() == 1; }));
     m_view.settle();
     EXPECT_TRUE(m_view.find(u"verify-email-verifying"_s)->isVisible());
+    // The spinner fades in; the picture shows it once it has.
+    ASSERT_TRUE(runUntil([this] {
+        return m_view.find(u"verify-email-spinner"_s)
+                       ->property("contentItem")
+                       .value<QQuickItem *>()
+                       ->opacity()
+                == 1.0;
+    }));
     screenshotAll(u"verify-email-verifying"_s);
 
     m_over->releaseHeld();
@@ -252,7 +260,7 @@ TEST_F(SignUpStepsViewTest, VerifyEmailResendsAndWaits)
     m_over->fake.script("POST", "accounts/signup/resend/",
                         Fake::Answer::json(nlohmann::json::object()));
     ASSERT_TRUE(loadScreen(u"VerifyEmailView"_s,
-                           {{u"email"_s, u"new@orvanta.example"_s}, {u"resendCooldown"_s, 30}}));
+                           {{u"email"_s, u"new@orvanta.example"_s}, {u"cooldownSeconds"_s, 30}}));
     EXPECT_EQ(m_view.text(u"sent-to-destination"_s), u"new@orvanta.example"_s);
     EXPECT_TRUE(m_view.find(u"verify-email-resend"_s)->isVisible());
     screenshotAll(u"verify-email"_s);
@@ -264,6 +272,27 @@ TEST_F(SignUpStepsViewTest, VerifyEmailResendsAndWaits)
     EXPECT_EQ(m_over->lastRequest("accounts/signup/resend/").jsonBody(),
               (nlohmann::json {{"email", "new@orvanta.example"}}));
     screenshotAll(u"verify-email-waiting"_s);
+}
+
+// "Cancel" forgets the saved step, so the next launch does not come back here, then goes back.
+TEST_F(SignUpStepsViewTest, VerifyEmailCancelForgetsTheStepAndGoesBack)
+{
+    m_router.path = {AuthRoute::of(AuthRoute::signup),
+                     AuthRoute::verifyEmailFor(u"new@orvanta.example"_s)};
+    PendingAuthStore::save({PendingAuthStep::VerifyEmail {u"new@orvanta.example"_s}});
+    ASSERT_TRUE(loadScreen(u"VerifyEmailView"_s,
+                           {{u"email"_s, u"new@orvanta.example"_s}, {u"cooldownSeconds"_s, 30}}));
+    int viewed = 0;
+    for (const auto &capture : m_analytics.client().captures)
+        viewed += capture.event == u"verify_email_viewed"_s ? 1 : 0;
+    EXPECT_EQ(viewed, 1);
+    m_model->requireFilled({QString()});
+    ASSERT_TRUE(runUntil([this] { return bannerShown(u"verify-email-error"_s); }));
+    screenshotAll(u"verify-email-refused"_s);
+
+    m_view.click(u"verify-email-cancel"_s);
+    EXPECT_EQ(m_router.path, QList {AuthRoute::of(AuthRoute::signup)});
+    EXPECT_FALSE(PendingAuthStore::load().has_value());
 }
 
 } // namespace

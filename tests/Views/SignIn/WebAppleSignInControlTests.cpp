@@ -16,13 +16,21 @@ constexpr auto appCodePath = "auth/external/apple/app-code/";
 class WebAppleSignInControlTest : public SignInViewTest
 {
 protected:
+    // The control as wide as the screen's column makes it.
+    void load(const QByteArray &source = "import Pelfin\nWebAppleSignInControl {}\n")
+    {
+        QQuickItem *control = m_view.loadSource(source, {}, {420, 200});
+        ASSERT_TRUE(control);
+        control->setWidth(420);
+        m_view.settle();
+    }
     QString failureLine() const { return m_view.text(u"web-apple-sign-in-failure"_s); }
     bool isEnabled() const { return m_view.find(u"web-apple-sign-in"_s)->isEnabled(); }
 };
 
 TEST_F(WebAppleSignInControlTest, AReturnWithAnotherStateSendsNothingAndSaysItDidNotComplete)
 {
-    ASSERT_TRUE(m_view.load(u"WebAppleSignInControl"_s, {}, {420, 200}));
+    ASSERT_NO_FATAL_FAILURE(load());
     screenshotAll(u"WebAppleSignInControl"_s);
     m_view.click(u"web-apple-sign-in"_s);
     ASSERT_EQ(m_webSessions.size(), 1);
@@ -47,10 +55,44 @@ TEST_F(WebAppleSignInControlTest, AReturnWithAnotherStateSendsNothingAndSaysItDi
     EXPECT_TRUE(isEnabled());
 }
 
+// The browser does not say when its tab closes: the control offers to stop waiting.
+TEST_F(WebAppleSignInControlTest, WhileThePageIsOpenItsWaitCanBeCancelled)
+{
+    ASSERT_NO_FATAL_FAILURE(load());
+    EXPECT_FALSE(m_view.find(u"web-apple-sign-in-waiting"_s)->isVisible());
+    m_view.click(u"web-apple-sign-in"_s);
+    m_view.settle();
+    EXPECT_TRUE(m_view.find(u"web-apple-sign-in-waiting"_s)->isVisible());
+    // The spinner fades in; the picture shows it once it has.
+    ASSERT_TRUE(TestSupport::runUntil([this] {
+        return m_view.find(u"web-apple-sign-in-spinner"_s)
+                       ->property("contentItem")
+                       .value<QQuickItem *>()
+                       ->opacity()
+                == 1.0;
+    }));
+    screenshotAll(u"WebAppleSignInControl-waiting"_s);
+
+    m_view.click(u"web-apple-sign-in-cancel"_s);
+    m_view.settle();
+    EXPECT_FALSE(m_webSessions.back()->isWaiting());
+    EXPECT_FALSE(m_view.find(u"web-apple-sign-in-waiting"_s)->isVisible());
+    EXPECT_TRUE(isEnabled());
+    EXPECT_EQ(failureLine(), QString());
+
+    // Leaving the screen, or covering it with another, ends the wait the same way.
+    m_view.click(u"web-apple-sign-in"_s);
+    ASSERT_TRUE(m_webSessions.back()->isWaiting());
+    m_view.find(u"web-apple-sign-in"_s)->parentItem()->setVisible(false);
+    m_view.settle();
+    EXPECT_FALSE(m_webSessions.back()->isWaiting());
+    EXPECT_TRUE(isEnabled());
+    EXPECT_EQ(failureLine(), QString());
+}
+
 TEST_F(WebAppleSignInControlTest, TheLandingScreensButtonAsksForASignUp)
 {
-    ASSERT_TRUE(m_view.loadSource("import Pelfin\nWebAppleSignInControl { forSignUp: true }\n", {},
-                                  {420, 200}));
+    ASSERT_NO_FATAL_FAILURE(load("import Pelfin\nWebAppleSignInControl { forSignUp: true }\n"));
     m_view.click(u"web-apple-sign-in"_s);
     ASSERT_EQ(m_webSessions.size(), 1);
     EXPECT_TRUE(m_webSessions.back()->starts.back().page.query().contains(u"intent=sign_up"_s));
