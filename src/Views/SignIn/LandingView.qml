@@ -7,7 +7,8 @@ import Pelfin
 // The first screen of a signed-out user: the product, three short claims and every way in (a new
 // account, the sign-in, Apple through the web, and a code from the assistant kept for after the
 // sign-in). While the code entry is open on a short window the product and the claims step
-// aside, so the entry and the actions sit together in the middle.
+// aside, so the entry and the actions sit together in the middle; they fade out and back while
+// the room around them follows.
 AppBackground {
     id: view
 
@@ -16,6 +17,25 @@ AppBackground {
     // The code entry is open.
     property bool isEnteringCode: false
     readonly property bool compact: isEnteringCode && height < 700
+    // 1 while the product and the claims are shown, 0 once they have stepped aside; between the
+    // two while they go or come back.
+    property real heroShown: compact ? 0 : 1
+    // What the column has over its content, shared by the gaps: around the product and the
+    // claims while they show, above and below the entry and the actions once they have gone.
+    readonly property real spare: Math.max(0, column.height - column.implicitHeight)
+    readonly property real gapBelow: (1 - heroShown) * spare / 2
+    readonly property real gapAbove: (spare - gapBelow) / 2
+    // True while the product and the claims go or come back, or the code entry changes.
+    readonly property bool isChanging: heroMotion.running || handoff.isChanging
+
+    Behavior on heroShown {
+        NumberAnimation {
+            id: heroMotion
+
+            duration: 200
+            easing.type: Easing.OutQuad
+        }
+    }
 
     objectName: "landing-view"
     columns: ScreenColumns.Readable
@@ -88,99 +108,120 @@ AppBackground {
         anchors.fill: parent
         spacing: 0
 
+        // The gaps take no room of their own in the column's content; each is held to its
+        // share of what is spare.
         Item {
-            visible: !view.compact
             Layout.fillHeight: true
+            Layout.maximumHeight: view.gapAbove
         }
 
-        ColumnLayout {
-            objectName: "landing-hero"
-            visible: !view.compact
+        // Each holder shrinks with its content, which stays whole and centred while it fades;
+        // what no longer fits is cut rather than drawn over the code entry.
+        Item {
             Layout.alignment: Qt.AlignHCenter
-            spacing: 16
+            Layout.preferredWidth: hero.implicitWidth
+            Layout.preferredHeight: hero.implicitHeight * view.heroShown
+            visible: view.heroShown > 0
+            opacity: view.heroShown
+            clip: view.heroShown < 1
 
-            // The logo: rising bars on the brand colour.
-            Rectangle {
-                objectName: "landing-logo"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.bottomMargin: 8
-                implicitWidth: 108
-                implicitHeight: 108
-                radius: 26
-                color: Theme.palette.brand
-                Accessible.ignored: true
+            ColumnLayout {
+                id: hero
 
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 22
-                    spacing: 7
+                objectName: "landing-hero"
+                anchors.centerIn: parent
+                spacing: 16
 
-                    Repeater {
-                        model: [22, 34, 50]
-                        Rectangle {
-                            anchors.bottom: parent.bottom
-                            width: 12
-                            height: modelData
-                            radius: 4
-                            color: "white"
-                            opacity: 0.6 + index * 0.2
+                // The logo: rising bars on the brand colour.
+                Rectangle {
+                    objectName: "landing-logo"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.bottomMargin: 8
+                    implicitWidth: 108
+                    implicitHeight: 108
+                    radius: 26
+                    color: Theme.palette.brand
+                    Accessible.ignored: true
+
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 22
+                        spacing: 7
+
+                        Repeater {
+                            model: [22, 34, 50]
+                            Rectangle {
+                                anchors.bottom: parent.bottom
+                                width: 12
+                                height: modelData
+                                radius: 4
+                                color: "white"
+                                opacity: 0.6 + index * 0.2
+                            }
                         }
                     }
                 }
-            }
-            Text {
-                objectName: "landing-name"
-                Layout.alignment: Qt.AlignHCenter
-                text: "Orvanta"
-                textFormat: Text.PlainText
-                font.pixelSize: 49
-                font.weight: Font.ExtraBold
-                font.letterSpacing: -1.5
-                color: Theme.palette.brand
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            Text {
-                objectName: "landing-tagline"
-                Layout.alignment: Qt.AlignHCenter
-                text: qsTr("Build wealth,\none day at a time.")
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignHCenter
-                lineHeightMode: Text.FixedHeight
-                lineHeight: 17 * 1.2 + 4
-                font.pixelSize: 17
-                color: Theme.palette.secondaryText
+                Text {
+                    objectName: "landing-name"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: "Orvanta"
+                    textFormat: Text.PlainText
+                    font.pixelSize: 49
+                    font.weight: Font.ExtraBold
+                    font.letterSpacing: -1.5
+                    color: Theme.palette.brand
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Text {
+                    objectName: "landing-tagline"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTr("Build wealth,\none day at a time.")
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: 17 * 1.2 + 4
+                    font.pixelSize: 17
+                    color: Theme.palette.secondaryText
+                }
             }
         }
 
         Item {
-            visible: !view.compact
             Layout.fillHeight: true
+            Layout.maximumHeight: view.gapAbove
         }
 
-        RowLayout {
-            objectName: "landing-claims"
-            visible: !view.compact
+        Item {
             Layout.fillWidth: true
             Layout.leftMargin: 32
             Layout.rightMargin: 32
-            Layout.bottomMargin: 24
-            spacing: 0
+            Layout.bottomMargin: 24 * view.heroShown
+            Layout.preferredHeight: claims.implicitHeight * view.heroShown
+            visible: view.heroShown > 0
+            opacity: view.heroShown
+            clip: view.heroShown < 1
 
-            StatItem { value: qsTr("$0"); label: qsTr("Fees") }
-            ClaimDivider {}
-            StatItem { value: qsTr("Open"); label: qsTr("Banking") }
-            ClaimDivider {}
-            StatItem { value: qsTr("Read-only"); label: qsTr("Access") }
-        }
+            RowLayout {
+                id: claims
 
-        Item {
-            visible: view.compact
-            Layout.fillHeight: true
+                objectName: "landing-claims"
+                width: parent.width
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 0
+
+                StatItem { value: qsTr("$0"); label: qsTr("Fees") }
+                ClaimDivider {}
+                StatItem { value: qsTr("Open"); label: qsTr("Banking") }
+                ClaimDivider {}
+                StatItem { value: qsTr("Read-only"); label: qsTr("Access") }
+            }
         }
 
         HandoffCodeEntry {
+            id: handoff
+
             objectName: "landing-handoff"
             // Closed, it is only its link, which cannot widen: centred then.
             Layout.fillWidth: true
@@ -239,8 +280,8 @@ AppBackground {
         }
 
         Item {
-            visible: view.compact
             Layout.fillHeight: true
+            Layout.maximumHeight: view.gapBelow
         }
     }
 }

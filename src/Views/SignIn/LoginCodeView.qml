@@ -143,10 +143,10 @@ AppBackground {
                     onTextEdited: view.showCode(view.screen.accept(text))
                 }
 
-                SignInBanner {
+                BannerSlot {
                     objectName: "login-code-error"
                     Layout.fillWidth: true
-                    Layout.bottomMargin: 20
+                    spacing: 20
                     message: view.model ? view.model.error : ""
                     tone: BannerTone.Error
                 }

@@ -64,17 +64,17 @@ AppBackground {
                     subtitle: qsTr("Sign in to continue your journey.")
                 }
 
-                SignInBanner {
+                BannerSlot {
                     objectName: "login-notice"
                     Layout.fillWidth: true
-                    Layout.bottomMargin: 20
+                    spacing: 20
                     message: view.authViewModel ? view.authViewModel.notice : ""
                     tone: BannerTone.Success
                 }
-                SignInBanner {
+                BannerSlot {
                     objectName: "login-error"
                     Layout.fillWidth: true
-                    Layout.bottomMargin: 20
+                    spacing: 20
                     message: view.authViewModel ? view.authViewModel.error : ""
                     tone: BannerTone.Error
                 }

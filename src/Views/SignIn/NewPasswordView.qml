@@ -65,10 +65,10 @@ AppBackground {
                     title: qsTr("Choose a new\npassword.")
                     subtitle: qsTr("You followed the link from your reset email. Just pick the new password.")
                 }
-                SignInBanner {
+                BannerSlot {
                     objectName: "new-password-error"
                     Layout.fillWidth: true
-                    Layout.bottomMargin: 20
+                    spacing: 20
                     message: view.authViewModel ? view.authViewModel.error : ""
                     tone: BannerTone.Error
                 }

@@ -70,10 +70,10 @@ AppBackground {
                         title: qsTr("Reset your\npassword.")
                         subtitle: qsTr("We'll send a reset link to your email.")
                     }
-                    SignInBanner {
+                    BannerSlot {
                         objectName: "password-reset-error"
                         Layout.fillWidth: true
-                        Layout.bottomMargin: 20
+                        spacing: 20
                         message: view.authViewModel ? view.authViewModel.error : ""
                         tone: BannerTone.Error
                     }

@@ -57,10 +57,10 @@ AppBackground {
                     subtitle: qsTr("Start your financial journey today.")
                 }
 
-                SignInBanner {
+                BannerSlot {
                     objectName: "sign-up-error"
                     Layout.fillWidth: true
-                    Layout.bottomMargin: 20
+                    spacing: 20
                     message: view.authViewModel ? view.authViewModel.error : ""
                     tone: BannerTone.Error
                 }

@@ -85,35 +85,55 @@ AppBackground {
                     color: Theme.palette.secondaryText
                 }
 
-                SignInBanner {
+                BannerSlot {
                     objectName: "verify-email-error"
                     Layout.fillWidth: true
-                    Layout.bottomMargin: 20
+                    spacing: 20
                     message: view.authViewModel ? view.authViewModel.error : ""
                     tone: BannerTone.Error
                 }
 
-                RowLayout {
-                    objectName: "verify-email-verifying"
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.bottomMargin: 24
-                    visible: view.isLoading
-                    spacing: 10
+                // The verifying row opens its room as it fades in, so the button below slides down,
+                // and closes it the same way once the verification is over.
+                Item {
+                    // 1 while verifying; between 0 and 1 while the row comes or goes.
+                    property real shown: view.isLoading ? 1 : 0
 
-                    BusyIndicator {
-                        objectName: "verify-email-spinner"
-                        implicitWidth: 20
-                        implicitHeight: 20
-                        padding: 0
-                        running: view.isLoading
-                        palette.dark: Theme.palette.brand
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: (verifying.implicitHeight + 24) * shown
+                    visible: view.isLoading || shown > 0
+                    opacity: shown
+                    clip: shown < 1
+
+                    Behavior on shown {
+                        NumberAnimation {
+                            duration: 200
+                            easing.type: Easing.OutQuad
+                        }
                     }
-                    Text {
-                        text: qsTr("Verifying…")
-                        textFormat: Text.PlainText
-                        font.pixelSize: 13
-                        font.weight: Font.Medium
-                        color: Theme.palette.secondaryText
+
+                    RowLayout {
+                        id: verifying
+
+                        objectName: "verify-email-verifying"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 10
+
+                        BusyIndicator {
+                            objectName: "verify-email-spinner"
+                            implicitWidth: 20
+                            implicitHeight: 20
+                            padding: 0
+                            running: view.isLoading
+                            palette.dark: Theme.palette.brand
+                        }
+                        Text {
+                            text: qsTr("Verifying…")
+                            textFormat: Text.PlainText
+                            font.pixelSize: 13
+                            font.weight: Font.Medium
+                            color: Theme.palette.secondaryText
+                        }
                     }
                 }
 

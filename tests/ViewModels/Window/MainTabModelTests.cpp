@@ -271,6 +271,10 @@ TEST_F(MainTabModelTest, AFailedLoadIsIgnoredAndTheNextShowingTriesAgain)
 
     model.appear();
     EXPECT_EQ(m_service->summaries.count(), 2);
+    // The second load is let go, so that nothing is left waiting when the test ends.
+    m_service->summaries.fail(1);
+    m_service->lists.answer(1, {});
+    settle();
 }
 
 TEST_F(MainTabModelTest, TheRefreshButtonWaitsWhileARefreshRuns)

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 using namespace Qt::StringLiterals;
@@ -144,6 +146,86 @@ TEST_F(BannerTest, aLongMessageWrapsAndTheSymbolStaysCentred)
     EXPECT_GT(message->property("lineCount").toInt(), 1);
     EXPECT_EQ(banner->height(), message->height() + 24);
     EXPECT_NEAR(symbol->y() + symbol->height() / 2, message->y() + message->height() / 2, 1);
+}
+
+// A slot opens its room at the pace of its banner's entrance, so what stands below slides down
+// while the banner fades in from above; without a message it all runs backwards with the last
+// words still shown, and then nothing of the banner is left.
+TEST_F(BannerTest, aSlotMakesRoomAsItsBannerComesAndLeavesNothingOnceGone)
+{
+    QQuickItem *view = m_view.loadSource(R"(
+        import QtQuick
+        import QtQuick.Layouts
+        import Pelfin
+        ColumnLayout {
+            property alias message: slot.message
+            width: 360
+            spacing: 0
+            BannerSlot {
+                id: slot
+                objectName: "slot"
+                Layout.fillWidth: true
+                spacing: 20
+                tone: BannerTone.Error
+            }
+            Rectangle { objectName: "below"; Layout.fillWidth: true; implicitHeight: 40 }
+        })");
+    ASSERT_TRUE(view);
+    QQuickItem *slot = m_view.find(u"slot"_s);
+    const QQuickItem *below = m_view.find(u"below"_s);
+    EXPECT_FALSE(slot->isVisible());
+    EXPECT_EQ(below->y(), 0);
+    EXPECT_EQ(m_view.find(u"banner-message"_s), nullptr);
+
+    // What the banner and the item below look like at each turn of the event loop until the
+    // slot is still.
+    struct Frame
+    {
+        qreal below;
+        qreal bannerTop;
+        qreal opacity;
+    };
+    const auto framesUntilStill = [&] {
+        QList<Frame> frames;
+        EXPECT_TRUE(TestSupport::runUntil([&] {
+            const QQuickItem *content = slot->childItems().value(0);
+            if (content)
+                frames.append({below->y(), content->y(), content->opacity()});
+            return !slot->property("isMoving").toBool();
+        }));
+        // The column places its items once more for the last step.
+        m_view.settle();
+        return frames;
+    };
+    const auto isBetween = [](qreal value, qreal low, qreal high) {
+        return value > low && value < high;
+    };
+
+    view->setProperty("message", u"Wrong password."_s);
+    EXPECT_TRUE(slot->isVisible());
+    const QList<Frame> entrance = framesUntilStill();
+    const QQuickItem *message = m_view.find(u"banner-message"_s);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->property("text").toString(), u"Wrong password."_s);
+    const qreal room = slot->childItems().value(0)->height() + 20;
+    EXPECT_EQ(below->y(), room);
+    EXPECT_TRUE(std::ranges::is_sorted(entrance, {}, &Frame::below)) << "it slides down";
+    EXPECT_TRUE(std::ranges::any_of(entrance, [&](const Frame &frame) {
+        return isBetween(frame.below, 0, room) && frame.bannerTop < 0
+                && isBetween(frame.opacity, 0, 1);
+    })) << "part-way, the banner is above its place and faded";
+
+    view->setProperty("message", QString());
+    EXPECT_TRUE(slot->isVisible());
+    EXPECT_EQ(message->property("text").toString(), u"Wrong password."_s);
+    const QList<Frame> exit = framesUntilStill();
+    EXPECT_TRUE(std::ranges::is_sorted(exit, std::ranges::greater {}, &Frame::below));
+    EXPECT_TRUE(std::ranges::any_of(exit, [&](const Frame &frame) {
+        return isBetween(frame.below, 0, room) && isBetween(frame.opacity, 0, 1);
+    })) << "it leaves the way it came";
+    EXPECT_FALSE(slot->isVisible());
+    EXPECT_EQ(below->y(), 0);
+    EXPECT_EQ(m_view.find(u"banner-message"_s), nullptr);
 }
 
 TEST_F(BannerTest, everyToneInBothAppearancesAndLanguages)

@@ -5,6 +5,7 @@
 #include "Services/HandoffCodeStore.h"
 #include "Services/HandoffRedeemer.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -44,6 +45,12 @@ protected:
         const QQuickItem *item = m_view.find(name);
         return item && item->isVisible();
     }
+    // Waits until what the entry shows has finished giving way to what it shows now.
+    void waitUntilStill()
+    {
+        ASSERT_TRUE(TestSupport::runUntil(
+                [this] { return !m_entry->property("isChanging").toBool(); }));
+    }
 
     QQuickItem *m_entry = nullptr;
 };
@@ -55,12 +62,13 @@ TEST_F(HandoffCodeEntryTest, ReturnSavesAWellFormedCodeAndOnlyTheBannerStays)
     UserDefaults::standard()->set(u"pendingHandoffAttempts"_s, 2);
     m_view.click(u"handoff-prompt"_s);
     EXPECT_TRUE(m_entry->property("isOpen").toBool());
+    waitUntilStill();
     EXPECT_FALSE(isShown(u"handoff-prompt"_s));
     m_view.type(u"handoff-code"_s, u"x7kq2l"_s);
     screenshotAll(u"HandoffCodeEntry-open"_s);
 
     QTest::keyClick(&m_view.window(), Qt::Key_Return);
-    m_view.settle();
+    waitUntilStill();
     EXPECT_EQ(UserDefaults::standard()->string(u"pendingHandoffCode"_s),
               std::optional(u"X7KQ21"_s));
     EXPECT_FALSE(UserDefaults::standard()->contains(u"pendingHandoffAttempts"_s));

@@ -4,6 +4,7 @@
 #include "Services/HandoffCodeStore.h"
 #include "Services/HandoffRedeemer.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
 
 #include <QQuickItem>
 
@@ -35,6 +36,18 @@ protected:
     {
         const QQuickItem *item = m_view.find(name);
         return item && item->isVisible();
+    }
+    // Clicks `name`, then waits until the screen has finished moving its parts.
+    void clickAndWait(const QString &name)
+    {
+        m_view.click(name);
+        waitUntilStill();
+    }
+    void waitUntilStill()
+    {
+        const QQuickItem *view = m_view.find(u"landing-view"_s);
+        ASSERT_TRUE(
+                TestSupport::runUntil([view] { return !view->property("isChanging").toBool(); }));
     }
 };
 
@@ -70,7 +83,7 @@ TEST_F(LandingViewTest, TheOpenCodeEntryMovesTheProductAsideOnlyOnAShortWindow)
         QQuickItem *view = load(row.height);
         ASSERT_TRUE(view);
         EXPECT_TRUE(isShown(u"landing-hero"_s));
-        m_view.click(u"handoff-prompt"_s);
+        clickAndWait(u"handoff-prompt"_s);
         EXPECT_TRUE(view->property("isEnteringCode").toBool());
         EXPECT_EQ(isShown(u"landing-hero"_s), !row.compact);
         EXPECT_EQ(isShown(u"landing-claims"_s), !row.compact);
@@ -78,13 +91,13 @@ TEST_F(LandingViewTest, TheOpenCodeEntryMovesTheProductAsideOnlyOnAShortWindow)
             screenshotAll(u"LandingView-entering-code"_s);
             // Resizing across the line with the entry open switches the layout both ways.
             view->setHeight(700);
-            m_view.settle();
+            waitUntilStill();
             EXPECT_TRUE(isShown(u"landing-hero"_s));
             view->setHeight(699);
-            m_view.settle();
+            waitUntilStill();
             EXPECT_FALSE(isShown(u"landing-hero"_s));
         }
-        m_view.click(u"handoff-not-now"_s);
+        clickAndWait(u"handoff-not-now"_s);
         EXPECT_TRUE(isShown(u"landing-hero"_s));
     }
 }
@@ -92,9 +105,9 @@ TEST_F(LandingViewTest, TheOpenCodeEntryMovesTheProductAsideOnlyOnAShortWindow)
 TEST_F(LandingViewTest, AValidCodeIsKeptForAfterTheSignInAndAnInvalidOneIsExplained)
 {
     ASSERT_TRUE(load(820));
-    m_view.click(u"handoff-prompt"_s);
+    clickAndWait(u"handoff-prompt"_s);
     m_view.type(u"handoff-code"_s, u"ab-cd12"_s);
-    m_view.click(u"handoff-save"_s);
+    clickAndWait(u"handoff-save"_s);
     EXPECT_EQ(m_view.text(u"text-field-error"_s),
               u"That code does not look right. It has 6 letters and numbers."_s);
     EXPECT_EQ(m_view.text(u"text-field-input"_s), u"ab-cd12"_s);
@@ -102,12 +115,13 @@ TEST_F(LandingViewTest, AValidCodeIsKeptForAfterTheSignInAndAnInvalidOneIsExplai
 
     m_view.type(u"handoff-code"_s, u"x"_s);
     EXPECT_FALSE(isShown(u"text-field-error"_s));
-    m_view.click(u"handoff-not-now"_s);
-    m_view.click(u"handoff-prompt"_s);
+    waitUntilStill();
+    clickAndWait(u"handoff-not-now"_s);
+    clickAndWait(u"handoff-prompt"_s);
     EXPECT_EQ(m_view.text(u"text-field-input"_s), QString());
 
     m_view.type(u"handoff-code"_s, u" 7kq2ol "_s);
-    m_view.click(u"handoff-save"_s);
+    clickAndWait(u"handoff-save"_s);
     EXPECT_TRUE(isShown(u"handoff-saved"_s));
     EXPECT_FALSE(isShown(u"handoff-prompt"_s));
     EXPECT_EQ(UserDefaults::standard()->string(u"pendingHandoffCode"_s),

@@ -38,6 +38,14 @@ protected:
         const QQuickItem *item = m_view.find(name);
         return item && item->isVisible();
     }
+    // Waits until the banner `name` has finished coming or going.
+    void waitUntilStill(const QString &name)
+    {
+        ASSERT_TRUE(TestSupport::runUntil([&] {
+            const QQuickItem *banner = m_view.find(name);
+            return banner && !banner->property("isMoving").toBool();
+        }));
+    }
 };
 
 TEST_F(LoginViewTest, TheAddressHasTheFocusAndTheScreenReadsInTheChosenLanguage)
@@ -128,6 +136,7 @@ TEST_F(LoginViewTest, ARefusalShowsTheServicesSentenceAsPlainTextAndKeepsTheFiel
     EXPECT_EQ(sent["email"], " maya@orvanta.example ");
     EXPECT_EQ(sent["password"], "wrong password ");
     EXPECT_EQ(m_model->password(), u"wrong password "_s);
+    waitUntilStill(u"login-error"_s);
     screenshotAll(u"LoginView-refused"_s);
 }
 
@@ -140,6 +149,7 @@ TEST_F(LoginViewTest, ANoticeStaysThroughABlankAttemptAndGoesWithOneThatIsSent)
     ASSERT_TRUE(isShown(u"login-notice"_s));
     const QString notice = m_model->noticeText();
     EXPECT_EQ(notice, u"Email verified. Sign in to finish setting up."_s);
+    waitUntilStill(u"login-notice"_s);
     screenshotAll(u"LoginView-notice"_s);
 
     m_view.click(u"login-sign-in"_s);
@@ -150,7 +160,7 @@ TEST_F(LoginViewTest, ANoticeStaysThroughABlankAttemptAndGoesWithOneThatIsSent)
     m_model->setPassword(QString::fromLatin1(SignInOverFake::accountPassword));
     m_view.click(u"login-sign-in"_s);
     ASSERT_TRUE(TestSupport::runUntil([&] { return !m_model->isLoading(); }));
-    m_view.settle();
+    waitUntilStill(u"login-notice"_s);
     EXPECT_FALSE(isShown(u"login-notice"_s));
     EXPECT_TRUE(isShown(u"login-error"_s));
 }

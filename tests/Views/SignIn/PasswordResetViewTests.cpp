@@ -167,9 +167,12 @@ TEST_F(PasswordResetViewTest, ARefusalShowsTheServicesSentenceAndTheNextRequestC
     EXPECT_EQ(m_model->email(), u"maya@orvanta.example"_s);
     EXPECT_TRUE(isInteractive(u"password-reset-send"_s));
 
+    // The old sentence goes while the new request is still held.
     m_over->holdNext(resetPath, Fake::Answer {204, {}, std::nullopt});
     m_view.click(u"password-reset-send"_s);
-    EXPECT_FALSE(isShown(u"password-reset-error"_s));
+    EXPECT_TRUE(m_model->errorText().isEmpty());
+    EXPECT_TRUE(runUntil([&] { return !isShown(u"password-reset-error"_s); }));
+    EXPECT_TRUE(m_model->isLoading());
     m_over->releaseHeld();
     ASSERT_TRUE(runUntil([&] { return m_model->passwordResetSent(); }));
 }
@@ -249,7 +252,8 @@ TEST_F(NewPasswordViewTest, ARefusalKeepsThePasswordAndTheNextTryClearsTheOldSen
 
     m_over->holdNext(confirmPath, Fake::Answer::json({{"detail", "Still expired."}}, 400));
     m_view.click(u"new-password-set"_s);
-    EXPECT_FALSE(isShown(u"new-password-error"_s));
+    EXPECT_TRUE(m_model->errorText().isEmpty());
+    EXPECT_TRUE(runUntil([&] { return !isShown(u"new-password-error"_s); }));
     EXPECT_FALSE(isInteractive(u"new-password-set"_s));
     m_over->releaseHeld();
     ASSERT_TRUE(runUntil([&] { return m_model->errorText() == u"Still expired."_s; }));

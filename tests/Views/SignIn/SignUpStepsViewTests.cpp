@@ -87,8 +87,13 @@ protected:
     bool bannerShown(const QString &name)
     {
         const QQuickItem *banner = m_view.find(name);
-        return banner && banner->isVisible() && !banner->childItems().isEmpty()
-                && qFuzzyCompare(banner->childItems().front()->opacity(), 1.0);
+        return banner && banner->isVisible() && !banner->property("isMoving").toBool();
+    }
+    // Whether the error banner `name` has gone, done with its exit.
+    bool bannerGone(const QString &name)
+    {
+        const QQuickItem *banner = m_view.find(name);
+        return banner && !banner->isVisible();
     }
     void pressReturn()
     {
@@ -146,7 +151,7 @@ TEST_F(SignUpStepsViewTest, LoginCodeTakesAPastedCodeAndWaitsBeforeANewOne)
     ASSERT_TRUE(runUntil([&] { return countdown.remaining() == 60; }));
     m_view.settle();
     EXPECT_EQ(m_view.text(u"login-code-resend-wait"_s), u"Resend in 60s"_s);
-    EXPECT_FALSE(m_view.find(u"login-code-error"_s)->isVisible());
+    EXPECT_TRUE(runUntil([this] { return bannerGone(u"login-code-error"_s); }));
 
     m_view.type(u"login-code-field"_s, u"123-456"_s);
     ASSERT_TRUE(runUntil([this] { return !m_router.sessions.isEmpty(); }));
@@ -223,12 +228,13 @@ TEST_F(SignUpStepsViewTest, ANewUserIsSignedInByTheEmailedLink)
     ASSERT_TRUE(runUntil([this] { return m_over->fake.heldCount() == 1; }));
     m_view.settle();
     EXPECT_TRUE(m_view.find(u"verify-email-verifying"_s)->isVisible());
-    // The spinner fades in; the picture shows it once it has.
+    // The row and its spinner fade in; the picture shows them once they have.
     ASSERT_TRUE(runUntil([this] {
-        return m_view.find(u"verify-email-spinner"_s)
-                       ->property("contentItem")
-                       .value<QQuickItem *>()
-                       ->opacity()
+        return m_view.find(u"verify-email-verifying"_s)->parentItem()->opacity() == 1.0
+                && m_view.find(u"verify-email-spinner"_s)
+                           ->property("contentItem")
+                           .value<QQuickItem *>()
+                           ->opacity()
                 == 1.0;
     }));
     screenshotAll(u"verify-email-verifying"_s);
