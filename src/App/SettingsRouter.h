@@ -35,6 +35,8 @@ public:
     // Selects the tab when one is given, then raises the request; raising it again before it is
     // served changes nothing.
     void requestOpen(std::optional<SettingsTab> tab = std::nullopt);
+    // requestOpen() on the tab selected last: the menu's Settings item.
+    Q_INVOKABLE void open() { requestOpen(); }
     // Serves the request: lowers it and answers whether it was raised. The caller then opens
     // the settings window.
     bool takeOpenRequest();

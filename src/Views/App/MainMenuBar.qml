@@ -51,6 +51,14 @@ MenuBar {
             onTriggered: UpdateCommands.checkForUpdates()
         }
         AppMenu.Separator {}
+        // The desktop gives the application no settings item of its own.
+        Action {
+            objectName: "open-settings"
+            text: qsTr("Settings…")
+            shortcut: "Ctrl+,"
+            onTriggered: SettingsRouter.open()
+        }
+        AppMenu.Separator {}
         Action {
             objectName: "quit"
             text: qsTr("Quit %1").arg(MainCommands.productName)

@@ -6,6 +6,7 @@
 #include "App/HelpCommands.h"
 #include "App/MacAppState.h"
 #include "App/MainCommands.h"
+#include "App/SettingsRouter.h"
 #include "App/TabRouter.h"
 #include "App/UpdateCommands.h"
 #include "Models/IdeaBoardLink.h"
@@ -71,6 +72,7 @@ protected:
                                      std::make_shared<TestSupport::RecordingBrowser>()});
         HelpCommands::setShared(std::make_shared<HelpCommands>(
                 HelpCommands::Dependencies {m_help, m_appState, &m_mainSheets}));
+        SettingsRouter::setShared(m_settings);
         UpdateCommands::setShared(std::make_shared<UpdateCommands>(
                 std::make_shared<Updater>([this](const QUrl &page) {
                     m_openedPages.append(page);
@@ -80,6 +82,7 @@ protected:
 
     void TearDown() override
     {
+        SettingsRouter::setShared(nullptr);
         MainCommands::setShared(nullptr);
         HelpCommands::setShared(nullptr);
         UpdateCommands::setShared(nullptr);
@@ -138,6 +141,7 @@ protected:
     PresentedSheets m_mainSheets;
     PresentedSheets m_otherSheets;
     std::shared_ptr<HelpCenter> m_help;
+    std::shared_ptr<SettingsRouter> m_settings = std::make_shared<SettingsRouter>();
     QList<QUrl> m_openedPages;
 };
 
@@ -155,6 +159,8 @@ TEST_F(MainMenuBarTest, ShortcutsWorkWithTheMenusClosed)
     EXPECT_EQ(m_tabs->refreshRequests(), 1);
     press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(m_sidebar->choice(), true);
+    press(Qt::Key_Comma);
+    EXPECT_TRUE(m_settings->isOpenRequested());
     EXPECT_EQ(command(root, u"toggle-sidebar"_s)->property("text").toString(), u"Show Sidebar"_s);
 
     press(Qt::Key_W);

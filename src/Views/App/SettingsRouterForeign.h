@@ -1,0 +1,23 @@
+// Lets the menus ask for the settings window through the application's settings router.
+#pragma once
+
+#include "App/SettingsRouter.h"
+
+#include <QJSEngine>
+#include <QtQml/qqml.h>
+
+struct SettingsRouterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SettingsRouter)
+    QML_NAMED_ELEMENT(SettingsRouter)
+    QML_SINGLETON
+
+public:
+    static SettingsRouter *create(QQmlEngine *, QJSEngine *)
+    {
+        SettingsRouter *router = SettingsRouter::shared().get();
+        QJSEngine::setObjectOwnership(router, QJSEngine::CppOwnership);
+        return router;
+    }
+};
