@@ -7,20 +7,15 @@
 #include "App/MacAppState.h"
 #include "App/TabRouter.h"
 #include "Models/IdeaBoardLink.h"
-#include "Platform/MemoryKeychain.h"
-#include "Platform/UserDefaults.h"
 #include "Services/IdeaBoardProviding.h"
 #include "Services/PendingAnswers.h"
-#include "Services/TokenStore.h"
 #include "Services/Updater.h"
 #include "TestSupport/FakeIdeaBoard.h"
-#include "TestSupport/FakeMonotonicClock.h"
-#include "TestSupport/FakeOwnerAuthentication.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingBrowser.h"
-#include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/WarningCapture.h"
+#include "TestSupport/TestSession.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Help/HelpItem.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -38,12 +33,7 @@ using TestSupport::FakeIdeaBoard;
 
 namespace {
 
-struct Session
-{
-    bool signedIn = true;
-    bool introSeen = true;
-    bool locked = false;
-};
+using TestSupport::Session;
 
 // The router and lock of a session of the test's choice, over preferences of the test's own.
 class SessionFixture : public ::testing::Test
@@ -53,19 +43,8 @@ protected:
 
     void startSession(const Session &session = {})
     {
-        UserDefaults &defaults = *UserDefaults::standard();
-        defaults.set(u"didSeeIntro"_s, session.introSeen);
-        defaults.set(AppLock::enabledKey, session.locked);
-        auto tokens = TokenStore::create(std::make_shared<MemoryKeychain>(), &defaults);
-        TestSupport::runTask(tokens->load());
-        if (session.signedIn)
-            tokens->storeSession(u"access-1"_s, u"refresh-1"_s);
-        AppRouter::Dependencies routing;
-        routing.tokens = tokens;
-        routing.defaults = &defaults;
-        m_router = std::make_shared<AppRouter>(routing);
-        m_lock = AppLock::create({std::make_shared<TestSupport::FakeOwnerAuthentication>(),
-                                  std::make_shared<TestSupport::FakeMonotonicClock>()});
+        m_router = TestSupport::makeRouter(session);
+        m_lock = TestSupport::makeLock();
     }
 
     TestSupport::ScopedPreferences m_preferences;

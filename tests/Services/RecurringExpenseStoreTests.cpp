@@ -4,10 +4,10 @@
 #include "Platform/CancellationToken.h"
 #include "ServiceOverFake.h"
 #include "Services/BankingService.h"
-#include "Services/PendingAnswers.h"
 #include "Services/RecurringExpenseServicing.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/PendingRecurringService.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -19,6 +19,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using TestSupport::PendingRecurringService;
 using TestSupport::runTask;
 
 namespace {
@@ -45,43 +46,6 @@ RecurringExpenseSummary summaryOf(const char *total)
 {
     return {.totalConfirmedThisMonth = QString::fromLatin1(total)};
 }
-
-// Every request waits until the test answers it.
-class PendingRecurringService : public RecurringExpenseServicing
-{
-public:
-    QCoro::Task<PaginatedResponse<RecurringExpense>> fetchRecurringExpenses() override
-    {
-        return lists.next();
-    }
-    QCoro::Task<RecurringExpenseSummary> fetchRecurringSummary() override
-    {
-        return summaries.next();
-    }
-    QCoro::Task<> confirmRecurringExpense(QString id) override
-    {
-        sentIds.append(id);
-        auto answering = actions.next();
-        co_await answering;
-    }
-    QCoro::Task<> deleteRecurringExpense(QString id) override
-    {
-        sentIds.append(id);
-        auto answering = actions.next();
-        co_await answering;
-    }
-    QCoro::Task<> updateReminder(QString id, std::optional<int>) override
-    {
-        sentIds.append(id);
-        auto answering = actions.next();
-        co_await answering;
-    }
-
-    TestSupport::PendingAnswers<PaginatedResponse<RecurringExpense>> lists;
-    TestSupport::PendingAnswers<RecurringExpenseSummary> summaries;
-    TestSupport::PendingAnswers<bool> actions;
-    QStringList sentIds;
-};
 
 class RecurringExpenseStoreTest : public ::testing::Test
 {

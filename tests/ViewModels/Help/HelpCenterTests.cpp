@@ -5,19 +5,14 @@
 #include "Models/IdeaBoardLink.h"
 #include "Networking/APIError.h"
 #include "Platform/BrowserOpening.h"
-#include "Platform/MemoryKeychain.h"
-#include "Platform/UserDefaults.h"
 #include "Services/IdeaBoardProviding.h"
 #include "Services/PendingAnswers.h"
-#include "Services/TokenStore.h"
 #include "Shared/MakerPages.h"
 #include "TestSupport/FakeIdeaBoard.h"
 #include "TestSupport/RecordingBrowser.h"
-#include "TestSupport/FakeMonotonicClock.h"
-#include "TestSupport/FakeOwnerAuthentication.h"
 #include "TestSupport/QtPrinters.h"
-#include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "TestSupport/TestSession.h"
 #include "ViewModels/Help/IdeaBoardViewModel.h"
 
 #include <QCoreApplication>
@@ -36,12 +31,7 @@ namespace {
 
 const QUrl boardPage(u"https://ideas.example/board?sig=abc"_s);
 
-struct Session
-{
-    bool signedIn = true;
-    bool introSeen = true;
-    bool locked = false;
-};
+using TestSupport::Session;
 
 // A help centre over a router, a lock, a board and a browser of the test's own.
 class HelpCenterTest : public ::testing::Test
@@ -51,19 +41,8 @@ protected:
 
     std::shared_ptr<HelpCenter> makeCenter(const Session &session = {})
     {
-        UserDefaults &defaults = *UserDefaults::standard();
-        defaults.set(u"didSeeIntro"_s, session.introSeen);
-        defaults.set(AppLock::enabledKey, session.locked);
-        auto tokens = TokenStore::create(std::make_shared<MemoryKeychain>(), &defaults);
-        TestSupport::runTask(tokens->load());
-        if (session.signedIn)
-            tokens->storeSession(u"access-1"_s, u"refresh-1"_s);
-        AppRouter::Dependencies routing;
-        routing.tokens = tokens;
-        routing.defaults = &defaults;
-        m_router = std::make_shared<AppRouter>(routing);
-        m_lock = AppLock::create({std::make_shared<TestSupport::FakeOwnerAuthentication>(),
-                                  std::make_shared<TestSupport::FakeMonotonicClock>()});
+        m_router = TestSupport::makeRouter(session);
+        m_lock = TestSupport::makeLock();
         return HelpCenter::create({m_board, m_router, m_lock, m_browser});
     }
 

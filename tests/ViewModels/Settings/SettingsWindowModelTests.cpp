@@ -3,7 +3,6 @@
 #include "App/AppLock.h"
 #include "App/AppRouter.h"
 #include "App/SettingsRouter.h"
-#include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/TokenStore.h"
 #include "Shared/AppTranslator.h"
@@ -12,6 +11,7 @@
 #include "TestSupport/FakeOwnerAuthentication.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/TestSession.h"
 
 #include <QSignalSpy>
 
@@ -77,12 +77,11 @@ protected:
     {
         LanguageTest::SetUp();
         AppTranslator::shared()->refresh();
-        UserDefaults &defaults = *UserDefaults::standard();
-        defaults.set(u"didSeeIntro"_s, true);
-        m_tokens = TokenStore::create(std::make_shared<MemoryKeychain>(), &defaults);
-        TestSupport::runTask(m_tokens->load());
+        UserDefaults::standard()->set(u"didSeeIntro"_s, true);
+        m_tokens = TestSupport::makeTokenStore(false);
         makeRouter();
-        m_lock = AppLock::create({std::make_shared<TestSupport::FakeOwnerAuthentication>(), m_clock});
+        m_lock = TestSupport::makeLock(std::make_shared<TestSupport::FakeOwnerAuthentication>(),
+                                       m_clock);
     }
     void TearDown() override
     {
@@ -92,13 +91,7 @@ protected:
     }
 
     // A router reads the onboarding flags when it is made.
-    void makeRouter()
-    {
-        AppRouter::Dependencies routing;
-        routing.tokens = m_tokens;
-        routing.defaults = UserDefaults::standard();
-        m_router = std::make_shared<AppRouter>(routing);
-    }
+    void makeRouter() { m_router = TestSupport::makeRouter(m_tokens); }
 
     std::unique_ptr<SettingsWindowModel> makeModel()
     {

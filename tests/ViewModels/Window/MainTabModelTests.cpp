@@ -3,8 +3,6 @@
 #include "App/TabRouter.h"
 #include "Models/RecurringExpenseSummary.h"
 #include "Services/PasskeyPromptStore.h"
-#include "Services/PendingAnswers.h"
-#include "Services/RecurringExpenseServicing.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/ReviewPromptStore.h"
 #include "Services/WhatsNewServicing.h"
@@ -12,6 +10,7 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/PendingRecurringService.h"
 #include "ViewModels/Help/WhatsNewEntry.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/SidebarState.h"
@@ -22,28 +21,9 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using TestSupport::PendingRecurringService;
 
 namespace {
-
-// Every load waits until the test answers it; actions on charges are never asked for here.
-class PendingRecurringService final : public RecurringExpenseServicing
-{
-public:
-    QCoro::Task<PaginatedResponse<RecurringExpense>> fetchRecurringExpenses() override
-    {
-        return lists.next();
-    }
-    QCoro::Task<RecurringExpenseSummary> fetchRecurringSummary() override
-    {
-        return summaries.next();
-    }
-    QCoro::Task<> confirmRecurringExpense(QString) override { co_return; }
-    QCoro::Task<> deleteRecurringExpense(QString) override { co_return; }
-    QCoro::Task<> updateReminder(QString, std::optional<int>) override { co_return; }
-
-    TestSupport::PendingAnswers<PaginatedResponse<RecurringExpense>> lists;
-    TestSupport::PendingAnswers<RecurringExpenseSummary> summaries;
-};
 
 class EmptyFeed final : public WhatsNewServicing
 {

@@ -1,8 +1,6 @@
 #include "TestSupport/QtPrinters.h"
 #include "Views/ViewTest.h"
 
-#include "App/AppLock.h"
-#include "App/AppRouter.h"
 #include "App/HelpCommands.h"
 #include "App/MacAppState.h"
 #include "App/MainCommands.h"
@@ -10,15 +8,12 @@
 #include "App/TabRouter.h"
 #include "App/UpdateCommands.h"
 #include "Models/IdeaBoardLink.h"
-#include "Platform/MemoryKeychain.h"
 #include "Services/IdeaBoardProviding.h"
-#include "Services/TokenStore.h"
 #include "Services/Updater.h"
 #include "Shared/Palette.h"
-#include "TestSupport/FakeMonotonicClock.h"
-#include "TestSupport/FakeOwnerAuthentication.h"
 #include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/TestSession.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
@@ -55,17 +50,8 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        UserDefaults &defaults = *UserDefaults::standard();
-        defaults.set(u"didSeeIntro"_s, true);
-        auto tokens = TokenStore::create(std::make_shared<MemoryKeychain>(), &defaults);
-        TestSupport::runTask(tokens->load());
-        tokens->storeSession(u"access-1"_s, u"refresh-1"_s);
-        AppRouter::Dependencies routing;
-        routing.tokens = tokens;
-        routing.defaults = &defaults;
-        const auto router = std::make_shared<AppRouter>(routing);
-        const auto lock = AppLock::create({std::make_shared<TestSupport::FakeOwnerAuthentication>(),
-                                           std::make_shared<TestSupport::FakeMonotonicClock>()});
+        const auto router = TestSupport::makeRouter();
+        const auto lock = TestSupport::makeLock();
         MainCommands::setShared(std::make_shared<MainCommands>(MainCommands::Dependencies {
                 router, m_tabs, lock, m_sidebar, m_appState, &m_mainSheets, &m_otherSheets}));
         m_help = HelpCenter::create({std::make_shared<UnavailableIdeaBoard>(), router, lock,

@@ -1,26 +1,20 @@
-#include "App/AppLock.h"
 #include "App/AppRouter.h"
 #include "App/TabRouter.h"
 #include "Models/HandoffNotice.h"
 #include "Models/IdeaBoardLink.h"
-#include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/HandoffRedeemer.h"
 #include "Services/IdeaBoardProviding.h"
 #include "Services/PasskeyPromptStore.h"
-#include "Services/PendingAnswers.h"
-#include "Services/RecurringExpenseServicing.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/ReviewPromptStore.h"
-#include "Services/TokenStore.h"
 #include "Services/WhatsNewServicing.h"
 #include "Services/WhatsNewStore.h"
 #include "TestSupport/FakeIdeaBoard.h"
-#include "TestSupport/FakeMonotonicClock.h"
-#include "TestSupport/FakeOwnerAuthentication.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingBrowser.h"
-#include "TestSupport/RunTask.h"
+#include "TestSupport/TestSession.h"
+#include "TestSupport/PendingRecurringService.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -34,29 +28,10 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using TestSupport::PendingRecurringService;
 using TestSupport::FakeIdeaBoard;
-using TestSupport::PendingAnswers;
 
 namespace {
-
-class PendingRecurringService final : public RecurringExpenseServicing
-{
-public:
-    QCoro::Task<PaginatedResponse<RecurringExpense>> fetchRecurringExpenses() override
-    {
-        return lists.next();
-    }
-    QCoro::Task<RecurringExpenseSummary> fetchRecurringSummary() override
-    {
-        return summaries.next();
-    }
-    QCoro::Task<> confirmRecurringExpense(QString) override { co_return; }
-    QCoro::Task<> deleteRecurringExpense(QString) override { co_return; }
-    QCoro::Task<> updateReminder(QString, std::optional<int>) override { co_return; }
-
-    PendingAnswers<PaginatedResponse<RecurringExpense>> lists;
-    PendingAnswers<RecurringExpenseSummary> summaries;
-};
 
 class OneItemFeed final : public WhatsNewServicing
 {
@@ -81,19 +56,10 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        UserDefaults &defaults = *UserDefaults::standard();
-        auto tokens = TokenStore::create(std::make_shared<MemoryKeychain>(), &defaults);
-        TestSupport::runTask(tokens->load());
-        AppRouter::Dependencies routing;
-        routing.tokens = tokens;
-        routing.defaults = &defaults;
-        m_appRouter = std::make_shared<AppRouter>(routing);
+        m_appRouter = TestSupport::makeRouter(TestSupport::makeTokenStore(false));
         AppRouter::setShared(m_appRouter);
-        HelpCenter::setShared(HelpCenter::create(
-                {m_board, m_appRouter,
-                 AppLock::create({std::make_shared<TestSupport::FakeOwnerAuthentication>(),
-                                  std::make_shared<TestSupport::FakeMonotonicClock>()}),
-                 std::make_shared<TestSupport::RecordingBrowser>()}));
+        HelpCenter::setShared(HelpCenter::create({m_board, m_appRouter, TestSupport::makeLock(),
+                                                  std::make_shared<TestSupport::RecordingBrowser>()}));
 
         TabRouter::setShared(m_router);
         SidebarState::setShared(m_sidebar);
@@ -103,7 +69,7 @@ protected:
         WhatsNewStore::setShared(m_whatsNew);
         ReviewPromptStore::setShared(m_review);
         PasskeyPromptStore::setShared(PasskeyPromptStore::create(
-                {PasskeyPromptHistoryStore(&defaults),
+                {PasskeyPromptHistoryStore(UserDefaults::standard()),
                  PasskeyPromptPolicy(DayCalendar(QTimeZone::systemTimeZone())), nullptr,
                  []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; },
                  [] { return false; }, [] { return true; },

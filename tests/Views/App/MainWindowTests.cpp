@@ -2,8 +2,6 @@
 #include "App/AppRouter.h"
 #include "App/MacAppState.h"
 #include "App/SettingsRouter.h"
-#include "Platform/MemoryKeychain.h"
-#include "Services/TokenStore.h"
 #include "TestSupport/FakeIdeaBoard.h"
 #include "TestSupport/FakeMonotonicClock.h"
 #include "TestSupport/FakeOwnerAuthentication.h"
@@ -11,6 +9,7 @@
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/TestSession.h"
 #include "Views/ViewTest.h"
 
 #include <QDir>
@@ -141,16 +140,9 @@ protected:
     void SetUp() override
     {
         AppWindowTest::SetUp();
-        UserDefaults &defaults = *UserDefaults::standard();
-        defaults.set(u"didSeeIntro"_s, true);
-        m_tokens = TokenStore::create(std::make_shared<MemoryKeychain>(), &defaults);
-        TestSupport::runTask(m_tokens->load());
-        AppRouter::Dependencies routing;
-        routing.tokens = m_tokens;
-        routing.defaults = &defaults;
-        m_router = std::make_shared<AppRouter>(routing);
+        m_router = TestSupport::makeRouter({.signedIn = false});
         AppRouter::setShared(m_router);
-        m_lock = AppLock::create({m_authentication, m_clock});
+        m_lock = TestSupport::makeLock(m_authentication, m_clock);
         AppLock::setShared(m_lock);
         SettingsRouter::setShared(m_settings);
         HelpCenter::setShared(HelpCenter::create(
@@ -207,7 +199,6 @@ protected:
         ASSERT_TRUE(m_lock->isLocked());
     }
 
-    std::shared_ptr<TokenStore> m_tokens;
     std::shared_ptr<AppRouter> m_router;
     std::shared_ptr<TestSupport::FakeMonotonicClock> m_clock
             = std::make_shared<TestSupport::FakeMonotonicClock>();

@@ -1,20 +1,14 @@
-#include "App/AppLock.h"
 #include "App/AppRouter.h"
 #include "App/MacAppState.h"
 #include "Models/IdeaBoardLink.h"
-#include "Platform/MemoryKeychain.h"
-#include "Platform/UserDefaults.h"
 #include "Services/FeedbackSending.h"
 #include "Services/IdeaBoardProviding.h"
 #include "Services/PendingAnswers.h"
-#include "Services/TokenStore.h"
 #include "Services/WhatsNewServicing.h"
 #include "TestSupport/FakeIdeaBoard.h"
-#include "TestSupport/FakeMonotonicClock.h"
-#include "TestSupport/FakeOwnerAuthentication.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingBrowser.h"
-#include "TestSupport/RunTask.h"
+#include "TestSupport/TestSession.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "Views/Help/HelpModels.h"
@@ -52,21 +46,10 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        UserDefaults &defaults = *UserDefaults::standard();
-        defaults.set(u"didSeeIntro"_s, true);
-        auto tokens = TokenStore::create(std::make_shared<MemoryKeychain>(), &defaults);
-        TestSupport::runTask(tokens->load());
-        tokens->storeSession(u"access-1"_s, u"refresh-1"_s);
-        AppRouter::Dependencies routing;
-        routing.tokens = tokens;
-        routing.defaults = &defaults;
-        m_router = std::make_shared<AppRouter>(routing);
+        m_router = TestSupport::makeRouter();
         AppRouter::setShared(m_router);
-        m_center = HelpCenter::create(
-                {m_board, m_router,
-                 AppLock::create({std::make_shared<TestSupport::FakeOwnerAuthentication>(),
-                                  std::make_shared<TestSupport::FakeMonotonicClock>()}),
-                 std::make_shared<TestSupport::RecordingBrowser>()});
+        m_center = HelpCenter::create({m_board, m_router, TestSupport::makeLock(),
+                                       std::make_shared<TestSupport::RecordingBrowser>()});
         HelpCenter::setShared(m_center);
         m_appState->setMainWindowOpener([this] {
             ++m_reopened;
