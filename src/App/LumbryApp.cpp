@@ -5,6 +5,7 @@
 #include "App/MacAppState.h"
 #include "App/SettingsRouter.h"
 #include "App/WindowFitter.h"
+#include "Platform/ArgumentDomain.h"
 #include "Platform/Logging.h"
 #include "Platform/SingleInstance.h"
 #include "Services/ReviewPromptStore.h"
@@ -44,24 +45,12 @@ QSet<QString> acceptedSchemes()
     return schemes;
 }
 
-// "-apiBaseURL", as the argument domain reads launch settings.
-bool isSettingKey(const QString &argument)
-{
-    return argument.size() > 1 && argument.front() == u'-' && argument.at(1).isLetter();
-}
-
-// The links among the launch arguments, in order: what the channel accepts, leaving out the
-// values of "-key value" settings (such as "-apiBaseURL https://…").
+// The links among the launch arguments, in order: what the channel accepts of what is not a
+// "-key value" setting (such as "-apiBaseURL https://…").
 QStringList launchLinks(const QStringList &arguments, const SingleInstance &channel)
 {
     QStringList links;
-    for (qsizetype index = 0; index < arguments.size(); ++index) {
-        const QString &argument = arguments.at(index);
-        if (isSettingKey(argument)) {
-            if (index + 1 < arguments.size() && !isSettingKey(arguments.at(index + 1)))
-                ++index;
-            continue;
-        }
+    for (const QString &argument : ArgumentDomain(arguments).positional()) {
         if (channel.acceptedLink(argument))
             links.append(argument);
         else
@@ -141,6 +130,12 @@ int LumbryApp::forwardToRunningInstance(const QString &channelPath, const QStrin
 
 bool LumbryApp::loadMainWindow()
 {
+    // The review prompt takes its turn after what's new, and only over an uncovered window.
+    // Installed before the window loads: a signed-in launch builds the main tabs during the load,
+    // and they keep the store they find.
+    ReviewPromptStore::setShared(ReviewPromptStore::createForWindow([] {
+        return !WhatsNewStore::shared()->sheet() && PresentedSheets::main()->depth() == 0;
+    }));
     m_engine = std::make_unique<QQmlApplicationEngine>();
     ViewEngine::configure(*m_engine);
     m_engine->load(mainWindowSource);
@@ -151,10 +146,6 @@ bool LumbryApp::loadMainWindow()
         return false;
     }
     new WindowFitter(m_mainWindow);
-    // The review prompt takes its turn after what's new, and only over an uncovered window.
-    ReviewPromptStore::setShared(ReviewPromptStore::createForWindow([] {
-        return !WhatsNewStore::shared()->sheet() && PresentedSheets::main()->depth() == 0;
-    }));
     MacAppState::shared()->setMainWindowOpener([this] { return showMainWindow(); });
     return true;
 }

@@ -6,7 +6,6 @@
 #include "App/MainSection.h"
 #include "App/TabRouter.h"
 #include "Platform/SharedInstance.h"
-#include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarItem.h"
@@ -93,8 +92,7 @@ QVariantList MainCommands::goEntries() const
 
 QString MainCommands::sidebarToggleTitle() const
 {
-    return m_dependencies.sidebar->isCollapsed() ? AppLanguage::localized("Show Sidebar")
-                                                 : AppLanguage::localized("Hide Sidebar");
+    return m_dependencies.sidebar->toggleTitle();
 }
 
 bool MainCommands::offersMainWindow() const
@@ -112,10 +110,9 @@ void MainCommands::newBudget()
     TabRouter &tabs = *m_dependencies.tabRouter;
     tabs.setSelection(MainSection::budgets);
     tabs.setBudgetsSegment(TabRouter::BudgetsSegment::budgets);
-    // The budgets screen clears the request once its form is open; a request still pending
-    // stays the one it will answer.
-    if (!tabs.newBudgetRequested())
-        tabs.setNewBudgetRequested(true);
+    // The budgets screen clears the request once its form is open; raising it again while it
+    // is pending changes nothing.
+    tabs.setNewBudgetRequested(true);
 }
 
 void MainCommands::go(int selection)

@@ -1,4 +1,4 @@
-#include "RootCover.h"
+#include "App/RootCover.h"
 
 RootCover RootCover::from(const std::optional<AppVersionVerdict> &required, bool isAuthenticated,
                           bool isLocked)

@@ -1,4 +1,4 @@
-#include "RootViewModel.h"
+#include "App/RootViewModel.h"
 
 #include "App/AppLock.h"
 #include "App/AppRouter.h"
@@ -33,12 +33,6 @@ QCoro::Task<> launchWork(Dependencies dependencies, bool isSignedIn)
     children.push_back(dependencies.refreshWidgetCredential(isSignedIn));
     auto all = Async::whenAll(std::move(children));
     co_await all;
-}
-
-QCoro::Task<> refreshUpdates(AppUpdateStore *updates)
-{
-    auto refreshing = updates->refresh();
-    co_await refreshing;
 }
 
 RootViewModel::Screen screenFor(const AppRouter &router)
@@ -137,7 +131,7 @@ void RootViewModel::appear()
 void RootViewModel::applicationBecameActive()
 {
     runLaunchWork();
-    refreshUpdates(m_dependencies.updates);
+    m_dependencies.updates->refresh();
 }
 
 void RootViewModel::acceptUpdate()
@@ -184,8 +178,8 @@ QCoro::Task<> RootViewModel::runLaunchWork() const
 QCoro::Task<> RootViewModel::checkForUpdate()
 {
     try {
-        auto checking = Async::withCancellation(refreshUpdates(m_dependencies.updates),
-                                                m_lifetime.token());
+        auto checking
+                = Async::withCancellation(m_dependencies.updates->refresh(), m_lifetime.token());
         co_await checking;
     } catch (const Async::Cancelled &) { }
 }

@@ -30,13 +30,16 @@ template<typename Number> std::optional<Number> parseNumber(const QString &text)
 
 ArgumentDomain::ArgumentDomain(const QStringList &arguments)
 {
-    for (qsizetype index = 0; index + 1 < arguments.size(); ++index) {
+    for (qsizetype index = 0; index < arguments.size(); ++index) {
         const QString &argument = arguments.at(index);
-        const QString &next = arguments.at(index + 1);
-        if (!isKey(argument) || isKey(next))
+        if (!isKey(argument)) {
+            m_positional.append(argument);
             continue;
-        m_values.insert(argument.mid(1), next);
-        ++index;
+        }
+        if (index + 1 < arguments.size() && !isKey(arguments.at(index + 1))) {
+            m_values.insert(argument.mid(1), arguments.at(index + 1));
+            ++index;
+        }
     }
 }
 

@@ -13,8 +13,8 @@
 //
 // Parsing: an argument is a key when it is "-" followed by a letter; the argument after it is
 // its value unless that looks like a key too. So "-5" and "-" are values, "--long" options
-// and positional arguments are skipped, and a key without a value (a lone "-flag", also at
-// the end) is ignored. Qt's own pairs such as "-platform offscreen" become harmless keys that
+// and other arguments are positional, and a key without a value (a lone "-flag", also at the
+// end) is ignored. Qt's own pairs such as "-platform offscreen" become harmless keys that
 // nothing reads. When a key is given twice the last value wins.
 class ArgumentDomain
 {
@@ -28,6 +28,9 @@ public:
 
     bool contains(const QString &key) const;
     QStringList keys() const;
+    // The arguments that are neither keys nor their values, in order (the links an application
+    // was started with, for one).
+    QStringList positional() const { return m_positional; }
 
     std::optional<QString> string(const QString &key) const;
     std::optional<bool> boolValue(const QString &key) const;
@@ -36,4 +39,5 @@ public:
 
 private:
     QHash<QString, QString> m_values;
+    QStringList m_positional;
 };

@@ -7,26 +7,23 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
-#include <optional>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-// Runs the event loop for `duration`, long enough for many more attempts than expected, so a
-// loop that does not stop would be seen.
-void runEventsFor(std::chrono::milliseconds duration)
+// Gives the event loop many more turns than the reopen loop has attempts: with no interval
+// between them, each turn runs the next one, so a loop that does not stop would be seen.
+void runManyTurns()
 {
-    QEventLoop loop;
-    QTimer::singleShot(duration, &loop, &QEventLoop::quit);
-    loop.exec();
+    for (int turn = 0; turn < 4 * AppDelegate::reopenAttempts; ++turn)
+        QCoreApplication::processEvents();
 }
 
 // A delegate over a window state and an app lock of the test's own, with the lock on and
@@ -51,7 +48,7 @@ protected:
                 .state = state, .lock = lock, .reopenInterval = interval});
     }
 
-    static constexpr std::chrono::milliseconds interval {2};
+    static constexpr std::chrono::milliseconds interval {0};
 
     TestSupport::RecordingWidgetCenter widgets;
     const std::shared_ptr<TestSupport::FakeOwnerAuthentication> authentication
@@ -94,7 +91,7 @@ TEST_F(AppDelegateTest, TheReopenLoopTriesFiveTimesAtMostAndStopsOnceTheWindowIs
         if (row.attempts > 0) {
             EXPECT_TRUE(TestSupport::runUntil([&] { return openerCalls == row.attempts; }));
         }
-        runEventsFor(interval * 20);
+        runManyTurns();
 
         EXPECT_EQ(openerCalls, row.attempts);
         EXPECT_EQ(state->isMainWindowOpen(), row.openAtLaunch || row.windowAppearsOnCall > 0);
@@ -106,7 +103,7 @@ TEST_F(AppDelegateTest, TheReopenLoopEndsWithTheDelegate)
     delegate->startReopenLoop();
     ASSERT_TRUE(TestSupport::runUntil([&] { return openerCalls == 1; }));
     delegate.reset();
-    runEventsFor(interval * 20);
+    runManyTurns();
     EXPECT_EQ(openerCalls, 1);
 }
 

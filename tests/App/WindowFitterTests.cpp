@@ -10,13 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
-
-static void PrintTo(const QRectF &rect, std::ostream *out)
-{
-    *out << '(' << rect.x() << ", " << rect.y() << ' ' << rect.width() << "x" << rect.height()
-         << ')';
-}
 
 namespace {
 

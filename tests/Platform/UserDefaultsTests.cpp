@@ -356,13 +356,14 @@ TEST_F(UserDefaultsTest, ArgumentsHideTheStoredValueAndWritesGoUnderneath)
     EXPECT_THAT(changes, IsEmpty());
 }
 
-TEST(ArgumentDomainTest, ParsesKeyValuePairsAndSkipsEverythingElse)
+TEST(ArgumentDomainTest, ParsesKeyValuePairsAndKeepsTheRestInOrder)
 {
     const struct
     {
         const char *description;
         QStringList arguments;
         QVariantMap expected;
+        QStringList positional = {};
     } cases[] = {
             {"a pair", {u"-apiBaseURL"_s, u"staging"_s}, {{u"apiBaseURL"_s, u"staging"_s}}},
             {"a lone key at the end",
@@ -378,7 +379,12 @@ TEST(ArgumentDomainTest, ParsesKeyValuePairsAndSkipsEverythingElse)
             {"the last of a repeated key", {u"-k"_s, u"1"_s, u"-k"_s, u"2"_s}, {{u"k"_s, u"2"_s}}},
             {"long options, positional arguments and a bare dash",
              {u"--gtest_filter=A.*"_s, u"value"_s, u"lumbry://open"_s, u"-"_s, u"x"_s},
-             {}},
+             {},
+             {u"--gtest_filter=A.*"_s, u"value"_s, u"lumbry://open"_s, u"-"_s, u"x"_s}},
+            {"a link after a setting",
+             {u"-apiBaseURL"_s, u"local"_s, u"lumbry://budgets"_s},
+             {{u"apiBaseURL"_s, u"local"_s}},
+             {u"lumbry://budgets"_s}},
             {"nothing", {}, {}},
     };
     for (const auto &test : cases) {
@@ -388,6 +394,7 @@ TEST(ArgumentDomainTest, ParsesKeyValuePairsAndSkipsEverythingElse)
         for (const QString &key : domain.keys())
             parsed.insert(key, domain.string(key).value_or(QString()));
         EXPECT_EQ(typed(parsed), typed(test.expected));
+        EXPECT_EQ(domain.positional(), test.positional);
     }
 }
 

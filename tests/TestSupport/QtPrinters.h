@@ -1,6 +1,7 @@
-// Lets GoogleTest print Qt texts readably in failure messages.
+// Lets GoogleTest print Qt values readably in failure messages.
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 #include <ostream>
@@ -8,4 +9,10 @@
 inline void PrintTo(const QString &text, std::ostream *out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QRectF &rect, std::ostream *out)
+{
+    *out << '(' << rect.x() << ", " << rect.y() << ' ' << rect.width() << "x" << rect.height()
+         << ')';
 }

@@ -163,7 +163,12 @@ void ViewHarness::settle()
 
 QImage ViewHarness::screenshot(const QString &name)
 {
-    QImage image = m_window->grabWindow();
+    return screenshot(*m_window, name);
+}
+
+QImage ViewHarness::screenshot(QQuickWindow &window, const QString &name)
+{
+    QImage image = window.grabWindow();
     const QString directory = qEnvironmentVariable("PELFIN_SCREENSHOTS");
     if (!directory.isEmpty() && QDir().mkpath(directory))
         image.save(QDir(directory).filePath(name + u".png"_s));

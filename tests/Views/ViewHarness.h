@@ -61,6 +61,8 @@ public:
     // The window as drawn now; with PELFIN_SCREENSHOTS naming a directory, also written there
     // as <name>.png for a person to look at.
     QImage screenshot(const QString &name);
+    // The same of another window, one the application's code made rather than the harness.
+    static QImage screenshot(QQuickWindow &window, const QString &name);
 
 private:
     QQuickItem *show(QQmlComponent &component, const QVariantMap &properties, QSize size);

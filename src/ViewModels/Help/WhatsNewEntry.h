@@ -11,8 +11,6 @@
 class WhatsNewEntry
 {
     Q_GADGET
-    Q_PROPERTY(QString id READ id CONSTANT)
-    Q_PROPERTY(QString slug READ slug CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString body READ body CONSTANT)
     // Empty unless offersCallToAction.
@@ -26,7 +24,6 @@ public:
 
     const WhatsNewItem &item() const { return m_item; }
     QString id() const { return m_item.id; }
-    QString slug() const { return m_item.slug; }
     QString title() const { return m_item.title; }
     QString body() const { return m_item.body; }
     QString ctaLabel() const;

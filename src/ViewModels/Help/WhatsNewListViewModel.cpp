@@ -21,14 +21,6 @@ QVariantList WhatsNewListViewModel::entries() const
     return entries;
 }
 
-QCoro::Task<> WhatsNewListViewModel::load()
-{
-    if (m_phase != Phase::Loading)
-        setState(Phase::Loading);
-    auto fetching = fetch(m_lifetime.token());
-    co_await fetching;
-}
-
 QCoro::Task<> WhatsNewListViewModel::refresh()
 {
     auto fetching = fetch(m_lifetime.token());
@@ -38,8 +30,7 @@ QCoro::Task<> WhatsNewListViewModel::refresh()
 void WhatsNewListViewModel::appeared()
 {
     m_appearance.renew();
-    if (m_phase != Phase::Loading)
-        setState(Phase::Loading);
+    setState(Phase::Loading);
     auto fetching = fetch(m_appearance.token());
 }
 

@@ -40,8 +40,6 @@ public:
     const QList<WhatsNewEntry> &items() const { return m_items; }
     QVariantList entries() const;
 
-    // Shows the spinner (unless it shows already) and fetches the feed.
-    QCoro::Task<> load();
     // Fetches the feed while the current content stays on screen.
     QCoro::Task<> refresh() override;
 

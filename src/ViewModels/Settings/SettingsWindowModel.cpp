@@ -6,7 +6,6 @@
 #include "Shared/AppTranslator.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Help/IdeaBoardViewModel.h"
-#include "ViewModels/Window/PresentedSheets.h"
 
 using namespace Qt::StringLiterals;
 
@@ -70,8 +69,7 @@ SettingsWindowModel::SettingsWindowModel(QObject *parent)
 
 SettingsWindowModel::~SettingsWindowModel() = default;
 
-double SettingsWindowModel::contentHeight(SettingsTab tab, SettingsAccess access,
-                                          bool hasIdeaBoard)
+double SettingsWindowModel::contentHeight(SettingsTab tab, SettingsAccess access, bool hasIdeaBoard)
 {
     switch (tab.value()) {
     case SettingsTab::general:
@@ -156,7 +154,8 @@ void SettingsWindowModel::setSelectedTab(int tab)
 
 QSizeF SettingsWindowModel::contentSize() const
 {
-    return {tabWidth, contentHeight(m_dependencies.settings->selection(), m_access, hasIdeaBoard())};
+    return {tabWidth,
+            contentHeight(m_dependencies.settings->selection(), m_access, hasIdeaBoard())};
 }
 
 QSizeF SettingsWindowModel::sheetLimit() const

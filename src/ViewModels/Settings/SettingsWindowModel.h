@@ -9,7 +9,6 @@
 #include "App/SettingsTab.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
-#include <QList>
 #include <QObject>
 #include <QSizeF>
 #include <QString>

@@ -3,8 +3,6 @@
 #include "App/AppRouter.h"
 #include "ViewModels/SignIn/AuthViewModel.h"
 
-#include <QCoroTask>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -48,15 +46,6 @@ QVariantMap propertiesFor(const AuthRoute &route)
     Q_UNREACHABLE();
 }
 
-// Not tied to the flow: the submission finishes even when the screens change meanwhile, and the
-// model stays alive for it.
-QCoro::Task<> submitVerificationCode(std::shared_ptr<AuthViewModel> model, QString code)
-{
-    model->setVerificationCode(code);
-    auto verifying = model->verifyEmail();
-    co_await verifying;
-}
-
 } // namespace
 
 AuthFlowHost::AuthFlowHost(std::shared_ptr<AppRouter> router,
@@ -94,11 +83,12 @@ QVariantList AuthFlowHost::screens() const
 
 QVariantMap AuthFlowHost::screenFor(const AuthRoute &route)
 {
+    const QString type = typeName(route.kind());
     const QVariantMap properties = propertiesFor(route);
-    QString key = typeName(route.kind());
+    QString key = type;
     for (auto value = properties.cbegin(); value != properties.cend(); ++value)
         key += u'\n' + value.key() + u'=' + value.value().toString();
-    return {{u"type"_s, typeName(route.kind())}, {u"key"_s, key}, {u"properties"_s, properties}};
+    return {{u"type"_s, type}, {u"key"_s, key}, {u"properties"_s, properties}};
 }
 
 void AuthFlowHost::forgetPasswordWithoutItsScreens()
@@ -118,7 +108,9 @@ void AuthFlowHost::takePendingVerificationCode()
     if (!code)
         return;
     m_router->setPendingVerificationCode(std::nullopt);
-    submitVerificationCode(m_authViewModel, *code);
+    m_authViewModel->setVerificationCode(*code);
+    // The confirmation keeps the model alive until it ends, whatever the screens do meanwhile.
+    auto verifying = m_authViewModel->verifyEmail();
 }
 
 void AuthFlowHost::takePendingPasswordResetCode()

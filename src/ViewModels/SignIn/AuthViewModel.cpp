@@ -200,6 +200,8 @@ QCoro::Task<bool> AuthViewModel::resendVerification(const QString &email)
 
 QCoro::Task<bool> AuthViewModel::requestPasswordReset()
 {
+    if (!requireFilled({m_email}))
+        co_return false;
     const auto self = shared_from_this();
     auto running = gatedRun([this, email = m_email]() -> QCoro::Task<> {
         auto sending = m_service->requestPasswordReset(email);
@@ -214,6 +216,8 @@ QCoro::Task<bool> AuthViewModel::requestPasswordReset()
 
 QCoro::Task<bool> AuthViewModel::confirmPasswordReset(const QString &code)
 {
+    if (!requireFilled({m_password}))
+        co_return false;
     const auto self = shared_from_this();
     auto running = gatedRun([this, code, password = m_password]() -> QCoro::Task<> {
         auto sending = m_service->confirmPasswordReset(code, password);

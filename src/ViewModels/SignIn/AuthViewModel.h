@@ -116,7 +116,8 @@ public:
     // the e-mail filled in and a notice. Does nothing while a confirmation runs or once one
     // succeeded, until the next account is made.
     QCoro::Task<> verifyEmail();
-    // The three below give whether they ran (false while another operation runs).
+    // The three below give whether they ran (false while another operation runs, and for the
+    // two reset steps also when their field is blank, with the error set).
     QCoro::Task<bool> resendVerification(const QString &email);
     // Asks for the reset e-mail for `email`.
     QCoro::Task<bool> requestPasswordReset();

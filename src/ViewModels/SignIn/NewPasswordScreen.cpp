@@ -28,7 +28,7 @@ bool NewPasswordScreen::returnSubmits() const
 
 void NewPasswordScreen::setNewPassword()
 {
-    if (!m_model || !m_model->requireFilled({m_model->password()}))
+    if (!m_model)
         return;
     // The operation keeps the model alive until it ends.
     auto confirming = m_model->shared_from_this()->confirmPasswordReset(m_code);

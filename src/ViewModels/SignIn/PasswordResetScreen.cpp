@@ -19,7 +19,7 @@ bool PasswordResetScreen::returnSubmits() const
 
 void PasswordResetScreen::send()
 {
-    if (!m_model || !m_model->requireFilled({m_model->email()}))
+    if (!m_model)
         return;
     // The operation keeps the model alive until it ends.
     auto requesting = m_model->shared_from_this()->requestPasswordReset();

@@ -57,9 +57,6 @@ public:
     const std::optional<QString> &failure() const { return m_failure; }
     QString failureText() const { return m_failure.value_or(QString()); }
 
-    // The page an attempt with `state` opens.
-    QUrl pageAddress(const QString &state) const;
-
     // Starts an attempt; nothing while one runs.
     Q_INVOKABLE void start();
     // Stops waiting for the page, silently, as closing it would; nothing once its link came back.
@@ -71,6 +68,8 @@ Q_SIGNALS:
     void isWaitingForBrowserChanged();
 
 private:
+    // The page an attempt with `state` opens.
+    QUrl pageAddress(const QString &state) const;
     QCoro::Task<> run(QString state);
     void setWorking(bool working);
     void setWaitingForBrowser(bool waiting);

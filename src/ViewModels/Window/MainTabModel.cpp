@@ -90,7 +90,7 @@ MainTabModel::MainTabModel(Dependencies dependencies, QObject *parent)
     });
     connect(d.passkeyPrompt.get(), &PasskeyPromptStore::isPresentedChanged, this,
             &MainTabModel::coverChanged);
-    m_isCoveredBySheet = showsWhatsNew() || showsReviewPrompt() || d.passkeyPrompt->isPresented();
+    m_isCoveredBySheet = anyPromptSheetUp();
 }
 
 MainTabModel::~MainTabModel() = default;
@@ -127,8 +127,7 @@ int MainTabModel::recurringBadgeCount() const
 
 QString MainTabModel::sidebarToggleTitle() const
 {
-    return m_dependencies.sidebar->isCollapsed() ? AppLanguage::localized("Show Sidebar")
-                                                 : AppLanguage::localized("Hide Sidebar");
+    return m_dependencies.sidebar->toggleTitle();
 }
 
 QString MainTabModel::sidebarToggleHelp() const
@@ -202,8 +201,7 @@ void MainTabModel::reviewPromptDismissed()
 {
     const auto &review = m_dependencies.reviewPrompt;
     review->setPresented(false);
-    if (review->reviewOwed())
-        review->setReviewOwed(false);
+    review->setReviewOwed(false);
 }
 
 QVariantList MainTabModel::sidebarItemsForViews() const
@@ -223,10 +221,14 @@ void MainTabModel::rebuildSidebarItems()
     Q_EMIT sidebarToggleChanged();
 }
 
+bool MainTabModel::anyPromptSheetUp() const
+{
+    return showsWhatsNew() || showsReviewPrompt() || m_dependencies.passkeyPrompt->isPresented();
+}
+
 void MainTabModel::coverChanged()
 {
-    const bool covered
-            = showsWhatsNew() || showsReviewPrompt() || m_dependencies.passkeyPrompt->isPresented();
+    const bool covered = anyPromptSheetUp();
     if (covered == m_isCoveredBySheet)
         return;
     m_isCoveredBySheet = covered;

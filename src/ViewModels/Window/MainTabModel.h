@@ -121,6 +121,7 @@ Q_SIGNALS:
 private:
     QVariantList sidebarItemsForViews() const;
     void rebuildSidebarItems();
+    bool anyPromptSheetUp() const;
     void coverChanged();
     void loadRecurringIfNeeded() const;
 

@@ -1,5 +1,7 @@
 #include "ViewModels/Window/SidebarState.h"
 
+#include "Shared/AppLanguage.h"
+
 #include <utility>
 
 namespace {
@@ -107,6 +109,12 @@ void SidebarState::setCollapsed(bool collapsed)
 void SidebarState::toggle()
 {
     setChoice(!isCollapsed());
+}
+
+QString SidebarState::toggleTitle() const
+{
+    return isCollapsed() ? AppLanguage::localized("Show Sidebar")
+                         : AppLanguage::localized("Hide Sidebar");
 }
 
 void SidebarState::setMeasured(bool measured)

@@ -54,6 +54,8 @@ public:
     Q_INVOKABLE void setCollapsed(bool collapsed);
     // What the sidebar toggle and its menu command do.
     Q_INVOKABLE void toggle();
+    // Their label, in the application's language: what toggling would do now.
+    QString toggleTitle() const;
 
 Q_SIGNALS:
     void windowWidthChanged();

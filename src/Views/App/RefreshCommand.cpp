@@ -60,7 +60,7 @@ void RefreshCommand::answerRequest()
     countWhileRunning(m_tabRouter, model->refresh());
 }
 
-bool RefreshCommand::standsInTopLayer()
+bool RefreshCommand::standsInTopLayer() const
 {
     const QQuickWindow *shownIn = window();
     if (!isVisible() || !shownIn || !shownIn->isVisible())

@@ -41,7 +41,7 @@ Q_SIGNALS:
 
 private:
     void answerRequest();
-    bool standsInTopLayer();
+    bool standsInTopLayer() const;
 
     const std::shared_ptr<TabRouter> m_tabRouter;
     QPointer<QObject> m_refreshable;

@@ -1,6 +1,5 @@
 #include "Views/App/SplashScene.h"
 
-#include <QQmlEngine>
 #include <QVariantMap>
 
 #include <cmath>
@@ -43,11 +42,6 @@ constexpr std::array<SplashLeaf, 21> leaves {{
 }};
 
 } // namespace
-
-SplashScene *SplashScene::create(QQmlEngine *qmlEngine, QJSEngine *)
-{
-    return new SplashScene(qmlEngine);
-}
 
 const std::array<SplashLeaf, 21> &SplashScene::leafTable()
 {

@@ -1,6 +1,6 @@
-// The fixed scene of the launch splash: where the leaves of the emblem sit and when each pops
-// out, the spring they pop on, and how long the splash stays up at least. The root view reads
-// minimumDuration; SplashView.qml draws the rest.
+// The fixed scene of the launch splash: the canvas the emblem is drawn on, where its leaves sit
+// and when each pops out, and the spring they pop on. SplashView.qml draws it; how long the
+// splash stays up is the root's to say (RootViewModel::splashDuration).
 #pragma once
 
 #include <QObject>
@@ -10,9 +10,6 @@
 
 #include <array>
 #include <chrono>
-
-class QJSEngine;
-class QQmlEngine;
 
 // One leaf of the emblem. Positions and widths are fractions of the emblem canvas, measured from
 // its top-left corner; `delay` counts from the start of the bloom.
@@ -32,16 +29,13 @@ class SplashScene : public QObject
     QML_SINGLETON
     // The leaves as maps of name, cx, cy, w and delay (milliseconds), in drawing order.
     Q_PROPERTY(QVariantList leaves READ leafList CONSTANT)
-    Q_PROPERTY(int minimumDuration READ minimumDurationMs CONSTANT)
     Q_PROPERTY(int popDuration READ popDurationMs CONSTANT)
+    Q_PROPERTY(double canvasWidth MEMBER canvasWidth CONSTANT)
+    Q_PROPERTY(double canvasHeight MEMBER canvasHeight CONSTANT)
 
 public:
     using QObject::QObject;
 
-    static SplashScene *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
-
-    // The least time the root view keeps the splash up.
-    static constexpr std::chrono::milliseconds minimumDuration {2600};
     // How long a leaf's spring runs before it counts as settled.
     static constexpr std::chrono::milliseconds popDuration {900};
     // The emblem canvas, in points, whatever the window's size.
@@ -56,6 +50,5 @@ public:
     Q_INVOKABLE static double popProgress(double seconds);
 
     static QVariantList leafList();
-    static int minimumDurationMs() { return int(minimumDuration.count()); }
     static int popDurationMs() { return int(popDuration.count()); }
 };

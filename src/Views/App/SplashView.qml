@@ -4,12 +4,11 @@ import Pelfin
 
 // The launch screen of the main window: the emblem grows from its base, its leaves pop out one
 // after another from the bottom up, and the wordmark fades in below. It starts by itself when it
-// is created and takes no input; the root view keeps it up for at least minimumDuration.
+// is created and takes no input; the root view decides how long it stays up.
 Rectangle {
     id: splash
 
     objectName: "splash"
-    readonly property int minimumDuration: SplashScene.minimumDuration
 
     // How much of the emblem shows, from the bottom.
     property real growth: 0
@@ -33,8 +32,8 @@ Rectangle {
             id: canvas
 
             objectName: "splash-canvas"
-            width: 258.228
-            height: 270
+            width: SplashScene.canvasWidth
+            height: SplashScene.canvasHeight
 
             // Clipped from the top, so only the emblem's lowest part shows until it has grown.
             Item {

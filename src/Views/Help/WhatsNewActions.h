@@ -10,8 +10,6 @@
 #include <QPointer>
 #include <QtQml/qqml.h>
 
-#include <memory>
-
 class WhatsNewStore;
 
 class WhatsNewActions : public QObject
@@ -42,7 +40,7 @@ private:
     QPointer<WhatsNewLinkOpener> m_opener;
 };
 
-// Lets QML hold what's-new entries and name the list's phases.
+// Lets QML hold what's-new entries.
 struct WhatsNewEntryForeign
 {
     Q_GADGET

@@ -12,11 +12,6 @@ void WhatsNewLinkOpener::setWindow(const QString &window)
     Q_EMIT windowChanged();
 }
 
-bool WhatsNewLinkOpener::isSameAs(const WhatsNewLinkOpener *other) const
-{
-    return other && other->m_window == m_window;
-}
-
 void WhatsNewLinkOpener::open(const QUrl &link)
 {
     Q_EMIT openRequested(link);

@@ -12,7 +12,7 @@ class WhatsNewLinkOpener : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    // Names the window that installed the opener: two openers are the same when it is.
+    // Names the window that installed the opener.
     Q_PROPERTY(QString window READ window WRITE setWindow NOTIFY windowChanged)
 
 public:
@@ -21,7 +21,6 @@ public:
     const QString &window() const { return m_window; }
     void setWindow(const QString &window);
 
-    Q_INVOKABLE bool isSameAs(const WhatsNewLinkOpener *other) const;
     // Hands the link to whoever installed the opener.
     Q_INVOKABLE void open(const QUrl &link);
 

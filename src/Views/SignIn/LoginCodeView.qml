@@ -17,7 +17,7 @@ AppBackground {
 
     // Made once, for the challenge the route carries; owned by the screen.
     property LoginCodeScreen screen: null
-    property LoginCodeViewModel model: null
+    readonly property LoginCodeViewModel model: screen ? screen.model : null
 
     readonly property int secondsToWait: screen ? screen.countdown.remaining : 0
     // A screen pushed over this one answers Return itself.
@@ -57,7 +57,6 @@ AppBackground {
 
     Component.onCompleted: {
         screen = SignInScreens.loginCode(challengeId, view)
-        model = screen.model
         screen.appeared()
         screen.takeLinkedCode()
     }

@@ -50,8 +50,6 @@ AppBackground {
             contentWidth: availableWidth
 
             ColumnLayout {
-                id: column
-
                 x: 24
                 width: scroll.availableWidth - 48
                 spacing: 0
@@ -84,7 +82,6 @@ AppBackground {
                     spacing: 16
 
                     AppTextField {
-                        id: email
                         objectName: "login-email"
                         Layout.fillWidth: true
                         label: qsTr("Email")

@@ -1,22 +1,8 @@
 #include "PasswordResetScreens.h"
 
-#include "ViewModels/SignIn/AuthViewModel.h"
-
-#include <QDebug>
+#include "SignInFlow.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-AuthViewModel *authModel(QObject *object)
-{
-    auto *model = qobject_cast<AuthViewModel *>(object);
-    if (!model)
-        qWarning() << "A password reset screen was given no AuthViewModel:" << object;
-    return model;
-}
-
-} // namespace
 
 PasswordResetScreens::PasswordResetScreens(QObject *parent)
     : QObject(parent)
@@ -24,14 +10,14 @@ PasswordResetScreens::PasswordResetScreens(QObject *parent)
 
 PasswordResetScreen *PasswordResetScreens::passwordReset(QObject *authViewModel, QObject *owner)
 {
-    auto *model = authModel(authViewModel);
+    auto *model = SignInFlow::authViewModelOf(authViewModel);
     return model ? new PasswordResetScreen(model, owner) : nullptr;
 }
 
 NewPasswordScreen *PasswordResetScreens::newPassword(QObject *authViewModel, const QString &code,
                                                      QObject *owner)
 {
-    auto *model = authModel(authViewModel);
+    auto *model = SignInFlow::authViewModelOf(authViewModel);
     return model ? new NewPasswordScreen(model, code, owner) : nullptr;
 }
 

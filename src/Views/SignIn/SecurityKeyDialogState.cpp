@@ -4,10 +4,6 @@
 
 #include <utility>
 
-SecurityKeyDialogState::SecurityKeyDialogState(std::function<void()> cancelCeremony)
-    : m_cancelCeremony(std::move(cancelCeremony))
-{ }
-
 SecurityKeyDialogState::~SecurityKeyDialogState()
 {
     answerPin(std::nullopt);

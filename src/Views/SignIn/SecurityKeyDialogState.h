@@ -31,11 +31,10 @@ public:
     enum class Step { Closed, InsertKey, TouchKey, EnterPin };
     Q_ENUM(Step)
 
-    // `cancelCeremony` ends the ceremony under way (the dialog's Cancel button).
-    explicit SecurityKeyDialogState(std::function<void()> cancelCeremony = {});
     // Answers a PIN still asked for with none.
     ~SecurityKeyDialogState() override;
 
+    // `cancelCeremony` ends the ceremony under way (the dialog's Cancel button).
     void setCancelCeremony(std::function<void()> cancelCeremony);
 
     Step step() const { return m_step; }

@@ -43,13 +43,19 @@ void SignInFlow::goBack()
 
 void SignInFlow::logIn(QObject *authViewModel)
 {
-    auto *model = qobject_cast<AuthViewModel *>(authViewModel);
-    if (!model) {
-        qWarning() << "SignInFlow.logIn() needs the flow's AuthViewModel, not" << authViewModel;
+    auto *model = authViewModelOf(authViewModel);
+    if (!model)
         return;
-    }
     // The operation keeps the model alive until it ends.
     auto signingIn = model->logIn();
+}
+
+AuthViewModel *SignInFlow::authViewModelOf(QObject *object)
+{
+    auto *model = qobject_cast<AuthViewModel *>(object);
+    if (!model)
+        qWarning() << "A sign-in screen was given no AuthViewModel:" << object;
+    return model;
 }
 
 WebAppleSignInModel *SignInFlow::makeWebAppleSignIn(bool forSignUp, QObject *owner)

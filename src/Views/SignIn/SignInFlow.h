@@ -12,6 +12,7 @@
 #include <QtQml/qqml.h>
 
 class AppRouting;
+class AuthViewModel;
 
 struct WebAppleSignInModelForeign
 {
@@ -39,6 +40,9 @@ public:
 
     // Starts the view model's sign-in with its e-mail and password.
     Q_INVOKABLE void logIn(QObject *authViewModel);
+
+    // The flow's AuthViewModel as a screen holds it; null, with a warning, for anything else.
+    static AuthViewModel *authViewModelOf(QObject *object);
 
     // The web Apple button's model, for a sign-up (the landing screen) or a sign-in; `owner`
     // deletes it, which ends its waiting attempt.

@@ -1,20 +1,6 @@
 #include "SignInScreens.h"
 
-#include "ViewModels/SignIn/AuthViewModel.h"
-
-#include <QDebug>
-
-namespace {
-
-AuthViewModel *authModel(QObject *object)
-{
-    auto *model = qobject_cast<AuthViewModel *>(object);
-    if (!model)
-        qWarning() << "A sign-in screen was given no AuthViewModel:" << object;
-    return model;
-}
-
-} // namespace
+#include "SignInFlow.h"
 
 SignInScreens::SignInScreens(QObject *parent)
     : QObject(parent)
@@ -28,12 +14,12 @@ LoginCodeScreen *SignInScreens::loginCode(const QString &challengeId, QObject *o
 VerifyEmailScreen *SignInScreens::verifyEmail(QObject *authViewModel, const QString &email,
                                               int cooldownSeconds, QObject *owner)
 {
-    auto *model = authModel(authViewModel);
+    auto *model = SignInFlow::authViewModelOf(authViewModel);
     return model ? new VerifyEmailScreen(model, email, cooldownSeconds, owner) : nullptr;
 }
 
 SignUpScreen *SignInScreens::signUp(QObject *authViewModel, QObject *owner)
 {
-    auto *model = authModel(authViewModel);
+    auto *model = SignInFlow::authViewModelOf(authViewModel);
     return model ? new SignUpScreen(model, owner) : nullptr;
 }

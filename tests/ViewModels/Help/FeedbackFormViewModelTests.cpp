@@ -95,7 +95,7 @@ TEST_F(FeedbackFormViewModelTest, AFailureKeepsTheTextAndTypingClearsTheError)
     service->answers.fail(0);
     EXPECT_FALSE(model.didSend());
     EXPECT_FALSE(model.isSending());
-    EXPECT_FALSE(model.errorText().isEmpty());
+    EXPECT_EQ(model.errorText(), APIError::noResponse().errorDescription());
     EXPECT_EQ(model.message(), u"Crashes on start"_s);
     EXPECT_TRUE(model.canSend());
 

@@ -5,12 +5,10 @@
 #include "Models/IdeaBoardLink.h"
 #include "Networking/APIError.h"
 #include "Platform/BrowserOpening.h"
-#include "Services/IdeaBoardProviding.h"
-#include "Services/PendingAnswers.h"
 #include "Shared/MakerPages.h"
 #include "TestSupport/FakeIdeaBoard.h"
-#include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/TestSession.h"
 #include "ViewModels/Help/IdeaBoardViewModel.h"
@@ -25,7 +23,6 @@
 using namespace Qt::StringLiterals;
 using TestSupport::FakeIdeaBoard;
 using TestSupport::RecordingBrowser;
-using TestSupport::PendingAnswers;
 
 namespace {
 

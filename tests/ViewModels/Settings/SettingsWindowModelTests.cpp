@@ -195,7 +195,8 @@ TEST_F(SettingsWindowModelTest, textsFollowTheChosenLanguage)
     storeChoice(u"es"_s);
     AppTranslator::shared()->refresh();
     EXPECT_GE(texts.count(), 1);
-    EXPECT_EQ(model->tabTitles().constFirst(), u"General"_s);
+    EXPECT_EQ(model->tabTitles(),
+              QStringList({u"General"_s, u"Cuenta"_s, u"Bancos"_s, u"Notificaciones"_s}));
     EXPECT_EQ(model->accessTitle(), u"No has iniciado sesión"_s);
 }
 

@@ -391,6 +391,22 @@ TEST_F(AuthViewModelTest, AResetEmailAndANewVerificationEmailAreAskedFor)
     EXPECT_EQ(m_model->error(), std::nullopt);
 }
 
+// A blank field stops either reset step before anything is sent, and says why.
+TEST_F(AuthViewModelTest, ABlankResetStepGivesFalseAndSendsNothing)
+{
+    m_model->setEmail(u" \t"_s);
+    EXPECT_FALSE(runTask(m_model->requestPasswordReset()));
+    EXPECT_EQ(m_model->error(), u"Please fill in all fields."_s);
+    EXPECT_FALSE(m_model->passwordResetSent());
+
+    m_model->clearScreenMessages();
+    m_model->setPassword(u"  "_s);
+    EXPECT_FALSE(runTask(m_model->confirmPasswordReset(u"553190"_s)));
+    EXPECT_EQ(m_model->error(), u"Please fill in all fields."_s);
+    EXPECT_EQ(m_model->password(), u"  "_s);
+    EXPECT_TRUE(m_over.fake.requests().empty());
+}
+
 TEST_F(AuthViewModelTest, AnOperationWhileAnotherRunsGivesFalseAndSendsNothing)
 {
     m_model->setEmail(text(SignInOverFake::quickAccount));

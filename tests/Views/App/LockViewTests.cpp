@@ -1,10 +1,10 @@
 #include "App/AppLock.h"
 #include "Platform/UserDefaults.h"
-#include "TestSupport/FakeMonotonicClock.h"
 #include "TestSupport/FakeOwnerAuthentication.h"
 #include "TestSupport/Gate.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/TestSession.h"
 #include "Views/ViewTest.h"
 
 #include <QQuickItem>
@@ -28,8 +28,7 @@ protected:
     {
         ViewTest::SetUp();
         ASSERT_TRUE(UserDefaults::standard()->set(AppLock::enabledKey, true));
-        m_lock = AppLock::create(
-                {m_authentication, std::make_shared<TestSupport::FakeMonotonicClock>()});
+        m_lock = TestSupport::makeLock(m_authentication);
         AppLock::setShared(m_lock);
         ASSERT_TRUE(m_lock->isLocked());
         m_authentication->hold = &m_firstAnswer;

@@ -7,10 +7,9 @@
 #include "App/SettingsRouter.h"
 #include "App/TabRouter.h"
 #include "App/UpdateCommands.h"
-#include "Models/IdeaBoardLink.h"
-#include "Services/IdeaBoardProviding.h"
 #include "Services/Updater.h"
 #include "Shared/Palette.h"
+#include "TestSupport/FakeIdeaBoard.h"
 #include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/TestSession.h"
@@ -31,18 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The board is never offered.
-class UnavailableIdeaBoard final : public IdeaBoardProviding
-{
-public:
-    QCoro::Task<bool> fetchAvailability() override { co_return false; }
-    QCoro::Task<IdeaBoardLink> fetchLink() override
-    {
-        throw std::runtime_error("no board");
-        co_return {};
-    }
-};
-
 // The menu bar over a signed-in session of its own, in a window standing for the main window.
 class MainMenuBarTest : public ViewTest
 {
@@ -54,7 +41,7 @@ protected:
         const auto lock = TestSupport::makeLock();
         MainCommands::setShared(std::make_shared<MainCommands>(MainCommands::Dependencies {
                 router, m_tabs, lock, m_sidebar, m_appState, &m_mainSheets, &m_otherSheets}));
-        m_help = HelpCenter::create({std::make_shared<UnavailableIdeaBoard>(), router, lock,
+        m_help = HelpCenter::create({std::make_shared<TestSupport::FakeIdeaBoard>(), router, lock,
                                      std::make_shared<TestSupport::RecordingBrowser>()});
         HelpCommands::setShared(std::make_shared<HelpCommands>(
                 HelpCommands::Dependencies {m_help, m_appState, &m_mainSheets}));
@@ -112,13 +99,14 @@ protected:
         m_view.settle();
     }
 
-    // Opens the menu whose title is `title` from the bar, the way a click on it would.
+    // Opens the menu whose objectName is `name` from the bar, the way a click on it would.
     void openMenu(QQuickItem *root, const QString &name)
     {
         auto *menu = root->findChild<QObject *>(name);
         ASSERT_TRUE(menu);
         QMetaObject::invokeMethod(menu, "open");
         m_view.settle();
+        EXPECT_TRUE(menu->property("opened").toBool()) << name.toStdString();
     }
 
     std::shared_ptr<TabRouter> m_tabs = std::make_shared<TabRouter>();

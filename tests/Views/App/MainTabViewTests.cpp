@@ -1,20 +1,18 @@
 #include "App/AppRouter.h"
 #include "App/TabRouter.h"
 #include "Models/HandoffNotice.h"
-#include "Models/IdeaBoardLink.h"
 #include "Platform/UserDefaults.h"
 #include "Services/HandoffRedeemer.h"
-#include "Services/IdeaBoardProviding.h"
 #include "Services/PasskeyPromptStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/ReviewPromptStore.h"
 #include "Services/WhatsNewServicing.h"
 #include "Services/WhatsNewStore.h"
 #include "TestSupport/FakeIdeaBoard.h"
+#include "TestSupport/PendingRecurringService.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/TestSession.h"
-#include "TestSupport/PendingRecurringService.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -28,12 +26,13 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using TestSupport::PendingRecurringService;
 using TestSupport::FakeIdeaBoard;
+using TestSupport::PendingRecurringService;
 
 namespace {
 
-class OneItemFeed final : public WhatsNewServicing
+// The service has nothing new; the tests hand the store the sheet they want.
+class EmptyFeed final : public WhatsNewServicing
 {
 public:
     QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool) override { co_return {}; }
@@ -78,6 +77,8 @@ protected:
 
     void TearDown() override
     {
+        // A plain view in place of the main window's content, which goes before the stores it
+        // reads.
         m_view.load(u"BackButton"_s);
         PasskeyPromptStore::setShared(nullptr);
         ReviewPromptStore::setShared(nullptr);
@@ -129,7 +130,7 @@ protected:
             HandoffCodeStore(UserDefaults::standard()), nullptr);
     QList<QUrl> m_followed;
     std::shared_ptr<WhatsNewStore> m_whatsNew = WhatsNewStore::create(
-            {std::make_shared<OneItemFeed>(), LaunchedVersionStore(UserDefaults::standard()),
+            {std::make_shared<EmptyFeed>(), LaunchedVersionStore(UserDefaults::standard()),
              std::nullopt, [](const AnalyticsSignal &) {},
              [this](const QUrl &url) { m_followed.append(url); },
              [] {

@@ -5,14 +5,14 @@
 #include "TestSupport/FakeIdeaBoard.h"
 #include "TestSupport/FakeMonotonicClock.h"
 #include "TestSupport/FakeOwnerAuthentication.h"
+#include "TestSupport/Gate.h"
 #include "TestSupport/RecordingBrowser.h"
-#include "ViewModels/Help/HelpCenter.h"
-#include "ViewModels/Window/PresentedSheets.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/TestSession.h"
+#include "ViewModels/Help/HelpCenter.h"
+#include "ViewModels/Window/PresentedSheets.h"
 #include "Views/ViewTest.h"
 
-#include <QDir>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -75,16 +75,13 @@ protected:
     // <name>-<language>-<scheme>.png of the window, in English and Spanish, light and dark.
     void screenshotWindow(const QString &name)
     {
-        const QString directory = qEnvironmentVariable("PELFIN_SCREENSHOTS");
         for (const QString &language : {u"en"_s, u"es"_s}) {
             useLanguage(language);
             for (const QStringView scheme : {u"light", u"dark"}) {
                 useScheme(scheme);
-                const QImage image = m_window->grabWindow();
-                EXPECT_FALSE(image.isNull());
-                if (!directory.isEmpty() && QDir().mkpath(directory))
-                    image.save(QDir(directory).filePath(name + u'-' + language + u'-' + scheme
-                                                        + u".png"_s));
+                EXPECT_FALSE(TestSupport::ViewHarness::screenshot(
+                                     *m_window, name + u'-' + language + u'-' + scheme)
+                                     .isNull());
             }
         }
         useLanguage(u"en"_s);
@@ -299,12 +296,16 @@ TEST_F(SettingsWindowTest, ASignOutEndsTheSheetsThenClosesTheWindow)
     ASSERT_NE(host, nullptr);
     QQmlComponent sheet(&m_view.engine());
     sheet.setData("import QtQuick\nItem { implicitWidth: 300; implicitHeight: 200 }", QUrl());
-    QVariant presented;
-    ASSERT_TRUE(QMetaObject::invokeMethod(host, "present", Q_RETURN_ARG(QVariant, presented),
-                                          Q_ARG(QVariant, QVariant::fromValue(&sheet)),
-                                          Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant())));
-    m_view.settle();
-    EXPECT_EQ(PresentedSheets::secondary()->depth(), 1);
+    // One sheet over another: every one of them ends, not only the top one.
+    for (int presented = 1; presented <= 2; ++presented) {
+        QVariant made;
+        ASSERT_TRUE(QMetaObject::invokeMethod(host, "present", Q_RETURN_ARG(QVariant, made),
+                                              Q_ARG(QVariant, QVariant::fromValue(&sheet)),
+                                              Q_ARG(QVariant, QVariant()),
+                                              Q_ARG(QVariant, QVariant())));
+        m_view.settle();
+        EXPECT_EQ(PresentedSheets::secondary()->depth(), presented);
+    }
     EXPECT_EQ(PresentedSheets::main()->depth(), 0) << "the settings window counts its own sheets";
 
     m_router->signOut();

@@ -1,16 +1,15 @@
 #include "App/AppLock.h"
 #include "App/AppRouter.h"
-#include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/AppUpdateStore.h"
 #include "Services/HandoffRedeemer.h"
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewStore.h"
-#include "TestSupport/FakeMonotonicClock.h"
 #include "TestSupport/FakeOwnerAuthentication.h"
 #include "TestSupport/Gate.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/TestSession.h"
 #include "Views/ViewTest.h"
 
 #include <QQuickItem>
@@ -41,9 +40,6 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        m_tokens = TokenStore::create(std::make_shared<MemoryKeychain>(), UserDefaults::standard());
-        TestSupport::runTask(m_tokens->load());
-        TokenStore::setShared(m_tokens);
         m_authentication->hold = &m_unlockAnswer;
     }
 
@@ -64,15 +60,11 @@ protected:
 
     QQuickItem *launch(bool signedIn, bool lockEnabled)
     {
-        if (signedIn)
-            m_tokens->storeSession(u"access"_s, u"refresh"_s);
+        const std::shared_ptr<TokenStore> tokens = TestSupport::makeTokenStore(signedIn);
+        TokenStore::setShared(tokens);
         EXPECT_TRUE(UserDefaults::standard()->set(AppLock::enabledKey, lockEnabled));
-        AppRouter::Dependencies routing;
-        routing.tokens = m_tokens;
-        routing.defaults = UserDefaults::standard();
-        AppRouter::setShared(std::make_shared<AppRouter>(std::move(routing)));
-        AppLock::setShared(AppLock::create(
-                {m_authentication, std::make_shared<TestSupport::FakeMonotonicClock>()}));
+        AppRouter::setShared(TestSupport::makeRouter(tokens));
+        AppLock::setShared(TestSupport::makeLock(m_authentication));
         AppUpdateStore::setShared(std::make_unique<AppUpdateStore>(
                 [this]() -> QCoro::Task<AppVersionVerdict> {
                     if (!serviceVerdict)
@@ -104,7 +96,6 @@ protected:
 
     std::optional<AppVersionVerdict> serviceVerdict;
     TestSupport::RecordingWidgetCenter m_widgets;
-    std::shared_ptr<TokenStore> m_tokens;
     const std::shared_ptr<TestSupport::FakeOwnerAuthentication> m_authentication
             = std::make_shared<TestSupport::FakeOwnerAuthentication>();
     TestSupport::Gate m_unlockAnswer;

@@ -1,3 +1,4 @@
+#include "App/RootViewModel.h"
 #include "Views/App/SplashScene.h"
 #include "Views/ViewTest.h"
 
@@ -85,7 +86,7 @@ TEST_F(SplashViewTest, StartsEmptyThenGrowsBloomsAndNamesItself)
     // Half-way through the growth: the emblem is partly revealed and no leaf has started.
     advance(550ms);
     EXPECT_GT(emblemShown(), 0);
-    EXPECT_LT(emblemShown(), 270);
+    EXPECT_LT(emblemShown(), SplashScene::canvasHeight);
     for (const SplashLeaf &leaf : SplashScene::leafTable())
         EXPECT_DOUBLE_EQ(leafScale(leaf), 0.01) << leaf.name.toString().toStdString();
 
@@ -99,9 +100,10 @@ TEST_F(SplashViewTest, StartsEmptyThenGrowsBloomsAndNamesItself)
     EXPECT_DOUBLE_EQ(leafScale(*latest), 0.01);
     EXPECT_EQ(wordmarkOpacity(), 0);
 
-    // The wordmark fades in after 1.7 s, and everything has settled by the minimum duration.
-    advance(SplashScene::minimumDuration - 1000ms + SplashScene::popDuration);
-    EXPECT_EQ(emblemShown(), 270);
+    // The wordmark fades in after 1.7 s, and the last leaf has settled within a pop of the
+    // time the root lets the splash go.
+    advance(RootViewModel::splashDuration - 1000ms + SplashScene::popDuration);
+    EXPECT_EQ(emblemShown(), SplashScene::canvasHeight);
     EXPECT_EQ(wordmarkOpacity(), 1);
     for (const SplashLeaf &leaf : table)
         EXPECT_DOUBLE_EQ(leafScale(leaf), 1) << leaf.name.toString().toStdString();

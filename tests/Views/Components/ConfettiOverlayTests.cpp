@@ -7,8 +7,8 @@
 #include "Views/Components/Theme.h"
 #include "Views/ViewHarness.h"
 
-#include <QQuickItem>
 #include <QElapsedTimer>
+#include <QQuickItem>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>

@@ -1,9 +1,6 @@
 #include "App/AppRouter.h"
 #include "App/MacAppState.h"
-#include "Models/IdeaBoardLink.h"
 #include "Services/FeedbackSending.h"
-#include "Services/IdeaBoardProviding.h"
-#include "Services/PendingAnswers.h"
 #include "Services/WhatsNewServicing.h"
 #include "TestSupport/FakeIdeaBoard.h"
 #include "TestSupport/QtPrinters.h"
@@ -22,7 +19,6 @@
 
 using namespace Qt::StringLiterals;
 using TestSupport::FakeIdeaBoard;
-using TestSupport::PendingAnswers;
 
 namespace {
 
@@ -170,8 +166,6 @@ TEST_F(HelpPresenterTest, ChecksTheBoardOnShowAndShowsItsErrorWhereItWasRaised)
     EXPECT_EQ(m_center->ideaBoard()->errorText(), QString());
 }
 
-} // namespace
-
 TEST_F(HelpPresenterTest, TheSettingsSectionOffersTheEntriesAsTheSettingsWindowAllowsThem)
 {
     m_appState->setMainWindowOpen(false);
@@ -205,3 +199,5 @@ TEST_F(HelpPresenterTest, TheSettingsSectionOffersTheEntriesAsTheSettingsWindowA
     m_view.settle();
     EXPECT_EQ(enabled(), QList<bool>({true, false, false}));
 }
+
+} // namespace

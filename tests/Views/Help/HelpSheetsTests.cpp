@@ -9,7 +9,6 @@
 #include "Views/ViewTest.h"
 
 #include <QQuickItem>
-#include <QSignalSpy>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -82,21 +81,22 @@ protected:
 
 TEST_F(HelpSheetsTest, TheFeedbackFormSendsWithItsSourceAndThanksAfterwards)
 {
-    FeedbackFormViewModel model(FeedbackSource::settings, m_feedback);
+    // The window's, so that it outlives the view bound to it.
+    auto *model = new FeedbackFormViewModel(FeedbackSource::settings, m_feedback, &m_view.window());
     ASSERT_TRUE(m_view.load(u"FeedbackFormView"_s,
-                            fillingTheSheet({{u"vm"_s, QVariant::fromValue(&model)}}), sheetSize));
+                            fillingTheSheet({{u"vm"_s, QVariant::fromValue(model)}}), sheetSize));
     EXPECT_FALSE(sendEnabled());
     screenshotAll(u"FeedbackForm-empty"_s);
 
-    model.setMessage(QString(2001, u'a'));
+    model->setMessage(QString(2001, u'a'));
     m_view.settle();
     EXPECT_FALSE(sendEnabled());
     EXPECT_EQ(m_view.text(u"feedback-over-limit"_s), u"1 characters over the limit"_s);
     screenshotAll(u"FeedbackForm-over-limit"_s);
 
-    model.setMessage(QString());
+    model->setMessage(QString());
     m_view.type(u"feedback-message"_s, u"Charts are hard to read"_s);
-    EXPECT_EQ(model.message(), u"Charts are hard to read"_s);
+    EXPECT_EQ(model->message(), u"Charts are hard to read"_s);
     EXPECT_FALSE(isShown(u"feedback-over-limit"_s));
     m_view.click(u"feedback-send"_s);
     ASSERT_EQ(m_feedback->sent, QStringList({u"Charts are hard to read from settings"_s}));

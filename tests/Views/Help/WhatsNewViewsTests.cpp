@@ -238,11 +238,12 @@ protected:
                 initialItem: WhatsNewListView { vm: stack.model }
             }
         )",
-                                 filling({{u"model"_s, QVariant::fromValue(&m_model)}}), viewSize);
+                                 filling({{u"model"_s, QVariant::fromValue(m_model)}}), viewSize);
     }
 
     std::shared_ptr<FakeFeed> m_listFeed = std::make_shared<FakeFeed>();
-    WhatsNewListViewModel m_model {m_listFeed};
+    // The window's, so that it outlives the view bound to it.
+    WhatsNewListViewModel *m_model = new WhatsNewListViewModel(m_listFeed, &m_view.window());
 };
 
 TEST_F(WhatsNewListViewTest, FollowsTheStatesOfItsModel)

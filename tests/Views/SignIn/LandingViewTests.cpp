@@ -32,11 +32,6 @@ protected:
         HandoffRedeemer::setShared(nullptr);
     }
     QQuickItem *load(int height) { return loadScreen(u"LandingView"_s, {520, height}); }
-    bool isShown(const QString &name) const
-    {
-        const QQuickItem *item = m_view.find(name);
-        return item && item->isVisible();
-    }
     // Clicks `name`, then waits until the screen has finished moving its parts.
     void clickAndWait(const QString &name)
     {

@@ -28,16 +28,6 @@ protected:
     }
 
     std::size_t signInsSent() const { return m_over->fake.requestCount("POST", loginPath); }
-    void pressReturn()
-    {
-        QTest::keyClick(&m_view.window(), Qt::Key_Return);
-        m_view.settle();
-    }
-    bool isShown(const QString &name) const
-    {
-        const QQuickItem *item = m_view.find(name);
-        return item && item->isVisible();
-    }
     // Waits until the banner `name` has finished coming or going.
     void waitUntilStill(const QString &name)
     {
@@ -225,10 +215,7 @@ TEST_F(SignInFlowTest, OnlyTheScreenOnTopAnswersReturnAndGoingBackKeepsWhatWasTy
     m_view.click(u"sign-up-sign-in"_s);
     ASSERT_TRUE(showsOnTop(u"login-view"_s));
     QTest::keyClick(&m_view.window(), Qt::Key_Return);
-    ASSERT_TRUE(TestSupport::runUntil([&] {
-        const QQuickItem *error = m_view.find(u"login-error"_s);
-        return error && error->isVisible();
-    }));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return isShown(u"login-error"_s); }));
     EXPECT_EQ(m_over->fake.requestCount("POST", loginPath), 1u);
     EXPECT_EQ(m_over->fake.requestCount("POST", "accounts/signup/"), 0u);
 }

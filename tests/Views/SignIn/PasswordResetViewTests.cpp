@@ -33,16 +33,6 @@ protected:
     {
         return nlohmann::json::parse(m_over->lastRequest(path).body);
     }
-    void pressReturn()
-    {
-        QTest::keyClick(&m_view.window(), Qt::Key_Return);
-        m_view.settle();
-    }
-    bool isShown(const QString &name) const
-    {
-        const QQuickItem *item = m_view.find(name);
-        return item && item->isVisible();
-    }
     // Waits out the entrance of a message or a confirmation before a screenshot.
     void waitUntilOpaque(const QString &name)
     {
@@ -289,7 +279,7 @@ TEST_F(PasswordResetFlowTest, FromForgottenPasswordThroughTheLinkBackToSignIn)
     EXPECT_EQ(m_view.text(u"password-reset-email"_s), u"maya@orvanta.example"_s);
     QTest::keyClick(&m_view.window(), Qt::Key_Return);
     ASSERT_TRUE(runUntil([&] { return m_over->fake.requestCount("POST", resetPath) == 1; }));
-    ASSERT_TRUE(runUntil([&] { return m_view.find(u"password-reset-sent"_s)->isVisible(); }));
+    ASSERT_TRUE(runUntil([&] { return isShown(u"password-reset-sent"_s); }));
 
     m_appRouter->handleIncomingURL(QUrl(u"lumbry://reset-password?code=553190"_s));
     ASSERT_TRUE(showsOnTop(u"new-password-view"_s));

@@ -22,6 +22,7 @@
 
 #include <QList>
 #include <QQuickItem>
+#include <QTest>
 #include <QUrlQuery>
 #include <QVariant>
 
@@ -86,6 +87,17 @@ protected:
     QVariantMap withModel() const
     {
         return {{QStringLiteral("authViewModel"), QVariant::fromValue<QObject *>(m_model.get())}};
+    }
+
+    bool isShown(const QString &name) const
+    {
+        const QQuickItem *item = m_view.find(name);
+        return item && item->isVisible();
+    }
+    void pressReturn()
+    {
+        QTest::keyClick(&m_view.window(), Qt::Key_Return);
+        m_view.settle();
     }
 
     // The state the waiting browser attempt sent to the page.
