@@ -1,7 +1,7 @@
 #include "Services/WhatsNewStore.h"
 
 #include "Platform/UserDefaults.h"
-#include "Services/PendingAnswers.h"
+#include "TestSupport/FakeWhatsNewFeed.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
@@ -14,6 +14,7 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using TestSupport::FakeWhatsNewFeed;
 using TestSupport::runTask;
 using TestSupport::runUntil;
 
@@ -28,43 +29,14 @@ WhatsNewItem item(const QString &id, std::optional<QString> ctaLabel = {},
             u"Body"_s, std::move(ctaLabel), std::move(ctaDeepLink), u"2025-03-04T09:00:00Z"_s};
 }
 
-// The feed as the service gives it: the unseen items, every item, and each fetch answered at
-// once or held for the test.
-class FakeFeed final : public WhatsNewServicing
+// The feed as the service gives it: two unseen items and one seen.
+std::shared_ptr<FakeWhatsNewFeed> feedOfThree()
 {
-public:
-    QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool includeSeen) override
-    {
-        fetches.append(includeSeen);
-        if (holdAnswers)
-            return held.next();
-        return answer(includeSeen ? unseen + seen : unseen, failing);
-    }
-    QCoro::Task<> markSeen(QString id) override
-    {
-        marked.append(id);
-        if (failing)
-            throw APIError::noResponse();
-        co_return;
-    }
-
-    QList<WhatsNewItem> unseen {item(u"wn-1"_s), item(u"wn-2"_s)};
-    QList<WhatsNewItem> seen {item(u"wn-0"_s)};
-    bool failing = false;
-    bool holdAnswers = false;
-    TestSupport::PendingAnswers<QList<WhatsNewItem>> held;
-    // includeSeen of each fetch.
-    QList<bool> fetches;
-    QStringList marked;
-
-private:
-    static QCoro::Task<QList<WhatsNewItem>> answer(QList<WhatsNewItem> items, bool failing)
-    {
-        if (failing)
-            throw APIError::noResponse();
-        co_return items;
-    }
-};
+    auto feed = std::make_shared<FakeWhatsNewFeed>();
+    feed->unseen = {item(u"wn-1"_s), item(u"wn-2"_s)};
+    feed->seen = {item(u"wn-0"_s)};
+    return feed;
+}
 
 class WhatsNewStoreTest : public ::testing::Test
 {
@@ -92,7 +64,7 @@ protected:
 
     TestSupport::ScopedPreferences m_preferences;
     std::unique_ptr<UserDefaults> m_defaults = UserDefaults::open(u"test.whatsNew"_s);
-    std::shared_ptr<FakeFeed> m_feed = std::make_shared<FakeFeed>();
+    std::shared_ptr<FakeWhatsNewFeed> m_feed = feedOfThree();
     bool m_canPresent = true;
     QStringList m_sent;
     QList<QUrl> m_followed;
@@ -148,7 +120,7 @@ TEST_F(WhatsNewStoreTest, WhatEndsTheUpdateCheckAndWhatItOwesTheNextLaunch)
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        m_feed = std::make_shared<FakeFeed>();
+        m_feed = feedOfThree();
         m_feed->unseen = testCase.unseen;
         m_feed->failing = testCase.failing;
         m_feed->holdAnswers = testCase.linkDuringFetch;
@@ -156,9 +128,9 @@ TEST_F(WhatsNewStoreTest, WhatEndsTheUpdateCheckAndWhatItOwesTheNextLaunch)
 
         auto presenting = store->presentIfNeeded();
         if (testCase.linkDuringFetch) {
-            ASSERT_EQ(m_feed->held.count(), 1);
+            ASSERT_EQ(m_feed->answers.count(), 1);
             EXPECT_FALSE(store->deferDeepLink(QUrl(u"lumbry://budgets"_s)));
-            m_feed->held.answer(0, testCase.unseen);
+            m_feed->answers.answer(0, testCase.unseen);
         }
         runTask(std::move(presenting));
         EXPECT_EQ(store->sheet().has_value(), testCase.showsSheet);
@@ -176,7 +148,7 @@ TEST_F(WhatsNewStoreTest, AWindowThatIsBusyAfterTheFetchPostponesTheSheet)
     m_feed->holdAnswers = true;
     auto presenting = store->presentIfNeeded();
     m_canPresent = false;
-    m_feed->held.answer(0, m_feed->unseen);
+    m_feed->answers.answer(0, m_feed->unseen);
     runTask(std::move(presenting));
     EXPECT_FALSE(store->sheet());
     EXPECT_FALSE(store->launchCheckStarted());

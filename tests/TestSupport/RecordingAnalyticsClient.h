@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -45,6 +46,15 @@ public:
     }
     void identify(const QString &userId) override { identities.append(userId); }
     void reset() override { ++resets; }
+
+    // The names of the events captured so far, in order.
+    QStringList events() const
+    {
+        QStringList names;
+        for (const Capture &capture : captures)
+            names << capture.event;
+        return names;
+    }
 
     QList<Capture> captures;
     QStringList identities;

@@ -50,6 +50,12 @@ QQuickItem *ViewHarness::loadSource(const QByteArray &source, const QVariantMap 
     return show(component, properties, size);
 }
 
+void ViewHarness::clear()
+{
+    m_root.reset();
+    settle();
+}
+
 QQuickItem *ViewHarness::show(QQmlComponent &component, const QVariantMap &properties, QSize size)
 {
     if (component.isError()) {
@@ -99,6 +105,12 @@ QQuickItem *ViewHarness::waitFor(const QString &name)
         return found && found->isVisible() && found->width() > 0;
     });
     return found && found->isVisible() ? found : nullptr;
+}
+
+bool ViewHarness::isShown(const QString &name) const
+{
+    const QQuickItem *item = find(name);
+    return item && item->isVisible();
 }
 
 QString ViewHarness::text(const QString &name) const
@@ -151,6 +163,12 @@ void ViewHarness::type(const QString &name, const QString &text)
         QTest::sendKeyEvent(QTest::Click, m_window.get(), Qt::Key_unknown, QString(character),
                             Qt::NoModifier);
     }
+    settle();
+}
+
+void ViewHarness::pressReturn()
+{
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
     settle();
 }
 

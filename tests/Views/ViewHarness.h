@@ -34,6 +34,9 @@ public:
     // of their own (a layout, a list) to be tried.
     QQuickItem *loadSource(const QByteArray &source, const QVariantMap &properties = {},
                            QSize size = {480, 320});
+    // Unloads the current view, so that it goes before the fakes and shared objects it was
+    // bound to.
+    void clear();
 
     // The item whose objectName is `name` anywhere in the window, the overlay of open popups
     // (menus, lists, calendars) included; null when none.
@@ -43,6 +46,8 @@ public:
     // find(), once the popup or view showing the item has laid it out visibly; null when it never
     // shows.
     QQuickItem *waitFor(const QString &name);
+    // Whether the item `name` exists and is visible.
+    bool isShown(const QString &name) const;
     // The `text` of the item `name`; an empty string when it has none.
     QString text(const QString &name) const;
     // The accessible name of the item `name`.
@@ -54,6 +59,8 @@ public:
     void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton);
     // Gives the item `name` the keyboard focus and types `text` into the window.
     void type(const QString &name, const QString &text);
+    // Presses Return in the window, at whatever has the keyboard focus.
+    void pressReturn();
 
     // Processes posted events and lets the window render a frame.
     void settle();

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "App/MacAppState.h"
+#include "Views/SharedSingleton.h"
 
-#include <QJSEngine>
 #include <QtQml/qqml.h>
 
 struct MacAppStateForeign
@@ -17,8 +17,6 @@ struct MacAppStateForeign
 public:
     static MacAppState *create(QQmlEngine *, QJSEngine *)
     {
-        MacAppState *state = MacAppState::shared().get();
-        QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
-        return state;
+        return sharedSingleton<MacAppState>();
     }
 };

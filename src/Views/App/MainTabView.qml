@@ -13,17 +13,12 @@ Item {
     // The window's sheets.
     property SheetHost sheetHost: ApplicationWindow.window ? ApplicationWindow.window.sheetHost : null
 
-    property Item whatsNewSheet: null
-    property Item reviewSheet: null
-
     readonly property int toolbarHeight: 44
 
     objectName: "main-tab-view"
 
     MainTabModel {
         id: tabs
-        onWhatsNewSheetChanged: main.syncWhatsNewSheet()
-        onShowsReviewPromptChanged: main.syncReviewSheet()
         onSelectionChanged: {
             // A section's screen is made afresh each time it is chosen.
             detail.active = false
@@ -31,52 +26,24 @@ Item {
         }
     }
 
-    Component.onCompleted: {
-        tabs.appear()
-        syncWhatsNewSheet()
-        syncReviewSheet()
-    }
+    Component.onCompleted: tabs.appear()
 
-    function syncWhatsNewSheet() {
-        if (!sheetHost)
-            return
-        if (tabs.showsWhatsNew && whatsNewSheet === null) {
-            whatsNewSheet = sheetHost.present(whatsNewContent,
-                                              { items: tabs.whatsNewItems,
-                                                store: tabs.whatsNew }, () => {
-                whatsNewSheet = null
-                tabs.whatsNewDismissed()
-            })
-        } else if (!tabs.showsWhatsNew && whatsNewSheet !== null) {
-            whatsNewSheet.dismiss()
+    FlagSheet {
+        id: whatsNewSheet
+        host: main.sheetHost
+        shown: tabs.showsWhatsNew
+        content: WhatsNewSheetView {
+            onCloseRequested: whatsNewSheet.dismiss()
         }
+        contentProperties: ({ items: tabs.whatsNewItems, store: tabs.whatsNew })
+        onDismissed: tabs.whatsNewDismissed()
     }
-
-    function syncReviewSheet() {
-        if (!sheetHost)
-            return
-        if (tabs.showsReviewPrompt && reviewSheet === null) {
-            reviewSheet = sheetHost.present(reviewContent, { store: tabs.reviewPrompt }, () => {
-                reviewSheet = null
-                tabs.reviewPromptDismissed()
-            })
-        } else if (!tabs.showsReviewPrompt && reviewSheet !== null) {
-            reviewSheet.dismiss()
-        }
-    }
-
-    Component {
-        id: whatsNewContent
-        WhatsNewSheetView {
-            onCloseRequested: {
-                if (main.whatsNewSheet)
-                    main.whatsNewSheet.dismiss()
-            }
-        }
-    }
-    Component {
-        id: reviewContent
-        ReviewPromptSheet {}
+    FlagSheet {
+        host: main.sheetHost
+        shown: tabs.showsReviewPrompt
+        content: ReviewPromptSheet {}
+        contentProperties: ({ store: tabs.reviewPrompt })
+        onDismissed: tabs.reviewPromptDismissed()
     }
 
     HelpPresenter {

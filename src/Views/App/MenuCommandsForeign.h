@@ -4,20 +4,9 @@
 #include "App/HelpCommands.h"
 #include "App/MainCommands.h"
 #include "App/UpdateCommands.h"
+#include "Views/SharedSingleton.h"
 
-#include <QJSEngine>
 #include <QtQml/qqml.h>
-
-namespace MenuCommandsForeign {
-
-template<typename Commands> Commands *sharedForQml()
-{
-    Commands *commands = Commands::shared().get();
-    QJSEngine::setObjectOwnership(commands, QJSEngine::CppOwnership);
-    return commands;
-}
-
-} // namespace MenuCommandsForeign
 
 struct MainCommandsForeign
 {
@@ -29,7 +18,7 @@ struct MainCommandsForeign
 public:
     static MainCommands *create(QQmlEngine *, QJSEngine *)
     {
-        return MenuCommandsForeign::sharedForQml<MainCommands>();
+        return sharedSingleton<MainCommands>();
     }
 };
 
@@ -43,7 +32,7 @@ struct HelpCommandsForeign
 public:
     static HelpCommands *create(QQmlEngine *, QJSEngine *)
     {
-        return MenuCommandsForeign::sharedForQml<HelpCommands>();
+        return sharedSingleton<HelpCommands>();
     }
 };
 
@@ -57,6 +46,6 @@ struct UpdateCommandsForeign
 public:
     static UpdateCommands *create(QQmlEngine *, QJSEngine *)
     {
-        return MenuCommandsForeign::sharedForQml<UpdateCommands>();
+        return sharedSingleton<UpdateCommands>();
     }
 };

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "App/SettingsRouter.h"
+#include "Views/SharedSingleton.h"
 
-#include <QJSEngine>
 #include <QtQml/qqml.h>
 
 struct SettingsRouterForeign
@@ -16,8 +16,6 @@ struct SettingsRouterForeign
 public:
     static SettingsRouter *create(QQmlEngine *, QJSEngine *)
     {
-        SettingsRouter *router = SettingsRouter::shared().get();
-        QJSEngine::setObjectOwnership(router, QJSEngine::CppOwnership);
-        return router;
+        return sharedSingleton<SettingsRouter>();
     }
 };

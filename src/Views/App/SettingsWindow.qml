@@ -73,7 +73,6 @@ ApplicationWindow {
 
                         required property int index
                         required property string modelData
-                        readonly property bool selected: tabBar.currentIndex === index
 
                         objectName: "settings-tab-" + ["general", "account", "banks",
                                                        "notifications"][index]
@@ -84,7 +83,7 @@ ApplicationWindow {
                             anchors.fill: parent
                             anchors.margins: 3
                             radius: 6
-                            color: tabButton.selected ? Theme.palette.fieldFill : "transparent"
+                            color: tabButton.checked ? Theme.palette.fieldFill : "transparent"
                         }
                         contentItem: Column {
                             spacing: 2
@@ -92,16 +91,16 @@ ApplicationWindow {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 name: settings.tabSymbols[tabButton.index]
                                 size: 18
-                                color: tabButton.selected ? Theme.palette.brand
-                                                          : Theme.palette.secondaryText
+                                color: tabButton.checked ? Theme.palette.brand
+                                                         : Theme.palette.secondaryText
                             }
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: tabButton.modelData
                                 textFormat: Text.PlainText
                                 font.pixelSize: 11
-                                color: tabButton.selected ? Theme.palette.text
-                                                          : Theme.palette.secondaryText
+                                color: tabButton.checked ? Theme.palette.text
+                                                         : Theme.palette.secondaryText
                             }
                         }
                     }

@@ -3,9 +3,9 @@
 #include "Platform/DesktopAppearance.h"
 #include "Platform/UserDefaults.h"
 #include "Shared/AppColorScheme.h"
+#include "Views/SharedSingleton.h"
 
 #include <QGuiApplication>
-#include <QJSEngine>
 #include <QPalette>
 
 namespace {
@@ -54,9 +54,7 @@ Theme *Theme::shared()
 
 Theme *Theme::create(QQmlEngine *, QJSEngine *)
 {
-    Theme *theme = shared();
-    QJSEngine::setObjectOwnership(theme, QJSEngine::CppOwnership);
-    return theme;
+    return sharedSingleton<Theme>();
 }
 
 Palette Theme::palette() const

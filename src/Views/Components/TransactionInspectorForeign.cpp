@@ -1,10 +1,8 @@
 #include "Views/Components/TransactionInspectorForeign.h"
 
-#include <QJSEngine>
+#include "Views/SharedSingleton.h"
 
 TransactionInspector *TransactionInspectorForeign::create(QQmlEngine *, QJSEngine *)
 {
-    TransactionInspector *inspector = TransactionInspector::shared().get();
-    QJSEngine::setObjectOwnership(inspector, QJSEngine::CppOwnership);
-    return inspector;
+    return sharedSingleton<TransactionInspector>();
 }

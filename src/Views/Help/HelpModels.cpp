@@ -3,8 +3,7 @@
 #include "Networking/APIClient.h"
 #include "Services/FeedbackService.h"
 #include "Services/WhatsNewService.h"
-
-#include <QJSEngine>
+#include "Views/SharedSingleton.h"
 
 #include <utility>
 
@@ -20,13 +19,6 @@ std::shared_ptr<WhatsNewServicing> &whatsNewOverride()
 {
     static std::shared_ptr<WhatsNewServicing> service;
     return service;
-}
-
-// Calls from QML would otherwise hand the model to the garbage collector.
-template<typename Model> Model *keptByItsOwner(Model *model)
-{
-    QJSEngine::setObjectOwnership(model, QJSEngine::CppOwnership);
-    return model;
 }
 
 } // namespace
@@ -50,7 +42,7 @@ FeedbackFormViewModel *HelpModels::makeFeedbackForm(FeedbackOrigin origin, QObje
     const FeedbackSource source = origin == FeedbackOrigin::ReviewPrompt
             ? FeedbackSource::reviewPrompt
             : FeedbackSource::settings;
-    return keptByItsOwner(new FeedbackFormViewModel(source, std::move(service), owner));
+    return keptByCpp(new FeedbackFormViewModel(source, std::move(service), owner));
 }
 
 WhatsNewListViewModel *HelpModels::makeWhatsNewList(QObject *owner) const
@@ -58,5 +50,5 @@ WhatsNewListViewModel *HelpModels::makeWhatsNewList(QObject *owner) const
     std::shared_ptr<WhatsNewServicing> service = whatsNewOverride();
     if (!service)
         service = std::make_shared<WhatsNewService>(APIClient::shared());
-    return keptByItsOwner(new WhatsNewListViewModel(std::move(service), owner));
+    return keptByCpp(new WhatsNewListViewModel(std::move(service), owner));
 }

@@ -3,8 +3,8 @@
 
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
+#include "Views/SharedSingleton.h"
 
-#include <QJSEngine>
 #include <QtQml/qqml.h>
 
 struct PresentedSheetsForeign
@@ -26,8 +26,6 @@ struct SidebarStateForeign
 public:
     static SidebarState *create(QQmlEngine *, QJSEngine *)
     {
-        SidebarState *state = SidebarState::shared().get();
-        QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
-        return state;
+        return sharedSingleton<SidebarState>();
     }
 };

@@ -2,7 +2,7 @@
 
 #include "Networking/APIError.h"
 #include "Services/FeedbackSending.h"
-#include "Services/PendingAnswers.h"
+#include "TestSupport/FakeFeedbackSending.h"
 
 #include <QSignalSpy>
 
@@ -11,29 +11,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using TestSupport::PendingAnswers;
+using TestSupport::FakeFeedbackSending;
 
 namespace {
-
-struct SentFeedback
-{
-    QString message;
-    QString source;
-};
-
-class FakeFeedbackSending final : public FeedbackSending
-{
-public:
-    QCoro::Task<> sendFeedback(QString message, FeedbackSource source) override
-    {
-        sent.append({message, source.rawValue()});
-        auto waiting = answers.next();
-        co_await waiting;
-    }
-
-    PendingAnswers<bool> answers;
-    QList<SentFeedback> sent;
-};
 
 class FeedbackFormViewModelTest : public ::testing::Test
 {

@@ -1,8 +1,7 @@
 #include "ViewModels/Help/WhatsNewListViewModel.h"
 
-#include "Services/PendingAnswers.h"
-#include "Services/WhatsNewServicing.h"
 #include "Shared/LanguageTest.h"
+#include "TestSupport/FakeWhatsNewFeed.h"
 #include "ViewModels/Help/WhatsNewEntry.h"
 
 #include <QSignalSpy>
@@ -12,23 +11,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using TestSupport::PendingAnswers;
+using TestSupport::FakeWhatsNewFeed;
 
 namespace {
-
-class FakeFeed final : public WhatsNewServicing
-{
-public:
-    QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool includeSeen) override
-    {
-        asked.append(includeSeen);
-        return answers.next();
-    }
-    QCoro::Task<> markSeen(QString) override { co_return; }
-
-    PendingAnswers<QList<WhatsNewItem>> answers;
-    QList<bool> asked;
-};
 
 WhatsNewItem item(const QString &id)
 {
@@ -41,7 +26,7 @@ using Phase = WhatsNewListViewModel::Phase;
 class WhatsNewListViewModelTest : public ::testing::Test
 {
 protected:
-    std::shared_ptr<FakeFeed> feed = std::make_shared<FakeFeed>();
+    std::shared_ptr<FakeWhatsNewFeed> feed = FakeWhatsNewFeed::holding();
     WhatsNewListViewModel model {feed};
     QSignalSpy changes {&model, &WhatsNewListViewModel::stateChanged};
 };
@@ -50,7 +35,7 @@ TEST_F(WhatsNewListViewModelTest, LoadsTheWholeFeedAndKeepsAnEqualAnswerWithoutN
 {
     model.appeared();
     ASSERT_EQ(feed->answers.count(), 1);
-    EXPECT_EQ(feed->asked, QList<bool>({true}));
+    EXPECT_EQ(feed->fetches, QList<bool>({true}));
     EXPECT_EQ(model.phase(), Phase::Loading);
     EXPECT_EQ(changes.count(), 0);
 

@@ -32,14 +32,6 @@ protected:
         runTask(std::move(loading));
     }
 
-    QStringList events() const
-    {
-        QStringList events;
-        for (const auto &capture : m_analytics.client().captures)
-            events.append(capture.event);
-        return events;
-    }
-
     TestSupport::RecordingAnalyticsClient::Installation m_analytics;
     std::shared_ptr<FakeOnboardingGoalsService> m_service
             = std::make_shared<FakeOnboardingGoalsService>();
@@ -109,7 +101,7 @@ TEST_F(OnboardingGoalsModelTest, PicksGoOutInTheOrderOfTheOptionsWithoutUnknownI
     EXPECT_EQ(m_service->sentIDs, QList<QStringList> {(QStringList {u"save"_s, u"track"_s})});
     EXPECT_FALSE(m_model->isSaving());
     EXPECT_EQ(m_continues, 1);
-    EXPECT_EQ(events(), QStringList {u"onboarding_goals_continued"_s});
+    EXPECT_EQ(m_analytics.client().events(), QStringList {u"onboarding_goals_continued"_s});
 }
 
 TEST_F(OnboardingGoalsModelTest, OnlyUnknownPicksStillContinueWithAnEmptyList)
@@ -134,7 +126,7 @@ TEST_F(OnboardingGoalsModelTest, PickingAndUnpickingLeavesNothingToSend)
     runTask(m_model->continueOn());
     EXPECT_EQ(m_service->saves.count(), 0);
     EXPECT_EQ(m_continues, 1);
-    EXPECT_EQ(events(), QStringList {u"onboarding_goals_skipped"_s});
+    EXPECT_EQ(m_analytics.client().events(), QStringList {u"onboarding_goals_skipped"_s});
 }
 
 TEST_F(OnboardingGoalsModelTest, AFailedSaveStillEndsThePageAndOutlivesIt)

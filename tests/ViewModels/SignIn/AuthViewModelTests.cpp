@@ -61,14 +61,6 @@ protected:
         model.setPassword(password);
     }
 
-    QStringList events() const
-    {
-        QStringList names;
-        for (const auto &capture : m_analytics.client().captures)
-            names << capture.event;
-        return names;
-    }
-
     TestSupport::ScopedPreferences m_preferences;
     SignInOverFake m_over;
     TestSupport::RecordingAppRouting m_router;
@@ -215,7 +207,8 @@ TEST_F(AuthViewModelTest, ASignUpOpensTheConfirmationScreenAndHoldsTheAccountFor
     runTask(m_model->signUp());
 
     EXPECT_EQ(m_model->error(), std::nullopt);
-    EXPECT_EQ(events(), (QStringList {u"signup_started"_s, u"signup_completed"_s}));
+    EXPECT_EQ(m_analytics.client().events(),
+              (QStringList {u"signup_started"_s, u"signup_completed"_s}));
     for (const auto &capture : m_analytics.client().captures)
         EXPECT_EQ(capture.properties, (QMap<QString, QString> {{u"method"_s, u"email"_s}}));
     EXPECT_EQ(m_over.lastRequest(signupPath).jsonBody(),
@@ -239,7 +232,7 @@ TEST_F(AuthViewModelTest, ARefusedSignUpShowsWhyAndOpensNothing)
     runTask(m_model->signUp());
 
     EXPECT_EQ(m_model->error(), u"An account with this e-mail already exists."_s);
-    EXPECT_EQ(events(), QStringList {u"signup_started"_s});
+    EXPECT_EQ(m_analytics.client().events(), QStringList {u"signup_started"_s});
     EXPECT_TRUE(m_router.path.isEmpty());
     EXPECT_FALSE(m_model->pendingVerificationEmail());
     EXPECT_FALSE(m_model->hasPendingPassword());
@@ -271,7 +264,7 @@ TEST_F(AuthViewModelTest, AConfirmationSignsInWithTheAccountJustMadeAndCountsOnl
                   (nlohmann::json {{"email", "new@orvanta.example"}, {"password", " secret "}}));
         EXPECT_EQ(m_router.sessions.size(), 1);
         EXPECT_FALSE(model->hasPendingPassword()) << "the password is gone once used";
-        EXPECT_EQ(events().last() == u"verification_completed"_s, row.counted);
+        EXPECT_EQ(m_analytics.client().events().last() == u"verification_completed"_s, row.counted);
     }
 }
 

@@ -27,14 +27,6 @@ const QString address = u"new@orvanta.example"_s;
 class SignUpStepsTest : public ::testing::Test
 {
 protected:
-    QStringList events() const
-    {
-        QStringList names;
-        for (const auto &capture : m_analytics.client().captures)
-            names << capture.event;
-        return names;
-    }
-
     TestSupport::ScopedPreferences m_preferences;
     SignInOverFake m_over;
     TestSupport::RecordingAppRouting m_router;
@@ -50,10 +42,10 @@ TEST_F(SignUpStepsTest, TheVisitIsReportedOncePerScreen)
     VerifyEmailScreen screen(m_model.get(), address, 30);
     screen.appeared();
     screen.appeared();
-    EXPECT_EQ(events(), QStringList {u"verify_email_viewed"_s});
+    EXPECT_EQ(m_analytics.client().events(), QStringList {u"verify_email_viewed"_s});
     VerifyEmailScreen again(m_model.get(), address, 30);
     again.appeared();
-    EXPECT_EQ(events().count(u"verify_email_viewed"_s), 2);
+    EXPECT_EQ(m_analytics.client().events().count(u"verify_email_viewed"_s), 2);
 }
 
 TEST_F(SignUpStepsTest, TheWaitFollowsOnlyASentEmail)
@@ -73,7 +65,7 @@ TEST_F(SignUpStepsTest, TheWaitFollowsOnlyASentEmail)
     ASSERT_TRUE(runUntil([&] { return countdown.remaining() == 30; }));
     EXPECT_EQ(m_over.lastRequest(resendPath).jsonBody(),
               (nlohmann::json {{"email", "new@orvanta.example"}}));
-    EXPECT_EQ(events().count(u"verify_resend_tapped"_s), 2);
+    EXPECT_EQ(m_analytics.client().events().count(u"verify_resend_tapped"_s), 2);
 }
 
 TEST_F(SignUpStepsTest, AResendWhileAnotherOperationRunsStartsNoWait)

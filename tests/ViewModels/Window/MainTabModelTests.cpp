@@ -5,10 +5,10 @@
 #include "Services/PasskeyPromptStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/ReviewPromptStore.h"
-#include "Services/WhatsNewServicing.h"
 #include "Services/WhatsNewStore.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
+#include "TestSupport/FakeWhatsNewFeed.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/PendingRecurringService.h"
 #include "ViewModels/Help/WhatsNewEntry.h"
@@ -24,13 +24,6 @@ using namespace Qt::StringLiterals;
 using TestSupport::PendingRecurringService;
 
 namespace {
-
-class EmptyFeed final : public WhatsNewServicing
-{
-public:
-    QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool) override { co_return {}; }
-    QCoro::Task<> markSeen(QString) override { co_return; }
-};
 
 RecurringExpenseSummary summaryWith(std::optional<int> unconfirmed)
 {
@@ -80,7 +73,7 @@ protected:
             std::make_shared<SidebarState>(),
             std::make_shared<TransactionInspector>(),
             std::make_shared<RecurringExpenseStore>(m_service),
-            WhatsNewStore::create({std::make_shared<EmptyFeed>(),
+            WhatsNewStore::create({std::make_shared<TestSupport::FakeWhatsNewFeed>(),
                                    LaunchedVersionStore(m_defaults.get()), std::nullopt,
                                    [](const AnalyticsSignal &) {},
                                    [this](const QUrl &url) { m_followed.append(url); },

@@ -6,9 +6,9 @@
 #include "Services/PasskeyPromptStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/ReviewPromptStore.h"
-#include "Services/WhatsNewServicing.h"
 #include "Services/WhatsNewStore.h"
 #include "TestSupport/FakeIdeaBoard.h"
+#include "TestSupport/FakeWhatsNewFeed.h"
 #include "TestSupport/PendingRecurringService.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingBrowser.h"
@@ -30,14 +30,6 @@ using TestSupport::FakeIdeaBoard;
 using TestSupport::PendingRecurringService;
 
 namespace {
-
-// The service has nothing new; the tests hand the store the sheet they want.
-class EmptyFeed final : public WhatsNewServicing
-{
-public:
-    QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool) override { co_return {}; }
-    QCoro::Task<> markSeen(QString) override { co_return; }
-};
 
 Transaction coffee()
 {
@@ -77,9 +69,8 @@ protected:
 
     void TearDown() override
     {
-        // A plain view in place of the main window's content, which goes before the stores it
-        // reads.
-        m_view.load(u"BackButton"_s);
+        // The main window's content goes before the stores it reads.
+        m_view.clear();
         PasskeyPromptStore::setShared(nullptr);
         ReviewPromptStore::setShared(nullptr);
         WhatsNewStore::setShared(nullptr);
@@ -111,12 +102,6 @@ protected:
                                  {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, size);
     }
 
-    bool isShown(const QString &name) const
-    {
-        const QQuickItem *item = m_view.find(name);
-        return item && item->isVisible();
-    }
-
     std::shared_ptr<FakeIdeaBoard> m_board = std::make_shared<FakeIdeaBoard>();
     std::shared_ptr<AppRouter> m_appRouter;
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
@@ -130,9 +115,10 @@ protected:
             HandoffCodeStore(UserDefaults::standard()), nullptr);
     QList<QUrl> m_followed;
     std::shared_ptr<WhatsNewStore> m_whatsNew = WhatsNewStore::create(
-            {std::make_shared<EmptyFeed>(), LaunchedVersionStore(UserDefaults::standard()),
-             std::nullopt, [](const AnalyticsSignal &) {},
-             [this](const QUrl &url) { m_followed.append(url); },
+            // The service has nothing new; the tests hand the store the sheet they want.
+            {std::make_shared<TestSupport::FakeWhatsNewFeed>(),
+             LaunchedVersionStore(UserDefaults::standard()), std::nullopt,
+             [](const AnalyticsSignal &) {}, [this](const QUrl &url) { m_followed.append(url); },
              [] {
                  return true;
              }});
@@ -147,13 +133,13 @@ TEST_F(MainTabViewTest, ANarrowWindowStartsWithTheSidebarHiddenAndTheToggleShows
 {
     m_sidebar->noteWidth(760);
     ASSERT_TRUE(loadWindow({760, 600}));
-    EXPECT_FALSE(isShown(u"sidebar"_s));
+    EXPECT_FALSE(m_view.isShown(u"sidebar"_s));
     EXPECT_EQ(m_view.accessibleName(u"sidebar-toggle"_s), u"Show Sidebar"_s);
     m_view.screenshot(u"MainTabView-collapsed"_s);
 
     m_view.click(u"sidebar-toggle"_s);
     m_view.settle();
-    EXPECT_TRUE(isShown(u"sidebar"_s));
+    EXPECT_TRUE(m_view.isShown(u"sidebar"_s));
     EXPECT_EQ(m_sidebar->choice(), false);
     EXPECT_EQ(m_view.accessibleName(u"sidebar-toggle"_s), u"Hide Sidebar"_s);
 }
@@ -184,16 +170,16 @@ TEST_F(MainTabViewTest, EachEntryShowsItsSectionUnderItsTitle)
 TEST_F(MainTabViewTest, TheInspectorOffersChangeCategoryForATransactionAndClosesOnASectionChange)
 {
     ASSERT_TRUE(loadWindow());
-    EXPECT_FALSE(isShown(u"inspector"_s));
+    EXPECT_FALSE(m_view.isShown(u"inspector"_s));
 
     m_inspector->openTag({u"tag-1"_s, u"Coffee"_s}, u"insights"_s);
     m_view.settle();
-    EXPECT_TRUE(isShown(u"inspector"_s));
-    EXPECT_FALSE(isShown(u"change-category-button"_s));
+    EXPECT_TRUE(m_view.isShown(u"inspector"_s));
+    EXPECT_FALSE(m_view.isShown(u"change-category-button"_s));
 
     m_inspector->openTransaction(coffee());
     m_view.settle();
-    EXPECT_TRUE(isShown(u"change-category-button"_s));
+    EXPECT_TRUE(m_view.isShown(u"change-category-button"_s));
     screenshotAll(u"MainTabView-inspector"_s);
     m_view.click(u"change-category-button"_s);
     EXPECT_EQ(m_inspector->changeCategoryRequests(), 1);
@@ -201,7 +187,7 @@ TEST_F(MainTabViewTest, TheInspectorOffersChangeCategoryForATransactionAndCloses
     m_view.click(u"sidebar-entry-3"_s);
     m_view.settle();
     EXPECT_FALSE(m_inspector->isOpen());
-    EXPECT_FALSE(isShown(u"inspector"_s));
+    EXPECT_FALSE(m_view.isShown(u"inspector"_s));
 
     m_inspector->openTransaction(coffee());
     m_view.settle();
@@ -224,17 +210,17 @@ TEST_F(MainTabViewTest, TheRefreshButtonWaitsWhileARefreshRunsAndLoadsRecurringA
     m_service->summaries.answer(0, {.totalConfirmedThisMonth = u"0"_s, .unconfirmedCount = 4});
     m_service->lists.answer(0, {});
     m_view.settle();
-    EXPECT_TRUE(isShown(u"sidebar-badge-6"_s));
+    EXPECT_TRUE(m_view.isShown(u"sidebar-badge-6"_s));
 
     m_router->beginRefresh();
     m_view.settle();
     EXPECT_FALSE(m_view.find(u"refresh-button"_s)->isEnabled());
-    EXPECT_TRUE(isShown(u"refresh-progress"_s));
+    EXPECT_TRUE(m_view.isShown(u"refresh-progress"_s));
     m_view.screenshot(u"MainTabView-refreshing"_s);
     m_router->endRefresh();
     m_view.settle();
     EXPECT_TRUE(m_view.find(u"refresh-button"_s)->isEnabled());
-    EXPECT_FALSE(isShown(u"refresh-progress"_s));
+    EXPECT_FALSE(m_view.isShown(u"refresh-progress"_s));
 
     m_view.click(u"refresh-button"_s);
     m_view.settle();
@@ -251,7 +237,7 @@ TEST_F(MainTabViewTest, AWhatsNewSheetCoversTheSectionsAndALinkWaitsUntilItClose
     m_whatsNew->setSheet(WhatsNewSheet {QUuid::createUuid(), {news}});
     ASSERT_TRUE(loadWindow());
     EXPECT_TRUE(m_router->tabsCoveredBySheet());
-    EXPECT_TRUE(isShown(u"whats-new-sheet"_s));
+    EXPECT_TRUE(m_view.isShown(u"whats-new-sheet"_s));
     EXPECT_EQ(m_sheets.depth(), 1);
     m_view.screenshot(u"MainTabView-whatsnew"_s);
 
@@ -259,7 +245,7 @@ TEST_F(MainTabViewTest, AWhatsNewSheetCoversTheSectionsAndALinkWaitsUntilItClose
     EXPECT_TRUE(m_whatsNew->deferDeepLink(link));
     m_view.settle();
     EXPECT_EQ(m_followed, QList {link});
-    EXPECT_FALSE(isShown(u"whats-new-sheet"_s));
+    EXPECT_FALSE(m_view.isShown(u"whats-new-sheet"_s));
     EXPECT_EQ(m_sheets.depth(), 0);
     EXPECT_FALSE(m_router->tabsCoveredBySheet());
 }
@@ -269,11 +255,44 @@ TEST_F(MainTabViewTest, ClosingTheReviewSheetConsumesAnOwedReview)
     ASSERT_TRUE(loadWindow());
     m_review->present();
     m_view.settle();
-    EXPECT_TRUE(isShown(u"review-prompt"_s));
+    EXPECT_TRUE(m_view.isShown(u"review-prompt"_s));
     m_review->recordLoved();
     m_view.settle();
     EXPECT_FALSE(m_review->reviewOwed());
-    EXPECT_FALSE(isShown(u"review-prompt"_s));
+    EXPECT_FALSE(m_view.isShown(u"review-prompt"_s));
+}
+
+TEST_F(MainTabViewTest, PromptSheetsWaitingForTheWindowsSheetHostShowOnceItComes)
+{
+    WhatsNewItem news;
+    news.id = u"wn-1"_s;
+    news.title = u"Budgets that roll over"_s;
+    m_whatsNew->setSheet(WhatsNewSheet {QUuid::createUuid(), {news}});
+    m_review->present();
+    QQuickItem *window = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Item {
+            property PresentedSheets sheets
+            property bool hostReady: false
+            anchors.fill: parent
+            WindowLayout.presentedSheets: sheets
+            MainTabView {
+                anchors.fill: parent
+                sheetHost: parent.hostReady ? host : null
+            }
+            SheetHost { id: host }
+        })",
+                                           {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
+                                           {1200, 760});
+    ASSERT_TRUE(window);
+    EXPECT_EQ(m_sheets.depth(), 0);
+
+    window->setProperty("hostReady", true);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"whats-new-sheet"_s));
+    EXPECT_TRUE(m_view.isShown(u"review-prompt"_s));
+    EXPECT_EQ(m_sheets.depth(), 2);
 }
 
 TEST_F(MainTabViewTest, TheHandoffBannerOpensRecurringAndTakesNoSpaceWithoutANotice)

@@ -82,12 +82,6 @@ protected:
         )");
     }
 
-    bool isShown(const QString &name) const
-    {
-        const QQuickItem *item = m_view.find(name);
-        return item && item->isVisible();
-    }
-
     // The splash keeps its minimum time on the real clock.
     bool waitOutSplash()
     {
@@ -104,14 +98,14 @@ protected:
 TEST_F(RootViewTest, TheSplashGivesWayToTheSignInFlow)
 {
     ASSERT_TRUE(launch(false, false));
-    EXPECT_TRUE(isShown(u"splash"_s));
+    EXPECT_TRUE(m_view.isShown(u"splash"_s));
     EXPECT_FALSE(m_view.find(u"root-screen"_s)->isEnabled()) << "nothing is reached through it";
     ASSERT_TRUE(m_view.find(u"landing-view"_s)) << "the routed screen stands beneath";
 
     ASSERT_TRUE(waitOutSplash());
     EXPECT_TRUE(m_view.find(u"root-screen"_s)->isEnabled());
-    EXPECT_TRUE(isShown(u"landing-view"_s));
-    EXPECT_FALSE(isShown(u"root-cover"_s));
+    EXPECT_TRUE(m_view.isShown(u"landing-view"_s));
+    EXPECT_FALSE(m_view.isShown(u"root-cover"_s));
     screenshotAll(u"root-signed-out"_s);
 }
 
@@ -119,7 +113,7 @@ TEST_F(RootViewTest, ARequiredUpdateCoversTheSplashAndHidesTheScreen)
 {
     serviceVerdict = verdict(AppUpdateStatus::required);
     ASSERT_TRUE(launch(false, false));
-    ASSERT_TRUE(runUntil([this] { return isShown(u"update-required"_s); }));
+    ASSERT_TRUE(runUntil([this] { return m_view.isShown(u"update-required"_s); }));
 
     EXPECT_FALSE(m_view.find(u"root-screen"_s)->isVisible())
             << "kept from the accessibility tree as well as covered";
@@ -131,7 +125,7 @@ TEST_F(RootViewTest, TheLockCoversASignedInUser)
 {
     ASSERT_TRUE(launch(true, true));
 
-    EXPECT_TRUE(isShown(u"lock-screen"_s));
+    EXPECT_TRUE(m_view.isShown(u"lock-screen"_s));
     EXPECT_FALSE(m_view.find(u"root-screen"_s)->isVisible());
     screenshotAll(u"root-locked"_s);
 }
@@ -141,7 +135,7 @@ TEST_F(RootViewTest, ARecommendedUpdateIsOfferedOnceTheSplashHasGone)
     serviceVerdict = verdict(AppUpdateStatus::recommended);
     ASSERT_TRUE(launch(false, false));
     ASSERT_TRUE(runUntil([] { return AppUpdateStore::shared().isUpdateRecommended(); }));
-    EXPECT_FALSE(isShown(u"update-alert-not-now"_s)) << "not over the splash";
+    EXPECT_FALSE(m_view.isShown(u"update-alert-not-now"_s)) << "not over the splash";
 
     ASSERT_TRUE(waitOutSplash());
     ASSERT_TRUE(m_view.waitFor(u"update-alert-not-now"_s));
@@ -151,7 +145,7 @@ TEST_F(RootViewTest, ARecommendedUpdateIsOfferedOnceTheSplashHasGone)
 
     m_view.click(u"update-alert-not-now"_s);
     EXPECT_FALSE(AppUpdateStore::shared().isUpdateRecommended());
-    EXPECT_TRUE(runUntil([this] { return !isShown(u"update-alert-not-now"_s); }));
+    EXPECT_TRUE(runUntil([this] { return !m_view.isShown(u"update-alert-not-now"_s); }));
 }
 
 } // namespace

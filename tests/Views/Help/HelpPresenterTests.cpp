@@ -1,8 +1,8 @@
 #include "App/AppRouter.h"
 #include "App/MacAppState.h"
-#include "Services/FeedbackSending.h"
-#include "Services/WhatsNewServicing.h"
+#include "TestSupport/FakeFeedbackSending.h"
 #include "TestSupport/FakeIdeaBoard.h"
+#include "TestSupport/FakeWhatsNewFeed.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/TestSession.h"
@@ -22,19 +22,6 @@ using TestSupport::FakeIdeaBoard;
 
 namespace {
 
-class SilentFeedback final : public FeedbackSending
-{
-public:
-    QCoro::Task<> sendFeedback(QString, FeedbackSource) override { co_return; }
-};
-
-class EmptyFeed final : public WhatsNewServicing
-{
-public:
-    QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool) override { co_return {}; }
-    QCoro::Task<> markSeen(QString) override { co_return; }
-};
-
 // Two windows' presenters, each over a sheet host of its own, and a signed-in help centre.
 class HelpPresenterTest : public ViewTest
 {
@@ -52,12 +39,13 @@ protected:
             return true;
         });
         MacAppState::setShared(m_appState);
-        HelpModels::useServices(std::make_shared<SilentFeedback>(), std::make_shared<EmptyFeed>());
+        HelpModels::useServices(std::make_shared<TestSupport::FakeFeedbackSending>(),
+                                std::make_shared<TestSupport::FakeWhatsNewFeed>());
     }
 
     void TearDown() override
     {
-        m_view.load(u"BackButton"_s);
+        m_view.clear();
         HelpModels::useServices(nullptr, nullptr);
         MacAppState::setShared(nullptr);
         HelpCenter::setShared(nullptr);

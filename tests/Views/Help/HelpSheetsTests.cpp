@@ -1,8 +1,7 @@
 #include "Platform/UserDefaults.h"
-#include "Services/FeedbackSending.h"
-#include "Services/PendingAnswers.h"
 #include "Services/ReviewPromptStore.h"
-#include "Services/WhatsNewServicing.h"
+#include "TestSupport/FakeFeedbackSending.h"
+#include "TestSupport/FakeWhatsNewFeed.h"
 #include "TestSupport/QtPrinters.h"
 #include "ViewModels/Help/FeedbackFormViewModel.h"
 #include "Views/Help/HelpModels.h"
@@ -16,30 +15,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using TestSupport::PendingAnswers;
+using TestSupport::FakeFeedbackSending;
 
 namespace {
-
-class FakeFeedbackSending final : public FeedbackSending
-{
-public:
-    QCoro::Task<> sendFeedback(QString message, FeedbackSource source) override
-    {
-        sent.append(message + u" from "_s + source.rawValue());
-        auto waiting = answers.next();
-        co_await waiting;
-    }
-
-    PendingAnswers<bool> answers;
-    QStringList sent;
-};
-
-class EmptyFeed final : public WhatsNewServicing
-{
-public:
-    QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool) override { co_return {}; }
-    QCoro::Task<> markSeen(QString) override { co_return; }
-};
 
 constexpr QSize sheetSize {520, 560};
 
@@ -57,7 +35,7 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        HelpModels::useServices(m_feedback, std::make_shared<EmptyFeed>());
+        HelpModels::useServices(m_feedback, std::make_shared<TestSupport::FakeWhatsNewFeed>());
     }
     void TearDown() override
     {
@@ -65,11 +43,6 @@ protected:
         ViewTest::TearDown();
     }
 
-    bool isShown(const QString &name) const
-    {
-        const QQuickItem *item = m_view.find(name);
-        return item && item->isVisible();
-    }
     bool sendEnabled() const
     {
         return m_view.find(u"feedback-send"_s)->property("interactive").toBool()
@@ -97,18 +70,19 @@ TEST_F(HelpSheetsTest, TheFeedbackFormSendsWithItsSourceAndThanksAfterwards)
     model->setMessage(QString());
     m_view.type(u"feedback-message"_s, u"Charts are hard to read"_s);
     EXPECT_EQ(model->message(), u"Charts are hard to read"_s);
-    EXPECT_FALSE(isShown(u"feedback-over-limit"_s));
+    EXPECT_FALSE(m_view.isShown(u"feedback-over-limit"_s));
     m_view.click(u"feedback-send"_s);
-    ASSERT_EQ(m_feedback->sent, QStringList({u"Charts are hard to read from settings"_s}));
+    ASSERT_EQ(m_feedback->sent,
+              QList<FakeFeedbackSending::Sent>({{u"Charts are hard to read"_s, u"settings"_s}}));
     m_feedback->answers.fail(0);
     m_view.settle();
-    EXPECT_TRUE(isShown(u"feedback-error"_s));
+    EXPECT_TRUE(m_view.isShown(u"feedback-error"_s));
     screenshotAll(u"FeedbackForm-failed"_s);
 
     m_view.click(u"feedback-send"_s);
     m_feedback->answers.answer(1, true);
     m_view.settle();
-    EXPECT_TRUE(isShown(u"feedback-thanks"_s));
+    EXPECT_TRUE(m_view.isShown(u"feedback-thanks"_s));
     screenshotAll(u"FeedbackForm-thanks"_s);
 }
 
@@ -146,7 +120,8 @@ TEST_F(ReviewPromptSheetTest, NotReallyRecordsTheDeclineBeforeTheFormShows)
 
     m_view.type(u"feedback-message"_s, u"Too many prompts"_s);
     m_view.click(u"feedback-send"_s);
-    EXPECT_EQ(m_feedback->sent, QStringList({u"Too many prompts from review_prompt"_s}));
+    EXPECT_EQ(m_feedback->sent,
+              QList<FakeFeedbackSending::Sent>({{u"Too many prompts"_s, u"review_prompt"_s}}));
 }
 
 TEST_F(ReviewPromptSheetTest, LoveItClosesThePromptWithoutTheForm)
@@ -156,7 +131,7 @@ TEST_F(ReviewPromptSheetTest, LoveItClosesThePromptWithoutTheForm)
     m_view.click(u"review-prompt-love"_s);
     EXPECT_FALSE(m_store->isPresented());
     EXPECT_TRUE(m_store->reviewOwed());
-    EXPECT_FALSE(isShown(u"feedback-form"_s));
+    EXPECT_FALSE(m_view.isShown(u"feedback-form"_s));
 }
 
 } // namespace

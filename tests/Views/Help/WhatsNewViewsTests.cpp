@@ -1,6 +1,5 @@
-#include "Services/PendingAnswers.h"
-#include "Services/WhatsNewServicing.h"
 #include "Services/WhatsNewStore.h"
+#include "TestSupport/FakeWhatsNewFeed.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Help/WhatsNewEntry.h"
@@ -16,23 +15,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using TestSupport::PendingAnswers;
+using TestSupport::FakeWhatsNewFeed;
 
 namespace {
-
-class FakeFeed final : public WhatsNewServicing
-{
-public:
-    QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool) override { return answers.next(); }
-    QCoro::Task<> markSeen(QString id) override
-    {
-        marked.append(id);
-        co_return;
-    }
-
-    PendingAnswers<QList<WhatsNewItem>> answers;
-    QStringList marked;
-};
 
 WhatsNewItem item(const QString &id, const std::optional<QString> &link = std::nullopt)
 {
@@ -96,13 +81,7 @@ protected:
                            viewSize);
     }
 
-    bool isShown(const QString &name) const
-    {
-        const QQuickItem *item = m_view.find(name);
-        return item && item->isVisible();
-    }
-
-    std::shared_ptr<FakeFeed> m_feed = std::make_shared<FakeFeed>();
+    std::shared_ptr<FakeWhatsNewFeed> m_feed = FakeWhatsNewFeed::holding();
     std::shared_ptr<WhatsNewStore> m_store;
     QStringList m_sent;
     QList<QUrl> m_followed;
@@ -138,8 +117,8 @@ TEST_F(WhatsNewViewsTest, AOneItemSheetIsDoneAtOnceWithoutAnIndicator)
 {
     ASSERT_TRUE(loadSheet({item(u"a"_s, u"https://orvanta.example/rollover"_s)}));
     EXPECT_EQ(m_view.text(u"whats-new-sheet-button"_s), u"Done"_s);
-    EXPECT_FALSE(isShown(u"whats-new-page-indicator"_s));
-    EXPECT_TRUE(isShown(u"whats-new-cta"_s));
+    EXPECT_FALSE(m_view.isShown(u"whats-new-page-indicator"_s));
+    EXPECT_TRUE(m_view.isShown(u"whats-new-cta"_s));
     EXPECT_EQ(m_sent, QStringList({u"whats_new_viewed slug-a"_s}));
     screenshotAll(u"WhatsNewSheet-single"_s);
 }
@@ -148,8 +127,8 @@ TEST_F(WhatsNewViewsTest, AnEmptySheetMarksNothingAndOnlyOffersDone)
 {
     ASSERT_TRUE(loadSheet({}));
     EXPECT_EQ(m_view.text(u"whats-new-sheet-button"_s), u"Done"_s);
-    EXPECT_FALSE(isShown(u"whats-new-page-indicator"_s));
-    EXPECT_FALSE(isShown(u"whats-new-cta"_s));
+    EXPECT_FALSE(m_view.isShown(u"whats-new-page-indicator"_s));
+    EXPECT_FALSE(m_view.isShown(u"whats-new-cta"_s));
     EXPECT_TRUE(m_sent.isEmpty());
 }
 
@@ -177,7 +156,7 @@ TEST_F(WhatsNewViewsTest, ACallToActionShowsOnlyWithALabelAndALink)
                     ? QVariantMap {{u"items"_s, entries({raw})}}
                     : QVariantMap {{u"entry"_s, QVariant::fromValue(WhatsNewEntry(raw))}};
             ASSERT_TRUE(m_view.load(type, filling(properties), viewSize));
-            EXPECT_FALSE(isShown(u"whats-new-cta"_s));
+            EXPECT_FALSE(m_view.isShown(u"whats-new-cta"_s));
         }
     }
 }
@@ -241,7 +220,7 @@ protected:
                                  filling({{u"model"_s, QVariant::fromValue(m_model)}}), viewSize);
     }
 
-    std::shared_ptr<FakeFeed> m_listFeed = std::make_shared<FakeFeed>();
+    std::shared_ptr<FakeWhatsNewFeed> m_listFeed = FakeWhatsNewFeed::holding();
     // The window's, so that it outlives the view bound to it.
     WhatsNewListViewModel *m_model = new WhatsNewListViewModel(m_listFeed, &m_view.window());
 };
@@ -250,19 +229,19 @@ TEST_F(WhatsNewListViewTest, FollowsTheStatesOfItsModel)
 {
     ASSERT_TRUE(loadList());
     ASSERT_EQ(m_listFeed->answers.count(), 1);
-    EXPECT_TRUE(isShown(u"whats-new-loading"_s));
+    EXPECT_TRUE(m_view.isShown(u"whats-new-loading"_s));
 
     m_listFeed->answers.fail(0);
     m_view.settle();
-    EXPECT_TRUE(isShown(u"whats-new-failed"_s));
-    EXPECT_FALSE(isShown(u"whats-new-loading"_s));
+    EXPECT_TRUE(m_view.isShown(u"whats-new-failed"_s));
+    EXPECT_FALSE(m_view.isShown(u"whats-new-loading"_s));
     screenshotAll(u"WhatsNewList-failed"_s);
 
     m_view.click(u"whats-new-retry"_s);
     ASSERT_EQ(m_listFeed->answers.count(), 2);
     m_listFeed->answers.answer(1, {});
     m_view.settle();
-    EXPECT_TRUE(isShown(u"whats-new-empty"_s));
+    EXPECT_TRUE(m_view.isShown(u"whats-new-empty"_s));
     EXPECT_FALSE(m_view.find(u"whats-new-empty"_s)
                          ->findChild<QQuickItem *>(u"whats-new-retry"_s)
                          ->isVisible());
@@ -274,7 +253,7 @@ TEST_F(WhatsNewListViewTest, ARowPushesItsDetailAndComingBackReloads)
     ASSERT_TRUE(loadList());
     m_listFeed->answers.answer(0, {item(u"a"_s, u"https://orvanta.example"_s), item(u"b"_s)});
     m_view.settle();
-    EXPECT_TRUE(isShown(u"whats-new-rows"_s));
+    EXPECT_TRUE(m_view.isShown(u"whats-new-rows"_s));
     EXPECT_EQ(m_view.text(u"whats-new-row-title"_s), u"Budgets that roll over a"_s);
     screenshotAll(u"WhatsNewList-loaded"_s);
 
@@ -287,7 +266,7 @@ TEST_F(WhatsNewListViewTest, ARowPushesItsDetailAndComingBackReloads)
     m_view.click(detail->findChild<QQuickItem *>(u"pushed-bar-back"_s));
     EXPECT_TRUE(TestSupport::runUntil([&] { return m_listFeed->answers.count() == 2; }))
             << "the list loads again when it comes back";
-    EXPECT_TRUE(isShown(u"whats-new-loading"_s));
+    EXPECT_TRUE(m_view.isShown(u"whats-new-loading"_s));
 }
 
 } // namespace

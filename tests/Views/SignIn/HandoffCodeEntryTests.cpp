@@ -8,7 +8,6 @@
 #include "TestSupport/RunTask.h"
 
 #include <QQuickItem>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -36,14 +35,9 @@ protected:
     }
     void TearDown() override
     {
-        m_view.loadSource("import QtQuick\nItem {}\n");
+        m_view.clear();
         HandoffRedeemer::setShared(nullptr);
         ViewTest::TearDown();
-    }
-    bool isShown(const QString &name) const
-    {
-        const QQuickItem *item = m_view.find(name);
-        return item && item->isVisible();
     }
     // Waits until what the entry shows has finished giving way to what it shows now.
     void waitUntilStill()
@@ -63,18 +57,18 @@ TEST_F(HandoffCodeEntryTest, ReturnSavesAWellFormedCodeAndOnlyTheBannerStays)
     m_view.click(u"handoff-prompt"_s);
     EXPECT_TRUE(m_entry->property("isOpen").toBool());
     waitUntilStill();
-    EXPECT_FALSE(isShown(u"handoff-prompt"_s));
+    EXPECT_FALSE(m_view.isShown(u"handoff-prompt"_s));
     m_view.type(u"handoff-code"_s, u"x7kq2l"_s);
     screenshotAll(u"HandoffCodeEntry-open"_s);
 
-    QTest::keyClick(&m_view.window(), Qt::Key_Return);
+    m_view.pressReturn();
     waitUntilStill();
     EXPECT_EQ(UserDefaults::standard()->string(u"pendingHandoffCode"_s),
               std::optional(u"X7KQ21"_s));
     EXPECT_FALSE(UserDefaults::standard()->contains(u"pendingHandoffAttempts"_s));
-    EXPECT_TRUE(isShown(u"handoff-saved"_s));
-    EXPECT_FALSE(isShown(u"handoff-code"_s));
-    EXPECT_FALSE(isShown(u"handoff-prompt"_s));
+    EXPECT_TRUE(m_view.isShown(u"handoff-saved"_s));
+    EXPECT_FALSE(m_view.isShown(u"handoff-code"_s));
+    EXPECT_FALSE(m_view.isShown(u"handoff-prompt"_s));
     EXPECT_EQ(m_view.accessibleName(u"handoff-saved"_s),
               u"Code saved. We will use it when you sign in."_s);
     screenshotAll(u"HandoffCodeEntry-saved"_s);

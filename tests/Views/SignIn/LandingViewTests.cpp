@@ -49,8 +49,8 @@ protected:
 TEST_F(LandingViewTest, TheButtonsOpenTheirScreensAndTheAppleButtonSignsUp)
 {
     ASSERT_TRUE(load(820));
-    EXPECT_TRUE(isShown(u"landing-hero"_s));
-    EXPECT_TRUE(isShown(u"landing-claims"_s));
+    EXPECT_TRUE(m_view.isShown(u"landing-hero"_s));
+    EXPECT_TRUE(m_view.isShown(u"landing-claims"_s));
     EXPECT_TRUE(m_view.text(u"landing-consent"_s).contains(u"By tapping Sign in with Apple"_s));
     screenshotAll(u"LandingView"_s);
 
@@ -77,23 +77,23 @@ TEST_F(LandingViewTest, TheOpenCodeEntryMovesTheProductAsideOnlyOnAShortWindow)
         SCOPED_TRACE(row.height);
         QQuickItem *view = load(row.height);
         ASSERT_TRUE(view);
-        EXPECT_TRUE(isShown(u"landing-hero"_s));
+        EXPECT_TRUE(m_view.isShown(u"landing-hero"_s));
         clickAndWait(u"handoff-prompt"_s);
         EXPECT_TRUE(view->property("isEnteringCode").toBool());
-        EXPECT_EQ(isShown(u"landing-hero"_s), !row.compact);
-        EXPECT_EQ(isShown(u"landing-claims"_s), !row.compact);
+        EXPECT_EQ(m_view.isShown(u"landing-hero"_s), !row.compact);
+        EXPECT_EQ(m_view.isShown(u"landing-claims"_s), !row.compact);
         if (row.compact) {
             screenshotAll(u"LandingView-entering-code"_s);
             // Resizing across the line with the entry open switches the layout both ways.
             view->setHeight(700);
             waitUntilStill();
-            EXPECT_TRUE(isShown(u"landing-hero"_s));
+            EXPECT_TRUE(m_view.isShown(u"landing-hero"_s));
             view->setHeight(699);
             waitUntilStill();
-            EXPECT_FALSE(isShown(u"landing-hero"_s));
+            EXPECT_FALSE(m_view.isShown(u"landing-hero"_s));
         }
         clickAndWait(u"handoff-not-now"_s);
-        EXPECT_TRUE(isShown(u"landing-hero"_s));
+        EXPECT_TRUE(m_view.isShown(u"landing-hero"_s));
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(LandingViewTest, AValidCodeIsKeptForAfterTheSignInAndAnInvalidOneIsExplai
     screenshotAll(u"LandingView-invalid-code"_s);
 
     m_view.type(u"handoff-code"_s, u"x"_s);
-    EXPECT_FALSE(isShown(u"text-field-error"_s));
+    EXPECT_FALSE(m_view.isShown(u"text-field-error"_s));
     waitUntilStill();
     clickAndWait(u"handoff-not-now"_s);
     clickAndWait(u"handoff-prompt"_s);
@@ -117,8 +117,8 @@ TEST_F(LandingViewTest, AValidCodeIsKeptForAfterTheSignInAndAnInvalidOneIsExplai
 
     m_view.type(u"handoff-code"_s, u" 7kq2ol "_s);
     clickAndWait(u"handoff-save"_s);
-    EXPECT_TRUE(isShown(u"handoff-saved"_s));
-    EXPECT_FALSE(isShown(u"handoff-prompt"_s));
+    EXPECT_TRUE(m_view.isShown(u"handoff-saved"_s));
+    EXPECT_FALSE(m_view.isShown(u"handoff-prompt"_s));
     EXPECT_EQ(UserDefaults::standard()->string(u"pendingHandoffCode"_s),
               std::optional(u"7KQ201"_s));
 }

@@ -7,7 +7,6 @@
 #include "TestSupport/RunTask.h"
 
 #include <QQuickItem>
-#include <QTest>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -42,8 +41,8 @@ TEST_F(LoginViewTest, TheAddressHasTheFocusAndTheScreenReadsInTheChosenLanguage)
 {
     EXPECT_TRUE(m_view.find(u"login-email"_s)->hasActiveFocus());
     EXPECT_EQ(m_view.text(u"sign-in-title"_s), u"Welcome back."_s);
-    EXPECT_FALSE(isShown(u"login-error"_s));
-    EXPECT_FALSE(isShown(u"login-notice"_s));
+    EXPECT_FALSE(m_view.isShown(u"login-error"_s));
+    EXPECT_FALSE(m_view.isShown(u"login-notice"_s));
     screenshotAll(u"LoginView"_s);
 }
 
@@ -64,7 +63,7 @@ TEST_F(LoginViewTest, AnAccountThatNeedsTheEmailedCodeOpensTheCodeScreen)
     m_model->setEmail(QString::fromLatin1(SignInOverFake::codeAccount));
     m_model->setPassword(QString::fromLatin1(SignInOverFake::accountPassword));
     m_view.type(u"login-password"_s, QString());
-    pressReturn();
+    m_view.pressReturn();
 
     ASSERT_TRUE(TestSupport::runUntil([&] { return !m_router.path.isEmpty(); }));
     ASSERT_EQ(m_router.path.size(), 1);
@@ -94,7 +93,7 @@ TEST_F(LoginViewTest, ReturnSignsInOnlyWithBothFieldsFilledAndBlanksSendNothing)
         m_model->setEmail(row.email);
         m_model->setPassword(row.password);
         m_view.find(u"login-email"_s)->forceActiveFocus();
-        pressReturn();
+        m_view.pressReturn();
         EXPECT_EQ(m_model->errorText(), row.error);
         EXPECT_EQ(m_model->password(), row.password);
     }
@@ -103,7 +102,7 @@ TEST_F(LoginViewTest, ReturnSignsInOnlyWithBothFieldsFilledAndBlanksSendNothing)
     // The button itself always runs the check.
     m_model->setPassword({});
     m_view.click(u"login-sign-in"_s);
-    EXPECT_TRUE(isShown(u"login-error"_s));
+    EXPECT_TRUE(m_view.isShown(u"login-error"_s));
     EXPECT_EQ(m_model->errorText(), u"Please fill in all fields."_s);
     EXPECT_EQ(signInsSent(), 0u);
 }
@@ -119,7 +118,7 @@ TEST_F(LoginViewTest, ARefusalShowsTheServicesSentenceAsPlainTextAndKeepsTheFiel
     ASSERT_TRUE(TestSupport::runUntil([&] { return !m_model->errorText().isEmpty(); }));
     m_view.settle();
 
-    EXPECT_TRUE(isShown(u"login-error"_s));
+    EXPECT_TRUE(m_view.isShown(u"login-error"_s));
     EXPECT_EQ(m_model->errorText(), u"<b>Incorrect</b> e-mail or password."_s);
     // Sent exactly as typed.
     const auto sent = m_over->lastRequest(loginPath).jsonBody();
@@ -136,23 +135,23 @@ TEST_F(LoginViewTest, ANoticeStaysThroughABlankAttemptAndGoesWithOneThatIsSent)
     m_model->setVerificationCode(u"246810"_s);
     TestSupport::runTask(m_model->verifyEmail());
     m_view.settle();
-    ASSERT_TRUE(isShown(u"login-notice"_s));
+    ASSERT_TRUE(m_view.isShown(u"login-notice"_s));
     const QString notice = m_model->noticeText();
     EXPECT_EQ(notice, u"Email verified. Sign in to finish setting up."_s);
     waitUntilStill(u"login-notice"_s);
     screenshotAll(u"LoginView-notice"_s);
 
     m_view.click(u"login-sign-in"_s);
-    EXPECT_TRUE(isShown(u"login-notice"_s));
-    EXPECT_TRUE(isShown(u"login-error"_s));
+    EXPECT_TRUE(m_view.isShown(u"login-notice"_s));
+    EXPECT_TRUE(m_view.isShown(u"login-error"_s));
 
     m_model->setEmail(QString::fromLatin1(SignInOverFake::lockedAccount));
     m_model->setPassword(QString::fromLatin1(SignInOverFake::accountPassword));
     m_view.click(u"login-sign-in"_s);
     ASSERT_TRUE(TestSupport::runUntil([&] { return !m_model->isLoading(); }));
     waitUntilStill(u"login-notice"_s);
-    EXPECT_FALSE(isShown(u"login-notice"_s));
-    EXPECT_TRUE(isShown(u"login-error"_s));
+    EXPECT_FALSE(m_view.isShown(u"login-notice"_s));
+    EXPECT_TRUE(m_view.isShown(u"login-error"_s));
 }
 
 TEST_F(LoginViewTest, TheLinksOpenTheirScreensAndBackKeepsWhatWasTyped)
@@ -214,8 +213,8 @@ TEST_F(SignInFlowTest, OnlyTheScreenOnTopAnswersReturnAndGoingBackKeepsWhatWasTy
     // Every field of the sign-up screen below is filled, yet Return is the sign-in's.
     m_view.click(u"sign-up-sign-in"_s);
     ASSERT_TRUE(showsOnTop(u"login-view"_s));
-    QTest::keyClick(&m_view.window(), Qt::Key_Return);
-    ASSERT_TRUE(TestSupport::runUntil([&] { return isShown(u"login-error"_s); }));
+    m_view.pressReturn();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_view.isShown(u"login-error"_s); }));
     EXPECT_EQ(m_over->fake.requestCount("POST", loginPath), 1u);
     EXPECT_EQ(m_over->fake.requestCount("POST", "accounts/signup/"), 0u);
 }

@@ -7,7 +7,6 @@
 #include "TestSupport/RunTask.h"
 
 #include <QQuickItem>
-#include <QTest>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -72,9 +71,9 @@ TEST_F(PasswordResetViewTest, AnAddressTypedEarlierIsInTheFocusedFieldOfTheForm)
     EXPECT_EQ(m_view.text(u"password-reset-email"_s), u"maya@orvanta.example"_s);
     EXPECT_TRUE(m_view.find(u"password-reset-email"_s)->hasActiveFocus());
     EXPECT_EQ(m_view.text(u"sign-in-title"_s), u"Reset your\npassword."_s);
-    EXPECT_TRUE(isShown(u"password-reset-form"_s));
-    EXPECT_FALSE(isShown(u"password-reset-sent"_s));
-    EXPECT_FALSE(isShown(u"password-reset-error"_s));
+    EXPECT_TRUE(m_view.isShown(u"password-reset-form"_s));
+    EXPECT_FALSE(m_view.isShown(u"password-reset-sent"_s));
+    EXPECT_FALSE(m_view.isShown(u"password-reset-error"_s));
     screenshotAll(u"PasswordResetView"_s);
 
     m_model->requireFilled({QString()});
@@ -101,9 +100,9 @@ TEST_F(PasswordResetViewTest, ReturnSendsOnlyWithAnAddressAndBlanksSendNothing)
         m_model->clearScreenMessages();
         m_model->setEmail(row.email);
         m_view.find(u"password-reset-email"_s)->forceActiveFocus();
-        pressReturn();
+        m_view.pressReturn();
         EXPECT_EQ(m_model->errorText(), row.error);
-        EXPECT_TRUE(isShown(u"password-reset-error"_s));
+        EXPECT_TRUE(m_view.isShown(u"password-reset-error"_s));
     }
     m_view.click(u"password-reset-send"_s);
     EXPECT_EQ(m_model->errorText(), u"Please fill in all fields."_s);
@@ -115,20 +114,20 @@ TEST_F(PasswordResetViewTest, TheAddressGoesAsTypedAndTheConfirmationNamesItVerb
     ASSERT_TRUE(loadScreen(u"PasswordResetView"_s, screenSize));
     m_view.type(u"password-reset-email"_s, u" <b>Maya</b>@orvanta.example "_s);
     m_over->holdNext(resetPath, Fake::Answer {204, {}, std::nullopt});
-    pressReturn();
+    m_view.pressReturn();
 
     // While it runs the button is busy and Return in the field sends nothing more.
     EXPECT_TRUE(m_model->isLoading());
     EXPECT_FALSE(isInteractive(u"password-reset-send"_s));
-    pressReturn();
+    m_view.pressReturn();
     m_over->releaseHeld();
     ASSERT_TRUE(runUntil([&] { return m_model->passwordResetSent(); }));
     m_view.settle();
 
     EXPECT_EQ(sent(resetPath), 1u);
     EXPECT_EQ(lastBody(resetPath), (nlohmann::json {{"email", " <b>Maya</b>@orvanta.example "}}));
-    EXPECT_FALSE(isShown(u"password-reset-form"_s));
-    EXPECT_TRUE(isShown(u"password-reset-sent"_s));
+    EXPECT_FALSE(m_view.isShown(u"password-reset-form"_s));
+    EXPECT_TRUE(m_view.isShown(u"password-reset-sent"_s));
     EXPECT_EQ(m_view.find(u"password-reset-sent-header"_s)->property("title").toString(),
               u"Link sent."_s);
     const QString message = m_view.text(u"password-reset-sent-message"_s);
@@ -152,8 +151,8 @@ TEST_F(PasswordResetViewTest, ARefusalShowsTheServicesSentenceAndTheNextRequestC
     m_view.settle();
 
     EXPECT_EQ(m_model->errorText(), u"<i>Too many</i> reset requests."_s);
-    EXPECT_TRUE(isShown(u"password-reset-error"_s));
-    EXPECT_TRUE(isShown(u"password-reset-form"_s));
+    EXPECT_TRUE(m_view.isShown(u"password-reset-error"_s));
+    EXPECT_TRUE(m_view.isShown(u"password-reset-form"_s));
     EXPECT_EQ(m_model->email(), u"maya@orvanta.example"_s);
     EXPECT_TRUE(isInteractive(u"password-reset-send"_s));
 
@@ -161,7 +160,7 @@ TEST_F(PasswordResetViewTest, ARefusalShowsTheServicesSentenceAndTheNextRequestC
     m_over->holdNext(resetPath, Fake::Answer {204, {}, std::nullopt});
     m_view.click(u"password-reset-send"_s);
     EXPECT_TRUE(m_model->errorText().isEmpty());
-    EXPECT_TRUE(runUntil([&] { return !isShown(u"password-reset-error"_s); }));
+    EXPECT_TRUE(runUntil([&] { return !m_view.isShown(u"password-reset-error"_s); }));
     EXPECT_TRUE(m_model->isLoading());
     m_over->releaseHeld();
     ASSERT_TRUE(runUntil([&] { return m_model->passwordResetSent(); }));
@@ -187,7 +186,7 @@ TEST_F(NewPasswordViewTest, TheFocusedFieldIsHiddenAndTheCodeIsNeverShown)
     QQuickItem *input = m_view.find(u"secure-field-input"_s);
     EXPECT_TRUE(input->hasActiveFocus());
     EXPECT_EQ(input->property("echoMode").toInt(), 2) << "TextInput.Password";
-    EXPECT_FALSE(isShown(u"new-password-error"_s));
+    EXPECT_FALSE(m_view.isShown(u"new-password-error"_s));
     screenshotAll(u"NewPasswordView"_s);
 
     m_model->requireFilled({QString()});
@@ -205,7 +204,7 @@ TEST_F(NewPasswordViewTest, ReturnSetsOnlyWithAPasswordWhichGoesAsTyped)
         m_model->clearScreenMessages();
         m_model->setPassword(blank);
         m_view.find(u"secure-field-input"_s)->forceActiveFocus();
-        pressReturn();
+        m_view.pressReturn();
         EXPECT_EQ(m_model->errorText(), u"Please fill in all fields."_s);
     }
     EXPECT_EQ(sent(confirmPath), 0u);
@@ -215,7 +214,7 @@ TEST_F(NewPasswordViewTest, ReturnSetsOnlyWithAPasswordWhichGoesAsTyped)
     EXPECT_EQ(m_model->password(), u" n3w pass "_s);
     // The focus elsewhere: the screen's Return still sets it.
     m_view.find(u"new-password-set"_s)->forceActiveFocus();
-    pressReturn();
+    m_view.pressReturn();
     ASSERT_TRUE(runUntil([&] { return !m_router.path.isEmpty(); }));
 
     EXPECT_EQ(sent(confirmPath), 1u);
@@ -235,7 +234,7 @@ TEST_F(NewPasswordViewTest, ARefusalKeepsThePasswordAndTheNextTryClearsTheOldSen
     m_view.settle();
 
     EXPECT_EQ(m_model->errorText(), u"That reset link has expired. Ask for a new one."_s);
-    EXPECT_TRUE(isShown(u"new-password-error"_s));
+    EXPECT_TRUE(m_view.isShown(u"new-password-error"_s));
     EXPECT_EQ(m_model->password(), u"n3w pass"_s);
     EXPECT_TRUE(m_router.path.isEmpty());
     EXPECT_TRUE(isInteractive(u"new-password-set"_s));
@@ -243,7 +242,7 @@ TEST_F(NewPasswordViewTest, ARefusalKeepsThePasswordAndTheNextTryClearsTheOldSen
     m_over->holdNext(confirmPath, Fake::Answer::json({{"detail", "Still expired."}}, 400));
     m_view.click(u"new-password-set"_s);
     EXPECT_TRUE(m_model->errorText().isEmpty());
-    EXPECT_TRUE(runUntil([&] { return !isShown(u"new-password-error"_s); }));
+    EXPECT_TRUE(runUntil([&] { return !m_view.isShown(u"new-password-error"_s); }));
     EXPECT_FALSE(isInteractive(u"new-password-set"_s));
     m_over->releaseHeld();
     ASSERT_TRUE(runUntil([&] { return m_model->errorText() == u"Still expired."_s; }));
@@ -259,7 +258,7 @@ TEST_F(NewPasswordViewTest, LeavingDropsThePasswordAndRequestANewOneOpensTheRese
     m_view.click(u"new-password-request-new"_s);
     EXPECT_EQ(m_router.path, QList<AuthRoute> {AuthRoute::of(AuthRoute::passwordReset)});
     EXPECT_EQ(sent(confirmPath), 0u);
-    m_view.loadSource("import QtQuick\nItem {}\n");
+    m_view.clear();
     EXPECT_TRUE(m_model->password().isEmpty());
 }
 
@@ -277,9 +276,9 @@ TEST_F(PasswordResetFlowTest, FromForgottenPasswordThroughTheLinkBackToSignIn)
     m_view.click(u"login-forgot-password"_s);
     ASSERT_TRUE(showsOnTop(u"password-reset-view"_s));
     EXPECT_EQ(m_view.text(u"password-reset-email"_s), u"maya@orvanta.example"_s);
-    QTest::keyClick(&m_view.window(), Qt::Key_Return);
+    m_view.pressReturn();
     ASSERT_TRUE(runUntil([&] { return m_over->fake.requestCount("POST", resetPath) == 1; }));
-    ASSERT_TRUE(runUntil([&] { return isShown(u"password-reset-sent"_s); }));
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"password-reset-sent"_s); }));
 
     m_appRouter->handleIncomingURL(QUrl(u"lumbry://reset-password?code=553190"_s));
     ASSERT_TRUE(showsOnTop(u"new-password-view"_s));

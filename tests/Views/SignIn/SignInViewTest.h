@@ -22,7 +22,6 @@
 
 #include <QList>
 #include <QQuickItem>
-#include <QTest>
 #include <QUrlQuery>
 #include <QVariant>
 
@@ -67,7 +66,7 @@ protected:
     void TearDown() override
     {
         // The screen goes first: its buttons end their attempts with the fakes still here.
-        m_view.loadSource("import QtQuick\nItem {}\n");
+        m_view.clear();
         PasskeySignIn::setMakeParts(nullptr);
         WebSignInSession::setMakeSession(nullptr);
         ViewTest::TearDown();
@@ -87,17 +86,6 @@ protected:
     QVariantMap withModel() const
     {
         return {{QStringLiteral("authViewModel"), QVariant::fromValue<QObject *>(m_model.get())}};
-    }
-
-    bool isShown(const QString &name) const
-    {
-        const QQuickItem *item = m_view.find(name);
-        return item && item->isVisible();
-    }
-    void pressReturn()
-    {
-        QTest::keyClick(&m_view.window(), Qt::Key_Return);
-        m_view.settle();
     }
 
     // The state the waiting browser attempt sent to the page.
@@ -140,7 +128,7 @@ protected:
 
     void TearDown() override
     {
-        m_view.loadSource("import QtQuick\nItem {}\n");
+        m_view.clear();
         AppRouter::setShared(nullptr);
         m_appRouter.reset();
         APIClient::setShared(nullptr);

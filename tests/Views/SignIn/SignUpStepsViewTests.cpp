@@ -18,7 +18,6 @@
 #include "ViewModels/SignIn/LoginCodeScreen.h"
 
 #include <QQuickItem>
-#include <QTest>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -95,12 +94,6 @@ protected:
         const QQuickItem *banner = m_view.find(name);
         return banner && !banner->isVisible();
     }
-    void pressReturn()
-    {
-        QTest::keyClick(&m_view.window(), Qt::Key_Return);
-        m_view.settle();
-    }
-
     std::unique_ptr<SignInOverFake> m_over;
     TestSupport::RecordingAppRouting m_router;
     TestSupport::RecordingAnalyticsClient::Installation m_analytics;
@@ -192,14 +185,14 @@ TEST_F(SignUpStepsViewTest, SignUpSendsTheFormAndOpensTheVerifyScreen)
     ASSERT_TRUE(loadScreen(u"SignUpView"_s, {}));
     screenshotAll(u"sign-up"_s);
 
-    pressReturn();
+    m_view.pressReturn();
     EXPECT_EQ(m_model->errorText(), QString()) << "no Return while a field is empty";
     m_view.type(u"sign-up-first-name"_s, u"Alex"_s);
     m_view.type(u"sign-up-last-name"_s, u"Example"_s);
     m_view.type(u"sign-up-email"_s, u"new@orvanta.example"_s);
     m_view.type(u"sign-up-password"_s, u" short "_s);
     EXPECT_EQ(m_model->password(), u" short "_s);
-    pressReturn();
+    m_view.pressReturn();
     ASSERT_TRUE(runUntil([this] { return !m_router.path.isEmpty(); }));
     EXPECT_EQ(m_router.path, QList {AuthRoute::verifyEmailFor(u"new@orvanta.example"_s)});
     EXPECT_EQ(m_over->lastRequest("accounts/signup/").jsonBody()["password"], " short ");
@@ -288,10 +281,7 @@ TEST_F(SignUpStepsViewTest, VerifyEmailCancelForgetsTheStepAndGoesBack)
     PendingAuthStore::save({PendingAuthStep::VerifyEmail {u"new@orvanta.example"_s}});
     ASSERT_TRUE(loadScreen(u"VerifyEmailView"_s,
                            {{u"email"_s, u"new@orvanta.example"_s}, {u"cooldownSeconds"_s, 30}}));
-    int viewed = 0;
-    for (const auto &capture : m_analytics.client().captures)
-        viewed += capture.event == u"verify_email_viewed"_s ? 1 : 0;
-    EXPECT_EQ(viewed, 1);
+    EXPECT_EQ(m_analytics.client().events().count(u"verify_email_viewed"_s), 1);
     m_model->requireFilled({QString()});
     ASSERT_TRUE(runUntil([this] { return bannerShown(u"verify-email-error"_s); }));
     screenshotAll(u"verify-email-refused"_s);
