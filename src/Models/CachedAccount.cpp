@@ -1,8 +1,8 @@
 #include "Models/CachedAccount.h"
 
 #include "Models/BankAccount.h"
-#include "Models/CacheReading.h"
 #include "Models/CapitalisedWords.h"
+#include "Platform/WireNumber.h"
 
 #include <algorithm>
 #include <array>
@@ -31,9 +31,10 @@ CachedAccount::CachedAccount(const BankAccount &account, qint64 index)
     , accountName(account.accountName)
     , maskedNumber(account.maskedNumber.value_or(QString()))
     , accountType(account.accountType)
-    , balance(account.balance ? CacheReading::number(*account.balance) : std::nullopt)
-    , availableBalance(account.availableBalance ? CacheReading::number(*account.availableBalance)
-                                                : std::nullopt)
+    , balance(account.balance ? WireNumber::parseDouble(*account.balance) : std::nullopt)
+    , availableBalance(account.availableBalance
+                               ? WireNumber::parseDouble(*account.availableBalance)
+                               : std::nullopt)
     , currency(account.currency)
     , originalBalance(account.originalBalance)
     , originalCurrency(account.originalCurrency)

@@ -30,8 +30,8 @@ struct CachedAccount
 
     CachedAccount() = default;
     // The row of the account at `index` in the list being cached, built now: absent texts become
-    // empty; the balance texts are read with CacheReading::number (none when absent or not a
-    // number).
+    // empty; the balance texts are read with WireNumber::parseDouble (none when absent or not a
+    // number, "nan" and "inf" included).
     CachedAccount(const BankAccount &account, qint64 index);
 
     // The display name of the type: "Transaction", "Savings", "Credit Card", "Loan" and

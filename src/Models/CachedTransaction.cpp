@@ -2,6 +2,7 @@
 
 #include "Models/CacheReading.h"
 #include "Models/Transaction.h"
+#include "Platform/WireNumber.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ QString categoryOf(const Transaction &transaction)
 CachedTransaction::CachedTransaction(const Transaction &transaction, qint64 index)
     : id(transaction.id)
     , accountId(transaction.accountId.value_or(QString()))
-    , amount(std::fabs(CacheReading::number(transaction.amount).value_or(0)))
+    , amount(std::fabs(WireNumber::parseDouble(transaction.amount).value_or(0)))
     , isDebit(transaction.transactionType == u"debit"_s)
     , transactionDescription(transaction.description.value_or(QString()))
     , merchantName(

@@ -1,10 +1,11 @@
 #include "Models/LocalCache.h"
 
-#include "Models/CacheReading.h"
+#include "Platform/Logging.h"
 #include "Platform/PrivateFiles.h"
 #include "Platform/SharedInstance.h"
 #include "Platform/Sqlite.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/WireNumber.h"
 #include "Services/ErrorReporter.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,6 @@
 
 #include <array>
 #include <atomic>
-#include <charconv>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -31,8 +31,8 @@ constexpr qint64 recentTransactionCount = 4;
 // Migration n takes a database of schema version n (0: a new, empty file) to version n + 1, and
 // records the version it makes. Released steps never change; a new schema is a new step.
 //
-// Figures are kept as their shortest round-trip text: SQLite has no NaN (it stores one as NULL),
-// and a figure read the way the cache reads the service's texts may be one.
+// Figures are kept as their shortest round-trip text in the wire's form, and read back by the
+// wire's rules.
 constexpr std::array migrations {
         R"sql(
         CREATE TABLE cached_account(
@@ -94,23 +94,42 @@ constexpr auto selectTransactionSql
           "merchantName, category, categoryLabel, isIncome, currency, position, "
           "originalCategory, isRecategorised, cachedAt FROM cached_transaction WHERE id = ?1";
 
-QString figureText(double figure)
-{
-    std::array<char, 32> text {};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), figure);
-    return QString::fromLatin1(text.data(), written.ptr - text.data());
-}
-
-std::optional<double> figureAt(const Sqlite::StatementUse &use, int column)
-{
-    const auto text = use.optionalText(column);
-    return text ? CacheReading::number(*text) : std::nullopt;
-}
-
 std::optional<QString> optionalFigureText(const std::optional<double> &figure)
 {
-    return figure ? std::optional(figureText(*figure)) : std::nullopt;
+    return figure ? std::optional(WireNumber::formatDouble(*figure)) : std::nullopt;
 }
+
+// The figures of one stored row. The cache writes only finite numbers, so a text that does not
+// read (a damaged file, or "nan" and "inf" kept by a version that read figures as the C library
+// does) makes the row unreadable: better no row than one that shows NaN, or 0 for an amount.
+class StoredFigures
+{
+public:
+    explicit StoredFigures(const Sqlite::StatementUse &use)
+        : m_use(use)
+    { }
+
+    double figure(int column) { return read(m_use.text(column)).value_or(0); }
+    // None for NULL.
+    std::optional<double> optionalFigure(int column)
+    {
+        const std::optional<QString> text = m_use.optionalText(column);
+        return text ? read(*text) : std::nullopt;
+    }
+
+    bool allRead() const { return m_allRead; }
+
+private:
+    std::optional<double> read(const QString &text)
+    {
+        const std::optional<double> figure = WireNumber::parseDouble(text);
+        m_allRead = m_allRead && figure.has_value();
+        return figure;
+    }
+
+    const Sqlite::StatementUse &m_use;
+    bool m_allRead = true;
+};
 
 qint64 storedMoment(const QDateTime &moment)
 {
@@ -139,23 +158,25 @@ void bindRow(const Sqlite::StatementUse &use, const CachedAccount &account)
     use.bind(13, storedMoment(account.cachedAt));
 }
 
-CachedAccount accountAt(const Sqlite::StatementUse &use)
+// None when the row is unreadable.
+std::optional<CachedAccount> accountAt(const Sqlite::StatementUse &use)
 {
+    StoredFigures figures(use);
     CachedAccount account;
     account.id = use.text(0);
     account.institutionName = use.text(1);
     account.accountName = use.text(2);
     account.maskedNumber = use.text(3);
     account.accountType = use.text(4);
-    account.balance = figureAt(use, 5);
-    account.availableBalance = figureAt(use, 6);
+    account.balance = figures.optionalFigure(5);
+    account.availableBalance = figures.optionalFigure(6);
     account.currency = use.text(7);
     account.originalBalance = use.optionalText(8);
     account.originalCurrency = use.optionalText(9);
     account.isActive = use.integer(10) != 0;
     account.position = use.integer(11);
     account.cachedAt = momentAt(use, 12);
-    return account;
+    return figures.allRead() ? std::optional(account) : std::nullopt;
 }
 
 void bindRow(const Sqlite::StatementUse &use, const CachedTransaction &transaction)
@@ -163,7 +184,7 @@ void bindRow(const Sqlite::StatementUse &use, const CachedTransaction &transacti
     use.bind(1, transaction.id);
     use.bind(2, transaction.accountId);
     use.bind(3, storedMoment(transaction.transactionDate));
-    use.bind(4, figureText(transaction.amount));
+    use.bind(4, WireNumber::formatDouble(transaction.amount));
     use.bind(5, qint64(transaction.isDebit));
     use.bind(6, transaction.transactionDescription);
     use.bind(7, transaction.merchantName);
@@ -180,13 +201,15 @@ void bindRow(const Sqlite::StatementUse &use, const CachedTransaction &transacti
     use.bind(15, storedMoment(transaction.cachedAt));
 }
 
-CachedTransaction transactionAt(const Sqlite::StatementUse &use)
+// None when the row is unreadable.
+std::optional<CachedTransaction> transactionAt(const Sqlite::StatementUse &use)
 {
+    StoredFigures figures(use);
     CachedTransaction transaction;
     transaction.id = use.text(0);
     transaction.accountId = use.text(1);
     transaction.transactionDate = momentAt(use, 2);
-    transaction.amount = figureAt(use, 3).value_or(0);
+    transaction.amount = figures.figure(3);
     transaction.isDebit = use.integer(4) != 0;
     transaction.transactionDescription = use.text(5);
     transaction.merchantName = use.text(6);
@@ -199,7 +222,7 @@ CachedTransaction transactionAt(const Sqlite::StatementUse &use)
     if (!use.isNull(13))
         transaction.isRecategorised = use.integer(13) != 0;
     transaction.cachedAt = momentAt(use, 14);
-    return transaction;
+    return figures.allRead() ? std::optional(transaction) : std::nullopt;
 }
 
 int run(const Sqlite::Statement &statement)
@@ -215,14 +238,23 @@ template<typename Row> bool insert(const Sqlite::Statement &statement, const Row
     return use.step() == SQLITE_DONE;
 }
 
-// Every row the statement gives, or none when the read fails part way.
+// Every row the statement gives, or none when the read fails part way or meets a row it cannot
+// read: a list is shown whole or not at all, until the next replacement writes it anew.
 template<typename Row>
-QList<Row> rowsOf(const Sqlite::StatementUse &use, Row (*read)(const Sqlite::StatementUse &))
+QList<Row> rowsOf(const Sqlite::StatementUse &use,
+                  std::optional<Row> (*read)(const Sqlite::StatementUse &))
 {
     QList<Row> rows;
     int status = SQLITE_OK;
-    while ((status = use.step()) == SQLITE_ROW)
-        rows.append(read(use));
+    while ((status = use.step()) == SQLITE_ROW) {
+        std::optional<Row> row = read(use);
+        if (!row) {
+            qCWarning(lcCache) << "A cached row holds a figure that is not a number; its list is"
+                                  " not read";
+            return {};
+        }
+        rows.append(*std::move(row));
+    }
     return status == SQLITE_DONE ? rows : QList<Row>();
 }
 
@@ -430,6 +462,7 @@ bool CacheDatabase::updateCategory(const Transaction &transaction,
         if (use.step() == SQLITE_ROW)
             row = transactionAt(use);
     }
+    // An unreadable row is left as it is: no read shows it, and the next replacement drops it.
     if (!row || !mayCommit())
         return false;
     row->applyCategory(transaction);

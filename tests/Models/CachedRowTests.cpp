@@ -12,14 +12,11 @@
 
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr double infinity = std::numeric_limits<double>::infinity();
 
 BankAccount everyAccountMember()
 {
@@ -136,7 +133,10 @@ TEST_F(CachedRowTest, AccountRows)
     }
 }
 
-TEST_F(CachedRowTest, NumberTextsAreReadWholeAsStrtodReadsThemInThePosixLocale)
+// Figures are read as the wire writes numbers: the C library's extra forms (a '+', hexadecimal,
+// infinities, not-a-number, values beyond a double) are no figures, so no row ever holds a NaN or
+// an infinity.
+TEST_F(CachedRowTest, NumberTextsAreReadWholeAsWireNumbers)
 {
     struct Case
     {
@@ -145,13 +145,16 @@ TEST_F(CachedRowTest, NumberTextsAreReadWholeAsStrtodReadsThemInThePosixLocale)
     };
     const Case cases[] {
             {"12.50", 12.5},
+            {"-42.10", -42.1},
             {"-1.5e3", -1500},
-            {"+7", 7},
             {".5", 0.5},
-            {"0x1p3", 8},
-            {"inf", infinity},
-            {"-Infinity", -infinity},
-            {"1e999", infinity},
+            {"+7", std::nullopt},
+            {"0x1p3", std::nullopt},
+            {"inf", std::nullopt},
+            {"-Infinity", std::nullopt},
+            {"nan", std::nullopt},
+            {"NaN", std::nullopt},
+            {"1e999", std::nullopt},
             {" 12.50", std::nullopt},
             {"12.50 ", std::nullopt},
             {"1,234.50", std::nullopt},
@@ -164,13 +167,15 @@ TEST_F(CachedRowTest, NumberTextsAreReadWholeAsStrtodReadsThemInThePosixLocale)
         SCOPED_TRACE(item.text);
         BankAccount account = everyAccountMember();
         account.balance = QString::fromUtf8(item.text);
-        EXPECT_EQ(CachedAccount(account, 0).balance, item.number);
+        account.availableBalance = account.balance;
+        const CachedAccount accountRow(account, 0);
+        EXPECT_EQ(accountRow.balance, item.number);
+        EXPECT_EQ(accountRow.availableBalance, item.number);
+
+        Transaction transaction = everyTransactionMember();
+        transaction.amount = QString::fromUtf8(item.text);
+        EXPECT_EQ(CachedTransaction(transaction, 0).amount, std::fabs(item.number.value_or(0)));
     }
-    BankAccount account = everyAccountMember();
-    account.balance = u"nan"_s;
-    const auto balance = CachedAccount(account, 0).balance;
-    ASSERT_TRUE(balance.has_value()) << "strtod reads nan as a number";
-    EXPECT_TRUE(std::isnan(*balance));
 }
 
 TEST_F(CachedRowTest, TransactionRows)
@@ -206,10 +211,6 @@ TEST_F(CachedRowTest, TransactionRows)
             {"amount abc", [](Transaction &item) { item.amount = u"abc"_s; },
              [](const CachedTransaction &row) {
                  EXPECT_EQ(row.amount, 0);
-             }},
-            {"amount -inf", [](Transaction &item) { item.amount = u"-inf"_s; },
-             [](const CachedTransaction &row) {
-                 EXPECT_EQ(row.amount, infinity);
              }},
             {"type Debit", [](Transaction &item) { item.transactionType = u"Debit"_s; },
              [](const CachedTransaction &row) {

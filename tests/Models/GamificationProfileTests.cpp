@@ -220,7 +220,9 @@ TEST(AmountShares, ReadTheWholeTextAsANumberAndCapAtOne)
             {"a whole after a space", u"10"_s, u" 100"_s, 0},
             {"a whole with a grouping separator", u"10"_s, u"1,000.00"_s, 0},
             {"an infinite whole", u"10"_s, u"inf"_s, 0},
-            {"a part that reads as not-a-number fills the bar", u"nan"_s, u"100"_s, 1},
+            {"a hexadecimal whole", u"10"_s, u"0x64"_s, 0},
+            {"a part that is not a number", u"nan"_s, u"100"_s, 0},
+            {"a part beyond a double", u"1e400"_s, u"100"_s, 0},
     };
     for (const auto &[name, part, whole, share] : cases) {
         SCOPED_TRACE(name);

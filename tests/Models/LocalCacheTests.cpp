@@ -16,9 +16,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include <cmath>
 #include <functional>
-#include <limits>
 #include <semaphore>
 
 using namespace Qt::StringLiterals;
@@ -198,8 +196,8 @@ TEST_F(LocalCacheTest, AReplacementTakesThePlaceOfEveryRow)
 TEST_F(LocalCacheTest, RowsComeBackExactlyAfterARestart)
 {
     BankAccount oddFigures = bankAccount(u"acc-2"_s);
-    oddFigures.balance = u"0x1.8p1"_s;
-    oddFigures.availableBalance = u"nan"_s;
+    oddFigures.balance = u"1e-8"_s;
+    oddFigures.availableBalance = u"-123456789012345678901234.5"_s;
     Transaction inexact = bankTransaction(u"tx-2"_s);
     inexact.amount = u"0.30000000000000004"_s;
     inexact.categoryLabel = u"Eating out"_s;
@@ -217,13 +215,61 @@ TEST_F(LocalCacheTest, RowsComeBackExactlyAfterARestart)
     install();
     const LocalCache::RecentRows read = recentRows();
 
+    EXPECT_EQ(read.accounts, written.accounts);
     ASSERT_EQ(read.accounts.size(), 2);
-    EXPECT_EQ(read.accounts[0], written.accounts[0]);
-    EXPECT_EQ(read.accounts[1].balance, 3.0);
-    ASSERT_TRUE(read.accounts[1].availableBalance.has_value());
-    EXPECT_TRUE(std::isnan(*read.accounts[1].availableBalance));
+    EXPECT_EQ(read.accounts[1].balance, 1e-8);
+    EXPECT_EQ(read.accounts[1].availableBalance, -123456789012345678901234.5);
     EXPECT_EQ(read.transactions, written.transactions);
     EXPECT_EQ(read.transactions[1].amount, 0.30000000000000004);
+}
+
+// A stored figure that is not a finite number (a damaged file, or one written while figures were
+// still read as the C library reads them) makes its row unreadable, and an unreadable row makes
+// its list one that cannot be read: none of it is shown, the other list still is, and nothing is
+// reported.
+TEST_F(LocalCacheTest, AStoredFigureThatIsNotAFiniteNumberLeavesOutItsListOnly)
+{
+    const auto cache = install();
+    struct Column
+    {
+        const char *name;
+        const char *table;
+        const char *id;
+        bool ofAccounts;
+    };
+    const Column columns[] {
+            {"balance", "cached_account", "acc-2", true},
+            {"availableBalance", "cached_account", "acc-2", true},
+            {"amount", "cached_transaction", "tx-1", false},
+    };
+    for (const Column &column : columns) {
+        for (const char *figure : {"nan", "NaN", "inf", "-inf", "0x1p3", "1e400", "", "12,5"}) {
+            SCOPED_TRACE(std::string(column.name) + " \"" + figure + '"');
+            LocalCache::replaceAll({bankAccount(u"acc-1"_s), bankAccount(u"acc-2"_s)},
+                                   bankTransactions(2));
+            const LocalCache::RecentRows readable = recentRows();
+            ASSERT_EQ(readable.accounts.size(), 2);
+            ASSERT_EQ(readable.transactions.size(), 2);
+            const QByteArray damage = QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE id = '%4'")
+                                              .arg(QLatin1StringView(column.table),
+                                                   QLatin1StringView(column.name),
+                                                   QLatin1StringView(figure),
+                                                   QLatin1StringView(column.id))
+                                              .toUtf8();
+            ASSERT_EQ(RawDatabase(databasePath()).execute(damage.constData()), SQLITE_OK);
+
+            const LocalCache::RecentRows read = recentRows();
+            if (column.ofAccounts) {
+                EXPECT_EQ(idsOf(read.accounts), QStringList());
+                EXPECT_EQ(idsOf(runTask(cache->accounts())), QStringList());
+                EXPECT_EQ(read.transactions, readable.transactions);
+            } else {
+                EXPECT_EQ(read.accounts, readable.accounts);
+                EXPECT_EQ(idsOf(read.transactions), QStringList());
+            }
+        }
+    }
+    EXPECT_TRUE(reporter().captures.isEmpty());
 }
 
 TEST_F(LocalCacheTest, UpdateCategoryChangesTheRowOfTheTransactionOnly)

@@ -169,6 +169,24 @@ TEST_F(BankRegionStoreTest, AfterSignOutTheNextStoreStartsLoading)
     EXPECT_TRUE(makeStore()->phase() == Phase::loading());
 }
 
+// The previous user's list must not be remembered for the next one, nor shown by a screen that
+// outlived the sign-out.
+TEST_F(BankRegionStoreTest, AnAnswerThatArrivesAfterSignOutIsDropped)
+{
+    const auto store = makeStore();
+    QSignalSpy changes(store.get(), &BankRegionStore::phaseChanged);
+    auto loading = store->load();
+    BankRegionStore::clearForSignOut();
+
+    m_service->answers.answer(0, BankRegionList {{australia}, u"AU"_s});
+    runTask(std::move(loading));
+
+    EXPECT_FALSE(UserDefaults::standard()->contains(storedKey));
+    EXPECT_TRUE(store->phase() == Phase::loading());
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_TRUE(makeStore()->phase() == Phase::loading());
+}
+
 TEST_F(BankRegionStoreTest, TheRegionsPropertyListsALoadedListInPickerOrder)
 {
     const auto store = makeStore();

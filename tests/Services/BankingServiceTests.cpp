@@ -222,6 +222,41 @@ TEST_F(TransactionExportTest, AFolderThatIsALinkIsRefusedNotFollowed)
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }
 
+// Whatever a link at the day's file name points at, a file or a directory outside the folder, the
+// export fails as any write does and leaves the link and its target as they were.
+TEST_F(TransactionExportTest, ALinkAtTheDaysFileNameIsRefusedNotFollowed)
+{
+    QTemporaryDir elsewhere;
+    const QString outsideFile = elsewhere.filePath(u"statement.csv"_s);
+    const QString outsideFolder = elsewhere.filePath(u"folder"_s);
+    {
+        QFile file(outsideFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept\n");
+    }
+    ASSERT_TRUE(QDir().mkpath(outsideFolder));
+    ASSERT_TRUE(QDir().mkpath(exportsFolder()));
+
+    for (const QString &target : {outsideFile, outsideFolder}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(todaysFile());
+        ASSERT_TRUE(QFile::link(target, todaysFile()));
+        answerExportWith("date,amount\n2026-03-01,-1.00\n");
+
+        EXPECT_THROW(runTask(m_service.exportTransactions({})), TransactionExportFiles::WriteError);
+        EXPECT_EQ(QFileInfo(todaysFile()).symLinkTarget(), target);
+        EXPECT_EQ(QDir(exportsFolder())
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                     | QDir::NoDotAndDotDot),
+                  QStringList {TransactionExportFiles::fileName(QDate::currentDate())})
+                << "nothing is left aside";
+    }
+    QFile file(outsideFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "kept\n");
+    EXPECT_TRUE(QDir(outsideFolder).isEmpty());
+}
+
 TEST_F(TransactionExportTest, SignOutRemovesTheFolderAndReportsNothingWhenThereIsNone)
 {
     TestSupport::RecordingErrorReporter::Installation recording;

@@ -2,12 +2,15 @@
 #include "Services/AttributionTokenStore.h"
 
 #include "Platform/Async.h"
+#include "Platform/MainThread.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <semaphore>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -106,18 +109,53 @@ TEST(InstallSourceCurrent, GivesWhatIsGatheredInTimeAndNothingOnceTheTimeIsUp)
 
     // Ends with the test, so that the dropped gathering does not outlive it.
     Async::CancellationScope slowness;
+    bool storefrontAsked = false;
     const InstallSource::StorefrontCode slow
-            = [&slowness]() -> QCoro::Task<std::optional<QString>> {
+            = [&slowness, &storefrontAsked]() -> QCoro::Task<std::optional<QString>> {
+        storefrontAsked = true;
         co_await Async::sleep(5s, slowness.token());
         co_return u"AUS"_s;
     };
     EXPECT_EQ(runTask(InstallSource::current(tokens, slow, 20ms)), InstallSource {});
+    EXPECT_TRUE(TestSupport::runUntil([&storefrontAsked] { return storefrontAsked; }));
 
     const AttributionTokenStore linux(UserDefaults::standard(),
                                       &AttributionTokenStore::attributionTokenFromSystem);
     UserDefaults::standard()->remove(u"attributionToken"_s);
     EXPECT_EQ(runTask(InstallSource::current(linux, &InstallSource::storefrontCountryCode, 2s)),
               InstallSource {});
+}
+
+// With an attribution framework the token is a call that may block for a while; the time-out
+// must still end the wait, and the token that comes later is dropped.
+TEST(InstallSourceCurrent, ASlowTokenSourceIsCutOffByTheTimeOut)
+{
+    TestSupport::ScopedPreferences preferences;
+    std::binary_semaphore answer(0);
+    bool readOnMainThread = false;
+    const AttributionTokenStore tokens(UserDefaults::standard(), [&answer, &readOnMainThread] {
+        // Waiting here on the main thread would stall the loop the time-out runs on, and the test
+        // with it: answer at once, so that the result shows the wait was not cut off.
+        if (isOnMainThread()) {
+            readOnMainThread = true;
+            return std::optional(u"token"_s);
+        }
+        answer.acquire();
+        return std::optional(u"late token"_s);
+    });
+    bool storefrontAsked = false;
+    const InstallSource::StorefrontCode quick
+            = [&storefrontAsked]() -> QCoro::Task<std::optional<QString>> {
+        storefrontAsked = true;
+        co_return u"AUS"_s;
+    };
+
+    EXPECT_EQ(runTask(InstallSource::current(tokens, quick, 20ms)), InstallSource {});
+    EXPECT_FALSE(readOnMainThread);
+
+    // The dropped gathering runs on to its end before the store and the flag go.
+    answer.release();
+    EXPECT_TRUE(TestSupport::runUntil([&storefrontAsked] { return storefrontAsked; }));
 }
 
 } // namespace
