@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <cerrno>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +56,28 @@ bool createPrivateFile(const QString &path)
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, privateFile))
         return true;
     return file.exists() && file.setPermissions(privateFile);
+}
+
+std::optional<QString> replacePrivateFile(const QString &path, const QByteArray &contents)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status
+    {
+    };
+    if (::lstat(native.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return u"something other than a file stands at its name"_s;
+    // Made with O_CREAT | O_EXCL, which never follows a link, and readable by the owner only.
+    QTemporaryFile aside(path + u".XXXXXX"_s);
+    if (!aside.open())
+        return aside.errorString();
+    if (aside.write(contents) != contents.size() || !aside.flush())
+        return aside.errorString();
+    // On disk before it takes the name, so that a crash leaves the old file or the new one.
+    if (::fsync(aside.handle()) != 0
+        || ::rename(QFile::encodeName(aside.fileName()).constData(), native.constData()) != 0)
+        return QString::fromStdString(std::generic_category().message(errno));
+    aside.setAutoRemove(false);
+    return std::nullopt;
 }
 
 } // namespace PrivateFiles

@@ -2,7 +2,10 @@
 // and exported statements.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace PrivateFiles {
 
@@ -18,5 +21,13 @@ bool createOwnedPrivateDirectory(const QString &path);
 // write-ahead log and its index the permissions of the database file, so making that file private
 // first keeps all three private whatever the umask.
 bool createPrivateFile(const QString &path);
+
+// Writes the file whole and owner-only (0600): written aside in its directory and renamed into
+// place, so that a reader never meets half a file and an earlier file of that name is replaced
+// whole. Only a regular file may stand at the path: a link (to a file or to a directory) or
+// anything else there is refused and left as it is; one planted after that check is replaced by
+// the rename, never followed. So nothing outside the directory is ever written. Gives the reason
+// of a failure, for logs, and none once the file is in place.
+std::optional<QString> replacePrivateFile(const QString &path, const QByteArray &contents);
 
 } // namespace PrivateFiles

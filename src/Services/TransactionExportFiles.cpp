@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <mutex>
@@ -17,8 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr QFile::Permissions ownerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
 
 struct FolderSetting
 {
@@ -105,12 +102,8 @@ QUrl TransactionExportFiles::write(const QByteArray &bytes, const QDate &day)
     ensurePrivateDirectory(exports);
 
     const QString path = exports + u'/' + fileName(day);
-    // Written aside and renamed into place: a reader never sees half a file, and a link at the
-    // file's name is replaced, not followed.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnlyFile)
-        || file.write(bytes) != bytes.size() || !file.commit())
-        throw WriteError(path + u": "_s + file.errorString());
+    if (const std::optional<QString> failure = PrivateFiles::replacePrivateFile(path, bytes))
+        throw WriteError(path + u": "_s + *failure);
     return QUrl::fromLocalFile(path);
 }
 

@@ -3,8 +3,9 @@
 // The folder is private to the user: "TransactionExports" inside the application's folder of the
 // user's runtime directory (owner-only, emptied at logout), never a shared temporary directory
 // where another account could plant a link or read a statement. The folder is 0700 and must be
-// a real directory owned by the user (a link in its place is refused, not followed); each file is
-// 0600 and replaced whole, so one file per day holds the latest export of that day.
+// a real directory owned by the user; each file is 0600 and replaced whole, so one file per day
+// holds the latest export of that day. A link in the folder's place or at a file's name is
+// refused, never followed.
 #pragma once
 
 #include <QByteArray>
