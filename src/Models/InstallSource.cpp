@@ -2,6 +2,7 @@
 
 #include "Platform/Async.h"
 #include "Platform/JsonBody.h"
+#include "Platform/WorkerThread.h"
 #include "Services/AttributionTokenStore.h"
 
 #include <QHash>
@@ -32,7 +33,10 @@ const QHash<QString, QString> &alpha2ByAlpha3()
 QCoro::Task<InstallSource> gather(const AttributionTokenStore &tokens,
                                   InstallSource::StorefrontCode storefrontCode)
 {
-    const auto token = tokens.currentToken();
+    // The token source may block, as an attribution framework's call does: it is read on a worker,
+    // so that the time-out can end the wait while it runs.
+    auto reading = Async::onWorkerThread([&tokens] { return tokens.currentToken(); });
+    const std::optional<QString> token = co_await reading;
     auto asking = storefrontCode();
     const auto code = co_await asking;
     co_return InstallSource {token, code ? InstallSource::regionCode(*code) : std::nullopt};

@@ -23,9 +23,10 @@ struct InstallSource
     std::optional<QString> storefrontCountry;
 
     // Gathers the token and the storefront's country, giving up after `timeout` with an empty
-    // install source, so that sign-up never waits longer; a gathering that ends later is
-    // dropped, and a token found in time is lost with it. Never fails. The token store must
-    // outlive the gathering.
+    // install source, so that sign-up never waits longer, however slow the token source is; a
+    // gathering that ends later is dropped, and a token found in time is lost with it. Never
+    // fails. The token is read on a worker thread, and the token store must outlive that read,
+    // which runs on after a time-out until the source answers.
     static QCoro::Task<InstallSource> current(const AttributionTokenStore &tokens,
                                               StorefrontCode storefrontCode,
                                               std::chrono::milliseconds timeout);

@@ -1,6 +1,9 @@
 // The install attribution token of this installation, cached for 23 hours so that sign-up never
 // waits for a fresh one. This system has no attribution framework: its default source gives no
 // token, and the cache and refresh rules stand ready for one.
+//
+// Read from any thread: the launch prefetch and the sign-up's gathering read it on workers, so
+// the fetch and the clock must allow that. It has no lock; the last write of the key wins.
 #pragma once
 
 #include "Platform/UserDefaults.h"
