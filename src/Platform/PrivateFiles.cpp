@@ -6,8 +6,8 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
-#include <system_error>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;

@@ -250,12 +250,11 @@ TEST_F(LocalCacheTest, AStoredFigureThatIsNotAFiniteNumberLeavesOutItsListOnly)
             const LocalCache::RecentRows readable = recentRows();
             ASSERT_EQ(readable.accounts.size(), 2);
             ASSERT_EQ(readable.transactions.size(), 2);
-            const QByteArray damage = QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE id = '%4'")
-                                              .arg(QLatin1StringView(column.table),
-                                                   QLatin1StringView(column.name),
-                                                   QLatin1StringView(figure),
-                                                   QLatin1StringView(column.id))
-                                              .toUtf8();
+            const QByteArray damage
+                    = QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE id = '%4'")
+                              .arg(QLatin1StringView(column.table), QLatin1StringView(column.name),
+                                   QLatin1StringView(figure), QLatin1StringView(column.id))
+                              .toUtf8();
             ASSERT_EQ(RawDatabase(databasePath()).execute(damage.constData()), SQLITE_OK);
 
             const LocalCache::RecentRows read = recentRows();
