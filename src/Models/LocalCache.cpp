@@ -176,7 +176,9 @@ std::optional<CachedAccount> accountAt(const Sqlite::StatementUse &use)
     account.isActive = use.integer(10) != 0;
     account.position = use.integer(11);
     account.cachedAt = momentAt(use, 12);
-    return figures.allRead() ? std::optional(account) : std::nullopt;
+    if (!figures.allRead())
+        return std::nullopt;
+    return account;
 }
 
 void bindRow(const Sqlite::StatementUse &use, const CachedTransaction &transaction)
@@ -222,7 +224,9 @@ std::optional<CachedTransaction> transactionAt(const Sqlite::StatementUse &use)
     if (!use.isNull(13))
         transaction.isRecategorised = use.integer(13) != 0;
     transaction.cachedAt = momentAt(use, 14);
-    return figures.allRead() ? std::optional(transaction) : std::nullopt;
+    if (!figures.allRead())
+        return std::nullopt;
+    return transaction;
 }
 
 int run(const Sqlite::Statement &statement)

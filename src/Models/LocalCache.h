@@ -78,14 +78,16 @@ public:
     // Applies CachedTransaction::applyCategory() to the row with the transaction's id; nothing
     // happens when there is none. Returns at once. Fenced by a sign-out clear as a replacement is.
     static void updateCategory(const Transaction &transaction);
-    // Resumes on the caller's thread. A list that cannot be read comes back empty.
+    // Resumes on the caller's thread. A list that cannot be read comes back empty, the other list
+    // still full; so does one holding a row that cannot be read (a figure that is not a finite
+    // wire number).
     static QCoro::Task<RecentRows> recentRows();
     // Deletes every row so that nothing of them stays in the file: freed space is overwritten and
     // the write-ahead log emptied. Synchronous: returns when the clear has run.
     static void clearForSignOut();
 
-    // Every cached account of this cache by position; empty when they cannot be read. Resumes on
-    // the caller's thread.
+    // Every cached account of this cache by position; empty when they cannot be read, as for
+    // recentRows(). Resumes on the caller's thread.
     QCoro::Task<QList<CachedAccount>> accounts();
 
 Q_SIGNALS:
