@@ -8,7 +8,7 @@ namespace {
 
 bool isLoopback(const QString &host)
 {
-    if (host.compare("localhost"_L1, Qt::CaseInsensitive) == 0)
+    if (host == "localhost"_L1)
         return true;
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
@@ -20,10 +20,10 @@ namespace SecureTransport {
 
 bool allows(const QUrl &url, bool isReleaseBuild)
 {
-    const QString scheme = url.scheme().toLower();
-    if (scheme == "https"_L1)
+    // QUrl keeps the scheme and host in lower case.
+    if (url.scheme() == "https"_L1)
         return true;
-    return scheme == "http"_L1 && !isReleaseBuild && isLoopback(url.host());
+    return url.scheme() == "http"_L1 && !isReleaseBuild && isLoopback(url.host());
 }
 
 } // namespace SecureTransport
