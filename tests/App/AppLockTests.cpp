@@ -169,10 +169,10 @@ TEST_F(AppLockTest, OnlyADevelopmentBuildTakesTheLockFromALaunchArgumentAndKeeps
         ASSERT_TRUE(SharedIdentifiers::sharedDefaults()->set(WidgetSettings::appLockEnabledKey,
                                                              row.stored));
         ASSERT_TRUE(UserDefaults::standard()->set(AppLock::enabledKey, row.stored));
-        UserDefaults::setShared(UserDefaults::open(
-                UserDefaults::standard()->domain(),
-                ArgumentDomain::forBuild({u"-appLockEnabled"_s, row.argument},
-                                         row.isReleaseBuild)));
+        UserDefaults::setShared(
+                UserDefaults::open(UserDefaults::standard()->domain(),
+                                   ArgumentDomain::forBuild({u"-appLockEnabled"_s, row.argument},
+                                                            row.isReleaseBuild)));
         widgets.reloads = 0;
 
         const AppLock &lock = launch(std::nullopt);

@@ -2,8 +2,8 @@
 
 #include "Platform/BrowserOpening.h"
 #include "Platform/WebAuthenticationSession.h"
-#include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/WarningCapture.h"
 
@@ -184,13 +184,11 @@ TEST_F(SingleInstanceTest, LaunchArgumentsThatAreNotLinksOfOursAreLoggedByTheirS
     });
 
     EXPECT_EQ(links, QStringList {u"lumbry://budgets"_s});
+    const QString ignoring = u"Ignoring a launch argument that is not a link of ours: "_s;
     EXPECT_EQ(warnings.messages(),
-              (QStringList {
-                      u"Ignoring a launch argument that is not a link of ours: lumbry://reset-password"_s,
-                      u"Ignoring a launch argument that is not a link of ours: lumbry://verify-email"_s,
-                      u"Ignoring a launch argument that is not a link of ours: gopher://example.com"_s,
-                      u"Ignoring a launch argument that is not a link of ours: <not a link>"_s,
-              }));
+              (QStringList {ignoring + u"lumbry://reset-password"_s,
+                            ignoring + u"lumbry://verify-email"_s,
+                            ignoring + u"gopher://example.com"_s, ignoring + u"<not a link>"_s}));
 }
 
 TEST_F(SingleInstanceTest, ACrashedInstancesLeftoversDoNotKeepTheNextOneFromRunning)

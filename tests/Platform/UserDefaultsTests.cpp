@@ -408,12 +408,18 @@ TEST(ArgumentDomainTest, ParsesKeyValuePairsAndKeepsTheRestInOrder)
 
 TEST(ArgumentDomainTest, AReleaseBuildTakesOnlyKeysThatWeakenNoSafeguard)
 {
-    const QStringList arguments {u"-appLockEnabled"_s,        u"NO"_s,
-                                 u"-session.ended"_s,         u"NO"_s,
-                                 u"-apiBaseURL"_s,            u"http://localhost:9/"_s,
-                                 u"-apiBaseURL.remembered"_s, u"local"_s,
-                                 u"-webAppOrigin"_s,          u"http://localhost:9/"_s,
-                                 u"-appColorScheme"_s,        u"dark"_s,
+    const QStringList arguments {u"-appLockEnabled"_s,
+                                 u"NO"_s,
+                                 u"-session.ended"_s,
+                                 u"NO"_s,
+                                 u"-apiBaseURL"_s,
+                                 u"http://localhost:9/"_s,
+                                 u"-apiBaseURL.remembered"_s,
+                                 u"local"_s,
+                                 u"-webAppOrigin"_s,
+                                 u"http://localhost:9/"_s,
+                                 u"-appColorScheme"_s,
+                                 u"dark"_s,
                                  u"lumbry://budgets"_s};
     const struct
     {

@@ -194,7 +194,8 @@ TEST_F(WhatsNewStoreTest, ALinkThatCannotBeFollowedIsLoggedByItsSchemeAndHostOnl
     store->sheetDismissed();
 
     EXPECT_EQ(warnings.messages(),
-              QStringList {u"No link router is installed yet; not following lumbry://reset-password"_s});
+              QStringList {
+                      u"No link router is installed yet; not following lumbry://reset-password"_s});
 }
 
 TEST_F(WhatsNewStoreTest, ALinkWithNoSheetUpIsFollowedAndNoUpdateSheetComesLater)
