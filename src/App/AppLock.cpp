@@ -36,8 +36,12 @@ SharedInstance<AppLock> &sharedLock()
 AppLock::AppLock(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))
 {
-    m_isEnabled = UserDefaults::standard()->boolValue(enabledKey).value_or(false);
-    mirrorAppLockToWidgets(m_isEnabled);
+    const UserDefaults &defaults = *UserDefaults::standard();
+    m_isEnabled = defaults.boolValue(enabledKey).value_or(false);
+    // A development build's "-appLockEnabled" is for this run: the widgets keep following the
+    // choice the user stored.
+    if (!defaults.hasArgument(enabledKey))
+        mirrorAppLockToWidgets(m_isEnabled);
     m_isLocked = m_isEnabled;
 }
 

@@ -47,8 +47,8 @@ public:
     // The wrong password that signs the user out.
     static constexpr qint64 failuresBeforeSignOut = 5;
 
-    // Reads the choice from the standard defaults, mirrors it to the widgets, and starts locked
-    // when the lock is on.
+    // Reads the choice from the standard defaults, mirrors it to the widgets unless a launch
+    // argument gave it, and starts locked when the lock is on.
     static std::shared_ptr<AppLock> create(Dependencies dependencies);
 
     // Made on first use over polkit and the boot-time clock.

@@ -5,7 +5,6 @@
 #include "App/MacAppState.h"
 #include "App/SettingsRouter.h"
 #include "App/WindowFitter.h"
-#include "Platform/ArgumentDomain.h"
 #include "Platform/Logging.h"
 #include "Platform/SingleInstance.h"
 #include "Services/ReviewPromptStore.h"
@@ -45,21 +44,6 @@ QSet<QString> acceptedSchemes()
     return schemes;
 }
 
-// The links among the launch arguments, in order: what the channel accepts of what is not a
-// "-key value" setting (such as "-apiBaseURL https://…").
-QStringList launchLinks(const QStringList &arguments, const SingleInstance &channel)
-{
-    QStringList links;
-    for (const QString &argument : ArgumentDomain(arguments).positional()) {
-        if (channel.acceptedLink(argument))
-            links.append(argument);
-        else
-            qCWarning(lcPlatform) << "Ignoring a launch argument that is not a link of ours:"
-                                  << argument;
-    }
-    return links;
-}
-
 void bringForward(QWindow *window)
 {
     window->show();
@@ -86,7 +70,7 @@ int LumbryApp::run()
             = SingleInstance::defaultChannelPath(SharedIdentifiers::bundleIdentifier());
     m_singleInstance = std::make_unique<SingleInstance>(
             channelPath, acceptedSchemes(), [this](const QUrl &link) { openLink(link); });
-    const QStringList links = launchLinks(QCoreApplication::arguments().mid(1), *m_singleInstance);
+    const QStringList links = m_singleInstance->launchLinks(QCoreApplication::arguments().mid(1));
     if (m_singleInstance->claim() == SingleInstance::Claim::anotherIsRunning)
         return forwardToRunningInstance(channelPath, links);
 

@@ -5,12 +5,11 @@
 #include "Networking/AcceptLanguageAdapter.h"
 #include "Networking/KeychainSessionTokens.h"
 #include "Networking/TokenInterceptor.h"
+#include "Platform/SecureTransport.h"
 #include "Platform/UserDefaults.h"
 #include "Services/AppUpdateStore.h"
 #include "Services/TokenStore.h"
 #include "Shared/SharedIdentifiers.h"
-
-#include <QHostAddress>
 
 #include <mutex>
 
@@ -27,14 +26,6 @@ std::unique_ptr<APIClient> &sharedClient()
 QString text(std::string_view value)
 {
     return QString::fromUtf8(value.data(), qsizetype(value.size()));
-}
-
-bool isLoopback(const QString &host)
-{
-    if (host.compare("localhost"_L1, Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
 }
 
 // A 401 is the one status the status-and-body family refuses: it goes to session recovery.
@@ -174,7 +165,7 @@ QUrl APIClient::resolveBaseURL(bool isReleaseBuild)
     if (!url.isValid() || url.host().isEmpty())
         return productionBaseURL();
     // Tokens never travel in the clear beyond this machine.
-    if (url.scheme() != "https"_L1 && !(url.scheme() == "http"_L1 && isLoopback(url.host())))
+    if (!SecureTransport::allows(url, isReleaseBuild))
         return productionBaseURL();
     return url;
 }

@@ -1,5 +1,7 @@
 #include "Platform/ArgumentDomain.h"
 
+#include "BuildInfo.h"
+
 #include <QCoreApplication>
 
 #include <charconv>
@@ -43,9 +45,33 @@ ArgumentDomain::ArgumentDomain(const QStringList &arguments)
     }
 }
 
+ArgumentDomain ArgumentDomain::forBuild(const QStringList &arguments, bool isReleaseBuild)
+{
+    ArgumentDomain domain(arguments);
+    if (isReleaseBuild) {
+        domain.m_values.removeIf(
+                [](const auto &entry) { return !releaseKeys().contains(entry.key()); });
+    }
+    return domain;
+}
+
 ArgumentDomain ArgumentDomain::fromApplication()
 {
-    return ArgumentDomain(QCoreApplication::arguments().mid(1));
+    return forBuild(QCoreApplication::arguments().mid(1), BuildInfo::isReleaseBuild);
+}
+
+const QSet<QString> &ArgumentDomain::releaseKeys()
+{
+    // Everything else keeps the value the user chose, whatever the command line says: the app
+    // lock ("appLockEnabled", and the widgets' copy of it), the ended-session flag of the token
+    // store ("session.ended"), the service hosts ("apiBaseURL", "apiBaseURL.remembered",
+    // "webAppOrigin") and every key added later until it is shown to be as harmless as these.
+    static const QSet<QString> keys {
+            // Light, dark or the desktop's scheme: how the windows look, nothing they show or
+            // send. Interface runs and bug reports start the application in the scheme they need.
+            u"appColorScheme"_s,
+    };
+    return keys;
 }
 
 bool ArgumentDomain::contains(const QString &key) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -16,15 +17,24 @@
 // and other arguments are positional, and a key without a value (a lone "-flag", also at the
 // end) is ignored. Qt's own pairs such as "-platform offscreen" become harmless keys that
 // nothing reads. When a key is given twice the last value wins.
+//
+// Whoever starts the program chooses its arguments (a desktop file, a script, another
+// application), so a release build takes only releaseKeys() from them and a development build
+// (PELFIN_DEVELOPMENT_BUILD) takes every key. Positional arguments are kept in both.
 class ArgumentDomain
 {
 public:
     ArgumentDomain() = default;
-    // The launch arguments after the program name.
+    // The launch arguments after the program name, every key of them.
     explicit ArgumentDomain(const QStringList &arguments);
 
-    // The arguments of the running application (QCoreApplication::arguments()).
+    // The launch arguments as a build of the given kind honours them.
+    static ArgumentDomain forBuild(const QStringList &arguments, bool isReleaseBuild);
+    // The arguments of the running application (QCoreApplication::arguments()) as this build
+    // honours them.
     static ArgumentDomain fromApplication();
+    // The keys a release build honours: none of them can weaken a safeguard.
+    static const QSet<QString> &releaseKeys();
 
     bool contains(const QString &key) const;
     QStringList keys() const;

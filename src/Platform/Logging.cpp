@@ -58,4 +58,15 @@ QString redactedUrl(const QUrl &url)
     return safe.toString(QUrl::FullyEncoded);
 }
 
+QString schemeAndHost(const QUrl &link)
+{
+    const QString scheme = link.scheme();
+    if (scheme.isEmpty())
+        return u"<not a link>"_s;
+    const QString host = link.host(QUrl::FullyEncoded);
+    if (host.isEmpty())
+        return scheme + u':';
+    return scheme + u"://"_s + host;
+}
+
 } // namespace Logging

@@ -2,7 +2,8 @@
 // Messages go to stderr, which the journal collects for a desktop session.
 //
 // Never log a token, password, one-time code or Authorization header: log a request through
-// Logging::redactedUrl() and its headers through Logging::isSecretHeader().
+// Logging::redactedUrl(), its headers through Logging::isSecretHeader(), and a link that came
+// from outside through Logging::schemeAndHost().
 #pragma once
 
 #include <QByteArrayView>
@@ -30,5 +31,11 @@ bool isSecretHeader(QByteArrayView name);
 // that can carry a credential (tokens, codes, passwords, keys, secrets, state, nonces) replaced
 // by "<redacted>".
 QString redactedUrl(const QUrl &url);
+
+// What a log may say of a link that came from outside (a launch argument, a forwarded link, a
+// service's deep link), however malformed: "scheme://host", "scheme:" without a host, or
+// "<not a link>". Its path, query and fragment stay out, since a password-reset or
+// verification link carries its code there, and a malformed one is not redacted reliably.
+QString schemeAndHost(const QUrl &link);
 
 } // namespace Logging

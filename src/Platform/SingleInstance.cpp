@@ -1,5 +1,6 @@
 #include "Platform/SingleInstance.h"
 
+#include "Platform/ArgumentDomain.h"
 #include "Platform/Logging.h"
 #include "Platform/WebAuthenticationSession.h"
 
@@ -111,6 +112,20 @@ std::optional<QUrl> SingleInstance::acceptedLink(const QString &text) const
     return link;
 }
 
+QStringList SingleInstance::launchLinks(const QStringList &arguments) const
+{
+    QStringList links;
+    for (const QString &argument : ArgumentDomain(arguments).positional()) {
+        if (acceptedLink(argument))
+            links.append(argument);
+        else
+            qCWarning(lcPlatform).noquote()
+                    << "Ignoring a launch argument that is not a link of ours:"
+                    << Logging::schemeAndHost(QUrl(argument));
+    }
+    return links;
+}
+
 bool SingleInstance::open(const QString &link)
 {
     const auto accepted = acceptedLink(link);
@@ -205,8 +220,10 @@ QCoro::Task<> SingleInstance::forward(QString channelPath, QStringList links)
         const QByteArray bytes = link.toUtf8();
         if (bytes.size() > maxLinkBytes)
             throw std::runtime_error("A link is too long to hand over to the running instance.");
-        if (bytes.isEmpty() || !isPrintableAscii(bytes))
-            throw std::runtime_error("Not a link: " + bytes.toStdString());
+        if (bytes.isEmpty() || !isPrintableAscii(bytes)) {
+            throw std::runtime_error("Not a link that can be handed over: "
+                                     + Logging::schemeAndHost(QUrl(link)).toStdString());
+        }
         message += bytes + '\n';
     }
     message += '\n';

@@ -640,6 +640,11 @@ bool UserDefaults::contains(const QString &key) const
     return m_arguments.contains(key) || m_store->value(key).has_value();
 }
 
+bool UserDefaults::hasArgument(const QString &key) const
+{
+    return m_arguments.contains(key);
+}
+
 QStringList UserDefaults::keys() const
 {
     QStringList keys = m_store->keys() + m_arguments.keys();

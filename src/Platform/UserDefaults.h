@@ -33,9 +33,11 @@
 // in another. A file that is not a database is moved aside as "<file>.corrupt" (or
 // ".corrupt.<n>" when that exists) with a warning, and the domain starts empty.
 //
-// The standard store has the launch arguments over it (ArgumentDomain): a key given there reads
-// as the argument, typed as ArgumentDomain says, whatever the file holds. Arguments are never
-// written back: set() and remove() change the file underneath, and reads still see the argument.
+// The standard store has the launch arguments over it, those this build honours
+// (ArgumentDomain::fromApplication()): a key given there reads as the argument, typed as
+// ArgumentDomain says, whatever the file holds. Arguments are never written back: set() and
+// remove() change the file underneath, and reads still see the argument. A caller that copies a
+// value elsewhere asks hasArgument() first, so an argument stays this run's alone.
 //
 // Every member may be called from any thread. valueChanged is emitted, on the writing thread,
 // after a write through this instance that changes what a read of the key gives. Changes made
@@ -88,6 +90,8 @@ public:
     std::optional<QVariantMap> dictionary(const QString &key) const;
 
     bool contains(const QString &key) const;
+    // Whether a launch argument gives the key's value, hiding what the file holds.
+    bool hasArgument(const QString &key) const;
     // Every key with a value, the arguments' included, sorted.
     QStringList keys() const;
 

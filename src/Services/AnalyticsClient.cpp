@@ -1,9 +1,8 @@
 #include "Services/AnalyticsClient.h"
 
 #include "BuildInfo.h"
+#include "Platform/SecureTransport.h"
 #include "Services/ProductAnalyticsClient.h"
-
-#include <QHostAddress>
 
 #include <mutex>
 
@@ -29,12 +28,6 @@ bool isAbsent(const QString &setting)
     return setting.isEmpty() || setting.startsWith("$("_L1);
 }
 
-bool isLoopback(const QString &host)
-{
-    const QHostAddress address(host);
-    return host == "localhost"_L1 || (!address.isNull() && address.isLoopback());
-}
-
 } // namespace
 
 void AnalyticsClient::start()
@@ -42,18 +35,17 @@ void AnalyticsClient::start()
     start(QString::fromUtf8(BuildInfo::analyticsProjectKey.data(),
                             qsizetype(BuildInfo::analyticsProjectKey.size())),
           QString::fromUtf8(BuildInfo::analyticsHost.data(),
-                            qsizetype(BuildInfo::analyticsHost.size())));
+                            qsizetype(BuildInfo::analyticsHost.size())),
+          BuildInfo::isReleaseBuild);
 }
 
-void AnalyticsClient::start(const QString &projectKey, const QString &host)
+void AnalyticsClient::start(const QString &projectKey, const QString &host, bool isReleaseBuild)
 {
     QUrl url(host, QUrl::StrictMode);
     if (!url.path().endsWith(u'/'))
         url.setPath(url.path() + u'/');
-    const bool secure
-            = url.scheme() == "https"_L1 || (url.scheme() == "http"_L1 && isLoopback(url.host()));
     if (isAbsent(projectKey) || isAbsent(host) || !url.isValid() || url.host().isEmpty()
-        || !secure) {
+        || !SecureTransport::allows(url, isReleaseBuild)) {
         setShared({});
         return;
     }

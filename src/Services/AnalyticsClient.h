@@ -25,8 +25,9 @@ public:
     // configures analytics, and leaves none otherwise.
     static void start();
     // The same with explicit settings: a key or host that is empty, unexpanded ("$(…") or not
-    // https (plain http only to this machine) leaves analytics off.
-    static void start(const QString &projectKey, const QString &host);
+    // https (plain http only to this machine, and only in a development build) leaves analytics
+    // off.
+    static void start(const QString &projectKey, const QString &host, bool isReleaseBuild);
 
     // None while analytics is off.
     static std::shared_ptr<AnalyticsClient> shared();

@@ -1,12 +1,12 @@
 #include "Services/CrashReporter.h"
 
 #include "Platform/Logging.h"
+#include "Platform/SecureTransport.h"
 #include "Services/CrashCapture.h"
 #include "Services/CrashReportEvent.h"
 #include "Services/CrashReportSender.h"
 
 #include <QFile>
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutexLocker>
@@ -24,19 +24,16 @@ namespace {
 
 constexpr std::size_t keptBreadcrumbs = 100;
 
-std::optional<CrashReportSender::Collector> collectorFor(const QString &dataSourceName,
-                                                         std::chrono::milliseconds timeout)
+std::optional<CrashReportSender::Collector> collectorFor(const CrashReporter::Options &options)
 {
-    QUrl address(dataSourceName, QUrl::StrictMode);
-    const QString host = address.host();
-    const bool loopback = host == u"localhost"_s || QHostAddress(host).isLoopback();
-    const bool secure
-            = address.scheme() == u"https"_s || (address.scheme() == u"http"_s && loopback);
-    if (!address.isValid() || host.isEmpty() || !secure)
+    QUrl address(options.dataSourceName, QUrl::StrictMode);
+    if (!address.isValid() || address.host().isEmpty()
+        || !SecureTransport::allows(address, options.isReleaseBuild)) {
         return std::nullopt;
+    }
     const QByteArray key = address.userName(QUrl::FullyDecoded).toUtf8();
     address.setUserInfo({});
-    return CrashReportSender::Collector {address, key, timeout};
+    return CrashReportSender::Collector {address, key, options.sendTimeout};
 }
 
 QJsonObject systemContexts()
@@ -79,10 +76,11 @@ std::shared_ptr<CrashReporter> CrashReporter::start(const Options &options)
                                  "performance traces; it is not started";
         return nullptr;
     }
-    const auto collector = collectorFor(options.dataSourceName, options.sendTimeout);
+    const auto collector = collectorFor(options);
     if (!collector) {
         qCWarning(lcPlatform) << "The crash reporter's data-source name is not an https address "
-                                 "(or http to this computer); it is not started";
+                                 "(or, in a development build, http to this computer); it is not "
+                                 "started";
         return nullptr;
     }
     auto queue = std::make_shared<CrashReportQueue>(options.queueDirectory);

@@ -25,9 +25,12 @@ class CrashReporter final : public ErrorReporter
 public:
     struct Options
     {
-        // The collector's address: https, or http to a loopback host. A user part in it is the
-        // project's key, which travels in a header and never in the address.
+        // The collector's address: https, or in a development build also http to a loopback
+        // host. A user part in it is the project's key, which travels in a header and never in
+        // the address.
         QString dataSourceName;
+        // Which build the reporter runs in; unset, the stricter rule of a release build holds.
+        bool isReleaseBuild = true;
         QString environment;
         QString release;
         // This reporter sends neither personal information nor performance traces: options that

@@ -37,15 +37,18 @@ void configureCrashReporter(CrashReporter::Options &options, const QString &data
 std::shared_ptr<CrashReporter> startCrashReporting()
 {
     return startCrashReporting(QString::fromUtf8(BuildInfo::crashReporterDsn.data(),
-                                                 qsizetype(BuildInfo::crashReporterDsn.size())));
+                                                 qsizetype(BuildInfo::crashReporterDsn.size())),
+                               BuildInfo::isReleaseBuild);
 }
 
-std::shared_ptr<CrashReporter> startCrashReporting(const QString &dataSourceName)
+std::shared_ptr<CrashReporter> startCrashReporting(const QString &dataSourceName,
+                                                   bool isReleaseBuild)
 {
     if (dataSourceName.isEmpty())
         return nullptr;
     CrashReporter::Options options;
     configureCrashReporter(options, dataSourceName);
+    options.isReleaseBuild = isReleaseBuild;
     auto reporter = CrashReporter::start(options);
     if (reporter)
         ErrorReporter::setShared(reporter);

@@ -259,7 +259,8 @@ void WhatsNewStore::openCallToAction(const WhatsNewItem &item,
 void WhatsNewStore::follow(const QUrl &url) const
 {
     if (!m_dependencies.openDeepLink) {
-        qCWarning(lcUi) << "No link router is installed yet; not following" << url;
+        qCWarning(lcUi).noquote() << "No link router is installed yet; not following"
+                                  << Logging::schemeAndHost(url);
         return;
     }
     m_dependencies.openDeepLink(url);

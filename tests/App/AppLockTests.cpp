@@ -147,6 +147,42 @@ TEST_F(AppLockTest, LaunchFollowsTheStoredChoiceAndBringsTheWidgetsCopyInLine)
     EXPECT_TRUE(authentication->prompts.isEmpty());
 }
 
+TEST_F(AppLockTest, OnlyADevelopmentBuildTakesTheLockFromALaunchArgumentAndKeepsItFromTheWidgets)
+{
+    struct Case
+    {
+        const char *name;
+        bool isReleaseBuild;
+        bool stored;
+        QString argument;
+        bool locked;
+    };
+    const Case cases[] = {
+            {"release, lock on, started with NO", true, true, u"NO"_s, true},
+            {"release, lock off, started with YES", true, false, u"YES"_s, false},
+            {"development, lock on, started with NO", false, true, u"NO"_s, false},
+            {"development, lock off, started with YES", false, false, u"YES"_s, true},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        TestSupport::ScopedPreferences preferences;
+        ASSERT_TRUE(SharedIdentifiers::sharedDefaults()->set(WidgetSettings::appLockEnabledKey,
+                                                             row.stored));
+        ASSERT_TRUE(UserDefaults::standard()->set(AppLock::enabledKey, row.stored));
+        UserDefaults::setShared(
+                UserDefaults::open(UserDefaults::standard()->domain(),
+                                   ArgumentDomain::forBuild({u"-appLockEnabled"_s, row.argument},
+                                                            row.isReleaseBuild)));
+        widgets.reloads = 0;
+
+        const AppLock &lock = launch(std::nullopt);
+
+        EXPECT_EQ(lock.isLocked(), row.locked);
+        EXPECT_EQ(widgetsCopy(), row.stored);
+        EXPECT_EQ(widgets.reloads, 0);
+    }
+}
+
 TEST_F(AppLockTest, AMinuteAwayLocks)
 {
     struct Case

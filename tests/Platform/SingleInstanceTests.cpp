@@ -2,9 +2,10 @@
 
 #include "Platform/BrowserOpening.h"
 #include "Platform/WebAuthenticationSession.h"
-#include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/WarningCapture.h"
 
 #include <QFile>
 #include <QLocalSocket>
@@ -164,7 +165,30 @@ TEST_F(SingleInstanceTest, ForwardingFailsWithASentenceAndSendsNothingItCannotDe
     EXPECT_EQ(failure({u"lumbry://budget?id="_s + QString(SingleInstance::maxLinkBytes, u'a')}),
               "A link is too long to hand over to the running instance.");
     EXPECT_EQ(failure({u"gopher://example.com"_s}), "The running instance refused the link.");
+    EXPECT_EQ(failure({u"lumbry://reset-password?code=SECRET 1"_s}),
+              "Not a link that can be handed over: lumbry://reset-password");
     EXPECT_TRUE(received.isEmpty());
+}
+
+TEST_F(SingleInstanceTest, LaunchArgumentsThatAreNotLinksOfOursAreLoggedByTheirSchemeAndHostOnly)
+{
+    const TestSupport::WarningCapture warnings;
+    const QStringList links = m_running->launchLinks({
+            u"-appColorScheme"_s,
+            u"dark"_s,
+            u"lumbry://reset-password?code=SECRET-1 x"_s,
+            u"lumbry://budgets"_s,
+            u"lumbry://verify-email/SECRET-2\u00e9"_s,
+            u"gopher://user:SECRET-3@example.com/SECRET-4"_s,
+            u"SECRET-5"_s,
+    });
+
+    EXPECT_EQ(links, QStringList {u"lumbry://budgets"_s});
+    const QString ignoring = u"Ignoring a launch argument that is not a link of ours: "_s;
+    EXPECT_EQ(warnings.messages(),
+              (QStringList {ignoring + u"lumbry://reset-password"_s,
+                            ignoring + u"lumbry://verify-email"_s,
+                            ignoring + u"gopher://example.com"_s, ignoring + u"<not a link>"_s}));
 }
 
 TEST_F(SingleInstanceTest, ACrashedInstancesLeftoversDoNotKeepTheNextOneFromRunning)

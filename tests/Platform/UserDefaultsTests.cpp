@@ -320,14 +320,22 @@ TEST_F(UserDefaultsTest, AnotherProcessReadsAndWritesValuesWithTheirTypes)
 TEST_F(UserDefaultsTest, LaunchArgumentIsReadButNeverStored)
 {
     const ProbeRun withArgument
-            = runProbe({u"print"_s, u"apiBaseURL"_s, u"-apiBaseURL"_s, u"staging"_s});
+            = runProbe({u"print"_s, u"appColorScheme"_s, u"-appColorScheme"_s, u"dark"_s});
     ASSERT_EQ(withArgument.exitCode, 0) << withArgument.errors;
-    EXPECT_EQ(withArgument.output, u"staging\n"_s);
+    EXPECT_EQ(withArgument.output, u"dark\n"_s);
 
-    EXPECT_FALSE(open(bundleIdentifier)->contains(u"apiBaseURL"_s));
-    const ProbeRun nextRun = runProbe({u"print"_s, u"apiBaseURL"_s});
+    EXPECT_FALSE(open(bundleIdentifier)->contains(u"appColorScheme"_s));
+    const ProbeRun nextRun = runProbe({u"print"_s, u"appColorScheme"_s});
     ASSERT_EQ(nextRun.exitCode, 0) << nextRun.errors;
     EXPECT_EQ(nextRun.output, u"<none>\n"_s);
+}
+
+TEST_F(UserDefaultsTest, TheStandardStoreHonoursTheArgumentsThisBuildTakes)
+{
+    ASSERT_TRUE(open(bundleIdentifier)->set(u"appLockEnabled"_s, u"stored"_s));
+    const ProbeRun run = runProbe({u"print"_s, u"appLockEnabled"_s, u"-appLockEnabled"_s, u"NO"_s});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.output, BuildInfo::isReleaseBuild ? u"stored\n"_s : u"NO\n"_s);
 }
 
 TEST_F(UserDefaultsTest, ArgumentsHideTheStoredValueAndWritesGoUnderneath)
@@ -395,6 +403,46 @@ TEST(ArgumentDomainTest, ParsesKeyValuePairsAndKeepsTheRestInOrder)
             parsed.insert(key, domain.string(key).value_or(QString()));
         EXPECT_EQ(typed(parsed), typed(test.expected));
         EXPECT_EQ(domain.positional(), test.positional);
+    }
+}
+
+TEST(ArgumentDomainTest, AReleaseBuildTakesOnlyKeysThatWeakenNoSafeguard)
+{
+    const QStringList arguments {u"-appLockEnabled"_s,
+                                 u"NO"_s,
+                                 u"-session.ended"_s,
+                                 u"NO"_s,
+                                 u"-apiBaseURL"_s,
+                                 u"http://localhost:9/"_s,
+                                 u"-apiBaseURL.remembered"_s,
+                                 u"local"_s,
+                                 u"-webAppOrigin"_s,
+                                 u"http://localhost:9/"_s,
+                                 u"-appColorScheme"_s,
+                                 u"dark"_s,
+                                 u"lumbry://budgets"_s};
+    const struct
+    {
+        const char *build;
+        bool isReleaseBuild;
+        std::vector<std::string> keys;
+    } cases[] = {
+            {"release", true, {"appColorScheme"}},
+            {"development",
+             false,
+             {"apiBaseURL", "apiBaseURL.remembered", "appColorScheme", "appLockEnabled",
+              "session.ended", "webAppOrigin"}},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.build);
+        const ArgumentDomain domain = ArgumentDomain::forBuild(arguments, test.isReleaseBuild);
+        QStringList keys = domain.keys();
+        keys.sort();
+        EXPECT_EQ(toStd(keys), test.keys);
+        EXPECT_EQ(domain.boolValue(u"appLockEnabled"_s),
+                  test.isReleaseBuild ? std::nullopt : std::optional(false));
+        EXPECT_EQ(domain.string(u"appColorScheme"_s), u"dark"_s);
+        EXPECT_EQ(domain.positional(), QStringList {u"lumbry://budgets"_s});
     }
 }
 

@@ -99,16 +99,22 @@ TEST(AnalyticsClientStart, LeavesAnalyticsOffWithoutAUsableKeyAndHost)
         const char *name;
         QString key;
         QString host;
+        bool isReleaseBuild = true;
     } cases[] = {
             {"no key", {}, u"https://collector.example"_s},
             {"no host", u"key"_s, {}},
             {"an unexpanded host", u"key"_s, u"$(ANALYTICS_HOST)"_s},
-            {"plain http to another machine", u"key"_s, u"http://collector.example"_s},
+            {"plain http to another machine in a development build", u"key"_s,
+             u"http://collector.example"_s, false},
+            {"plain http to a loopback address in a release build", u"key"_s,
+             u"http://127.0.0.1:8000/"_s},
+            {"plain http to localhost in a release build", u"key"_s, u"http://localhost:8000/"_s},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        AnalyticsClient::start(u"key"_s, u"https://collector.example"_s);
-        AnalyticsClient::start(testCase.key, testCase.host);
+        AnalyticsClient::start(u"key"_s, u"https://collector.example"_s, true);
+        ASSERT_NE(AnalyticsClient::shared(), nullptr);
+        AnalyticsClient::start(testCase.key, testCase.host, testCase.isReleaseBuild);
         EXPECT_EQ(AnalyticsClient::shared(), nullptr);
     }
     trackAnalyticsEvent(AnalyticsEvent::appOpened);
@@ -121,7 +127,8 @@ protected:
     void SetUp() override
     {
         m_fake.start();
-        AnalyticsClient::start(u"project-key"_s, QString::fromStdString(m_fake.baseUrl()));
+        // The fake listens on plain http on this computer, as a development build's collector.
+        AnalyticsClient::start(u"project-key"_s, QString::fromStdString(m_fake.baseUrl()), false);
         ASSERT_NE(AnalyticsClient::shared(), nullptr);
     }
     void TearDown() override { AnalyticsClient::setShared({}); }

@@ -90,6 +90,8 @@ protected:
     {
         CrashReporter::Options options;
         configureCrashReporter(options, dataSourceName());
+        // The fake collector listens on plain http on this computer, as a development build's.
+        options.isReleaseBuild = false;
         options.queueDirectory = queueDirectory();
         // The handlers are the process's: the helper process tests them.
         options.capturesCrashes = false;
@@ -117,12 +119,21 @@ TEST_F(CrashReporterTest, withoutAUsableDataSourceNameNothingIsSentOrWritten)
     const QString preferences = m_directory.filePath(u"defaults"_s);
     UserDefaults::setStorageRoot(preferences);
     const QString port = QString::number(m_service.port());
-    const QStringList unusable {QString(), u"http://reports.example/crash/events/"_s,
-                                u"ftp://127.0.0.1:"_s + port + u"/crash/events/"_s,
-                                u"127.0.0.1 crash events"_s};
-    for (const QString &name : unusable) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(startCrashReporting(name), nullptr);
+    const struct
+    {
+        QString name;
+        bool isReleaseBuild;
+    } unusable[] = {
+            {QString(), false},
+            {u"http://reports.example/crash/events/"_s, false},
+            {u"ftp://127.0.0.1:"_s + port + u"/crash/events/"_s, false},
+            {u"127.0.0.1 crash events"_s, false},
+            {dataSourceName(), true},
+            {u"http://key@localhost:"_s + port + u"/crash/events/"_s, true},
+    };
+    for (const auto &test : unusable) {
+        SCOPED_TRACE(test.name.toStdString() + (test.isReleaseBuild ? " (release)" : ""));
+        EXPECT_EQ(startCrashReporting(test.name, test.isReleaseBuild), nullptr);
     }
     CrashReporter::Options personal = options();
     personal.queueDirectory = CrashReportQueue::defaultDirectory();

@@ -37,7 +37,8 @@ int main(int argc, char **argv)
         return misused;
     }
     UserDefaults::setStorageRoot(arguments[1]);
-    const auto reporter = startCrashReporting(arguments[2]);
+    // The tests' collector listens on plain http on this computer, as a development build's.
+    const auto reporter = startCrashReporting(arguments[2], false);
     if (!reporter)
         return notStarted;
 

@@ -260,6 +260,23 @@ TEST_F(TokenStoreTest, AnEndedSessionStaysEndedUntilItsTokensAreGone)
     EXPECT_EQ(stored(u"refreshToken"_s), std::nullopt);
 }
 
+TEST_F(TokenStoreTest, ALaunchArgumentNeverRevivesAnEndedSessionInAReleaseBuild)
+{
+    {
+        const std::shared_ptr<TokenStore> store = launch();
+        store->storeSession(u"access-1"_s, u"refresh-1"_s);
+        ON_CALL(*keychain, remove(_)).WillByDefault(Return(false));
+        store->clearForSignOut();
+    }
+    defaults = UserDefaults::open(defaults->domain(),
+                                  ArgumentDomain::forBuild({u"-session.ended"_s, u"NO"_s}, true));
+    ASSERT_NE(defaults, nullptr);
+
+    const std::shared_ptr<TokenStore> next = launch();
+    EXPECT_EQ(next->accessToken(), std::nullopt);
+    EXPECT_EQ(next->refreshToken(), std::nullopt);
+}
+
 TEST_F(TokenStoreTest, OnlyANewSessionWrittenInFullEndsTheEndedOne)
 {
     for (const bool writeAccepted : {true, false}) {

@@ -5,11 +5,13 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "TestSupport/WarningCapture.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -49,7 +51,7 @@ protected:
                                           m_sent.append(signal.event.name() + u' '
                                                         + signal.parameters.value(u"slug"_s));
                                       },
-                                      [this](const QUrl &url) { m_followed.append(url); },
+                                      m_openDeepLink,
                                       [this] {
                                           return m_canPresent;
                                       }});
@@ -68,6 +70,10 @@ protected:
     bool m_canPresent = true;
     QStringList m_sent;
     QList<QUrl> m_followed;
+    // None stands for a launch whose link router is not installed yet.
+    std::function<void(const QUrl &)> m_openDeepLink = [this](const QUrl &url) {
+        m_followed.append(url);
+    };
 };
 
 } // namespace
@@ -174,6 +180,22 @@ TEST_F(WhatsNewStoreTest, ALinkWhileTheSheetIsUpClosesItAndIsFollowedAfterIt)
     EXPECT_EQ(m_followed, QList {link});
     store->sheetDismissed();
     EXPECT_EQ(m_followed.size(), 1) << "followed once";
+}
+
+TEST_F(WhatsNewStoreTest, ALinkThatCannotBeFollowedIsLoggedByItsSchemeAndHostOnly)
+{
+    m_openDeepLink = nullptr;
+    const auto store = launchAfterUpdate();
+    runTask(store->presentIfNeeded());
+    ASSERT_TRUE(store->sheet());
+    const TestSupport::WarningCapture warnings;
+
+    EXPECT_TRUE(store->deferDeepLink(QUrl(u"lumbry://reset-password?code=SECRET-1"_s)));
+    store->sheetDismissed();
+
+    EXPECT_EQ(warnings.messages(),
+              QStringList {
+                      u"No link router is installed yet; not following lumbry://reset-password"_s});
 }
 
 TEST_F(WhatsNewStoreTest, ALinkWithNoSheetUpIsFollowedAndNoUpdateSheetComesLater)
