@@ -2,9 +2,12 @@
 
 #include "App/AppDelegate.h"
 #include "App/AppRouter.h"
+#include "App/ApplicationClient.h"
 #include "App/MacAppState.h"
 #include "App/SettingsRouter.h"
 #include "App/WindowFitter.h"
+#include "BuildInfo.h"
+#include "Networking/APIClient.h"
 #include "Platform/Logging.h"
 #include "Platform/SingleInstance.h"
 #include "Services/ReviewPromptStore.h"
@@ -74,6 +77,8 @@ int LumbryApp::run()
     if (m_singleInstance->claim() == SingleInstance::Claim::anotherIsRunning)
         return forwardToRunningInstance(channelPath, links);
 
+    // Before anything can send: a session the service ends must sign the application out.
+    installApplicationClient(APIClient::resolveBaseURL(BuildInfo::isReleaseBuild));
     ViewEngine::prepareApplication();
     // Whether someone is signed in is known only once the keyring has been read, and everything
     // from here on asks. A locked keyring asks for its own password now, before any window.

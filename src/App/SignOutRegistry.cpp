@@ -47,7 +47,8 @@ constexpr std::array registry {
         SignOutMember {"TransactionExportFiles"_L1, &TransactionExportFiles::clearForSignOut},
         SignOutMember {"APIClient"_L1,
                        [] {
-                           APIClient::shared().clearForSignOut();
+                           if (APIClient::hasShared())
+                               APIClient::shared().clearForSignOut();
                        }},
         SignOutMember {"CoinStore"_L1, &CoinStore::clearForSignOut},
         SignOutMember {"HandoffRedeemer"_L1, &HandoffRedeemer::clearForSignOut},

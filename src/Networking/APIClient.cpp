@@ -3,12 +3,10 @@
 #include "BuildInfo.h"
 #include "Networking/APIErrorMapping.h"
 #include "Networking/AcceptLanguageAdapter.h"
-#include "Networking/KeychainSessionTokens.h"
 #include "Networking/TokenInterceptor.h"
 #include "Platform/SecureTransport.h"
 #include "Platform/UserDefaults.h"
 #include "Services/AppUpdateStore.h"
-#include "Services/TokenStore.h"
 #include "Shared/SharedIdentifiers.h"
 
 #include <mutex>
@@ -66,15 +64,17 @@ APIClient::~APIClient() = default;
 
 APIClient &APIClient::shared()
 {
+    // Never made here: a client this layer made could not sign the application out when the
+    // service ends the session.
     auto &client = sharedClient();
-    if (!client) {
-        // Until the application installs its client with the sign-out hook, an ended session
-        // only loses its tokens.
-        client = std::make_unique<APIClient>(Dependencies {
-                std::make_shared<KeychainSessionTokens>(TokenStore::shared()),
-                []() -> QCoro::Task<> { co_return; }, resolveBaseURL(BuildInfo::isReleaseBuild)});
-    }
+    if (!client)
+        qFatal("APIClient::shared() was asked for before a client was installed");
     return *client;
+}
+
+bool APIClient::hasShared()
+{
+    return sharedClient() != nullptr;
 }
 
 void APIClient::setShared(std::unique_ptr<APIClient> client)

@@ -57,9 +57,10 @@ public:
     APIClient(const APIClient &) = delete;
     APIClient &operator=(const APIClient &) = delete;
 
-    // Made on first use over the shared token store, talking to the environment of the build.
+    // The client the application installs at start-up, with its sign-out hook (tests install
+    // their own). Asking before one is installed stops the program.
     static APIClient &shared();
-    // Replaces the shared client (tests, and the application shell with its sign-out hook).
+    static bool hasShared();
     static void setShared(std::unique_ptr<APIClient> client);
 
     // Called with every must-update verdict a failed answer carries; returns at once. By default

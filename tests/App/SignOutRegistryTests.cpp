@@ -1,26 +1,14 @@
 #include "App/SignOutRegistry.h"
 
-#include "App/AppLock.h"
 #include "App/AppRouter.h"
 #include "App/PendingAuthStore.h"
-#include "Models/LocalCache.h"
 #include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
-#include "Services/AccountDeletionStore.h"
-#include "Services/CategoryStore.h"
-#include "Services/CoinStore.h"
-#include "Services/CurrencyStore.h"
-#include "Services/FeatureFlagStore.h"
-#include "Services/HandoffRedeemer.h"
-#include "Services/LanguageSync.h"
-#include "Services/OffboardedStore.h"
-#include "Services/PasskeyPromptStore.h"
-#include "Services/RecurringExpenseStore.h"
 #include "Services/TokenStore.h"
-#include "Services/UserStore.h"
+#include "TestSupport/OfflineClient.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
-#include "ViewModels/Help/HelpCenter.h"
+#include "TestSupport/SignOutStores.h"
 
 #include <QCoreApplication>
 
@@ -49,20 +37,7 @@ protected:
     void TearDown() override
     {
         TokenStore::setShared(nullptr);
-        AppLock::setShared(nullptr);
-        FeatureFlagStore::setShared(nullptr);
-        UserStore::setShared(nullptr);
-        LocalCache::setContainer(nullptr);
-        CoinStore::setShared(nullptr);
-        CurrencyStore::setShared(nullptr);
-        HandoffRedeemer::setShared(nullptr);
-        RecurringExpenseStore::setShared(nullptr);
-        OffboardedStore::setShared(nullptr);
-        CategoryStore::setShared(nullptr);
-        LanguageSync::setShared(nullptr);
-        PasskeyPromptStore::setShared(nullptr);
-        AccountDeletionStore::setShared(nullptr);
-        HelpCenter::setShared(nullptr);
+        TestSupport::forgetSignOutStores();
         AppRouter::setShared(nullptr);
     }
 
@@ -76,6 +51,8 @@ protected:
     static UserDefaults &defaults() { return *UserDefaults::standard(); }
 
     TestSupport::ScopedPreferences m_preferences;
+    // The stores the walk makes talk to the service through it.
+    TestSupport::OfflineClient m_offlineClient;
     std::shared_ptr<MemoryKeychain> keychain = std::make_shared<MemoryKeychain>();
     std::shared_ptr<TokenStore> tokens;
 };

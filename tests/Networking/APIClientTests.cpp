@@ -81,14 +81,18 @@ protected:
     }
 
     // Starts five requests that fail with the expired token and holds the refresh until all five
-    // are waiting for it.
+    // are waiting for it. That the fake has answered them is not enough: a 401 the client reads
+    // only after the refresh has ended is a first 401 again and starts a refresh of its own.
+    // Recovery reads the stored token once for each refused request and joins the refresh in the
+    // same step.
     std::vector<QCoro::Task<Item>> fiveRequestsWaitingForOneRefresh()
     {
         std::vector<QCoro::Task<Item>> requests;
         for (int i = 0; i < 5; ++i)
             requests.push_back(m_client->request<AuthenticatedRoute, Item>(route("items/")));
+        const int stamped = m_tokens->accessTokenReads();
         EXPECT_TRUE(runUntil([&] {
-            return m_fake.heldCount() == 1 && m_fake.requestCount("GET", "items/") == 5;
+            return m_fake.heldCount() == 1 && m_tokens->accessTokenReads() == stamped + 5;
         }));
         return requests;
     }
@@ -143,10 +147,6 @@ TEST_F(APIClientTest, RefreshAnsweredWithAServerErrorFailsEveryWaiterAsNoRespons
     acceptOnlyFreshToken("items/");
     m_fake.script("POST", "auth/refresh/",
                   {.status = 500, .body = R"({"detail":"down"})", .held = true});
-    // A 401 that the client reads only after the refresh failed starts a refresh of its own; on
-    // a busy machine that can happen, and it must fail the same way.
-    m_fake.script("POST", "auth/refresh/", {.status = 500, .body = R"({"detail":"down"})"},
-                  FakeService::Repeat::Always);
     auto requests = fiveRequestsWaitingForOneRefresh();
     m_fake.release(m_fake.heldRequests().front());
 
@@ -155,11 +155,16 @@ TEST_F(APIClientTest, RefreshAnsweredWithAServerErrorFailsEveryWaiterAsNoRespons
     EXPECT_EQ(m_tokens->accessToken(), expiredToken);
     EXPECT_EQ(m_tokens->refreshToken(), refreshToken);
     EXPECT_EQ(m_signOuts, 0);
-    ASSERT_EQ(m_reporter.breadcrumbs.size(), m_fake.requestCount("POST", "auth/refresh/"));
-    for (const auto &breadcrumb : m_reporter.breadcrumbs) {
-        EXPECT_EQ(breadcrumb.category, u"auth.refresh"_s);
-        EXPECT_EQ(breadcrumb.data.value(u"status"_s).toInt(), 500);
-    }
+    EXPECT_EQ(m_fake.requestCount("POST", "auth/refresh/"), 1u);
+    ASSERT_EQ(m_reporter.breadcrumbs.size(), 1);
+    EXPECT_EQ(m_reporter.breadcrumbs[0].category, u"auth.refresh"_s);
+    EXPECT_EQ(m_reporter.breadcrumbs[0].data.value(u"status"_s).toInt(), 500);
+
+    // A 401 that comes after the failed refresh has ended is a first 401 again: it starts the
+    // next refresh rather than taking the old failure.
+    m_fake.script("POST", "auth/refresh/", {.body = R"({"accessToken":"fresh-access"})"});
+    EXPECT_EQ(runTask(m_client->request<AuthenticatedRoute, Item>(route("items/"))).id, 1);
+    EXPECT_EQ(m_fake.requestCount("POST", "auth/refresh/"), 2u);
 }
 
 TEST_F(APIClientTest, RefreshWithoutAnAnswerFailsAsNoResponseWithoutABreadcrumb)

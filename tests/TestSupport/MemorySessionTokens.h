@@ -17,6 +17,7 @@ public:
     std::optional<QString> accessToken() const override
     {
         const std::scoped_lock lock(m_mutex);
+        ++m_accessTokenReads;
         return m_access;
     }
     std::optional<QString> refreshToken() const override
@@ -41,6 +42,13 @@ public:
         m_refresh.reset();
         return true;
     }
+    // The client reads the access token once to stamp a request, and recovery once more for
+    // each refused request: how a test knows that the client has read an answer the fake sent.
+    int accessTokenReads() const
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_accessTokenReads;
+    }
     // A sign-in: both tokens at once.
     void signIn(const QString &access, const QString &refresh)
     {
@@ -53,4 +61,5 @@ private:
     mutable std::mutex m_mutex;
     std::optional<QString> m_access;
     std::optional<QString> m_refresh;
+    mutable int m_accessTokenReads = 0;
 };

@@ -1,11 +1,13 @@
 // The fixture of view tests: preferences of the test's own, English and light to start, switches
 // to Spanish or dark as the user's choices would make them, and screenshots in every appearance
 // and language. Everything follows the desktop and the system language again afterwards.
+// The screens' own services reach no host unless the test installs a client of its own.
 #pragma once
 
 #include "Platform/UserDefaults.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
+#include "TestSupport/OfflineClient.h"
 #include "Views/Components/Theme.h"
 #include "Views/ViewHarness.h"
 
@@ -73,5 +75,6 @@ protected:
         useScheme(u"light");
     }
 
+    TestSupport::OfflineClient m_offlineClient;
     TestSupport::ViewHarness m_view;
 };

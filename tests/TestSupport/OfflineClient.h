@@ -1,0 +1,32 @@
+// Installs, while it lives, a shared client of the service that reaches no host, without a
+// session: the application's services and stores then fail as they would without a network.
+// For tests that want no answers; a test that does installs a client over the fake service.
+#pragma once
+
+#include "Networking/APIClient.h"
+#include "TestSupport/MemorySessionTokens.h"
+
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+namespace TestSupport {
+
+class OfflineClient
+{
+public:
+    OfflineClient()
+    {
+        APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
+                std::make_shared<MemorySessionTokens>(std::nullopt, std::nullopt),
+                []() -> QCoro::Task<> { co_return; },
+                // A reserved name that never resolves.
+                QUrl(QStringLiteral("https://api.invalid/"))}));
+    }
+    ~OfflineClient() { APIClient::setShared(nullptr); }
+    OfflineClient(const OfflineClient &) = delete;
+    OfflineClient &operator=(const OfflineClient &) = delete;
+};
+
+} // namespace TestSupport
