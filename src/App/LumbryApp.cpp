@@ -8,6 +8,7 @@
 #include "Platform/ArgumentDomain.h"
 #include "Platform/Logging.h"
 #include "Platform/SingleInstance.h"
+#include "Services/CrashReporting.h"
 #include "Services/ReviewPromptStore.h"
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewStore.h"
@@ -90,6 +91,9 @@ int LumbryApp::run()
     if (m_singleInstance->claim() == SingleInstance::Claim::anotherIsRunning)
         return forwardToRunningInstance(channelPath, links);
 
+    // First, so that a crash from here on, in the keyring read or on a worker thread, is recorded;
+    // not before the claim, since the crash record is the running instance's.
+    startCrashReporting();
     ViewEngine::prepareApplication();
     // Whether someone is signed in is known only once the keyring has been read, and everything
     // from here on asks. A locked keyring asks for its own password now, before any window.

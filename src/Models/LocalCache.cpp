@@ -3,6 +3,7 @@
 #include "Models/CacheReading.h"
 #include "Platform/PrivateFiles.h"
 #include "Platform/SharedInstance.h"
+#include "Platform/SignalStack.h"
 #include "Platform/Sqlite.h"
 #include "Platform/UserDefaults.h"
 #include "Services/ErrorReporter.h"
@@ -543,7 +544,10 @@ public:
     // Queues the job after every job queued before.
     void post(std::function<void(CacheDatabase &)> job)
     {
-        m_pool.start([this, job = std::move(job)] { job(*m_database); });
+        m_pool.start([this, job = std::move(job)] {
+            SignalStack::ensureForCurrentThread();
+            job(*m_database);
+        });
     }
 
     template<typename Result> QFuture<Result> submit(std::function<Result(CacheDatabase &)> job)
