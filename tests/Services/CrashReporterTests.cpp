@@ -374,7 +374,8 @@ TEST_F(CrashReporterTest, aCrashedProcessReportsItsCrashExactlyOnceAtItsNextStar
             {"segv", u"SIGSEGV"_s, u"Segmentation fault"_s},
             {"terminate", u"SIGABRT"_s, u"uncaught std::runtime_error: The helper gave up"_s},
             {"qfatal", u"SIGABRT"_s, u"Qt fatal: The helper met a fatal condition"_s},
-            // On a worker thread of its own stack: the signal is handled on another one.
+            // A worker thread that overflowed its stack: the handler runs on the thread's
+            // alternate one.
             {"keyring", u"SIGSEGV"_s, u"Segmentation fault"_s},
     };
     for (const auto &kind : kinds) {
