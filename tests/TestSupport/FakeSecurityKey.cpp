@@ -478,7 +478,7 @@ private:
     void send(Connection &connection, const QByteArray &channel, std::uint8_t command,
               const QByteArray &payload)
     {
-        const auto padded = [](QByteArray report) {
+        const auto padded = [](const QByteArray &report) -> QByteArray {
             return report + QByteArray(Hid::reportSize - report.size(), '\0');
         };
         connection.outgoing.push_back(padded(
