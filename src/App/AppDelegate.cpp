@@ -1,26 +1,13 @@
 #include "App/AppDelegate.h"
 
-#include "BuildInfo.h"
+#include "Platform/SignalStack.h"
 #include "Services/AnalyticsClient.h"
 #include "Services/AnalyticsTracking.h"
 #include "Services/AttributionTokenStore.h"
-#include "Services/CrashReporting.h"
 
 #include <QGuiApplication>
 #include <QThreadPool>
 #include <QTimer>
-
-#include <string_view>
-
-namespace {
-
-// A setting the build left empty or unexpanded is no setting.
-bool isConfigured(std::string_view value)
-{
-    return !value.empty() && !value.starts_with("$(");
-}
-
-} // namespace
 
 AppDelegate::AppDelegate(Dependencies dependencies, QObject *parent)
     : QObject(parent)
@@ -38,13 +25,14 @@ AppDelegate *AppDelegate::forApplication(QObject *parent)
 
 void AppDelegate::finishLaunching()
 {
-    if (isConfigured(BuildInfo::crashReporterDsn))
-        startCrashReporting();
     AnalyticsClient::start();
     trackAnalyticsEvent(AnalyticsEvent::appOpened);
     // Off the main thread: a platform source of the token may take its time, and nothing waits
     // for it.
-    QThreadPool::globalInstance()->start([] { AttributionTokenStore::shared().prefetch(); });
+    QThreadPool::globalInstance()->start([] {
+        SignalStack::ensureForCurrentThread();
+        AttributionTokenStore::shared().prefetch();
+    });
 }
 
 void AppDelegate::startReopenLoop(int attempts)

@@ -10,6 +10,7 @@
 #include "Networking/APIClient.h"
 #include "Platform/Logging.h"
 #include "Platform/SingleInstance.h"
+#include "Services/CrashReporting.h"
 #include "Services/ReviewPromptStore.h"
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewStore.h"
@@ -77,6 +78,9 @@ int LumbryApp::run()
     if (m_singleInstance->claim() == SingleInstance::Claim::anotherIsRunning)
         return forwardToRunningInstance(channelPath, links);
 
+    // First, so that a crash from here on, in the keyring read or on a worker thread, is recorded;
+    // not before the claim, since the crash record is the running instance's.
+    startCrashReporting();
     // Before anything can send: a session the service ends must sign the application out.
     installApplicationClient(APIClient::resolveBaseURL(BuildInfo::isReleaseBuild));
     ViewEngine::prepareApplication();

@@ -3,6 +3,7 @@
 #include "Platform/Logging.h"
 #include "Platform/PrivateFiles.h"
 #include "Platform/SharedInstance.h"
+#include "Platform/SignalStack.h"
 #include "Platform/Sqlite.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WireNumber.h"
@@ -580,7 +581,10 @@ public:
     // Queues the job after every job queued before.
     void post(std::function<void(CacheDatabase &)> job)
     {
-        m_pool.start([this, job = std::move(job)] { job(*m_database); });
+        m_pool.start([this, job = std::move(job)] {
+            SignalStack::ensureForCurrentThread();
+            job(*m_database);
+        });
     }
 
     template<typename Result> QFuture<Result> submit(std::function<Result(CacheDatabase &)> job)

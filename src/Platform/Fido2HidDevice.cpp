@@ -5,6 +5,7 @@
 #include <fido.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -57,6 +58,18 @@ template<typename T> Fido2Result<T> failure(int status)
     return {status, std::nullopt};
 }
 
+int openFirstPluggedKey(fido_dev_t *device)
+{
+    const std::unique_ptr<fido_dev_info_t, DeviceListRelease> list(fido_dev_info_new(listedKeys));
+    size_t found = 0;
+    if (const int status = fido_dev_info_manifest(list.get(), listedKeys, &found);
+        status != FIDO_OK)
+        return status;
+    if (found == 0)
+        return FIDO_ERR_NOTFOUND;
+    return fido_dev_open(device, fido_dev_info_path(fido_dev_info_ptr(list.get(), 0)));
+}
+
 // The first setter that fails, else FIDO_OK.
 int firstFailure(std::initializer_list<int> statuses)
 {
@@ -70,6 +83,11 @@ int firstFailure(std::initializer_list<int> statuses)
 } // namespace
 
 Fido2HidDevice::Fido2HidDevice()
+    : Fido2HidDevice(openFirstPluggedKey)
+{ }
+
+Fido2HidDevice::Fido2HidDevice(Opener opener)
+    : m_opener(std::move(opener))
 {
     initializeOnce();
 }
@@ -84,19 +102,10 @@ Fido2HidDevice::~Fido2HidDevice()
 
 Fido2Result<Fido2KeyInfo> Fido2HidDevice::open()
 {
-    const std::unique_ptr<fido_dev_info_t, DeviceListRelease> list(fido_dev_info_new(listedKeys));
-    size_t found = 0;
-    if (const int status = fido_dev_info_manifest(list.get(), listedKeys, &found);
-        status != FIDO_OK)
-        return failure<Fido2KeyInfo>(status);
-    if (found == 0)
-        return failure<Fido2KeyInfo>(FIDO_ERR_NOTFOUND);
-
     const std::lock_guard lock(m_mutex);
     if (!m_device)
         m_device = fido_dev_new();
-    const char *path = fido_dev_info_path(fido_dev_info_ptr(list.get(), 0));
-    if (const int status = fido_dev_open(m_device, path); status != FIDO_OK)
+    if (const int status = m_opener(m_device); status != FIDO_OK)
         return failure<Fido2KeyInfo>(status);
     m_isOpen = true;
     // A key that speaks only the older U2F protocol cannot hold a discoverable credential.

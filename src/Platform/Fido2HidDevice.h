@@ -4,6 +4,7 @@
 
 #include "Platform/Fido2Device.h"
 
+#include <functional>
 #include <mutex>
 
 typedef struct fido_dev fido_dev_t;
@@ -11,7 +12,14 @@ typedef struct fido_dev fido_dev_t;
 class Fido2HidDevice final : public Fido2Device
 {
 public:
+    // Opens the libfido2 device it is given on a key: FIDO_OK, FIDO_ERR_NOTFOUND while there is
+    // none, or the status of the opening that failed.
+    using Opener = std::function<int(fido_dev_t *device)>;
+
+    // The first key plugged into this computer.
     Fido2HidDevice();
+    // The key `opener` reaches instead, such as one behind libfido2's own I/O hooks.
+    explicit Fido2HidDevice(Opener opener);
     ~Fido2HidDevice() override;
     Fido2HidDevice(const Fido2HidDevice &) = delete;
     Fido2HidDevice &operator=(const Fido2HidDevice &) = delete;
@@ -24,6 +32,7 @@ public:
     void cancel() override;
 
 private:
+    const Opener m_opener;
     // Guards the handle's opening and closing against a cancel() from the main thread; the
     // blocking calls themselves run without it, so a cancel can reach them.
     std::mutex m_mutex;

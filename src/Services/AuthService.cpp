@@ -6,6 +6,7 @@
 #include "Networking/Routers/AuthRouter.h"
 #include "Networking/Routers/PublicAuthRouter.h"
 #include "Platform/ComputerName.h"
+#include "Platform/SignalStack.h"
 #include "Services/TokenStore.h"
 #include "Services/WebAppleSignIn.h"
 #include "Shared/AppLanguage.h"
@@ -36,6 +37,7 @@ QCoro::Task<std::optional<QString>> askOffMainThread(AuthService::ComputerNameSo
     const QFuture<std::optional<QString>> asked = promise->future();
     promise->start();
     QThreadPool::globalInstance()->start([promise, source = std::move(source)] {
+        SignalStack::ensureForCurrentThread();
         std::optional<QString> name;
         try {
             name = source();

@@ -1,5 +1,6 @@
 #include "Services/CrashCapture.h"
 
+#include "Platform/SignalStack.h"
 #include "Services/ErrorReporter.h"
 
 #include <QByteArray>
@@ -25,22 +26,22 @@ namespace {
 constexpr std::array fatalSignals {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 constexpr int maximumFrames = 64;
 
-// Two buffers, so that a handler always reads a whole context: writers fill the spare one and
-// then make it the active one.
+// A handler reads a whole context however the context changes meanwhile: it pins the active
+// buffer before it writes it out, and a writer fills a buffer that is neither active nor pinned
+// (three are enough) and then makes it the active one.
 struct ContextBuffer
 {
     std::array<char, CrashCapture::contextCapacity> bytes;
     std::size_t size = 0;
 };
-std::array<ContextBuffer, 2> contextBuffers;
-std::atomic<std::size_t> activeContext {0};
+std::array<ContextBuffer, 3> contextBuffers;
+std::atomic<int> activeContext {0};
+std::atomic<int> pinnedContext {-1};
 std::mutex contextWriters;
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler reads the indices");
 
 std::atomic<int> recordFile {-1};
 std::atomic_flag handlingCrash = ATOMIC_FLAG_INIT;
-
-// Large enough for backtrace() under the sanitizers too.
-alignas(16) std::array<char, 256 * 1024> alternateStack;
 
 std::mutex installation;
 bool handlersInstalled = false;
@@ -81,6 +82,20 @@ void writeNumber(int file, long long value)
     writeAll(file, digits.data() + start, digits.size() - start);
 }
 
+// The active context buffer, pinned: once the pin is seen with the buffer still active, no writer
+// fills that buffer again.
+const ContextBuffer &pinActiveContext()
+{
+    int active = activeContext.load();
+    for (;;) {
+        pinnedContext.store(active);
+        const int stillActive = activeContext.load();
+        if (stillActive == active)
+            return contextBuffers[std::size_t(active)];
+        active = stillActive;
+    }
+}
+
 void handleFatalSignal(int signalNumber, siginfo_t *, void *)
 {
     // Another thread is recording a crash and will end the process.
@@ -89,7 +104,7 @@ void handleFatalSignal(int signalNumber, siginfo_t *, void *)
             ::pause();
     }
     if (const int file = recordFile.load(); file >= 0) {
-        const ContextBuffer &context = contextBuffers[activeContext.load()];
+        const ContextBuffer &context = pinActiveContext();
         writeText(file, "context ");
         writeAll(file, context.bytes.data(), context.size);
         writeText(file, "\nsignal ");
@@ -160,10 +175,7 @@ bool installHandlers()
     std::array<void *, 1> warmUp;
     ::backtrace(warmUp.data(), int(warmUp.size()));
 
-    stack_t stack {};
-    stack.ss_sp = alternateStack.data();
-    stack.ss_size = alternateStack.size();
-    if (::sigaltstack(&stack, nullptr) != 0)
+    if (!SignalStack::ensureForCurrentThread())
         return false;
     struct sigaction action
     {
@@ -200,9 +212,14 @@ bool CrashCapture::setContext(QByteArrayView context)
     if (context.size() > contextCapacity)
         return false;
     const std::scoped_lock lock(contextWriters);
-    const std::size_t spare = 1 - activeContext.load();
-    std::memcpy(contextBuffers[spare].bytes.data(), context.data(), std::size_t(context.size()));
-    contextBuffers[spare].size = std::size_t(context.size());
+    const int active = activeContext.load();
+    const int pinned = pinnedContext.load();
+    int spare = 0;
+    while (spare == active || spare == pinned)
+        ++spare;
+    ContextBuffer &filled = contextBuffers[std::size_t(spare)];
+    std::memcpy(filled.bytes.data(), context.data(), std::size_t(context.size()));
+    filled.size = std::size_t(context.size());
     activeContext.store(spare);
     return true;
 }

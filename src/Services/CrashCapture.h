@@ -18,9 +18,10 @@ namespace CrashCapture {
 
 inline constexpr qsizetype contextCapacity = 64 * 1024;
 
-// Installs the handlers (once a process; the alternate stack is the calling thread's) and records
-// later crashes into `recordFile`, an open descriptor it takes over. False when the handlers
-// cannot be installed; the descriptor is kept all the same.
+// Installs the handlers (once a process) and records later crashes into `recordFile`, an open
+// descriptor it takes over. False when the handlers cannot be installed; the descriptor is kept
+// all the same. The calling thread gets its alternate signal stack; every other thread that runs
+// work gets its own from SignalStack::ensureForCurrentThread().
 bool install(int recordFile);
 
 // What a record carries as its context from now on: one line, at most contextCapacity bytes. A

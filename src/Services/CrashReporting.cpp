@@ -36,8 +36,11 @@ void configureCrashReporter(CrashReporter::Options &options, const QString &data
 
 std::shared_ptr<CrashReporter> startCrashReporting()
 {
-    return startCrashReporting(QString::fromUtf8(BuildInfo::crashReporterDsn.data(),
-                                                 qsizetype(BuildInfo::crashReporterDsn.size())),
+    constexpr std::string_view configured = BuildInfo::crashReporterDsn;
+    // A setting the build left unexpanded is no setting.
+    if (configured.starts_with("$("))
+        return nullptr;
+    return startCrashReporting(QString::fromUtf8(configured.data(), qsizetype(configured.size())),
                                BuildInfo::isReleaseBuild);
 }
 

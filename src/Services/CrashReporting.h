@@ -20,7 +20,8 @@ QString crashReportReleaseName(std::string_view shortVersion, std::string_view b
 void configureCrashReporter(CrashReporter::Options &options, const QString &dataSourceName);
 
 // Starts the reporter with the build's data-source name and kind, or the given ones, and makes it
-// the shared one. Returns it; none when the name is empty or the reporter cannot start.
+// the shared one. Returns it; none when the name is empty (or, the build's, left unexpanded) or
+// the reporter cannot start.
 std::shared_ptr<CrashReporter> startCrashReporting();
 std::shared_ptr<CrashReporter> startCrashReporting(const QString &dataSourceName,
                                                    bool isReleaseBuild);

@@ -8,6 +8,7 @@
 #include "Platform/Fido2Encoding.h"
 #include "Platform/Fido2HidDevice.h"
 #include "Platform/SecurityKeyPrompt.h"
+#include "Platform/SignalStack.h"
 #include "Services/Fido2Failure.h"
 
 #include <QCoroFuture>
@@ -117,6 +118,7 @@ QCoro::Task<Fido2Result<T>> onWorker(std::shared_ptr<Operation> operation,
     promise->start();
     QThreadPool::globalInstance()->start(
             [promise, device = operation->device, call = std::move(call)] {
+                SignalStack::ensureForCurrentThread();
                 promise->addResult(call(*device));
                 promise->finish();
             });

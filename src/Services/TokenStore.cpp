@@ -5,6 +5,7 @@
 #include "BuildInfo.h"
 #include "Platform/Keychain.h"
 #include "Platform/Logging.h"
+#include "Platform/SignalStack.h"
 #include "Platform/UserDefaults.h"
 
 #include <QCoroFuture>
@@ -94,6 +95,7 @@ QFuture<void> runOnWorkerThread(std::function<void()> work)
     QFuture<void> future = promise->future();
     promise->start();
     QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
+        SignalStack::ensureForCurrentThread();
         work();
         promise->finish();
     });

@@ -21,9 +21,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -381,6 +385,9 @@ TEST_F(CrashReporterTest, aCrashedProcessReportsItsCrashExactlyOnceAtItsNextStar
             {"segv", u"SIGSEGV"_s, u"Segmentation fault"_s},
             {"terminate", u"SIGABRT"_s, u"uncaught std::runtime_error: The helper gave up"_s},
             {"qfatal", u"SIGABRT"_s, u"Qt fatal: The helper met a fatal condition"_s},
+            // A worker thread that overflowed its stack: the handler runs on the thread's
+            // alternate one.
+            {"keyring", u"SIGSEGV"_s, u"Segmentation fault"_s},
     };
     for (const auto &kind : kinds) {
         SCOPED_TRACE(kind.mode);
@@ -419,6 +426,81 @@ TEST_F(CrashReporterTest, aCrashedProcessReportsItsCrashExactlyOnceAtItsNextStar
         EXPECT_FALSE(exception[u"frames"_s].toArray().isEmpty());
         EXPECT_TRUE(pendingIn(root.filePath(u"CrashReports"_s)).isEmpty());
     }
+}
+
+// The read end of a FIFO, opened without waiting for a writer.
+class RecordReader
+{
+public:
+    explicit RecordReader(const QString &path)
+        : m_file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+    { }
+    ~RecordReader()
+    {
+        if (m_file >= 0)
+            ::close(m_file);
+    }
+    RecordReader(const RecordReader &) = delete;
+    RecordReader &operator=(const RecordReader &) = delete;
+
+    bool isOpen() const { return m_file >= 0; }
+    // A pipe of the smallest size holds one page: the writer waits for the reader sooner.
+    bool shrink() { return ::fcntl(m_file, F_SETPIPE_SZ, 4096) > 0; }
+
+    // What arrives until it is at least `size` bytes long, or the writer is gone, or nothing
+    // more came in time.
+    QByteArray read(qsizetype size = std::numeric_limits<qsizetype>::max())
+    {
+        QByteArray arrived;
+        QByteArray chunk(4096, Qt::Uninitialized);
+        while (arrived.size() < size) {
+            pollfd ready {m_file, POLLIN, 0};
+            if (::poll(&ready, 1, 60'000) != 1)
+                break;
+            const ssize_t count = ::read(m_file, chunk.data(), std::size_t(chunk.size()));
+            if (count <= 0)
+                break;
+            arrived += chunk.first(count);
+        }
+        return arrived;
+    }
+
+private:
+    const int m_file;
+};
+
+TEST(CrashCaptureTest, aRecordCarriesTheWholeContextOfTheMomentOfTheCrash)
+{
+    const QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString recordPath = directory.filePath(u"record"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(recordPath).constData(), 0600), 0);
+    // Open before the helper, so that its own open does not wait; the small pipe makes the
+    // handler's write of the context wait for the test part-way through.
+    RecordReader record(recordPath);
+    ASSERT_TRUE(record.isOpen());
+    ASSERT_TRUE(record.shrink());
+
+    QProcess helper;
+    helper.start(QStringLiteral(PELFIN_CRASH_HELPER), {u"context"_s, recordPath});
+    // Once the first byte of the context is out, the handler waits in the middle of it (the pipe
+    // is full) while the helper changes the context twice.
+    QByteArray written = record.read(std::strlen("context a"));
+    ASSERT_TRUE(written.startsWith("context a")) << written.left(64).toStdString();
+    helper.write("change\n");
+    ASSERT_TRUE(helper.waitForReadyRead(60'000));
+    EXPECT_EQ(helper.readAllStandardOutput(), "changed\n");
+    written += record.read();
+    EXPECT_TRUE(helper.waitForFinished(60'000));
+    EXPECT_EQ(helper.exitStatus(), QProcess::CrashExit);
+
+    const QList<QByteArray> lines = written.split('\n');
+    ASSERT_GE(lines.size(), 2);
+    const QByteArray &context = lines[0];
+    EXPECT_TRUE(context == "context " + QByteArray(40'000, 'a'))
+            << "a context line of " << context.size() << " bytes, " << context.count('b')
+            << " of them b, " << context.count('c') << " c";
+    EXPECT_EQ(lines[1], "signal 11");
 }
 
 class CrashReportQueueTest : public ::testing::Test

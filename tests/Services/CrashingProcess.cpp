@@ -2,21 +2,39 @@
 // "deliver", sends what is queued and ends. The crash reporter tests run it twice: once to crash,
 // once to see the crash reported.
 //
-//   crash_helper <preferences directory> <data-source name> segv|terminate|qfatal|deliver
+//   crash_helper <preferences directory> <data-source name> segv|terminate|qfatal|keyring|deliver
 //
 // Before crashing it sets a user and leaves a breadcrumb, which the crash report must carry.
+// "keyring" reads the session from a keyring whose read overflows the stack of the worker thread
+// it runs on, as the application's first read at start-up would.
+//
+//   crash_helper context <record path>
+//
+// Records crashes into the file at the path (a FIFO the test reads) with a long context, then
+// crashes; a second thread changes the context twice when a line arrives on standard input, and
+// then writes "changed" to standard output.
 
+#include "Platform/Keychain.h"
 #include "Platform/UserDefaults.h"
+#include "Services/CrashCapture.h"
 #include "Services/CrashReporting.h"
 #include "Services/ErrorReporter.h"
+#include "Services/TokenStore.h"
 
 #include <QCoreApplication>
+#include <QCoroTask>
+#include <QFile>
 #include <QStringList>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,15 +42,61 @@ namespace {
 
 enum ExitCode { delivered = 0, notDelivered = 1, misused = 2, notStarted = 3 };
 
+// Deeper than any stack; never reached.
+volatile int depthLimit = 1 << 30;
+
+int descend(int depth)
+{
+    volatile char frame[512];
+    frame[0] = char(depth);
+    if (depth >= depthLimit)
+        return frame[0];
+    return descend(depth + 1) + frame[0];
+}
+
+class OverflowingKeychain final : public Keychain
+{
+public:
+    KeychainReadResult read(const KeychainItem &) override
+    {
+        return KeychainReadResult::found(QByteArray::number(descend(0)));
+    }
+    bool write(const KeychainItem &, const QByteArray &) override { return false; }
+    bool remove(const KeychainItem &) override { return false; }
+};
+
+int crashWhileTheContextChanges(const QString &recordPath)
+{
+    const int record = ::open(QFile::encodeName(recordPath).constData(), O_WRONLY | O_CLOEXEC);
+    if (record < 0 || !CrashCapture::install(record))
+        return notStarted;
+    CrashCapture::setContext(QByteArray(40'000, 'a'));
+    std::thread changer([] {
+        std::array<char, 16> line;
+        if (!std::fgets(line.data(), int(line.size()), stdin))
+            return;
+        CrashCapture::setContext(QByteArray(1'000, 'b'));
+        CrashCapture::setContext(QByteArray(50'000, 'c'));
+        std::fputs("changed\n", stdout);
+        std::fflush(stdout);
+    });
+    changer.detach();
+    std::raise(SIGSEGV);
+    return misused;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
+    if (arguments.size() == 3 && arguments[1] == u"context"_s)
+        return crashWhileTheContextChanges(arguments[2]);
     if (arguments.size() != 4) {
         std::fputs("usage: crash_helper <preferences directory> <data-source name> "
-                   "segv|terminate|qfatal|deliver\n",
+                   "segv|terminate|qfatal|keyring|deliver\n"
+                   "       crash_helper context <record path>\n",
                    stderr);
         return misused;
     }
@@ -50,11 +114,15 @@ int main(int argc, char **argv)
     }
     ErrorReporter::shared()->setUser(u"user-42"_s);
     addSessionRefreshBreadcrumb(503);
-    if (mode == u"segv"_s)
+    if (mode == u"segv"_s) {
         std::raise(SIGSEGV);
-    else if (mode == u"terminate"_s)
+    } else if (mode == u"terminate"_s) {
         throw std::runtime_error("The helper gave up");
-    else if (mode == u"qfatal"_s)
+    } else if (mode == u"qfatal"_s) {
         qFatal("The helper met a fatal condition");
+    } else if (mode == u"keyring"_s) {
+        Keychain::setShared(std::make_shared<OverflowingKeychain>());
+        QCoro::waitFor(TokenStore::shared()->load());
+    }
     return misused;
 }

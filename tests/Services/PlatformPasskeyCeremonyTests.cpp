@@ -2,8 +2,9 @@
 
 #include "Models/PasskeyCeremonyError.h"
 #include "Platform/Fido2Encoding.h"
-#include "Platform/SecurityKeyPrompt.h"
 #include "Services/Fido2Failure.h"
+#include "TestSupport/CeremonyOutcome.h"
+#include "TestSupport/FakeSecurityKeyPrompt.h"
 #include "TestSupport/Gate.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingErrorReporter.h"
@@ -22,6 +23,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using TestSupport::ceremonyError;
+using TestSupport::FakeSecurityKeyPrompt;
+using TestSupport::keepOutcome;
 using TestSupport::RecordingErrorReporter;
 using TestSupport::runTask;
 using TestSupport::runUntil;
@@ -135,22 +139,6 @@ private:
     std::vector<Fido2AssertionRequest> m_assertionRequests;
 };
 
-class FakePrompt final : public SecurityKeyPrompt
-{
-public:
-    void askToInsertKey() override { asks.append(u"insert"_s); }
-    void askToTouchKey() override { asks.append(u"touch"_s); }
-    QCoro::Task<std::optional<QByteArray>> askForPin() override
-    {
-        asks.append(u"pin"_s);
-        co_return pin;
-    }
-    void finished() override { asks.append(u"finished"_s); }
-
-    QStringList asks;
-    std::optional<QByteArray> pin;
-};
-
 // Every message logged while it exists, from any thread, by category.
 class LogCapture
 {
@@ -205,29 +193,6 @@ PasskeyRequestOptions requestOptions()
     return {.challenge = u"Zr8fK1nQ6wYtA3uLm0cE5g"_s, .rpId = serviceDomain};
 }
 
-template<typename T> std::optional<PasskeyCeremonyError> ceremonyError(QCoro::Task<T> task)
-{
-    try {
-        runTask(std::move(task));
-    } catch (const PasskeyCeremonyError &error) {
-        return error;
-    }
-    return std::nullopt;
-}
-
-// Starts the task without waiting for it, keeping its outcome for the test.
-template<typename T>
-QCoro::Task<> keepOutcome(QCoro::Task<T> task, std::optional<PasskeyCeremonyError> *error,
-                          bool *finished)
-{
-    try {
-        co_await task;
-    } catch (const PasskeyCeremonyError &failure) {
-        *error = failure;
-    }
-    *finished = true;
-}
-
 class PlatformPasskeyCeremonyTest : public ::testing::Test
 {
 protected:
@@ -260,7 +225,8 @@ protected:
     }
 
     const RecordingErrorReporter::Installation m_reporting;
-    const std::shared_ptr<FakePrompt> m_prompt = std::make_shared<FakePrompt>();
+    const std::shared_ptr<FakeSecurityKeyPrompt> m_prompt
+            = std::make_shared<FakeSecurityKeyPrompt>();
     std::deque<std::shared_ptr<FakeKey>> m_keys;
     int m_connections = 0;
     std::unique_ptr<PlatformPasskeyCeremony> m_ceremony = makeCeremony();
