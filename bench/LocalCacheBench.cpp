@@ -4,9 +4,9 @@
 // worker thread, against plain SQLite statements that write the same rows, built beforehand, into
 // the same tables in one transaction with the same journal settings.
 
+#include "BenchApplication.h"
 #include "Models/LocalCache.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTemporaryDir>
 
@@ -23,15 +23,6 @@ namespace {
 
 constexpr int accountCount = 5;
 constexpr int transactionCount = 10'000;
-
-// The event loop that the cache's reads resume on.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "cache_bench";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
-}
 
 QList<BankAccount> bankAccounts()
 {
@@ -90,7 +81,8 @@ template<typename T> T valueOf(QCoro::Task<T> task)
 
 void localCacheReplaceAndRead(benchmark::State &state)
 {
-    ensureApplication();
+    // The event loop that the cache's reads resume on.
+    Bench::ensureApplication();
     QTemporaryDir directory;
     LocalCache::setContainer(LocalCache::open(directory.path()));
     const QList<BankAccount> accounts = bankAccounts();

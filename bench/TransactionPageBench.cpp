@@ -1,6 +1,7 @@
-// A page of 1,000 of the fake service's demo transactions, as the banking list answers it: the
-// typed decode against a plain parse of the same bytes, so the cost of the models and their coding
-// paths shows on its own.
+// Pages of the fake service's demo transactions, as the banking list answers them, up to the
+// 1,000 of a long list: the typed decode against a plain parse of the same bytes, so the cost of
+// the models and their coding paths shows on its own. The smaller pages show the body size from
+// which a decode takes longer than a round trip to a worker thread (WorkerPoolBench.cpp).
 
 #include "DemoUser.h"
 #include "Models/PaginatedResponse.h"
@@ -14,23 +15,21 @@
 
 namespace {
 
-constexpr int pageSize = 1000;
-
-QByteArray transactionPage()
+QByteArray transactionPage(const benchmark::State &state)
 {
-    return QByteArray::fromStdString(Fake::DemoUser::transactionPage(pageSize));
+    return QByteArray::fromStdString(Fake::DemoUser::transactionPage(int(state.range(0))));
 }
 
 void reportPage(benchmark::State &state, const QByteArray &body)
 {
     state.SetBytesProcessed(state.iterations() * body.size());
-    state.SetItemsProcessed(state.iterations() * pageSize);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["body_bytes"] = double(body.size());
 }
 
 void parseRawTransactionPage(benchmark::State &state)
 {
-    const QByteArray body = transactionPage();
+    const QByteArray body = transactionPage(state);
     for (auto _ : state) {
         nlohmann::json json = nlohmann::json::parse(body.cbegin(), body.cend());
         benchmark::DoNotOptimize(json);
@@ -40,7 +39,7 @@ void parseRawTransactionPage(benchmark::State &state)
 
 void decodeTransactionPage(benchmark::State &state)
 {
-    const QByteArray body = transactionPage();
+    const QByteArray body = transactionPage(state);
     for (auto _ : state) {
         auto page = Decoder::parse(body).value<PaginatedResponse<Transaction>>();
         benchmark::DoNotOptimize(page);
@@ -50,5 +49,12 @@ void decodeTransactionPage(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(parseRawTransactionPage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(decodeTransactionPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(parseRawTransactionPage)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(decodeTransactionPage)
+        ->Arg(1)
+        ->Arg(4)
+        ->Arg(16)
+        ->Arg(64)
+        ->Arg(256)
+        ->Arg(1000)
+        ->Unit(benchmark::kMicrosecond);

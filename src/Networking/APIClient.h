@@ -12,6 +12,8 @@
 //   2xx body is decoded as T (ignored for void) and any other status is thrown as the
 //   CodedRefusal of that answer. Cancelling the token aborts the transfer, and the call
 // then fails as a request without an answer.
+// A large body decodes on a worker thread and the call resumes on the main thread with the
+// value; cancelling the token while it decodes fails the call as a request without an answer.
 #pragma once
 
 #include "Networking/APIError.h"
@@ -21,6 +23,7 @@
 #include "Networking/Routable.h"
 #include "Platform/Decoder.h"
 #include "Platform/Logging.h"
+#include "Platform/WorkerPool.h"
 #include "Shared/AppVersionVerdict.h"
 
 #include <QCoroTask>
@@ -121,6 +124,17 @@ private:
 
     template<Routable Router> std::optional<HTTPRequest> built(const Router &router) const;
 
+    // Bodies up to this size decode on the main thread, where they arrived: handing one to a
+    // worker and back takes about 60 µs, in which an optimised build decodes some 2 KB
+    // (bench/WorkerPoolBench.cpp, bench/DecoderBench.cpp). Twice that keeps every hop worth
+    // making, and what stays behind holds the main thread for well under a millisecond.
+    static constexpr qsizetype inlineDecodeLimit = 4 * 1024;
+
+    // Decodes the body as T, a large one on a worker thread. Throws DecodingError, or
+    // Async::Cancelled when the token is cancelled during an off-thread decode.
+    template<typename T>
+    static QCoro::Task<T> decoded(QByteArray body, Async::CancellationToken token);
+
     QUrl m_baseURL;
     std::unique_ptr<HTTPSession> m_publicSession;
     std::unique_ptr<HTTPSession> m_authenticatedSession;
@@ -139,17 +153,31 @@ std::optional<HTTPRequest> APIClient::built(const Router &router) const
     }
 }
 
+template<typename T>
+QCoro::Task<T> APIClient::decoded(QByteArray body, Async::CancellationToken token)
+{
+    const auto decode = [body] {
+        return Decoder::parse(body).template value<T>();
+    };
+    if (body.size() <= inlineDecodeLimit)
+        co_return decode();
+    auto decoding = Async::runOnWorker(decode, std::move(token));
+    co_return co_await decoding;
+}
+
 template<Routable Router, typename T>
 QCoro::Task<T> APIClient::request(Router router, Async::CancellationToken token)
 {
-    auto transferring
-            = transfer(Router::session, built(router), Reading::decoded, std::move(token));
+    auto transferring = transfer(Router::session, built(router), Reading::decoded, token);
     auto response = co_await transferring;
     if (!response.error) {
         try {
-            co_return Decoder::parse(response.body).template value<T>();
+            auto decoding = decoded<T>(response.body, std::move(token));
+            co_return co_await decoding;
         } catch (const DecodingError &error) {
             response.error = HTTPError::decodingFailed(error);
+        } catch (const Async::Cancelled &) {
+            response.error = HTTPError::noAnswer(QNetworkReply::OperationCanceledError, {});
         }
     }
     reportDecodeFailure<T>(router.pathTemplate(), response);
@@ -192,10 +220,17 @@ QCoro::Task<QByteArray> APIClient::requestData(Router router, Async::Cancellatio
 template<Routable Router, typename T>
 QCoro::Task<T> APIClient::requestCoded(Router router, Async::CancellationToken token)
 {
-    auto requesting = requestStatus(std::move(router), false, std::move(token));
+    auto requesting = requestStatus(std::move(router), false, token);
     const StatusAndBody answer = co_await requesting;
     if (answer.status < 200 || answer.status > 299)
         throw CodedRefusal::fromStatus(answer.status, answer.body);
-    if constexpr (!std::is_void_v<T>)
-        co_return Decoder::parse(answer.body).template value<T>();
+    if constexpr (!std::is_void_v<T>) {
+        try {
+            auto decoding = decoded<T>(answer.body, std::move(token));
+            co_return co_await decoding;
+        } catch (const Async::Cancelled &) {
+            // As a cancelled transfer fails.
+            throw APIError::noResponse();
+        }
+    }
 }

@@ -1,14 +1,22 @@
 #include "Networking/APIClient.h"
 
 #include "FakeService.h"
+#include "Platform/MainThread.h"
 #include "Platform/UserDefaults.h"
 #include "Shared/SharedIdentifiers.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RecordingErrorReporter.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/ThreadGate.h"
+
+#include <QThread>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <functional>
+#include <utility>
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
@@ -389,4 +397,145 @@ TEST_F(APIClientTest, CancellingCloseTheConnectionAndFailsAsNoResponse)
     scope.cancel();
     EXPECT_EQ(failureKind(std::move(request)), APIError::Kind::noResponse);
     EXPECT_TRUE(runUntil([&] { return m_fake.wasClosedByClient(held); }));
+}
+
+namespace {
+
+// An answer that notes the thread it was decoded on. While a gate is set, a decode off the main
+// thread waits at it; `alive` counts the values in existence, so that a test sees a late one go.
+struct Probe
+{
+    static inline std::atomic<TestSupport::ThreadGate *> gate = nullptr;
+    static inline std::atomic<int> alive = 0;
+
+    Probe() { ++alive; }
+    Probe(const Probe &other)
+        : decodedOn(other.decodedOn)
+    {
+        ++alive;
+    }
+    Probe &operator=(const Probe &) = default;
+    ~Probe() { --alive; }
+
+    static Probe decode(const Decoder &decoder)
+    {
+        decoder.decode<int>("id");
+        if (TestSupport::ThreadGate *waiting = gate; waiting && !isOnMainThread())
+            waiting->pass();
+        return {};
+    }
+
+    QThread *decodedOn = QThread::currentThread();
+};
+
+// The two families that decode a 2xx body, asked for a Probe from "items/".
+using DecodingFamily
+        = std::function<QCoro::Task<Probe>(APIClient &client, Async::CancellationToken token)>;
+const std::pair<const char *, DecodingFamily> decodingFamilies[] = {
+        {"request",
+         [](APIClient &client, Async::CancellationToken token) {
+             return client.request<PublicRoute, Probe>({u"items/"_s}, std::move(token));
+         }},
+        {"requestCoded",
+         [](APIClient &client, Async::CancellationToken token) {
+             return client.requestCoded<PublicRoute, Probe>({u"items/"_s}, std::move(token));
+         }},
+};
+
+// An object with the given members and a note long enough to be decoded on a worker thread.
+std::string largeBody(nlohmann::json members)
+{
+    members["note"] = std::string(16 * 1024, 'x');
+    return members.dump();
+}
+
+// Awaits the task and gives its value with the thread the awaiting coroutine resumed on.
+QCoro::Task<std::pair<Probe, QThread *>> withResumingThread(QCoro::Task<Probe> task)
+{
+    Probe value = co_await task;
+    co_return std::pair(value, QThread::currentThread());
+}
+
+class APIClientDecodeTest : public APIClientTest
+{
+protected:
+    void TearDown() override
+    {
+        Probe::gate = nullptr;
+        APIClientTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(APIClientDecodeTest, LargeAnswersDecodeOffTheMainThreadAndResumeOnIt)
+{
+    const struct
+    {
+        const char *name;
+        std::string body;
+        bool offMainThread;
+    } cases[] = {
+            {"small", R"({"id":1})", false},
+            {"large", largeBody({{"id", 1}}), true},
+    };
+    for (const auto &[family, requesting] : decodingFamilies) {
+        for (const auto &testCase : cases) {
+            SCOPED_TRACE(std::string(family) + ", " + testCase.name);
+            m_fake.script("GET", "items/", {.body = testCase.body});
+            const auto [probe, resumedOn] = runTask(withResumingThread(requesting(*m_client, {})));
+            EXPECT_EQ(probe.decodedOn != QThread::currentThread(), testCase.offMainThread);
+            EXPECT_EQ(resumedOn, QThread::currentThread());
+        }
+    }
+}
+
+TEST_F(APIClientTest, AnAnswerThatDoesNotDecodeIsReportedTheSameWhereverItDecoded)
+{
+    for (const std::string &body : {std::string(R"({"name":"x"})"), largeBody({{"name", "x"}})}) {
+        SCOPED_TRACE(body.size());
+        m_reporter.captures.clear();
+        m_fake.script("GET", "public/", {.body = body});
+        EXPECT_EQ(failureKind(m_client->request<PublicRoute, Item>(publicRoute("public/"))),
+                  APIError::Kind::noResponse);
+        ASSERT_EQ(m_reporter.captures.size(), 1);
+        EXPECT_EQ(m_reporter.captures[0].message, u"Decode failed: Item \u2014 missing key 'id'"_s);
+        QMap<QString, QVariantMap> expected;
+        for (const auto &[key, value] : {std::pair(u"type"_s, u"Item"_s),
+                                         {u"path"_s, u"public/"_s},
+                                         {u"status"_s, u"200"_s},
+                                         {u"field"_s, u"<root>"_s},
+                                         {u"kind"_s, u"missing key 'id'"_s}})
+            expected.insert(key, {{u"value"_s, value}});
+        EXPECT_EQ(m_reporter.captures[0].scope.contexts, expected);
+    }
+}
+
+TEST_F(APIClientDecodeTest, CancellingDuringAnOffThreadDecodeFailsAsNoResponseAndDropsTheValue)
+{
+    for (const auto &[family, requesting] : decodingFamilies) {
+        SCOPED_TRACE(family);
+        TestSupport::ThreadGate gate;
+        Probe::gate = &gate;
+        m_fake.script("GET", "items/", {.body = largeBody({{"id", 1}})});
+        Async::CancellationScope scope;
+        auto request = requesting(*m_client, scope.token());
+        ASSERT_TRUE(runUntil([&] { return gate.arrived() == 1 || request.isReady(); }));
+        ASSERT_FALSE(request.isReady()) << "the body was decoded on the main thread";
+
+        scope.cancel();
+        EXPECT_TRUE(request.isReady()) << "resumed inside cancel(), while the decode still runs";
+        try {
+            runTask(std::move(request));
+            ADD_FAILURE() << "the request did not fail";
+        } catch (const APIError &error) {
+            EXPECT_EQ(error.kind(), APIError::Kind::noResponse);
+        }
+        EXPECT_TRUE(m_reporter.captures.empty()) << "a cancelled decode is no decoding failure";
+
+        gate.open();
+        EXPECT_TRUE(runUntil([] { return Probe::alive == 0; }))
+                << "the value decoded after the cancellation is dropped";
+        Probe::gate = nullptr;
+    }
 }

@@ -1,0 +1,126 @@
+// Work too long for the main thread, such as decoding a large answer, runs on a small pool of
+// worker threads while the main thread goes on drawing; the coroutine that awaits it resumes on
+// the main thread with the outcome.
+#pragma once
+
+#include "Platform/CancellationToken.h"
+#include "Platform/MainThread.h"
+#include "Platform/SharedTask.h"
+
+#include <QCoroTask>
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace Async {
+
+namespace Detail {
+
+// Starts the job on a thread of the pool. The pool's threads only compute: nothing that waits on
+// a device, the keychain or the network runs there, so work never queues behind a wait.
+void startOnWorker(std::function<void()> job);
+
+// One run, shared by its awaiter and the worker thread (GCC 12 may copy an awaiter). The worker
+// writes the outcome and then posts the resumption to the main thread; every other member is
+// touched on the main thread only, and the outcome is read there only after that post.
+template<typename T> struct WorkerRun
+{
+    explicit WorkerRun(CancellationToken cancellation)
+        : token(std::move(cancellation))
+    { }
+    WorkerRun(const WorkerRun &) = delete;
+    WorkerRun &operator=(const WorkerRun &) = delete;
+
+    // Resumes the awaiting coroutine once: with the outcome, or cancelled when the token came
+    // first, in which case the outcome that arrives later is dropped.
+    void resume(bool withOutcome)
+    {
+        if (!awaiting)
+            return;
+        delivered = withOutcome;
+        registration.reset();
+        std::exchange(awaiting, {}).resume();
+    }
+
+    std::optional<StoredValue<T>> value;
+    std::exception_ptr error;
+    CancellationToken token;
+    CancellationRegistration registration;
+    std::coroutine_handle<> awaiting;
+    bool delivered = false;
+};
+
+template<typename T> class WorkerAwaiter
+{
+public:
+    WorkerAwaiter(std::function<T()> work, CancellationToken token)
+        : m_work(std::move(work))
+        , m_run(std::make_shared<WorkerRun<T>>(std::move(token)))
+    { }
+
+    bool await_ready() const noexcept { return m_run->token.isCancelled(); }
+
+    void await_suspend(std::coroutine_handle<> awaiting)
+    {
+        auto *run = m_run.get();
+        run->awaiting = awaiting;
+        run->registration = run->token.onCancel([run] { run->resume(false); });
+        // The worker hands its share of the run to the posted resumption, so the run and the
+        // outcome in it always end on the main thread.
+        startOnWorker([run = m_run, work = std::move(m_work)]() mutable {
+            try {
+                if constexpr (std::is_void_v<T>) {
+                    work();
+                    run->value.emplace();
+                } else {
+                    run->value.emplace(work());
+                }
+            } catch (...) {
+                run->error = std::current_exception();
+            }
+            postToMainThread([run = std::move(run)] { run->resume(true); });
+        });
+    }
+
+    T await_resume() const
+    {
+        if (!m_run->delivered)
+            throw Cancelled();
+        if (m_run->error)
+            std::rethrow_exception(m_run->error);
+        if constexpr (!std::is_void_v<T>)
+            return std::move(*m_run->value);
+    }
+
+private:
+    std::function<T()> m_work;
+    std::shared_ptr<WorkerRun<T>> m_run;
+};
+
+} // namespace Detail
+
+// Runs the work on a worker thread. The awaiting coroutine runs on the main thread of the
+// application and resumes there with the work's value, or its exception rethrown. The work owns
+// everything it reads and touches nothing that belongs to the main thread (QObjects, caches that
+// are not thread-safe).
+//
+// A cancelled token makes the awaiting coroutine resume at once with Cancelled; work that has
+// started runs on to its end and its outcome is dropped on the main thread. With a token that is
+// already cancelled the work never starts.
+template<typename Work>
+QCoro::Task<std::invoke_result_t<Work &>> runOnWorker(Work work, CancellationToken token = {})
+{
+    using T = std::invoke_result_t<Work &>;
+    Detail::WorkerAwaiter<T> awaiter(std::move(work), std::move(token));
+    if constexpr (std::is_void_v<T>)
+        co_await awaiter;
+    else
+        co_return co_await awaiter;
+}
+
+} // namespace Async

@@ -1,0 +1,95 @@
+#include "Platform/WorkerPool.h"
+
+#include "TestSupport/RunTask.h"
+#include "TestSupport/ThreadGate.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+using TestSupport::runTask;
+using TestSupport::runUntil;
+using TestSupport::ThreadGate;
+
+namespace {
+
+// Notes the thread it ends on.
+struct Ending
+{
+    explicit Ending(std::atomic<QThread *> *thread)
+        : endedOn(thread)
+    { }
+    Ending(const Ending &) = delete;
+    Ending &operator=(const Ending &) = delete;
+    ~Ending() { *endedOn = QThread::currentThread(); }
+
+    std::atomic<QThread *> *endedOn;
+};
+
+} // namespace
+
+TEST(WorkerPool, RunsTheWorkOffTheMainThreadAndResumesOnItWithTheValue)
+{
+    std::atomic<QThread *> workedOn = nullptr;
+    auto running = [](std::atomic<QThread *> *worker) -> QCoro::Task<std::pair<int, QThread *>> {
+        auto working = Async::runOnWorker([worker] {
+            *worker = QThread::currentThread();
+            return 7;
+        });
+        const int value = co_await working;
+        co_return std::pair(value, QThread::currentThread());
+    }(&workedOn);
+
+    const auto [value, resumedOn] = runTask(std::move(running));
+    EXPECT_EQ(value, 7);
+    EXPECT_NE(workedOn.load(), nullptr);
+    EXPECT_NE(workedOn.load(), QThread::currentThread());
+    EXPECT_EQ(resumedOn, QThread::currentThread());
+}
+
+TEST(WorkerPool, RethrowsTheExceptionOfTheWorkOnTheMainThread)
+{
+    auto failing = Async::runOnWorker([] { throw std::runtime_error("unreadable"); });
+    try {
+        runTask(std::move(failing));
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error &error) {
+        EXPECT_STREQ(error.what(), "unreadable");
+    }
+}
+
+TEST(WorkerPool, CancellingResumesAtOnceAndTheLateValueIsDroppedOnTheMainThread)
+{
+    ThreadGate gate;
+    std::atomic<QThread *> endedOn = nullptr;
+    Async::CancellationScope scope;
+    auto awaiting = Async::runOnWorker(
+            [&gate, &endedOn] {
+                gate.pass();
+                return std::make_shared<Ending>(&endedOn);
+            },
+            scope.token());
+    ASSERT_TRUE(runUntil([&] { return gate.arrived() == 1; }));
+
+    scope.cancel();
+    EXPECT_TRUE(awaiting.isReady()) << "resumed inside cancel(), while the work still runs";
+    EXPECT_THROW(runTask(std::move(awaiting)), Async::Cancelled);
+
+    gate.open();
+    ASSERT_TRUE(runUntil([&] { return endedOn.load() != nullptr; }));
+    EXPECT_EQ(endedOn.load(), QThread::currentThread());
+}
+
+TEST(WorkerPool, AnAlreadyCancelledTokenFailsWithoutWaitingForAWorker)
+{
+    Async::CancellationScope scope;
+    scope.cancel();
+    auto awaiting = Async::runOnWorker([] { return 1; }, scope.token());
+    EXPECT_TRUE(awaiting.isReady());
+    EXPECT_THROW(runTask(std::move(awaiting)), Async::Cancelled);
+}
