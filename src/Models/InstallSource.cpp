@@ -2,7 +2,7 @@
 
 #include "Platform/Async.h"
 #include "Platform/JsonBody.h"
-#include "Platform/WorkerThread.h"
+#include "Platform/WorkerPool.h"
 #include "Services/AttributionTokenStore.h"
 
 #include <QHash>
@@ -35,7 +35,7 @@ QCoro::Task<InstallSource> gather(const AttributionTokenStore &tokens,
 {
     // The token source may block, as an attribution framework's call does: it is read on a worker,
     // so that the time-out can end the wait while it runs.
-    auto reading = Async::onWorkerThread([&tokens] { return tokens.currentToken(); });
+    auto reading = Async::runBlocking([&tokens] { return tokens.currentToken(); });
     const std::optional<QString> token = co_await reading;
     auto asking = storefrontCode();
     const auto code = co_await asking;

@@ -1,5 +1,7 @@
 #include "Platform/WorkerPool.h"
 
+#include "Platform/SignalStack.h"
+
 #include <QCoreApplication>
 #include <QThread>
 #include <QThreadPool>
@@ -34,10 +36,15 @@ private:
 
 namespace Detail {
 
-void startOnWorker(std::function<void()> job)
+void startOnWorker(WorkKind kind, std::function<void()> job)
 {
     Q_ASSERT(QCoreApplication::instance() && isOnMainThread());
-    WorkerPool::instance().start(std::move(job));
+    QThreadPool &pool = kind == WorkKind::computing ? static_cast<QThreadPool &>(WorkerPool::instance())
+                                                    : *QThreadPool::globalInstance();
+    pool.start([job = std::move(job)] {
+        SignalStack::ensureForCurrentThread();
+        job();
+    });
 }
 
 } // namespace Detail

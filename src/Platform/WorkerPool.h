@@ -1,6 +1,8 @@
-// Work too long for the main thread, such as decoding a large answer, runs on a small pool of
-// worker threads while the main thread goes on drawing; the coroutine that awaits it resumes on
-// the main thread with the outcome.
+// Work too long for the main thread runs on worker threads while the main thread goes on drawing;
+// the coroutine that awaits it resumes on the main thread with the outcome. Two kinds of work, two
+// pools: computing (decoding a large answer) on a small pool of our own, and blocking calls (the
+// keychain, a security key, D-Bus) on Qt's global pool, so that a computation never queues behind
+// a wait.
 #pragma once
 
 #include "Platform/CancellationToken.h"
@@ -21,9 +23,10 @@ namespace Async {
 
 namespace Detail {
 
-// Starts the job on a thread of the pool. The pool's threads only compute: nothing that waits on
-// a device, the keychain or the network runs there, so work never queues behind a wait.
-void startOnWorker(std::function<void()> job);
+enum class WorkKind { computing, blocking };
+
+// Starts the job on a thread of the kind's pool, which first gets the thread its signal stack.
+void startOnWorker(WorkKind kind, std::function<void()> job);
 
 // One run, shared by its awaiter and the worker thread (GCC 12 may copy an awaiter). The worker
 // writes the outcome and then posts the resumption to the main thread; every other member is
@@ -58,8 +61,9 @@ template<typename T> struct WorkerRun
 template<typename T> class WorkerAwaiter
 {
 public:
-    WorkerAwaiter(std::function<T()> work, CancellationToken token)
-        : m_work(std::move(work))
+    WorkerAwaiter(WorkKind kind, std::function<T()> work, CancellationToken token)
+        : m_kind(kind)
+        , m_work(std::move(work))
         , m_run(std::make_shared<WorkerRun<T>>(std::move(token)))
     { }
 
@@ -72,7 +76,7 @@ public:
         run->registration = run->token.onCancel([run] { run->resume(false); });
         // The worker hands its share of the run to the posted resumption, so the run and the
         // outcome in it always end on the main thread.
-        startOnWorker([run = m_run, work = std::move(m_work)]() mutable {
+        startOnWorker(m_kind, [run = m_run, work = std::move(m_work)]() mutable {
             try {
                 if constexpr (std::is_void_v<T>) {
                     work();
@@ -83,7 +87,12 @@ public:
             } catch (...) {
                 run->error = std::current_exception();
             }
-            postToMainThread([run = std::move(run)] { run->resume(true); });
+            // Qt may destroy a posted functor on the posting thread, after the main thread ran it:
+            // the run is taken out while it runs, so its last reference always ends there.
+            postToMainThread([run = std::move(run)]() mutable {
+                const auto delivering = std::move(run);
+                delivering->resume(true);
+            });
         });
     }
 
@@ -98,13 +107,30 @@ public:
     }
 
 private:
+    WorkKind m_kind;
     std::function<T()> m_work;
     std::shared_ptr<WorkerRun<T>> m_run;
 };
 
 } // namespace Detail
 
-// Runs the work on a worker thread. The awaiting coroutine runs on the main thread of the
+namespace Detail {
+
+template<typename Work>
+QCoro::Task<std::invoke_result_t<Work &>> runAwaited(WorkKind kind, Work work,
+                                                     CancellationToken token)
+{
+    using T = std::invoke_result_t<Work &>;
+    WorkerAwaiter<T> awaiter(kind, std::move(work), std::move(token));
+    if constexpr (std::is_void_v<T>)
+        co_await awaiter;
+    else
+        co_return co_await awaiter;
+}
+
+} // namespace Detail
+
+// Both run the work on a worker thread. The awaiting coroutine runs on the main thread of the
 // application and resumes there with the work's value, or its exception rethrown. The work owns
 // everything it reads and touches nothing that belongs to the main thread (QObjects, caches that
 // are not thread-safe).
@@ -112,15 +138,19 @@ private:
 // A cancelled token makes the awaiting coroutine resume at once with Cancelled; work that has
 // started runs on to its end and its outcome is dropped on the main thread. With a token that is
 // already cancelled the work never starts.
+
+// For computations.
 template<typename Work>
 QCoro::Task<std::invoke_result_t<Work &>> runOnWorker(Work work, CancellationToken token = {})
 {
-    using T = std::invoke_result_t<Work &>;
-    Detail::WorkerAwaiter<T> awaiter(std::move(work), std::move(token));
-    if constexpr (std::is_void_v<T>)
-        co_await awaiter;
-    else
-        co_return co_await awaiter;
+    return Detail::runAwaited(Detail::WorkKind::computing, std::move(work), std::move(token));
+}
+
+// For calls that wait on something outside the process.
+template<typename Work>
+QCoro::Task<std::invoke_result_t<Work &>> runBlocking(Work work, CancellationToken token = {})
+{
+    return Detail::runAwaited(Detail::WorkKind::blocking, std::move(work), std::move(token));
 }
 
 } // namespace Async

@@ -6,15 +6,11 @@
 #include "Networking/Routers/AuthRouter.h"
 #include "Networking/Routers/PublicAuthRouter.h"
 #include "Platform/ComputerName.h"
-#include "Platform/SignalStack.h"
+#include "Platform/WorkerPool.h"
 #include "Services/TokenStore.h"
 #include "Services/WebAppleSignIn.h"
 #include "Shared/AppLanguage.h"
 
-#include <QCoroFuture>
-#include <QFuture>
-#include <QPromise>
-#include <QThreadPool>
 
 #include <memory>
 #include <utility>
@@ -33,21 +29,15 @@ constexpr auto signupProduct = "lumbry";
 // thread does not wait for it. A source that fails gives no name.
 QCoro::Task<std::optional<QString>> askOffMainThread(AuthService::ComputerNameSource source)
 {
-    const auto promise = std::make_shared<QPromise<std::optional<QString>>>();
-    const QFuture<std::optional<QString>> asked = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, source = std::move(source)] {
-        SignalStack::ensureForCurrentThread();
-        std::optional<QString> name;
+    auto asking = Async::runBlocking([source = std::move(source)]() -> std::optional<QString> {
         try {
-            name = source();
+            return source();
         } catch (...) {
             // No name: the label falls back to its generic wording.
+            return std::nullopt;
         }
-        promise->addResult(std::move(name));
-        promise->finish();
     });
-    co_return co_await asked;
+    co_return co_await asking;
 }
 
 QString appleSignInFailedMessage()

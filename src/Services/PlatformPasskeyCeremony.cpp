@@ -8,14 +8,10 @@
 #include "Platform/Fido2Encoding.h"
 #include "Platform/Fido2HidDevice.h"
 #include "Platform/SecurityKeyPrompt.h"
-#include "Platform/SignalStack.h"
+#include "Platform/WorkerPool.h"
 #include "Services/Fido2Failure.h"
 
-#include <QCoroFuture>
 #include <QCryptographicHash>
-#include <QFuture>
-#include <QPromise>
-#include <QThreadPool>
 
 #include <fido.h>
 
@@ -73,11 +69,6 @@ QByteArray sha256(const QByteArray &bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
-template<typename T> QCoro::Task<T> settled(QFuture<T> future)
-{
-    co_return co_await future;
-}
-
 // Ends the operation when one wait for the key outlasts the limit; forgotten when it goes.
 class DeviceWaitLimit
 {
@@ -113,16 +104,9 @@ template<typename T, typename Operation>
 QCoro::Task<Fido2Result<T>> onWorker(std::shared_ptr<Operation> operation,
                                      std::function<Fido2Result<T>(Fido2Device &)> call)
 {
-    const auto promise = std::make_shared<QPromise<Fido2Result<T>>>();
-    QFuture<Fido2Result<T>> future = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start(
-            [promise, device = operation->device, call = std::move(call)] {
-                SignalStack::ensureForCurrentThread();
-                promise->addResult(call(*device));
-                promise->finish();
-            });
-    auto waiting = Async::withCancellation(settled(std::move(future)), operation->scope.token());
+    auto waiting = Async::runBlocking(
+            [device = operation->device, call = std::move(call)] { return call(*device); },
+            operation->scope.token());
     co_return co_await waiting;
 }
 

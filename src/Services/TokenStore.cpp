@@ -5,16 +5,11 @@
 #include "BuildInfo.h"
 #include "Platform/Keychain.h"
 #include "Platform/Logging.h"
-#include "Platform/SignalStack.h"
+#include "Platform/WorkerPool.h"
 #include "Platform/UserDefaults.h"
 
-#include <QCoroFuture>
-#include <QFuture>
-#include <QPromise>
-#include <QThreadPool>
 
 #include <cstddef>
-#include <functional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -88,20 +83,6 @@ std::optional<QString> readFromKeychain(Keychain &keychain, Key key)
     return result.text();
 }
 
-// The future finishes once the work has run on a thread of the global pool.
-QFuture<void> runOnWorkerThread(std::function<void()> work)
-{
-    const auto promise = std::make_shared<QPromise<void>>();
-    QFuture<void> future = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
-        SignalStack::ensureForCurrentThread();
-        work();
-        promise->finish();
-    });
-    return future;
-}
-
 SharedInstance<TokenStore> &sharedStore()
 {
     static SharedInstance<TokenStore> shared(
@@ -134,12 +115,9 @@ void TokenStore::setShared(std::shared_ptr<TokenStore> store)
 
 QCoro::Task<> TokenStore::load()
 {
-    // The worker keeps the store alive whatever the caller does with its own reference. The
-    // future is named: a temporary with a destructor inside a co_await expression is destroyed
-    // twice by g++ 12.
-    const QFuture<void> loaded
-            = runOnWorkerThread([self = shared_from_this()] { self->loadFromKeychain(); });
-    co_await loaded;
+    // The worker keeps the store alive whatever the caller does with its own reference.
+    auto loading = Async::runBlocking([self = shared_from_this()] { self->loadFromKeychain(); });
+    co_await loading;
 }
 
 std::optional<QString> TokenStore::accessToken() const

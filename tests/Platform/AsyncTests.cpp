@@ -1,12 +1,10 @@
 #include "Platform/Async.h"
-#include "Platform/WorkerThread.h"
 #include "FakeService.h"
 #include "TestSupport/Gate.h"
 #include "TestSupport/RunTask.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QThread>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -32,14 +30,6 @@ QCoro::Task<int> failureAfter(Gate &gate, const char *message)
 {
     co_await gate;
     throw std::runtime_error(message);
-}
-
-// The thread the work ran on, and the one its awaiter resumed on.
-QCoro::Task<std::pair<QThread *, QThread *>> threadsOfWork()
-{
-    auto working = Async::onWorkerThread([] { return QThread::currentThread(); });
-    QThread *const worker = co_await working;
-    co_return std::pair(worker, QThread::currentThread());
 }
 
 } // namespace
@@ -117,16 +107,6 @@ TEST(AsyncWithCancellation, GivesTheValueWhenNotCancelled)
     auto awaiting = Async::withCancellation(valueAfter(gate, 9), scope.token());
     gate.open();
     EXPECT_EQ(runTask(std::move(awaiting)), 9);
-}
-
-TEST(AsyncOnWorkerThread, RunsOffTheAwaitersThreadAndResumesItThereWithTheOutcome)
-{
-    const auto [worker, resumedOn] = runTask(threadsOfWork());
-    EXPECT_NE(worker, QThread::currentThread());
-    EXPECT_EQ(resumedOn, QThread::currentThread());
-
-    EXPECT_THROW(runTask(Async::onWorkerThread([] { throw std::runtime_error("failed"); })),
-                 std::runtime_error);
 }
 
 TEST(AsyncWhenAll, GivesValuesInOrderWhateverOrderTheyFinish)

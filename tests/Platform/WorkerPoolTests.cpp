@@ -35,21 +35,26 @@ struct Ending
 
 TEST(WorkerPool, RunsTheWorkOffTheMainThreadAndResumesOnItWithTheValue)
 {
-    std::atomic<QThread *> workedOn = nullptr;
-    auto running = [](std::atomic<QThread *> *worker) -> QCoro::Task<std::pair<int, QThread *>> {
-        auto working = Async::runOnWorker([worker] {
-            *worker = QThread::currentThread();
-            return 7;
-        });
-        const int value = co_await working;
-        co_return std::pair(value, QThread::currentThread());
-    }(&workedOn);
+    for (const bool waitsOutside : {false, true}) {
+        SCOPED_TRACE(waitsOutside ? "blocking" : "computing");
+        std::atomic<QThread *> workedOn = nullptr;
+        auto running = [](std::atomic<QThread *> *worker,
+                          bool blocking) -> QCoro::Task<std::pair<int, QThread *>> {
+            auto work = [worker] {
+                *worker = QThread::currentThread();
+                return 7;
+            };
+            auto working = blocking ? Async::runBlocking(work) : Async::runOnWorker(work);
+            const int value = co_await working;
+            co_return std::pair(value, QThread::currentThread());
+        }(&workedOn, waitsOutside);
 
-    const auto [value, resumedOn] = runTask(std::move(running));
-    EXPECT_EQ(value, 7);
-    EXPECT_NE(workedOn.load(), nullptr);
-    EXPECT_NE(workedOn.load(), QThread::currentThread());
-    EXPECT_EQ(resumedOn, QThread::currentThread());
+        const auto [value, resumedOn] = runTask(std::move(running));
+        EXPECT_EQ(value, 7);
+        EXPECT_NE(workedOn.load(), nullptr);
+        EXPECT_NE(workedOn.load(), QThread::currentThread());
+        EXPECT_EQ(resumedOn, QThread::currentThread());
+    }
 }
 
 TEST(WorkerPool, RethrowsTheExceptionOfTheWorkOnTheMainThread)
