@@ -75,11 +75,11 @@ QCoro::Task<> fetchCategories(std::shared_ptr<CategoryStore> store)
     co_await fetching;
 }
 
-QCoro::Task<bool> anyBankConnected()
+QCoro::Task<bool> anyBankConnected(Async::CancellationToken token)
 {
     try {
         BankingService banking;
-        auto listing = banking.fetchConnections();
+        auto listing = banking.fetchConnections(std::move(token));
         const auto page = co_await listing;
         co_return std::ranges::any_of(page.results, [](const BankConnection &connection) {
             return connection.status == BankConnectionStatus::connected;
@@ -343,14 +343,11 @@ QCoro::Task<bool> AppRouter::connectedBankWithin(std::chrono::milliseconds limit
                 running->cancel();
         });
     }
-    try {
-        auto checking = Async::withCancellation(m_dependencies.hasConnectedBank(), race->token());
-        co_return co_await checking;
-    } catch (const Async::Cancelled &) {
-        if (lifetime.isCancelled())
-            throw;
-    }
-    co_return false;
+    auto checking = m_dependencies.hasConnectedBank(race->token());
+    const bool connected = co_await checking;
+    // Past the limit the check answers false; the router's own end ends the launch as well.
+    lifetime.throwIfCancelled();
+    co_return connected;
 }
 
 void AppRouter::startSession(const QString &accessToken, const QString &refreshToken)

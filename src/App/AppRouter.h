@@ -76,8 +76,9 @@ public:
         std::function<std::optional<OnboardingArm>()> lockedArmIfKnown;
         // Starts the category catalogue's refresh without waiting for it.
         std::function<void()> refreshCategories;
-        // Whether any bank connection is connected; a failed request answers false.
-        std::function<QCoro::Task<bool>()> hasConnectedBank;
+        // Whether any bank connection is connected; a failed request answers false, and so does
+        // one stopped by the token, at once.
+        std::function<QCoro::Task<bool>(Async::CancellationToken)> hasConnectedBank;
         // Calls the action once the duration has passed on a clock that counts suspend.
         std::function<void(std::chrono::milliseconds, std::function<void()> action)> startTimer;
         std::function<void(AnalyticsEvent)> track;

@@ -148,13 +148,9 @@ QCoro::Task<> AppRouter::refreshBankConnection()
     if (!m_dependencies.hasConnectedBank)
         co_return;
     const int generation = m_armGeneration;
-    try {
-        auto checking
-                = Async::withCancellation(m_dependencies.hasConnectedBank(), m_lifetime.token());
-        // An answer that comes after a sign-out belongs to the previous user.
-        if (co_await checking && generation == m_armGeneration)
-            didConnectBank();
-    } catch (const Async::Cancelled &) {
-        // The router is gone.
-    }
+    // The router's end stops the check, which then answers false. An answer that comes after a
+    // sign-out belongs to the previous user.
+    auto checking = m_dependencies.hasConnectedBank(m_lifetime.token());
+    if (co_await checking && generation == m_armGeneration)
+        didConnectBank();
 }

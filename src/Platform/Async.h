@@ -3,10 +3,16 @@
 //
 // The lifetime rule every coroutine follows: no coroutine may resume into a destroyed object.
 // - A model bound to a screen owns a CancellationScope as its LAST member and passes the scope's
-//   token to every awaitable here. Destroying the model destroys the scope first, which cancels:
-//   each of the model's awaiting coroutines resumes synchronously, while every other member is
-//   still alive, and runs to its end because every further awaitable fails at once on a
-//   cancelled token. Nothing resumes into the model afterwards.
+//   token to every awaitable here and every capability it calls. Destroying the model destroys
+//   the scope first, which cancels: each of the model's awaiting coroutines resumes
+//   synchronously, while every other member is still alive, and runs to its end because every
+//   further awaitable fails at once on a cancelled token. Nothing resumes into the model
+//   afterwards.
+// - Every capability whose call ends in a request takes a token as its last parameter, defaulted
+//   on the interface only (a default on an override would apply to some callers and not to
+//   others). Cancelling it aborts the request, so the connection closes, and the call fails at
+//   once as a request without an answer; whatever else the call waits on stops with it. The
+//   caller tells that end from a failure by its token.
 // - A task that is not token-aware is awaited through withCancellation().
 // - Work that must outlive its screen keeps what it touches alive through shared ownership.
 // - A lambda coroutine's captures live in the lambda object, not in the coroutine frame: never

@@ -11,14 +11,15 @@ APINotificationTransport::APINotificationTransport()
     : APINotificationTransport(APIClient::shared())
 { }
 
-QCoro::Task<NotificationPage> APINotificationTransport::fetchNotifications(bool unreadOnly,
-                                                                           int limit, int offset)
+QCoro::Task<NotificationPage>
+APINotificationTransport::fetchNotifications(bool unreadOnly, int limit, int offset,
+                                             Async::CancellationToken token)
 {
     return m_client.request<NotificationRouter, NotificationPage>(
-            NotificationRouter::list(unreadOnly, limit, offset));
+            NotificationRouter::list(unreadOnly, limit, offset), std::move(token));
 }
 
-QCoro::Task<> APINotificationTransport::markRead(QStringList ids)
+QCoro::Task<> APINotificationTransport::markRead(QStringList ids, Async::CancellationToken token)
 {
-    return m_client.send(NotificationRouter::markRead(ids));
+    return m_client.send(NotificationRouter::markRead(ids), std::move(token));
 }

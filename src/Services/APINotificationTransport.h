@@ -14,9 +14,9 @@ public:
     // Over the shared client.
     APINotificationTransport();
 
-    QCoro::Task<NotificationPage> fetchNotifications(bool unreadOnly, int limit,
-                                                     int offset) override;
-    QCoro::Task<> markRead(QStringList ids) override;
+    QCoro::Task<NotificationPage> fetchNotifications(bool unreadOnly, int limit, int offset,
+                                                     Async::CancellationToken token) override;
+    QCoro::Task<> markRead(QStringList ids, Async::CancellationToken token) override;
 
 private:
     APIClient &m_client;

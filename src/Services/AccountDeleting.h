@@ -6,6 +6,7 @@
 #include "Models/CancelDeletionOutcome.h"
 #include "Models/DeletionOutcome.h"
 #include "Models/PendingDeletion.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 
@@ -17,10 +18,14 @@ public:
     virtual ~AccountDeleting() = default;
 
     // None when no deletion is in progress.
-    virtual QCoro::Task<std::optional<PendingDeletion>> fetchPendingDeletion() = 0;
-    virtual QCoro::Task<DeletionOutcome> requestDeletion() = 0;
+    virtual QCoro::Task<std::optional<PendingDeletion>>
+    fetchPendingDeletion(Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<DeletionOutcome> requestDeletion(Async::CancellationToken token = {}) = 0;
     // The deletion again, once the user agreed that what the service holds for them is cashed
     // out first.
-    virtual QCoro::Task<DeletionOutcome> requestDeletionWithCashOut() = 0;
-    virtual QCoro::Task<CancelDeletionOutcome> cancelDeletion() = 0;
+    virtual QCoro::Task<DeletionOutcome> requestDeletionWithCashOut(Async::CancellationToken token
+                                                                    = {})
+            = 0;
+    virtual QCoro::Task<CancelDeletionOutcome> cancelDeletion(Async::CancellationToken token = {})
+            = 0;
 };

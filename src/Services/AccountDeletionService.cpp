@@ -42,30 +42,34 @@ AccountDeletionService::AccountDeletionService()
     : AccountDeletionService(APIClient::shared())
 { }
 
-QCoro::Task<std::optional<PendingDeletion>> AccountDeletionService::fetchPendingDeletion()
+QCoro::Task<std::optional<PendingDeletion>>
+AccountDeletionService::fetchPendingDeletion(Async::CancellationToken token)
 {
-    auto asking = m_client.requestStatus(AuthRouter::deletionStatus());
+    auto asking = m_client.requestStatus(AuthRouter::deletionStatus(), false, std::move(token));
     const StatusAndBody answer = co_await asking;
     co_return pendingDeletionOf(answer);
 }
 
-QCoro::Task<DeletionOutcome> AccountDeletionService::requestDeletion()
+QCoro::Task<DeletionOutcome> AccountDeletionService::requestDeletion(Async::CancellationToken token)
 {
-    auto asking = m_client.requestStatus(AuthRouter::deleteAccount());
+    auto asking = m_client.requestStatus(AuthRouter::deleteAccount(), false, std::move(token));
     const StatusAndBody answer = co_await asking;
     co_return decodeDeletionOutcome(answer);
 }
 
-QCoro::Task<DeletionOutcome> AccountDeletionService::requestDeletionWithCashOut()
+QCoro::Task<DeletionOutcome>
+AccountDeletionService::requestDeletionWithCashOut(Async::CancellationToken token)
 {
-    auto asking = m_client.requestStatus(AuthRouter::requestDeletionWithCashOut());
+    auto asking = m_client.requestStatus(AuthRouter::requestDeletionWithCashOut(), false,
+                                         std::move(token));
     const StatusAndBody answer = co_await asking;
     co_return decodeDeletionOutcome(answer);
 }
 
-QCoro::Task<CancelDeletionOutcome> AccountDeletionService::cancelDeletion()
+QCoro::Task<CancelDeletionOutcome>
+AccountDeletionService::cancelDeletion(Async::CancellationToken token)
 {
-    auto asking = m_client.requestStatus(AuthRouter::cancelDeletion());
+    auto asking = m_client.requestStatus(AuthRouter::cancelDeletion(), false, std::move(token));
     const StatusAndBody answer = co_await asking;
     co_return decodeCancelOutcome(answer);
 }

@@ -21,10 +21,12 @@ public:
     // status requires as APIError::decodingFailed, carrying the DecodingError.
     //
     // 404: none. 200: the envelope's deletion.
-    QCoro::Task<std::optional<PendingDeletion>> fetchPendingDeletion() override;
-    QCoro::Task<DeletionOutcome> requestDeletion() override;
-    QCoro::Task<DeletionOutcome> requestDeletionWithCashOut() override;
-    QCoro::Task<CancelDeletionOutcome> cancelDeletion() override;
+    QCoro::Task<std::optional<PendingDeletion>>
+    fetchPendingDeletion(Async::CancellationToken token) override;
+    QCoro::Task<DeletionOutcome> requestDeletion(Async::CancellationToken token) override;
+    QCoro::Task<DeletionOutcome>
+    requestDeletionWithCashOut(Async::CancellationToken token) override;
+    QCoro::Task<CancelDeletionOutcome> cancelDeletion(Async::CancellationToken token) override;
 
     // 409: refused with the body's refusal. 204: deleted, the body unread. 202: pending with the
     // envelope's deletion.

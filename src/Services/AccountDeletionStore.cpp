@@ -276,12 +276,13 @@ QCoro::Task<> AccountDeletionStore::runCancelCheck(std::weak_ptr<AccountDeletion
             co_return;
         std::optional<std::optional<PendingDeletion>> answer;
         try {
-            auto polling = Async::withCancellation(service->fetchPendingDeletion(), token);
+            auto polling = service->fetchPendingDeletion(token);
             answer = co_await polling;
-        } catch (const Async::Cancelled &) {
-            co_return;
         } catch (const std::exception &) {
-            // A failed poll changes nothing but still counts.
+            // A stopped check ends with its request; a failed poll changes nothing but still
+            // counts.
+            if (token.isCancelled())
+                co_return;
         }
         const auto store = weakStore.lock();
         if (!store)

@@ -24,10 +24,10 @@ AssistantService::AssistantService()
     : AssistantService(APIClient::shared())
 { }
 
-QCoro::Task<AssistantReply> AssistantService::chat(QString message,
-                                                   QList<AssistantMessage> history) const
+QCoro::Task<AssistantReply> AssistantService::chat(QString message, QList<AssistantMessage> history,
+                                                   Async::CancellationToken token) const
 {
     auto asking = m_client.request<AssistantRouter, AssistantReply>(
-            AssistantRouter::chat(message, historyEntries(history)));
+            AssistantRouter::chat(message, historyEntries(history)), std::move(token));
     co_return co_await asking;
 }

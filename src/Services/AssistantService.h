@@ -5,6 +5,7 @@
 
 #include "Models/AssistantMessage.h"
 #include "Models/AssistantReply.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -23,7 +24,8 @@ public:
     // The message is sent exactly as given; the history oldest first, of which only each
     // message's role and text travel. The caller chooses how much history to send and keeps the
     // question out of it. Throws the client's APIError unchanged.
-    QCoro::Task<AssistantReply> chat(QString message, QList<AssistantMessage> history) const;
+    QCoro::Task<AssistantReply> chat(QString message, QList<AssistantMessage> history,
+                                     Async::CancellationToken token = {}) const;
 
 private:
     APIClient &m_client;

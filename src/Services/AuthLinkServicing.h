@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/AuthLinkResponse.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -14,5 +15,7 @@ public:
     virtual ~AuthLinkServicing() = default;
 
     // Without a region the service picks one for the user.
-    virtual QCoro::Task<AuthLinkResponse> fetchAuthLink(std::optional<QString> region) = 0;
+    virtual QCoro::Task<AuthLinkResponse> fetchAuthLink(std::optional<QString> region,
+                                                        Async::CancellationToken token = {})
+            = 0;
 };

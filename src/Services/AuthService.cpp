@@ -5,6 +5,7 @@
 #include "Networking/ErrorCode.h"
 #include "Networking/Routers/AuthRouter.h"
 #include "Networking/Routers/PublicAuthRouter.h"
+#include "Platform/Async.h"
 #include "Platform/ComputerName.h"
 #include "Platform/WorkerPool.h"
 #include "Services/TokenStore.h"
@@ -88,11 +89,12 @@ QString AuthService::deviceLabel(const std::optional<QString> &name)
     return AppLanguage::localized("this computer");
 }
 
-QCoro::Task<LoginOutcome> AuthService::submitLogin(const QString &email, const QString &password)
+QCoro::Task<LoginOutcome> AuthService::submitLogin(const QString &email, const QString &password,
+                                                   Async::CancellationToken token)
 {
     const std::optional<QString> deviceToken = TokenStore::shared()->mfaDeviceToken();
     auto requesting = m_client.request<PublicAuthRouter, LoginResult>(
-            PublicAuthRouter::login(email, password, deviceToken));
+            PublicAuthRouter::login(email, password, deviceToken), std::move(token));
     const LoginResult result = co_await requesting;
     if (std::optional<LoginOutcome> outcome = result.outcome())
         co_return std::move(*outcome);
@@ -100,18 +102,26 @@ QCoro::Task<LoginOutcome> AuthService::submitLogin(const QString &email, const Q
 }
 
 QCoro::Task<LoginResponse> AuthService::verifyLoginCode(const QString &challengeId,
-                                                        const QString &code, bool rememberDevice)
+                                                        const QString &code, bool rememberDevice,
+                                                        Async::CancellationToken token)
 {
     APIClient &client = m_client;
     const std::shared_ptr<TokenStore> tokens = TokenStore::shared();
     const QString challenge = challengeId;
     const QString typedCode = code;
-    auto naming = askOffMainThread(m_computerNameSource);
-    const std::optional<QString> name = co_await naming;
+    std::optional<QString> name;
+    try {
+        auto naming = Async::withCancellation(askOffMainThread(m_computerNameSource), token);
+        name = co_await naming;
+    } catch (const Async::Cancelled &) {
+        // Stopped before the code went out: the call ends as the request would have.
+        throw APIError::noResponse();
+    }
 
-    auto verifying
-            = client.request<PublicAuthRouter, LoginResponse>(PublicAuthRouter::verifyLoginCode(
-                    challenge, typedCode, rememberDevice, deviceLabel(name)));
+    auto verifying = client.request<PublicAuthRouter, LoginResponse>(
+            PublicAuthRouter::verifyLoginCode(challenge, typedCode, rememberDevice,
+                                              deviceLabel(name)),
+            std::move(token));
     LoginResponse response = co_await verifying;
     // The service decides whether this computer is remembered: a token it sends is kept even
     // when the user did not ask, and replaces any earlier one.
@@ -120,62 +130,75 @@ QCoro::Task<LoginResponse> AuthService::verifyLoginCode(const QString &challenge
     co_return response;
 }
 
-QCoro::Task<> AuthService::resendLoginCode(const QString &challengeId)
+QCoro::Task<> AuthService::resendLoginCode(const QString &challengeId,
+                                           Async::CancellationToken token)
 {
-    return m_client.send(PublicAuthRouter::resendLoginCode(challengeId));
+    return m_client.send(PublicAuthRouter::resendLoginCode(challengeId), std::move(token));
 }
 
-QCoro::Task<StatusAndBody> AuthService::verifyEmail(const QString &code)
+QCoro::Task<StatusAndBody> AuthService::verifyEmail(const QString &code,
+                                                    Async::CancellationToken token)
 {
-    return m_client.requestStatus(PublicAuthRouter::verifyEmail(code));
+    return m_client.requestStatus(PublicAuthRouter::verifyEmail(code), false, std::move(token));
 }
 
 QCoro::Task<SessionTokens> AuthService::changePassword(const QString &currentPassword,
-                                                       const QString &newPassword)
+                                                       const QString &newPassword,
+                                                       Async::CancellationToken token)
 {
     return m_client.request<AuthRouter, SessionTokens>(
-            AuthRouter::changePassword(currentPassword, newPassword));
+            AuthRouter::changePassword(currentPassword, newPassword), std::move(token));
 }
 
 QCoro::Task<> AuthService::signUp(const QString &email, const QString &password,
                                   const QString &firstName, const QString &lastName,
-                                  const InstallSource &installSource)
+                                  const InstallSource &installSource,
+                                  Async::CancellationToken token)
 {
     return m_client.send(PublicAuthRouter::signup(email, password, firstName, lastName,
                                                   QString::fromLatin1(signupProduct),
-                                                  installSource));
+                                                  installSource),
+                         std::move(token));
 }
 
-QCoro::Task<> AuthService::resendVerification(const QString &email)
+QCoro::Task<> AuthService::resendVerification(const QString &email, Async::CancellationToken token)
 {
-    return m_client.send(PublicAuthRouter::resendVerification(email));
+    return m_client.send(PublicAuthRouter::resendVerification(email), std::move(token));
 }
 
-QCoro::Task<> AuthService::requestPasswordReset(const QString &email)
+QCoro::Task<> AuthService::requestPasswordReset(const QString &email,
+                                                Async::CancellationToken token)
 {
-    return m_client.send(PublicAuthRouter::passwordReset(email));
+    return m_client.send(PublicAuthRouter::passwordReset(email), std::move(token));
 }
 
-QCoro::Task<> AuthService::confirmPasswordReset(const QString &code, const QString &newPassword)
+QCoro::Task<> AuthService::confirmPasswordReset(const QString &code, const QString &newPassword,
+                                                Async::CancellationToken token)
 {
-    return m_client.send(PublicAuthRouter::passwordResetConfirm(code, newPassword));
+    return m_client.send(PublicAuthRouter::passwordResetConfirm(code, newPassword),
+                         std::move(token));
 }
 
 QCoro::Task<LoginResponse>
 AuthService::signInWithApple(const QString &identityToken,
                              const std::optional<QString> &authorizationCode, const QString &nonce,
                              const QString &firstName, const QString &lastName,
-                             AppleSignInIntent intent, const InstallSource &installSource)
+                             AppleSignInIntent intent, const InstallSource &installSource,
+                             Async::CancellationToken token)
 {
-    auto requesting = m_client.request<PublicAuthRouter, LoginResult>(PublicAuthRouter::appleSignIn(
-            identityToken, authorizationCode, nonce, firstName, lastName, intent, installSource));
+    auto requesting = m_client.request<PublicAuthRouter, LoginResult>(
+            PublicAuthRouter::appleSignIn(identityToken, authorizationCode, nonce, firstName,
+                                          lastName, intent, installSource),
+            std::move(token));
     const LoginResult result = co_await requesting;
     co_return appleSession(result);
 }
 
-QCoro::Task<LoginResponse> AuthService::exchangeAppleAppCode(const QString &code)
+QCoro::Task<LoginResponse> AuthService::exchangeAppleAppCode(const QString &code,
+                                                             Async::CancellationToken token)
 {
-    auto requesting = m_client.requestStatus(PublicAuthRouter::appleAppCode(code));
+    auto requesting
+            = m_client.requestStatus(PublicAuthRouter::appleAppCode(code), false, std::move(token));
     const StatusAndBody answer = co_await requesting;
     if (!isSuccess(answer.status)) {
         if (answer.status == 400 && errorCode(answer.body) == u"invalid_code"_s)

@@ -45,20 +45,27 @@ public:
     // in the application's language.
     static QString deviceLabel(const std::optional<QString> &name);
 
-    QCoro::Task<LoginOutcome> submitLogin(const QString &email, const QString &password) override;
+    QCoro::Task<LoginOutcome> submitLogin(const QString &email, const QString &password,
+                                          Async::CancellationToken token) override;
     QCoro::Task<LoginResponse> verifyLoginCode(const QString &challengeId, const QString &code,
-                                               bool rememberDevice) override;
-    QCoro::Task<> resendLoginCode(const QString &challengeId) override;
-    QCoro::Task<StatusAndBody> verifyEmail(const QString &code) override;
+                                               bool rememberDevice,
+                                               Async::CancellationToken token) override;
+    QCoro::Task<> resendLoginCode(const QString &challengeId,
+                                  Async::CancellationToken token) override;
+    QCoro::Task<StatusAndBody> verifyEmail(const QString &code,
+                                           Async::CancellationToken token) override;
     QCoro::Task<SessionTokens> changePassword(const QString &currentPassword,
-                                              const QString &newPassword) override;
+                                              const QString &newPassword,
+                                              Async::CancellationToken token) override;
 
     // Sends "product" "lumbry" and what is known of the install source.
     QCoro::Task<> signUp(const QString &email, const QString &password, const QString &firstName,
-                         const QString &lastName, const InstallSource &installSource);
-    QCoro::Task<> resendVerification(const QString &email);
-    QCoro::Task<> requestPasswordReset(const QString &email);
-    QCoro::Task<> confirmPasswordReset(const QString &code, const QString &newPassword);
+                         const QString &lastName, const InstallSource &installSource,
+                         Async::CancellationToken token = {});
+    QCoro::Task<> resendVerification(const QString &email, Async::CancellationToken token = {});
+    QCoro::Task<> requestPasswordReset(const QString &email, Async::CancellationToken token = {});
+    QCoro::Task<> confirmPasswordReset(const QString &code, const QString &newPassword,
+                                       Async::CancellationToken token = {});
 
     // The service's Apple sign-in with the parts of an Apple credential; empty name parts are
     // left out. Gives a session only: an answer that asks for an e-mailed code fails, and a
@@ -67,11 +74,13 @@ public:
                                                const std::optional<QString> &authorizationCode,
                                                const QString &nonce, const QString &firstName,
                                                const QString &lastName, AppleSignInIntent intent,
-                                               const InstallSource &installSource);
+                                               const InstallSource &installSource,
+                                               Async::CancellationToken token = {});
     // Exchanges the one-time code that ends a web Apple sign-in for a session. A code the service
     // calls invalid (400, "invalid_code") has outlived the attempt and fails with the sentence
     // that says so; an answer that does not decode fails as a decoding failure.
-    QCoro::Task<LoginResponse> exchangeAppleAppCode(const QString &code);
+    QCoro::Task<LoginResponse> exchangeAppleAppCode(const QString &code,
+                                                    Async::CancellationToken token = {});
 
 private:
     APIClient &m_client;

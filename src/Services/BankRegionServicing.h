@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/BankRegionList.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 
@@ -10,5 +11,5 @@ class BankRegionServicing
 public:
     virtual ~BankRegionServicing() = default;
 
-    virtual QCoro::Task<BankRegionList> fetchRegions() = 0;
+    virtual QCoro::Task<BankRegionList> fetchRegions(Async::CancellationToken token = {}) = 0;
 };

@@ -1,6 +1,5 @@
 #include "Services/BankRegionStore.h"
 
-#include "Platform/Async.h"
 #include "Platform/Decoder.h"
 #include "Platform/DecodingError.h"
 #include "Platform/JsonBody.h"
@@ -73,7 +72,7 @@ QCoro::Task<> BankRegionStore::load(Async::CancellationToken token)
     const qint64 session = signOutGeneration;
     std::optional<BankRegionList> list;
     try {
-        auto fetching = Async::withCancellation(m_service->fetchRegions(), token);
+        auto fetching = m_service->fetchRegions(token);
         list = co_await fetching;
     } catch (const std::exception &) {
         if (token.isCancelled() || session != signOutGeneration)

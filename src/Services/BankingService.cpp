@@ -15,54 +15,59 @@ BankingService::BankingService()
     : BankingService(APIClient::shared())
 { }
 
-QCoro::Task<AuthLinkResponse> BankingService::fetchAuthLink(std::optional<QString> region)
+QCoro::Task<AuthLinkResponse> BankingService::fetchAuthLink(std::optional<QString> region,
+                                                            Async::CancellationToken token)
 {
-    auto requesting
-            = m_client.request<BankingRouter, AuthLinkResponse>(BankingRouter::getAuthLink(region));
+    auto requesting = m_client.request<BankingRouter, AuthLinkResponse>(
+            BankingRouter::getAuthLink(region), std::move(token));
     co_return co_await requesting;
 }
 
-QCoro::Task<BankRegionList> BankingService::fetchRegions()
+QCoro::Task<BankRegionList> BankingService::fetchRegions(Async::CancellationToken token)
 {
-    auto requesting = m_client.request<BankingRouter, BankRegionList>(BankingRouter::listRegions());
+    auto requesting = m_client.request<BankingRouter, BankRegionList>(BankingRouter::listRegions(),
+                                                                      std::move(token));
     co_return co_await requesting;
 }
 
-QCoro::Task<CategoryCatalog> BankingService::fetchCategories()
+QCoro::Task<CategoryCatalog> BankingService::fetchCategories(Async::CancellationToken token)
 {
-    auto requesting
-            = m_client.request<BankingRouter, CategoryCatalog>(BankingRouter::listCategories());
+    auto requesting = m_client.request<BankingRouter, CategoryCatalog>(
+            BankingRouter::listCategories(), std::move(token));
     co_return co_await requesting;
 }
 
 QCoro::Task<PaginatedResponse<Transaction>>
 BankingService::fetchFilteredTransactions(TransactionFilters filters, bool excludeInternalTransfers,
-                                          int limit, int offset)
+                                          int limit, int offset, Async::CancellationToken token)
 {
     auto requesting = m_client.request<BankingRouter, PaginatedResponse<Transaction>>(
             BankingRouter::listFilteredTransactions(filters, excludeInternalTransfers, limit,
-                                                    offset));
+                                                    offset),
+            std::move(token));
     co_return co_await requesting;
 }
 
-QCoro::Task<OffboardedResponse> BankingService::fetchOffboarded()
+QCoro::Task<OffboardedResponse> BankingService::fetchOffboarded(Async::CancellationToken token)
 {
-    auto requesting
-            = m_client.request<BankingRouter, OffboardedResponse>(BankingRouter::offboarded());
+    auto requesting = m_client.request<BankingRouter, OffboardedResponse>(
+            BankingRouter::offboarded(), std::move(token));
     co_return co_await requesting;
 }
 
-QCoro::Task<PaginatedResponse<BankConnection>> BankingService::fetchConnections()
+QCoro::Task<PaginatedResponse<BankConnection>>
+BankingService::fetchConnections(Async::CancellationToken token)
 {
     auto requesting = m_client.request<BankingRouter, PaginatedResponse<BankConnection>>(
-            BankingRouter::listConnections());
+            BankingRouter::listConnections(), std::move(token));
     co_return co_await requesting;
 }
 
-QCoro::Task<std::optional<QDateTime>> BankingService::fetchNextPayDate()
+QCoro::Task<std::optional<QDateTime>>
+BankingService::fetchNextPayDate(Async::CancellationToken token)
 {
-    auto requesting
-            = m_client.request<BankingRouter, DailyInsights>(BankingRouter::getDailyInsights());
+    auto requesting = m_client.request<BankingRouter, DailyInsights>(
+            BankingRouter::getDailyInsights(), std::move(token));
     const DailyInsights insights = co_await requesting;
     if (!insights.safeToSpend.figures)
         co_return std::nullopt;
@@ -75,90 +80,103 @@ QCoro::Task<std::optional<QDateTime>> BankingService::fetchNextPayDate()
 
 QCoro::Task<RecategoriseResponse>
 BankingService::recategorise(QString id, std::optional<BudgetCategory> category,
-                             bool alwaysForMerchant)
+                             bool alwaysForMerchant, Async::CancellationToken token)
 {
     const auto categoryText = category ? std::optional(category->rawValue()) : std::nullopt;
     auto requesting = m_client.requestCoded<BankingRouter, RecategoriseResponse>(
-            BankingRouter::recategorise(id, categoryText, alwaysForMerchant));
+            BankingRouter::recategorise(id, categoryText, alwaysForMerchant), std::move(token));
     co_return co_await requesting;
 }
 
-QCoro::Task<PaginatedResponse<RecurringExpense>> BankingService::fetchRecurringExpenses()
+QCoro::Task<PaginatedResponse<RecurringExpense>>
+BankingService::fetchRecurringExpenses(Async::CancellationToken token)
 {
     auto requesting = m_client.request<BankingRouter, PaginatedResponse<RecurringExpense>>(
-            BankingRouter::listRecurringExpenses());
+            BankingRouter::listRecurringExpenses(), std::move(token));
     co_return co_await requesting;
 }
 
-QCoro::Task<RecurringExpenseSummary> BankingService::fetchRecurringSummary()
+QCoro::Task<RecurringExpenseSummary>
+BankingService::fetchRecurringSummary(Async::CancellationToken token)
 {
     auto requesting = m_client.request<BankingRouter, RecurringExpenseSummary>(
-            BankingRouter::getRecurringExpenseSummary());
+            BankingRouter::getRecurringExpenseSummary(), std::move(token));
     co_return co_await requesting;
 }
 
-QCoro::Task<> BankingService::confirmRecurringExpense(QString id)
+QCoro::Task<> BankingService::confirmRecurringExpense(QString id, Async::CancellationToken token)
 {
-    auto sending = m_client.send(BankingRouter::confirmRecurringExpense(id));
+    auto sending = m_client.send(BankingRouter::confirmRecurringExpense(id), std::move(token));
     co_await sending;
 }
 
-QCoro::Task<> BankingService::deleteRecurringExpense(QString id)
+QCoro::Task<> BankingService::deleteRecurringExpense(QString id, Async::CancellationToken token)
 {
-    auto sending = m_client.send(BankingRouter::deleteRecurringExpense(id));
+    auto sending = m_client.send(BankingRouter::deleteRecurringExpense(id), std::move(token));
     co_await sending;
 }
 
-QCoro::Task<> BankingService::updateReminder(QString id, std::optional<int> daysBefore)
+QCoro::Task<> BankingService::updateReminder(QString id, std::optional<int> daysBefore,
+                                             Async::CancellationToken token)
 {
-    auto sending = m_client.send(BankingRouter::updateRecurringExpenseReminder(id, daysBefore));
+    auto sending = m_client.send(BankingRouter::updateRecurringExpenseReminder(id, daysBefore),
+                                 std::move(token));
     co_await sending;
 }
 
-QCoro::Task<SafeToSpendResponse> BankingService::fetchSafeToSpend()
+QCoro::Task<SafeToSpendResponse> BankingService::fetchSafeToSpend(Async::CancellationToken token)
 {
-    auto requesting
-            = m_client.request<BankingRouter, SafeToSpendResponse>(BankingRouter::getSafeToSpend());
+    auto requesting = m_client.request<BankingRouter, SafeToSpendResponse>(
+            BankingRouter::getSafeToSpend(), std::move(token));
     co_return co_await requesting;
 }
 
 QCoro::Task<SafeToSpendResponse> BankingService::updateSettings(std::optional<QString> bufferAmount,
-                                                                std::optional<bool> includeBudgets)
+                                                                std::optional<bool> includeBudgets,
+                                                                Async::CancellationToken token)
 {
     auto requesting = m_client.request<BankingRouter, SafeToSpendResponse>(
-            BankingRouter::updateSafeToSpendSettings(bufferAmount, includeBudgets));
+            BankingRouter::updateSafeToSpendSettings(bufferAmount, includeBudgets),
+            std::move(token));
     co_return co_await requesting;
 }
 
-QCoro::Task<> BankingService::setAccountIncluded(QString id, bool includeInSafeToSpend)
+QCoro::Task<> BankingService::setAccountIncluded(QString id, bool includeInSafeToSpend,
+                                                 Async::CancellationToken token)
 {
-    auto sending = m_client.send(BankingRouter::updateAccountInclusion(id, includeInSafeToSpend));
+    auto sending = m_client.send(BankingRouter::updateAccountInclusion(id, includeInSafeToSpend),
+                                 std::move(token));
     co_await sending;
 }
 
-QCoro::Task<> BankingService::setBillCommitted(QString id, bool countAsCommitted)
+QCoro::Task<> BankingService::setBillCommitted(QString id, bool countAsCommitted,
+                                               Async::CancellationToken token)
 {
     auto sending
-            = m_client.send(BankingRouter::updateRecurringExpenseCommitment(id, countAsCommitted));
+            = m_client.send(BankingRouter::updateRecurringExpenseCommitment(id, countAsCommitted),
+                            std::move(token));
     co_await sending;
 }
 
-QCoro::Task<PaginatedResponse<Transaction>> BankingService::fetchTransactions(int limit, int offset)
+QCoro::Task<PaginatedResponse<Transaction>>
+BankingService::fetchTransactions(int limit, int offset, Async::CancellationToken token)
 {
     auto requesting = m_client.request<BankingRouter, PaginatedResponse<Transaction>>(
-            BankingRouter::listTransactions(limit, offset));
+            BankingRouter::listTransactions(limit, offset), std::move(token));
     co_return co_await requesting;
 }
 
-QCoro::Task<QUrl> BankingService::exportTransactions(TransactionFilters filters)
+QCoro::Task<QUrl> BankingService::exportTransactions(TransactionFilters filters,
+                                                     Async::CancellationToken token)
 {
-    auto fetching = fetchData(BankingRouter::exportTransactions(filters));
+    auto fetching = fetchData(BankingRouter::exportTransactions(filters), std::move(token));
     const QByteArray csv = co_await fetching;
     co_return TransactionExportFiles::write(csv, QDate::currentDate());
 }
 
-QCoro::Task<QByteArray> BankingService::fetchData(BankingRouter route)
+QCoro::Task<QByteArray> BankingService::fetchData(BankingRouter route,
+                                                  Async::CancellationToken token)
 {
-    auto requesting = m_client.requestData(std::move(route));
+    auto requesting = m_client.requestData(std::move(route), std::move(token));
     co_return co_await requesting;
 }

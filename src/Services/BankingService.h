@@ -38,42 +38,53 @@ public:
 
     APIClient &client() const { return m_client; }
 
-    QCoro::Task<AuthLinkResponse> fetchAuthLink(std::optional<QString> region) override;
+    QCoro::Task<AuthLinkResponse> fetchAuthLink(std::optional<QString> region,
+                                                Async::CancellationToken token) override;
 
-    QCoro::Task<BankRegionList> fetchRegions() override;
-    QCoro::Task<CategoryCatalog> fetchCategories() override;
+    QCoro::Task<BankRegionList> fetchRegions(Async::CancellationToken token) override;
+    QCoro::Task<CategoryCatalog> fetchCategories(Async::CancellationToken token) override;
 
     QCoro::Task<PaginatedResponse<Transaction>>
     fetchFilteredTransactions(TransactionFilters filters, bool excludeInternalTransfers, int limit,
-                              int offset) override;
+                              int offset, Async::CancellationToken token) override;
 
-    QCoro::Task<OffboardedResponse> fetchOffboarded() override;
-    QCoro::Task<PaginatedResponse<BankConnection>> fetchConnections() override;
+    QCoro::Task<OffboardedResponse> fetchOffboarded(Async::CancellationToken token) override;
+    QCoro::Task<PaginatedResponse<BankConnection>>
+    fetchConnections(Async::CancellationToken token) override;
 
-    QCoro::Task<std::optional<QDateTime>> fetchNextPayDate() override;
+    QCoro::Task<std::optional<QDateTime>> fetchNextPayDate(Async::CancellationToken token) override;
 
     QCoro::Task<RecategoriseResponse> recategorise(QString id,
                                                    std::optional<BudgetCategory> category,
-                                                   bool alwaysForMerchant) override;
+                                                   bool alwaysForMerchant,
+                                                   Async::CancellationToken token) override;
 
-    QCoro::Task<PaginatedResponse<RecurringExpense>> fetchRecurringExpenses() override;
-    QCoro::Task<RecurringExpenseSummary> fetchRecurringSummary() override;
-    QCoro::Task<> confirmRecurringExpense(QString id) override;
-    QCoro::Task<> deleteRecurringExpense(QString id) override;
-    QCoro::Task<> updateReminder(QString id, std::optional<int> daysBefore) override;
+    QCoro::Task<PaginatedResponse<RecurringExpense>>
+    fetchRecurringExpenses(Async::CancellationToken token) override;
+    QCoro::Task<RecurringExpenseSummary>
+    fetchRecurringSummary(Async::CancellationToken token) override;
+    QCoro::Task<> confirmRecurringExpense(QString id, Async::CancellationToken token) override;
+    QCoro::Task<> deleteRecurringExpense(QString id, Async::CancellationToken token) override;
+    QCoro::Task<> updateReminder(QString id, std::optional<int> daysBefore,
+                                 Async::CancellationToken token) override;
 
-    QCoro::Task<SafeToSpendResponse> fetchSafeToSpend() override;
+    QCoro::Task<SafeToSpendResponse> fetchSafeToSpend(Async::CancellationToken token) override;
     QCoro::Task<SafeToSpendResponse> updateSettings(std::optional<QString> bufferAmount,
-                                                    std::optional<bool> includeBudgets) override;
-    QCoro::Task<> setAccountIncluded(QString id, bool includeInSafeToSpend) override;
-    QCoro::Task<> setBillCommitted(QString id, bool countAsCommitted) override;
+                                                    std::optional<bool> includeBudgets,
+                                                    Async::CancellationToken token) override;
+    QCoro::Task<> setAccountIncluded(QString id, bool includeInSafeToSpend,
+                                     Async::CancellationToken token) override;
+    QCoro::Task<> setBillCommitted(QString id, bool countAsCommitted,
+                                   Async::CancellationToken token) override;
 
-    QCoro::Task<PaginatedResponse<Transaction>> fetchTransactions(int limit, int offset) override;
-    QCoro::Task<QUrl> exportTransactions(TransactionFilters filters) override;
+    QCoro::Task<PaginatedResponse<Transaction>>
+    fetchTransactions(int limit, int offset, Async::CancellationToken token) override;
+    QCoro::Task<QUrl> exportTransactions(TransactionFilters filters,
+                                         Async::CancellationToken token) override;
 
     // One banking route on the authenticated session, its 2xx body as raw bytes; a failed answer
     // throws the client's APIError, an answer without a body APIError::noResponse().
-    QCoro::Task<QByteArray> fetchData(BankingRouter route);
+    QCoro::Task<QByteArray> fetchData(BankingRouter route, Async::CancellationToken token = {});
 
 private:
     APIClient &m_client;

@@ -3,6 +3,7 @@
 
 #include "Models/BudgetAlertChanges.h"
 #include "Models/CategoryBudget.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -13,6 +14,7 @@ public:
     virtual ~BudgetAlertUpdating() = default;
 
     // Sends only what `alerts` changes. A budget deleted meanwhile fails with APIError notFound.
-    virtual QCoro::Task<CategoryBudget> updateBudgetAlerts(QString id, BudgetAlertChanges alerts)
+    virtual QCoro::Task<CategoryBudget> updateBudgetAlerts(QString id, BudgetAlertChanges alerts,
+                                                           Async::CancellationToken token = {})
             = 0;
 };

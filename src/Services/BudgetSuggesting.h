@@ -6,6 +6,7 @@
 #include "Models/BudgetSuggestion.h"
 #include "Models/CategoryBudget.h"
 #include "Models/GamificationProfile.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -17,10 +18,12 @@ public:
     virtual ~BudgetSuggesting() = default;
 
     // Only suggestions that carry an amount for every period: weekly, fortnightly and monthly.
-    virtual QCoro::Task<QList<BudgetSuggestion>> fetchBudgetSuggestions() = 0;
+    virtual QCoro::Task<QList<BudgetSuggestion>>
+    fetchBudgetSuggestions(Async::CancellationToken token = {}) = 0;
     // The texts go out as given: a category key, a decimal amount, a period key.
     virtual QCoro::Task<CategoryBudget> createBudget(QString category, QString amount,
-                                                     QString periodType, BudgetAlertChanges alerts)
+                                                     QString periodType, BudgetAlertChanges alerts,
+                                                     Async::CancellationToken token = {})
             = 0;
-    virtual QCoro::Task<GamificationProfile> fetchProfile() = 0;
+    virtual QCoro::Task<GamificationProfile> fetchProfile(Async::CancellationToken token = {}) = 0;
 };

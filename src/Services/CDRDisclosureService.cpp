@@ -15,16 +15,16 @@ CDRDisclosureService::CDRDisclosureService()
     : CDRDisclosureService(APIClient::shared())
 { }
 
-QCoro::Task<CDRDisclosureState> CDRDisclosureService::fetchState()
+QCoro::Task<CDRDisclosureState> CDRDisclosureService::fetchState(Async::CancellationToken token)
 {
     return m_client.request<NotificationRouter, CDRDisclosureState>(
-            NotificationRouter::cdrEmailDisclosure());
+            NotificationRouter::cdrEmailDisclosure(), std::move(token));
 }
 
-QCoro::Task<bool> CDRDisclosureService::setGranted(bool granted)
+QCoro::Task<bool> CDRDisclosureService::setGranted(bool granted, Async::CancellationToken token)
 {
     auto recording = m_client.request<NotificationRouter, CDRDisclosureElectionResult>(
-            NotificationRouter::setCDREmailDisclosure(granted));
+            NotificationRouter::setCDREmailDisclosure(granted), std::move(token));
     const CDRDisclosureElectionResult result = co_await recording;
     co_return result.granted;
 }

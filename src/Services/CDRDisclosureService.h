@@ -15,8 +15,8 @@ public:
     CDRDisclosureService();
 
     // Both throw the client's APIError, an answer that does not decode included.
-    QCoro::Task<CDRDisclosureState> fetchState() override;
-    QCoro::Task<bool> setGranted(bool granted) override;
+    QCoro::Task<CDRDisclosureState> fetchState(Async::CancellationToken token) override;
+    QCoro::Task<bool> setGranted(bool granted, Async::CancellationToken token) override;
 
 private:
     APIClient &m_client;

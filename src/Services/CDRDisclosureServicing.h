@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/CDRDisclosureState.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 
@@ -10,7 +11,7 @@ class CDRDisclosureServicing
 public:
     virtual ~CDRDisclosureServicing() = default;
 
-    virtual QCoro::Task<CDRDisclosureState> fetchState() = 0;
+    virtual QCoro::Task<CDRDisclosureState> fetchState(Async::CancellationToken token = {}) = 0;
     // Gives the choice as the service stored it.
-    virtual QCoro::Task<bool> setGranted(bool granted) = 0;
+    virtual QCoro::Task<bool> setGranted(bool granted, Async::CancellationToken token = {}) = 0;
 };

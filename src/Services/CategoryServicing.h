@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/CategoryCatalog.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 
@@ -10,5 +11,5 @@ class CategoryServicing
 public:
     virtual ~CategoryServicing() = default;
 
-    virtual QCoro::Task<CategoryCatalog> fetchCategories() = 0;
+    virtual QCoro::Task<CategoryCatalog> fetchCategories(Async::CancellationToken token = {}) = 0;
 };

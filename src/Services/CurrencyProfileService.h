@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/UserProfile.h"
+#include "Platform/CancellationToken.h"
 #include "Services/ProfileUpdating.h"
 
 #include <QCoroTask>
@@ -9,5 +10,5 @@
 class CurrencyProfileService : public ProfileUpdating
 {
 public:
-    virtual QCoro::Task<UserProfile> fetchProfile() = 0;
+    virtual QCoro::Task<UserProfile> fetchProfile(Async::CancellationToken token = {}) = 0;
 };

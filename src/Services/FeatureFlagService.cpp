@@ -11,16 +11,18 @@ FeatureFlagService::FeatureFlagService()
     : FeatureFlagService(APIClient::shared())
 { }
 
-QCoro::Task<QMap<QString, bool>> FeatureFlagService::fetchFlags() const
+QCoro::Task<QMap<QString, bool>>
+FeatureFlagService::fetchFlags(Async::CancellationToken token) const
 {
-    auto requesting
-            = m_client.request<FeatureFlagRouter, QMap<QString, bool>>(FeatureFlagRouter::flags());
+    auto requesting = m_client.request<FeatureFlagRouter, QMap<QString, bool>>(
+            FeatureFlagRouter::flags(), std::move(token));
     co_return co_await requesting;
 }
 
-QCoro::Task<ExperimentsResponse> FeatureFlagService::fetchExperiments() const
+QCoro::Task<ExperimentsResponse>
+FeatureFlagService::fetchExperiments(Async::CancellationToken token) const
 {
     auto requesting = m_client.request<FeatureFlagRouter, ExperimentsResponse>(
-            FeatureFlagRouter::experiments());
+            FeatureFlagRouter::experiments(), std::move(token));
     co_return co_await requesting;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/ExperimentsResponse.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QMap>
@@ -18,9 +19,9 @@ public:
     FeatureFlagService();
 
     // Flag name to on or off. Throws the client's APIError.
-    QCoro::Task<QMap<QString, bool>> fetchFlags() const;
+    QCoro::Task<QMap<QString, bool>> fetchFlags(Async::CancellationToken token = {}) const;
     // Throws the client's APIError.
-    QCoro::Task<ExperimentsResponse> fetchExperiments() const;
+    QCoro::Task<ExperimentsResponse> fetchExperiments(Async::CancellationToken token = {}) const;
 
 private:
     APIClient &m_client;

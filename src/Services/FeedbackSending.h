@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/FeedbackSource.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -12,5 +13,7 @@ public:
     virtual ~FeedbackSending() = default;
 
     // The message without the white space and line breaks around it; those inside stay.
-    virtual QCoro::Task<> sendFeedback(QString message, FeedbackSource source) = 0;
+    virtual QCoro::Task<> sendFeedback(QString message, FeedbackSource source,
+                                       Async::CancellationToken token = {})
+            = 0;
 };

@@ -11,7 +11,8 @@ FeedbackService::FeedbackService()
     : FeedbackService(APIClient::shared())
 { }
 
-QCoro::Task<> FeedbackService::sendFeedback(QString message, FeedbackSource source)
+QCoro::Task<> FeedbackService::sendFeedback(QString message, FeedbackSource source,
+                                            Async::CancellationToken token)
 {
-    return m_client.send(FeedbackRouter::submit(message.trimmed(), source));
+    return m_client.send(FeedbackRouter::submit(message.trimmed(), source), std::move(token));
 }

@@ -15,7 +15,8 @@ public:
     FeedbackService();
 
     // Any 2xx succeeds, its body ignored; every failure is the client's APIError.
-    QCoro::Task<> sendFeedback(QString message, FeedbackSource source) override;
+    QCoro::Task<> sendFeedback(QString message, FeedbackSource source,
+                               Async::CancellationToken token) override;
 
 private:
     APIClient &m_client;

@@ -4,6 +4,7 @@
 #include "Models/PaginatedResponse.h"
 #include "Models/Transaction.h"
 #include "Models/TransactionFilters.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 
@@ -14,6 +15,6 @@ public:
 
     virtual QCoro::Task<PaginatedResponse<Transaction>>
     fetchFilteredTransactions(TransactionFilters filters, bool excludeInternalTransfers, int limit,
-                              int offset)
+                              int offset, Async::CancellationToken token = {})
             = 0;
 };

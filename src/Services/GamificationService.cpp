@@ -35,75 +35,84 @@ GamificationService::GamificationService()
     : GamificationService(APIClient::shared())
 { }
 
-QCoro::Task<QList<BudgetSuggestion>> GamificationService::fetchBudgetSuggestions()
+QCoro::Task<QList<BudgetSuggestion>>
+GamificationService::fetchBudgetSuggestions(Async::CancellationToken token)
 {
     co_return completeSuggestions(
             co_await m_client.request<GamificationRouter, QList<BudgetSuggestion>>(
-                    GamificationRouter::getSuggestions()));
+                    GamificationRouter::getSuggestions(), std::move(token)));
 }
 
 QCoro::Task<CategoryBudget> GamificationService::createBudget(QString category, QString amount,
                                                               QString periodType,
-                                                              BudgetAlertChanges alerts)
+                                                              BudgetAlertChanges alerts,
+                                                              Async::CancellationToken token)
 {
     return m_client.request<GamificationRouter, CategoryBudget>(
-            GamificationRouter::createBudget(category, amount, periodType, alerts));
+            GamificationRouter::createBudget(category, amount, periodType, alerts),
+            std::move(token));
 }
 
-QCoro::Task<GamificationProfile> GamificationService::fetchProfile()
+QCoro::Task<GamificationProfile> GamificationService::fetchProfile(Async::CancellationToken token)
 {
     return m_client.request<GamificationRouter, GamificationProfile>(
-            GamificationRouter::getProfile());
+            GamificationRouter::getProfile(), std::move(token));
 }
 
 QCoro::Task<CategoryBudget> GamificationService::updateBudgetAlerts(QString id,
-                                                                    BudgetAlertChanges alerts)
+                                                                    BudgetAlertChanges alerts,
+                                                                    Async::CancellationToken token)
 {
     return m_client.request<GamificationRouter, CategoryBudget>(
-            GamificationRouter::updateBudgetAlerts(id, alerts));
+            GamificationRouter::updateBudgetAlerts(id, alerts), std::move(token));
 }
 
-QCoro::Task<GoalPlanPreview> GamificationService::previewGoalPlan(QString targetAmount,
-                                                                  std::optional<QString> accountId,
-                                                                  std::optional<QString> deadline,
-                                                                  QString goalType,
-                                                                  bool suggestDate)
+QCoro::Task<GoalPlanPreview>
+GamificationService::previewGoalPlan(QString targetAmount, std::optional<QString> accountId,
+                                     std::optional<QString> deadline, QString goalType,
+                                     bool suggestDate, Async::CancellationToken token)
 {
     return m_client.request<GamificationRouter, GoalPlanPreview>(
             GamificationRouter::previewGoalPlan(targetAmount, std::move(accountId),
-                                                std::move(deadline), goalType, suggestDate));
+                                                std::move(deadline), goalType, suggestDate),
+            std::move(token));
 }
 
 QCoro::Task<PaginatedResponse<GoalTransaction>>
 GamificationService::fetchGoalTransactions(QString id, GoalTransactionDirection direction,
-                                           int limit, int offset)
+                                           int limit, int offset, Async::CancellationToken token)
 {
     return m_client.request<GamificationRouter, PaginatedResponse<GoalTransaction>>(
-            GamificationRouter::getGoalTransactions(id, direction, limit, offset));
+            GamificationRouter::getGoalTransactions(id, direction, limit, offset),
+            std::move(token));
 }
 
 QCoro::Task<PeriodOverview>
 GamificationService::fetchPeriodOverview(std::optional<QString> periodStart,
-                                         std::optional<QString> type)
+                                         std::optional<QString> type,
+                                         Async::CancellationToken token)
 {
     return m_client.request<GamificationRouter, PeriodOverview>(
-            GamificationRouter::getPeriodOverview(std::move(periodStart), std::move(type)));
+            GamificationRouter::getPeriodOverview(std::move(periodStart), std::move(type)),
+            std::move(token));
 }
 
-QCoro::Task<QList<CategoryBudget>> GamificationService::fetchBudgets()
+QCoro::Task<QList<CategoryBudget>> GamificationService::fetchBudgets(Async::CancellationToken token)
 {
     return m_client.request<GamificationRouter, QList<CategoryBudget>>(
-            GamificationRouter::getBudgets());
+            GamificationRouter::getBudgets(), std::move(token));
 }
 
-QCoro::Task<OnboardingGoals> GamificationService::fetchOnboardingGoals()
+QCoro::Task<OnboardingGoals>
+GamificationService::fetchOnboardingGoals(Async::CancellationToken token)
 {
     return m_client.request<GamificationRouter, OnboardingGoals>(
-            GamificationRouter::onboardingGoals());
+            GamificationRouter::onboardingGoals(), std::move(token));
 }
 
-QCoro::Task<OnboardingGoals> GamificationService::setOnboardingGoals(QStringList ids)
+QCoro::Task<OnboardingGoals> GamificationService::setOnboardingGoals(QStringList ids,
+                                                                     Async::CancellationToken token)
 {
     return m_client.request<GamificationRouter, OnboardingGoals>(
-            GamificationRouter::setOnboardingGoals(ids));
+            GamificationRouter::setOnboardingGoals(ids), std::move(token));
 }

@@ -29,28 +29,34 @@ public:
 
     // A suggestion that lacks any period's amount is left out, and each missing period key is
     // reported to the error reporter once per run (reportBudgetSuggestionMissingPeriod).
-    QCoro::Task<QList<BudgetSuggestion>> fetchBudgetSuggestions() override;
+    QCoro::Task<QList<BudgetSuggestion>>
+    fetchBudgetSuggestions(Async::CancellationToken token) override;
     QCoro::Task<CategoryBudget> createBudget(QString category, QString amount, QString periodType,
-                                             BudgetAlertChanges alerts) override;
-    QCoro::Task<GamificationProfile> fetchProfile() override;
+                                             BudgetAlertChanges alerts,
+                                             Async::CancellationToken token) override;
+    QCoro::Task<GamificationProfile> fetchProfile(Async::CancellationToken token) override;
 
-    QCoro::Task<CategoryBudget> updateBudgetAlerts(QString id, BudgetAlertChanges alerts) override;
+    QCoro::Task<CategoryBudget> updateBudgetAlerts(QString id, BudgetAlertChanges alerts,
+                                                   Async::CancellationToken token) override;
 
     QCoro::Task<GoalPlanPreview> previewGoalPlan(QString targetAmount,
                                                  std::optional<QString> accountId,
                                                  std::optional<QString> deadline, QString goalType,
-                                                 bool suggestDate) override;
+                                                 bool suggestDate,
+                                                 Async::CancellationToken token) override;
 
     QCoro::Task<PaginatedResponse<GoalTransaction>>
-    fetchGoalTransactions(QString id, GoalTransactionDirection direction, int limit,
-                          int offset) override;
+    fetchGoalTransactions(QString id, GoalTransactionDirection direction, int limit, int offset,
+                          Async::CancellationToken token) override;
 
     QCoro::Task<PeriodOverview> fetchPeriodOverview(std::optional<QString> periodStart,
-                                                    std::optional<QString> type) override;
-    QCoro::Task<QList<CategoryBudget>> fetchBudgets() override;
+                                                    std::optional<QString> type,
+                                                    Async::CancellationToken token) override;
+    QCoro::Task<QList<CategoryBudget>> fetchBudgets(Async::CancellationToken token) override;
 
-    QCoro::Task<OnboardingGoals> fetchOnboardingGoals() override;
-    QCoro::Task<OnboardingGoals> setOnboardingGoals(QStringList ids) override;
+    QCoro::Task<OnboardingGoals> fetchOnboardingGoals(Async::CancellationToken token) override;
+    QCoro::Task<OnboardingGoals> setOnboardingGoals(QStringList ids,
+                                                    Async::CancellationToken token) override;
 
 private:
     APIClient &m_client;

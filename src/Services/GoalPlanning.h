@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/GoalPlanPreview.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -17,6 +18,7 @@ public:
     // deadline is sent as null. A service without previews fails with APIError notFound.
     virtual QCoro::Task<GoalPlanPreview>
     previewGoalPlan(QString targetAmount, std::optional<QString> accountId,
-                    std::optional<QString> deadline, QString goalType, bool suggestDate)
+                    std::optional<QString> deadline, QString goalType, bool suggestDate,
+                    Async::CancellationToken token = {})
             = 0;
 };

@@ -4,6 +4,7 @@
 #include "Models/GoalTransaction.h"
 #include "Models/GoalTransactionDirection.h"
 #include "Models/PaginatedResponse.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -14,6 +15,7 @@ public:
     virtual ~GoalTransactionsServicing() = default;
 
     virtual QCoro::Task<PaginatedResponse<GoalTransaction>>
-    fetchGoalTransactions(QString id, GoalTransactionDirection direction, int limit, int offset)
+    fetchGoalTransactions(QString id, GoalTransactionDirection direction, int limit, int offset,
+                          Async::CancellationToken token = {})
             = 0;
 };

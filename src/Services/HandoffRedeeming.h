@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Networking/APIClient.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -15,5 +16,6 @@ public:
     // The status and body as the service answered, unjudged: the caller decides what each status
     // means for the code. A 401 throws APIError::unauthorized(); a request without an answer
     // throws too.
-    virtual QCoro::Task<StatusAndBody> redeem(QString code) = 0;
+    virtual QCoro::Task<StatusAndBody> redeem(QString code, Async::CancellationToken token = {})
+            = 0;
 };

@@ -10,7 +10,7 @@ HandoffService::HandoffService()
     : HandoffService(APIClient::shared())
 { }
 
-QCoro::Task<StatusAndBody> HandoffService::redeem(QString code)
+QCoro::Task<StatusAndBody> HandoffService::redeem(QString code, Async::CancellationToken token)
 {
-    return m_client.requestStatus(HandoffRouter::redeem(code), true);
+    return m_client.requestStatus(HandoffRouter::redeem(code), true, std::move(token));
 }

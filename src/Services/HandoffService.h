@@ -12,7 +12,7 @@ public:
     // Over the shared client.
     HandoffService();
 
-    QCoro::Task<StatusAndBody> redeem(QString code) override;
+    QCoro::Task<StatusAndBody> redeem(QString code, Async::CancellationToken token) override;
 
 private:
     APIClient &m_client;

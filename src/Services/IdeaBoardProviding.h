@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/IdeaBoardLink.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 
@@ -10,6 +11,6 @@ class IdeaBoardProviding
 public:
     virtual ~IdeaBoardProviding() = default;
 
-    virtual QCoro::Task<bool> fetchAvailability() = 0;
-    virtual QCoro::Task<IdeaBoardLink> fetchLink() = 0;
+    virtual QCoro::Task<bool> fetchAvailability(Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<IdeaBoardLink> fetchLink(Async::CancellationToken token = {}) = 0;
 };

@@ -17,10 +17,10 @@ struct IdeaBoardAvailability
     }
 };
 
-QCoro::Task<bool> askAvailability(APIClient &client)
+QCoro::Task<bool> askAvailability(APIClient &client, Async::CancellationToken token)
 {
     auto asking = client.request<FeedbackRouter, std::optional<IdeaBoardAvailability>>(
-            FeedbackRouter::ideaBoardAvailability());
+            FeedbackRouter::ideaBoardAvailability(), std::move(token));
     const std::optional<IdeaBoardAvailability> availability = co_await asking;
     co_return availability && availability->available;
 }
@@ -35,12 +35,13 @@ IdeaBoardService::IdeaBoardService()
     : IdeaBoardService(APIClient::shared())
 { }
 
-QCoro::Task<bool> IdeaBoardService::fetchAvailability()
+QCoro::Task<bool> IdeaBoardService::fetchAvailability(Async::CancellationToken token)
 {
-    return askAvailability(m_client);
+    return askAvailability(m_client, std::move(token));
 }
 
-QCoro::Task<IdeaBoardLink> IdeaBoardService::fetchLink()
+QCoro::Task<IdeaBoardLink> IdeaBoardService::fetchLink(Async::CancellationToken token)
 {
-    return m_client.request<FeedbackRouter, IdeaBoardLink>(FeedbackRouter::ideaBoardLink());
+    return m_client.request<FeedbackRouter, IdeaBoardLink>(FeedbackRouter::ideaBoardLink(),
+                                                           std::move(token));
 }

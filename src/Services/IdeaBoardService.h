@@ -15,9 +15,9 @@ public:
     IdeaBoardService();
 
     // The service's "available"; false when it answers null.
-    QCoro::Task<bool> fetchAvailability() override;
+    QCoro::Task<bool> fetchAvailability(Async::CancellationToken token) override;
     // Only an https link comes back: any other fails to decode (IdeaBoardLink).
-    QCoro::Task<IdeaBoardLink> fetchLink() override;
+    QCoro::Task<IdeaBoardLink> fetchLink(Async::CancellationToken token) override;
 
 private:
     APIClient &m_client;

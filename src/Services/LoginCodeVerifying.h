@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/LoginResponse.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -14,8 +15,11 @@ public:
     // Sends the code with this computer's name as the device label. A device token in the
     // answer is remembered for later sign-ins, whatever `rememberDevice` was.
     virtual QCoro::Task<LoginResponse> verifyLoginCode(const QString &challengeId,
-                                                       const QString &code, bool rememberDevice)
+                                                       const QString &code, bool rememberDevice,
+                                                       Async::CancellationToken token = {})
             = 0;
     // A new code for the same challenge.
-    virtual QCoro::Task<> resendLoginCode(const QString &challengeId) = 0;
+    virtual QCoro::Task<> resendLoginCode(const QString &challengeId,
+                                          Async::CancellationToken token = {})
+            = 0;
 };

@@ -26,29 +26,32 @@ NotificationPreferenceService::NotificationPreferenceService()
 { }
 
 QCoro::Task<QList<NotificationPreference>>
-NotificationPreferenceService::loadAll(QString channel, std::optional<QString> notificationType)
+NotificationPreferenceService::loadAll(QString channel, std::optional<QString> notificationType,
+                                       Async::CancellationToken token)
 {
     APIClient &client = m_client;
     return gatherPages<NotificationPreference>(
-            [&client, channel = std::move(channel),
-             notificationType = std::move(notificationType)](int offset) {
+            [&client, channel = std::move(channel), notificationType = std::move(notificationType),
+             token = std::move(token)](int offset) {
                 return client.request<NotificationRouter, PreferencePage>(
-                        NotificationRouter::preferences(channel, notificationType, offset));
+                        NotificationRouter::preferences(channel, notificationType, offset), token);
             },
             u"Notification preferences"_s);
 }
 
 QCoro::Task<NotificationPreference>
 NotificationPreferenceService::createPreference(QString notificationType, QString channel,
-                                                bool isEnabled)
+                                                bool isEnabled, Async::CancellationToken token)
 {
     return m_client.request<NotificationRouter, NotificationPreference>(
-            NotificationRouter::createPreference(notificationType, channel, isEnabled));
+            NotificationRouter::createPreference(notificationType, channel, isEnabled),
+            std::move(token));
 }
 
-QCoro::Task<NotificationPreference> NotificationPreferenceService::updatePreference(QString id,
-                                                                                    bool isEnabled)
+QCoro::Task<NotificationPreference>
+NotificationPreferenceService::updatePreference(QString id, bool isEnabled,
+                                                Async::CancellationToken token)
 {
     return m_client.request<NotificationRouter, NotificationPreference>(
-            NotificationRouter::updatePreference(id, isEnabled));
+            NotificationRouter::updatePreference(id, isEnabled), std::move(token));
 }

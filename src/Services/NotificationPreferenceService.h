@@ -19,12 +19,15 @@ public:
     // gathered, at a next link an earlier page gave or after 50 pages, so that a service whose
     // pages never end cannot hold the caller forever. The first page that fails throws the
     // client's APIError and nothing gathered is given.
-    QCoro::Task<QList<NotificationPreference>>
-    loadAll(QString channel, std::optional<QString> notificationType) override;
+    QCoro::Task<QList<NotificationPreference>> loadAll(QString channel,
+                                                       std::optional<QString> notificationType,
+                                                       Async::CancellationToken token) override;
     // Both throw the client's APIError, an answer that does not decode included.
     QCoro::Task<NotificationPreference> createPreference(QString notificationType, QString channel,
-                                                         bool isEnabled) override;
-    QCoro::Task<NotificationPreference> updatePreference(QString id, bool isEnabled) override;
+                                                         bool isEnabled,
+                                                         Async::CancellationToken token) override;
+    QCoro::Task<NotificationPreference> updatePreference(QString id, bool isEnabled,
+                                                         Async::CancellationToken token) override;
 
 private:
     APIClient &m_client;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/NotificationPreference.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -17,11 +18,15 @@ public:
     // Every switch of the channel, of one kind only when a type is given, in the service's
     // order.
     virtual QCoro::Task<QList<NotificationPreference>>
-    loadAll(QString channel, std::optional<QString> notificationType) = 0;
+    loadAll(QString channel, std::optional<QString> notificationType,
+            Async::CancellationToken token = {})
+            = 0;
     // Gives the switch the service made.
-    virtual QCoro::Task<NotificationPreference> createPreference(QString notificationType,
-                                                                 QString channel, bool isEnabled)
+    virtual QCoro::Task<NotificationPreference>
+    createPreference(QString notificationType, QString channel, bool isEnabled,
+                     Async::CancellationToken token = {})
             = 0;
     // Gives the switch as the service changed it.
-    virtual QCoro::Task<NotificationPreference> updatePreference(QString id, bool isEnabled) = 0;
+    virtual QCoro::Task<NotificationPreference>
+    updatePreference(QString id, bool isEnabled, Async::CancellationToken token = {}) = 0;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/NotificationPage.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QStringList>
@@ -12,8 +13,9 @@ public:
     virtual ~NotificationTransport() = default;
 
     // Unread-only asks for the unread ones alone; otherwise read and unread alike.
-    virtual QCoro::Task<NotificationPage> fetchNotifications(bool unreadOnly, int limit, int offset)
+    virtual QCoro::Task<NotificationPage> fetchNotifications(bool unreadOnly, int limit, int offset,
+                                                             Async::CancellationToken token = {})
             = 0;
     // The answer's body, if any, is ignored.
-    virtual QCoro::Task<> markRead(QStringList ids) = 0;
+    virtual QCoro::Task<> markRead(QStringList ids, Async::CancellationToken token = {}) = 0;
 };

@@ -5,6 +5,7 @@
 #include "Models/BankConnection.h"
 #include "Models/OffboardedResponse.h"
 #include "Models/PaginatedResponse.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 
@@ -13,6 +14,8 @@ class OffboardedServicing
 public:
     virtual ~OffboardedServicing() = default;
 
-    virtual QCoro::Task<OffboardedResponse> fetchOffboarded() = 0;
-    virtual QCoro::Task<PaginatedResponse<BankConnection>> fetchConnections() = 0;
+    virtual QCoro::Task<OffboardedResponse> fetchOffboarded(Async::CancellationToken token = {})
+            = 0;
+    virtual QCoro::Task<PaginatedResponse<BankConnection>>
+    fetchConnections(Async::CancellationToken token = {}) = 0;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/OnboardingGoals.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QStringList>
@@ -11,7 +12,10 @@ class OnboardingGoalsServicing
 public:
     virtual ~OnboardingGoalsServicing() = default;
 
-    virtual QCoro::Task<OnboardingGoals> fetchOnboardingGoals() = 0;
+    virtual QCoro::Task<OnboardingGoals> fetchOnboardingGoals(Async::CancellationToken token = {})
+            = 0;
     // Replaces what was stored before; the ids go out in the given order.
-    virtual QCoro::Task<OnboardingGoals> setOnboardingGoals(QStringList ids) = 0;
+    virtual QCoro::Task<OnboardingGoals> setOnboardingGoals(QStringList ids,
+                                                            Async::CancellationToken token = {})
+            = 0;
 };

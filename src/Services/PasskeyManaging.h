@@ -10,6 +10,7 @@
 #include "Models/PasskeyList.h"
 #include "Models/PasskeyProof.h"
 #include "Models/PasskeyRegistration.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -23,16 +24,18 @@ public:
     virtual ~PasskeyManaging() = default;
 
     // The options the security key creates the passkey from.
-    virtual QCoro::Task<PasskeyCreationResponse> fetchRegistrationOptions(PasskeyProof proof) = 0;
+    virtual QCoro::Task<PasskeyCreationResponse>
+    fetchRegistrationOptions(PasskeyProof proof, Async::CancellationToken token = {}) = 0;
     // Sends the credential as its jsonObject(); an absent name is left out, an empty one sent.
     // Gives the new passkey.
     virtual QCoro::Task<Passkey> register_(PasskeyRegistration credential,
-                                           std::optional<QString> name)
+                                           std::optional<QString> name,
+                                           Async::CancellationToken token = {})
             = 0;
     // The id as it came in the list. Any 2xx succeeds, with a body or without.
-    virtual QCoro::Task<> rename(QString id, QString name) = 0;
-    virtual QCoro::Task<> delete_(QString id) = 0;
-    virtual QCoro::Task<PasskeyList> fetchPasskeys() = 0;
+    virtual QCoro::Task<> rename(QString id, QString name, Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<> delete_(QString id, Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<PasskeyList> fetchPasskeys(Async::CancellationToken token = {}) = 0;
     // Has the service e-mail the code of an emailedCode proof.
-    virtual QCoro::Task<> sendCode() = 0;
+    virtual QCoro::Task<> sendCode(Async::CancellationToken token = {}) = 0;
 };

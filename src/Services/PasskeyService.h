@@ -17,16 +17,18 @@ public:
     // Over the shared client.
     PasskeyService();
 
-    QCoro::Task<PasskeyCreationResponse> fetchRegistrationOptions(PasskeyProof proof) override;
-    QCoro::Task<Passkey> register_(PasskeyRegistration credential,
-                                   std::optional<QString> name) override;
-    QCoro::Task<> rename(QString id, QString name) override;
-    QCoro::Task<> delete_(QString id) override;
-    QCoro::Task<PasskeyList> fetchPasskeys() override;
-    QCoro::Task<> sendCode() override;
+    QCoro::Task<PasskeyCreationResponse>
+    fetchRegistrationOptions(PasskeyProof proof, Async::CancellationToken token) override;
+    QCoro::Task<Passkey> register_(PasskeyRegistration credential, std::optional<QString> name,
+                                   Async::CancellationToken token) override;
+    QCoro::Task<> rename(QString id, QString name, Async::CancellationToken token) override;
+    QCoro::Task<> delete_(QString id, Async::CancellationToken token) override;
+    QCoro::Task<PasskeyList> fetchPasskeys(Async::CancellationToken token) override;
+    QCoro::Task<> sendCode(Async::CancellationToken token) override;
 
-    QCoro::Task<PasskeySignInOptions> fetchSignInOptions() override;
-    QCoro::Task<LoginResponse> signIn(QString sessionId, PasskeyAssertion credential) override;
+    QCoro::Task<PasskeySignInOptions> fetchSignInOptions(Async::CancellationToken token) override;
+    QCoro::Task<LoginResponse> signIn(QString sessionId, PasskeyAssertion credential,
+                                      Async::CancellationToken token) override;
 
 private:
     APIClient &m_client;

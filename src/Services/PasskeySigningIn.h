@@ -7,6 +7,7 @@
 #include "Models/LoginResponse.h"
 #include "Models/PasskeyAssertion.h"
 #include "Models/PasskeySignInOptions.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -18,10 +19,14 @@ public:
     virtual ~PasskeySigningIn() = default;
 
     // A new attempt: its session id and the challenge for the security key.
-    virtual QCoro::Task<PasskeySignInOptions> fetchSignInOptions() = 0;
+    virtual QCoro::Task<PasskeySignInOptions> fetchSignInOptions(Async::CancellationToken token
+                                                                 = {})
+            = 0;
     // Sends the assertion as its jsonObject() with the attempt's session id. A 401 that carries
     // the service's text fails as the refusal "passkey_sign_in_failed" without that text (the
     // service's words about an unknown passkey are not for the user); a 401 without one is the
     // client's APIError::unauthorized.
-    virtual QCoro::Task<LoginResponse> signIn(QString sessionId, PasskeyAssertion credential) = 0;
+    virtual QCoro::Task<LoginResponse> signIn(QString sessionId, PasskeyAssertion credential,
+                                              Async::CancellationToken token = {})
+            = 0;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/SessionTokens.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -14,6 +15,7 @@ public:
     // Both passwords are sent exactly as typed. Gives the token pair that replaces the current
     // one, which stops working.
     virtual QCoro::Task<SessionTokens> changePassword(const QString &currentPassword,
-                                                      const QString &newPassword)
+                                                      const QString &newPassword,
+                                                      Async::CancellationToken token = {})
             = 0;
 };

@@ -1,6 +1,8 @@
 // When the user is next paid, as the daily insights know it.
 #pragma once
 
+#include "Platform/CancellationToken.h"
+
 #include <QCoroTask>
 #include <QDateTime>
 
@@ -13,5 +15,7 @@ public:
 
     // The start of the pay day in the current time zone; none when the insights carry no figures
     // or no readable day.
-    virtual QCoro::Task<std::optional<QDateTime>> fetchNextPayDate() = 0;
+    virtual QCoro::Task<std::optional<QDateTime>> fetchNextPayDate(Async::CancellationToken token
+                                                                   = {})
+            = 0;
 };

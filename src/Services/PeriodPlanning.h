@@ -3,6 +3,7 @@
 
 #include "Models/CategoryBudget.h"
 #include "Models/PeriodOverview.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -18,7 +19,9 @@ public:
     // The service picks the current period, and the user's period length, for what is not given;
     // a start is a "yyyy-MM-dd" day, a type a period key.
     virtual QCoro::Task<PeriodOverview> fetchPeriodOverview(std::optional<QString> periodStart,
-                                                            std::optional<QString> type)
+                                                            std::optional<QString> type,
+                                                            Async::CancellationToken token = {})
             = 0;
-    virtual QCoro::Task<QList<CategoryBudget>> fetchBudgets() = 0;
+    virtual QCoro::Task<QList<CategoryBudget>> fetchBudgets(Async::CancellationToken token = {})
+            = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "Models/ProfileChanges.h"
 #include "Models/UserProfile.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 
@@ -12,5 +13,7 @@ public:
     virtual ~ProfileUpdating() = default;
 
     // Sends only the members the changes set and gives the profile as the service now holds it.
-    virtual QCoro::Task<UserProfile> updateProfile(ProfileChanges changes) = 0;
+    virtual QCoro::Task<UserProfile> updateProfile(ProfileChanges changes,
+                                                   Async::CancellationToken token = {})
+            = 0;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/RecategoriseResponse.h"
+#include "Platform/CancellationToken.h"
 #include "Shared/BudgetCategory.h"
 
 #include <QCoroTask>
@@ -17,5 +18,7 @@ public:
     // The service's refusals arrive as CodedRefusal (a 404 for a transaction that no longer
     // exists, a retryable 409 while it is busy); a missing answer or a 401 as APIError.
     virtual QCoro::Task<RecategoriseResponse>
-    recategorise(QString id, std::optional<BudgetCategory> category, bool alwaysForMerchant) = 0;
+    recategorise(QString id, std::optional<BudgetCategory> category, bool alwaysForMerchant,
+                 Async::CancellationToken token = {})
+            = 0;
 };

@@ -4,6 +4,7 @@
 #include "Models/PaginatedResponse.h"
 #include "Models/RecurringExpense.h"
 #include "Models/RecurringExpenseSummary.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -15,10 +16,16 @@ class RecurringExpenseServicing
 public:
     virtual ~RecurringExpenseServicing() = default;
 
-    virtual QCoro::Task<PaginatedResponse<RecurringExpense>> fetchRecurringExpenses() = 0;
-    virtual QCoro::Task<RecurringExpenseSummary> fetchRecurringSummary() = 0;
-    virtual QCoro::Task<> confirmRecurringExpense(QString id) = 0;
-    virtual QCoro::Task<> deleteRecurringExpense(QString id) = 0;
+    virtual QCoro::Task<PaginatedResponse<RecurringExpense>>
+    fetchRecurringExpenses(Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<RecurringExpenseSummary>
+    fetchRecurringSummary(Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<> confirmRecurringExpense(QString id, Async::CancellationToken token = {})
+            = 0;
+    virtual QCoro::Task<> deleteRecurringExpense(QString id, Async::CancellationToken token = {})
+            = 0;
     // Without days the reminder is turned off.
-    virtual QCoro::Task<> updateReminder(QString id, std::optional<int> daysBefore) = 0;
+    virtual QCoro::Task<> updateReminder(QString id, std::optional<int> daysBefore,
+                                         Async::CancellationToken token = {})
+            = 0;
 };

@@ -87,19 +87,27 @@ QCoro::Task<> RecurringExpenseStore::fetchInto(std::shared_ptr<std::optional<Loa
                                                Async::CancellationToken token)
 {
     const auto self = shared_from_this();
-    auto fetching = Async::withCancellation(fetch(), std::move(token));
-    Loaded loaded = co_await fetching;
-    if (!isFromThisSession(loaded.signOutGeneration))
+    std::optional<Loaded> loaded;
+    try {
+        auto fetching = fetch(token);
+        loaded = co_await fetching;
+    } catch (...) {
+        // Stopped requests fail as requests without an answer; the load says it was stopped.
+        token.throwIfCancelled();
+        throw;
+    }
+    if (!isFromThisSession(loaded->signOutGeneration))
         throw Async::Cancelled();
-    *result = std::move(loaded);
+    *result = std::move(*loaded);
 }
 
-QCoro::Task<RecurringExpenseStore::Loaded> RecurringExpenseStore::fetch()
+QCoro::Task<RecurringExpenseStore::Loaded>
+RecurringExpenseStore::fetch(Async::CancellationToken token)
 {
     const auto self = shared_from_this();
     const qint64 generation = m_signOutGeneration;
-    auto listing = m_service->fetchRecurringExpenses();
-    auto summarising = m_service->fetchRecurringSummary();
+    auto listing = m_service->fetchRecurringExpenses(token);
+    auto summarising = m_service->fetchRecurringSummary(std::move(token));
     std::optional<PaginatedResponse<RecurringExpense>> page;
     std::exception_ptr listFailure;
     try {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/SafeToSpendResponse.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -13,11 +14,17 @@ class SafeToSpendServicing
 public:
     virtual ~SafeToSpendServicing() = default;
 
-    virtual QCoro::Task<SafeToSpendResponse> fetchSafeToSpend() = 0;
+    virtual QCoro::Task<SafeToSpendResponse> fetchSafeToSpend(Async::CancellationToken token = {})
+            = 0;
     // Sends only what is given; the answer is the breakdown worked out with the new settings.
     virtual QCoro::Task<SafeToSpendResponse> updateSettings(std::optional<QString> bufferAmount,
-                                                            std::optional<bool> includeBudgets)
+                                                            std::optional<bool> includeBudgets,
+                                                            Async::CancellationToken token = {})
             = 0;
-    virtual QCoro::Task<> setAccountIncluded(QString id, bool includeInSafeToSpend) = 0;
-    virtual QCoro::Task<> setBillCommitted(QString id, bool countAsCommitted) = 0;
+    virtual QCoro::Task<> setAccountIncluded(QString id, bool includeInSafeToSpend,
+                                             Async::CancellationToken token = {})
+            = 0;
+    virtual QCoro::Task<> setBillCommitted(QString id, bool countAsCommitted,
+                                           Async::CancellationToken token = {})
+            = 0;
 };

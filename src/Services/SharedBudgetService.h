@@ -14,26 +14,35 @@ public:
     // Over the shared client.
     SharedBudgetService();
 
-    QCoro::Task<> setConsent(bool granted) override;
+    QCoro::Task<> setConsent(bool granted, Async::CancellationToken token) override;
     QCoro::Task<SharedBudgetDetail> create(QString name, QString category, QString limit,
-                                           QString period) override;
-    QCoro::Task<SharedBudgetDetail> detail(QString id) override;
-    QCoro::Task<SharedBudgetDetail> update(QString id, SharedBudgetChanges changes) override;
-    QCoro::Task<> delete_(QString id) override;
-    QCoro::Task<> leave(QString id) override;
-    QCoro::Task<> removeMember(QString id, QString memberID) override;
-    QCoro::Task<SharedBudgetDetail> transferOwnership(QString id, QString memberID) override;
-    QCoro::Task<SharedBudgetInvite> createInvite(QString id) override;
-    QCoro::Task<SharedBudgetInvitePreview> previewInvite(QString code) override;
-    QCoro::Task<SharedBudgetDetail> join(QString code) override;
-    QCoro::Task<SharedBudgetLinkResult> link(QString id, QString transactionID) override;
-    QCoro::Task<SharedBudgetLinkResult> unlink(QString id, QString transactionID) override;
+                                           QString period, Async::CancellationToken token) override;
+    QCoro::Task<SharedBudgetDetail> detail(QString id, Async::CancellationToken token) override;
+    QCoro::Task<SharedBudgetDetail> update(QString id, SharedBudgetChanges changes,
+                                           Async::CancellationToken token) override;
+    QCoro::Task<> delete_(QString id, Async::CancellationToken token) override;
+    QCoro::Task<> leave(QString id, Async::CancellationToken token) override;
+    QCoro::Task<> removeMember(QString id, QString memberID,
+                               Async::CancellationToken token) override;
+    QCoro::Task<SharedBudgetDetail> transferOwnership(QString id, QString memberID,
+                                                      Async::CancellationToken token) override;
+    QCoro::Task<SharedBudgetInvite> createInvite(QString id,
+                                                 Async::CancellationToken token) override;
+    QCoro::Task<SharedBudgetInvitePreview> previewInvite(QString code,
+                                                         Async::CancellationToken token) override;
+    QCoro::Task<SharedBudgetDetail> join(QString code, Async::CancellationToken token) override;
+    QCoro::Task<SharedBudgetLinkResult> link(QString id, QString transactionID,
+                                             Async::CancellationToken token) override;
+    QCoro::Task<SharedBudgetLinkResult> unlink(QString id, QString transactionID,
+                                               Async::CancellationToken token) override;
     QCoro::Task<SharedBudgetBulkLinkResult> bulkLink(QString id, TransactionFilters filters,
-                                                     bool dryRun) override;
+                                                     bool dryRun,
+                                                     Async::CancellationToken token) override;
     QCoro::Task<SharedBudgetTransactionPage> transactions(QString id, QString period, int limit,
-                                                          int offset) override;
-    QCoro::Task<FriendGroupConsentState> consent() override;
-    QCoro::Task<SharedBudgetList> list() override;
+                                                          int offset,
+                                                          Async::CancellationToken token) override;
+    QCoro::Task<FriendGroupConsentState> consent(Async::CancellationToken token) override;
+    QCoro::Task<SharedBudgetList> list(Async::CancellationToken token) override;
 
 private:
     APIClient &m_client;

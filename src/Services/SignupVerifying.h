@@ -1,6 +1,8 @@
 // The confirmation of a new account's e-mail address.
 #pragma once
 
+#include "Platform/CancellationToken.h"
+
 #include <QCoroTask>
 #include <QString>
 
@@ -13,5 +15,7 @@ public:
 
     // Gives the status and body as they came: the caller tells a fresh confirmation from an
     // address confirmed before, and both from a refusal.
-    virtual QCoro::Task<StatusAndBody> verifyEmail(const QString &code) = 0;
+    virtual QCoro::Task<StatusAndBody> verifyEmail(const QString &code,
+                                                   Async::CancellationToken token = {})
+            = 0;
 };

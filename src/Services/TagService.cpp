@@ -36,43 +36,48 @@ TagService::TagService()
     : TagService(APIClient::shared())
 { }
 
-QCoro::Task<Tag> TagService::create(QString name)
+QCoro::Task<Tag> TagService::create(QString name, Async::CancellationToken token)
 {
-    return m_client.requestCoded<TagsRouter, Tag>(TagsRouter::create(name));
+    return m_client.requestCoded<TagsRouter, Tag>(TagsRouter::create(name), std::move(token));
 }
 
-QCoro::Task<TransactionTagsResponse> TagService::add(QString tagID, QString transactionID)
+QCoro::Task<TransactionTagsResponse> TagService::add(QString tagID, QString transactionID,
+                                                     Async::CancellationToken token)
 {
     return m_client.requestCoded<TagsRouter, TransactionTagsResponse>(
-            TagsRouter::addToTransaction(tagID, transactionID));
+            TagsRouter::addToTransaction(tagID, transactionID), std::move(token));
 }
 
-QCoro::Task<TransactionTagsResponse> TagService::remove(QString tagID, QString transactionID)
+QCoro::Task<TransactionTagsResponse> TagService::remove(QString tagID, QString transactionID,
+                                                        Async::CancellationToken token)
 {
     return m_client.requestCoded<TagsRouter, TransactionTagsResponse>(
-            TagsRouter::removeFromTransaction(tagID, transactionID));
+            TagsRouter::removeFromTransaction(tagID, transactionID), std::move(token));
 }
 
 QCoro::Task<BulkTagResult> TagService::bulkApply(QString tagID, TransactionFilters filters,
-                                                 bool dryRun)
+                                                 bool dryRun, Async::CancellationToken token)
 {
     return m_client.requestCoded<TagsRouter, BulkTagResult>(
-            TagsRouter::bulkApply(tagID, filters, dryRun));
+            TagsRouter::bulkApply(tagID, filters, dryRun), std::move(token));
 }
 
 QCoro::Task<TagSummary> TagService::summary(std::optional<QDate> fromDate,
-                                            std::optional<QDate> toDate)
+                                            std::optional<QDate> toDate,
+                                            Async::CancellationToken token)
 {
     return m_client.requestCoded<TagsRouter, TagSummary>(
-            TagsRouter::summary(startOf(fromDate), startOf(toDate)));
+            TagsRouter::summary(startOf(fromDate), startOf(toDate)), std::move(token));
 }
 
-QCoro::Task<> TagService::reportOpened(QString tagID, TagSurface surface)
+QCoro::Task<> TagService::reportOpened(QString tagID, TagSurface surface,
+                                       Async::CancellationToken token)
 {
-    return droppingFailures(m_client.requestCoded(TagsRouter::opened(tagID, surface)));
+    return droppingFailures(
+            m_client.requestCoded(TagsRouter::opened(tagID, surface), std::move(token)));
 }
 
-QCoro::Task<QList<Tag>> TagService::list()
+QCoro::Task<QList<Tag>> TagService::list(Async::CancellationToken token)
 {
-    return m_client.requestCoded<TagsRouter, QList<Tag>>(TagsRouter::list());
+    return m_client.requestCoded<TagsRouter, QList<Tag>>(TagsRouter::list(), std::move(token));
 }

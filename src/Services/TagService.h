@@ -14,15 +14,18 @@ public:
     // Over the shared client.
     TagService();
 
-    QCoro::Task<Tag> create(QString name) override;
-    QCoro::Task<TransactionTagsResponse> add(QString tagID, QString transactionID) override;
-    QCoro::Task<TransactionTagsResponse> remove(QString tagID, QString transactionID) override;
-    QCoro::Task<BulkTagResult> bulkApply(QString tagID, TransactionFilters filters,
-                                         bool dryRun) override;
-    QCoro::Task<TagSummary> summary(std::optional<QDate> fromDate,
-                                    std::optional<QDate> toDate) override;
-    QCoro::Task<> reportOpened(QString tagID, TagSurface surface) override;
-    QCoro::Task<QList<Tag>> list() override;
+    QCoro::Task<Tag> create(QString name, Async::CancellationToken token) override;
+    QCoro::Task<TransactionTagsResponse> add(QString tagID, QString transactionID,
+                                             Async::CancellationToken token) override;
+    QCoro::Task<TransactionTagsResponse> remove(QString tagID, QString transactionID,
+                                                Async::CancellationToken token) override;
+    QCoro::Task<BulkTagResult> bulkApply(QString tagID, TransactionFilters filters, bool dryRun,
+                                         Async::CancellationToken token) override;
+    QCoro::Task<TagSummary> summary(std::optional<QDate> fromDate, std::optional<QDate> toDate,
+                                    Async::CancellationToken token) override;
+    QCoro::Task<> reportOpened(QString tagID, TagSurface surface,
+                               Async::CancellationToken token) override;
+    QCoro::Task<QList<Tag>> list(Async::CancellationToken token) override;
 
 private:
     APIClient &m_client;

@@ -11,6 +11,7 @@
 #include "Models/TagSurface.h"
 #include "Models/TransactionFilters.h"
 #include "Models/TransactionTagsResponse.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -25,20 +26,27 @@ class TagServicing
 public:
     virtual ~TagServicing() = default;
 
-    virtual QCoro::Task<Tag> create(QString name) = 0;
-    virtual QCoro::Task<TransactionTagsResponse> add(QString tagID, QString transactionID) = 0;
-    virtual QCoro::Task<TransactionTagsResponse> remove(QString tagID, QString transactionID) = 0;
+    virtual QCoro::Task<Tag> create(QString name, Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<TransactionTagsResponse> add(QString tagID, QString transactionID,
+                                                     Async::CancellationToken token = {})
+            = 0;
+    virtual QCoro::Task<TransactionTagsResponse> remove(QString tagID, QString transactionID,
+                                                        Async::CancellationToken token = {})
+            = 0;
     // Tags every transaction the filters match; a dry run only counts them. The screens send a
     // dry run first, to show what would change, and the real run once the user confirms.
     virtual QCoro::Task<BulkTagResult> bulkApply(QString tagID, TransactionFilters filters,
-                                                 bool dryRun)
+                                                 bool dryRun, Async::CancellationToken token = {})
             = 0;
     // The totals from the first day to the last, both included; an open end is not sent.
     virtual QCoro::Task<TagSummary> summary(std::optional<QDate> fromDate,
-                                            std::optional<QDate> toDate)
+                                            std::optional<QDate> toDate,
+                                            Async::CancellationToken token = {})
             = 0;
     // Tells the service the user opened the tag. Never fails: a report that does not arrive, or
     // is refused, is dropped.
-    virtual QCoro::Task<> reportOpened(QString tagID, TagSurface surface) = 0;
-    virtual QCoro::Task<QList<Tag>> list() = 0;
+    virtual QCoro::Task<> reportOpened(QString tagID, TagSurface surface,
+                                       Async::CancellationToken token = {})
+            = 0;
+    virtual QCoro::Task<QList<Tag>> list(Async::CancellationToken token = {}) = 0;
 };

@@ -4,6 +4,7 @@
 #include "Models/PaginatedResponse.h"
 #include "Models/Transaction.h"
 #include "Models/TransactionFilters.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QUrl>
@@ -13,9 +14,11 @@ class TransactionsServicing
 public:
     virtual ~TransactionsServicing() = default;
 
-    virtual QCoro::Task<PaginatedResponse<Transaction>> fetchTransactions(int limit, int offset)
-            = 0;
+    virtual QCoro::Task<PaginatedResponse<Transaction>>
+    fetchTransactions(int limit, int offset, Async::CancellationToken token = {}) = 0;
     // Writes the service's CSV of the filtered transactions into the private export folder and
     // gives the file's URL; nothing is written when any step fails.
-    virtual QCoro::Task<QUrl> exportTransactions(TransactionFilters filters) = 0;
+    virtual QCoro::Task<QUrl> exportTransactions(TransactionFilters filters,
+                                                 Async::CancellationToken token = {})
+            = 0;
 };

@@ -43,10 +43,11 @@ struct FetchedProfile
     bool published = false;
 };
 
-QCoro::Task<FetchedProfile> fetchAndPublish(APIClient &client)
+QCoro::Task<FetchedProfile> fetchAndPublish(APIClient &client, Async::CancellationToken token)
 {
     const Publication publication;
-    auto fetching = client.request<AuthRouter, UserProfile>(AuthRouter::getUser());
+    auto fetching
+            = client.request<AuthRouter, UserProfile>(AuthRouter::getUser(), std::move(token));
     UserProfile profile = co_await fetching;
     UserStore *store = publication.store();
     if (!store)
@@ -72,29 +73,31 @@ UserService::UserService()
     : UserService(APIClient::shared())
 { }
 
-QCoro::Task<UserProfile> UserService::fetchProfile()
+QCoro::Task<UserProfile> UserService::fetchProfile(Async::CancellationToken token)
 {
-    auto fetching = fetchAndPublish(m_client);
+    auto fetching = fetchAndPublish(m_client, std::move(token));
     FetchedProfile fetched = co_await fetching;
     co_return std::move(fetched.profile);
 }
 
-QCoro::Task<UserProfile> UserService::updateProfile(ProfileChanges changes)
+QCoro::Task<UserProfile> UserService::updateProfile(ProfileChanges changes,
+                                                    Async::CancellationToken token)
 {
     const Publication publication;
-    auto updating = m_client.request<AuthRouter, UserProfile>(AuthRouter::updateProfile(changes));
+    auto updating = m_client.request<AuthRouter, UserProfile>(AuthRouter::updateProfile(changes),
+                                                              std::move(token));
     UserProfile profile = co_await updating;
     if (UserStore *store = publication.store())
         store->setUser(profile);
     co_return profile;
 }
 
-QCoro::Task<std::optional<QString>> UserService::currentUserID()
+QCoro::Task<std::optional<QString>> UserService::currentUserID(Async::CancellationToken token)
 {
     if (const auto &user = UserStore::shared()->user())
         co_return user->id;
     try {
-        auto fetching = fetchAndPublish(m_client);
+        auto fetching = fetchAndPublish(m_client, std::move(token));
         const FetchedProfile fetched = co_await fetching;
         if (fetched.published)
             co_return fetched.profile.id;

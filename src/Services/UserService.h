@@ -28,14 +28,15 @@ public:
     // (when analytics runs), UserStore::shared(), and last the language sync, which finishes a
     // language choice still on its way to the account in a task of its own. Throws the client's
     // APIError, publishing nothing. A late answer is given to the caller but published nowhere.
-    QCoro::Task<UserProfile> fetchProfile() override;
+    QCoro::Task<UserProfile> fetchProfile(Async::CancellationToken token) override;
     // Sends only what the changes set and publishes the answer to UserStore::shared() alone.
     // Throws the client's APIError, and the store keeps its user.
-    QCoro::Task<UserProfile> updateProfile(ProfileChanges changes) override;
+    QCoro::Task<UserProfile> updateProfile(ProfileChanges changes,
+                                           Async::CancellationToken token) override;
 
     // The stored user's id without any request, else the id of a profile fetched and published
     // for it. None when the fetch fails or its answer came after a sign-out. Never throws.
-    QCoro::Task<std::optional<QString>> currentUserID();
+    QCoro::Task<std::optional<QString>> currentUserID(Async::CancellationToken token = {});
 
 private:
     APIClient &m_client;

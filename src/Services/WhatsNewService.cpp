@@ -14,18 +14,19 @@ WhatsNewService::WhatsNewService()
     : WhatsNewService(APIClient::shared())
 { }
 
-QCoro::Task<QList<WhatsNewItem>> WhatsNewService::fetchWhatsNew(bool includeSeen)
+QCoro::Task<QList<WhatsNewItem>> WhatsNewService::fetchWhatsNew(bool includeSeen,
+                                                                Async::CancellationToken token)
 {
     APIClient &client = m_client;
     return gatherPages<WhatsNewItem>(
-            [&client, includeSeen](int offset) {
+            [&client, includeSeen, token = std::move(token)](int offset) {
                 return client.request<ContentRouter, PaginatedResponse<WhatsNewItem>>(
-                        ContentRouter::whatsNew(includeSeen, offset));
+                        ContentRouter::whatsNew(includeSeen, offset), token);
             },
             u"What's new"_s);
 }
 
-QCoro::Task<> WhatsNewService::markSeen(QString id)
+QCoro::Task<> WhatsNewService::markSeen(QString id, Async::CancellationToken token)
 {
-    return m_client.send(ContentRouter::markWhatsNewSeen(id));
+    return m_client.send(ContentRouter::markWhatsNewSeen(id), std::move(token));
 }

@@ -15,9 +15,10 @@ public:
 
     // Gathered page by page (PageGathering.h); the first page that fails throws the client's
     // APIError and nothing gathered is given.
-    QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool includeSeen) override;
+    QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool includeSeen,
+                                                   Async::CancellationToken token) override;
     // Any 2xx succeeds, with a body or without.
-    QCoro::Task<> markSeen(QString id) override;
+    QCoro::Task<> markSeen(QString id, Async::CancellationToken token) override;
 
 private:
     APIClient &m_client;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/WhatsNewItem.h"
+#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -13,6 +14,8 @@ public:
     virtual ~WhatsNewServicing() = default;
 
     // Every item in the service's order; the ones already seen only when asked for.
-    virtual QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool includeSeen) = 0;
-    virtual QCoro::Task<> markSeen(QString id) = 0;
+    virtual QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool includeSeen,
+                                                           Async::CancellationToken token = {})
+            = 0;
+    virtual QCoro::Task<> markSeen(QString id, Async::CancellationToken token = {}) = 0;
 };

@@ -5,6 +5,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/TokenStore.h"
 #include "TestSupport/Gate.h"
+#include "TestSupport/HeldBankCheck.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 
@@ -22,21 +23,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QCoro::Task<> passGate(TestSupport::Gate &gate)
-{
-    co_await gate;
-}
-
 QCoro::Task<OnboardingArm> armAfter(TestSupport::Gate &gate, const OnboardingArm &answer)
 {
     co_await gate;
     co_return answer;
-}
-
-QCoro::Task<bool> bankAnswerAfter(TestSupport::Gate &gate, const bool &connected)
-{
-    co_await gate;
-    co_return connected;
 }
 
 // The waits the router makes, each held until the test opens its gate, and a clock whose timers
@@ -73,7 +63,7 @@ protected:
             calls.push_back(u"clearPerUserStores"_s);
         };
         fakes.refreshFeatureFlags = [this] {
-            return passGate(flagRefresh);
+            return TestSupport::passGate(flagRefresh);
         };
         fakes.waitForArmAnswer = [this](std::chrono::milliseconds timeout) {
             armTimeouts.push_back(timeout);
@@ -85,8 +75,9 @@ protected:
         fakes.refreshCategories = [this] {
             calls.push_back(u"refreshCategories"_s);
         };
-        fakes.hasConnectedBank = [this] {
-            return bankAnswerAfter(bankGate, bankConnected);
+        fakes.hasConnectedBank = [this](Async::CancellationToken token) {
+            bankChecks.push_back(token);
+            return TestSupport::heldBankCheck(bankGate, bankConnected, std::move(token));
         };
         fakes.startTimer = [this](std::chrono::milliseconds duration, std::function<void()> fire) {
             timers.push_back({duration, std::move(fire)});
@@ -127,6 +118,8 @@ protected:
     std::vector<std::chrono::milliseconds> armTimeouts;
     TestSupport::Gate bankGate;
     bool bankConnected = false;
+    // The token of each bank check.
+    std::vector<Async::CancellationToken> bankChecks;
     std::vector<Timer> timers;
     QStringList calls;
     QStringList tracked;
@@ -199,6 +192,8 @@ TEST_F(AppRouterTest, SignedInLaunchWaitsForFlagsAndArmThenAtMostTheBankTimer)
     EXPECT_FALSE(router->launchResolved()) << "the bank list is still out";
 
     timers.front().fire();
+    ASSERT_EQ(bankChecks.size(), 1U);
+    EXPECT_TRUE(bankChecks.front().isCancelled()) << "the check's request stops at the limit";
     TestSupport::runTask(std::move(launching));
     EXPECT_TRUE(router->launchResolved());
     EXPECT_EQ(resolved.count(), 1);
@@ -303,6 +298,23 @@ TEST_F(AppRouterTest, ARouterDestroyedDuringItsWaitsIsNeverResumedInto)
     armGate.open();
     TestSupport::runTask(std::move(launching));
     EXPECT_TRUE(timers.empty());
+}
+
+TEST_F(AppRouterTest, ARouterDestroyedDuringTheBankCheckStopsItAndResolvesNothing)
+{
+    signInStored();
+    defaults()->set(u"didSeeIntro"_s, true);
+    auto router = makeRouter();
+    QSignalSpy resolved(router.get(), &AppRouter::launchResolvedChanged);
+    auto launching = router->resolveLaunch();
+    flagRefresh.open();
+    armGate.open();
+    ASSERT_EQ(bankChecks.size(), 1U);
+
+    router.reset();
+    EXPECT_TRUE(bankChecks.front().isCancelled());
+    TestSupport::runTask(std::move(launching));
+    EXPECT_EQ(resolved.count(), 0);
 }
 
 TEST_F(AppRouterTest, StartingASessionStoresTheTokensAndStartsTheSessionWork)

@@ -196,7 +196,7 @@ TEST_F(AccountDeletionServiceTest, AnAnswerThatDoesNotDecodeFailsWithASentenceAn
 {
     m_fake.fake.script("DELETE", "auth/user/", answer(409, {{"error", "Not yet."}}));
     try {
-        runTask(m_fake.service().requestDeletion());
+        runTask(m_fake.service().requestDeletion({}));
         ADD_FAILURE() << "a refusal without its code was accepted";
     } catch (const APIError &error) {
         ASSERT_EQ(error.kind(), APIError::Kind::decodingFailed) << error.what();

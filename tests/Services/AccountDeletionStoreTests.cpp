@@ -35,16 +35,23 @@ PendingDeletion deletion(const QString &status)
 class FakeDeletionService final : public AccountDeleting
 {
 public:
-    QCoro::Task<std::optional<PendingDeletion>> fetchPendingDeletion() override
+    QCoro::Task<std::optional<PendingDeletion>>
+    fetchPendingDeletion(Async::CancellationToken token) override
     {
-        return statuses.next();
+        return statuses.next(std::move(token));
     }
-    QCoro::Task<DeletionOutcome> requestDeletion() override { return deletions.next(); }
-    QCoro::Task<DeletionOutcome> requestDeletionWithCashOut() override
+    QCoro::Task<DeletionOutcome> requestDeletion(Async::CancellationToken token) override
     {
-        return cashOutDeletions.next();
+        return deletions.next(std::move(token));
     }
-    QCoro::Task<CancelDeletionOutcome> cancelDeletion() override { return cancellations.next(); }
+    QCoro::Task<DeletionOutcome> requestDeletionWithCashOut(Async::CancellationToken token) override
+    {
+        return cashOutDeletions.next(std::move(token));
+    }
+    QCoro::Task<CancelDeletionOutcome> cancelDeletion(Async::CancellationToken token) override
+    {
+        return cancellations.next(std::move(token));
+    }
 
     PendingAnswers<std::optional<PendingDeletion>> statuses;
     PendingAnswers<DeletionOutcome> deletions;

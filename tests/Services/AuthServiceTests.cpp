@@ -2,6 +2,7 @@
 
 #include "Networking/APIError.h"
 #include "Networking/APIErrorText.h"
+#include "Platform/CancellationToken.h"
 #include "Platform/DecodingError.h"
 #include "Services/SignInOverFake.h"
 #include "Services/WebAppleSignIn.h"
@@ -10,10 +11,14 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 
+#include <QCoreApplication>
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -68,12 +73,12 @@ TEST_F(AuthServiceTest, APasswordSignInSendsWhatWasTypedAndTheRememberedDeviceOn
     const QString email = u" Maya@Example.com"_s;
     const QString password = u"  two Words  "_s;
 
-    runTask(over.service->submitLogin(email, password));
+    runTask(over.service->submitLogin(email, password, {}));
     EXPECT_EQ(over.lastRequest(loginPath).jsonBody(),
               (nlohmann::json {{"email", " Maya@Example.com"}, {"password", "  two Words  "}}));
 
     over.tokens->store(u"device-1"_s, TokenStore::Key::mfaDeviceToken);
-    runTask(over.service->submitLogin(email, password));
+    runTask(over.service->submitLogin(email, password, {}));
     EXPECT_EQ(over.lastRequest(loginPath).jsonBody(),
               (nlohmann::json {{"email", " Maya@Example.com"},
                                {"password", "  two Words  "},
@@ -107,7 +112,7 @@ TEST_F(AuthServiceTest, TheFakesDemoAccountsAnswerAsTheServiceDoes)
     SignInOverFake over;
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(outcomeText(over.service->submitLogin(row.email, row.password)), row.outcome);
+        EXPECT_EQ(outcomeText(over.service->submitLogin(row.email, row.password, {})), row.outcome);
     }
 }
 
@@ -122,7 +127,7 @@ TEST_F(AuthServiceTest, ASignInAnswerThatIsNeitherASessionNorAChallengeFailsWith
     for (const auto &answer : answers) {
         SCOPED_TRACE(answer.dump());
         over.fake.script("POST", loginPath, Fake::Answer::json(answer));
-        EXPECT_EQ(outcomeText(over.service->submitLogin(u"m@example.com"_s, u"pw"_s)),
+        EXPECT_EQ(outcomeText(over.service->submitLogin(u"m@example.com"_s, u"pw"_s, {})),
                   R"(custom("We could not sign you in. Try again."))");
     }
 }
@@ -163,7 +168,7 @@ TEST_F(AuthServiceTest, ACodeGoesWithTheComputersNameAndAnIssuedDeviceTokenIsKep
         over.fake.script("POST", verifyPath, Fake::Answer::json(answer));
 
         const LoginResponse response = runTask(
-                over.service->verifyLoginCode(u"ch-1"_s, u"042917"_s, row.rememberDevice));
+                over.service->verifyLoginCode(u"ch-1"_s, u"042917"_s, row.rememberDevice, {}));
 
         EXPECT_EQ(response.deviceToken.has_value(), row.issuedToken.has_value());
         EXPECT_EQ(over.lastRequest(verifyPath).jsonBody(),
@@ -173,6 +178,25 @@ TEST_F(AuthServiceTest, ACodeGoesWithTheComputersNameAndAnIssuedDeviceTokenIsKep
                                    {"deviceLabel", row.label}}));
         EXPECT_EQ(over.tokens->mfaDeviceToken(), row.remembered);
     }
+}
+
+TEST_F(AuthServiceTest, ACodeStoppedWhileTheComputerIsNamedEndsAtOnceAndIsNeverSent)
+{
+    std::promise<void> named;
+    SignInOverFake over([naming = named.get_future().share()] {
+        naming.wait();
+        return std::optional(u"Maya's ThinkPad"_s);
+    });
+    Async::CancellationScope screen;
+    auto verifying = over.service->verifyLoginCode(u"ch-1"_s, u"042917"_s, true, screen.token());
+
+    screen.cancel();
+    ASSERT_TRUE(verifying.isReady()) << "the name is not waited for";
+    EXPECT_EQ(outcomeText(std::move(verifying)), "noResponse");
+    named.set_value();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(over.fake.requestCount("POST", verifyPath), 0U);
 }
 
 TEST_F(AuthServiceTest, NativeAppleSignInGivesOnlyASessionAndRemembersNoDevice)
@@ -290,7 +314,7 @@ TEST_F(AuthServiceTest, TheOtherRequestsReachTheirRoutesAndTheFakeAnswersThemRea
     };
     const Case cases[] {
             {"a code resent",
-             [](AuthService &service) { return service.resendLoginCode(u"ch-1"_s); },
+             [](AuthService &service) { return service.resendLoginCode(u"ch-1"_s, {}); },
              "auth/login/resend/",
              {{"challengeId", "ch-1"}},
              "ok"},
@@ -376,7 +400,7 @@ TEST_F(AuthServiceTest, AnEmailConfirmationGivesTheAnswerUnjudged)
     for (const auto &row : cases) {
         SCOPED_TRACE(row.code);
         const StatusAndBody answer
-                = runTask(over.service->verifyEmail(QString::fromLatin1(row.code)));
+                = runTask(over.service->verifyEmail(QString::fromLatin1(row.code), {}));
         EXPECT_EQ(answer.status, row.status);
         const auto body = nlohmann::json::parse(answer.body.toStdString());
         EXPECT_EQ(body.contains("code") ? std::optional(body.at("code").get<std::string>())
@@ -389,7 +413,7 @@ TEST_F(AuthServiceTest, APasswordChangeGoesWithTheSessionAndGivesTheNewPair)
 {
     SignInOverFake over;
     const SessionTokens tokens
-            = runTask(over.service->changePassword(u"old pass "_s, u" new pass"_s));
+            = runTask(over.service->changePassword(u"old pass "_s, u" new pass"_s, {}));
     EXPECT_EQ(tokens,
               (SessionTokens {u"demo-access-after-change-9d41e7b2"_s,
                               u"demo-refresh-after-change-2f86c0a3"_s}));

@@ -25,7 +25,10 @@ const QString storedKey = u"bankRegionList"_s;
 class FakeRegionService : public BankRegionServicing
 {
 public:
-    QCoro::Task<BankRegionList> fetchRegions() override { return answers.next(); }
+    QCoro::Task<BankRegionList> fetchRegions(Async::CancellationToken token) override
+    {
+        return answers.next(std::move(token));
+    }
 
     TestSupport::PendingAnswers<BankRegionList> answers;
 };

@@ -70,7 +70,7 @@ TEST_F(BankingServiceTest, FilteredTransactionsPutTheFiltersBeforeTheFlagAndTheP
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         const auto page = runTask(m_service.fetchFilteredTransactions(
-                testCase.filters, testCase.excludeInternalTransfers, 100, 0));
+                testCase.filters, testCase.excludeInternalTransfers, 100, 0, {}));
         EXPECT_LE(page.results.size(), 100);
         EXPECT_EQ(lastTarget("GET", "bank/transactions/"), testCase.target);
     }
@@ -81,7 +81,7 @@ TEST_F(BankingServiceTest, RecategoriseAnsweredWithARefusalThrowsItsCode)
     m_fake.script("PATCH", "bank/transactions/{id}/",
                   Fake::Answer::json({{"error", "transaction_busy"}, {"detail", "Busy"}}, 409));
     try {
-        runTask(m_service.recategorise(u"t1"_s, BudgetCategory::fitness, false));
+        runTask(m_service.recategorise(u"t1"_s, BudgetCategory::fitness, false, {}));
         ADD_FAILURE() << "recategorised";
     } catch (const CodedRefusal &refusal) {
         EXPECT_EQ(refusal.statusCode(), 409);
@@ -108,7 +108,7 @@ TEST_F(BankingServiceTest, RecategoriseAnswered401RecoversTheSessionAndSendsAgai
                                       {"ruleSaved", true},
                                       {"otherTransactionsUpdated", 3}}));
 
-    const auto answer = runTask(m_service.recategorise(u"t1"_s, std::nullopt, true));
+    const auto answer = runTask(m_service.recategorise(u"t1"_s, std::nullopt, true, {}));
     EXPECT_TRUE(answer.ruleSaved);
     EXPECT_EQ(answer.otherTransactionsUpdated, 3);
     const auto sent = m_fake.requestsTo("PATCH", "bank/transactions/{id}/");
@@ -120,15 +120,15 @@ TEST_F(BankingServiceTest, RecategoriseAnswered401RecoversTheSessionAndSendsAgai
 
 TEST_F(BankingServiceTest, TheDemoUserRecategorisesItsTransactionsAndRefusesUnknownOnes)
 {
-    const auto page = runTask(m_service.fetchTransactions(1, 0));
+    const auto page = runTask(m_service.fetchTransactions(1, 0, {}));
     ASSERT_EQ(page.results.size(), 1);
     const Transaction &first = page.results.first();
-    const auto moved = runTask(m_service.recategorise(first.id, BudgetCategory::travel, false));
+    const auto moved = runTask(m_service.recategorise(first.id, BudgetCategory::travel, false, {}));
     EXPECT_EQ(moved.transaction.id, first.id);
     EXPECT_EQ(moved.transaction.category, u"Travel"_s);
 
     try {
-        runTask(m_service.recategorise(u"no-such-transaction"_s, std::nullopt, false));
+        runTask(m_service.recategorise(u"no-such-transaction"_s, std::nullopt, false, {}));
         ADD_FAILURE() << "recategorised";
     } catch (const CodedRefusal &refusal) {
         EXPECT_EQ(refusal.statusCode(), 404);
@@ -165,8 +165,8 @@ TEST_F(TransactionExportTest, OneFilePerDayHoldsTheLatestExportAndOnlyItsOwnerRe
     answerExportWith("date,amount\n2026-03-01,-1.00\n");
     answerExportWith("date,amount\n2026-03-02,-2.00\n");
 
-    const QUrl first = runTask(m_service.exportTransactions({}));
-    const QUrl second = runTask(m_service.exportTransactions({}));
+    const QUrl first = runTask(m_service.exportTransactions({}, {}));
+    const QUrl second = runTask(m_service.exportTransactions({}, {}));
 
     EXPECT_EQ(first, second);
     EXPECT_EQ(second.toLocalFile(), todaysFile());
@@ -186,7 +186,7 @@ TEST_F(TransactionExportTest, TheDemoUserExportsWhatTheFiltersSelect)
 {
     TransactionFilters groceries;
     groceries.category = BudgetCategory::groceries;
-    const QUrl file = runTask(m_service.exportTransactions(groceries));
+    const QUrl file = runTask(m_service.exportTransactions(groceries, {}));
 
     QFile csv(file.toLocalFile());
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
@@ -200,11 +200,11 @@ TEST_F(TransactionExportTest, TheDemoUserExportsWhatTheFiltersSelect)
 TEST_F(TransactionExportTest, AFailedExportLeavesTheFolderAsItWas)
 {
     answerExportWith("date,amount\n2026-03-01,-1.00\n");
-    runTask(m_service.exportTransactions({}));
+    runTask(m_service.exportTransactions({}, {}));
     m_fake.script("GET", "bank/transactions/export/",
                   Fake::Answer::json({{"detail", "Export unavailable"}}, 503));
 
-    EXPECT_THROW(runTask(m_service.exportTransactions({})), APIError);
+    EXPECT_THROW(runTask(m_service.exportTransactions({}, {})), APIError);
 
     QFile file(todaysFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -218,7 +218,7 @@ TEST_F(TransactionExportTest, AFolderThatIsALinkIsRefusedNotFollowed)
     ASSERT_TRUE(QFile::link(elsewhere.path(), exportsFolder()));
     answerExportWith("date,amount\n");
 
-    EXPECT_THROW(runTask(m_service.exportTransactions({})), TransactionExportFiles::WriteError);
+    EXPECT_THROW(runTask(m_service.exportTransactions({}, {})), TransactionExportFiles::WriteError);
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }
 
@@ -263,7 +263,7 @@ TEST_F(TransactionExportTest, SignOutRemovesTheFolderAndReportsNothingWhenThereI
     TransactionExportFiles::clearForSignOut();
 
     answerExportWith("date,amount\n");
-    runTask(m_service.exportTransactions({}));
+    runTask(m_service.exportTransactions({}, {}));
     TransactionExportFiles::clearForSignOut();
 
     EXPECT_FALSE(QFileInfo::exists(exportsFolder()));
@@ -313,7 +313,7 @@ TEST_F(NextPayDateTest, IsTheStartOfTheDayInTheCurrentZoneOrNone)
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         m_fake.script("GET", "bank/insights/daily/", Fake::Answer::json(testCase.insights));
-        const auto payDay = runTask(m_over.service().fetchNextPayDate());
+        const auto payDay = runTask(m_over.service().fetchNextPayDate({}));
         EXPECT_EQ(payDay, testCase.expected);
         // Adelaide is half an hour off whole hours: midnight there, not in UTC.
         if (payDay) {

@@ -18,7 +18,7 @@ constexpr auto disclosurePath = "notifications/cdr-email-disclosure/";
 TEST(CDRDisclosureService, ReadsTheStateTheServiceSends)
 {
     ServiceOverFake<CDRDisclosureService> over;
-    const CDRDisclosureState state = runTask(over.service().fetchState());
+    const CDRDisclosureState state = runTask(over.service().fetchState({}));
     EXPECT_TRUE(state.applies);
     EXPECT_FALSE(state.answered);
     EXPECT_FALSE(state.granted);
@@ -33,7 +33,7 @@ TEST(CDRDisclosureService, AChoiceSendsOnlyGrantedAsABooleanAndGivesWhatWasStore
     for (const bool granted : {true, false}) {
         SCOPED_TRACE(granted);
         over.fake.script("POST", disclosurePath, Fake::Answer::json({{"granted", granted}}));
-        EXPECT_EQ(runTask(over.service().setGranted(granted)), granted);
+        EXPECT_EQ(runTask(over.service().setGranted(granted, {})), granted);
         EXPECT_EQ(over.lastRequest("POST", disclosurePath).jsonBody(),
                   (nlohmann::json {{"granted", granted}}));
     }
@@ -63,9 +63,9 @@ TEST(CDRDisclosureService, FailuresAreTheClientsErrors)
         over.fake.script(row.method, disclosurePath, row.answer);
         try {
             if (std::string_view(row.method) == "GET")
-                runTask(over.service().fetchState());
+                runTask(over.service().fetchState({}));
             else
-                runTask(over.service().setGranted(true));
+                runTask(over.service().setGranted(true, {}));
             ADD_FAILURE() << "the request did not fail";
         } catch (const APIError &error) {
             EXPECT_EQ(error.kind(), row.kind) << error.what();

@@ -25,7 +25,10 @@ const QString storedKey = u"categoryCatalog"_s;
 class FakeCategoryService : public CategoryServicing
 {
 public:
-    QCoro::Task<CategoryCatalog> fetchCategories() override { return answers.next(); }
+    QCoro::Task<CategoryCatalog> fetchCategories(Async::CancellationToken token) override
+    {
+        return answers.next(std::move(token));
+    }
 
     TestSupport::PendingAnswers<CategoryCatalog> answers;
 };

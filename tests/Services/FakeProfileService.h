@@ -10,11 +10,15 @@
 class FakeProfileService final : public CurrencyProfileService
 {
 public:
-    QCoro::Task<UserProfile> fetchProfile() override { return fetches.next(); }
-    QCoro::Task<UserProfile> updateProfile(ProfileChanges changes) override
+    QCoro::Task<UserProfile> fetchProfile(Async::CancellationToken token) override
+    {
+        return fetches.next(std::move(token));
+    }
+    QCoro::Task<UserProfile> updateProfile(ProfileChanges changes,
+                                           Async::CancellationToken token) override
     {
         sentChanges.append(changes);
-        return updates.next();
+        return updates.next(std::move(token));
     }
 
     TestSupport::PendingAnswers<UserProfile> fetches;

@@ -41,21 +41,21 @@ TEST(FeedbackService, SendsTheTrimmedMessageWithItsSource)
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        runTask(over.service().sendFeedback(testCase.message, testCase.source));
+        runTask(over.service().sendFeedback(testCase.message, testCase.source, {}));
         const auto sent = over.lastRequest("POST", feedbackPath);
         EXPECT_EQ(sent.jsonBody(),
                   (nlohmann::json {{"message", testCase.sent}, {"source", testCase.sentSource}}));
     }
 
     over.fake.script("POST", feedbackPath, Fake::Answer::json({{"detail", "Try later."}}, 503));
-    EXPECT_THROW(runTask(over.service().sendFeedback(u"Hello"_s, FeedbackSource::settings)),
+    EXPECT_THROW(runTask(over.service().sendFeedback(u"Hello"_s, FeedbackSource::settings, {})),
                  APIError);
 }
 
 TEST(IdeaBoardService, AvailabilityIsTheServicesAnswerAndFalseWithoutOne)
 {
     ServiceOverFake<IdeaBoardService> over;
-    EXPECT_TRUE(runTask(over.service().fetchAvailability())) << "the demo answer";
+    EXPECT_TRUE(runTask(over.service().fetchAvailability({}))) << "the demo answer";
     EXPECT_EQ(over.lastRequest("GET", boardPath).target, "/feedback/board/");
 
     const struct
@@ -74,16 +74,16 @@ TEST(IdeaBoardService, AvailabilityIsTheServicesAnswerAndFalseWithoutOne)
         SCOPED_TRACE(testCase.name);
         over.fake.script("GET", boardPath, Fake::Answer::json(testCase.answer));
         if (testCase.available)
-            EXPECT_EQ(runTask(over.service().fetchAvailability()), *testCase.available);
+            EXPECT_EQ(runTask(over.service().fetchAvailability({})), *testCase.available);
         else
-            EXPECT_THROW(runTask(over.service().fetchAvailability()), APIError);
+            EXPECT_THROW(runTask(over.service().fetchAvailability({})), APIError);
     }
 }
 
 TEST(IdeaBoardService, TheLinkIsAskedForByAnEmptyPostAndOnlyAnHttpsOneComesBack)
 {
     ServiceOverFake<IdeaBoardService> over;
-    const IdeaBoardLink link = runTask(over.service().fetchLink());
+    const IdeaBoardLink link = runTask(over.service().fetchLink({}));
     EXPECT_EQ(link.url, QUrl(u"https://ideas.pelfin.example/board?token=demo-7c1e"_s));
     const auto asked = over.lastRequest("POST", boardPath);
     EXPECT_EQ(asked.target, "/feedback/board/");
@@ -92,6 +92,6 @@ TEST(IdeaBoardService, TheLinkIsAskedForByAnEmptyPostAndOnlyAnHttpsOneComesBack)
     for (const char *url : {"http://ideas.pelfin.example/board", "javascript:alert(1)"}) {
         SCOPED_TRACE(url);
         over.fake.script("POST", boardPath, Fake::Answer::json({{"url", url}}));
-        EXPECT_THROW(runTask(over.service().fetchLink()), APIError);
+        EXPECT_THROW(runTask(over.service().fetchLink({})), APIError);
     }
 }

@@ -27,41 +27,43 @@ TEST_F(GamificationServiceTest, EveryRequirementSendsItsRouteAndReadsTheFakesAns
     using Routes = ServiceOverFake<GamificationService>;
     const Routes::Route<GamificationService> routes[] = {
             {"fetchBudgetSuggestions",
-             [](auto &s) { return completion(s.fetchBudgetSuggestions()); }, "GET",
+             [](auto &s) { return completion(s.fetchBudgetSuggestions({})); }, "GET",
              "/user/budgets/suggestions/"},
             {"createBudget",
              [](auto &s) {
-                 return completion(s.createBudget(u"groceries"_s, u"150.00"_s, u"weekly"_s, {}));
+                 return completion(
+                         s.createBudget(u"groceries"_s, u"150.00"_s, u"weekly"_s, {}, {}));
              },
              "POST", "/user/budgets/"},
-            {"fetchProfile", [](auto &s) { return completion(s.fetchProfile()); }, "GET",
+            {"fetchProfile", [](auto &s) { return completion(s.fetchProfile({})); }, "GET",
              "/user/gamification/"},
             {"updateBudgetAlerts",
              [](auto &s) {
-                 return completion(s.updateBudgetAlerts(u"budget-7c1e"_s, {.paceAlert = false}));
+                 return completion(
+                         s.updateBudgetAlerts(u"budget-7c1e"_s, {.paceAlert = false}, {}));
              },
              "PATCH", "/user/budgets/budget-7c1e/"},
             {"previewGoalPlan",
              [](auto &s) {
                  return completion(s.previewGoalPlan(u"5000.00"_s, u"acc-savings-01"_s,
-                                                     u"2025-12-31"_s, u"savings"_s, false));
+                                                     u"2025-12-31"_s, u"savings"_s, false, {}));
              },
              "POST", "/user/goals/plan-preview/"},
             {"fetchGoalTransactions",
              [](auto &s) {
                  return completion(s.fetchGoalTransactions(
-                         u"goal-3f2a"_s, GoalTransactionDirection::moneyIn, 50, 0));
+                         u"goal-3f2a"_s, GoalTransactionDirection::moneyIn, 50, 0, {}));
              },
              "GET", "/user/goals/goal-3f2a/transactions/?direction=in&limit=50&offset=0"},
             {"fetchPeriodOverview with a start and a type",
              [](auto &s) {
-                 return completion(s.fetchPeriodOverview(u"2025-06-01"_s, u"fortnightly"_s));
+                 return completion(s.fetchPeriodOverview(u"2025-06-01"_s, u"fortnightly"_s, {}));
              },
              "GET", "/user/period-overview/?period_start=2025-06-01&period_type=fortnightly"},
             {"fetchPeriodOverview with neither",
-             [](auto &s) { return completion(s.fetchPeriodOverview({}, {})); }, "GET",
+             [](auto &s) { return completion(s.fetchPeriodOverview({}, {}, {})); }, "GET",
              "/user/period-overview/"},
-            {"fetchBudgets", [](auto &s) { return completion(s.fetchBudgets()); }, "GET",
+            {"fetchBudgets", [](auto &s) { return completion(s.fetchBudgets({})); }, "GET",
              "/user/budgets/"},
     };
     m_fake.expectRoutes(routes);
@@ -79,7 +81,7 @@ TEST_F(GamificationServiceTest, BodiesCarryExactlyTheGivenValues)
     } cases[] = {
             {"a budget whose alerts stay the service's",
              [](auto &s) {
-                 return completion(s.createBudget(u"dining"_s, u"80.5"_s, u"monthly"_s, {}));
+                 return completion(s.createBudget(u"dining"_s, u"80.5"_s, u"monthly"_s, {}, {}));
              },
              "POST", "user/budgets/",
              R"({"category": "dining", "amount": "80.5", "periodType": "monthly"})"_json},
@@ -87,7 +89,7 @@ TEST_F(GamificationServiceTest, BodiesCarryExactlyTheGivenValues)
              [](auto &s) {
                  return completion(s.createBudget(
                          u"dining"_s, u"80.5"_s, u"monthly"_s,
-                         {.alertPoints = QList<qint64> {50, 100}, .paceAlert = false}));
+                         {.alertPoints = QList<qint64> {50, 100}, .paceAlert = false}, {}));
              },
              "POST", "user/budgets/",
              R"({"category": "dining", "amount": "80.5", "periodType": "monthly",
@@ -95,12 +97,12 @@ TEST_F(GamificationServiceTest, BodiesCarryExactlyTheGivenValues)
             {"new alert points only",
              [](auto &s) {
                  return completion(s.updateBudgetAlerts(
-                         u"budget-7c1e"_s, {.alertPoints = QList<qint64> {75, 90, 100}}));
+                         u"budget-7c1e"_s, {.alertPoints = QList<qint64> {75, 90, 100}}, {}));
              },
              "PATCH", "user/budgets/{id}/", R"({"alertPoints": [75, 90, 100]})"_json},
             {"a preview without an account or a deadline",
              [](auto &s) {
-                 return completion(s.previewGoalPlan(u"1200"_s, {}, {}, u"savings"_s, true));
+                 return completion(s.previewGoalPlan(u"1200"_s, {}, {}, u"savings"_s, true, {}));
              },
              "POST", "user/goals/plan-preview/",
              R"({"targetAmount": "1200", "goalType": "savings", "suggestDate": true,
@@ -134,7 +136,7 @@ TEST_F(GamificationServiceTest, SuggestionsWithoutEveryPeriodAreDroppedAndEachGa
                                suggestion("fuel", R"({"fortnightly": "x", "monthly": "y"})"_json),
                        })));
 
-    const QList<BudgetSuggestion> offered = runTask(m_service.fetchBudgetSuggestions());
+    const QList<BudgetSuggestion> offered = runTask(m_service.fetchBudgetSuggestions({}));
 
     ASSERT_EQ(offered.size(), 1);
     EXPECT_EQ(offered[0].category, u"groceries"_s);
@@ -151,12 +153,12 @@ TEST_F(GamificationServiceTest, SuggestionsWithoutEveryPeriodAreDroppedAndEachGa
     m_fake.fake.script("GET", "user/budgets/suggestions/",
                        Fake::Answer::json(nlohmann::json::array(
                                {suggestion("dining", R"({"fortnightly": "40"})"_json), complete})));
-    EXPECT_EQ(runTask(m_service.fetchBudgetSuggestions()).size(), 1);
+    EXPECT_EQ(runTask(m_service.fetchBudgetSuggestions({})).size(), 1);
     EXPECT_EQ(recording.reporter().captures.size(), 3) << "a later load reports nothing again";
 
     m_fake.fake.script("GET", "user/budgets/suggestions/",
                        Fake::Answer::json(nlohmann::json::array()));
-    EXPECT_TRUE(runTask(m_service.fetchBudgetSuggestions()).isEmpty());
+    EXPECT_TRUE(runTask(m_service.fetchBudgetSuggestions({})).isEmpty());
 }
 
 TEST_F(GamificationServiceTest, FailuresArriveUnchangedAndReportNoGap)
@@ -166,7 +168,7 @@ TEST_F(GamificationServiceTest, FailuresArriveUnchangedAndReportNoGap)
     m_fake.fake.script("POST", "user/goals/plan-preview/",
                        Fake::Answer::json({{"detail", "Not found."}}, 404));
     try {
-        runTask(m_service.previewGoalPlan(u"1200"_s, {}, {}, u"savings"_s, false));
+        runTask(m_service.previewGoalPlan(u"1200"_s, {}, {}, u"savings"_s, false, {}));
         ADD_FAILURE() << "a preview the service does not offer must fail";
     } catch (const APIError &error) {
         EXPECT_EQ(error.kind(), APIError::Kind::notFound);
@@ -174,10 +176,10 @@ TEST_F(GamificationServiceTest, FailuresArriveUnchangedAndReportNoGap)
 
     m_fake.fake.script("GET", "user/budgets/suggestions/",
                        Fake::Answer::json(R"([{"category": "dining"}])"_json));
-    EXPECT_THROW(runTask(m_service.fetchBudgetSuggestions()), APIError)
+    EXPECT_THROW(runTask(m_service.fetchBudgetSuggestions({})), APIError)
             << "an answer that does not decode fails whole";
     m_fake.fake.script("GET", "user/gamification/", Fake::Answer::json({{"coins", 85}}));
-    EXPECT_THROW(runTask(m_service.fetchProfile()), APIError);
+    EXPECT_THROW(runTask(m_service.fetchProfile({})), APIError);
 
     for (const auto &capture : recording.reporter().captures)
         EXPECT_NE(capture.message, u"Budget suggestion missing a period"_s);

@@ -42,12 +42,12 @@ StatusAndBody answer(int status, const char *body = "")
 class FakeRedeeming : public HandoffRedeeming
 {
 public:
-    QCoro::Task<StatusAndBody> redeem(QString sentCode) override
+    QCoro::Task<StatusAndBody> redeem(QString sentCode, Async::CancellationToken token) override
     {
         codes.append(sentCode);
         if (answerAtOnce)
             co_return answerAtOnce();
-        auto waiting = pending.next();
+        auto waiting = pending.next(std::move(token));
         co_return co_await waiting;
     }
 
@@ -189,7 +189,7 @@ TEST_F(HandoffRedeemerTest, TheDemoUsersCodeAddsItsChargesOnce)
             kept, std::make_shared<HandoffService>(over.service().client()));
     const auto recurringMerchants = [&] {
         QStringList merchants;
-        for (const auto &expense : runTask(over.service().fetchRecurringExpenses()).results)
+        for (const auto &expense : runTask(over.service().fetchRecurringExpenses({})).results)
             merchants.append(expense.merchantName);
         return merchants;
     };

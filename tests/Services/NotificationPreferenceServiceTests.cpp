@@ -73,7 +73,7 @@ protected:
 
     QList<NotificationPreference> loadAll()
     {
-        return runTask(m_over.service().loadAll(u"push"_s, std::nullopt));
+        return runTask(m_over.service().loadAll(u"push"_s, std::nullopt, {}));
     }
 
     ServiceOverFake<NotificationPreferenceService> m_over;
@@ -178,7 +178,7 @@ TEST_F(PreferencePagesTest, AFailedPageFailsTheLoadWithoutTryingAgain)
 TEST(NotificationPreferenceService, AsksForTheChannelAndKindGiven)
 {
     ServiceOverFake<NotificationPreferenceService> over;
-    const auto all = runTask(over.service().loadAll(u"push"_s, std::nullopt));
+    const auto all = runTask(over.service().loadAll(u"push"_s, std::nullopt, {}));
     EXPECT_EQ(all.size(), 5) << "the demo account's five push switches";
     EXPECT_EQ(over.lastRequest("GET", preferencesPath).target,
               "/notifications/preferences/?channel=push&limit=20&offset=0");
@@ -187,7 +187,7 @@ TEST(NotificationPreferenceService, AsksForTheChannelAndKindGiven)
             = nlohmann::json::array({over.fake.demo("notifications-preference.json")});
     over.fake.script("GET", preferencesPath,
                      Fake::Answer::json({{"next", nullptr}, {"results", digestOnly}}));
-    const auto digest = runTask(over.service().loadAll(u"push"_s, u"weekly_digest"_s));
+    const auto digest = runTask(over.service().loadAll(u"push"_s, u"weekly_digest"_s, {}));
     EXPECT_EQ(digest,
               (QList {NotificationPreference {u"np_04"_s, u"weekly_digest"_s, u"push"_s, true}}));
     EXPECT_EQ(over.lastRequest("GET", preferencesPath).target,
@@ -199,14 +199,14 @@ TEST(NotificationPreferenceService, CreatesAndChangesOneSwitch)
 {
     ServiceOverFake<NotificationPreferenceService> over;
     const auto created
-            = runTask(over.service().createPreference(u"weekly_digest"_s, u"push"_s, false));
+            = runTask(over.service().createPreference(u"weekly_digest"_s, u"push"_s, false, {}));
     EXPECT_EQ(created.id, u"np_04"_s);
     EXPECT_EQ(over.lastRequest("POST", preferencesPath).jsonBody(),
               (nlohmann::json {{"notificationType", "weekly_digest"},
                                {"channel", "push"},
                                {"isEnabled", false}}));
 
-    const auto changed = runTask(over.service().updatePreference(u"np_04"_s, true));
+    const auto changed = runTask(over.service().updatePreference(u"np_04"_s, true, {}));
     EXPECT_TRUE(changed.isEnabled);
     const auto update = over.lastRequest("PATCH", "notifications/preferences/{id}/");
     EXPECT_EQ(update.target, "/notifications/preferences/np_04/");
@@ -214,7 +214,7 @@ TEST(NotificationPreferenceService, CreatesAndChangesOneSwitch)
 
     over.fake.script("PATCH", "notifications/preferences/{id}/",
                      Fake::Answer::json({{"detail", "Not found."}}, 404));
-    EXPECT_THROW(runTask(over.service().updatePreference(u"np_99"_s, true)), APIError);
+    EXPECT_THROW(runTask(over.service().updatePreference(u"np_99"_s, true, {})), APIError);
 }
 
 } // namespace

@@ -29,10 +29,10 @@ public:
         : m_service(std::make_shared<APINotificationTransport>(client))
     { }
 
-    QCoro::Task<NotificationPage> fetchPage() { return m_service.fetchPage(); }
-    QCoro::Task<int> fetchUnreadCount() { return m_service.fetchUnreadCount(); }
-    QCoro::Task<> markRead(QStringList ids) { return m_service.markRead(std::move(ids)); }
-    QCoro::Task<> markAllRead() { return m_service.markAllRead(); }
+    QCoro::Task<NotificationPage> fetchPage() { return m_service.fetchPage({}); }
+    QCoro::Task<int> fetchUnreadCount() { return m_service.fetchUnreadCount({}); }
+    QCoro::Task<> markRead(QStringList ids) { return m_service.markRead(std::move(ids), {}); }
+    QCoro::Task<> markAllRead() { return m_service.markAllRead({}); }
 
 private:
     NotificationService m_service;

@@ -17,10 +17,14 @@ namespace {
 class FakeOffboardedService : public OffboardedServicing
 {
 public:
-    QCoro::Task<OffboardedResponse> fetchOffboarded() override { return notices.next(); }
-    QCoro::Task<PaginatedResponse<BankConnection>> fetchConnections() override
+    QCoro::Task<OffboardedResponse> fetchOffboarded(Async::CancellationToken token) override
     {
-        return connections.next();
+        return notices.next(std::move(token));
+    }
+    QCoro::Task<PaginatedResponse<BankConnection>>
+    fetchConnections(Async::CancellationToken token) override
+    {
+        return connections.next(std::move(token));
     }
 
     TestSupport::PendingAnswers<OffboardedResponse> notices;

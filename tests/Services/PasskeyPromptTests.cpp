@@ -43,25 +43,27 @@ PasskeyList listOf(bool enabled, QList<Passkey> passkeys = {})
 class FakePasskeys final : public PasskeyManaging
 {
 public:
-    QCoro::Task<PasskeyList> fetchPasskeys() override
+    QCoro::Task<PasskeyList> fetchPasskeys(Async::CancellationToken token) override
     {
         ++fetches;
         if (holdAnswers)
-            return held.next();
+            return held.next(std::move(token));
         return answer(list, failing);
     }
 
-    QCoro::Task<PasskeyCreationResponse> fetchRegistrationOptions(PasskeyProof) override
+    QCoro::Task<PasskeyCreationResponse> fetchRegistrationOptions(PasskeyProof,
+                                                                  Async::CancellationToken) override
     {
         throw unused();
     }
-    QCoro::Task<Passkey> register_(PasskeyRegistration, std::optional<QString>) override
+    QCoro::Task<Passkey> register_(PasskeyRegistration, std::optional<QString>,
+                                   Async::CancellationToken) override
     {
         throw unused();
     }
-    QCoro::Task<> rename(QString, QString) override { throw unused(); }
-    QCoro::Task<> delete_(QString) override { throw unused(); }
-    QCoro::Task<> sendCode() override { throw unused(); }
+    QCoro::Task<> rename(QString, QString, Async::CancellationToken) override { throw unused(); }
+    QCoro::Task<> delete_(QString, Async::CancellationToken) override { throw unused(); }
+    QCoro::Task<> sendCode(Async::CancellationToken) override { throw unused(); }
 
     PasskeyList list = listOf(true, {passkey(false)});
     bool failing = false;

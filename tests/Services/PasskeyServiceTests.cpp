@@ -79,24 +79,24 @@ TEST_F(PasskeyServiceTest, EveryOperationSendsItsRouteAndReadsTheFakesAnswer)
 
 TEST_F(PasskeyServiceTest, RegistersWithTheCurrentPasswordAndListsTheAccountsPasskeys)
 {
-    const PasskeyCreationResponse options
-            = runTask(m_service.fetchRegistrationOptions(PasskeyProof::password(u"s3cret pass"_s)));
+    const PasskeyCreationResponse options = runTask(
+            m_service.fetchRegistrationOptions(PasskeyProof::password(u"s3cret pass"_s), {}));
     EXPECT_EQ(m_fake.lastRequest("POST", "auth/passkeys/register/options/").jsonBody(),
               R"({"currentPassword": "s3cret pass"})"_json);
     EXPECT_EQ(options.options.user.name, u"maya.lindqvist@example.com"_s);
     EXPECT_EQ(options.options.rp->id, u"app.orvanta.example"_s);
 
-    const Passkey added = runTask(m_service.register_(registration, std::nullopt));
+    const Passkey added = runTask(m_service.register_(registration, std::nullopt, {}));
     EXPECT_EQ(m_fake.lastRequest("POST", "auth/passkeys/register/").jsonBody(),
               (nlohmann::json {{"credential", sentJSON(registration.jsonObject())}}))
             << "without a name only the credential is sent";
     EXPECT_EQ(added.name, u"YubiKey 5C"_s);
 
-    runTask(m_service.register_(registration, u""_s));
+    runTask(m_service.register_(registration, u""_s, {}));
     EXPECT_EQ(m_fake.lastRequest("POST", "auth/passkeys/register/").jsonBody(),
               (nlohmann::json {{"credential", sentJSON(registration.jsonObject())}, {"name", ""}}));
 
-    const PasskeyList list = runTask(m_service.fetchPasskeys());
+    const PasskeyList list = runTask(m_service.fetchPasskeys({}));
     EXPECT_TRUE(list.enabled);
     EXPECT_EQ(list.proofKind, PasskeyProofKind::password);
     ASSERT_EQ(list.passkeys.size(), 2);
@@ -108,8 +108,8 @@ TEST_F(PasskeyServiceTest, RegistersWithTheCurrentPasswordAndListsTheAccountsPas
 
 TEST_F(PasskeyServiceTest, SignsInWithoutABearerTokenWhileTokensAreStored)
 {
-    const PasskeySignInOptions options = runTask(m_service.fetchSignInOptions());
-    const LoginResponse session = runTask(m_service.signIn(options.sessionId, assertion));
+    const PasskeySignInOptions options = runTask(m_service.fetchSignInOptions({}));
+    const LoginResponse session = runTask(m_service.signIn(options.sessionId, assertion, {}));
 
     const auto optionsRequest = m_fake.lastRequest("POST", "auth/passkeys/authenticate/options/");
     EXPECT_EQ(optionsRequest.body, "{}");
@@ -129,9 +129,9 @@ TEST_F(PasskeyServiceTest, SendCodeSendsAnEmptyObjectAndBodilessAnswersSucceed)
     m_fake.fake.script("DELETE", "auth/passkeys/{id}/", {.status = 204, .contentType = {}});
     m_fake.fake.script("POST", "auth/passkeys/register/code/", {.status = 202, .contentType = {}});
 
-    EXPECT_NO_THROW(runTask(m_service.rename(u"pk_2a91c7"_s, u"Desk key"_s)));
-    EXPECT_NO_THROW(runTask(m_service.delete_(u"pk_2a91c7"_s)));
-    EXPECT_NO_THROW(runTask(m_service.sendCode()));
+    EXPECT_NO_THROW(runTask(m_service.rename(u"pk_2a91c7"_s, u"Desk key"_s, {})));
+    EXPECT_NO_THROW(runTask(m_service.delete_(u"pk_2a91c7"_s, {})));
+    EXPECT_NO_THROW(runTask(m_service.sendCode({})));
     EXPECT_EQ(m_fake.lastRequest("POST", "auth/passkeys/register/code/").body, "{}");
 }
 
@@ -166,44 +166,45 @@ TEST_F(PasskeyServiceTest, EveryStatusOutside2xxIsARefusalReadFromItsBody)
              Fake::Answer::json({{"code", "passkey_code_expired"}, {"error", "Code expired."}},
                                 400),
              [](auto &s) {
-                 return completion(s.fetchRegistrationOptions(PasskeyProof::emailedCode(u"1"_s)));
+                 return completion(
+                         s.fetchRegistrationOptions(PasskeyProof::emailedCode(u"1"_s), {}));
              },
              {400, u"passkey_code_expired"_s, u"Code expired."_s}},
             {"a fault of the service",
              "POST",
              "auth/passkeys/register/",
              {.status = 500, .body = "<html>oops</html>", .contentType = "text/html"},
-             [](auto &s) { return completion(s.register_(registration, std::nullopt)); },
+             [](auto &s) { return completion(s.register_(registration, std::nullopt, {})); },
              {500, std::nullopt, std::nullopt}},
             {"the last sign-in method",
              "DELETE",
              "auth/passkeys/{id}/",
              Fake::Answer::json({{"code", "last_sign_in_method"}}, 409),
-             [](auto &s) { return s.delete_(u"pk_2a91c7"_s); },
+             [](auto &s) { return s.delete_(u"pk_2a91c7"_s, {}); },
              {409, u"last_sign_in_method"_s, std::nullopt}},
             {"a missing passkey",
              "PATCH",
              "auth/passkeys/{id}/",
              {.status = 404, .contentType = {}},
-             [](auto &s) { return s.rename(u"pk_gone"_s, u"Desk key"_s); },
+             [](auto &s) { return s.rename(u"pk_gone"_s, u"Desk key"_s, {}); },
              {404, std::nullopt, std::nullopt}},
             {"passkeys switched off",
              "GET",
              "auth/passkeys/",
              Fake::Answer::json({{"code", "passkeys_unavailable"}, {"error", "Paused."}}, 503),
-             [](auto &s) { return completion(s.fetchPasskeys()); },
+             [](auto &s) { return completion(s.fetchPasskeys({})); },
              {503, u"passkeys_unavailable"_s, u"Paused."_s}},
             {"a refused code request",
              "POST",
              "auth/passkeys/register/code/",
              Fake::Answer::json({{"code", "passkey_code_resend_too_soon"}}, 429),
-             [](auto &s) { return s.sendCode(); },
+             [](auto &s) { return s.sendCode({}); },
              {429, u"passkey_code_resend_too_soon"_s, std::nullopt}},
             {"a refused sign-in",
              "POST",
              "auth/passkeys/authenticate/",
              Fake::Answer::json({{"code", "passkey_challenge_expired"}}, 400),
-             [](auto &s) { return completion(s.signIn(u"pks_1"_s, assertion)); },
+             [](auto &s) { return completion(s.signIn(u"pks_1"_s, assertion, {})); },
              {400, u"passkey_challenge_expired"_s, std::nullopt}},
     };
     for (const auto &testCase : cases) {
@@ -217,7 +218,7 @@ TEST_F(PasskeyServiceTest, A2xxAnswerThatDoesNotReadFailsWithTheDecodingError)
 {
     m_fake.fake.script("GET", "auth/passkeys/", Fake::Answer::json({{"passkeys", {}}}));
     try {
-        runTask(m_service.fetchPasskeys());
+        runTask(m_service.fetchPasskeys({}));
         ADD_FAILURE() << "decoded";
     } catch (const DecodingError &error) {
         EXPECT_EQ(error.kind(), DecodingError::Kind::keyNotFound);
@@ -226,19 +227,19 @@ TEST_F(PasskeyServiceTest, A2xxAnswerThatDoesNotReadFailsWithTheDecodingError)
 
     m_fake.fake.script("POST", "auth/passkeys/authenticate/options/",
                        {.status = 200, .contentType = "application/json"});
-    EXPECT_THROW(runTask(m_service.fetchSignInOptions()), DecodingError) << "an empty body";
+    EXPECT_THROW(runTask(m_service.fetchSignInOptions({})), DecodingError) << "an empty body";
 }
 
 TEST_F(PasskeyServiceTest, ASignInRefusedWithATextShowsTheFixedSentenceNotTheServices)
 {
     m_fake.fake.script("POST", "auth/passkeys/authenticate/",
                        Fake::Answer::json({{"detail", "Credential pk_2a91c7 is unknown."}}, 401));
-    EXPECT_EQ(refusalOf(m_service.signIn(u"pks_1"_s, assertion)),
+    EXPECT_EQ(refusalOf(m_service.signIn(u"pks_1"_s, assertion, {})),
               PasskeyRefusal(401, u"passkey_sign_in_failed"_s, std::nullopt));
 
     m_fake.fake.script("POST", "auth/passkeys/authenticate/", {.status = 401, .contentType = {}});
     try {
-        runTask(m_service.signIn(u"pks_1"_s, assertion));
+        runTask(m_service.signIn(u"pks_1"_s, assertion, {}));
         ADD_FAILURE() << "signed in";
     } catch (const APIError &error) {
         EXPECT_EQ(error.kind(), APIError::Kind::unauthorized);
@@ -248,7 +249,7 @@ TEST_F(PasskeyServiceTest, ASignInRefusedWithATextShowsTheFixedSentenceNotTheSer
     m_fake.fake.script("POST", "auth/passkeys/authenticate/options/",
                        Fake::Answer::json({{"detail", "Passkeys are paused."}}, 401));
     try {
-        runTask(m_service.fetchSignInOptions());
+        runTask(m_service.fetchSignInOptions({}));
         ADD_FAILURE() << "answered";
     } catch (const APIError &error) {
         EXPECT_EQ(error.kind(), APIError::Kind::custom);
@@ -261,7 +262,7 @@ TEST_F(PasskeyServiceTest, NoAnswerIsTheClientsError)
     m_fake.fake.script("GET", "auth/passkeys/", {.dropConnection = true},
                        FakeService::Repeat::Always);
     try {
-        runTask(m_service.fetchPasskeys());
+        runTask(m_service.fetchPasskeys({}));
         ADD_FAILURE() << "answered";
     } catch (const APIError &error) {
         EXPECT_EQ(error.kind(), APIError::Kind::noResponse);

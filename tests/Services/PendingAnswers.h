@@ -1,8 +1,10 @@
 // The answers of a faked capability: every call waits until the test answers or fails it, so a
-// test decides when each request finishes, in which order, and with what.
+// test decides when each request finishes, in which order, and with what. A call whose token is
+// cancelled ends at once as a request without an answer, as the client's requests do.
 #pragma once
 
 #include "Networking/APIError.h"
+#include "Platform/CancellationToken.h"
 #include "TestSupport/Gate.h"
 
 #include <QCoroTask>
@@ -22,10 +24,13 @@ public:
     PendingAnswers &operator=(const PendingAnswers &) = delete;
 
     // What the faked member returns.
-    QCoro::Task<T> next()
+    QCoro::Task<T> next(Async::CancellationToken token = {})
     {
         const auto call = std::make_shared<Call>();
         m_calls.push_back(call);
+        if (token.isCancelled())
+            throw APIError::noResponse();
+        const auto stopping = token.onCancel([call] { failNow(*call); });
         co_await call->gate;
         if (call->error)
             std::rethrow_exception(call->error);
@@ -42,11 +47,7 @@ public:
         m_calls.at(index)->gate.open();
     }
     // Fails the call as a request without an answer.
-    void fail(int index)
-    {
-        m_calls.at(index)->error = std::make_exception_ptr(APIError::noResponse());
-        m_calls.at(index)->gate.open();
-    }
+    void fail(int index) { failNow(*m_calls.at(index)); }
 
 private:
     struct Call
@@ -55,6 +56,12 @@ private:
         std::optional<T> value;
         std::exception_ptr error;
     };
+
+    static void failNow(Call &call)
+    {
+        call.error = std::make_exception_ptr(APIError::noResponse());
+        call.gate.open();
+    }
 
     std::vector<std::shared_ptr<Call>> m_calls;
 };

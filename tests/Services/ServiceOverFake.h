@@ -2,14 +2,11 @@
 // with the fake at hand to script answers and read what was sent.
 #pragma once
 
+#include "ClientOverFake.h"
 #include "FakeService.h"
-#include "Networking/APIClient.h"
-#include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RunTask.h"
 
 #include <QCoroTask>
-#include <QString>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -26,17 +23,12 @@ template<typename T> QCoro::Task<> completion(QCoro::Task<T> call)
     co_await call;
 }
 
-template<typename Service> class ServiceOverFake
+template<typename Service> class ServiceOverFake : public ClientOverFake
 {
 public:
     ServiceOverFake()
-    {
-        fake.start();
-        m_client = std::make_unique<APIClient>(
-                APIClient::Dependencies {m_tokens, []() -> QCoro::Task<> { co_return; },
-                                         QUrl(QString::fromStdString(fake.baseUrl()))});
-        m_service = std::make_unique<Service>(*m_client);
-    }
+        : m_service(std::make_unique<Service>(client()))
+    { }
 
     Service &service() { return *m_service; }
 
@@ -80,11 +72,6 @@ public:
         return requests.back();
     }
 
-    FakeService fake;
-
 private:
-    std::shared_ptr<MemorySessionTokens> m_tokens = std::make_shared<MemorySessionTokens>(
-            QStringLiteral("access"), QStringLiteral("refresh"));
-    std::unique_ptr<APIClient> m_client;
     std::unique_ptr<Service> m_service;
 };

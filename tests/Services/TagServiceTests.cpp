@@ -96,7 +96,7 @@ TEST(TagServiceUnreachable, AReportOfAnOpeningToAnUnreachableServiceReturns)
     APIClient client({std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
                       []() -> QCoro::Task<> { co_return; }, closed});
     TagService service(client);
-    EXPECT_NO_THROW(runTask(service.reportOpened(u"tag-1"_s, TagSurface::transactions)));
+    EXPECT_NO_THROW(runTask(service.reportOpened(u"tag-1"_s, TagSurface::transactions, {})));
 }
 
 // Days are sent as the days they are, in a time zone half an hour off UTC with summer time and a
@@ -128,7 +128,7 @@ TEST_F(TagSummaryDaysTest, EachBoundIsSentOnlyWhenGivenAsTheDayItNames)
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        const auto summary = runTask(m_fake.service().summary(testCase.from, testCase.to));
+        const auto summary = runTask(m_fake.service().summary(testCase.from, testCase.to, {}));
         EXPECT_EQ(m_fake.lastRequest("GET", "tags/summary/").target, testCase.target);
         EXPECT_EQ(summary.fromDate.has_value(), testCase.from.has_value());
         EXPECT_EQ(summary.toDate.has_value(), testCase.to.has_value());

@@ -107,7 +107,7 @@ TEST_F(UserServiceTest, AFetchedProfileNamesTheUserEverywhereAndFinishesThePendi
         ASSERT_TRUE(UserDefaults::standard()->set(pendingKey, true));
         QSignalSpy published(m_store.get(), &UserStore::userChanged);
 
-        const UserProfile profile = runTask(m_service.fetchProfile());
+        const UserProfile profile = runTask(m_service.fetchProfile({}));
 
         EXPECT_EQ(profile.id, demoUserID);
         EXPECT_EQ(m_store->user(), profile);
@@ -136,7 +136,7 @@ TEST_F(UserServiceTest, AnUpdatePublishesTheAnswerToTheStoreAlone)
                                            {"lastName", "Previous"},
                                            {"displayCurrency", "NZD"}}));
 
-    const UserProfile profile = runTask(m_service.updateProfile({.displayCurrency = u"USD"_s}));
+    const UserProfile profile = runTask(m_service.updateProfile({.displayCurrency = u"USD"_s}, {}));
 
     EXPECT_EQ(profile, answered);
     EXPECT_EQ(m_store->user(), answered) << "the answer's currency, not the one asked for";
@@ -157,11 +157,11 @@ TEST_F(UserServiceTest, AFailedRequestThrowsTheClientsErrorAndPublishesNothing)
     const Case cases[] {
             {"GET",
              [](UserService &service) {
-                 return completion(service.fetchProfile());
+                 return completion(service.fetchProfile({}));
              }},
             {"PATCH",
              [](UserService &service) {
-                 return completion(service.updateProfile({.firstName = u"Ana"_s}));
+                 return completion(service.updateProfile({.firstName = u"Ana"_s}, {}));
              }},
     };
     m_store->setUser(someoneElse);
@@ -190,8 +190,8 @@ TEST_F(UserServiceTest, AnAnswerThatArrivesAfterSignOutPublishesNothing)
     m_over.fake.script("PATCH", profilePath, heldDemoAnswer("PATCH", R"({"firstName": "Ana"})"));
     m_over.fake.script("GET", profilePath, heldDemoAnswer("GET"));
 
-    auto fetching = m_service.fetchProfile();
-    auto updating = m_service.updateProfile({.firstName = u"Ana"_s});
+    auto fetching = m_service.fetchProfile({});
+    auto updating = m_service.updateProfile({.firstName = u"Ana"_s}, {});
     auto identifying = m_service.currentUserID();
     ASSERT_TRUE(runUntil([&] { return m_over.fake.heldCount() == 3; }));
     UserStore::clearForSignOut();

@@ -80,7 +80,7 @@ TEST_F(WhatsNewServiceTest, GathersEveryPageByTheNumberOfItemsGathered)
         const int count = std::min(20, 45 - offset);
         return page(offset, count, offset + count < 45);
     });
-    const QList<WhatsNewItem> items = runTask(m_over.service().fetchWhatsNew(false));
+    const QList<WhatsNewItem> items = runTask(m_over.service().fetchWhatsNew(false, {}));
     ASSERT_EQ(items.size(), 45);
     EXPECT_EQ(items.front().id, u"wn-0"_s);
     EXPECT_EQ(items.back().id, u"wn-44"_s);
@@ -92,7 +92,7 @@ TEST_F(WhatsNewServiceTest, GathersEveryPageByTheNumberOfItemsGathered)
 TEST_F(WhatsNewServiceTest, APageWithANextLinkButNoItemsEndsTheList)
 {
     serve([](int offset) { return page(offset, offset == 0 ? 20 : 0, true); });
-    EXPECT_EQ(runTask(m_over.service().fetchWhatsNew(true)).size(), 20);
+    EXPECT_EQ(runTask(m_over.service().fetchWhatsNew(true, {})).size(), 20);
     EXPECT_EQ(requestedOffsets(), (std::vector {0, 20}));
     EXPECT_EQ(m_over.lastRequest("GET", feedPath).target,
               "/content/whats-new/?limit=20&offset=20&all=true");
@@ -103,21 +103,21 @@ TEST_F(WhatsNewServiceTest, AFailedPageFailsTheWholeFetch)
     serve([](int offset) {
         return offset == 0 ? page(0, 20, true) : Fake::Answer::json({{"detail", "Busy."}}, 503);
     });
-    EXPECT_THROW(runTask(m_over.service().fetchWhatsNew(false)), APIError);
+    EXPECT_THROW(runTask(m_over.service().fetchWhatsNew(false, {})), APIError);
 }
 
 TEST_F(WhatsNewServiceTest, TheDemoFeedDecodesAndMarkingSeenPostsToTheItem)
 {
-    const QList<WhatsNewItem> items = runTask(m_over.service().fetchWhatsNew(false));
+    const QList<WhatsNewItem> items = runTask(m_over.service().fetchWhatsNew(false, {}));
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0].ctaDeepLink, u"lumbry://budgets"_s);
 
-    runTask(m_over.service().markSeen(u"wn-0142"_s));
+    runTask(m_over.service().markSeen(u"wn-0142"_s, {}));
     const auto mark = m_over.lastRequest("POST", "content/whats-new/{id}/seen/");
     EXPECT_EQ(mark.target, "/content/whats-new/wn-0142/seen/");
     EXPECT_TRUE(mark.body.empty());
 
     m_over.fake.script("POST", "content/whats-new/{id}/seen/",
                        Fake::Answer::json({{"detail", "Not found."}}, 404));
-    EXPECT_THROW(runTask(m_over.service().markSeen(u"wn-gone"_s)), APIError);
+    EXPECT_THROW(runTask(m_over.service().markSeen(u"wn-gone"_s, {})), APIError);
 }

@@ -40,7 +40,7 @@ public:
     Gate *creationGate = nullptr;
     QList<SentBudget> sent;
 
-    QCoro::Task<QList<BudgetSuggestion>> fetchBudgetSuggestions() override
+    QCoro::Task<QList<BudgetSuggestion>> fetchBudgetSuggestions(Async::CancellationToken) override
     {
         if (failsToSuggest)
             throw std::runtime_error("no connection");
@@ -48,7 +48,8 @@ public:
     }
 
     QCoro::Task<CategoryBudget> createBudget(QString category, QString amount, QString periodType,
-                                             BudgetAlertChanges alerts) override
+                                             BudgetAlertChanges alerts,
+                                             Async::CancellationToken) override
     {
         EXPECT_EQ(alerts, BudgetAlertChanges {});
         sent.append({category, amount, periodType});
@@ -59,7 +60,7 @@ public:
         co_return CategoryBudget {};
     }
 
-    QCoro::Task<GamificationProfile> fetchProfile() override
+    QCoro::Task<GamificationProfile> fetchProfile(Async::CancellationToken) override
     {
         throw std::logic_error("not used by budget setup");
     }

@@ -28,10 +28,11 @@ public:
         }
     };
 
-    QCoro::Task<> sendFeedback(QString message, FeedbackSource source) override
+    QCoro::Task<> sendFeedback(QString message, FeedbackSource source,
+                               Async::CancellationToken token) override
     {
         sent.append({message, source.rawValue()});
-        auto waiting = answers.next();
+        auto waiting = answers.next(std::move(token));
         co_await waiting;
     }
 

@@ -13,12 +13,15 @@ namespace TestSupport {
 class FakeIdeaBoard final : public IdeaBoardProviding
 {
 public:
-    QCoro::Task<bool> fetchAvailability() override { return availability.next(); }
-    QCoro::Task<IdeaBoardLink> fetchLink() override
+    QCoro::Task<bool> fetchAvailability(Async::CancellationToken token) override
+    {
+        return availability.next(std::move(token));
+    }
+    QCoro::Task<IdeaBoardLink> fetchLink(Async::CancellationToken token) override
     {
         if (linkFailure)
             return fail(*linkFailure);
-        return links.next();
+        return links.next(std::move(token));
     }
 
     PendingAnswers<bool> availability;

@@ -26,14 +26,15 @@ public:
         return feed;
     }
 
-    QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool includeSeen) override
+    QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool includeSeen,
+                                                   Async::CancellationToken token) override
     {
         fetches.append(includeSeen);
         if (holdAnswers)
-            return answers.next();
+            return answers.next(std::move(token));
         return answer(includeSeen ? unseen + seen : unseen, failing);
     }
-    QCoro::Task<> markSeen(QString id) override
+    QCoro::Task<> markSeen(QString id, Async::CancellationToken) override
     {
         marked.append(id);
         if (failing)

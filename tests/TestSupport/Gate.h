@@ -2,6 +2,8 @@
 // opens it, so tests decide exactly when work finishes.
 #pragma once
 
+#include <QCoroTask>
+
 #include <coroutine>
 #include <vector>
 
@@ -38,5 +40,11 @@ private:
     bool m_open = false;
     std::vector<std::coroutine_handle<>> m_waiting;
 };
+
+// The gate as a task, for whatever awaits one.
+inline QCoro::Task<> passGate(Gate &gate)
+{
+    co_await gate;
+}
 
 } // namespace TestSupport

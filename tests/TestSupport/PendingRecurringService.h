@@ -15,17 +15,25 @@ namespace TestSupport {
 class PendingRecurringService final : public RecurringExpenseServicing
 {
 public:
-    QCoro::Task<PaginatedResponse<RecurringExpense>> fetchRecurringExpenses() override
+    QCoro::Task<PaginatedResponse<RecurringExpense>>
+    fetchRecurringExpenses(Async::CancellationToken token) override
     {
-        return lists.next();
+        return lists.next(std::move(token));
     }
-    QCoro::Task<RecurringExpenseSummary> fetchRecurringSummary() override
+    QCoro::Task<RecurringExpenseSummary>
+    fetchRecurringSummary(Async::CancellationToken token) override
     {
-        return summaries.next();
+        return summaries.next(std::move(token));
     }
-    QCoro::Task<> confirmRecurringExpense(QString id) override { return act(std::move(id)); }
-    QCoro::Task<> deleteRecurringExpense(QString id) override { return act(std::move(id)); }
-    QCoro::Task<> updateReminder(QString id, std::optional<int>) override
+    QCoro::Task<> confirmRecurringExpense(QString id, Async::CancellationToken) override
+    {
+        return act(std::move(id));
+    }
+    QCoro::Task<> deleteRecurringExpense(QString id, Async::CancellationToken) override
+    {
+        return act(std::move(id));
+    }
+    QCoro::Task<> updateReminder(QString id, std::optional<int>, Async::CancellationToken) override
     {
         return act(std::move(id));
     }

@@ -9,11 +9,14 @@
 class FakeCDRDisclosureService : public CDRDisclosureServicing
 {
 public:
-    QCoro::Task<CDRDisclosureState> fetchState() override { return states.next(); }
-    QCoro::Task<bool> setGranted(bool granted) override
+    QCoro::Task<CDRDisclosureState> fetchState(Async::CancellationToken token) override
+    {
+        return states.next(std::move(token));
+    }
+    QCoro::Task<bool> setGranted(bool granted, Async::CancellationToken token) override
     {
         sentChoices.append(granted);
-        return choices.next();
+        return choices.next(std::move(token));
     }
 
     TestSupport::PendingAnswers<CDRDisclosureState> states;

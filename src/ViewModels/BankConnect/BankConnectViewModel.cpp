@@ -35,14 +35,6 @@ Async::CancellationScope &signedInSession()
     return session;
 }
 
-// Keeps the capability alive until its answer, which may outlive a model that stopped waiting.
-QCoro::Task<AuthLinkResponse> requestAuthLink(std::shared_ptr<AuthLinkServicing> authLinks,
-                                              std::optional<QString> region)
-{
-    auto fetching = authLinks->fetchAuthLink(std::move(region));
-    co_return co_await fetching;
-}
-
 // The browser opens only secure links from the service.
 std::optional<QUrl> consentLink(const QString &text)
 {
@@ -55,6 +47,17 @@ std::optional<QUrl> consentLink(const QString &text)
 QString unexplainedFailureText()
 {
     return AppLanguage::localized("Something went wrong.");
+}
+
+// No failure but the service's carries a sentence meant for the user.
+QString linkFailureText(const std::exception &failure)
+{
+    if (const auto *error = dynamic_cast<const APIError *>(&failure)) {
+        const QString description = error->errorDescription();
+        if (!description.isEmpty())
+            return description;
+    }
+    return unexplainedFailureText();
 }
 
 bool anyConnected(const QList<BankConnection> &connections)
@@ -143,9 +146,9 @@ QCoro::Task<> BankConnectViewModel::connect(std::optional<QString> region,
         co_return;
     setState(BankConnectState::loadingLink());
     setConnectingRegion(region);
+    const auto alive = m_lifetime.token();
     try {
-        auto fetching
-                = Async::withCancellation(requestAuthLink(m_authLinks, region), m_lifetime.token());
+        auto fetching = m_authLinks->fetchAuthLink(region, alive);
         const AuthLinkResponse answer = co_await fetching;
         if (const auto url = consentLink(answer.authLink)) {
             setConsentURL(*url);
@@ -156,15 +159,11 @@ QCoro::Task<> BankConnectViewModel::connect(std::optional<QString> region,
         } else {
             failLinkRequest(AppLanguage::localized("Received an invalid consent URL."));
         }
-    } catch (const Async::Cancelled &) {
-        // The screen is going away; nothing is left to show.
-        co_return;
-    } catch (const APIError &error) {
-        const QString description = error.errorDescription();
-        failLinkRequest(description.isEmpty() ? unexplainedFailureText() : description);
-    } catch (const std::exception &) {
-        // No other failure carries a sentence meant for the user.
-        failLinkRequest(unexplainedFailureText());
+    } catch (const std::exception &failure) {
+        // The screen is going away and took the request with it; nothing is left to show.
+        if (alive.isCancelled())
+            co_return;
+        failLinkRequest(linkFailureText(failure));
     }
     setConnectingRegion(std::nullopt);
 }

@@ -66,6 +66,8 @@ QCoro::Task<> FeedbackFormViewModel::send()
         co_return;
     setSending(true);
     try {
+        // The message goes out even when the form closes meanwhile: the user sent it. Only the
+        // wait for its outcome ends with the form.
         auto sending = Async::withCancellation(m_service->sendFeedback(m_message, m_source),
                                                m_lifetime.token());
         co_await sending;

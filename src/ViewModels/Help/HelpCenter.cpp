@@ -125,17 +125,15 @@ void HelpCenter::dismissSheet(HelpSurface::Value surface)
 
 QCoro::Task<> HelpCenter::openIdeaBoard(HelpSurface surface)
 {
-    const Async::CancellationToken session = m_session.token();
     setIdeaBoardSurface(surface);
-    auto opening = m_ideaBoard->openBoard();
+    // The board's link is signed for the user who asked for it: a sign-out stops its request.
+    auto opening = m_ideaBoard->openBoard(m_session.token());
     co_await opening;
     const std::optional<QUrl> link = m_ideaBoard->link();
     if (!link)
         co_return;
     m_ideaBoard->setLink(std::nullopt);
-    // The board's link is signed for the user who asked for it.
-    if (!session.isCancelled())
-        m_dependencies.browser->openInBrowser(*link);
+    m_dependencies.browser->openInBrowser(*link);
 }
 
 QCoro::Task<> HelpCenter::loadIdeaBoard(bool force, Async::CancellationToken token)

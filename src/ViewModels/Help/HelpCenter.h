@@ -86,7 +86,7 @@ public:
     Q_INVOKABLE void dismissSheet(HelpSurface::Value surface);
 
     // Fetches the board's link and opens it; a failure is left in the board's error, to show on
-    // this surface. A link that arrives after a sign-out is dropped unopened.
+    // this surface. A sign-out stops the fetch, which then opens nothing and leaves no error.
     QCoro::Task<> openIdeaBoard(HelpSurface surface);
     // Checks the board's availability, unless it was checked since the start or the last
     // sign-out and the check is not forced. A check whose token is cancelled, or that a

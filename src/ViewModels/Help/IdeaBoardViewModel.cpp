@@ -50,7 +50,7 @@ QCoro::Task<> IdeaBoardViewModel::checkAvailability(Async::CancellationToken tok
 {
     bool available = false;
     try {
-        auto asking = m_service->fetchAvailability();
+        auto asking = m_service->fetchAvailability(token);
         available = co_await asking;
     } catch (const std::exception &) {
         // Not offered, as far as anyone can tell; nothing to show for it.
@@ -59,17 +59,19 @@ QCoro::Task<> IdeaBoardViewModel::checkAvailability(Async::CancellationToken tok
         setAvailable(available);
 }
 
-QCoro::Task<> IdeaBoardViewModel::openBoard()
+QCoro::Task<> IdeaBoardViewModel::openBoard(Async::CancellationToken token)
 {
     if (!m_isAvailable || m_isOpening)
         co_return;
     setOpening(true);
     try {
-        auto fetching = m_service->fetchLink();
+        auto fetching = m_service->fetchLink(token);
         const IdeaBoardLink board = co_await fetching;
         setLink(board.url);
     } catch (const std::exception &error) {
-        setError(openFailureText(error));
+        // A fetch stopped by its token has nothing to tell.
+        if (!token.isCancelled())
+            setError(openFailureText(error));
     }
     setOpening(false);
 }

@@ -45,9 +45,10 @@ public:
     // Asks whether the board is offered; any failure counts as no. An answer that arrives after
     // the token was cancelled is dropped. Calls may overlap: the last answer to arrive wins.
     QCoro::Task<> checkAvailability(Async::CancellationToken token = {});
-    // Fetches the board's address into `link`, or a sentence into `error`. Does nothing unless the
-    // board is available and no fetch runs.
-    QCoro::Task<> openBoard();
+    // Fetches the board's address into `link`, or a sentence into `error`; a fetch whose token
+    // was cancelled leaves both as they were. Does nothing unless the board is available and no
+    // fetch runs.
+    QCoro::Task<> openBoard(Async::CancellationToken token = {});
 
 Q_SIGNALS:
     void isAvailableChanged();

@@ -1,6 +1,5 @@
 #include "ViewModels/Help/WhatsNewListViewModel.h"
 
-#include "Platform/Async.h"
 #include "Services/WhatsNewServicing.h"
 
 #include <exception>
@@ -48,14 +47,14 @@ QCoro::Task<> WhatsNewListViewModel::fetch(Async::CancellationToken token)
 {
     QList<WhatsNewEntry> items;
     try {
-        auto asking = Async::withCancellation(m_service->fetchWhatsNew(true), token);
+        auto asking = m_service->fetchWhatsNew(true, token);
         const QList<WhatsNewItem> feed = co_await asking;
         for (const WhatsNewItem &item : feed)
             items.append(WhatsNewEntry(item));
-    } catch (const Async::Cancelled &) {
-        co_return;
     } catch (const std::exception &) {
-        setState(Phase::Failed);
+        // A stopped fetch leaves the list to whoever stopped it.
+        if (!token.isCancelled())
+            setState(Phase::Failed);
         co_return;
     }
     setState(Phase::Loaded, items);

@@ -2,7 +2,6 @@
 
 #include "App/AppRouter.h"
 #include "Models/PeriodKeys.h"
-#include "Platform/Async.h"
 #include "Platform/Logging.h"
 #include "Platform/WireNumber.h"
 #include "Services/CurrencyStore.h"
@@ -113,14 +112,15 @@ QHash<int, QByteArray> BudgetSetupViewModel::roleNames() const
 QCoro::Task<> BudgetSetupViewModel::load()
 {
     setLoading(true);
+    const auto alive = m_scope.token();
     QList<BudgetSuggestion> suggestions;
     try {
-        auto fetching = Async::withCancellation(m_dependencies.service->fetchBudgetSuggestions(),
-                                                m_scope.token());
+        auto fetching = m_dependencies.service->fetchBudgetSuggestions(alive);
         suggestions = co_await fetching;
-    } catch (const Async::Cancelled &) {
-        co_return;
     } catch (const std::exception &error) {
+        // The screen is going away and took the request with it.
+        if (alive.isCancelled())
+            co_return;
         // Without suggestions the screen offers to continue without budgets; nothing to fix.
         qCWarning(lcNetwork) << "Budget suggestions were not loaded:" << error.what();
     }

@@ -1,7 +1,6 @@
 #include "ViewModels/Onboarding/CDRDisclosureConsentModel.h"
 
 #include "Networking/APIError.h"
-#include "Platform/Async.h"
 #include "Platform/Logging.h"
 #include "Services/CDRDisclosureServicing.h"
 #include "Shared/AppLanguage.h"
@@ -85,13 +84,14 @@ QString CDRDisclosureConsentModel::footnoteText() const
 
 QCoro::Task<> CDRDisclosureConsentModel::load()
 {
+    const auto alive = m_scope.token();
     try {
-        auto loading = Async::withCancellation(m_service->fetchState(), m_scope.token());
+        auto loading = m_service->fetchState(alive);
         m_state = co_await loading;
-    } catch (const Async::Cancelled &) {
-        // The sheet is going away; nothing is left to update.
-        co_return;
     } catch (const std::exception &) {
+        // The sheet is going away and took the request with it; nothing is left to update.
+        if (alive.isCancelled())
+            co_return;
         m_loadFailed = true;
     }
     Q_EMIT contentChanged();

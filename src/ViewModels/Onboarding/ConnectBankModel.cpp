@@ -24,14 +24,6 @@ namespace {
 // Long enough for "You're connected." to be read before the sheet goes.
 constexpr auto closeAfterConnected = 1200ms;
 
-// Keeps the service alive until its answer, which may outlive a screen that stopped waiting.
-QCoro::Task<PaginatedResponse<BankConnection>>
-requestConnections(std::shared_ptr<BankingService> banking)
-{
-    auto fetching = banking->fetchConnections();
-    co_return co_await fetching;
-}
-
 std::optional<QString> systemRegion()
 {
     const QLocale locale = QLocale::system();
@@ -216,7 +208,7 @@ QCoro::Task<> ConnectBankModel::closeAfterConnecting()
 QCoro::Task<> ConnectBankModel::endStepIfAlreadyConnected(Async::CancellationToken token)
 {
     try {
-        auto listing = Async::withCancellation(requestConnections(m_dependencies.banking), token);
+        auto listing = m_dependencies.banking->fetchConnections(std::move(token));
         const auto page = co_await listing;
         const bool connected
                 = std::ranges::any_of(page.results, [](const BankConnection &connection) {

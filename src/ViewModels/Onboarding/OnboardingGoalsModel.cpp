@@ -1,7 +1,6 @@
 #include "ViewModels/Onboarding/OnboardingGoalsModel.h"
 
 #include "Networking/APIError.h"
-#include "Platform/Async.h"
 #include "Platform/Logging.h"
 #include "Services/AnalyticsTracking.h"
 #include "Services/OnboardingGoalsServicing.h"
@@ -79,17 +78,18 @@ QCoro::Task<> OnboardingGoalsModel::load()
         co_return;
     m_isLoading = true;
     setLoadFailed(false);
+    const auto alive = m_scope.token();
     try {
-        auto loading = Async::withCancellation(m_service->fetchOnboardingGoals(), m_scope.token());
+        auto loading = m_service->fetchOnboardingGoals(alive);
         const OnboardingGoals goals = co_await loading;
         beginResetModel();
         m_options = goals.options;
         endResetModel();
         setChosen(QSet<QString>(goals.selected.cbegin(), goals.selected.cend()));
-    } catch (const Async::Cancelled &) {
-        // The page is going away; nothing is left to update.
-        co_return;
     } catch (const APIError &error) {
+        // The page is going away and took the request with it; nothing is left to update.
+        if (alive.isCancelled())
+            co_return;
         // The kind and status only: the page offers "Try again" and the way past it.
         qCWarning(lcNetwork) << "The onboarding goals did not load:" << error.what();
         setLoadFailed(true);

@@ -1,7 +1,6 @@
 #include "ViewModels/Settings/EmailSummaryPreference.h"
 
 #include "Models/CDRDisclosureState.h"
-#include "Platform/Async.h"
 #include "Services/CDRDisclosureServicing.h"
 
 #include <exception>
@@ -19,7 +18,7 @@ EmailSummaryPreference::create(std::shared_ptr<CDRDisclosureServicing> service)
 QCoro::Task<> EmailSummaryPreference::load()
 {
     try {
-        auto loading = Async::withCancellation(m_service->fetchState(), m_scope.token());
+        auto loading = m_service->fetchState(m_scope.token());
         const CDRDisclosureState state = co_await loading;
         setOn(state.granted);
     } catch (const std::exception &) {

@@ -1,7 +1,6 @@
 #include "ViewModels/Settings/NotificationPrefsViewModel.h"
 
 #include "Networking/APIError.h"
-#include "Platform/Async.h"
 #include "Platform/UserDefaults.h"
 #include "Services/NotificationPreferenceCache.h"
 #include "Services/NotificationPreferenceService.h"
@@ -104,13 +103,12 @@ QCoro::Task<> NotificationPrefsViewModel::load()
     QList<NotificationPreference> rows;
     std::optional<QString> failure;
     try {
-        auto loading
-                = Async::withCancellation(m_service->loadAll(pushChannel, std::nullopt), token);
+        auto loading = m_service->loadAll(pushChannel, std::nullopt, token);
         rows = co_await loading;
-    } catch (const Async::Cancelled &) {
-        // The load that stopped this one, or the model's end, owns every field now.
-        co_return;
     } catch (const std::exception &error) {
+        // The load that stopped this one, or the model's end, owns every field now.
+        if (token.isCancelled())
+            co_return;
         failure = message(error,
                           AppLanguage::localized("Couldn't load your notification "
                                                  "settings. Showing what this computer last "

@@ -160,6 +160,20 @@ TEST_F(HelpCenterTest, TheBoardOpensInTheBrowserAndItsErrorStaysWithItsSurface)
     EXPECT_EQ(m_browser->pages.size(), 1);
 }
 
+TEST_F(HelpCenterTest, ASignOutStopsTheBoardsLinkRequestAndOpensNothing)
+{
+    const auto center = makeCenter();
+    makeAvailable(*center);
+    center->perform(HelpItem::ideaBoard, HelpSurface::mainWindow);
+    ASSERT_TRUE(center->ideaBoard()->isOpening());
+
+    center->reset();
+    EXPECT_FALSE(center->ideaBoard()->isOpening()) << "the request ended with the session";
+    EXPECT_EQ(center->ideaBoard()->error(), std::nullopt);
+    m_board->links.answer(0, {boardPage});
+    EXPECT_TRUE(m_browser->pages.isEmpty());
+}
+
 TEST_F(HelpCenterTest, TheBoardIsCheckedOncePerSessionUnlessForced)
 {
     const auto center = makeCenter();

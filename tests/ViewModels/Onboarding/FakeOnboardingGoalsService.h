@@ -9,11 +9,15 @@
 class FakeOnboardingGoalsService : public OnboardingGoalsServicing
 {
 public:
-    QCoro::Task<OnboardingGoals> fetchOnboardingGoals() override { return loads.next(); }
-    QCoro::Task<OnboardingGoals> setOnboardingGoals(QStringList ids) override
+    QCoro::Task<OnboardingGoals> fetchOnboardingGoals(Async::CancellationToken token) override
+    {
+        return loads.next(std::move(token));
+    }
+    QCoro::Task<OnboardingGoals> setOnboardingGoals(QStringList ids,
+                                                    Async::CancellationToken token) override
     {
         sentIDs.append(ids);
-        return saves.next();
+        return saves.next(std::move(token));
     }
 
     TestSupport::PendingAnswers<OnboardingGoals> loads;

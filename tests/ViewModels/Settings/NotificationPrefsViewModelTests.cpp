@@ -39,26 +39,29 @@ NotificationPreference row(const QString &id, const QString &type, bool isEnable
 class FakePreferenceService final : public NotificationPreferenceServicing
 {
 public:
-    QCoro::Task<QList<NotificationPreference>>
-    loadAll(QString channel, std::optional<QString> notificationType) override
+    QCoro::Task<QList<NotificationPreference>> loadAll(QString channel,
+                                                       std::optional<QString> notificationType,
+                                                       Async::CancellationToken token) override
     {
         calls << u"loadAll %1 %2"_s.arg(channel, notificationType.value_or(u"*"_s));
         if (holdLoads)
-            return heldLoads.next();
+            return heldLoads.next(std::move(token));
         return replyWith(next(loads));
     }
     QCoro::Task<NotificationPreference> createPreference(QString notificationType, QString channel,
-                                                         bool isEnabled) override
+                                                         bool isEnabled,
+                                                         Async::CancellationToken) override
     {
         calls << u"create %1 %2 %3"_s.arg(notificationType, channel,
                                           isEnabled ? u"on"_s : u"off"_s);
         return replyWith(next(creates));
     }
-    QCoro::Task<NotificationPreference> updatePreference(QString id, bool isEnabled) override
+    QCoro::Task<NotificationPreference> updatePreference(QString id, bool isEnabled,
+                                                         Async::CancellationToken token) override
     {
         calls << u"update %1 %2"_s.arg(id, isEnabled ? u"on"_s : u"off"_s);
         if (holdUpdates)
-            return heldUpdates.next();
+            return heldUpdates.next(std::move(token));
         return replyWith(next(updates));
     }
 

@@ -27,7 +27,7 @@ namespace {
 class RefusingVerifier final : public SignupVerifying
 {
 public:
-    QCoro::Task<StatusAndBody> verifyEmail(const QString &code) override
+    QCoro::Task<StatusAndBody> verifyEmail(const QString &code, Async::CancellationToken) override
     {
         codes.append(code);
         throw std::runtime_error("refused");

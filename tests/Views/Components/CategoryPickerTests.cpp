@@ -25,7 +25,10 @@ namespace {
 class FakeCategoryService : public CategoryServicing
 {
 public:
-    QCoro::Task<CategoryCatalog> fetchCategories() override { co_return next; }
+    QCoro::Task<CategoryCatalog> fetchCategories(Async::CancellationToken) override
+    {
+        co_return next;
+    }
 
     CategoryCatalog next;
 };

@@ -34,7 +34,8 @@ const QByteArray settings = R"(
 class UnusedProfiles : public ProfileUpdating
 {
 public:
-    MOCK_METHOD(QCoro::Task<UserProfile>, updateProfile, (ProfileChanges), (override));
+    MOCK_METHOD(QCoro::Task<UserProfile>, updateProfile, (ProfileChanges, Async::CancellationToken),
+                (override));
 };
 
 // Nobody is signed in, so a choice is stored and shown but sent nowhere; the widgets' reloads are

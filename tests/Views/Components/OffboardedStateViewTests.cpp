@@ -8,6 +8,7 @@
 #include "Services/PendingAnswers.h"
 #include "Services/TokenStore.h"
 #include "TestSupport/Gate.h"
+#include "TestSupport/HeldBankCheck.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -24,21 +25,19 @@ namespace {
 class FakeOffboardedService : public OffboardedServicing
 {
 public:
-    QCoro::Task<OffboardedResponse> fetchOffboarded() override { return notices.next(); }
-    QCoro::Task<PaginatedResponse<BankConnection>> fetchConnections() override
+    QCoro::Task<OffboardedResponse> fetchOffboarded(Async::CancellationToken token) override
     {
-        return connections.next();
+        return notices.next(std::move(token));
+    }
+    QCoro::Task<PaginatedResponse<BankConnection>>
+    fetchConnections(Async::CancellationToken token) override
+    {
+        return connections.next(std::move(token));
     }
 
     TestSupport::PendingAnswers<OffboardedResponse> notices;
     TestSupport::PendingAnswers<PaginatedResponse<BankConnection>> connections;
 };
-
-QCoro::Task<bool> bankAnswerAfter(TestSupport::Gate &gate, const bool &connected)
-{
-    co_await gate;
-    co_return connected;
-}
 
 const OffboardedNotice inactiveNotice {OffboardedReason::inactive, u"2026-11-30T02:00:00Z"_s};
 
@@ -92,8 +91,8 @@ protected:
         AppRouter::Dependencies dependencies;
         dependencies.tokens = m_tokens;
         dependencies.defaults = UserDefaults::standard();
-        dependencies.hasConnectedBank = [this] {
-            return bankAnswerAfter(m_bankAnswer, m_bankConnected);
+        dependencies.hasConnectedBank = [this](Async::CancellationToken token) {
+            return TestSupport::heldBankCheck(m_bankAnswer, m_bankConnected, std::move(token));
         };
         m_router = std::make_shared<AppRouter>(std::move(dependencies));
         AppRouter::setShared(m_router);

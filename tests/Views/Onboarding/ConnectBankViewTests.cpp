@@ -35,12 +35,16 @@ class FakeBankServices
     , public BankRegionServicing
 {
 public:
-    QCoro::Task<AuthLinkResponse> fetchAuthLink(std::optional<QString> region) override
+    QCoro::Task<AuthLinkResponse> fetchAuthLink(std::optional<QString> region,
+                                                Async::CancellationToken token) override
     {
         linkRegions.append(region);
-        return links.next();
+        return links.next(std::move(token));
     }
-    QCoro::Task<BankRegionList> fetchRegions() override { return regions.next(); }
+    QCoro::Task<BankRegionList> fetchRegions(Async::CancellationToken token) override
+    {
+        return regions.next(std::move(token));
+    }
 
     TestSupport::PendingAnswers<AuthLinkResponse> links;
     TestSupport::PendingAnswers<BankRegionList> regions;
