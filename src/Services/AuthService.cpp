@@ -28,7 +28,8 @@ constexpr auto signupProduct = "lumbry";
 
 // Asking the desktop for the computer's name goes over D-Bus and may take a moment; the main
 // thread does not wait for it. A source that fails gives no name.
-QCoro::Task<std::optional<QString>> askOffMainThread(AuthService::ComputerNameSource source)
+QCoro::Task<std::optional<QString>> askOffMainThread(AuthService::ComputerNameSource source,
+                                                     Async::CancellationToken token)
 {
     auto asking = Async::runBlocking([source = std::move(source)]() -> std::optional<QString> {
         try {
@@ -37,7 +38,7 @@ QCoro::Task<std::optional<QString>> askOffMainThread(AuthService::ComputerNameSo
             // No name: the label falls back to its generic wording.
             return std::nullopt;
         }
-    });
+    }, std::move(token));
     co_return co_await asking;
 }
 
@@ -111,7 +112,7 @@ QCoro::Task<LoginResponse> AuthService::verifyLoginCode(const QString &challenge
     const QString typedCode = code;
     std::optional<QString> name;
     try {
-        auto naming = Async::withCancellation(askOffMainThread(m_computerNameSource), token);
+        auto naming = askOffMainThread(m_computerNameSource, token);
         name = co_await naming;
     } catch (const Async::Cancelled &) {
         // Stopped before the code went out: the call ends as the request would have.

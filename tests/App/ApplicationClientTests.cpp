@@ -123,8 +123,8 @@ TEST_F(ApplicationClientTest, ARefusedRefreshSignsOutOnceAndLeavesNothingOfTheUs
 
     // Two screens asking at once, both with the session that the service no longer honours.
     BankingService banking;
-    auto first = banking.fetchConnections();
-    auto second = banking.fetchConnections();
+    auto first = banking.fetchConnections({});
+    auto second = banking.fetchConnections({});
     EXPECT_ANY_THROW(runTask(std::move(first)));
     EXPECT_ANY_THROW(runTask(std::move(second)));
     QCoreApplication::processEvents();

@@ -243,7 +243,7 @@ TEST_F(TransactionExportTest, ALinkAtTheDaysFileNameIsRefusedNotFollowed)
         ASSERT_TRUE(QFile::link(target, todaysFile()));
         answerExportWith("date,amount\n2026-03-01,-1.00\n");
 
-        EXPECT_THROW(runTask(m_service.exportTransactions({})), TransactionExportFiles::WriteError);
+        EXPECT_THROW(runTask(m_service.exportTransactions({}, {})), TransactionExportFiles::WriteError);
         EXPECT_EQ(QFileInfo(todaysFile()).symLinkTarget(), target);
         EXPECT_EQ(QDir(exportsFolder())
                           .entryList(QDir::AllEntries | QDir::Hidden | QDir::System
