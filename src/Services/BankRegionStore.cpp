@@ -6,8 +6,6 @@
 #include "Platform/UserDefaults.h"
 #include "Services/BankRegionServicing.h"
 
-#include <QVariantMap>
-
 #include <atomic>
 #include <exception>
 
@@ -48,22 +46,6 @@ std::shared_ptr<BankRegionStore>
 BankRegionStore::create(std::shared_ptr<BankRegionServicing> service, UserDefaults *defaults)
 {
     return std::shared_ptr<BankRegionStore>(new BankRegionStore(std::move(service), defaults));
-}
-
-QVariantList BankRegionStore::regions() const
-{
-    if (!m_phase.list())
-        return {};
-    const BankRegionList &list = *m_phase.list();
-    const std::optional<BankRegion> suggested = list.suggestedRegion();
-    QVariantList regions;
-    for (const BankRegion &region : list.orderedRegions()) {
-        regions.append(QVariantMap {{u"code"_s, region.code},
-                                    {u"name"_s, region.name},
-                                    {u"flag"_s, region.flag},
-                                    {u"isSuggested"_s, region == suggested}});
-    }
-    return regions;
 }
 
 QCoro::Task<> BankRegionStore::load(Async::CancellationToken token)

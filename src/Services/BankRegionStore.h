@@ -9,7 +9,6 @@
 
 #include <QCoroTask>
 #include <QObject>
-#include <QVariantList>
 
 #include <memory>
 #include <optional>
@@ -23,9 +22,6 @@ class BankRegionStore
 {
     Q_OBJECT
     Q_PROPERTY(PhaseKind phaseKind READ phaseKind NOTIFY phaseChanged)
-    // The regions of a loaded list in picker order, each a map of "code", "name", "flag" and
-    // "isSuggested"; empty in the other phases.
-    Q_PROPERTY(QVariantList regions READ regions NOTIFY phaseChanged)
 
 public:
     enum class PhaseKind {
@@ -71,7 +67,6 @@ public:
 
     const Phase &phase() const { return m_phase; }
     PhaseKind phaseKind() const { return m_phase.kind(); }
-    QVariantList regions() const;
 
     // Asks the service for the list. A new list is shown and remembered. A failure makes a store
     // that never had a list unavailable and leaves a shown list in place; a load whose token was

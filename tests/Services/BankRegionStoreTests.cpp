@@ -9,7 +9,6 @@
 #include "TestSupport/ScopedPreferences.h"
 
 #include <QSignalSpy>
-#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
@@ -190,24 +189,13 @@ TEST_F(BankRegionStoreTest, AnAnswerThatArrivesAfterSignOutIsDropped)
     EXPECT_TRUE(makeStore()->phase() == Phase::loading());
 }
 
-TEST_F(BankRegionStoreTest, TheRegionsPropertyListsALoadedListInPickerOrder)
+TEST_F(BankRegionStoreTest, ThePhaseKindPropertyFollowsALoad)
 {
     const auto store = makeStore();
     EXPECT_EQ(store->property("phaseKind").value<Kind>(), Kind::loading);
-    EXPECT_TRUE(store->property("regions").toList().isEmpty());
 
     load(*store, BankRegionList {{australia, newZealand, unitedKingdom}, u"NZ"_s});
     EXPECT_EQ(store->property("phaseKind").value<Kind>(), Kind::loaded);
-    const QVariantList regions = store->property("regions").toList();
-    ASSERT_EQ(regions.size(), 3);
-    const QVariantMap first = regions[0].toMap();
-    EXPECT_EQ(first.value(u"code"_s).toString(), u"NZ"_s);
-    EXPECT_EQ(first.value(u"name"_s).toString(), u"New Zealand"_s);
-    EXPECT_EQ(first.value(u"flag"_s).toString(), u"🇳🇿"_s);
-    EXPECT_TRUE(first.value(u"isSuggested"_s).toBool());
-    EXPECT_EQ(regions[1].toMap().value(u"code"_s).toString(), u"AU"_s);
-    EXPECT_FALSE(regions[1].toMap().value(u"isSuggested"_s).toBool());
-    EXPECT_EQ(regions[2].toMap().value(u"code"_s).toString(), u"GB"_s);
 }
 
 } // namespace

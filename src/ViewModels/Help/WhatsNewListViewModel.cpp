@@ -11,13 +11,9 @@ WhatsNewListViewModel::WhatsNewListViewModel(std::shared_ptr<WhatsNewServicing> 
     , m_service(std::move(service))
 { }
 
-QVariantList WhatsNewListViewModel::entries() const
+std::array<ListRole<WhatsNewEntryRow>, 1> WhatsNewEntryRow::roles()
 {
-    QVariantList entries;
-    entries.reserve(m_items.size());
-    for (const WhatsNewEntry &item : m_items)
-        entries.append(QVariant::fromValue(item));
-    return entries;
+    return {listRole<&WhatsNewEntryRow::entry>("entry")};
 }
 
 QCoro::Task<> WhatsNewListViewModel::refresh()
@@ -66,5 +62,10 @@ void WhatsNewListViewModel::setState(Phase phase, const QList<WhatsNewEntry> &it
         return;
     m_phase = phase;
     m_items = items;
+    QList<WhatsNewEntryRow> rows;
+    rows.reserve(items.size());
+    for (const WhatsNewEntry &item : items)
+        rows.append({item.id(), item});
+    m_entries.replace(std::move(rows));
     Q_EMIT stateChanged();
 }

@@ -8,16 +8,27 @@
 
 #include "Platform/CancellationToken.h"
 #include "ViewModels/Help/WhatsNewEntry.h"
+#include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Window/Refreshable.h"
 
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
-#include <QVariantList>
+#include <QString>
 
+#include <array>
 #include <memory>
 
 class WhatsNewServicing;
+
+// An item of the list, keyed by the service's id.
+struct WhatsNewEntryRow
+{
+    QString id;
+    WhatsNewEntry entry;
+
+    static std::array<ListRole<WhatsNewEntryRow>, 1> roles();
+};
 
 class WhatsNewListViewModel
     : public QObject
@@ -25,8 +36,9 @@ class WhatsNewListViewModel
 {
     Q_OBJECT
     Q_PROPERTY(Phase phase READ phase NOTIFY stateChanged)
-    // The WhatsNewEntry of each item, in the service's order; empty unless loaded.
-    Q_PROPERTY(QVariantList entries READ entries NOTIFY stateChanged)
+    // The WhatsNewEntry of each item as the role "entry", in the service's order; empty unless
+    // loaded.
+    Q_PROPERTY(KeyedListModelBase *entries READ entries CONSTANT)
 
 public:
     // Capitalised because QML reaches enumerators only by names that start with a capital.
@@ -38,7 +50,7 @@ public:
 
     Phase phase() const { return m_phase; }
     const QList<WhatsNewEntry> &items() const { return m_items; }
-    QVariantList entries() const;
+    KeyedListModel<WhatsNewEntryRow> *entries() { return &m_entries; }
 
     // Fetches the feed while the current content stays on screen.
     QCoro::Task<> refresh() override;
@@ -59,6 +71,7 @@ private:
     const std::shared_ptr<WhatsNewServicing> m_service;
     Phase m_phase = Phase::Loading;
     QList<WhatsNewEntry> m_items;
+    KeyedListModel<WhatsNewEntryRow> m_entries;
     Async::CancellationScope m_appearance;
     Async::CancellationScope m_lifetime;
 };

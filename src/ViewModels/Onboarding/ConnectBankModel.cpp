@@ -44,6 +44,9 @@ ConnectBankModel::ConnectBankModel(Use use, Dependencies dependencies, QObject *
 {
     QObject::connect(m_regionStore.get(), &BankRegionStore::phaseChanged, this,
                      &ConnectBankModel::regionAreaChanged);
+    QObject::connect(m_regionStore.get(), &BankRegionStore::phaseChanged, this,
+                     &ConnectBankModel::updateRegions);
+    updateRegions();
     QObject::connect(m_flow.get(), &BankConnectViewModel::stateChanged, this, [this] {
         Q_EMIT flowStateChanged();
         // A bank still awaiting its first data keeps the sheet open for "Got it".
@@ -55,6 +58,24 @@ ConnectBankModel::ConnectBankModel(Use use, Dependencies dependencies, QObject *
 }
 
 ConnectBankModel::~ConnectBankModel() = default;
+
+std::array<ListRole<BankRegionRow>, 4> BankRegionRow::roles()
+{
+    return {listRole<&BankRegionRow::code>("code"), listRole<&BankRegionRow::name>("name"),
+            listRole<&BankRegionRow::flag>("flag"),
+            listRole<&BankRegionRow::isSuggested>("isSuggested")};
+}
+
+void ConnectBankModel::updateRegions()
+{
+    QList<BankRegionRow> rows;
+    if (const auto &list = m_regionStore->phase().list()) {
+        const std::optional<BankRegion> suggested = list->suggestedRegion();
+        for (const BankRegion &region : list->orderedRegions())
+            rows.append({region.code, region.name, region.flag, region == suggested});
+    }
+    m_regions.replace(std::move(rows));
+}
 
 std::unique_ptr<ConnectBankModel> ConnectBankModel::forApplication(Use use)
 {

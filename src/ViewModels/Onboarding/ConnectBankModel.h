@@ -11,11 +11,13 @@
 
 #include "Platform/CancellationToken.h"
 #include "ViewModels/BankConnect/BankConnectViewModel.h"
+#include "ViewModels/KeyedListModel.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +28,17 @@ class BankRegionStore;
 class BankingService;
 class UserDefaults;
 
+// A region of the picker, keyed by its code.
+struct BankRegionRow
+{
+    QString code;
+    QString name;
+    QString flag;
+    bool isSuggested = false;
+
+    static std::array<ListRole<BankRegionRow>, 4> roles();
+};
+
 class ConnectBankModel : public QObject
 {
     Q_OBJECT
@@ -33,6 +46,9 @@ class ConnectBankModel : public QObject
     Q_PROPERTY(bool isAdditional READ isAdditional CONSTANT)
     Q_PROPERTY(BankConnectViewModel *flow READ flow CONSTANT)
     Q_PROPERTY(BankRegionStore *regionStore READ regionStore CONSTANT)
+    // The regions of a loaded list in picker order, with the roles "code", "name", "flag" and
+    // "isSuggested"; empty while no list is loaded.
+    Q_PROPERTY(KeyedListModelBase *regions READ regions CONSTANT)
     Q_PROPERTY(RegionArea regionArea READ regionArea NOTIFY regionAreaChanged)
     // A connection is under way: "Not now" waits for it.
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY flowStateChanged)
@@ -91,6 +107,7 @@ public:
     bool isAdditional() const { return m_use == Use::additionalBank; }
     BankConnectViewModel *flow() const { return m_flow.get(); }
     BankRegionStore *regionStore() const { return m_regionStore.get(); }
+    KeyedListModel<BankRegionRow, &BankRegionRow::code> *regions() { return &m_regions; }
     RegionArea regionArea() const;
     bool isBusy() const;
     bool showsOverlay() const;
@@ -127,11 +144,13 @@ Q_SIGNALS:
 private:
     QCoro::Task<> closeAfterConnecting();
     QCoro::Task<> endStepIfAlreadyConnected(Async::CancellationToken token);
+    void updateRegions();
 
     const Use m_use;
     Dependencies m_dependencies;
     std::unique_ptr<BankConnectViewModel> m_flow;
     std::shared_ptr<BankRegionStore> m_regionStore;
+    KeyedListModel<BankRegionRow, &BankRegionRow::code> m_regions;
     // Last: the screen's tasks stop before the flow and the store go.
     Async::CancellationScope m_lifetime;
 };

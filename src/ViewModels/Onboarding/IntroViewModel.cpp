@@ -5,8 +5,6 @@
 #include "Shared/AppTranslator.h"
 #include "ViewModels/Onboarding/IntroFeature.h"
 
-#include <QVariantMap>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -24,8 +22,17 @@ IntroViewModel::IntroViewModel(std::function<void()> finishIntro, QObject *paren
     : QObject(parent)
     , m_finishIntro(std::move(finishIntro))
 {
+    updateFeatures();
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
-            &IntroViewModel::featuresChanged);
+            &IntroViewModel::updateFeatures);
+}
+
+std::array<ListRole<IntroFeatureRow>, 5> IntroFeatureRow::roles()
+{
+    return {listRole<&IntroFeatureRow::id>("page"),
+            listRole<&IntroFeatureRow::macImageName>("macImageName"),
+            listRole<&IntroFeatureRow::heading>("heading"), listRole<&IntroFeatureRow::body>("body"),
+            listRole<&IntroFeatureRow::imageDescription>("imageDescription")};
 }
 
 int IntroViewModel::pageCount() const
@@ -39,20 +46,15 @@ int IntroViewModel::goalsIndex() const
     return index;
 }
 
-QVariantList IntroViewModel::features() const
+void IntroViewModel::updateFeatures()
 {
     const QList<IntroPage> pages = IntroPage::allCases();
-    QVariantList features;
+    QList<IntroFeatureRow> rows;
     for (const IntroFeature &feature : IntroFeature::all()) {
-        features.append(QVariantMap {
-                {u"page"_s, int(pages.indexOf(feature.page))},
-                {u"macImageName"_s, feature.macImageName},
-                {u"heading"_s, feature.heading},
-                {u"body"_s, feature.body},
-                {u"imageDescription"_s, feature.imageDescription},
-        });
+        rows.append({int(pages.indexOf(feature.page)), feature.macImageName, feature.heading,
+                     feature.body, feature.imageDescription});
     }
-    return features;
+    m_features.replace(std::move(rows));
 }
 
 void IntroViewModel::shown()

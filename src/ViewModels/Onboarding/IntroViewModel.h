@@ -4,10 +4,26 @@
 // Main thread only. Nothing outlives the intro: a new model starts at the first page again.
 #pragma once
 
-#include <QObject>
-#include <QVariantList>
+#include "ViewModels/KeyedListModel.h"
 
+#include <QObject>
+#include <QString>
+
+#include <array>
 #include <functional>
+
+// A feature page as the pager shows it.
+struct IntroFeatureRow
+{
+    // The page's index, shown as the role "page".
+    int id = 0;
+    QString macImageName;
+    QString heading;
+    QString body;
+    QString imageDescription;
+
+    static std::array<ListRole<IntroFeatureRow>, 5> roles();
+};
 
 class IntroViewModel : public QObject
 {
@@ -18,9 +34,8 @@ class IntroViewModel : public QObject
     Q_PROPERTY(int goalsIndex READ goalsIndex CONSTANT)
     // "Skip" is offered on the feature pages; the goals page has its own way on.
     Q_PROPERTY(bool showsSkip READ showsSkip NOTIFY pageChanged)
-    // One map per feature page, in page order: "page" (its index), "macImageName", "heading",
-    // "body" and "imageDescription", in the language of the moment.
-    Q_PROPERTY(QVariantList features READ features NOTIFY featuresChanged)
+    // The feature pages in page order, their texts in the language of the moment.
+    Q_PROPERTY(KeyedListModelBase *features READ features CONSTANT)
 
 public:
     // finishIntro ends the intro for good; the host moves on by itself.
@@ -30,7 +45,7 @@ public:
     int pageCount() const;
     int goalsIndex() const;
     bool showsSkip() const { return m_page < goalsIndex(); }
-    QVariantList features() const;
+    KeyedListModel<IntroFeatureRow> *features() { return &m_features; }
 
     // The intro came on screen: reports the page shown, once for the life of the model.
     Q_INVOKABLE void shown();
@@ -43,13 +58,14 @@ public:
 
 Q_SIGNALS:
     void pageChanged();
-    void featuresChanged();
 
 private:
     void setPage(int page);
     void reportPageViewed() const;
+    void updateFeatures();
 
     const std::function<void()> m_finishIntro;
+    KeyedListModel<IntroFeatureRow> m_features;
     int m_page = 0;
     bool m_wasShown = false;
 };

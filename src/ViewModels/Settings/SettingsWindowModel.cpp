@@ -29,6 +29,21 @@ SettingsWindowModel::Access accessValue(SettingsAccess access)
 // What the sheets of a tab leave free of its content on each side and below.
 constexpr double sheetInset = 24;
 
+QString tabSymbol(SettingsTab tab)
+{
+    switch (tab.value()) {
+    case SettingsTab::general:
+        return u"gearshape"_s;
+    case SettingsTab::account:
+        return u"person.crop.circle"_s;
+    case SettingsTab::banks:
+        return u"building.columns"_s;
+    case SettingsTab::notifications:
+        return u"bell.badge"_s;
+    }
+    Q_UNREACHABLE();
+}
+
 } // namespace
 
 SettingsWindowModel::Dependencies SettingsWindowModel::Dependencies::standard()
@@ -59,6 +74,9 @@ SettingsWindowModel::SettingsWindowModel(Dependencies dependencies, QObject *par
     }
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &SettingsWindowModel::textsChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &SettingsWindowModel::updateTabs);
+    updateTabs();
     m_access = currentAccess();
     m_wasAuthenticated = router->isAuthenticated();
 }
@@ -127,17 +145,18 @@ QString SettingsWindowModel::accessSymbol() const
     Q_UNREACHABLE();
 }
 
-QStringList SettingsWindowModel::tabTitles() const
+std::array<ListRole<SettingsTabRow>, 3> SettingsTabRow::roles()
 {
-    QStringList titles;
-    for (const SettingsTab tab : SettingsTab::allCases())
-        titles.append(tab.title());
-    return titles;
+    return {listRole<&SettingsTabRow::id>("key"), listRole<&SettingsTabRow::title>("title"),
+            listRole<&SettingsTabRow::symbol>("symbol")};
 }
 
-QStringList SettingsWindowModel::tabSymbols() const
+void SettingsWindowModel::updateTabs()
 {
-    return {u"gearshape"_s, u"person.crop.circle"_s, u"building.columns"_s, u"bell.badge"_s};
+    QList<SettingsTabRow> rows;
+    for (const SettingsTab tab : SettingsTab::allCases())
+        rows.append({tab.rawValue(), tab.title(), tabSymbol(tab)});
+    m_tabs.replace(std::move(rows));
 }
 
 int SettingsWindowModel::selectedTab() const

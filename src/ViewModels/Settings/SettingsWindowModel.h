@@ -7,14 +7,25 @@
 
 #include "App/SettingsAccess.h"
 #include "App/SettingsTab.h"
+#include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
 #include <QObject>
 #include <QSizeF>
 #include <QString>
-#include <QStringList>
 
+#include <array>
 #include <memory>
+
+// A tab of the settings window, keyed by its raw value.
+struct SettingsTabRow
+{
+    QString id;
+    QString title;
+    QString symbol;
+
+    static std::array<ListRole<SettingsTabRow>, 3> roles();
+};
 
 class AppLock;
 class AppRouter;
@@ -30,9 +41,8 @@ class SettingsWindowModel : public QObject
     Q_PROPERTY(QString accessTitle READ accessTitle NOTIFY textsChanged)
     Q_PROPERTY(QString accessMessage READ accessMessage NOTIFY textsChanged)
     Q_PROPERTY(QString accessSymbol READ accessSymbol NOTIFY accessChanged)
-    // In tab order: general, account, banks, notifications.
-    Q_PROPERTY(QStringList tabTitles READ tabTitles NOTIFY textsChanged)
-    Q_PROPERTY(QStringList tabSymbols READ tabSymbols CONSTANT)
+    // In tab order, with the roles "key" (the raw value), "title" and "symbol".
+    Q_PROPERTY(KeyedListModelBase *tabs READ tabs CONSTANT)
     // The tab shown, shared with the settings router both ways (a SettingsTab value).
     Q_PROPERTY(int selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged)
     // The size of the selected tab's content, and the largest sheet presented from it.
@@ -76,8 +86,7 @@ public:
     QString accessTitle() const;
     QString accessMessage() const;
     QString accessSymbol() const;
-    QStringList tabTitles() const;
-    QStringList tabSymbols() const;
+    KeyedListModel<SettingsTabRow> *tabs() { return &m_tabs; }
     int selectedTab() const;
     void setSelectedTab(int tab);
     QSizeF contentSize() const;
@@ -98,8 +107,10 @@ private:
     SettingsAccess currentAccess() const;
     bool hasIdeaBoard() const;
     void updateAccess();
+    void updateTabs();
 
     const Dependencies m_dependencies;
     SettingsAccess m_access = SettingsAccess::signedOut;
     bool m_wasAuthenticated = false;
+    KeyedListModel<SettingsTabRow> m_tabs;
 };

@@ -50,8 +50,8 @@ MainTabModel::MainTabModel(QObject *parent)
 MainTabModel::MainTabModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
-    , m_sidebarItems(SidebarItem::mainWindowEntries())
 {
+    m_sidebarItems.replace(SidebarItem::mainWindowEntries());
     const auto &d = m_dependencies;
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &MainTabModel::rebuildSidebarItems);
@@ -112,7 +112,7 @@ void MainTabModel::select(int selection)
 
 QString MainTabModel::navigationTitle() const
 {
-    return SidebarItem::titleFor(m_sidebarItems, selection());
+    return SidebarItem::titleFor(m_sidebarItems.rows(), selection());
 }
 
 int MainTabModel::recurringEntry()
@@ -204,19 +204,9 @@ void MainTabModel::reviewPromptDismissed()
     review->setReviewOwed(false);
 }
 
-QVariantList MainTabModel::sidebarItemsForViews() const
-{
-    QVariantList items;
-    items.reserve(m_sidebarItems.size());
-    for (const SidebarItem &item : m_sidebarItems)
-        items.append(QVariant::fromValue(item));
-    return items;
-}
-
 void MainTabModel::rebuildSidebarItems()
 {
-    m_sidebarItems = SidebarItem::mainWindowEntries();
-    Q_EMIT sidebarItemsChanged();
+    m_sidebarItems.replace(SidebarItem::mainWindowEntries());
     Q_EMIT navigationTitleChanged();
     Q_EMIT sidebarToggleChanged();
 }

@@ -9,6 +9,7 @@
 // Main thread only.
 #pragma once
 
+#include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Window/SidebarItem.h"
 
 #include <QObject>
@@ -30,8 +31,8 @@ struct RecurringExpenseSummary;
 class MainTabModel : public QObject
 {
     Q_OBJECT
-    // SidebarItem values, in sidebar order; a new list after every change of language.
-    Q_PROPERTY(QVariantList sidebarItems READ sidebarItemsForViews NOTIFY sidebarItemsChanged)
+    // The entries in sidebar order, keyed by their selection, with SidebarItem's roles.
+    Q_PROPERTY(KeyedListModelBase *sidebarItems READ sidebarModel CONSTANT)
     // The router's selection. The sidebar writes it; the detail pane shows that section.
     Q_PROPERTY(int selection READ selection WRITE select NOTIFY selectionChanged)
     // The title of the selected entry; empty when no entry stands for the selection.
@@ -76,7 +77,8 @@ public:
     // The unconfirmed charges of the summary; 0 without a summary or a count.
     static int badgeCount(const std::optional<RecurringExpenseSummary> &summary);
 
-    const QList<SidebarItem> &sidebarItems() const { return m_sidebarItems; }
+    const QList<SidebarItem> &sidebarItems() const { return m_sidebarItems.rows(); }
+    KeyedListModel<SidebarItem, &SidebarItem::selection> *sidebarModel() { return &m_sidebarItems; }
     int selection() const;
     // Every value is the router's to judge; the sidebar never clears its selection.
     void select(int selection);
@@ -108,7 +110,6 @@ public:
     Q_INVOKABLE void reviewPromptDismissed();
 
 Q_SIGNALS:
-    void sidebarItemsChanged();
     void selectionChanged();
     void navigationTitleChanged();
     void recurringBadgeCountChanged();
@@ -119,14 +120,13 @@ Q_SIGNALS:
     void showsReviewPromptChanged();
 
 private:
-    QVariantList sidebarItemsForViews() const;
     void rebuildSidebarItems();
     bool anyPromptSheetUp() const;
     void coverChanged();
     void loadRecurringIfNeeded() const;
 
     const Dependencies m_dependencies;
-    QList<SidebarItem> m_sidebarItems;
+    KeyedListModel<SidebarItem, &SidebarItem::selection> m_sidebarItems;
     bool m_isCoveredBySheet = false;
     // What observers last heard, so that a second refresh joining a running one is no change.
     bool m_isRefreshing = false;

@@ -28,3 +28,9 @@ QString SidebarItem::titleFor(const QList<SidebarItem> &items, int selection)
     const auto found = std::ranges::find(items, selection, &SidebarItem::selection);
     return found == items.end() ? QString() : found->title;
 }
+
+std::array<ListRole<SidebarItem>, 3> SidebarItem::roles()
+{
+    return {listRole<&SidebarItem::title>("title"), listRole<&SidebarItem::selection>("selection"),
+            listRole<&SidebarItem::systemImage>("systemImage")};
+}

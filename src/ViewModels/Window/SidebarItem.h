@@ -2,9 +2,13 @@
 // and the symbol beside it. An entry is identified by its selection.
 #pragma once
 
+#include "ViewModels/KeyedListModel.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
+
+#include <array>
 
 struct SidebarItem
 {
@@ -24,6 +28,8 @@ public:
     static QList<SidebarItem> mainWindowEntries();
     // The title of the entry that stands for `selection`; empty when no entry does.
     static QString titleFor(const QList<SidebarItem> &items, int selection);
+    // "title", "selection" and "systemImage", for the sidebar's list model.
+    static std::array<ListRole<SidebarItem>, 3> roles();
 
     friend bool operator==(const SidebarItem &, const SidebarItem &) = default;
 };

@@ -85,20 +85,22 @@ Item {
                 delegate: AbstractButton {
                     id: row
 
-                    required property var modelData
-                    readonly property bool isSelected: modelData.selection === tabs.selection
-                    readonly property int badge: modelData.selection === tabs.recurringEntry
+                    required property int selection
+                    required property string title
+                    required property string systemImage
+                    readonly property bool isSelected: row.selection === tabs.selection
+                    readonly property int badge: row.selection === tabs.recurringEntry
                                                  ? tabs.recurringBadgeCount : 0
 
-                    objectName: "sidebar-entry-" + modelData.selection
+                    objectName: "sidebar-entry-" + row.selection
                     width: ListView.view.width
                     height: 32
                     focusPolicy: Qt.NoFocus
                     checkable: false
                     Accessible.role: Accessible.ListItem
-                    Accessible.name: modelData.title
+                    Accessible.name: row.title
                     Accessible.selected: isSelected
-                    onClicked: tabs.selection = modelData.selection
+                    onClicked: tabs.selection = row.selection
 
                     background: Rectangle {
                         radius: 6
@@ -113,14 +115,14 @@ Item {
                             Layout.leftMargin: 8
                             Layout.preferredWidth: 20
                             horizontalAlignment: Text.AlignHCenter
-                            name: row.modelData.systemImage
+                            name: row.systemImage
                             size: 16
                             color: Theme.palette.brand
                         }
                         Text {
-                            objectName: "sidebar-title-" + row.modelData.selection
+                            objectName: "sidebar-title-" + row.selection
                             Layout.fillWidth: true
-                            text: row.modelData.title
+                            text: row.title
                             textFormat: Text.PlainText
                             font.pixelSize: 13
                             fontSizeMode: Text.HorizontalFit
@@ -130,7 +132,7 @@ Item {
                             color: Theme.palette.text
                         }
                         Rectangle {
-                            objectName: "sidebar-badge-" + row.modelData.selection
+                            objectName: "sidebar-badge-" + row.selection
                             visible: row.badge > 0
                             Layout.rightMargin: 6
                             implicitWidth: Math.max(20, badgeText.implicitWidth + 12)

@@ -66,17 +66,17 @@ ApplicationWindow {
                 }
 
                 Repeater {
-                    model: settings.tabTitles
+                    model: settings.tabs
 
                     TabButton {
                         id: tabButton
 
-                        required property int index
-                        required property string modelData
+                        required property string key
+                        required property string title
+                        required property string symbol
 
-                        objectName: "settings-tab-" + ["general", "account", "banks",
-                                                       "notifications"][index]
-                        text: modelData
+                        objectName: "settings-tab-" + tabButton.key
+                        text: tabButton.title
                         topPadding: 6
                         bottomPadding: 6
                         background: Rectangle {
@@ -89,14 +89,14 @@ ApplicationWindow {
                             spacing: 2
                             Symbol {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                name: settings.tabSymbols[tabButton.index]
+                                name: tabButton.symbol
                                 size: 18
                                 color: tabButton.checked ? Theme.palette.brand
                                                          : Theme.palette.secondaryText
                             }
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: tabButton.modelData
+                                text: tabButton.title
                                 textFormat: Text.PlainText
                                 font.pixelSize: 11
                                 color: tabButton.checked ? Theme.palette.text
@@ -123,13 +123,13 @@ ApplicationWindow {
                 currentIndex: settings.selectedTab
 
                 Repeater {
-                    model: settings.tabTitles
+                    model: settings.tabs
 
                     Item {
                         id: tab
 
                         required property int index
-                        required property string modelData
+                        required property string title
                         readonly property bool hasContent: settings.showsContent(index,
                                                                                  settings.access)
 
@@ -139,7 +139,7 @@ ApplicationWindow {
                         SectionPlaceholder {
                             anchors.fill: parent
                             visible: tab.hasContent
-                            title: tab.modelData
+                            title: tab.title
                         }
                         ContentUnavailableView {
                             objectName: "settings-unavailable"

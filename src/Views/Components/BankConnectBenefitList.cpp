@@ -3,24 +3,21 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 
-#include <QVariantMap>
-
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QVariantMap row(const QString &icon, const QString &title, const QString &description)
+std::array<ListRole<BankConnectBenefit>, 3> BankConnectBenefit::roles()
 {
-    return {{u"icon"_s, icon}, {u"title"_s, title}, {u"description"_s, description}};
+    return {listRole<&BankConnectBenefit::id>("icon"),
+            listRole<&BankConnectBenefit::title>("title"),
+            listRole<&BankConnectBenefit::description>("description")};
 }
-
-} // namespace
 
 BankConnectBenefitList::BankConnectBenefitList(QObject *parent)
     : QObject(parent)
 {
+    updateRows();
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
-            &BankConnectBenefitList::rowsChanged);
+            &BankConnectBenefitList::updateRows);
 }
 
 void BankConnectBenefitList::setCompact(bool compact)
@@ -28,25 +25,25 @@ void BankConnectBenefitList::setCompact(bool compact)
     if (compact == m_compact)
         return;
     m_compact = compact;
+    updateRows();
     Q_EMIT compactChanged();
-    Q_EMIT rowsChanged();
 }
 
-QVariantList BankConnectBenefitList::rows() const
+void BankConnectBenefitList::updateRows()
 {
-    QVariantList rows {
-            row(u"lock.shield.fill"_s, AppLanguage::localized("Read-only access"),
+    QList<BankConnectBenefit> rows {
+            {u"lock.shield.fill"_s, AppLanguage::localized("Read-only access"),
                 AppLanguage::localized(
-                        "We can never move money or make changes to your accounts.")),
-            row(u"checkmark.seal.fill"_s, AppLanguage::localized("Your bank's own sign-in"),
+                        "We can never move money or make changes to your accounts.")},
+            {u"checkmark.seal.fill"_s, AppLanguage::localized("Your bank's own sign-in"),
                 AppLanguage::localized("You connect through your bank's secure login. Your "
-                                       "details stay between you and your bank.")),
+                                       "details stay between you and your bank.")},
     };
-    if (m_compact)
-        return rows;
-    rows.append(row(u"bolt.fill"_s, AppLanguage::localized("Instant sync"),
-                    AppLanguage::localized("Transactions and balances update automatically.")));
-    rows.append(row(u"building.2.fill"_s, AppLanguage::localized("Major banks supported"),
-                    AppLanguage::localized("Pick your bank from the list when you connect.")));
-    return rows;
+    if (!m_compact) {
+        rows.append({u"bolt.fill"_s, AppLanguage::localized("Instant sync"),
+                     AppLanguage::localized("Transactions and balances update automatically.")});
+        rows.append({u"building.2.fill"_s, AppLanguage::localized("Major banks supported"),
+                     AppLanguage::localized("Pick your bank from the list when you connect.")});
+    }
+    m_rows.replace(std::move(rows));
 }

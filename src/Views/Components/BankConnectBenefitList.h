@@ -3,18 +3,31 @@
 // only. The compact form sets its two rows a little further apart.
 #pragma once
 
+#include "ViewModels/KeyedListModel.h"
+
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <array>
+
+// A reassurance, keyed by its icon, which no two share.
+struct BankConnectBenefit
+{
+    QString id;
+    QString title;
+    QString description;
+
+    static std::array<ListRole<BankConnectBenefit>, 3> roles();
+};
 
 class BankConnectBenefitList : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool compact READ compact WRITE setCompact NOTIFY compactChanged)
-    // One map per row, in order, with the texts "icon", "title" and "description".
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    // The rows in order, with the roles "icon", "title" and "description".
+    Q_PROPERTY(KeyedListModelBase *rows READ rows CONSTANT)
     // The space between rows, in points.
     Q_PROPERTY(qreal spacing READ spacing NOTIFY compactChanged)
 
@@ -23,13 +36,15 @@ public:
 
     bool compact() const { return m_compact; }
     void setCompact(bool compact);
-    QVariantList rows() const;
+    KeyedListModel<BankConnectBenefit> *rows() { return &m_rows; }
     qreal spacing() const { return m_compact ? 18 : 16; }
 
 Q_SIGNALS:
     void compactChanged();
-    void rowsChanged();
 
 private:
+    void updateRows();
+
     bool m_compact = false;
+    KeyedListModel<BankConnectBenefit> m_rows;
 };

@@ -16,14 +16,14 @@ ColumnLayout {
         model: benefits.rows
 
         BenefitRow {
-            required property var modelData
+            required property var model
             required property int index
 
             objectName: "benefit-row-" + index
             Layout.fillWidth: true
-            icon: modelData.icon
-            title: modelData.title
-            description: modelData.description
+            icon: model.icon
+            title: model.title
+            description: model.description
         }
     }
 }

@@ -31,18 +31,16 @@ RowLayout {
         textRole: "text"
         valueRole: "tag"
         currentIndex: choice.selectedIndex
-        // A stored text that names no language selects no entry and shows nothing.
-        displayText: currentIndex >= 0 ? choice.entries[currentIndex].text : ""
         Layout.minimumWidth: 180
         Accessible.name: qsTr("Language")
 
         delegate: ItemDelegate {
-            required property var modelData
+            required property var model
             required property int index
 
-            objectName: "language-" + modelData.tag
+            objectName: "language-" + model.tag
             width: ListView.view.width
-            text: modelData.text
+            text: model.text
             highlighted: box.highlightedIndex === index
             font.weight: box.currentIndex === index ? Font.DemiBold : Font.Normal
         }

@@ -6,8 +6,6 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/SharedIdentifiers.h"
 
-#include <QVariantMap>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -31,6 +29,11 @@ QString entryText(AppLanguage language)
 
 } // namespace
 
+std::array<ListRole<LanguagePickerEntry>, 2> LanguagePickerEntry::roles()
+{
+    return {listRole<&LanguagePickerEntry::id>("tag"), listRole<&LanguagePickerEntry::text>("text")};
+}
+
 LanguagePickerModel::LanguagePickerModel(QObject *parent)
     : QObject(parent)
     , m_store(SharedIdentifiers::sharedDefaults())
@@ -40,7 +43,8 @@ LanguagePickerModel::LanguagePickerModel(QObject *parent)
             readStoredChoice();
     });
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
-            &LanguagePickerModel::entriesChanged);
+            &LanguagePickerModel::updateEntries);
+    updateEntries();
     readStoredChoice();
 }
 
@@ -54,13 +58,12 @@ int LanguagePickerModel::selectedIndex() const
     return -1;
 }
 
-QVariantList LanguagePickerModel::entries() const
+void LanguagePickerModel::updateEntries()
 {
-    QVariantList result;
+    QList<LanguagePickerEntry> entries;
     for (const AppLanguage language : AppLanguage::allCases())
-        result.append(
-                QVariantMap {{u"tag"_s, language.rawValue()}, {u"text"_s, entryText(language)}});
-    return result;
+        entries.append({language.rawValue(), entryText(language)});
+    m_entries.replace(std::move(entries));
 }
 
 void LanguagePickerModel::choose(const QString &tag)

@@ -3,13 +3,25 @@
 // LanguageSync to store the new choice.
 #pragma once
 
+#include "ViewModels/KeyedListModel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
+
 class UserDefaults;
+
+// A language the picker offers, keyed by its tag.
+struct LanguagePickerEntry
+{
+    QString id;
+    QString text;
+
+    static std::array<ListRole<LanguagePickerEntry>, 2> roles();
+};
 
 class LanguagePickerModel : public QObject
 {
@@ -20,8 +32,8 @@ class LanguagePickerModel : public QObject
     Q_PROPERTY(QString languageRaw READ languageRaw NOTIFY languageRawChanged)
     // The entry whose tag is languageRaw; -1 when none is.
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY languageRawChanged)
-    // One {tag, text} entry per language, in AppLanguage's order.
-    Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
+    // One entry per language, in AppLanguage's order, with the roles "tag" and "text".
+    Q_PROPERTY(KeyedListModelBase *entries READ entries CONSTANT)
 
 public:
     // Reads the suite shared with the widget host, which every text's language is read from, so
@@ -30,7 +42,7 @@ public:
 
     QString languageRaw() const { return m_languageRaw; }
     int selectedIndex() const;
-    QVariantList entries() const;
+    KeyedListModel<LanguagePickerEntry> *entries() { return &m_entries; }
 
     // The user picked the entry of `tag`: hands the language it names (the system choice for any
     // other text) to LanguageSync::choose(). languageRaw follows once the choice is stored.
@@ -38,11 +50,12 @@ public:
 
 Q_SIGNALS:
     void languageRawChanged();
-    void entriesChanged();
 
 private:
     void readStoredChoice();
+    void updateEntries();
 
     QPointer<UserDefaults> m_store;
     QString m_languageRaw;
+    KeyedListModel<LanguagePickerEntry> m_entries;
 };

@@ -31,17 +31,17 @@ ColumnLayout {
         Button {
             id: entry
 
-            required property var modelData
+            required property var model
 
-            objectName: "help-entry-" + modelData.item
-            text: modelData.title
-            enabled: modelData.enabled
+            objectName: "help-entry-" + model.item
+            text: model.title
+            enabled: model.enabled
             flat: true
             leftPadding: 0
             rightPadding: 0
             Accessible.name: text
             Layout.fillWidth: true
-            onClicked: help.perform(modelData.item)
+            onClicked: help.perform(model.item)
 
             // The entries line up with the heading, as the rows of a settings list do.
             contentItem: Text {

@@ -5,12 +5,9 @@
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
-#include <QVariantMap>
 #include <QtQml/qqmlinfo.h>
 
 #include <utility>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -22,6 +19,12 @@ HelpSurface helpSurface(HelpSurfaceModel::Surface surface)
 
 } // namespace
 
+std::array<ListRole<HelpSurfaceEntry>, 3> HelpSurfaceEntry::roles()
+{
+    return {listRole<&HelpSurfaceEntry::id>("item"), listRole<&HelpSurfaceEntry::title>("title"),
+            listRole<&HelpSurfaceEntry::enabled>("enabled")};
+}
+
 HelpSurfaceModel::HelpSurfaceModel(QObject *parent)
     : HelpSurfaceModel(HelpCenter::shared(), parent)
 { }
@@ -31,15 +34,16 @@ HelpSurfaceModel::HelpSurfaceModel(std::shared_ptr<HelpCenter> help, QObject *pa
     , m_help(std::move(help))
 {
     HelpCenter *center = m_help.get();
-    connect(center, &HelpCenter::visibleItemsChanged, this, &HelpSurfaceModel::entriesChanged);
-    connect(center, &HelpCenter::enablementChanged, this, &HelpSurfaceModel::entriesChanged);
+    connect(center, &HelpCenter::visibleItemsChanged, this, &HelpSurfaceModel::updateEntries);
+    connect(center, &HelpCenter::enablementChanged, this, &HelpSurfaceModel::updateEntries);
     connect(center, &HelpCenter::sheetRequestsChanged, this, &HelpSurfaceModel::sheetChanged);
     connect(center, &HelpCenter::ideaBoardSurfaceChanged, this, &HelpSurfaceModel::alertChanged);
     connect(center->ideaBoard(), &IdeaBoardViewModel::errorChanged, this,
             &HelpSurfaceModel::alertChanged);
     connect(MacAppState::shared().get(), &MacAppState::isMainWindowOpenChanged, this,
-            &HelpSurfaceModel::entriesChanged);
+            &HelpSurfaceModel::updateEntries);
     watchWindowSheets();
+    updateEntries();
 }
 
 HelpSurfaceModel::~HelpSurfaceModel() = default;
@@ -50,8 +54,8 @@ void HelpSurfaceModel::setSurface(Surface surface)
         return;
     m_surface = surface;
     watchWindowSheets();
+    updateEntries();
     Q_EMIT surfaceChanged();
-    Q_EMIT entriesChanged();
     Q_EMIT sheetChanged();
     Q_EMIT alertChanged();
 }
@@ -66,23 +70,20 @@ void HelpSurfaceModel::watchWindowSheets()
 {
     disconnect(m_depthConnection);
     m_depthConnection = connect(windowSheets(), &PresentedSheets::depthChanged, this,
-                                &HelpSurfaceModel::entriesChanged);
+                                &HelpSurfaceModel::updateEntries);
 }
 
-QVariantList HelpSurfaceModel::entries() const
+void HelpSurfaceModel::updateEntries()
 {
     const HelpSurface::Value surface = helpSurface(m_surface).value();
     const bool isMainWindowOpen = MacAppState::shared()->isMainWindowOpen();
     const int depth = windowSheets()->depth();
-    QVariantList entries;
+    QList<HelpSurfaceEntry> entries;
     for (const HelpItem &item : m_help->visibleItems()) {
-        entries.append(QVariantMap {
-                {u"item"_s, item.rawValue()},
-                {u"title"_s, item.title()},
-                {u"enabled"_s, m_help->isEnabled(item.value(), surface, isMainWindowOpen, depth)},
-        });
+        entries.append({item.rawValue(), item.title(),
+                        m_help->isEnabled(item.value(), surface, isMainWindowOpen, depth)});
     }
-    return entries;
+    m_entries.replace(std::move(entries));
 }
 
 QString HelpSurfaceModel::sheet() const

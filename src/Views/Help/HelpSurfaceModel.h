@@ -7,25 +7,37 @@
 #pragma once
 
 #include "Platform/CancellationToken.h"
+#include "ViewModels/KeyedListModel.h"
 
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QVariantList>
 #include <QtQml/qqml.h>
 
+#include <array>
 #include <memory>
 
 class HelpCenter;
 class PresentedSheets;
+
+// An entry of the help section, keyed by its item's raw value.
+struct HelpSurfaceEntry
+{
+    QString id;
+    QString title;
+    bool enabled = false;
+
+    static std::array<ListRole<HelpSurfaceEntry>, 3> roles();
+};
 
 class HelpSurfaceModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Surface surface READ surface WRITE setSurface NOTIFY surfaceChanged)
-    // {item: raw value, title, enabled} for each entry, in the order they are listed.
-    Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
+    // The entries in the order they are listed, with the roles "item" (the raw value), "title"
+    // and "enabled".
+    Q_PROPERTY(KeyedListModelBase *entries READ entries CONSTANT)
     // "whatsNew" or "feedback" while one is asked for on this surface, else empty.
     Q_PROPERTY(QString sheet READ sheet NOTIFY sheetChanged)
     // The idea board's error while it was raised from this surface, else empty.
@@ -42,7 +54,7 @@ public:
 
     Surface surface() const { return m_surface; }
     void setSurface(Surface surface);
-    QVariantList entries() const;
+    KeyedListModel<HelpSurfaceEntry> *entries() { return &m_entries; }
     QString sheet() const;
     QString alertMessage() const;
 
@@ -58,16 +70,17 @@ public:
 
 Q_SIGNALS:
     void surfaceChanged();
-    void entriesChanged();
     void sheetChanged();
     void alertChanged();
 
 private:
     PresentedSheets *windowSheets() const;
     void watchWindowSheets();
+    void updateEntries();
 
     const std::shared_ptr<HelpCenter> m_help;
     Surface m_surface = Surface::MainWindow;
+    KeyedListModel<HelpSurfaceEntry> m_entries;
     QMetaObject::Connection m_depthConnection;
     Async::CancellationScope m_lifetime;
 };

@@ -63,7 +63,7 @@ Item {
                 objectName: "whats-new-empty"
                 anchors.fill: parent
                 visible: list.vm.phase === WhatsNewListViewModel.Loaded
-                         && list.vm.entries.length === 0
+                         && list.vm.entries.count === 0
                 icon: "sparkles"
                 title: qsTr("Nothing new yet")
                 detail: qsTr("New features and tips will show up here.")
@@ -78,19 +78,19 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 16
                 visible: list.vm.phase === WhatsNewListViewModel.Loaded
-                         && list.vm.entries.length > 0
+                         && list.vm.entries.count > 0
                 model: list.vm.entries
                 clip: true
                 ScrollBar.vertical: ScrollBar {}
 
                 delegate: WhatsNewRow {
                     required property int index
-                    required property var modelData
+                    required property var model
 
                     objectName: "whats-new-row-" + index
                     width: rows.width
-                    entry: modelData
-                    onClicked: list.StackView.view.push(detail, { entry: modelData })
+                    entry: model.entry
+                    onClicked: list.StackView.view.push(detail, { entry: model.entry })
                 }
             }
         }

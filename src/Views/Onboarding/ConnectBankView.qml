@@ -287,13 +287,16 @@ Item {
                 Accessible.name: text
             }
             Repeater {
-                model: view.model.regionStore.regions
+                model: view.model.regions
 
                 delegate: Loader {
-                    required property var modelData
+                    required property string code
+                    required property string name
+                    required property string flag
+                    required property bool isSuggested
 
                     Layout.fillWidth: true
-                    sourceComponent: modelData.isSuggested ? suggestedRegion : otherRegion
+                    sourceComponent: isSuggested ? suggestedRegion : otherRegion
                 }
             }
         }
@@ -304,12 +307,12 @@ Item {
         id: suggestedRegion
 
         PrimaryActionButton {
-            objectName: "connect-bank-region-" + parent.modelData.code
-            text: parent.modelData.flag + " " + parent.modelData.name
-            accessibleName: parent.modelData.name
+            objectName: "connect-bank-region-" + parent.code
+            text: parent.flag + " " + parent.name
+            accessibleName: parent.name
             enabled: !view.model.isLoadingLink
-            busy: view.model.flow.connectingRegion === parent.modelData.code
-            onClicked: view.model.chooseRegion(parent.modelData.code)
+            busy: view.model.flow.connectingRegion === parent.code
+            onClicked: view.model.chooseRegion(parent.code)
         }
     }
 
@@ -319,9 +322,9 @@ Item {
         Button {
             id: regionButton
 
-            objectName: "connect-bank-region-" + parent.modelData.code
-            text: parent.modelData.flag + " " + parent.modelData.name
-            Accessible.name: parent.modelData.name
+            objectName: "connect-bank-region-" + parent.code
+            text: parent.flag + " " + parent.name
+            Accessible.name: parent.name
             enabled: !view.model.isLoadingLink
             topPadding: 14
             bottomPadding: 14
@@ -348,11 +351,11 @@ Item {
                 width: 20
                 height: 20
                 padding: 0
-                visible: view.model.flow.connectingRegion === regionButton.parent.modelData.code
+                visible: view.model.flow.connectingRegion === regionButton.parent.code
                 running: visible
             }
 
-            onClicked: view.model.chooseRegion(parent.modelData.code)
+            onClicked: view.model.chooseRegion(parent.code)
         }
     }
 }

@@ -33,16 +33,16 @@ AppBackground {
                 model: introView.pages.features
 
                 delegate: IntroFeaturePage {
-                    required property var modelData
-                    readonly property int tag: modelData.page
+                    required property var model
+                    readonly property int tag: model.page
 
                     objectName: "intro-page-" + tag
                     width: pager.width
                     height: pager.height
-                    heading: modelData.heading
-                    body: modelData.body
-                    imageName: modelData.macImageName
-                    imageDescription: modelData.imageDescription
+                    heading: model.heading
+                    body: model.body
+                    imageName: model.macImageName
+                    imageDescription: model.imageDescription
                 }
             }
             OnboardingGoalsPage {

@@ -4,6 +4,7 @@
 #include "TestSupport/FakeWhatsNewFeed.h"
 #include "ViewModels/Help/WhatsNewEntry.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,8 @@ class WhatsNewListViewModelTest : public ::testing::Test
 protected:
     std::shared_ptr<FakeWhatsNewFeed> feed = FakeWhatsNewFeed::holding();
     WhatsNewListViewModel model {feed};
+    QAbstractItemModelTester tester {model.entries(),
+                                     QAbstractItemModelTester::FailureReportingMode::Fatal};
     QSignalSpy changes {&model, &WhatsNewListViewModel::stateChanged};
 };
 
@@ -41,8 +44,8 @@ TEST_F(WhatsNewListViewModelTest, LoadsTheWholeFeedAndKeepsAnEqualAnswerWithoutN
 
     feed->answers.answer(0, {item(u"a"_s), item(u"b"_s)});
     EXPECT_EQ(model.phase(), Phase::Loaded);
-    ASSERT_EQ(model.entries().size(), 2);
-    EXPECT_EQ(model.entries().at(1).value<WhatsNewEntry>().id(), u"b"_s);
+    ASSERT_EQ(model.entries()->count(), 2);
+    EXPECT_EQ(model.entries()->rows().at(1).entry.id(), u"b"_s);
     EXPECT_EQ(changes.count(), 1);
 
     model.startRefresh();
@@ -58,7 +61,7 @@ TEST_F(WhatsNewListViewModelTest, AFailedRefreshReplacesTheListAndARetryBringsIt
     model.startRefresh();
     feed->answers.fail(1);
     EXPECT_EQ(model.phase(), Phase::Failed);
-    EXPECT_TRUE(model.entries().isEmpty());
+    EXPECT_EQ(model.entries()->count(), 0);
 
     model.startRefresh();
     model.startRefresh();

@@ -15,6 +15,7 @@
 #include "TestSupport/ScopedPreferences.h"
 #include "ViewModels/BankConnect/ManualClock.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,7 @@ Fake::Answer regionList(const json &regions, const json &suggested = nullptr)
 
 const json australia = {{"code", "AU"}, {"name", "Australia"}, {"flag", "🇦🇺"}};
 const json newZealand = {{"code", "NZ"}, {"name", "New Zealand"}, {"flag", "🇳🇿"}};
+const json unitedKingdom = {{"code", "GB"}, {"name", "United Kingdom"}, {"flag", "🇬🇧"}};
 
 Fake::Answer serviceFailure()
 {
@@ -103,6 +105,8 @@ protected:
             ++m_skippedSteps;
         };
         m_model = std::make_unique<ConnectBankModel>(use, std::move(dependencies));
+        m_regionsTester = std::make_unique<QAbstractItemModelTester>(
+                m_model->regions(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         m_dismissals
                 = std::make_unique<QSignalSpy>(m_model.get(), &ConnectBankModel::dismissRequested);
     }
@@ -156,6 +160,7 @@ protected:
     std::optional<QString> m_deviceRegion = u"DE"_s;
     int m_skippedSteps = 0;
     std::unique_ptr<ConnectBankModel> m_model;
+    std::unique_ptr<QAbstractItemModelTester> m_regionsTester;
     std::unique_ptr<QSignalSpy> m_dismissals;
 };
 
@@ -182,6 +187,23 @@ TEST_F(ConnectBankModelTest, TheRegionAreaFollowsWhatTheServiceKnowsOfRegions)
         EXPECT_EQ(m_model->regionArea(), testCase.area);
         EXPECT_EQ(changes.count(), 1);
     }
+}
+
+TEST_F(ConnectBankModelTest, TheRegionsListALoadedListInPickerOrder)
+{
+    UserDefaults::standard()->remove(rememberedRegionsKey);
+    makeModel(Use::additionalBank);
+    EXPECT_EQ(m_model->regions()->count(), 0);
+
+    loadRegions(regionList(json::array({australia, newZealand, unitedKingdom}), "NZ"));
+    QStringList regions;
+    for (const BankRegionRow &region : m_model->regions()->rows()) {
+        regions.append(QStringList {region.code, region.name, region.flag,
+                                    region.isSuggested ? u"suggested"_s : u"-"_s}
+                               .join(u' '));
+    }
+    EXPECT_EQ(regions, (QStringList {u"NZ New Zealand 🇳🇿 suggested"_s, u"AU Australia 🇦🇺 -"_s,
+                                     u"GB United Kingdom 🇬🇧 -"_s}));
 }
 
 TEST_F(ConnectBankModelTest, TheOnboardingStepEndsByItselfWhenTheServiceAlreadyHasALiveBank)
@@ -268,7 +290,7 @@ TEST_F(ConnectBankModelTest, AFailedRegionTapShowsTheErrorAndLoadsTheRegionsAgai
     EXPECT_EQ(requests("POST", authLinkPath), 1u);
     EXPECT_EQ(m_fake.requestsTo("POST", authLinkPath).front().jsonBody(), json({{"region", "AU"}}));
     EXPECT_EQ(requests("GET", regionsPath) - loadedBefore, 1u);
-    EXPECT_EQ(m_model->regionStore()->regions().size(), 1);
+    EXPECT_EQ(m_model->regions()->count(), 1);
     EXPECT_EQ(events(u"onboarding_bank_connect_tapped"_s),
               (QList<Properties> {{{u"region"_s, u"AU"_s}, {u"suggested_region"_s, u"NZ"_s}}}));
 }

@@ -3,7 +3,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingAnalyticsClient.h"
 
-#include <QVariantMap>
+#include <QAbstractItemModelTester>
 
 #include <gtest/gtest.h>
 
@@ -81,13 +81,14 @@ TEST_F(IntroViewModelTest, SkipReportsItsPageAndFinishesTheIntro)
 
 TEST_F(IntroViewModelTest, FeaturePagesComeInPageOrderWithTheirTexts)
 {
-    const QVariantList features = m_intro.features();
-    ASSERT_EQ(features.size(), m_intro.goalsIndex());
-    for (int index = 0; index < features.size(); ++index)
-        EXPECT_EQ(features.at(index).toMap().value(u"page"_s).toInt(), index);
-    const QVariantMap first = features.first().toMap();
-    EXPECT_EQ(first.value(u"heading"_s).toString(), u"Can you afford\nthat today?"_s);
-    EXPECT_EQ(first.value(u"macImageName"_s).toString(), u"IntroMacSafeToSpend"_s);
+    auto *features = m_intro.features();
+    QAbstractItemModelTester tester(features, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(features->rowCount(), m_intro.goalsIndex());
+    for (int index = 0; index < features->rowCount(); ++index)
+        EXPECT_EQ(features->rows().at(index).id, index);
+    const IntroFeatureRow &first = features->rows().first();
+    EXPECT_EQ(first.heading, u"Can you afford\nthat today?"_s);
+    EXPECT_EQ(first.macImageName, u"IntroMacSafeToSpend"_s);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/TestSession.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -189,14 +190,28 @@ TEST_F(SettingsWindowModelTest, theSelectedTabIsTheRoutersBothWays)
 TEST_F(SettingsWindowModelTest, textsFollowTheChosenLanguage)
 {
     const auto model = makeModel();
+    QAbstractItemModelTester tester(model->tabs(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy texts(model.get(), &SettingsWindowModel::textsChanged);
-    EXPECT_EQ(model->tabTitles(),
-              QStringList({u"General"_s, u"Account"_s, u"Banks"_s, u"Notifications"_s}));
+    QSignalSpy tabsReset(model->tabs(), &QAbstractItemModel::modelReset);
+    const auto tabs = [&] {
+        QStringList shown;
+        for (const SettingsTabRow &row : model->tabs()->rows())
+            shown.append(row.id + u' ' + row.title + u' ' + row.symbol);
+        return shown;
+    };
+    EXPECT_EQ(tabs(),
+              QStringList({u"general General gearshape"_s, u"account Account person.crop.circle"_s,
+                           u"banks Banks building.columns"_s,
+                           u"notifications Notifications bell.badge"_s}));
     storeChoice(u"es"_s);
     AppTranslator::shared()->refresh();
     EXPECT_GE(texts.count(), 1);
-    EXPECT_EQ(model->tabTitles(),
-              QStringList({u"General"_s, u"Cuenta"_s, u"Bancos"_s, u"Notificaciones"_s}));
+    EXPECT_EQ(tabs(),
+              QStringList({u"general General gearshape"_s, u"account Cuenta person.crop.circle"_s,
+                           u"banks Bancos building.columns"_s,
+                           u"notifications Notificaciones bell.badge"_s}));
+    EXPECT_EQ(tabsReset.count(), 0) << "the tabs keep their place while their titles change";
     EXPECT_EQ(model->accessTitle(), u"No has iniciado sesión"_s);
 }
 

@@ -15,6 +15,7 @@
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/SidebarState.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QSignalSpy>
 
@@ -162,21 +163,25 @@ TEST_F(MainTabModelTest, TheTitleFollowsTheSelectionAndTheSidebarSelectsThroughT
     EXPECT_EQ(model.navigationTitle(), u"Home"_s);
 }
 
-TEST_F(MainTabModelTest, TheSidebarIsBuiltAgainAfterAChangeOfLanguage)
+TEST_F(MainTabModelTest, TheSidebarIsRetitledInPlaceAfterAChangeOfLanguage)
 {
     MainTabModel model(m_dependencies);
-    QSignalSpy items(&model, &MainTabModel::sidebarItemsChanged);
+    QAbstractItemModelTester tester(model.sidebarModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy retitled(model.sidebarModel(), &QAbstractItemModel::dataChanged);
+    QSignalSpy removed(model.sidebarModel(), &QAbstractItemModel::rowsRemoved);
     QSignalSpy titles(&model, &MainTabModel::navigationTitleChanged);
     QSignalSpy toggles(&model, &MainTabModel::sidebarToggleChanged);
 
     storeChoice(u"es"_s);
     AppTranslator::shared()->refresh();
 
-    EXPECT_EQ(items.size(), 1);
+    EXPECT_GE(retitled.size(), 1);
+    EXPECT_EQ(removed.size(), 0) << "the entries keep their rows, and the selection its place";
     EXPECT_EQ(titles.size(), 1);
     EXPECT_EQ(toggles.size(), 1);
     EXPECT_EQ(model.sidebarItems(), SidebarItem::mainWindowEntries());
-    EXPECT_EQ(model.property("sidebarItems").toList().size(), 6);
+    EXPECT_EQ(model.sidebarModel()->count(), 6);
 }
 
 TEST_F(MainTabModelTest, ASectionChangeEmptiesTheInspectorButShowingTheWindowDoesNot)

@@ -1,8 +1,11 @@
 #include "Views/ViewTest.h"
 
 #include "TestSupport/QtPrinters.h"
+#include "Views/Components/BankConnectBenefitList.h"
 
+#include <QAbstractItemModelTester>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,27 @@ TEST_F(BankConnectBenefitsTest, theCompactFormKeepsTheFirstTwoRowsFurtherApart)
         screenshotAll(form.compact ? u"BankConnectBenefits-compact"_s
                                        : u"BankConnectBenefits-full"_s);
     }
+}
+
+TEST_F(BankConnectBenefitsTest, theRowsChangeInPlaceWithTheFormAndTheLanguage)
+{
+    BankConnectBenefitList list;
+    QAbstractItemModelTester tester(list.rows(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy inserted(list.rows(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(list.rows(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(list.rows(), &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(list.rows(), &QAbstractItemModel::modelReset);
+
+    list.setCompact(true);
+    EXPECT_EQ(list.rows()->count(), 2);
+    EXPECT_EQ(removed.count(), 1) << "the last two rows go together";
+    useLanguage(u"es"_s);
+    EXPECT_EQ(changed.count(), 2) << "each row is retitled where it stands";
+    list.setCompact(false);
+    EXPECT_EQ(list.rows()->count(), 4);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(resets.count(), 0);
 }
 
 TEST_F(BankConnectBenefitsTest, aLongDescriptionWrapsUnderTheTitleWhileTheIconStaysAtTheTop)

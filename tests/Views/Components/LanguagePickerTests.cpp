@@ -168,10 +168,13 @@ TEST_F(LanguagePickerTest,
     EXPECT_EQ(m_view.text(u"language-picker-title"_s), u"Idioma"_s);
     EXPECT_EQ(shown(), u"Español"_s);
     EXPECT_EQ(m_view.accessibleName(u"language-picker-box"_s), u"Idioma"_s);
-    const QVariantList entries = m_view.find(u"language-picker-box"_s)->property("model").toList();
+    const auto *entries
+            = m_view.find(u"language-picker-box"_s)->property("model").value<QAbstractItemModel *>();
+    ASSERT_TRUE(entries);
+    const int textRole = entries->roleNames().key("text");
     QStringList texts;
-    for (const QVariant &entry : entries)
-        texts.append(entry.toMap().value(u"text"_s).toString());
+    for (int row = 0; row < entries->rowCount(); ++row)
+        texts.append(entries->index(row, 0).data(textRole).toString());
     EXPECT_EQ(texts, (QStringList {u"Predeterminado del sistema"_s, u"English"_s, u"Español"_s}));
     screenshotBothSchemes(u"LanguagePicker-es"_s);
 }

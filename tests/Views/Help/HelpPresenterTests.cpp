@@ -9,9 +9,12 @@
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "Views/Help/HelpModels.h"
+#include "Views/Help/HelpSurfaceModel.h"
 #include "Views/ViewTest.h"
 
+#include <QAbstractItemModelTester>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -157,7 +160,13 @@ TEST_F(HelpPresenterTest, ChecksTheBoardOnShowAndShowsItsErrorWhereItWasRaised)
 TEST_F(HelpPresenterTest, TheSettingsSectionOffersTheEntriesAsTheSettingsWindowAllowsThem)
 {
     m_appState->setMainWindowOpen(false);
-    ASSERT_TRUE(m_view.load(u"HelpSettingsSection"_s, {}, {320, 200}));
+    const QQuickItem *section = m_view.load(u"HelpSettingsSection"_s, {}, {320, 200});
+    ASSERT_TRUE(section);
+    auto *surface = section->findChild<HelpSurfaceModel *>();
+    ASSERT_TRUE(surface);
+    QAbstractItemModelTester tester(surface->entries(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy resets(surface->entries(), &QAbstractItemModel::modelReset);
     const QStringList entries
             = {u"help-entry-support"_s, u"help-entry-whatsNew"_s, u"help-entry-feedback"_s};
     const auto enabled = [&] {
@@ -186,6 +195,7 @@ TEST_F(HelpPresenterTest, TheSettingsSectionOffersTheEntriesAsTheSettingsWindowA
     m_router->signOut();
     m_view.settle();
     EXPECT_EQ(enabled(), QList<bool>({true, false, false}));
+    EXPECT_EQ(resets.count(), 0) << "the entries change in place";
 }
 
 } // namespace
