@@ -1,8 +1,10 @@
 #include "ViewModels/KeyedListModel.h"
 
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/WarningCapture.h"
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -146,11 +148,12 @@ TEST(KeyedListModel, ARepeatedIdIsRefusedAndTheRowsStay)
     model.replace(entries(u"a b"_s));
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
 
-    QTest::ignoreMessage(QtWarningMsg,
-                         "A list with the id c on more than one row was refused; the rows shown "
-                         "stay as they were");
+    const TestSupport::WarningCapture warnings;
     EXPECT_FALSE(model.replace(entries(u"a c b c"_s)));
 
+    EXPECT_EQ(warnings.messages(),
+              QStringList {u"A list with the id c on more than one row was refused; the rows "
+                           "shown stay as they were"_s});
     EXPECT_EQ(ids(model), u"a b"_s);
     EXPECT_EQ(inserted.count(), 0);
 }
