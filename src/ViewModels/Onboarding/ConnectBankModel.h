@@ -25,6 +25,8 @@ class BankRegionServicing;
 class BankRegionStore;
 class BankingService;
 class UserDefaults;
+// The store the views reach through regionStore.
+Q_MOC_INCLUDE("Services/BankRegionStore.h")
 
 class ConnectBankModel : public QObject
 {
