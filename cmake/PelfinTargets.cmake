@@ -20,3 +20,9 @@ function(pelfin_use_precompiled_qt target)
         <QtCore/QLoggingCategory> <QtNetwork/QNetworkReply>
         <optional> <memory> <string> <string_view> <vector> <functional>)
 endfunction()
+
+# The layer libraries above the platform compile with the same flags, so they share the
+# networking library's precompiled headers instead of each building its own.
+function(pelfin_reuse_precompiled_qt target)
+    target_precompile_headers(${target} REUSE_FROM pelfin_networking)
+endfunction()

@@ -5,8 +5,8 @@
 // Main thread only.
 #pragma once
 
-#include "App/AppLock.h"
-#include "App/MacAppState.h"
+#include "ViewModels/App/AppLock.h"
+#include "ViewModels/App/MacAppState.h"
 
 #include <QObject>
 

@@ -1,10 +1,7 @@
 #include "App/LumbryApp.h"
 
 #include "App/AppDelegate.h"
-#include "App/AppRouter.h"
-#include "App/ApplicationClient.h"
-#include "App/MacAppState.h"
-#include "App/SettingsRouter.h"
+#include "App/Composition.h"
 #include "App/WindowFitter.h"
 #include "BuildInfo.h"
 #include "Networking/APIClient.h"
@@ -18,6 +15,9 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/LinkParser.h"
 #include "Shared/SharedIdentifiers.h"
+#include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/MacAppState.h"
+#include "ViewModels/App/SettingsRouter.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "Views/ViewEngine.h"
 
@@ -82,7 +82,7 @@ int LumbryApp::run()
     // not before the claim, since the crash record is the running instance's.
     startCrashReporting();
     // Before anything can send: a session the service ends must sign the application out.
-    installApplicationClient(APIClient::resolveBaseURL(BuildInfo::isReleaseBuild));
+    composeApplication(APIClient::resolveBaseURL(BuildInfo::isReleaseBuild));
     ViewEngine::prepareApplication();
     // Whether someone is signed in is known only once the keyring has been read, and everything
     // from here on asks. A locked keyring asks for its own password now, before any window.

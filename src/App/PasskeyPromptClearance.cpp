@@ -1,8 +1,8 @@
 #include "App/PasskeyPromptClearance.h"
 
-#include "App/AppRouter.h"
 #include "Services/ReviewPromptStore.h"
 #include "Services/WhatsNewStore.h"
+#include "ViewModels/App/AppRouter.h"
 
 PasskeyPromptClearance PasskeyPromptClearance::current(qsizetype presentedSheetDepth)
 {

@@ -7,7 +7,7 @@
 // navigation runs in a task of their own on the main thread, after the call has returned.
 #pragma once
 
-#include "App/TabRouter.h"
+#include "ViewModels/App/TabRouter.h"
 #include "Models/PushRoute.h"
 
 #include <QCoroTask>

@@ -9,7 +9,7 @@
 // Main thread only.
 #pragma once
 
-#include "App/MacAppState.h"
+#include "ViewModels/App/MacAppState.h"
 
 #include <QList>
 #include <QObject>

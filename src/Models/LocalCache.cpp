@@ -1,5 +1,6 @@
 #include "Models/LocalCache.h"
 
+#include "Platform/ErrorReporter.h"
 #include "Platform/Logging.h"
 #include "Platform/PrivateFiles.h"
 #include "Platform/SharedInstance.h"
@@ -7,7 +8,6 @@
 #include "Platform/Sqlite.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WireNumber.h"
-#include "Services/ErrorReporter.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>

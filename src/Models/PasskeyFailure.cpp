@@ -1,6 +1,6 @@
 #include "Models/PasskeyFailure.h"
 
-#include "Services/ErrorReporter.h"
+#include "Platform/ErrorReporter.h"
 
 #include <QLoggingCategory>
 

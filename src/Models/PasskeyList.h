@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Models/Passkey.h"
-#include "Models/PasskeyProofKind.h"
+#include "Networking/Requests/PasskeyProofKind.h"
 
 #include <QList>
 

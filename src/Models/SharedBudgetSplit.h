@@ -1,7 +1,7 @@
 // How a shared budget's limit is split among its members, as the service stores it.
 #pragma once
 
-#include "Models/SharedBudgetSplitMode.h"
+#include "Networking/Requests/SharedBudgetSplitMode.h"
 
 #include <QList>
 #include <QString>

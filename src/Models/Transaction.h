@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Models/TransactionRoundup.h"
-#include "Models/TransactionTagRef.h"
+#include "Networking/Requests/TransactionTagRef.h"
 
 #include <QList>
 #include <QString>

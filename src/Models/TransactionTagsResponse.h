@@ -2,7 +2,7 @@
 // after the change.
 #pragma once
 
-#include "Models/TransactionTagRef.h"
+#include "Networking/Requests/TransactionTagRef.h"
 
 #include <QList>
 

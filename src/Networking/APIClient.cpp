@@ -6,7 +6,6 @@
 #include "Networking/TokenInterceptor.h"
 #include "Platform/SecureTransport.h"
 #include "Platform/UserDefaults.h"
-#include "Services/AppUpdateStore.h"
 #include "Shared/SharedIdentifiers.h"
 
 #include <mutex>
@@ -51,13 +50,6 @@ APIClient::APIClient(Dependencies dependencies)
                                                           std::move(dependencies.onSessionEnded));
     m_authenticatedSession
             = std::make_unique<HTTPSession>(sessionConfiguration(), interceptor, interceptor);
-    // Returns at once: the store changes afterwards, on the main thread.
-    onUpdateRequired = [](const AppVersionVerdict &verdict) {
-        QMetaObject::invokeMethod(
-                &AppUpdateStore::shared(),
-                [verdict] { AppUpdateStore::shared().applyRequired(verdict); },
-                Qt::QueuedConnection);
-    };
 }
 
 APIClient::~APIClient() = default;

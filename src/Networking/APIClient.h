@@ -66,8 +66,8 @@ public:
     static bool hasShared();
     static void setShared(std::unique_ptr<APIClient> client);
 
-    // Called with every must-update verdict a failed answer carries; returns at once. By default
-    // it hands the verdict to AppUpdateStore::applyRequired on the main thread.
+    // Called with every must-update verdict a failed answer carries, on any thread; must return at
+    // once. The application's client hands the verdict to its update store; unset, none is told.
     std::function<void(const AppVersionVerdict &)> onUpdateRequired;
 
     // Environments. The production and staging hosts are build settings.

@@ -1,7 +1,7 @@
 #include "Networking/DecodeFailureReport.h"
 
 #include "Networking/HTTPResponse.h"
-#include "Services/ErrorReporter.h"
+#include "Platform/ErrorReporter.h"
 
 #include <QMap>
 

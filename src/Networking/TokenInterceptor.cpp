@@ -7,8 +7,8 @@
 #include "Networking/SessionRefreshUnavailable.h"
 #include "Networking/SessionTokenStoring.h"
 #include "Platform/Decoder.h"
+#include "Platform/ErrorReporter.h"
 #include "Platform/JsonBody.h"
-#include "Services/ErrorReporter.h"
 
 #include <chrono>
 

@@ -1,6 +1,5 @@
 #include "Services/AccountDeletionStore.h"
 
-#include "App/AppRouter.h"
 #include "Models/CancelDeletionOutcome.h"
 #include "Models/DeletionOutcome.h"
 #include "Platform/Async.h"
@@ -16,17 +15,18 @@
 
 namespace {
 
+// Set once at start-up, before the first shared store is made.
+std::function<void()> &sharedOnDeleted()
+{
+    static std::function<void()> onDeleted;
+    return onDeleted;
+}
+
 SharedInstance<AccountDeletionStore> &sharedStore()
 {
     static SharedInstance<AccountDeletionStore> instance([] {
-        return std::make_shared<AccountDeletionStore>(
-                AccountDeletionStore::Dependencies {std::make_shared<AccountDeletionService>(),
-                                                    [] {
-                                                        const auto router = AppRouter::shared();
-                                                        router->resetOnboardingFlags();
-                                                        router->signOut();
-                                                    },
-                                                    &Async::sleep});
+        return std::make_shared<AccountDeletionStore>(AccountDeletionStore::Dependencies {
+                std::make_shared<AccountDeletionService>(), sharedOnDeleted(), &Async::sleep});
     });
     return instance;
 }
@@ -51,6 +51,11 @@ std::shared_ptr<AccountDeletionStore> AccountDeletionStore::shared()
 void AccountDeletionStore::setShared(std::shared_ptr<AccountDeletionStore> store)
 {
     sharedStore().set(std::move(store));
+}
+
+void AccountDeletionStore::setSharedOnDeleted(std::function<void()> onDeleted)
+{
+    sharedOnDeleted() = std::move(onDeleted);
 }
 
 bool AccountDeletionStore::isCancelling() const

@@ -77,11 +77,14 @@ public:
 
     explicit AccountDeletionStore(Dependencies dependencies);
 
-    // Over a deletion service of the shared client, signing out through the application's
-    // router, waiting on the event loop's timers.
+    // Over a deletion service of the shared client, running the handler handed to
+    // setSharedOnDeleted, waiting on the event loop's timers.
     static std::shared_ptr<AccountDeletionStore> shared();
     // Tests; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<AccountDeletionStore> store);
+    // What every default shared store does once the account is deleted: the application signs
+    // out. Handed in once at start-up, before the first shared().
+    static void setSharedOnDeleted(std::function<void()> onDeleted);
 
     const std::optional<PendingDeletion> &pending() const { return m_pending; }
     bool hasPendingDeletion() const { return m_pending.has_value(); }

@@ -84,6 +84,12 @@ void AppUpdateStore::apply(const AppVersionVerdict &verdict)
     }
 }
 
+void AppUpdateStore::applyRequiredToShared(const AppVersionVerdict &verdict)
+{
+    QMetaObject::invokeMethod(
+            &shared(), [verdict] { shared().applyRequired(verdict); }, Qt::QueuedConnection);
+}
+
 void AppUpdateStore::applyRequired(const AppVersionVerdict &verdict)
 {
     auto required = verdict;

@@ -55,6 +55,9 @@ public:
     // Makes the verdict the required update, keeping the error text of the one already held when
     // the new verdict brings none, and drops any recommended update.
     void applyRequired(const AppVersionVerdict &verdict);
+    // Hands the verdict to the shared store and returns at once: the store changes afterwards, on
+    // the main thread. The application's client calls it from any thread.
+    static void applyRequiredToShared(const AppVersionVerdict &verdict);
 
     // The banner's "Not now": remembers the held recommendation's version, when it has one, as
     // the dismissed one, and drops the banner.

@@ -9,8 +9,8 @@
 // refusal, and a sentence for the user where an answer cannot sign anyone in.
 #pragma once
 
-#include "Models/AppleSignInIntent.h"
-#include "Models/InstallSource.h"
+#include "Networking/Requests/AppleSignInIntent.h"
+#include "Networking/Requests/InstallSource.h"
 #include "Models/LoginResponse.h"
 #include "Services/LoginCodeVerifying.h"
 #include "Services/LoginSubmitting.h"

@@ -1,7 +1,7 @@
 // Changing a budget's alert settings.
 #pragma once
 
-#include "Models/BudgetAlertChanges.h"
+#include "Networking/Requests/BudgetAlertChanges.h"
 #include "Models/CategoryBudget.h"
 #include "Platform/CancellationToken.h"
 

@@ -2,7 +2,7 @@
 // beside them.
 #pragma once
 
-#include "Models/BudgetAlertChanges.h"
+#include "Networking/Requests/BudgetAlertChanges.h"
 #include "Models/BudgetSuggestion.h"
 #include "Models/CategoryBudget.h"
 #include "Models/GamificationProfile.h"

@@ -1,7 +1,7 @@
 #include "Services/CrashCapture.h"
 
+#include "Platform/ErrorReporter.h"
 #include "Platform/SignalStack.h"
-#include "Services/ErrorReporter.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,7 +6,7 @@
 // computer or its user goes in: no host name, user name or address, and no command line.
 #pragma once
 
-#include "Services/ErrorReporter.h"
+#include "Platform/ErrorReporter.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Services/CrashReportQueue.h"
-#include "Services/ErrorReporter.h"
+#include "Platform/ErrorReporter.h"
 
 #include <QJsonObject>
 #include <QMutex>

@@ -1,8 +1,8 @@
 #include "Services/CurrencyStore.h"
 
-#include "Models/ProfileChanges.h"
 #include "Models/TransactionChanges.h"
 #include "Models/UserProfile.h"
+#include "Networking/Requests/ProfileChanges.h"
 #include "Platform/MainThread.h"
 #include "Platform/SharedInstance.h"
 #include "Platform/WidgetCenter.h"

@@ -1,7 +1,7 @@
 // Sends what the user wrote in the feedback form.
 #pragma once
 
-#include "Models/FeedbackSource.h"
+#include "Networking/Requests/FeedbackSource.h"
 #include "Platform/CancellationToken.h"
 
 #include <QCoroTask>

@@ -3,7 +3,7 @@
 
 #include "Models/PaginatedResponse.h"
 #include "Models/Transaction.h"
-#include "Models/TransactionFilters.h"
+#include "Networking/Requests/TransactionFilters.h"
 #include "Platform/CancellationToken.h"
 
 #include <QCoroTask>

@@ -2,7 +2,7 @@
 
 #include "Networking/APIClient.h"
 #include "Networking/Routers/GamificationRouter.h"
-#include "Services/ErrorReporter.h"
+#include "Platform/ErrorReporter.h"
 
 // Each call but the suggestions hands back the client's request, which owns its route: nothing
 // here outlives the call but that request.

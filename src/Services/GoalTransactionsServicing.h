@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Models/GoalTransaction.h"
-#include "Models/GoalTransactionDirection.h"
+#include "Networking/Requests/GoalTransactionDirection.h"
 #include "Models/PaginatedResponse.h"
 #include "Platform/CancellationToken.h"
 

@@ -1,6 +1,6 @@
 #include "Services/LanguageSync.h"
 
-#include "Models/ProfileChanges.h"
+#include "Networking/Requests/ProfileChanges.h"
 #include "Platform/SharedInstance.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WidgetCenter.h"

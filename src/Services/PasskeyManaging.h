@@ -8,7 +8,7 @@
 #include "Models/Passkey.h"
 #include "Models/PasskeyCreationResponse.h"
 #include "Models/PasskeyList.h"
-#include "Models/PasskeyProof.h"
+#include "Networking/Requests/PasskeyProof.h"
 #include "Models/PasskeyRegistration.h"
 #include "Platform/CancellationToken.h"
 

@@ -1,7 +1,7 @@
 // Changes the signed-in user's profile at the service.
 #pragma once
 
-#include "Models/ProfileChanges.h"
+#include "Networking/Requests/ProfileChanges.h"
 #include "Models/UserProfile.h"
 #include "Platform/CancellationToken.h"
 

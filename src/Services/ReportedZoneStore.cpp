@@ -1,6 +1,6 @@
 #include "Services/ReportedZoneStore.h"
 
-#include "Models/ProfileChanges.h"
+#include "Networking/Requests/ProfileChanges.h"
 #include "Platform/Logging.h"
 #include "Platform/UserDefaults.h"
 #include "Services/UserService.h"

@@ -7,14 +7,14 @@
 
 #include "Models/FriendGroupConsentState.h"
 #include "Models/SharedBudgetBulkLinkResult.h"
-#include "Models/SharedBudgetChanges.h"
+#include "Networking/Requests/SharedBudgetChanges.h"
 #include "Models/SharedBudgetDetail.h"
 #include "Models/SharedBudgetInvite.h"
 #include "Models/SharedBudgetInvitePreview.h"
 #include "Models/SharedBudgetLinkResult.h"
 #include "Models/SharedBudgetList.h"
 #include "Models/SharedBudgetTransactionPage.h"
-#include "Models/TransactionFilters.h"
+#include "Networking/Requests/TransactionFilters.h"
 #include "Platform/CancellationToken.h"
 
 #include <QCoroTask>

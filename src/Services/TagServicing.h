@@ -8,8 +8,8 @@
 #include "Models/BulkTagResult.h"
 #include "Models/Tag.h"
 #include "Models/TagSummary.h"
-#include "Models/TagSurface.h"
-#include "Models/TransactionFilters.h"
+#include "Networking/Requests/TagSurface.h"
+#include "Networking/Requests/TransactionFilters.h"
 #include "Models/TransactionTagsResponse.h"
 #include "Platform/CancellationToken.h"
 

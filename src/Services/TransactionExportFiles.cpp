@@ -1,8 +1,8 @@
 #include "Services/TransactionExportFiles.h"
 
+#include "Platform/ErrorReporter.h"
 #include "Platform/Logging.h"
 #include "Platform/PrivateFiles.h"
-#include "Services/ErrorReporter.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/SharedIdentifiers.h"
 

@@ -2,8 +2,8 @@
 
 #include "Networking/APIClient.h"
 #include "Networking/Routers/AuthRouter.h"
+#include "Platform/ErrorReporter.h"
 #include "Services/AnalyticsClient.h"
-#include "Services/ErrorReporter.h"
 #include "Services/LanguageSync.h"
 #include "Services/UserStore.h"
 

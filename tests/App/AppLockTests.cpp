@@ -1,6 +1,5 @@
-#include "App/AppLock.h"
+#include "ViewModels/App/AppLock.h"
 
-#include "App/AppRouting.h"
 #include "Platform/UserDefaults.h"
 #include "Shared/SharedIdentifiers.h"
 #include "Shared/WidgetSettings.h"
@@ -11,6 +10,7 @@
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "ViewModels/App/AppRouting.h"
 
 #include <QFile>
 #include <QMap>

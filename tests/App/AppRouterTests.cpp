@@ -1,8 +1,8 @@
-#include "App/AppRouter.h"
+#include "ViewModels/App/AppRouter.h"
 
-#include "App/PendingAuthStore.h"
 #include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
+#include "Services/PendingAuthStore.h"
 #include "Services/TokenStore.h"
 #include "TestSupport/Gate.h"
 #include "TestSupport/HeldBankCheck.h"

@@ -1,7 +1,5 @@
-#include "App/ApplicationClient.h"
+#include "App/Composition.h"
 
-#include "App/AppRouter.h"
-#include "App/RootViewModel.h"
 #include "Models/BankAccount.h"
 #include "Models/LocalCache.h"
 #include "Models/Transaction.h"
@@ -16,6 +14,8 @@
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/SignOutStores.h"
 #include "TestSupport/TestSession.h"
+#include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/RootViewModel.h"
 
 #include "FakeService.h"
 
@@ -66,7 +66,7 @@ protected:
                                              .accountId = u"acc-1"_s}});
         ASSERT_FALSE(runTask(LocalCache::recentRows()).transactions.isEmpty());
 
-        installApplicationClient(QUrl(QString::fromStdString(m_fake.baseUrl())));
+        composeApplication(QUrl(QString::fromStdString(m_fake.baseUrl())));
         m_root = std::make_unique<RootViewModel>();
     }
 

@@ -1,16 +1,16 @@
-#include "App/AppRouter.h"
+#include "ViewModels/App/AppRouter.h"
 
-#include "App/BankConsentRelay.h"
-#include "App/MainSection.h"
-#include "App/PendingAuthStore.h"
-#include "App/TabRouter.h"
 #include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
+#include "Services/BankConsentRelay.h"
 #include "Services/HandoffCodeStore.h"
+#include "Services/PendingAuthStore.h"
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewStore.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "ViewModels/App/MainSection.h"
+#include "ViewModels/App/TabRouter.h"
 
 #include <QSignalSpy>
 

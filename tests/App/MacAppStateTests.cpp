@@ -1,4 +1,4 @@
-#include "App/MacAppState.h"
+#include "ViewModels/App/MacAppState.h"
 
 #include <QSignalSpy>
 #include <QWindow>

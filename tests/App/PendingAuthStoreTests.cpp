@@ -1,4 +1,4 @@
-#include "App/PendingAuthStore.h"
+#include "Services/PendingAuthStore.h"
 
 #include "Platform/JsonBody.h"
 #include "Platform/UserDefaults.h"

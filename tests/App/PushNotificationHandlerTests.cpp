@@ -1,5 +1,5 @@
 #include "App/PushNotificationHandler.h"
-#include "App/SettingsRouter.h"
+#include "ViewModels/App/SettingsRouter.h"
 
 #include "TestSupport/Gate.h"
 #include "TestSupport/QtPrinters.h"

@@ -1,4 +1,4 @@
-#include "App/PushRegistration.h"
+#include "Services/PushRegistration.h"
 
 #include "Platform/WireDate.h"
 

@@ -1,4 +1,4 @@
-#include "App/RootCover.h"
+#include "ViewModels/App/RootCover.h"
 
 #include <gtest/gtest.h>
 

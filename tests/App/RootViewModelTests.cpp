@@ -1,7 +1,5 @@
-#include "App/RootViewModel.h"
+#include "ViewModels/App/RootViewModel.h"
 
-#include "App/AppLock.h"
-#include "App/AppRouter.h"
 #include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/AppUpdateStore.h"
@@ -14,6 +12,8 @@
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "ViewModels/App/AppLock.h"
+#include "ViewModels/App/AppRouter.h"
 #include "ViewModels/BankConnect/ManualClock.h"
 
 #include <QCoreApplication>

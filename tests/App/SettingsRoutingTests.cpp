@@ -1,6 +1,6 @@
-#include "App/SettingsAccess.h"
-#include "App/SettingsRouter.h"
-#include "App/SettingsTab.h"
+#include "ViewModels/App/SettingsAccess.h"
+#include "ViewModels/App/SettingsRouter.h"
+#include "ViewModels/App/SettingsTab.h"
 
 #include "TestSupport/QtPrinters.h"
 

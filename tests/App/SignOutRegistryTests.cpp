@@ -1,14 +1,14 @@
-#include "App/SignOutRegistry.h"
+#include "ViewModels/App/SignOutRegistry.h"
 
-#include "App/AppRouter.h"
-#include "App/PendingAuthStore.h"
 #include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
+#include "Services/PendingAuthStore.h"
 #include "Services/TokenStore.h"
 #include "TestSupport/OfflineClient.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/SignOutStores.h"
+#include "ViewModels/App/AppRouter.h"
 
 #include <QCoreApplication>
 

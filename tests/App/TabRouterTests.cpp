@@ -1,6 +1,6 @@
-#include "App/MainSection.h"
-#include "App/SettingsRouter.h"
-#include "App/TabRouter.h"
+#include "ViewModels/App/MainSection.h"
+#include "ViewModels/App/SettingsRouter.h"
+#include "ViewModels/App/TabRouter.h"
 
 #include "TestSupport/QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "Models/AppleSignInIntent.h"
+#include "Networking/Requests/AppleSignInIntent.h"
 
 #include <gtest/gtest.h>
 

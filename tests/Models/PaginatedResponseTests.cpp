@@ -1,5 +1,5 @@
 #include "Models/PaginatedResponse.h"
-#include "Models/TransactionTagRef.h"
+#include "Networking/Requests/TransactionTagRef.h"
 #include "TestSupport/QtPrinters.h"
 
 #include "Models/PatchedDecodeCase.h"

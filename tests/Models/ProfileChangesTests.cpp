@@ -1,4 +1,4 @@
-#include "Models/ProfileChanges.h"
+#include "Networking/Requests/ProfileChanges.h"
 
 #include <gtest/gtest.h>
 

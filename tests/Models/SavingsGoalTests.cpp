@@ -1,8 +1,8 @@
 #include "Models/GoalSuggestion.h"
 #include "Models/GoalTransaction.h"
-#include "Models/GoalTransactionDirection.h"
 #include "Models/PaginatedResponse.h"
 #include "Models/SavingsGoal.h"
+#include "Networking/Requests/GoalTransactionDirection.h"
 
 #include "DecodeCase.h"
 #include "Shared/LanguageTest.h"

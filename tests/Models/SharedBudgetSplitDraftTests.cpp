@@ -1,4 +1,4 @@
-#include "Models/SharedBudgetSplitDraft.h"
+#include "Networking/Requests/SharedBudgetSplitDraft.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "Models/TaxPayChange.h"
+#include "Networking/Requests/TaxPayChange.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

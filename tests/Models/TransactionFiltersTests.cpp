@@ -1,6 +1,7 @@
-#include "Models/TransactionFilters.h"
+#include "Networking/Requests/TransactionFilters.h"
 
 #include "Models/Transaction.h"
+#include "Models/TransactionFilterMatching.h"
 
 #include "TestSupport/ForeignLocaleAndZoneTest.h"
 #include "TestSupport/QtPrinters.h"
@@ -258,7 +259,7 @@ TEST(TransactionFiltersMatch, EachFilterTestsItsOwnMember)
         testCase.filters(filters);
         Transaction transaction = coffee();
         testCase.transaction(transaction);
-        EXPECT_EQ(filters.matches(transaction, QTimeZone::utc()), testCase.matches);
+        EXPECT_EQ(transactionPasses(filters, transaction, QTimeZone::utc()), testCase.matches);
     }
 }
 
@@ -293,15 +294,15 @@ TEST(TransactionFiltersMatch, DateBoundsAreWholeDaysWhereTheZoneBeginsThemBothIn
         SCOPED_TRACE(testCase.date);
         Transaction transaction = coffee();
         transaction.transactionDate = QString::fromLatin1(testCase.date);
-        EXPECT_EQ(sameDay.matches(transaction, adelaide), testCase.onTheDay);
-        EXPECT_EQ(fromOnly.matches(transaction, adelaide), testCase.onOrAfter);
-        EXPECT_EQ(toOnly.matches(transaction, adelaide), testCase.onOrBefore);
+        EXPECT_EQ(transactionPasses(sameDay, transaction, adelaide), testCase.onTheDay);
+        EXPECT_EQ(transactionPasses(fromOnly, transaction, adelaide), testCase.onOrAfter);
+        EXPECT_EQ(transactionPasses(toOnly, transaction, adelaide), testCase.onOrBefore);
     }
 
     Transaction lateOnTheTenthInUtc = coffee();
     lateOnTheTenthInUtc.transactionDate = u"2026-03-10T23:30:00Z"_s;
-    EXPECT_TRUE(sameDay.matches(lateOnTheTenthInUtc, adelaide));
-    EXPECT_FALSE(sameDay.matches(lateOnTheTenthInUtc, QTimeZone::utc()))
+    EXPECT_TRUE(transactionPasses(sameDay, lateOnTheTenthInUtc, adelaide));
+    EXPECT_FALSE(transactionPasses(sameDay, lateOnTheTenthInUtc, QTimeZone::utc()))
             << "in UTC it is still the 10th";
 }
 

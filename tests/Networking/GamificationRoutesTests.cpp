@@ -1,6 +1,6 @@
 #include "Networking/RouteCatalogue.h"
 
-#include "Models/GoalTransactionDirection.h"
+#include "Networking/Requests/GoalTransactionDirection.h"
 #include "Networking/Routers/GamificationRouter.h"
 
 #include <gtest/gtest.h>

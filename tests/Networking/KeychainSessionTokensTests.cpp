@@ -1,4 +1,4 @@
-#include "Networking/KeychainSessionTokens.h"
+#include "Services/KeychainSessionTokens.h"
 
 #include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"

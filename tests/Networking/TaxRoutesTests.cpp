@@ -1,7 +1,7 @@
 #include "Networking/RouteCatalogue.h"
 
+#include "Networking/Requests/TaxCountrySelection.h"
 #include "Networking/Routers/TaxRouter.h"
-#include "Services/TaxCountrySelection.h"
 #include "TestSupport/ForeignLocaleAndZoneTest.h"
 
 #include <gtest/gtest.h>

@@ -223,8 +223,7 @@ TEST(AppUpdateStore, TheClientsHookReachesTheSharedStoreAfterReturning)
 {
     TestSupport::ScopedPreferences preferences;
     AppUpdateStore::setShared(std::make_unique<AppUpdateStore>());
-    APIClient client({std::shared_ptr<SessionTokenStoring>(), {}, QUrl(u"http://127.0.0.1:1/"_s)});
-    client.onUpdateRequired(verdict(AppUpdateStatus::required, {}, u"Too old."_s));
+    AppUpdateStore::applyRequiredToShared(verdict(AppUpdateStatus::required, {}, u"Too old."_s));
     EXPECT_FALSE(AppUpdateStore::shared().isUpdateRequired()) << "the hook returns at once";
     EXPECT_TRUE(TestSupport::runUntil([] { return AppUpdateStore::shared().isUpdateRequired(); }));
     AppUpdateStore::setShared(nullptr);

@@ -1,10 +1,10 @@
 #include "Services/CrashReporter.h"
 
 #include "FakeService.h"
+#include "Platform/ErrorReporter.h"
 #include "Platform/UserDefaults.h"
 #include "Services/CrashReportQueue.h"
 #include "Services/CrashReporting.h"
-#include "Services/ErrorReporter.h"
 #include "Services/ReleaseChannel.h"
 #include "TestSupport/QtPrinters.h"
 

@@ -14,11 +14,11 @@
 // crashes; a second thread changes the context twice when a line arrives on standard input, and
 // then writes "changed" to standard output.
 
+#include "Platform/ErrorReporter.h"
 #include "Platform/Keychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/CrashCapture.h"
 #include "Services/CrashReporting.h"
-#include "Services/ErrorReporter.h"
 #include "Services/TokenStore.h"
 
 #include <QCoreApplication>

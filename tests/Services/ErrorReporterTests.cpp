@@ -1,4 +1,4 @@
-#include "Services/ErrorReporter.h"
+#include "Platform/ErrorReporter.h"
 
 #include "TestSupport/RecordingErrorReporter.h"
 

@@ -1,5 +1,5 @@
-#include "Models/InstallSource.h"
 #include "Services/AttributionTokenStore.h"
+#include "Services/InstallSourceGathering.h"
 
 #include "Platform/Async.h"
 #include "Platform/MainThread.h"
@@ -104,7 +104,7 @@ TEST(InstallSourceCurrent, GivesWhatIsGatheredInTimeAndNothingOnceTheTimeIsUp)
     const InstallSource::StorefrontCode quick = []() -> QCoro::Task<std::optional<QString>> {
         co_return u"AUS"_s;
     };
-    EXPECT_EQ(runTask(InstallSource::current(tokens, quick, 2s)),
+    EXPECT_EQ(runTask(gatherInstallSource(tokens, quick, 2s)),
               (InstallSource {u"token"_s, u"AU"_s}));
 
     // Ends with the test, so that the dropped gathering does not outlive it.
@@ -116,13 +116,13 @@ TEST(InstallSourceCurrent, GivesWhatIsGatheredInTimeAndNothingOnceTheTimeIsUp)
         co_await Async::sleep(5s, slowness.token());
         co_return u"AUS"_s;
     };
-    EXPECT_EQ(runTask(InstallSource::current(tokens, slow, 20ms)), InstallSource {});
+    EXPECT_EQ(runTask(gatherInstallSource(tokens, slow, 20ms)), InstallSource {});
     EXPECT_TRUE(TestSupport::runUntil([&storefrontAsked] { return storefrontAsked; }));
 
     const AttributionTokenStore linux(UserDefaults::standard(),
                                       &AttributionTokenStore::attributionTokenFromSystem);
     UserDefaults::standard()->remove(u"attributionToken"_s);
-    EXPECT_EQ(runTask(InstallSource::current(linux, &InstallSource::storefrontCountryCode, 2s)),
+    EXPECT_EQ(runTask(gatherInstallSource(linux, &InstallSource::storefrontCountryCode, 2s)),
               InstallSource {});
 }
 
@@ -150,7 +150,7 @@ TEST(InstallSourceCurrent, ASlowTokenSourceIsCutOffByTheTimeOut)
         co_return u"AUS"_s;
     };
 
-    EXPECT_EQ(runTask(InstallSource::current(tokens, quick, 20ms)), InstallSource {});
+    EXPECT_EQ(runTask(gatherInstallSource(tokens, quick, 20ms)), InstallSource {});
     EXPECT_FALSE(readOnMainThread);
 
     // The dropped gathering runs on to its end before the store and the flag go.

@@ -2,7 +2,7 @@
 // its lifetime.
 #pragma once
 
-#include "App/AppRouting.h"
+#include "ViewModels/App/AppRouting.h"
 
 #include <QList>
 #include <QPair>

@@ -2,7 +2,7 @@
 // lifetime of a RecordingErrorReporter::Installation. For tests that report from their own thread.
 #pragma once
 
-#include "Services/ErrorReporter.h"
+#include "Platform/ErrorReporter.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 // has: forgotten so that they go with those preferences.
 #pragma once
 
-#include "App/AppLock.h"
+#include "ViewModels/App/AppLock.h"
 #include "Models/LocalCache.h"
 #include "Services/AccountDeletionStore.h"
 #include "Services/CategoryStore.h"

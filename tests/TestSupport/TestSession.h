@@ -2,8 +2,8 @@
 // standard preferences (the test's own) and a keychain in memory.
 #pragma once
 
-#include "App/AppLock.h"
-#include "App/AppRouter.h"
+#include "ViewModels/App/AppLock.h"
+#include "ViewModels/App/AppRouter.h"
 #include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/TokenStore.h"

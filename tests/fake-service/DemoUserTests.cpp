@@ -15,7 +15,7 @@
 #include "Models/RecurringExpenseSummary.h"
 #include "Models/SafeToSpendResponse.h"
 #include "Models/Transaction.h"
-#include "Models/TransactionFilters.h"
+#include "Models/TransactionFilterMatching.h"
 #include "Models/UserProfile.h"
 #include "Platform/Decoder.h"
 #include "Shared/BudgetCategory.h"
@@ -251,7 +251,7 @@ TEST_F(DemoUserTest, FiltersNarrowThePageToExactlyTheTransactionsThatPass)
     };
     const auto passing = [](TransactionFilters filters) {
         return [filters](const Transaction &transaction) {
-            return filters.matches(transaction, QTimeZone::utc());
+            return transactionPasses(filters, transaction, QTimeZone::utc());
         };
     };
     const auto today = QDateTime::currentDateTimeUtc().date();

@@ -2,7 +2,7 @@
 // coins it cost.
 #pragma once
 
-#include "Models/AssistantHistoryEntry.h"
+#include "Networking/Requests/AssistantHistoryEntry.h"
 #include "Networking/EndpointRouter.h"
 
 #include <QList>

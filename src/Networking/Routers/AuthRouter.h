@@ -1,7 +1,7 @@
 // The signed-in account: its profile, password, widget credential, sign-out and deletion.
 #pragma once
 
-#include "Models/ProfileChanges.h"
+#include "Networking/Requests/ProfileChanges.h"
 #include "Networking/EndpointRouter.h"
 
 class AuthRouter : public EndpointRouter<RouterSession::authenticated>

@@ -3,7 +3,7 @@
 // service computes from the accounts.
 #pragma once
 
-#include "Models/TransactionFilters.h"
+#include "Networking/Requests/TransactionFilters.h"
 #include "Networking/EndpointRouter.h"
 
 #include <QMap>

@@ -3,7 +3,7 @@
 // declares a content type.
 #pragma once
 
-#include "Models/FeedbackSource.h"
+#include "Networking/Requests/FeedbackSource.h"
 #include "Networking/EndpointRouter.h"
 
 #include <QString>

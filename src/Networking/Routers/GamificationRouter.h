@@ -6,9 +6,9 @@
 // as integers. Cases marked "not sent yet" are offered by the service but no screen asks them.
 #pragma once
 
-#include "Models/BudgetAlertChanges.h"
-#include "Models/GoalFieldChange.h"
-#include "Models/GoalTransactionDirection.h"
+#include "Networking/Requests/BudgetAlertChanges.h"
+#include "Networking/Requests/GoalFieldChange.h"
+#include "Networking/Requests/GoalTransactionDirection.h"
 #include "Networking/EndpointRouter.h"
 
 #include <QString>

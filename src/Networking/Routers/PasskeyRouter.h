@@ -3,7 +3,7 @@
 // reason), so callers read status and body; the answers named below are those of a 2xx status.
 #pragma once
 
-#include "Models/PasskeyProof.h"
+#include "Networking/Requests/PasskeyProof.h"
 #include "Networking/EndpointRouter.h"
 
 #include <optional>

@@ -2,8 +2,8 @@
 // travel without a bearer token, and a refusal never starts a session refresh.
 #pragma once
 
-#include "Models/AppleSignInIntent.h"
-#include "Models/InstallSource.h"
+#include "Networking/Requests/AppleSignInIntent.h"
+#include "Networking/Requests/InstallSource.h"
 #include "Networking/EndpointRouter.h"
 
 #include <optional>

@@ -4,8 +4,8 @@
 // into a refusal with the service's code.
 #pragma once
 
-#include "Models/SharedBudgetChanges.h"
-#include "Models/TransactionFilters.h"
+#include "Networking/Requests/SharedBudgetChanges.h"
+#include "Networking/Requests/TransactionFilters.h"
 #include "Networking/EndpointRouter.h"
 
 #include <QString>

@@ -4,8 +4,8 @@
 // refusal with the service's code.
 #pragma once
 
-#include "Models/TagSurface.h"
-#include "Models/TransactionFilters.h"
+#include "Networking/Requests/TagSurface.h"
+#include "Networking/Requests/TransactionFilters.h"
 #include "Networking/EndpointRouter.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "Networking/Routers/TaxRouter.h"
 
-#include "Services/TaxCountrySelection.h"
+#include "Networking/Requests/TaxCountrySelection.h"
 
 #include <utility>
 

@@ -7,8 +7,8 @@
 // after the user switches jurisdiction carries the new one.
 #pragma once
 
-#include "Models/TaxPayChange.h"
-#include "Models/TransactionFilters.h"
+#include "Networking/Requests/TaxPayChange.h"
+#include "Networking/Requests/TransactionFilters.h"
 #include "Networking/EndpointRouter.h"
 
 #include <QString>

@@ -1,7 +1,5 @@
 #include "ViewModels/BankConnect/BankConnectViewModel.h"
 
-#include "App/AppRouting.h"
-#include "App/BankConsentRelay.h"
 #include "Models/BankCallbackResponse.h"
 #include "Models/PaginatedResponse.h"
 #include "Networking/APIClient.h"
@@ -12,8 +10,10 @@
 #include "Platform/WidgetCenter.h"
 #include "Services/AnalyticsTracking.h"
 #include "Services/AuthLinkServicing.h"
+#include "Services/BankConsentRelay.h"
 #include "Services/BankingService.h"
 #include "Shared/AppLanguage.h"
+#include "ViewModels/App/AppRouting.h"
 
 #include <algorithm>
 #include <exception>

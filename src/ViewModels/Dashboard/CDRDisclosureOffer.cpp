@@ -1,8 +1,8 @@
 #include "ViewModels/Dashboard/CDRDisclosureOffer.h"
 
-#include "App/AppRouting.h"
 #include "Models/CDRDisclosureState.h"
 #include "Services/CDRDisclosureServicing.h"
+#include "ViewModels/App/AppRouting.h"
 
 #include <exception>
 

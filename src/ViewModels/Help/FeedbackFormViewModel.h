@@ -5,7 +5,7 @@
 // Main thread only. Everything stops with the model.
 #pragma once
 
-#include "Models/FeedbackSource.h"
+#include "Networking/Requests/FeedbackSource.h"
 #include "Platform/CancellationToken.h"
 
 #include <QCoroTask>

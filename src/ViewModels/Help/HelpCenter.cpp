@@ -1,11 +1,11 @@
 #include "ViewModels/Help/HelpCenter.h"
 
-#include "App/AppLock.h"
-#include "App/AppRouter.h"
-#include "App/SystemBrowser.h"
 #include "Platform/SharedInstance.h"
+#include "Platform/SystemBrowser.h"
 #include "Services/IdeaBoardService.h"
 #include "Shared/MakerPages.h"
+#include "ViewModels/App/AppLock.h"
+#include "ViewModels/App/AppRouter.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -11,9 +11,9 @@
 #pragma once
 
 #include "Models/SharedBudgetPurchaseDetail.h"
-#include "Models/TagSurface.h"
+#include "Networking/Requests/TagSurface.h"
 #include "Models/Transaction.h"
-#include "Models/TransactionTagRef.h"
+#include "Networking/Requests/TransactionTagRef.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,5 @@
 #include "ViewModels/Onboarding/BudgetSetupViewModel.h"
 
-#include "App/AppRouter.h"
 #include "Models/PeriodKeys.h"
 #include "Platform/Logging.h"
 #include "Platform/WireNumber.h"
@@ -8,6 +7,7 @@
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/CurrencyFormatting.h"
+#include "ViewModels/App/AppRouter.h"
 
 #include <QUuid>
 

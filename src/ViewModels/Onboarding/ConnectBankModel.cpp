@@ -1,7 +1,5 @@
 #include "ViewModels/Onboarding/ConnectBankModel.h"
 
-#include "App/AppRouter.h"
-#include "App/AppRouting.h"
 #include "Models/BankConnection.h"
 #include "Models/PaginatedResponse.h"
 #include "Platform/Async.h"
@@ -9,6 +7,8 @@
 #include "Services/AnalyticsTracking.h"
 #include "Services/BankRegionStore.h"
 #include "Services/BankingService.h"
+#include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/AppRouting.h"
 
 #include <QLocale>
 

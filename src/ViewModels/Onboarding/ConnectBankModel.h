@@ -27,6 +27,8 @@ class BankRegionServicing;
 class BankRegionStore;
 class BankingService;
 class UserDefaults;
+// The store the views reach through regionStore.
+Q_MOC_INCLUDE("Services/BankRegionStore.h")
 
 // A region of the picker, keyed by its code.
 struct BankRegionRow

@@ -1,6 +1,6 @@
 #include "ViewModels/Onboarding/WebSignInSession.h"
 
-#include "App/SystemBrowser.h"
+#include "Platform/SystemBrowser.h"
 
 #include <utility>
 

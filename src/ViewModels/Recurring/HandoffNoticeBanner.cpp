@@ -1,8 +1,8 @@
 #include "ViewModels/Recurring/HandoffNoticeBanner.h"
 
-#include "App/TabRouter.h"
 #include "Services/HandoffRedeemer.h"
 #include "Shared/AppTranslator.h"
+#include "ViewModels/App/TabRouter.h"
 
 #include <utility>
 

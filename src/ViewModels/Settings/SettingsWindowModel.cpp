@@ -1,9 +1,9 @@
 #include "ViewModels/Settings/SettingsWindowModel.h"
 
-#include "App/AppLock.h"
-#include "App/AppRouter.h"
-#include "App/SettingsRouter.h"
 #include "Shared/AppTranslator.h"
+#include "ViewModels/App/AppLock.h"
+#include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/SettingsRouter.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Help/IdeaBoardViewModel.h"
 

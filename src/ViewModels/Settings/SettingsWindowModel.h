@@ -5,8 +5,8 @@
 // Main thread only.
 #pragma once
 
-#include "App/SettingsAccess.h"
-#include "App/SettingsTab.h"
+#include "ViewModels/App/SettingsAccess.h"
+#include "ViewModels/App/SettingsTab.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Window/PresentedSheets.h"
 

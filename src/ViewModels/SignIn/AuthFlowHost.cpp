@@ -1,6 +1,6 @@
 #include "AuthFlowHost.h"
 
-#include "App/AppRouter.h"
+#include "ViewModels/App/AppRouter.h"
 #include "ViewModels/SignIn/AuthViewModel.h"
 
 #include <algorithm>

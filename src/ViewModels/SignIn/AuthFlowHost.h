@@ -7,7 +7,7 @@
 // Main thread only.
 #pragma once
 
-#include "App/AuthRoute.h"
+#include "ViewModels/App/AuthRoute.h"
 #include "ViewModels/SignIn/AuthViewModel.h"
 
 #include <QObject>

@@ -1,14 +1,15 @@
 #include "ViewModels/SignIn/AuthViewModel.h"
 
-#include "App/AppRouting.h"
-#include "App/PendingAuthStore.h"
 #include "Models/LoginOutcome.h"
 #include "Networking/APIClient.h"
 #include "Platform/Logging.h"
 #include "Services/AnalyticsTracking.h"
 #include "Services/AttributionTokenStore.h"
 #include "Services/AuthService.h"
+#include "Services/InstallSourceGathering.h"
+#include "Services/PendingAuthStore.h"
 #include "Shared/AppLanguage.h"
+#include "ViewModels/App/AppRouting.h"
 #include "ViewModels/SignIn/SignInFailure.h"
 
 #include <QChar>
@@ -35,10 +36,10 @@ bool isBlank(const QString &text)
     });
 }
 
-QCoro::Task<InstallSource> gatherInstallSource()
+QCoro::Task<InstallSource> gatherThisInstallSource()
 {
-    return InstallSource::current(AttributionTokenStore::shared(),
-                                  InstallSource::storefrontCountryCode, installSourceTimeout);
+    return gatherInstallSource(AttributionTokenStore::shared(),
+                               InstallSource::storefrontCountryCode, installSourceTimeout);
 }
 
 AnalyticsParameters emailMethod()
@@ -54,7 +55,7 @@ AuthViewModel::AuthViewModel(Dependencies dependencies)
     , m_emailVerifier(dependencies.emailVerifier ? std::move(dependencies.emailVerifier)
                                                  : m_service)
     , m_installSource(dependencies.installSource ? std::move(dependencies.installSource)
-                                                 : gatherInstallSource)
+                                                 : gatherThisInstallSource)
 { }
 
 std::shared_ptr<AuthViewModel> AuthViewModel::create()

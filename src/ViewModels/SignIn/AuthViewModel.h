@@ -13,7 +13,7 @@
 // until then.
 #pragma once
 
-#include "Models/InstallSource.h"
+#include "Networking/Requests/InstallSource.h"
 #include "ViewModels/SignIn/SignupVerifyGate.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #include "ViewModels/SignIn/LoginCodeScreen.h"
 
-#include "App/AppRouter.h"
-#include "App/PendingAuthStore.h"
+#include "Services/PendingAuthStore.h"
+#include "ViewModels/App/AppRouter.h"
 
 #include <QPointer>
 

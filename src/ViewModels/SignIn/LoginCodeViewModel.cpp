@@ -1,8 +1,8 @@
 #include "ViewModels/SignIn/LoginCodeViewModel.h"
 
-#include "App/AppRouting.h"
 #include "Services/AuthService.h"
 #include "Services/LoginCodeVerifying.h"
+#include "ViewModels/App/AppRouting.h"
 #include "ViewModels/SignIn/SignInFailure.h"
 
 #include <QChar>

@@ -1,6 +1,6 @@
 #include "ViewModels/SignIn/NewPasswordScreen.h"
 
-#include "App/AppRouting.h"
+#include "ViewModels/App/AppRouting.h"
 #include "ViewModels/SignIn/AuthViewModel.h"
 
 NewPasswordScreen::NewPasswordScreen(AuthViewModel *model, const QString &code, QObject *parent)

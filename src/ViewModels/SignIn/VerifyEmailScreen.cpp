@@ -1,8 +1,8 @@
 #include "ViewModels/SignIn/VerifyEmailScreen.h"
 
-#include "App/PendingAuthStore.h"
 #include "Platform/MailApplication.h"
 #include "Services/AnalyticsTracking.h"
+#include "Services/PendingAuthStore.h"
 #include "ViewModels/SignIn/AuthViewModel.h"
 
 #include <utility>

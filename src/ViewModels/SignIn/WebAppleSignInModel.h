@@ -9,7 +9,7 @@
 // cancelled.
 #pragma once
 
-#include "Models/AppleSignInIntent.h"
+#include "Networking/Requests/AppleSignInIntent.h"
 #include "Models/LoginResponse.h"
 
 #include <QCoroTask>

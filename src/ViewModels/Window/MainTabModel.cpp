@@ -1,7 +1,5 @@
 #include "ViewModels/Window/MainTabModel.h"
 
-#include "App/MainSection.h"
-#include "App/TabRouter.h"
 #include "Models/RecurringExpenseSummary.h"
 #include "Services/PasskeyPromptStore.h"
 #include "Services/RecurringExpenseStore.h"
@@ -9,6 +7,8 @@
 #include "Services/WhatsNewStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "ViewModels/App/MainSection.h"
+#include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Help/WhatsNewEntry.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/SidebarState.h"

@@ -27,6 +27,9 @@ class TabRouter;
 class TransactionInspector;
 class WhatsNewStore;
 struct RecurringExpenseSummary;
+// The stores the views reach through the properties below.
+Q_MOC_INCLUDE("Services/ReviewPromptStore.h")
+Q_MOC_INCLUDE("Services/WhatsNewStore.h")
 
 class MainTabModel : public QObject
 {

@@ -1,8 +1,8 @@
 #include "ViewModels/Window/SidebarItem.h"
 
-#include "App/MainSection.h"
-#include "App/TabRouter.h"
 #include "Shared/AppLanguage.h"
+#include "ViewModels/App/MainSection.h"
+#include "ViewModels/App/TabRouter.h"
 
 #include <algorithm>
 

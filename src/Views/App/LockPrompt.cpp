@@ -1,8 +1,8 @@
 #include "Views/App/LockPrompt.h"
 
-#include "App/AppLock.h"
 #include "Platform/Async.h"
 #include "Shared/AppTranslator.h"
+#include "ViewModels/App/AppLock.h"
 
 LockPrompt::LockPrompt(QObject *parent)
     : QObject(parent)

@@ -2,7 +2,7 @@
 // privacy veil, the menus, the help centre).
 #pragma once
 
-#include "App/MacAppState.h"
+#include "ViewModels/App/MacAppState.h"
 #include "Views/SharedSingleton.h"
 
 #include <QtQml/qqml.h>

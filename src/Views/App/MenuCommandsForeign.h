@@ -1,9 +1,9 @@
 // The commands of the menu bar, for MainMenuBar.
 #pragma once
 
-#include "App/HelpCommands.h"
-#include "App/MainCommands.h"
-#include "App/UpdateCommands.h"
+#include "ViewModels/App/HelpCommands.h"
+#include "ViewModels/App/MainCommands.h"
+#include "ViewModels/App/UpdateCommands.h"
 #include "Views/SharedSingleton.h"
 
 #include <QtQml/qqml.h>

@@ -1,7 +1,7 @@
 #include "Views/App/RefreshCommand.h"
 
-#include "App/TabRouter.h"
 #include "Platform/Logging.h"
+#include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/Refreshable.h"
 #include "Views/Window/WindowLayout.h"

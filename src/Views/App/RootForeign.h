@@ -1,8 +1,8 @@
 // Lets QML make the root's model and the sign-in host, and name the covers (RootCover.Lock, ...).
 #pragma once
 
-#include "App/RootCover.h"
-#include "App/RootViewModel.h"
+#include "ViewModels/App/RootCover.h"
+#include "ViewModels/App/RootViewModel.h"
 #include "ViewModels/SignIn/AuthFlowHost.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 // Lets the menus ask for the settings window through the application's settings router.
 #pragma once
 
-#include "App/SettingsRouter.h"
+#include "ViewModels/App/SettingsRouter.h"
 #include "Views/SharedSingleton.h"
 
 #include <QtQml/qqml.h>

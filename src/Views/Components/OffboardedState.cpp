@@ -1,11 +1,11 @@
 #include "Views/Components/OffboardedState.h"
 
-#include "App/AppRouter.h"
 #include "Models/OffboardedCopy.h"
 #include "Models/OffboardedNotice.h"
 #include "Models/TransactionChanges.h"
 #include "Services/OffboardedStore.h"
 #include "Shared/AppTranslator.h"
+#include "ViewModels/App/AppRouter.h"
 
 #include <QCoroTask>
 #include <QJSEngine>

@@ -1,7 +1,7 @@
 #include "HelpSurfaceModel.h"
 
-#include "App/AppRouter.h"
-#include "App/MacAppState.h"
+#include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/MacAppState.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Window/PresentedSheets.h"
 

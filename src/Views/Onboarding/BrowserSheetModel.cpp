@@ -1,8 +1,8 @@
 #include "Views/Onboarding/BrowserSheetModel.h"
 
-#include "App/AppRouter.h"
-#include "App/SystemBrowser.h"
 #include "Platform/Logging.h"
+#include "Platform/SystemBrowser.h"
+#include "ViewModels/App/AppRouter.h"
 #include "ViewModels/Onboarding/WebSignInSession.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #include "Views/Onboarding/IntroScreen.h"
 
-#include "App/AppRouter.h"
 #include "Services/GamificationService.h"
+#include "ViewModels/App/AppRouter.h"
 
 namespace {
 

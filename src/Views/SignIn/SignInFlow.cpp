@@ -1,6 +1,6 @@
 #include "SignInFlow.h"
 
-#include "App/AppRouting.h"
+#include "ViewModels/App/AppRouting.h"
 #include "ViewModels/SignIn/AuthViewModel.h"
 #include "ViewModels/SignIn/WebAppleSignInModel.h"
 

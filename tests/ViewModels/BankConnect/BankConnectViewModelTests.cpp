@@ -1,8 +1,8 @@
 #include "ViewModels/BankConnect/BankConnectViewModel.h"
 
-#include "App/BankConsentRelay.h"
 #include "FakeService.h"
 #include "Networking/APIClient.h"
+#include "Services/BankConsentRelay.h"
 #include "Services/BankingService.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/QtPrinters.h"

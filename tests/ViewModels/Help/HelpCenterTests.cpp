@@ -1,7 +1,5 @@
 #include "ViewModels/Help/HelpCenter.h"
 
-#include "App/AppLock.h"
-#include "App/AppRouter.h"
 #include "Models/IdeaBoardLink.h"
 #include "Networking/APIError.h"
 #include "Platform/BrowserOpening.h"
@@ -11,6 +9,8 @@
 #include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/TestSession.h"
+#include "ViewModels/App/AppLock.h"
+#include "ViewModels/App/AppRouter.h"
 #include "ViewModels/Help/IdeaBoardViewModel.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "ViewModels/Onboarding/ConnectBankModel.h"
 
-#include "App/BankConsentRelay.h"
 #include "FakeService.h"
 #include "Networking/APIClient.h"
 #include "Platform/UserDefaults.h"
+#include "Services/BankConsentRelay.h"
 #include "Services/BankRegionStore.h"
 #include "Services/BankingService.h"
 #include "TestSupport/MemorySessionTokens.h"

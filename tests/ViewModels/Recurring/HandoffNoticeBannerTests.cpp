@@ -1,9 +1,9 @@
 #include "ViewModels/Recurring/HandoffNoticeBanner.h"
 
-#include "App/TabRouter.h"
 #include "Services/HandoffRedeemer.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "ViewModels/App/TabRouter.h"
 
 #include <QSignalSpy>
 

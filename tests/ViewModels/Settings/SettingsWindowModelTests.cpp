@@ -1,8 +1,5 @@
 #include "ViewModels/Settings/SettingsWindowModel.h"
 
-#include "App/AppLock.h"
-#include "App/AppRouter.h"
-#include "App/SettingsRouter.h"
 #include "Platform/UserDefaults.h"
 #include "Services/TokenStore.h"
 #include "Shared/AppTranslator.h"
@@ -12,6 +9,9 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/TestSession.h"
+#include "ViewModels/App/AppLock.h"
+#include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/SettingsRouter.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,6 +1,5 @@
 #include "ViewModels/SignIn/AuthFlowHost.h"
 
-#include "App/AppRouter.h"
 #include "Networking/APIClient.h"
 #include "Platform/UserDefaults.h"
 #include "Services/SignInOverFake.h"
@@ -8,6 +7,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "ViewModels/App/AppRouter.h"
 #include "ViewModels/SignIn/AuthViewModel.h"
 
 #include <QSignalSpy>

@@ -1,12 +1,12 @@
 #include "ViewModels/SignIn/LoginCodeScreen.h"
 
-#include "App/AppRouter.h"
-#include "App/PendingAuthStore.h"
 #include "Platform/UserDefaults.h"
+#include "Services/PendingAuthStore.h"
 #include "Services/SignInOverFake.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "ViewModels/App/AppRouter.h"
 
 #include <QSignalSpy>
 

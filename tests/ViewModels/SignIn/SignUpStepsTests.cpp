@@ -1,6 +1,6 @@
 #include "ViewModels/SignIn/VerifyEmailScreen.h"
 
-#include "App/PendingAuthStore.h"
+#include "Services/PendingAuthStore.h"
 #include "Services/SignInOverFake.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingAnalyticsClient.h"

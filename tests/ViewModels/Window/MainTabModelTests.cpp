@@ -1,6 +1,5 @@
 #include "ViewModels/Window/MainTabModel.h"
 
-#include "App/TabRouter.h"
 #include "Models/RecurringExpenseSummary.h"
 #include "Services/PasskeyPromptStore.h"
 #include "Services/RecurringExpenseStore.h"
@@ -9,8 +8,9 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/FakeWhatsNewFeed.h"
-#include "TestSupport/QtPrinters.h"
 #include "TestSupport/PendingRecurringService.h"
+#include "TestSupport/QtPrinters.h"
+#include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Help/WhatsNewEntry.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/SidebarState.h"

@@ -1,10 +1,10 @@
-#include "App/AppLock.h"
 #include "Platform/UserDefaults.h"
 #include "TestSupport/FakeOwnerAuthentication.h"
 #include "TestSupport/Gate.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/TestSession.h"
+#include "ViewModels/App/AppLock.h"
 #include "Views/ViewTest.h"
 
 #include <QQuickItem>

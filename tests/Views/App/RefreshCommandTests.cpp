@@ -1,9 +1,9 @@
 #include "TestSupport/QtPrinters.h"
 #include "Views/ViewHarness.h"
 
-#include "App/TabRouter.h"
 #include "TestSupport/Gate.h"
 #include "TestSupport/WarningCapture.h"
+#include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/Refreshable.h"
 

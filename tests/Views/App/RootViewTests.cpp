@@ -1,5 +1,3 @@
-#include "App/AppLock.h"
-#include "App/AppRouter.h"
 #include "Platform/UserDefaults.h"
 #include "Services/AppUpdateStore.h"
 #include "Services/HandoffRedeemer.h"
@@ -10,6 +8,8 @@
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/TestSession.h"
+#include "ViewModels/App/AppLock.h"
+#include "ViewModels/App/AppRouter.h"
 #include "Views/ViewTest.h"
 
 #include <QQuickItem>

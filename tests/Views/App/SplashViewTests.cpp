@@ -1,4 +1,4 @@
-#include "App/RootViewModel.h"
+#include "ViewModels/App/RootViewModel.h"
 #include "Views/App/SplashScene.h"
 #include "Views/ViewTest.h"
 

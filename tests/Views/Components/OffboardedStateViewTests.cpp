@@ -1,6 +1,5 @@
 #include "Views/ViewTest.h"
 
-#include "App/AppRouter.h"
 #include "Models/TransactionChanges.h"
 #include "Platform/MemoryKeychain.h"
 #include "Services/OffboardedServicing.h"
@@ -11,6 +10,7 @@
 #include "TestSupport/HeldBankCheck.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/App/AppRouter.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
 #include <QAccessible>

@@ -1,10 +1,10 @@
 #include "SignInViewTest.h"
 
-#include "App/AppRouter.h"
-#include "App/PendingAuthStore.h"
 #include "Platform/UserDefaults.h"
+#include "Services/PendingAuthStore.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/App/AppRouter.h"
 
 #include <QQuickItem>
 

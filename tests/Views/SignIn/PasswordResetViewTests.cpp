@@ -2,9 +2,9 @@
 // way from a reset link to the sign-in screen through the flow host.
 #include "SignInViewTest.h"
 
-#include "App/AppRouter.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/App/AppRouter.h"
 
 #include <QQuickItem>
 

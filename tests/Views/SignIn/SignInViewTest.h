@@ -3,7 +3,7 @@
 // test, and passkey buttons whose security key is a fake the test controls.
 #pragma once
 
-#include "App/AppRouter.h"
+#include "ViewModels/App/AppRouter.h"
 #include "Networking/APIClient.h"
 #include "Platform/UserDefaults.h"
 #include "Services/PasskeyService.h"

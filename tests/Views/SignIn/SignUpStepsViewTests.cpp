@@ -2,18 +2,18 @@
 // shared client pointed at it, as the application's flow would show them.
 #include "Views/ViewTest.h"
 
-#include "App/AppRouter.h"
-#include "App/PendingAuthStore.h"
 #include "Networking/APIClient.h"
 #include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
-#include "Services/TokenStore.h"
+#include "Services/PendingAuthStore.h"
 #include "Services/SignInOverFake.h"
+#include "Services/TokenStore.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingAnalyticsClient.h"
 #include "TestSupport/RecordingAppRouting.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/App/AppRouter.h"
 #include "ViewModels/SignIn/AuthViewModel.h"
 #include "ViewModels/SignIn/LoginCodeScreen.h"
 

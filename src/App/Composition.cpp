@@ -1,0 +1,37 @@
+#include "App/Composition.h"
+
+#include "Networking/APIClient.h"
+#include "Services/AccountDeletionStore.h"
+#include "Services/AppUpdateStore.h"
+#include "Services/KeychainSessionTokens.h"
+#include "Services/TokenStore.h"
+#include "ViewModels/App/AppRouter.h"
+
+#include <QUrl>
+
+namespace {
+
+void installApplicationClient(const QUrl &baseURL)
+{
+    auto client = std::make_unique<APIClient>(APIClient::Dependencies {
+            .tokens = std::make_shared<KeychainSessionTokens>(TokenStore::shared()),
+            .onSessionEnded = []() -> QCoro::Task<> {
+                AppRouter::shared()->signOut();
+                co_return;
+            },
+            .baseURL = baseURL});
+    client->onUpdateRequired = &AppUpdateStore::applyRequiredToShared;
+    APIClient::setShared(std::move(client));
+}
+
+} // namespace
+
+void composeApplication(const QUrl &baseURL)
+{
+    installApplicationClient(baseURL);
+    AccountDeletionStore::setSharedOnDeleted([] {
+        const auto router = AppRouter::shared();
+        router->resetOnboardingFlags();
+        router->signOut();
+    });
+}

@@ -1,0 +1,15 @@
+// The application's wiring, made once at start-up before anything sends: the shared instances of
+// the lower layers get the collaborators that only the application above them knows.
+//
+// The shared client goes over the session token store. When session recovery ends the session
+// (the service refused the refresh token), the application signs out: the per-user stores are
+// wiped and the window returns to the sign-in flow. Recovery ends a session only for the request
+// that clears its tokens, so requests failing together sign out once. A must-update verdict a
+// failed answer carries reaches the update store, and a deleted account signs out as well.
+//
+// Main thread only: the router it signs out lives there, and so does recovery.
+#pragma once
+
+class QUrl;
+
+void composeApplication(const QUrl &baseURL);

@@ -1,8 +1,0 @@
-#include "App/SystemBrowser.h"
-
-#include <QDesktopServices>
-
-bool SystemBrowser::openInBrowser(const QUrl &page)
-{
-    return QDesktopServices::openUrl(page);
-}

@@ -1,6 +1,0 @@
-#include "Models/AssistantHistoryEntry.h"
-
-JsonBody AssistantHistoryEntry::parameters() const
-{
-    return JsonBody().set("role", role).set("content", content);
-}

@@ -1,8 +1,0 @@
-#include "Models/BudgetAlertChanges.h"
-
-JsonBody BudgetAlertChanges::parameters() const
-{
-    JsonBody body;
-    body.setIfPresent("alertPoints", alertPoints).setIfPresent("paceAlert", paceAlert);
-    return body;
-}

@@ -1,0 +1,21 @@
+#include "Networking/Requests/AppleSignInIntent.h"
+
+#include "Platform/RawValues.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<QStringView, 2> rawValues {u"sign_in", u"sign_up"};
+
+} // namespace
+
+std::optional<AppleSignInIntent> AppleSignInIntent::fromRawValue(QStringView rawValue)
+{
+    return RawValues::find<Value>(rawValues, rawValue);
+}
+
+QString AppleSignInIntent::rawValue() const
+{
+    return rawValues[m_value].toString();
+}

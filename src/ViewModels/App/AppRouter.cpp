@@ -1,0 +1,387 @@
+#include "ViewModels/App/AppRouter.h"
+
+#include "Models/BankConnection.h"
+#include "Models/PaginatedResponse.h"
+#include "Platform/Async.h"
+#include "Platform/ErrorReporter.h"
+#include "Platform/Logging.h"
+#include "Platform/SharedInstance.h"
+#include "Platform/SystemBrowser.h"
+#include "Platform/UserDefaults.h"
+#include "Services/AnalyticsClient.h"
+#include "Services/AnalyticsTracking.h"
+#include "Services/BankingService.h"
+#include "Services/CategoryStore.h"
+#include "Services/FeatureFlagStore.h"
+#include "Services/HandoffRedeemer.h"
+#include "Services/PasskeyPromptStore.h"
+#include "Services/PendingAuthStore.h"
+#include "Services/PushRegistration.h"
+#include "Services/TokenStore.h"
+#include "Services/WhatsNewStore.h"
+#include "Services/WidgetSync.h"
+#include "ViewModels/App/AppLock.h"
+#include "ViewModels/App/SignOutRegistry.h"
+#include "ViewModels/App/TabRouter.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// How long the launch waits for the service to say whether a bank is connected.
+constexpr auto bankCheckLimit = 4s;
+
+template<typename T> bool assign(T &field, const T &value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+void run(const std::function<void()> &hook)
+{
+    if (hook)
+        hook();
+}
+
+void onMainThreadLater(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+}
+
+QCoro::Task<> refreshFlags(std::shared_ptr<FeatureFlagStore> store)
+{
+    auto refreshing = store->refresh();
+    co_await refreshing;
+}
+
+QCoro::Task<OnboardingArm> waitForArm(std::shared_ptr<FeatureFlagStore> store,
+                                      std::chrono::milliseconds timeout)
+{
+    auto waiting = store->waitForArmAnswer(timeout);
+    co_return co_await waiting;
+}
+
+QCoro::Task<> fetchCategories(std::shared_ptr<CategoryStore> store)
+{
+    auto fetching = store->fetchCategories();
+    co_await fetching;
+}
+
+QCoro::Task<bool> anyBankConnected(Async::CancellationToken token)
+{
+    try {
+        BankingService banking;
+        auto listing = banking.fetchConnections(std::move(token));
+        const auto page = co_await listing;
+        co_return std::ranges::any_of(page.results, [](const BankConnection &connection) {
+            return connection.status == BankConnectionStatus::connected;
+        });
+    } catch (...) {
+        co_return false;
+    }
+}
+
+QCoro::Task<> renewWidgetCredential()
+{
+    const WidgetSync sync;
+    auto refreshing = sync.refresh();
+    co_await refreshing;
+}
+
+SharedInstance<AppRouter> &installed()
+{
+    static SharedInstance<AppRouter> instance([] {
+        auto router = std::make_shared<AppRouter>(AppRouter::Dependencies::standard());
+        AppRouting::setShared(router.get());
+        return router;
+    });
+    return instance;
+}
+
+} // namespace
+
+AppRouter::Dependencies AppRouter::Dependencies::standard()
+{
+    Dependencies dependencies;
+    dependencies.tokens = TokenStore::shared();
+    dependencies.defaults = UserDefaults::standard();
+    dependencies.arguments = QCoreApplication::arguments();
+    dependencies.clearPerUserStores = &clearSignOutRegistry;
+    dependencies.refreshFeatureFlags = [] {
+        return refreshFlags(FeatureFlagStore::shared());
+    };
+    dependencies.waitForArmAnswer = [](std::chrono::milliseconds timeout) {
+        return waitForArm(FeatureFlagStore::shared(), timeout);
+    };
+    dependencies.lockedArmIfKnown = [] {
+        return FeatureFlagStore::shared()->lockedArmIfKnown();
+    };
+    dependencies.refreshCategories = [] {
+        fetchCategories(CategoryStore::shared());
+    };
+    dependencies.hasConnectedBank = &anyBankConnected;
+    dependencies.startTimer = [](std::chrono::milliseconds duration, std::function<void()> action) {
+        QTimer::singleShot(duration, QCoreApplication::instance(), std::move(action));
+    };
+    dependencies.track = [](AnalyticsEvent event) {
+        trackAnalyticsEvent(event);
+    };
+    dependencies.resetAppLock = [] {
+        AppLock::shared()->reset();
+    };
+    dependencies.openChallenges = [] {
+        onMainThreadLater([] { WhatsNewStore::shared()->setDeepLinkArrived(true); });
+        TabRouter::shared()->openChallenges();
+    };
+    dependencies.requestPushPermission = [] {
+        PushRegistration::shared().requestPermission(UserDefaults::standard());
+    };
+    dependencies.refreshWidgetCredential = [] {
+        renewWidgetCredential();
+    };
+    dependencies.redeemPendingHandoff = [] {
+        HandoffRedeemer::shared()->redeemPending();
+    };
+    dependencies.offerPasskey = [] {
+        onMainThreadLater([] {
+            const auto prompts = PasskeyPromptStore::shared();
+            prompts->setOwed(prompts->isOffered());
+        });
+    };
+    dependencies.forgetAnalyticsIdentity = [] {
+        if (const auto analytics = AnalyticsClient::shared())
+            analytics->reset();
+        if (const auto reporter = ErrorReporter::shared())
+            reporter->setUser(std::nullopt);
+    };
+    dependencies.clearMainWindowRequests = [] {
+        const auto tabs = TabRouter::shared();
+        tabs->setShowChallenges(false);
+        tabs->setJoinCodeToOpen(std::nullopt);
+        tabs->setSharedBudgetJoinCode(std::nullopt);
+        tabs->setSharedBudgetToOpen(std::nullopt);
+    };
+    dependencies.openInBrowser = [](const QUrl &page) {
+        if (!SystemBrowser().openInBrowser(page))
+            qCWarning(lcPlatform) << "The desktop could not open a web link";
+    };
+    return dependencies;
+}
+
+AppRouter::AppRouter(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_dependencies(std::move(dependencies))
+{
+    resetSessionForInterfaceTests(m_dependencies.arguments, *m_dependencies.defaults);
+    m_isAuthenticated = m_dependencies.tokens->accessToken().has_value();
+    const auto &defaults = *m_dependencies.defaults;
+    m_needsBudgetSetup = !defaults.boolValue(u"didSetupBudgets"_s).value_or(false);
+    m_needsIntro = !defaults.boolValue(u"didSeeIntro"_s).value_or(false);
+    m_bankStepOwed = defaults.boolValue(u"bankStepOwed"_s).value_or(false);
+    restorePendingAuthStep();
+    observeBankStepInputs();
+}
+
+AppRouter::~AppRouter() = default;
+
+std::shared_ptr<AppRouter> AppRouter::shared()
+{
+    return installed().get();
+}
+
+void AppRouter::setShared(std::shared_ptr<AppRouter> router)
+{
+    AppRouting::setShared(router.get());
+    installed().set(std::move(router));
+}
+
+void AppRouter::setArmWait(std::chrono::milliseconds wait)
+{
+    if (assign(m_armWait, wait))
+        Q_EMIT armWaitChanged();
+}
+
+void AppRouter::setAuthPath(const QList<AuthRoute> &path)
+{
+    if (assign(m_authPath, path))
+        Q_EMIT authPathChanged();
+}
+
+void AppRouter::setPendingCDRDisclosurePrompt(bool pending)
+{
+    if (assign(m_pendingCDRDisclosurePrompt, pending))
+        Q_EMIT pendingCDRDisclosurePromptChanged();
+}
+
+void AppRouter::setPendingVerificationCode(const std::optional<QString> &code)
+{
+    if (assign(m_pendingVerificationCode, code))
+        Q_EMIT pendingVerificationCodeChanged();
+}
+
+void AppRouter::setPendingLoginCode(const std::optional<PendingLoginCode> &code)
+{
+    if (assign(m_pendingLoginCode, code))
+        Q_EMIT pendingLoginCodeChanged();
+}
+
+void AppRouter::setPendingChallenges(bool pending)
+{
+    if (assign(m_pendingChallenges, pending))
+        Q_EMIT pendingChallengesChanged();
+}
+
+void AppRouter::setPendingPasswordResetCode(const std::optional<QString> &code)
+{
+    if (assign(m_pendingPasswordResetCode, code))
+        Q_EMIT pendingPasswordResetCodeChanged();
+}
+
+void AppRouter::setAuthenticated(bool authenticated)
+{
+    if (assign(m_isAuthenticated, authenticated))
+        Q_EMIT isAuthenticatedChanged();
+}
+
+void AppRouter::setHasBankConnection(bool connected)
+{
+    if (assign(m_hasBankConnection, connected))
+        Q_EMIT hasBankConnectionChanged();
+}
+
+void AppRouter::setNeedsBudgetSetup(bool needed)
+{
+    if (assign(m_needsBudgetSetup, needed))
+        Q_EMIT needsBudgetSetupChanged();
+}
+
+void AppRouter::setNeedsIntro(bool needed)
+{
+    if (assign(m_needsIntro, needed))
+        Q_EMIT needsIntroChanged();
+}
+
+void AppRouter::setResolvingArm(bool resolving)
+{
+    if (assign(m_isResolvingArm, resolving))
+        Q_EMIT isResolvingArmChanged();
+}
+
+void AppRouter::setLaunchResolved(bool resolved)
+{
+    if (assign(m_launchResolved, resolved))
+        Q_EMIT launchResolvedChanged();
+}
+
+void AppRouter::restorePendingAuthStep()
+{
+    if (m_isAuthenticated)
+        return;
+    const auto step = PendingAuthStore::load();
+    if (!step)
+        return;
+    if (const auto *code = std::get_if<PendingAuthStep::LoginCode>(&step->value))
+        setAuthPath(m_authPath + QList {AuthRoute::loginCodeFor(code->challengeId, code->sentTo)});
+    else if (const auto *verify = std::get_if<PendingAuthStep::VerifyEmail>(&step->value))
+        setAuthPath(m_authPath + QList {AuthRoute::verifyEmailFor(verify->email)});
+}
+
+QCoro::Task<> AppRouter::resolveLaunch()
+{
+    if (!m_isAuthenticated) {
+        setLaunchResolved(true);
+        co_return;
+    }
+    try {
+        run(m_dependencies.refreshCategories);
+        if (m_dependencies.refreshFeatureFlags) {
+            auto refreshing = Async::withCancellation(m_dependencies.refreshFeatureFlags(),
+                                                      m_lifetime.token());
+            co_await refreshing;
+        }
+        if (!m_needsIntro) {
+            auto waiting = armAnswer();
+            co_await waiting;
+        }
+        if (!m_hasBankConnection) {
+            // An answer that comes after a sign-out belongs to the previous user.
+            const int generation = m_armGeneration;
+            auto checking = connectedBankWithin(bankCheckLimit);
+            if (co_await checking && generation == m_armGeneration) {
+                setHasBankConnection(true);
+                setBankStepOwed(false);
+                markIntroSeen();
+                auto waiting = armAnswer();
+                co_await waiting;
+            }
+        }
+    } catch (const Async::Cancelled &) {
+        // The router is gone: nothing is left to resolve.
+        co_return;
+    }
+    setLaunchResolved(true);
+}
+
+QCoro::Task<bool> AppRouter::connectedBankWithin(std::chrono::milliseconds limit)
+{
+    if (!m_dependencies.hasConnectedBank)
+        co_return false;
+    const auto lifetime = m_lifetime.token();
+    const auto race = std::make_shared<Async::CancellationScope>();
+    race->link(lifetime);
+    if (m_dependencies.startTimer) {
+        m_dependencies.startTimer(limit, [weakRace = std::weak_ptr(race)] {
+            if (const auto running = weakRace.lock())
+                running->cancel();
+        });
+    }
+    auto checking = m_dependencies.hasConnectedBank(race->token());
+    const bool connected = co_await checking;
+    // Past the limit the check answers false; the router's own end ends the launch as well.
+    lifetime.throwIfCancelled();
+    co_return connected;
+}
+
+void AppRouter::startSession(const QString &accessToken, const QString &refreshToken)
+{
+    m_dependencies.tokens->storeSession(accessToken, refreshToken);
+    m_dependencies.defaults->remove(u"pendingAuthStep"_s);
+    run(m_dependencies.resetAppLock);
+    resolveOnboardingArm();
+    setAuthenticated(true);
+    if (m_pendingChallenges) {
+        setPendingChallenges(false);
+        run(m_dependencies.openChallenges);
+    }
+    run(m_dependencies.requestPushPermission);
+    if (m_dependencies.refreshFeatureFlags)
+        m_dependencies.refreshFeatureFlags();
+    run(m_dependencies.refreshCategories);
+    run(m_dependencies.refreshWidgetCredential);
+    run(m_dependencies.redeemPendingHandoff);
+    run(m_dependencies.offerPasskey);
+}
+
+void AppRouter::signOut()
+{
+    ++m_armGeneration;
+    Q_EMIT armGenerationChanged();
+    setResolvingArm(false);
+    run(m_dependencies.clearPerUserStores);
+    run(m_dependencies.forgetAnalyticsIdentity);
+    setAuthenticated(false);
+    setPendingChallenges(false);
+    run(m_dependencies.clearMainWindowRequests);
+    setHasBankConnection(false);
+    setBankStepOwed(false);
+    setPendingVerificationCode(std::nullopt);
+    setAuthPath({});
+}

@@ -1,0 +1,58 @@
+#include "ViewModels/App/SettingsRouter.h"
+
+#include "Platform/SharedInstance.h"
+
+namespace {
+
+SharedInstance<SettingsRouter> &sharedRouter()
+{
+    static SharedInstance<SettingsRouter> shared([] { return std::make_shared<SettingsRouter>(); });
+    return shared;
+}
+
+} // namespace
+
+SettingsRouter::SettingsRouter(QObject *parent)
+    : QObject(parent)
+{ }
+
+std::shared_ptr<SettingsRouter> SettingsRouter::shared()
+{
+    return sharedRouter().get();
+}
+
+void SettingsRouter::setShared(std::shared_ptr<SettingsRouter> router)
+{
+    sharedRouter().set(std::move(router));
+}
+
+void SettingsRouter::setSelection(SettingsTab tab)
+{
+    if (m_selection == tab)
+        return;
+    m_selection = tab;
+    Q_EMIT selectionChanged();
+}
+
+void SettingsRouter::requestOpen(std::optional<SettingsTab> tab)
+{
+    if (tab)
+        setSelection(*tab);
+    setOpenRequested(true);
+}
+
+bool SettingsRouter::takeOpenRequest()
+{
+    if (!m_isOpenRequested)
+        return false;
+    setOpenRequested(false);
+    return true;
+}
+
+void SettingsRouter::setOpenRequested(bool requested)
+{
+    if (m_isOpenRequested == requested)
+        return;
+    m_isOpenRequested = requested;
+    Q_EMIT isOpenRequestedChanged();
+}

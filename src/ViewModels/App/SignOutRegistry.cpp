@@ -1,0 +1,90 @@
+#include "ViewModels/App/SignOutRegistry.h"
+
+#include "Models/LocalCache.h"
+#include "Networking/APIClient.h"
+#include "Platform/UserDefaults.h"
+#include "Services/AccountDeletionStore.h"
+#include "Services/BankRegionStore.h"
+#include "Services/CategoryStore.h"
+#include "Services/CoinStore.h"
+#include "Services/CurrencyStore.h"
+#include "Services/FeatureFlagStore.h"
+#include "Services/HandoffRedeemer.h"
+#include "Services/LanguageSync.h"
+#include "Services/NotificationPreferenceCache.h"
+#include "Services/OffboardedStore.h"
+#include "Services/PasskeyPromptStore.h"
+#include "Services/PendingAuthStore.h"
+#include "Services/PlannerPeriodStore.h"
+#include "Services/RecurringExpenseStore.h"
+#include "Services/ReportedZoneStore.h"
+#include "Services/TokenStore.h"
+#include "Services/TransactionExportFiles.h"
+#include "Services/UserStore.h"
+#include "Services/WidgetStore.h"
+#include "ViewModels/App/AppLock.h"
+#include "ViewModels/BankConnect/BankConnectViewModel.h"
+#include "ViewModels/Help/HelpCenter.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::array registry {
+        SignOutMember {"TokenStore"_L1,
+                       [] {
+                           TokenStore::shared()->clearForSignOut();
+                       }},
+        SignOutMember {"PendingAuthStore"_L1, &PendingAuthStore::clearForSignOut},
+        SignOutMember {"AppLock"_L1, &AppLock::clearForSignOut},
+        SignOutMember {"PlannerPeriodStore"_L1, &PlannerPeriodStore::clearForSignOut},
+        SignOutMember {"ReportedZoneStore"_L1, &ReportedZoneStore::clearForSignOut},
+        SignOutMember {"FeatureFlagStore"_L1, &FeatureFlagStore::clearForSignOut},
+        SignOutMember {"UserStore"_L1, &UserStore::clearForSignOut},
+        SignOutMember {"LocalCache"_L1, &LocalCache::clearForSignOut},
+        SignOutMember {"TransactionExportFiles"_L1, &TransactionExportFiles::clearForSignOut},
+        SignOutMember {"APIClient"_L1,
+                       [] {
+                           if (APIClient::hasShared())
+                               APIClient::shared().clearForSignOut();
+                       }},
+        SignOutMember {"CoinStore"_L1, &CoinStore::clearForSignOut},
+        SignOutMember {"HandoffRedeemer"_L1, &HandoffRedeemer::clearForSignOut},
+        SignOutMember {"CurrencyStore"_L1, &CurrencyStore::clearForSignOut},
+        SignOutMember {"RecurringExpenseStore"_L1, &RecurringExpenseStore::clearForSignOut},
+        SignOutMember {"OffboardedStore"_L1, &OffboardedStore::clearForSignOut},
+        SignOutMember {"NotificationPreferenceCache"_L1,
+                       &NotificationPreferenceCache::clearForSignOut},
+        SignOutMember {"AccountDeletionStore"_L1, &AccountDeletionStore::clearForSignOut},
+        SignOutMember {"WidgetStore"_L1, &WidgetStore::clearForSignOut},
+        SignOutMember {"BankRegionStore"_L1, &BankRegionStore::clearForSignOut},
+        SignOutMember {"BankConnectViewModel"_L1, &BankConnectViewModel::clearForSignOut},
+        SignOutMember {"CategoryStore"_L1, &CategoryStore::clearForSignOut},
+        SignOutMember {"LanguageSync"_L1, &LanguageSync::clearForSignOut},
+        SignOutMember {"PasskeyPromptStore"_L1, &PasskeyPromptStore::clearForSignOut},
+        SignOutMember {"HelpCenter"_L1, &HelpCenter::clearForSignOut},
+};
+
+} // namespace
+
+std::span<const SignOutMember> signOutRegistry()
+{
+    return registry;
+}
+
+void clearSignOutRegistry()
+{
+    for (const auto &member : registry)
+        member.clear();
+}
+
+void resetSessionForInterfaceTests(const QStringList &arguments, UserDefaults &defaults)
+{
+    if (!arguments.contains(u"-uiTestResetSession"_s))
+        return;
+    clearSignOutRegistry();
+    for (const auto &key : {u"didSeeIntro"_s, u"didSetupBudgets"_s, u"budgetTiles"_s})
+        defaults.remove(key);
+}
