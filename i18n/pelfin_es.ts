@@ -868,18 +868,6 @@ el rumbo?</translation>
         <translation>Periodo</translation>
     </message>
     <message>
-        <source>Weekly</source>
-        <translation>Semanal</translation>
-    </message>
-    <message>
-        <source>Fortnightly</source>
-        <translation>Quincenal</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensual</translation>
-    </message>
-    <message>
         <source>Amount for %1</source>
         <translation>Importe para %1</translation>
     </message>

@@ -6,11 +6,13 @@
 #include "Services/CurrencyStore.h"
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "ViewModels/App/AppRouter.h"
 
 #include <QUuid>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -55,9 +57,19 @@ BudgetSetupViewModel::Dependencies BudgetSetupViewModel::Dependencies::standard(
     };
 }
 
+std::array<ListRole<BudgetPeriodChoice>, 2> BudgetPeriodChoice::roles()
+{
+    return {listRole<&BudgetPeriodChoice::key>("value"),
+            listRole<&BudgetPeriodChoice::title>("title")};
+}
+
 BudgetSetupViewModel::BudgetSetupViewModel(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))
-{ }
+{
+    updatePeriodChoices();
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &BudgetSetupViewModel::updatePeriodChoices);
+}
 
 BudgetSetupViewModel::~BudgetSetupViewModel() = default;
 
@@ -218,6 +230,8 @@ void BudgetSetupViewModel::updateAmount(const QString &id, const QString &amount
 
 void BudgetSetupViewModel::updatePeriod(const QString &id, const QString &periodType)
 {
+    if (std::ranges::find(PeriodKeys::all, QStringView(periodType)) == PeriodKeys::all.end())
+        return;
     changeRow(id, [this, &periodType](BudgetRow &row) {
         if (row.periodType == periodType)
             return false;
@@ -264,6 +278,14 @@ QString BudgetSetupViewModel::suggestedAmountText(const BudgetSuggestion &sugges
     if (found == suggestion.suggestedAmounts.cend())
         return {};
     return displayAmountText(*found, m_dependencies.locale);
+}
+
+void BudgetSetupViewModel::updatePeriodChoices()
+{
+    QList<BudgetPeriodChoice> choices;
+    for (const QStringView key : PeriodKeys::all)
+        choices.append({key.toString(), periodTypeLabel(key)});
+    m_periodChoices.replace(std::move(choices));
 }
 
 void BudgetSetupViewModel::replaceRows(QList<BudgetRow> rows)

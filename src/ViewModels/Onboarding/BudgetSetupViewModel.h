@@ -14,6 +14,7 @@
 
 #include "Models/BudgetSuggestion.h"
 #include "Platform/CancellationToken.h"
+#include "ViewModels/KeyedListModel.h"
 
 #include <QAbstractListModel>
 #include <QCoroTask>
@@ -21,11 +22,22 @@
 #include <QLocale>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class BudgetSuggesting;
+
+// A period a row may take, keyed by its PeriodKeys key: the role "value".
+struct BudgetPeriodChoice
+{
+    QString key;
+    // periodTypeLabel() of the key.
+    QString title;
+
+    static std::array<ListRole<BudgetPeriodChoice>, 2> roles();
+};
 
 struct BudgetRow
 {
@@ -50,6 +62,9 @@ class BudgetSetupViewModel
     // A sentence for the screen's footer; empty when there is nothing to tell.
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged)
+    // The periods of every row's picker, in the order of PeriodKeys::all, their titles in the
+    // language of the moment.
+    Q_PROPERTY(KeyedListModelBase *periodChoices READ periodChoices CONSTANT)
 
 public:
     enum Role {
@@ -87,6 +102,10 @@ public:
     bool isSaving() const { return m_isSaving; }
     QString error() const { return m_error; }
     bool isEmpty() const { return m_rows.isEmpty(); }
+    KeyedListModel<BudgetPeriodChoice, &BudgetPeriodChoice::key> *periodChoices()
+    {
+        return &m_periodChoices;
+    }
 
     // Replaces every row (and its edits) with the service's suggestions; a failure gives no rows.
     QCoro::Task<> load();
@@ -99,7 +118,8 @@ public:
     // An id that matches no row changes nothing.
     Q_INVOKABLE void toggle(const QString &id);
     Q_INVOKABLE void updateAmount(const QString &id, const QString &amount);
-    // Moving to another period replaces the amount with that period's suggestion.
+    // Moving to another period replaces the amount with that period's suggestion. A key other
+    // than those of PeriodKeys changes nothing: no picker offers it.
     Q_INVOKABLE void updatePeriod(const QString &id, const QString &periodType);
 
     // Decimal wire text in the locale's own form with at most two fraction digits ("1.234,5");
@@ -119,6 +139,7 @@ private:
     explicit BudgetSetupViewModel(Dependencies dependencies);
 
     QString suggestedAmountText(const BudgetSuggestion &suggestion, const QString &period) const;
+    void updatePeriodChoices();
     void replaceRows(QList<BudgetRow> rows);
     void removeRows(const QList<QString> &ids);
     void changeRow(const QString &id, const std::function<bool(BudgetRow &)> &change);
@@ -128,6 +149,7 @@ private:
 
     const Dependencies m_dependencies;
     QList<BudgetRow> m_rows;
+    KeyedListModel<BudgetPeriodChoice, &BudgetPeriodChoice::key> m_periodChoices;
     bool m_isLoadingSuggestions = true;
     bool m_isSaving = false;
     QString m_error;

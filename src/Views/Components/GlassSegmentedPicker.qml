@@ -3,20 +3,20 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
-// The segmented switch: one segment per option, in the order of `options`. The owner of the
+// The segmented switch: one segment per row of `options`, in their order. The owner of the
 // value decides: a click asks it with `chosen`, and a segment shows as selected once the owner
 // has set `selection`. Titles are shown as given.
 Item {
     id: picker
 
     property var selection
-    property var options: []
+    // A list model whose rows have the roles "value" (what `chosen` gives and `selection` holds)
+    // and "title" (the segment's text).
+    property var options: null
     // The picker's title, announced but not shown.
     property string label
-    // The picker's identifier; its segments are then "<identifier>-<option>". Empty sets none.
+    // The picker's identifier; its segments are then "<identifier>-<value>". Empty sets none.
     property string identifier
-    // The text of an option's segment.
-    property var title: option => String(option)
 
     signal chosen(var option)
 
@@ -45,15 +45,16 @@ Item {
             AbstractButton {
                 id: segment
 
-                required property var modelData
-                readonly property bool isSelected: modelData === picker.selection
+                required property var value
+                required property string title
+                readonly property bool isSelected: value === picker.selection
 
-                objectName: picker.identifier.length > 0 ? picker.identifier + "-" + modelData : ""
+                objectName: picker.identifier.length > 0 ? picker.identifier + "-" + value : ""
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 leftPadding: 12
                 rightPadding: 12
-                text: picker.title(modelData)
+                text: segment.title
                 checked: isSelected
                 font.pixelSize: 12
                 font.weight: isSelected ? Font.DemiBold : Font.Normal
@@ -74,7 +75,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                 }
-                onClicked: picker.chosen(modelData)
+                onClicked: picker.chosen(segment.value)
             }
         }
     }

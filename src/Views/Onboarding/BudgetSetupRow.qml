@@ -17,6 +17,8 @@ RaisedCard {
     required property bool isIncluded
     required property string typicalSpendText
     property string currencySymbol
+    // The periods the row may take, with the roles "value" and "title".
+    property KeyedListModel periodChoices: null
 
     signal toggled()
     signal amountEdited(string text)
@@ -82,12 +84,10 @@ RaisedCard {
             Layout.fillWidth: true
             enabled: card.isIncluded
             opacity: enabled ? 1 : 0.5
-            options: ["weekly", "fortnightly", "monthly"]
+            options: card.periodChoices
             selection: card.periodType
             label: qsTr("Period")
             identifier: "budget-row-period"
-            title: option => option === "weekly" ? qsTr("Weekly")
-                           : option === "fortnightly" ? qsTr("Fortnightly") : qsTr("Monthly")
             onChosen: option => card.periodPicked(option)
         }
 

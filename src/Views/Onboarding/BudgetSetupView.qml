@@ -163,6 +163,7 @@ Rectangle {
                         x: 24
                         width: rows.width - 48
                         currencySymbol: setup.currencySymbol
+                        periodChoices: setup.model.periodChoices
                         onToggled: setup.model.toggle(rowId)
                         onAmountEdited: text => setup.model.updateAmount(rowId, text)
                         onPeriodPicked: periodType => setup.model.updatePeriod(rowId, periodType)

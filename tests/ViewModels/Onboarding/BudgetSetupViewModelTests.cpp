@@ -1,7 +1,13 @@
 #include "ViewModels/Onboarding/BudgetSetupViewModel.h"
 
+#include "Shared/AppTranslator.h"
+#include "Shared/LanguageTest.h"
 #include "TestSupport/FakeBudgetSuggesting.h"
+#include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +166,23 @@ TEST_F(BudgetSetupViewModelTest, EditsChangeOneRowAndAPeriodChangeBringsItsSugge
     EXPECT_EQ(row().amount, u"70"_s);
 }
 
+TEST_F(BudgetSetupViewModelTest, APeriodNoPickerOffersChangesNothingEvenWithASuggestionForIt)
+{
+    service->suggestions = {budgetSuggestion(
+            u"groceries"_s, {{u"monthly"_s, u"812.5"_s}, {u"quarterly"_s, u"2400"_s}})};
+    const auto model = loadedModel(english);
+    const QString id = model->rows()[0].id;
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+
+    for (const QString &key : {u"quarterly"_s, u"Weekly"_s, u""_s}) {
+        SCOPED_TRACE(key.toStdString());
+        model->updatePeriod(id, key);
+        EXPECT_EQ(model->rows()[0].periodType, u"monthly"_s);
+        EXPECT_EQ(model->rows()[0].amount, u"812.5"_s);
+    }
+    EXPECT_EQ(changed.count(), 0);
+}
+
 TEST_F(BudgetSetupViewModelTest, SaveSendsIncludedRowsInWireFormAndMarksTheStepDone)
 {
     service->suggestions = {
@@ -261,6 +284,46 @@ TEST_F(BudgetSetupViewModelTest, ASaveFinishesAfterTheScreenLetsGoOfTheModel)
 
     EXPECT_EQ(finished, true);
     EXPECT_EQ(markedDone, 1);
+}
+
+class BudgetPeriodChoicesTest : public LanguageTest
+{
+protected:
+    void TearDown() override
+    {
+        storeChoice(u"system"_s);
+        AppTranslator::shared()->refresh();
+        LanguageTest::TearDown();
+    }
+};
+
+TEST_F(BudgetPeriodChoicesTest, EveryPeriodKeyIsOfferedUnderItsLabelInTheChosenLanguage)
+{
+    const auto model = BudgetSetupViewModel::create({
+            .service = std::make_shared<FakeBudgetSuggesting>(),
+            .markBudgetsSetUp = [] {},
+            .locale = english,
+            .displayCurrency = [] { return u"AUD"_s; },
+    });
+    auto *choices = model->periodChoices();
+    QAbstractItemModelTester tester(choices, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy reset(choices, &QAbstractItemModel::modelReset);
+    const auto offered = [&] {
+        QStringList shown;
+        for (const BudgetPeriodChoice &choice : choices->rows())
+            shown.append(choice.key + u' ' + choice.title);
+        return shown;
+    };
+    EXPECT_EQ(
+            offered(),
+            QStringList({u"weekly Weekly"_s, u"fortnightly Fortnightly"_s, u"monthly Monthly"_s}));
+
+    storeChoice(u"es"_s);
+    AppTranslator::shared()->refresh();
+
+    EXPECT_EQ(offered(),
+              QStringList({u"weekly Semanal"_s, u"fortnightly Quincenal"_s, u"monthly Mensual"_s}));
+    EXPECT_EQ(reset.count(), 0) << "the segments keep their place while their titles change";
 }
 
 } // namespace

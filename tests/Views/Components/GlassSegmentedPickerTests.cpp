@@ -24,8 +24,11 @@ const QByteArray periodSwitch = R"(
             x: 20; y: 20
             label: "Period"
             identifier: parent.identifier
-            options: ["week", "month", "year"]
-            title: option => ({ week: "Week", month: "Month", year: "Year" })[option]
+            options: ListModel {
+                ListElement { value: "week"; title: "Week" }
+                ListElement { value: "month"; title: "Month" }
+                ListElement { value: "year"; title: "Year" }
+            }
             selection: parent.period
             onChosen: option => parent.asked = parent.asked.concat([option])
         }

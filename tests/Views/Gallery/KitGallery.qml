@@ -97,12 +97,14 @@ Rectangle {
             name: "GlassSegmentedPicker"
             GlassSegmentedPicker {
                 width: parent.width
-                options: ["week", "month", "year"]
+                options: ListModel {
+                    ListElement { value: "week"; title: "Week" }
+                    ListElement { value: "month"; title: "Month" }
+                    ListElement { value: "year"; title: "Year" }
+                }
                 selection: "month"
                 label: "Period"
                 identifier: "period-picker"
-                title: option => option === "week" ? "Week"
-                                                   : option === "month" ? "Month" : "Year"
             }
         }
         Entry {

@@ -95,6 +95,9 @@ TEST_F(BudgetSetupViewTest, APeriodChangeReplacesTheTypedAmount)
     ASSERT_TRUE(show(QLocale(QLocale::English, QLocale::Australia)));
     QQuickItem *field = amountField(u"GROCERIES"_s);
     ASSERT_TRUE(field);
+    EXPECT_EQ(m_view.text(u"budget-row-period-weekly"_s), u"Weekly"_s);
+    EXPECT_EQ(m_view.text(u"budget-row-period-fortnightly"_s), u"Fortnightly"_s);
+    EXPECT_EQ(m_view.text(u"budget-row-period-monthly"_s), u"Monthly"_s);
     m_view.type(u"budget-row-amount"_s, u"9"_s);
     EXPECT_NE(field->property("text").toString(), u"812.5"_s);
 
