@@ -1166,10 +1166,6 @@ step.</source>
 más.</translation>
     </message>
     <message>
-        <source>We sent a %1-digit code to </source>
-        <translation>Enviamos un código de %1 dígitos a </translation>
-    </message>
-    <message>
         <source>Your password alone is not enough to open your account. Enter the code to finish signing in.</source>
         <translation>Tu contraseña sola no basta para abrir tu cuenta. Introduce el código para terminar de iniciar sesión.</translation>
     </message>
@@ -1200,6 +1196,10 @@ más.</translation>
     <message>
         <source>Send a new code</source>
         <translation>Enviar un código nuevo</translation>
+    </message>
+    <message>
+        <source>We sent a %1-digit code to %2</source>
+        <translation>Enviamos un código de %1 dígitos a %2</translation>
     </message>
 </context>
 <context>
@@ -1408,16 +1408,12 @@ contraseña.</translation>
         <translation>Enlace enviado.</translation>
     </message>
     <message>
-        <source>We&apos;ve sent a reset link to </source>
-        <translation>Enviamos un enlace para restablecer tu contraseña a </translation>
-    </message>
-    <message>
-        <source>. Check your inbox and follow the link to set a new password.</source>
-        <translation>. Revisa tu bandeja de entrada y sigue el enlace para elegir una contraseña nueva.</translation>
-    </message>
-    <message>
         <source>Back to Sign In</source>
         <translation>Volver a iniciar sesión</translation>
+    </message>
+    <message>
+        <source>We&apos;ve sent a reset link to %1. Check your inbox and follow the link to set a new password.</source>
+        <translation>Enviamos un enlace para restablecer tu contraseña a %1. Revisa tu bandeja de entrada y sigue el enlace para elegir una contraseña nueva.</translation>
     </message>
 </context>
 <context>
@@ -1582,10 +1578,6 @@ email.</source>
 correo.</translation>
     </message>
     <message>
-        <source>We sent a verification link to </source>
-        <translation>Enviamos un enlace de verificación a </translation>
-    </message>
-    <message>
         <source>Open the email and verify your address. If it opens in a browser, come back to the app afterwards and sign in.</source>
         <translation>Abre el correo y verifica tu dirección. Si se abre en un navegador, vuelve después a la aplicación e inicia sesión.</translation>
     </message>
@@ -1608,6 +1600,10 @@ correo.</translation>
     <message>
         <source>Resend in %1s</source>
         <translation>Reenviar en %1 s</translation>
+    </message>
+    <message>
+        <source>We sent a verification link to %1</source>
+        <translation>Enviamos un enlace de verificación a %1</translation>
     </message>
 </context>
 <context>

@@ -38,7 +38,7 @@ bool LoginCodeScreen::isVerifying() const
 bool LoginCodeScreen::canVerify() const
 {
     return isIdle()
-            && QStringView(m_model->code()).toUcs4().size() == LoginCodeViewModel::codeLength;
+            && QStringView(m_model->code()).toUcs4().size() == LoginCodeViewModel::codeLength();
 }
 
 QString LoginCodeScreen::accept(const QString &typed)

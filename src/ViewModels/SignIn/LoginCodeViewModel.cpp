@@ -21,7 +21,7 @@ QString codeCharacters(const QString &typed)
     QString kept;
     int count = 0;
     for (const char32_t character : QStringView(typed).toUcs4()) {
-        if (count == LoginCodeViewModel::codeLength)
+        if (count == LoginCodeViewModel::codeLength())
             break;
         if (!QChar::isNumber(character))
             continue;
@@ -33,7 +33,7 @@ QString codeCharacters(const QString &typed)
 
 bool isComplete(const QString &code)
 {
-    return QStringView(code).toUcs4().size() == LoginCodeViewModel::codeLength;
+    return QStringView(code).toUcs4().size() == LoginCodeViewModel::codeLength();
 }
 
 } // namespace

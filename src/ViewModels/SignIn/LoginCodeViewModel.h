@@ -26,8 +26,10 @@ class LoginCodeViewModel
     , public std::enable_shared_from_this<LoginCodeViewModel>
 {
     Q_OBJECT
-    // Numeric characters only, at most six.
+    // Numeric characters only, at most codeLength of them.
     Q_PROPERTY(QString code READ code NOTIFY codeChanged)
+    // The digits of a complete code.
+    Q_PROPERTY(int codeLength READ codeLength CONSTANT)
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
     Q_PROPERTY(bool rememberDevice READ rememberDevice WRITE setRememberDevice NOTIFY
                        rememberDeviceChanged)
@@ -47,7 +49,7 @@ public:
     // What to do with the session once the code is accepted.
     using SignIn = std::function<void(const LoginResponse &)>;
 
-    static constexpr int codeLength = 6;
+    static constexpr int codeLength() { return 6; }
 
     // For the challenge of the sign-in that asked for the code, over a new sign-in service on the
     // shared client, starting the session with the application's router.
@@ -67,9 +69,9 @@ public:
     const QString &challengeId() const { return m_challengeId; }
 
     // Takes the text now in the field: keeps its numeric characters (digits of any script), in
-    // order, up to six, and clears the error when that changes the code. Gives true when the code
-    // is complete; the screen then starts verify(). While not idle it changes nothing and gives
-    // false, and the screen puts `code` back into the field.
+    // order, up to codeLength(), and clears the error when that changes the code. Gives true when
+    // the code is complete; the screen then starts verify(). While not idle it changes nothing and
+    // gives false, and the screen puts `code` back into the field.
     Q_INVOKABLE bool updateCode(const QString &text);
     // Verifies a complete code while idle; otherwise does nothing. A refused code empties the
     // field and shows the service's sentence.

@@ -102,7 +102,8 @@ AppBackground {
                 SentToLine {
                     Layout.fillWidth: true
                     Layout.topMargin: 8
-                    lead: qsTr("We sent a %1-digit code to ").arg(6)
+                    sentence: view.model ? qsTr("We sent a %1-digit code to %2")
+                                           .arg(view.model.codeLength) : ""
                     destination: view.sentTo
                 }
                 Text {

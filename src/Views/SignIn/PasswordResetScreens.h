@@ -6,7 +6,6 @@
 #include "ViewModels/SignIn/NewPasswordScreen.h"
 #include "ViewModels/SignIn/PasswordResetScreen.h"
 
-#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqml.h>
@@ -39,9 +38,4 @@ public:
     Q_INVOKABLE static PasswordResetScreen *passwordReset(QObject *authViewModel, QObject *owner);
     Q_INVOKABLE static NewPasswordScreen *newPassword(QObject *authViewModel, const QString &code,
                                                       QObject *owner);
-
-    // The reset screen's confirmation as one wrapping text: `lead`, then the address in `accent`
-    // at medium weight, then `tail`. Every part is shown as it is, never read as markup.
-    Q_INVOKABLE static QString linkSentMessage(const QString &lead, const QString &email,
-                                               const QString &tail, const QColor &accent);
 };

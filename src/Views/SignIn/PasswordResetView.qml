@@ -128,22 +128,14 @@ AppBackground {
                         Layout.fillWidth: true
                         title: qsTr("Link sent.")
                     }
-                    Text {
+                    SentToLine {
                         objectName: "password-reset-sent-message"
                         Layout.fillWidth: true
                         Layout.bottomMargin: 40
-                        // Rich text only to colour the address; every part is escaped first.
-                        text: PasswordResetScreens.linkSentMessage(
-                                  qsTr("We've sent a reset link to "),
-                                  view.authViewModel ? view.authViewModel.email : "",
-                                  qsTr(". Check your inbox and follow the link to set a new password."),
-                                  Theme.palette.brand)
-                        textFormat: Text.RichText
-                        wrapMode: Text.Wrap
-                        font.pixelSize: 14
+                        sentence: qsTr("We've sent a reset link to %1. Check your inbox and follow the link to set a new password.")
+                        destination: view.authViewModel ? view.authViewModel.email : ""
                         lineHeightMode: Text.FixedHeight
                         lineHeight: Math.ceil(font.pixelSize * 1.2) + 4
-                        color: Theme.palette.secondaryText
                     }
                     PrimaryActionButton {
                         objectName: "password-reset-back-to-sign-in"

@@ -1,34 +1,23 @@
 import QtQuick
 import Pelfin
 
-// "We sent … to" followed by where it went, in the brand colour. The address is the service's or
-// the user's text and is shown as it is.
-Flow {
+// A sentence of where something went, with the address in the brand colour. `sentence` keeps the
+// address's place as its lowest-numbered placeholder, so that a translation may put it anywhere;
+// the address is the service's or the user's text and is shown as it is. Without a sentence the
+// line shows nothing.
+Text {
     id: line
 
-    property string lead
+    property string sentence
     property string destination
 
-    spacing: 0
-
-    Text {
-        objectName: "sent-to-lead"
-        width: Math.min(implicitWidth, line.width)
-        text: line.lead
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        font.pixelSize: 14
-        color: Theme.palette.secondaryText
-    }
-    Text {
-        objectName: "sent-to-destination"
-        width: Math.min(implicitWidth, line.width)
-        visible: text.length > 0
-        text: line.destination
-        textFormat: Text.PlainText
-        wrapMode: Text.WrapAnywhere
-        font.pixelSize: 14
-        font.weight: Font.Medium
-        color: Theme.palette.brand
-    }
+    objectName: "sent-to-line"
+    text: line.sentence.length > 0
+          ? SentToMessage.markup(line.sentence, line.destination, Theme.palette.brand) : ""
+    textFormat: Text.RichText
+    wrapMode: Text.Wrap
+    font.pixelSize: 14
+    color: Theme.palette.secondaryText
+    // The sentence without its markup.
+    Accessible.name: line.sentence.length > 0 ? line.sentence.arg(line.destination) : ""
 }

@@ -71,7 +71,7 @@ AppBackground {
                 SentToLine {
                     Layout.fillWidth: true
                     Layout.topMargin: 8
-                    lead: qsTr("We sent a verification link to ")
+                    sentence: qsTr("We sent a verification link to %1")
                     destination: view.email
                 }
                 Text {

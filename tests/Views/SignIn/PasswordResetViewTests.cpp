@@ -130,9 +130,11 @@ TEST_F(PasswordResetViewTest, TheAddressGoesAsTypedAndTheConfirmationNamesItVerb
     EXPECT_TRUE(m_view.isShown(u"password-reset-sent"_s));
     EXPECT_EQ(m_view.find(u"password-reset-sent-header"_s)->property("title").toString(),
               u"Link sent."_s);
+    EXPECT_EQ(m_view.accessibleName(u"password-reset-sent-message"_s),
+              u"We've sent a reset link to  <b>Maya</b>@orvanta.example . Check your inbox and "
+              "follow the link to set a new password."_s);
     const QString message = m_view.text(u"password-reset-sent-message"_s);
-    EXPECT_TRUE(message.contains(u"We've sent a reset link to "_s));
-    EXPECT_TRUE(message.contains(u"> &lt;b&gt;Maya&lt;/b&gt;@orvanta.example </span>"_s))
+    EXPECT_TRUE(message.contains(u"> &lt;b&gt;Maya&lt;/b&gt;@orvanta.example </span>. Check"_s))
             << message.toStdString();
 
     m_model->setEmail(u"maya@orvanta.example"_s);

@@ -103,8 +103,9 @@ protected:
 TEST_F(SignUpStepsViewTest, LoginCodeTakesATypedCodeWithoutAClick)
 {
     ASSERT_TRUE(loadLoginCode());
-    EXPECT_EQ(m_view.text(u"sent-to-lead"_s), u"We sent a 6-digit code to "_s);
-    EXPECT_EQ(m_view.text(u"sent-to-destination"_s), u"d•••@orvanta.example"_s);
+    EXPECT_EQ(m_view.accessibleName(u"sent-to-line"_s),
+              u"We sent a 6-digit code to d•••@orvanta.example"_s);
+    EXPECT_TRUE(m_view.text(u"sent-to-line"_s).contains(u"\">d•••@orvanta.example</span>"_s));
     EXPECT_EQ(m_view.text(u"login-code-resend-wait"_s), u"Resend in 60s"_s);
     EXPECT_FALSE(m_view.find(u"login-code-resend"_s)->isVisible());
     screenshotAll(u"login-code"_s);
@@ -174,7 +175,7 @@ TEST_F(SignUpStepsViewTest, LoginCodeCancelForgetsTheStepAndGoesBack)
     m_router.path = {AuthRoute::of(AuthRoute::login), AuthRoute::loginCodeFor(challenge, {})};
     PendingAuthStore::save({PendingAuthStep::LoginCode {challenge, {}}});
     ASSERT_TRUE(loadLoginCode(QString()));
-    EXPECT_EQ(m_view.text(u"sent-to-lead"_s), u"We sent a 6-digit code to "_s);
+    EXPECT_EQ(m_view.accessibleName(u"sent-to-line"_s), u"We sent a 6-digit code to "_s);
     m_view.click(u"login-code-cancel"_s);
     EXPECT_EQ(m_router.path, QList {AuthRoute::of(AuthRoute::login)});
     EXPECT_FALSE(PendingAuthStore::load().has_value());
@@ -260,7 +261,8 @@ TEST_F(SignUpStepsViewTest, VerifyEmailResendsAndWaits)
                         Fake::Answer::json(nlohmann::json::object()));
     ASSERT_TRUE(loadScreen(u"VerifyEmailView"_s,
                            {{u"email"_s, u"new@orvanta.example"_s}, {u"cooldownSeconds"_s, 30}}));
-    EXPECT_EQ(m_view.text(u"sent-to-destination"_s), u"new@orvanta.example"_s);
+    EXPECT_EQ(m_view.accessibleName(u"sent-to-line"_s),
+              u"We sent a verification link to new@orvanta.example"_s);
     EXPECT_TRUE(m_view.find(u"verify-email-resend"_s)->isVisible());
     screenshotAll(u"verify-email"_s);
 
