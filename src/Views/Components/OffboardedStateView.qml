@@ -24,34 +24,18 @@ Item {
     // the view then.
     property var connectFinished: null
 
-    property Item connectSheet: null
-
-    function presentOrDismissConnect() {
-        if (showConnect && !connectSheet && sheetHost && connectBank) {
-            connectSheet = sheetHost.present(connectBank,
-                                             { isAdditional: true, isOnboardingStep: false },
-                                             connectSheetClosed)
-        } else if (!showConnect && connectSheet) {
-            connectSheet.dismiss()
-        }
-    }
-
-    function connectSheetClosed() {
-        connectSheet = null
-        showConnect = false
-        offboarded.refreshAfterConnect()
-    }
-
     implicitWidth: 440
     implicitHeight: surface.height + 48
 
-    onShowConnectChanged: presentOrDismissConnect()
-    Component.onCompleted: presentOrDismissConnect()
-    // A sheet must not outlive the view that would refresh after it.
-    Component.onDestruction: {
-        if (connectSheet) {
-            connectSheet.whenDismissed = null
-            connectSheet.dismiss()
+    // Goes with the view, which would refresh after it.
+    FlagSheet {
+        host: view.sheetHost
+        shown: view.showConnect
+        content: view.connectBank
+        contentProperties: ({ isAdditional: true, isOnboardingStep: false })
+        onDismissed: {
+            view.showConnect = false
+            offboarded.refreshAfterConnect()
         }
     }
 

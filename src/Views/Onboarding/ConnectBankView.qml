@@ -15,7 +15,6 @@ Item {
     property ConnectBankModel model: null
     // Where the bank's consent page is presented, in the browser sheet.
     property SheetHost sheetHost
-    property Item consentSheet: null
 
     // The screen is done: an added bank's sheet closes.
     signal dismissed()
@@ -43,45 +42,29 @@ Item {
     }
 
     // The bank's consent page runs in the browser; the bank sends the browser back to our
-    // "bank-connected" link, which the sheet hands to the router and so to the flow.
-    function presentOrDismissConsent() {
-        const flow = model ? model.flow : null
-        if (flow && flow.showConsentSheet && !consentSheet && sheetHost) {
-            consentSheet = sheetHost.present(consentPage, { url: flow.consentURL },
-                                             consentSheetClosed)
-            consentSheet.contentItem.closeRequested.connect(consentSheet.dismiss)
-        } else if (flow && !flow.showConsentSheet && consentSheet) {
-            consentSheet.dismiss()
-        }
-    }
-
-    function consentSheetClosed() {
-        consentSheet = null
-        if (model)
-            model.flow.showConsentSheet = false
-    }
-
-    Component {
-        id: consentPage
-        BrowserSheet {
+    // "bank-connected" link, which the sheet hands to the router and so to the flow. The sheet
+    // goes with the screen whose flow waits for it.
+    FlagSheet {
+        id: consentSheet
+        host: view.sheetHost
+        shown: view.model !== null && view.model.flow !== null && view.model.flow.showConsentSheet
+        content: BrowserSheet {
             returnsToApp: true
             callbackHost: "bank-connected"
             endedWithoutLink: () => view.model.consentDismissed()
+            onCloseRequested: consentSheet.dismiss()
+        }
+        contentProperties: view.model !== null && view.model.flow !== null
+                           ? ({ url: view.model.flow.consentURL }) : ({})
+        onDismissed: {
+            if (view.model)
+                view.model.flow.showConsentSheet = false
         }
     }
 
     Connections {
         target: view.model
         function onDismissRequested() { view.dismiss() }
-    }
-    Connections {
-        target: view.model ? view.model.flow : null
-        function onShowConsentSheetChanged() { view.presentOrDismissConsent() }
-    }
-    // A consent sheet must not outlive the screen whose flow waits for it.
-    Component.onDestruction: {
-        if (consentSheet)
-            consentSheet.dismiss()
     }
 
     AppBackground {

@@ -4,7 +4,8 @@ import Pelfin
 // One sheet of `host` kept in step with a flag: `content`, built with `contentProperties`, is
 // presented while `shown` is true and dismissed once it turns false; `dismissed()` runs when the
 // sheet has gone, whatever closed it. A host that comes after the declaration is complete is
-// synced with when it comes.
+// synced with when it comes. The sheet does not outlive the declaration: it goes with it, and
+// `dismissed()` does not run then, since whoever would hear it is going too.
 QtObject {
     id: flagSheet
 
@@ -42,5 +43,11 @@ QtObject {
         shownChanged.connect(sync)
         hostChanged.connect(sync)
         sync()
+    }
+    Component.onDestruction: {
+        if (sheet) {
+            sheet.whenDismissed = null
+            sheet.dismiss()
+        }
     }
 }

@@ -240,6 +240,21 @@ TEST_F(OffboardedStateViewTest, aCancelledSheetStillRefreshesInOrderAndTheNotice
     EXPECT_TRUE(placeholder());
 }
 
+TEST_F(OffboardedStateViewTest, anOpenSheetGoesWithThePlaceholderAndNothingRefreshesAfterIt)
+{
+    showScreen();
+    m_view.click(u"offboarded-primary"_s);
+    ASSERT_TRUE(m_view.find(u"connect-bank"_s));
+    EXPECT_EQ(m_sheets.depth(), 1);
+
+    setShowing(false);
+
+    EXPECT_FALSE(m_view.isShown(u"connect-bank"_s));
+    EXPECT_EQ(m_sheets.depth(), 0);
+    EXPECT_EQ(m_bankAnswer.waiting(), 0) << "no bank check after the sheet";
+    EXPECT_EQ(finished(), 0);
+}
+
 TEST_F(OffboardedStateViewTest, aConnectionClearsTheNoticeThenTheListsReloadThenTheCallerHears)
 {
     showScreen();
