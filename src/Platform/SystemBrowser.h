@@ -1,5 +1,9 @@
 // The desktop's default browser, through the desktop's URL handler (the XDG portal or
 // xdg-open, as Qt finds them).
+//
+// Only web pages go there: an https address with a host. Anything else is refused with a
+// warning: a plain http page could be changed on its way, and a file or another scheme would
+// start some other program on behalf of whoever wrote the link.
 #pragma once
 
 #include "Platform/BrowserOpening.h"

@@ -142,7 +142,7 @@ AppBackground {
                     color: Theme.palette.secondaryText
                     opacity: 0.7
                     linkColor: Theme.palette.secondaryText
-                    onLinkActivated: link => Qt.openUrlExternally(link)
+                    onLinkActivated: link => TermsConsent.openPage(link)
 
                     HoverHandler {
                         cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor

@@ -1,5 +1,6 @@
 #include "TermsConsent.h"
 
+#include "Platform/SystemBrowser.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/MakerPages.h"
 
@@ -31,6 +32,11 @@ QString TermsConsent::sentence(const QString &action)
     return linked(plain,
                   {{AppLanguage::localized("Terms of Use"), MakerPages::termsPageURL()},
                    {AppLanguage::localized("Privacy Policy"), MakerPages::privacyPageURL()}});
+}
+
+void TermsConsent::openPage(const QString &link)
+{
+    SystemBrowser().openInBrowser(QUrl(link));
 }
 
 QString TermsConsent::linked(const QString &plain, const QList<Link> &links)

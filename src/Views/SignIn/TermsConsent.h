@@ -4,7 +4,8 @@
 // translation that does not contain a page's name shows that part without its link.
 //
 // The result is rich text for a Text item with Text.StyledText: every character that is not a
-// link's markup is escaped.
+// link's markup is escaped. A clicked link goes to openPage(), which hands it to the desktop's
+// browser on the browser's terms.
 #pragma once
 
 #include <QList>
@@ -30,6 +31,8 @@ public:
 
     // `action`: the name of the button, already looked up.
     Q_INVOKABLE static QString sentence(const QString &action);
+    // Opens a link of the sentence through SystemBrowser, which takes https pages only.
+    Q_INVOKABLE static void openPage(const QString &link);
 
     // `plain` escaped, with the first occurrence of each link's words (exact, case-sensitive)
     // made a link; words that are missing, or that overlap a link found before, stay plain.

@@ -3,6 +3,8 @@
 #include "Platform/UserDefaults.h"
 #include "Services/HandoffCodeStore.h"
 #include "Services/HandoffRedeemer.h"
+#include "Shared/MakerPages.h"
+#include "TestSupport/DesktopUrlHandlers.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 
@@ -63,6 +65,25 @@ TEST_F(LandingViewTest, TheButtonsOpenTheirScreensAndTheAppleButtonSignsUp)
     m_view.click(u"web-apple-sign-in"_s);
     ASSERT_EQ(m_webSessions.size(), 1);
     EXPECT_TRUE(m_webSessions.back()->starts.back().page.query().contains(u"intent=sign_up"_s));
+}
+
+// The landing and sign-up screens carry the same consent line.
+TEST_F(LandingViewTest, AConsentLinkOpensOnlyAnHttpsPageInTheBrowser)
+{
+    for (const auto &[type, consent] : {std::pair {u"LandingView"_s, u"landing-consent"_s},
+                                        std::pair {u"SignUpView"_s, u"sign-up-consent"_s}}) {
+        SCOPED_TRACE(type.toStdString());
+        ASSERT_TRUE(loadScreen(type, {520, 820}));
+        QQuickItem *line = m_view.find(consent);
+        ASSERT_TRUE(line);
+        TestSupport::DesktopUrlHandlers handlers({u"https"_s, u"http"_s, u"file"_s});
+
+        for (const QString &link : {MakerPages::termsPageURL().toString(),
+                                    u"http://orvanta.example/terms"_s, u"file:///etc/passwd"_s})
+            QMetaObject::invokeMethod(line, "linkActivated", Q_ARG(QString, link));
+
+        EXPECT_EQ(handlers.opened, QList {MakerPages::termsPageURL()});
+    }
 }
 
 // On a short window the open code entry takes the product's place; 700 points is tall enough.
