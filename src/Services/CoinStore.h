@@ -23,10 +23,8 @@ class CoinStore
     , public std::enable_shared_from_this<CoinStore>
 {
     Q_OBJECT
-    // Both notify only on a real change: an equal list in the same order is no change, the same
-    // perks in another order are.
+    // Notifies only on a real change.
     Q_PROPERTY(qint64 coins READ coins NOTIFY coinsChanged)
-    Q_PROPERTY(QStringList entitlements READ entitlements NOTIFY entitlementsChanged)
 
 public:
     // Always owned by a shared_ptr: answers on their way keep the store they are meant for alive.
@@ -38,6 +36,8 @@ public:
     static void setShared(std::shared_ptr<CoinStore> store);
 
     qint64 coins() const { return m_coins; }
+    // Told by entitlementsChanged, only on a real change: an equal list in the same order is no
+    // change, the same perks in another order are.
     const QStringList &entitlements() const { return m_entitlements; }
 
     // Noted by a request that will carry the wallet, before it leaves; from any thread.

@@ -34,9 +34,8 @@ class RecurringExpenseStore
     , public std::enable_shared_from_this<RecurringExpenseStore>
 {
     Q_OBJECT
-    // Every assignment of the list or the summary notifies; the other properties notify only on
-    // a real change.
-    Q_PROPERTY(QList<RecurringExpense> expenses READ expenses NOTIFY expensesChanged)
+    // Every assignment of the list (expensesChanged) or the summary notifies; the other
+    // properties notify only on a real change.
     Q_PROPERTY(std::optional<RecurringExpenseSummary> summary READ summary NOTIFY summaryChanged)
     Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged)
     Q_PROPERTY(QSet<QUuid> updatingIDs READ updatingIDs NOTIFY updatingIDsChanged)

@@ -30,6 +30,7 @@
 #include <QList>
 #include <QSet>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <type_traits>
 #include <utility>
@@ -69,6 +70,9 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     int count() const { return rowCount(); }
+    // The row's values by role name, for a view that needs one row outside a delegate; empty
+    // for a row that is not there.
+    Q_INVOKABLE QVariantMap get(int row) const;
 
 Q_SIGNALS:
     void countChanged();

@@ -14,10 +14,10 @@
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Help/HelpCenter.h"
-#include "ViewModels/Help/HelpItem.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QWindow>
 
@@ -135,24 +135,25 @@ TEST_F(MainCommandsTest, NewBudgetOpensTheBudgetsSegmentAndRequestsTheFormOnce)
 TEST_F(MainCommandsTest, GoEntriesFollowTheSidebarWithShortcutsByPosition)
 {
     const auto commands = makeCommands();
+    QAbstractItemModelTester tester(commands->goEntriesModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     const struct
     {
         int selection;
         QString title;
     } expected[] {{0, u"Home"_s},    {5, u"Transactions"_s}, {6, u"Recurring"_s},
                   {1, u"Budgets"_s}, {2, u"Plan"_s},         {3, u"Insights"_s}};
-    const QVariantList entries = commands->goEntries();
+    const QList<GoEntry> &entries = commands->goEntries();
     ASSERT_EQ(entries.size(), std::size(expected));
     for (qsizetype i = 0; i < entries.size(); ++i) {
         SCOPED_TRACE(i);
-        const QVariantMap entry = entries[i].toMap();
-        EXPECT_EQ(entry[u"selection"_s].toInt(), expected[i].selection);
-        EXPECT_EQ(entry[u"title"_s].toString(), expected[i].title);
-        EXPECT_EQ(entry[u"shortcut"_s].toString(), u"Ctrl+"_s + QString::number(i + 1));
+        EXPECT_EQ(entries[i].selection, expected[i].selection);
+        EXPECT_EQ(entries[i].title, expected[i].title);
+        EXPECT_EQ(entries[i].shortcut, u"Ctrl+"_s + QString::number(i + 1));
     }
 
     // Ctrl+3 is the third entry: the recurring expenses, not the third section.
-    commands->go(entries[2].toMap()[u"selection"_s].toInt());
+    commands->go(entries[2].selection);
     EXPECT_EQ(m_tabs->selection(), TabRouter::recurringEntry);
 }
 
@@ -273,11 +274,11 @@ protected:
                 HelpCommands::Dependencies {m_help, m_appState, &m_mainSheets});
     }
 
-    static QList<std::pair<int, bool>> itemsAndEnabled(const HelpCommands &commands)
+    static QList<std::pair<QString, bool>> itemsAndEnabled(const HelpCommands &commands)
     {
-        QList<std::pair<int, bool>> shown;
-        for (const QVariant &entry : commands.entries())
-            shown.append({entry.toMap()[u"item"_s].toInt(), entry.toMap()[u"enabled"_s].toBool()});
+        QList<std::pair<QString, bool>> shown;
+        for (const HelpEntryRow &entry : commands.entries())
+            shown.append({entry.id, entry.enabled});
         return shown;
     }
 
@@ -289,33 +290,29 @@ protected:
 
 TEST_F(HelpCommandsTest, EntriesActOnTheMainWindowAndNeedItOpenWithoutASheet)
 {
-    using Shown = QList<std::pair<int, bool>>;
+    using Shown = QList<std::pair<QString, bool>>;
     const auto commands = makeCommands();
-    QSignalSpy changed(commands.get(), &HelpCommands::entriesChanged);
+    QAbstractItemModelTester tester(commands->entriesModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy removed(commands->entriesModel(), &QAbstractItemModel::rowsRemoved);
     EXPECT_EQ(itemsAndEnabled(*commands),
-              (Shown {{HelpItem::support, true},
-                      {HelpItem::whatsNew, true},
-                      {HelpItem::feedback, true}}));
+              (Shown {{u"support"_s, true}, {u"whatsNew"_s, true}, {u"feedback"_s, true}}));
 
     m_mainSheets.sheetDidAppear();
     EXPECT_EQ(itemsAndEnabled(*commands),
-              (Shown {{HelpItem::support, true},
-                      {HelpItem::whatsNew, false},
-                      {HelpItem::feedback, false}}));
+              (Shown {{u"support"_s, true}, {u"whatsNew"_s, false}, {u"feedback"_s, false}}));
     m_mainSheets.sheetDidDisappear();
     m_appState->setMainWindowOpen(false);
     EXPECT_EQ(itemsAndEnabled(*commands),
-              (Shown {{HelpItem::support, true},
-                      {HelpItem::whatsNew, false},
-                      {HelpItem::feedback, false}}));
-    EXPECT_EQ(changed.count(), 3);
+              (Shown {{u"support"_s, true}, {u"whatsNew"_s, false}, {u"feedback"_s, false}}));
+    EXPECT_EQ(removed.count(), 0) << "the rows stay while they are turned off and on";
 
     m_appState->setMainWindowOpen(true);
     auto loading = m_help->loadIdeaBoard(true);
     m_board->availability.answer(0, true);
-    EXPECT_EQ(itemsAndEnabled(*commands).last(), std::pair(int(HelpItem::ideaBoard), true));
+    EXPECT_EQ(itemsAndEnabled(*commands).last(), std::pair(u"ideaBoard"_s, true));
 
-    commands->perform(HelpItem::feedback);
+    commands->perform(u"feedback"_s);
     EXPECT_EQ(m_help->mainWindowSheet(), u"feedback"_s);
     EXPECT_EQ(m_help->settingsWindowSheet(), QString());
 }
@@ -323,9 +320,12 @@ TEST_F(HelpCommandsTest, EntriesActOnTheMainWindowAndNeedItOpenWithoutASheet)
 TEST_F(HelpCommandsTest, AnUnknownEntryIsRefusedWithAWarningAndChangesNothing)
 {
     const auto commands = makeCommands();
-    const TestSupport::WarningCapture warnings;
-    commands->perform(7);
-    EXPECT_NE(warnings.all().find("unknown help entry"), std::string::npos) << warnings.all();
+    for (const QString &unknown : {u"7"_s, u"Feedback"_s, u"ideaBoard"_s}) {
+        SCOPED_TRACE(unknown.toStdString());
+        const TestSupport::WarningCapture warnings;
+        commands->perform(unknown);
+        EXPECT_NE(warnings.all().find("unknown help entry"), std::string::npos) << warnings.all();
+    }
     EXPECT_EQ(m_help->mainWindowSheet(), QString());
     EXPECT_TRUE(m_browser->pages.isEmpty());
 }

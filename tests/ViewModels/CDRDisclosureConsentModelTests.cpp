@@ -6,6 +6,7 @@
 #include "TestSupport/RunTask.h"
 #include "ViewModels/FakeCDRDisclosureService.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -36,14 +37,28 @@ protected:
 
 TEST_F(CDRDisclosureConsentModelTest, ShowsTheLoadedDisclosureUntickedWhateverTheRecordedChoice)
 {
+    QAbstractItemModelTester tester(m_model->pointsModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(m_model->content(), Content::loading);
     loadAnswering(disclosureState(false, true, true));
     EXPECT_EQ(m_model->content(), Content::loaded);
     EXPECT_EQ(m_model->title(), u"Email summaries"_s);
-    EXPECT_EQ(m_model->points(), (QStringList {u"Balances"_s, u"Upcoming bills"_s}));
+    QStringList points;
+    for (const DisclosurePoint &point : m_model->points())
+        points.append(QString::number(point.id) + u' ' + point.text);
+    EXPECT_EQ(points, (QStringList {u"0 Balances"_s, u"1 Upcoming bills"_s}));
     EXPECT_EQ(m_model->declineTitle(), u"Not now"_s);
     EXPECT_FALSE(m_model->isAccepted());
     EXPECT_FALSE(m_model->canTurnOnEmail());
+}
+
+TEST_F(CDRDisclosureConsentModelTest, APointTheServiceRepeatsIsListedEachTime)
+{
+    CDRDisclosureState state = disclosureState(false, true, true);
+    state.disclosure.points = {u"Balances"_s, u"Balances"_s};
+    loadAnswering(state);
+    ASSERT_EQ(m_model->points().size(), 2);
+    EXPECT_EQ(m_model->points().at(1).text, u"Balances"_s);
 }
 
 TEST_F(CDRDisclosureConsentModelTest, AFailedLoadShowsTheFailureTexts)

@@ -165,4 +165,15 @@ TEST(KeyedListModel, NamesItsRolesAfterTheRowsMembers)
     EXPECT_EQ(model.roleNames(), expected);
 }
 
+TEST(KeyedListModel, GivesOneRowsValuesByRoleNameAndNothingOutsideTheRows)
+{
+    KeyedListModel<Entry> model;
+    model.replace({{u"a"_s, u"Rent"_s, 1200}, {u"b"_s, u"Food"_s, 300}});
+
+    EXPECT_EQ(model.get(1),
+              (QVariantMap {{u"id"_s, u"b"_s}, {u"title"_s, u"Food"_s}, {u"amount"_s, 300}}));
+    for (const int row : {-1, 2})
+        EXPECT_TRUE(model.get(row).isEmpty()) << row;
+}
+
 } // namespace

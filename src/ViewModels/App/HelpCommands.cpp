@@ -5,13 +5,8 @@
 #include "Shared/AppTranslator.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/Help/HelpCenter.h"
-#include "ViewModels/Help/HelpItem.h"
 #include "ViewModels/Help/HelpSurface.h"
 #include "ViewModels/Window/PresentedSheets.h"
-
-#include <QVariantMap>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -30,15 +25,16 @@ HelpCommands::HelpCommands(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
 {
+    updateEntries();
     HelpCenter *help = m_dependencies.help.get();
-    connect(help, &HelpCenter::visibleItemsChanged, this, &HelpCommands::entriesChanged);
-    connect(help, &HelpCenter::enablementChanged, this, &HelpCommands::entriesChanged);
+    connect(help, &HelpCenter::visibleItemsChanged, this, &HelpCommands::updateEntries);
+    connect(help, &HelpCenter::enablementChanged, this, &HelpCommands::updateEntries);
     connect(m_dependencies.appState.get(), &MacAppState::isMainWindowOpenChanged, this,
-            &HelpCommands::entriesChanged);
+            &HelpCommands::updateEntries);
     connect(m_dependencies.mainSheets, &PresentedSheets::depthChanged, this,
-            &HelpCommands::entriesChanged);
+            &HelpCommands::updateEntries);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
-            &HelpCommands::entriesChanged);
+            &HelpCommands::updateEntries);
 }
 
 std::shared_ptr<HelpCommands> HelpCommands::shared()
@@ -51,29 +47,15 @@ void HelpCommands::setShared(std::shared_ptr<HelpCommands> commands)
     sharedCommands().set(std::move(commands));
 }
 
-QVariantList HelpCommands::entries() const
+void HelpCommands::perform(const QString &item)
 {
-    const HelpCenter &help = *m_dependencies.help;
-    const bool isMainWindowOpen = m_dependencies.appState->isMainWindowOpen();
-    const int depth = m_dependencies.mainSheets->depth();
-    QVariantList entries;
-    for (const HelpItem item : help.visibleItems()) {
-        entries.append(QVariantMap {
-                {u"item"_s, int(item.value())},
-                {u"name"_s, item.rawValue()},
-                {u"title"_s, item.title()},
-                {u"enabled"_s,
-                 help.isEnabled(item.value(), HelpSurface::mainWindow, isMainWindowOpen, depth)},
-        });
-    }
-    return entries;
+    if (!m_dependencies.help->perform(item, HelpSurface::mainWindow))
+        qCWarning(lcUi) << "Ignoring an unknown help entry" << item;
 }
 
-void HelpCommands::perform(int item)
+void HelpCommands::updateEntries()
 {
-    if (item < HelpItem::support || item > HelpItem::ideaBoard) {
-        qCWarning(lcUi) << "Ignoring an unknown help entry" << item;
-        return;
-    }
-    m_dependencies.help->perform(HelpItem::Value(item), HelpSurface::mainWindow);
+    m_entries.replace(m_dependencies.help->entries(HelpSurface::mainWindow,
+                                                   m_dependencies.appState->isMainWindowOpen(),
+                                                   m_dependencies.mainSheets->depth()));
 }

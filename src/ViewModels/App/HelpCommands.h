@@ -5,8 +5,11 @@
 // Main thread only.
 #pragma once
 
+#include "ViewModels/Help/HelpEntryRow.h"
+#include "ViewModels/KeyedListModel.h"
+
 #include <QObject>
-#include <QVariantList>
+#include <QString>
 
 #include <memory>
 
@@ -17,10 +20,8 @@ class PresentedSheets;
 class HelpCommands : public QObject
 {
     Q_OBJECT
-    // The entries in menu order, each a map of item (HelpItem::Value), name (its raw value, for
-    // the row's identifier), title (in the application's language) and enabled. A new list
-    // whenever any of these may have changed.
-    Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
+    // The entries in menu order, with HelpEntryRow's roles.
+    Q_PROPERTY(KeyedListModelBase *entries READ entriesModel CONSTANT)
 
 public:
     struct Dependencies
@@ -38,14 +39,15 @@ public:
     // Tests; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<HelpCommands> commands);
 
-    QVariantList entries() const;
+    const QList<HelpEntryRow> &entries() const { return m_entries.rows(); }
+    KeyedListModel<HelpEntryRow> *entriesModel() { return &m_entries; }
 
-    // Carries the entry (a HelpItem::Value) out on the main window.
-    Q_INVOKABLE void perform(int item);
-
-Q_SIGNALS:
-    void entriesChanged();
+    // Carries the entry (its raw value) out on the main window.
+    Q_INVOKABLE void perform(const QString &item);
 
 private:
+    void updateEntries();
+
     const Dependencies m_dependencies;
+    KeyedListModel<HelpEntryRow> m_entries;
 };

@@ -11,7 +11,6 @@
 #include "ViewModels/Window/SidebarItem.h"
 #include "ViewModels/Window/SidebarState.h"
 
-#include <QVariantMap>
 #include <QWindow>
 
 #include <utility>
@@ -32,11 +31,18 @@ SharedInstance<MainCommands> &sharedCommands()
 
 } // namespace
 
+std::array<ListRole<GoEntry>, 3> GoEntry::roles()
+{
+    return {listRole<&GoEntry::selection>("selection"), listRole<&GoEntry::title>("title"),
+            listRole<&GoEntry::shortcut>("shortcut")};
+}
+
 MainCommands::MainCommands(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
     , m_shown(snapshot())
 {
+    updateGoEntries();
     AppRouter *router = m_dependencies.router.get();
     connect(router, &AppRouter::isAuthenticatedChanged, this, &MainCommands::reassess);
     connect(router, &AppRouter::needsIntroChanged, this, &MainCommands::reassess);
@@ -73,21 +79,6 @@ bool MainCommands::mainTabsShowing() const
 bool MainCommands::sectionCommandsEnabled() const
 {
     return mainTabsShowing() && m_dependencies.mainSheets->depth() == 0;
-}
-
-QVariantList MainCommands::goEntries() const
-{
-    QVariantList entries;
-    int position = 0;
-    for (const SidebarItem &entry : SidebarItem::mainWindowEntries()) {
-        ++position;
-        entries.append(QVariantMap {
-                {u"selection"_s, entry.selection},
-                {u"title"_s, entry.title},
-                {u"shortcut"_s, u"Ctrl+%1"_s.arg(position)},
-        });
-    }
-    return entries;
 }
 
 QString MainCommands::sidebarToggleTitle() const
@@ -168,8 +159,19 @@ void MainCommands::reassess()
 
 void MainCommands::retitle()
 {
-    Q_EMIT goEntriesChanged();
+    updateGoEntries();
     Q_EMIT sidebarToggleTitleChanged();
+}
+
+void MainCommands::updateGoEntries()
+{
+    QList<GoEntry> entries;
+    int position = 0;
+    for (const SidebarItem &entry : SidebarItem::mainWindowEntries()) {
+        ++position;
+        entries.append({entry.selection, entry.title, u"Ctrl+%1"_s.arg(position)});
+    }
+    m_goEntries.replace(std::move(entries));
 }
 
 PresentedSheets *MainCommands::sheetsOf(const QWindow *window) const

@@ -6,10 +6,12 @@
 // Main thread only.
 #pragma once
 
+#include "ViewModels/KeyedListModel.h"
+
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 
+#include <array>
 #include <memory>
 
 class AppLock;
@@ -20,6 +22,18 @@ class QWindow;
 class SidebarState;
 class TabRouter;
 
+// A Go entry: a sidebar entry with the shortcut of its place.
+struct GoEntry
+{
+    int selection = 0;
+    // In the application's language.
+    QString title;
+    // "Ctrl+" and the digit of its 1-based position.
+    QString shortcut;
+
+    static std::array<ListRole<GoEntry>, 3> roles();
+};
+
 class MainCommands : public QObject
 {
     Q_OBJECT
@@ -28,10 +42,9 @@ class MainCommands : public QObject
     // New Budget and the Go entries: the main tabs are showing and no sheet covers them.
     Q_PROPERTY(bool sectionCommandsEnabled READ sectionCommandsEnabled NOTIFY
                        sectionCommandsEnabledChanged)
-    // The main window's sidebar entries in their order, each a map of selection (int), title (in
-    // the application's language) and shortcut ("Ctrl+" and the digit of its 1-based position);
-    // a new list after a language change.
-    Q_PROPERTY(QVariantList goEntries READ goEntries NOTIFY goEntriesChanged)
+    // The main window's sidebar entries in their order, keyed by their selection, with GoEntry's
+    // roles; their titles change with the language.
+    Q_PROPERTY(KeyedListModelBase *goEntries READ goEntriesModel CONSTANT)
     // "Show Sidebar" while the sidebar is collapsed, else "Hide Sidebar".
     Q_PROPERTY(QString sidebarToggleTitle READ sidebarToggleTitle NOTIFY sidebarToggleTitleChanged)
     // The item that brings the main window back is offered only while that window is closed.
@@ -61,7 +74,8 @@ public:
 
     bool mainTabsShowing() const;
     bool sectionCommandsEnabled() const;
-    QVariantList goEntries() const;
+    const QList<GoEntry> &goEntries() const { return m_goEntries.rows(); }
+    KeyedListModel<GoEntry, &GoEntry::selection> *goEntriesModel() { return &m_goEntries; }
     QString sidebarToggleTitle() const;
     bool offersMainWindow() const;
     static QString productName();
@@ -83,7 +97,6 @@ public:
 Q_SIGNALS:
     void mainTabsShowingChanged();
     void sectionCommandsEnabledChanged();
-    void goEntriesChanged();
     void sidebarToggleTitleChanged();
     void offersMainWindowChanged();
 
@@ -100,8 +113,10 @@ private:
     Snapshot snapshot() const;
     void reassess();
     void retitle();
+    void updateGoEntries();
     PresentedSheets *sheetsOf(const QWindow *window) const;
 
     const Dependencies m_dependencies;
     Snapshot m_shown;
+    KeyedListModel<GoEntry, &GoEntry::selection> m_goEntries;
 };

@@ -95,6 +95,28 @@ bool HelpCenter::isEnabled(HelpItem::Value item, HelpSurface::Value surface, boo
     return item != HelpItem::ideaBoard || !m_ideaBoard->isOpening();
 }
 
+QList<HelpEntryRow> HelpCenter::entries(HelpSurface::Value surface, bool isMainWindowOpen,
+                                        int presentedSheetDepth) const
+{
+    QList<HelpEntryRow> entries;
+    for (const HelpItem &item : visibleItems()) {
+        entries.append({item.rawValue(), item.title(),
+                        isEnabled(item.value(), surface, isMainWindowOpen, presentedSheetDepth)});
+    }
+    return entries;
+}
+
+bool HelpCenter::perform(const QString &item, HelpSurface::Value surface)
+{
+    for (const HelpItem &entry : visibleItems()) {
+        if (entry.rawValue() == item) {
+            perform(entry.value(), surface);
+            return true;
+        }
+    }
+    return false;
+}
+
 void HelpCenter::perform(HelpItem::Value item, HelpSurface::Value surface)
 {
     switch (item) {

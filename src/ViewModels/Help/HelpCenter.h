@@ -13,6 +13,7 @@
 #pragma once
 
 #include "Platform/CancellationToken.h"
+#include "ViewModels/Help/HelpEntryRow.h"
 #include "ViewModels/Help/HelpItem.h"
 #include "ViewModels/Help/HelpSheetRequests.h"
 #include "ViewModels/Help/HelpSurface.h"
@@ -44,7 +45,6 @@ class HelpCenter
     Q_PROPERTY(HelpSurface::Value ideaBoardSurface READ ideaBoardSurfaceValue NOTIFY
                        ideaBoardSurfaceChanged)
     Q_PROPERTY(bool hasLoadedIdeaBoard READ hasLoadedIdeaBoard NOTIFY hasLoadedIdeaBoardChanged)
-    Q_PROPERTY(QList<HelpItem> visibleItems READ visibleItems NOTIFY visibleItemsChanged)
     // Moves whenever something isEnabled() reads, other than the window's own facts, may have
     // changed: a binding that calls isEnabled() also reads this.
     Q_PROPERTY(int enablementRevision READ enablementRevision NOTIFY enablementChanged)
@@ -79,9 +79,16 @@ public:
     // main window; presentedSheetDepth is the number of sheets stacked in the surface's window.
     Q_INVOKABLE bool isEnabled(HelpItem::Value item, HelpSurface::Value surface,
                                bool isMainWindowOpen, int presentedSheetDepth) const;
+    // The visible entries as the surface's window lists them, each enabled as isEnabled() says
+    // for that window's facts.
+    QList<HelpEntryRow> entries(HelpSurface::Value surface, bool isMainWindowOpen,
+                                int presentedSheetDepth) const;
     // Carries the entry out on the surface: the support page and the board open in the browser
     // (the board in a task of its own), the sheets are asked for on that surface.
     Q_INVOKABLE void perform(HelpItem::Value item, HelpSurface::Value surface);
+    // The same for the visible entry whose raw value is `item`; false, doing nothing, when no
+    // visible entry has it.
+    bool perform(const QString &item, HelpSurface::Value surface);
     // The surface's sheet went away.
     Q_INVOKABLE void dismissSheet(HelpSurface::Value surface);
 

@@ -7,6 +7,11 @@
 
 #include <utility>
 
+std::array<ListRole<WhatsNewEntryRow>, 1> WhatsNewEntryRow::roles()
+{
+    return {listRole<&WhatsNewEntryRow::entry>("entry")};
+}
+
 WhatsNewEntry::WhatsNewEntry(WhatsNewItem item)
     : m_item(std::move(item))
 { }

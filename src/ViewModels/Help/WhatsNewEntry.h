@@ -3,10 +3,13 @@
 #pragma once
 
 #include "Models/WhatsNewItem.h"
+#include "ViewModels/KeyedListModel.h"
 
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+
+#include <array>
 
 class WhatsNewEntry
 {
@@ -41,3 +44,12 @@ private:
 };
 
 Q_DECLARE_METATYPE(WhatsNewEntry)
+
+// An item of a what's-new list, keyed by the service's id.
+struct WhatsNewEntryRow
+{
+    QString id;
+    WhatsNewEntry entry;
+
+    static std::array<ListRole<WhatsNewEntryRow>, 1> roles();
+};

@@ -11,11 +11,6 @@ WhatsNewListViewModel::WhatsNewListViewModel(std::shared_ptr<WhatsNewServicing> 
     , m_service(std::move(service))
 { }
 
-std::array<ListRole<WhatsNewEntryRow>, 1> WhatsNewEntryRow::roles()
-{
-    return {listRole<&WhatsNewEntryRow::entry>("entry")};
-}
-
 QCoro::Task<> WhatsNewListViewModel::refresh()
 {
     auto fetching = fetch(m_lifetime.token());

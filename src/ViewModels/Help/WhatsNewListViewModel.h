@@ -16,19 +16,9 @@
 #include <QObject>
 #include <QString>
 
-#include <array>
 #include <memory>
 
 class WhatsNewServicing;
-
-// An item of the list, keyed by the service's id.
-struct WhatsNewEntryRow
-{
-    QString id;
-    WhatsNewEntry entry;
-
-    static std::array<ListRole<WhatsNewEntryRow>, 1> roles();
-};
 
 class WhatsNewListViewModel
     : public QObject

@@ -7,6 +7,11 @@
 
 #include <exception>
 
+std::array<ListRole<DisclosurePoint>, 1> DisclosurePoint::roles()
+{
+    return {listRole<&DisclosurePoint::text>("text")};
+}
+
 CDRDisclosureConsentModel::CDRDisclosureConsentModel(
         std::shared_ptr<CDRDisclosureServicing> service)
     : m_service(std::move(service))
@@ -34,11 +39,6 @@ QString CDRDisclosureConsentModel::title() const
 QString CDRDisclosureConsentModel::body() const
 {
     return m_state ? m_state->disclosure.body : QString();
-}
-
-QStringList CDRDisclosureConsentModel::points() const
-{
-    return m_state ? m_state->disclosure.points : QStringList();
 }
 
 QString CDRDisclosureConsentModel::checkbox() const
@@ -93,6 +93,12 @@ QCoro::Task<> CDRDisclosureConsentModel::load()
         if (alive.isCancelled())
             co_return;
         m_loadFailed = true;
+    }
+    if (m_state) {
+        QList<DisclosurePoint> points;
+        for (const QString &point : std::as_const(m_state->disclosure.points))
+            points.append({int(points.size()), point});
+        m_points.replace(std::move(points));
     }
     Q_EMIT contentChanged();
 }

@@ -7,16 +7,26 @@
 
 #include "Models/CDRDisclosureState.h"
 #include "Platform/CancellationToken.h"
+#include "ViewModels/KeyedListModel.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 
 class CDRDisclosureServicing;
+
+// A point of the disclosure, keyed by its place: the service may repeat a sentence.
+struct DisclosurePoint
+{
+    int id = 0;
+    QString text;
+
+    static std::array<ListRole<DisclosurePoint>, 1> roles();
+};
 
 class CDRDisclosureConsentModel
     : public QObject
@@ -27,7 +37,8 @@ class CDRDisclosureConsentModel
     // The disclosure's texts, shown as the service wrote them; empty until loaded.
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
     Q_PROPERTY(QString body READ body NOTIFY contentChanged)
-    Q_PROPERTY(QStringList points READ points NOTIFY contentChanged)
+    // With the role "text".
+    Q_PROPERTY(KeyedListModelBase *points READ pointsModel CONSTANT)
     Q_PROPERTY(QString checkbox READ checkbox NOTIFY contentChanged)
     Q_PROPERTY(QString declineTitle READ declineTitle NOTIFY contentChanged)
     // The agreement box; it starts unticked whatever the recorded choice.
@@ -47,7 +58,8 @@ public:
     const std::optional<CDRDisclosureState> &state() const { return m_state; }
     QString title() const;
     QString body() const;
-    QStringList points() const;
+    const QList<DisclosurePoint> &points() const { return m_points.rows(); }
+    KeyedListModel<DisclosurePoint> *pointsModel() { return &m_points; }
     QString checkbox() const;
     QString declineTitle() const;
 
@@ -89,6 +101,7 @@ private:
 
     const std::shared_ptr<CDRDisclosureServicing> m_service;
     std::optional<CDRDisclosureState> m_state;
+    KeyedListModel<DisclosurePoint> m_points;
     bool m_loadFailed = false;
     bool m_accepted = false;
     bool m_isWorking = false;

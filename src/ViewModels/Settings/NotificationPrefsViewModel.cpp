@@ -5,6 +5,7 @@
 #include "Services/NotificationPreferenceCache.h"
 #include "Services/NotificationPreferenceService.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
 
 #include <exception>
 #include <utility>
@@ -39,15 +40,14 @@ bool isRefusedAsExisting(const APIError &error)
             || error.kind() == APIError::Kind::invalidFields;
 }
 
-QStringList rawValues(const QList<PushSwitch> &kinds)
-{
-    QStringList values;
-    for (const PushSwitch kind : kinds)
-        values << kind.rawValue();
-    return values;
-}
-
 } // namespace
+
+std::array<ListRole<PushSwitchRow>, 5> PushSwitchRow::roles()
+{
+    return {listRole<&PushSwitchRow::id>("kind"), listRole<&PushSwitchRow::title>("title"),
+            listRole<&PushSwitchRow::detail>("detail"), listRole<&PushSwitchRow::isOn>("isOn"),
+            listRole<&PushSwitchRow::isSaving>("isSaving")};
+}
 
 NotificationPrefsViewModel::NotificationPrefsViewModel(
         std::shared_ptr<NotificationPreferenceServicing> service, UserDefaults &defaults)
@@ -58,6 +58,9 @@ NotificationPrefsViewModel::NotificationPrefsViewModel(
     for (const PushSwitch kind : PushSwitch::allCases())
         m_isEnabled.insert(
                 kind, NotificationPreferenceCache::storedValue(kind, m_defaults).value_or(true));
+    updateSwitches();
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &NotificationPrefsViewModel::updateSwitches);
 }
 
 std::shared_ptr<NotificationPrefsViewModel>
@@ -71,26 +74,6 @@ NotificationPrefsViewModel::create(std::shared_ptr<NotificationPreferenceServici
 std::shared_ptr<NotificationPrefsViewModel> NotificationPrefsViewModel::create()
 {
     return create(std::make_shared<NotificationPreferenceService>(), *UserDefaults::standard());
-}
-
-QStringList NotificationPrefsViewModel::enabledSwitches() const
-{
-    QList<PushSwitch> on;
-    for (const PushSwitch kind : PushSwitch::allCases()) {
-        if (isEnabled(kind))
-            on << kind;
-    }
-    return rawValues(on);
-}
-
-QStringList NotificationPrefsViewModel::savingSwitches() const
-{
-    QList<PushSwitch> saving;
-    for (const PushSwitch kind : PushSwitch::allCases()) {
-        if (isSaving(kind))
-            saving << kind;
-    }
-    return rawValues(saving);
 }
 
 QCoro::Task<> NotificationPrefsViewModel::load()
@@ -207,7 +190,7 @@ void NotificationPrefsViewModel::storeEnabled(bool isEnabled, PushSwitch kind)
 {
     m_isEnabled.insert(kind, isEnabled);
     NotificationPreferenceCache::store(isEnabled, kind, m_defaults);
-    Q_EMIT isEnabledChanged();
+    updateSwitches();
 }
 
 void NotificationPrefsViewModel::setSaving(PushSwitch kind, bool saving)
@@ -216,7 +199,16 @@ void NotificationPrefsViewModel::setSaving(PushSwitch kind, bool saving)
         m_saving.insert(kind);
     else
         m_saving.remove(kind);
-    Q_EMIT savingChanged();
+    updateSwitches();
+}
+
+void NotificationPrefsViewModel::updateSwitches()
+{
+    QList<PushSwitchRow> rows;
+    for (const PushSwitch kind : PushSwitch::allCases())
+        rows.append(
+                {kind.rawValue(), kind.title(), kind.detail(), isEnabled(kind), isSaving(kind)});
+    m_switches.replace(std::move(rows));
 }
 
 void NotificationPrefsViewModel::setHasLoaded(bool loaded)

@@ -12,6 +12,7 @@
 #include "Models/NotificationPreference.h"
 #include "Models/PushSwitch.h"
 #include "Platform/CancellationToken.h"
+#include "ViewModels/KeyedListModel.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -19,23 +20,37 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
-#include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 
 class NotificationPreferenceServicing;
 class UserDefaults;
 
+// A switch as the screens list it, keyed by its raw value: the role "kind".
+struct PushSwitchRow
+{
+    QString id;
+    // PushSwitch's label and explanation.
+    QString title;
+    QString detail;
+    // Where the switch shows.
+    bool isOn = true;
+    // Its change is being sent.
+    bool isSaving = false;
+
+    static std::array<ListRole<PushSwitchRow>, 5> roles();
+};
+
 class NotificationPrefsViewModel
     : public QObject
     , public std::enable_shared_from_this<NotificationPrefsViewModel>
 {
     Q_OBJECT
-    Q_PROPERTY(QList<PushSwitch> switches READ switches CONSTANT)
-    // Raw values of the switches that show as on, and of those whose change is being sent.
-    Q_PROPERTY(QStringList enabledSwitches READ enabledSwitches NOTIFY isEnabledChanged)
-    Q_PROPERTY(QStringList savingSwitches READ savingSwitches NOTIFY savingChanged)
+    // Every switch in the order of PushSwitch::allCases(), with PushSwitchRow's roles; the texts
+    // in the language of the moment.
+    Q_PROPERTY(KeyedListModelBase *switches READ switchesModel CONSTANT)
     // Until a load has succeeded, flips are ignored; once true it stays true.
     Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
@@ -50,11 +65,10 @@ public:
     // Over a preference service of the shared client and the standard defaults.
     static std::shared_ptr<NotificationPrefsViewModel> create();
 
-    static QList<PushSwitch> switches() { return PushSwitch::allCases(); }
+    const QList<PushSwitchRow> &switches() const { return m_switches.rows(); }
+    KeyedListModel<PushSwitchRow> *switchesModel() { return &m_switches; }
     bool isEnabled(PushSwitch kind) const { return m_isEnabled.value(kind, true); }
     bool isSaving(PushSwitch kind) const { return m_saving.contains(kind); }
-    QStringList enabledSwitches() const;
-    QStringList savingSwitches() const;
     bool hasLoaded() const { return m_hasLoaded; }
     bool isLoading() const { return m_isLoading; }
     const std::optional<QString> &loadError() const { return m_loadError; }
@@ -71,9 +85,6 @@ public:
     QCoro::Task<> setEnabled(PushSwitch kind, bool isEnabled);
 
 Q_SIGNALS:
-    // Every write of a switch's position notifies, changed or not.
-    void isEnabledChanged();
-    void savingChanged();
     void hasLoadedChanged();
     void isLoadingChanged();
     void loadErrorChanged();
@@ -88,6 +99,7 @@ private:
     QCoro::Task<NotificationPreference> createRow(PushSwitch kind, bool isEnabled);
     void storeEnabled(bool isEnabled, PushSwitch kind);
     void setSaving(PushSwitch kind, bool saving);
+    void updateSwitches();
     void setHasLoaded(bool loaded);
     void setLoading(bool loading);
     void setLoadError(const std::optional<QString> &error);
@@ -97,6 +109,7 @@ private:
     UserDefaults &m_defaults;
     QHash<PushSwitch, bool> m_isEnabled;
     QSet<PushSwitch> m_saving;
+    KeyedListModel<PushSwitchRow> m_switches;
     bool m_hasLoaded = false;
     bool m_isLoading = false;
     std::optional<QString> m_loadError;

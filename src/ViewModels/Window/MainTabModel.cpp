@@ -9,7 +9,6 @@
 #include "Shared/AppTranslator.h"
 #include "ViewModels/App/MainSection.h"
 #include "ViewModels/App/TabRouter.h"
-#include "ViewModels/Help/WhatsNewEntry.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/SidebarState.h"
 
@@ -80,7 +79,9 @@ MainTabModel::MainTabModel(Dependencies dependencies, QObject *parent)
     connect(d.sidebar.get(), &SidebarState::isCollapsedChanged, this,
             &MainTabModel::sidebarToggleChanged);
 
+    updateWhatsNewItems();
     connect(d.whatsNew.get(), &WhatsNewStore::sheetChanged, this, [this] {
+        updateWhatsNewItems();
         Q_EMIT whatsNewSheetChanged();
         coverChanged();
     });
@@ -151,16 +152,6 @@ bool MainTabModel::showsWhatsNew() const
     return m_dependencies.whatsNew->sheet().has_value();
 }
 
-QVariantList MainTabModel::whatsNewItems() const
-{
-    QVariantList entries;
-    if (const auto &sheet = m_dependencies.whatsNew->sheet()) {
-        for (const WhatsNewItem &item : sheet->items)
-            entries.append(QVariant::fromValue(WhatsNewEntry(item)));
-    }
-    return entries;
-}
-
 bool MainTabModel::showsReviewPrompt() const
 {
     return m_dependencies.reviewPrompt->isPresented();
@@ -209,6 +200,16 @@ void MainTabModel::rebuildSidebarItems()
     m_sidebarItems.replace(SidebarItem::mainWindowEntries());
     Q_EMIT navigationTitleChanged();
     Q_EMIT sidebarToggleChanged();
+}
+
+void MainTabModel::updateWhatsNewItems()
+{
+    QList<WhatsNewEntryRow> rows;
+    if (const auto &sheet = m_dependencies.whatsNew->sheet()) {
+        for (const WhatsNewItem &item : sheet->items)
+            rows.append({item.id, WhatsNewEntry(item)});
+    }
+    m_whatsNewItems.replace(std::move(rows));
 }
 
 bool MainTabModel::anyPromptSheetUp() const

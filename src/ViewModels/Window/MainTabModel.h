@@ -9,12 +9,12 @@
 // Main thread only.
 #pragma once
 
+#include "ViewModels/Help/WhatsNewEntry.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Window/SidebarItem.h"
 
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 
 #include <memory>
 #include <optional>
@@ -51,8 +51,9 @@ class MainTabModel : public QObject
     // A what's-new sheet, the review prompt or the passkey prompt is up.
     Q_PROPERTY(bool isCoveredBySheet READ isCoveredBySheet NOTIFY isCoveredBySheetChanged)
     Q_PROPERTY(bool showsWhatsNew READ showsWhatsNew NOTIFY whatsNewSheetChanged)
-    // The pages of the what's-new sheet as WhatsNewEntry values; empty while none is set.
-    Q_PROPERTY(QVariantList whatsNewItems READ whatsNewItems NOTIFY whatsNewSheetChanged)
+    // The pages of the what's-new sheet, keyed by item id, with the role "entry" (a
+    // WhatsNewEntry); empty while none is set.
+    Q_PROPERTY(KeyedListModelBase *whatsNewItems READ whatsNewModel CONSTANT)
     Q_PROPERTY(bool showsReviewPrompt READ showsReviewPrompt NOTIFY showsReviewPromptChanged)
     Q_PROPERTY(WhatsNewStore *whatsNew READ whatsNew CONSTANT)
     Q_PROPERTY(ReviewPromptStore *reviewPrompt READ reviewPrompt CONSTANT)
@@ -93,7 +94,8 @@ public:
     bool isRefreshing() const;
     bool isCoveredBySheet() const;
     bool showsWhatsNew() const;
-    QVariantList whatsNewItems() const;
+    const QList<WhatsNewEntryRow> &whatsNewItems() const { return m_whatsNewItems.rows(); }
+    KeyedListModel<WhatsNewEntryRow> *whatsNewModel() { return &m_whatsNewItems; }
     bool showsReviewPrompt() const;
     WhatsNewStore *whatsNew() const;
     ReviewPromptStore *reviewPrompt() const;
@@ -124,12 +126,14 @@ Q_SIGNALS:
 
 private:
     void rebuildSidebarItems();
+    void updateWhatsNewItems();
     bool anyPromptSheetUp() const;
     void coverChanged();
     void loadRecurringIfNeeded() const;
 
     const Dependencies m_dependencies;
     KeyedListModel<SidebarItem, &SidebarItem::selection> m_sidebarItems;
+    KeyedListModel<WhatsNewEntryRow> m_whatsNewItems;
     bool m_isCoveredBySheet = false;
     // What observers last heard, so that a second refresh joining a running one is no change.
     bool m_isRefreshing = false;

@@ -117,13 +117,13 @@ MenuBar {
         Instantiator {
             model: MainCommands.goEntries
             delegate: Action {
-                required property var modelData
+                required property var model
 
-                objectName: "go-" + modelData.selection
-                text: modelData.title
-                shortcut: modelData.shortcut
+                objectName: "go-" + model.selection
+                text: model.title
+                shortcut: model.shortcut
                 enabled: MainCommands.sectionCommandsEnabled
-                onTriggered: MainCommands.go(modelData.selection)
+                onTriggered: MainCommands.go(model.selection)
             }
             onObjectAdded: (index, action) => goMenu.insertAction(index, action)
             onObjectRemoved: (index, action) => goMenu.removeAction(action)
@@ -192,16 +192,16 @@ MenuBar {
         Instantiator {
             model: HelpCommands.entries
             delegate: AppMenu.Entry {
-                required property var modelData
+                required property var model
 
-                objectName: "help-" + modelData.name
-                text: modelData.title
-                enabled: modelData.enabled
-                // Closed first: what the entry opens rebuilds the entries under the menu,
-                // which then no longer knows the row that was chosen and stays open.
+                objectName: "help-" + model.item
+                text: model.title
+                enabled: model.enabled
+                // Closed first: what the entry opens changes the entries under the menu, which
+                // then no longer knows the row that was chosen and stays open.
                 onTriggered: {
                     helpMenu.dismiss()
-                    HelpCommands.perform(modelData.item)
+                    HelpCommands.perform(model.item)
                 }
             }
             onObjectAdded: (index, item) => helpMenu.insertItem(index === 0 ? 0 : index + 1, item)

@@ -19,12 +19,6 @@ HelpSurface helpSurface(HelpSurfaceModel::Surface surface)
 
 } // namespace
 
-std::array<ListRole<HelpSurfaceEntry>, 3> HelpSurfaceEntry::roles()
-{
-    return {listRole<&HelpSurfaceEntry::id>("item"), listRole<&HelpSurfaceEntry::title>("title"),
-            listRole<&HelpSurfaceEntry::enabled>("enabled")};
-}
-
 HelpSurfaceModel::HelpSurfaceModel(QObject *parent)
     : HelpSurfaceModel(HelpCenter::shared(), parent)
 { }
@@ -75,15 +69,9 @@ void HelpSurfaceModel::watchWindowSheets()
 
 void HelpSurfaceModel::updateEntries()
 {
-    const HelpSurface::Value surface = helpSurface(m_surface).value();
-    const bool isMainWindowOpen = MacAppState::shared()->isMainWindowOpen();
-    const int depth = windowSheets()->depth();
-    QList<HelpSurfaceEntry> entries;
-    for (const HelpItem &item : m_help->visibleItems()) {
-        entries.append({item.rawValue(), item.title(),
-                        m_help->isEnabled(item.value(), surface, isMainWindowOpen, depth)});
-    }
-    m_entries.replace(std::move(entries));
+    m_entries.replace(m_help->entries(helpSurface(m_surface).value(),
+                                      MacAppState::shared()->isMainWindowOpen(),
+                                      windowSheets()->depth()));
 }
 
 QString HelpSurfaceModel::sheet() const
@@ -106,13 +94,8 @@ void HelpSurfaceModel::appeared()
 
 void HelpSurfaceModel::perform(const QString &item)
 {
-    for (const HelpItem &entry : m_help->visibleItems()) {
-        if (entry.rawValue() == item) {
-            m_help->perform(entry.value(), helpSurface(m_surface).value());
-            return;
-        }
-    }
-    qmlWarning(this) << "no help entry named" << item;
+    if (!m_help->perform(item, helpSurface(m_surface).value()))
+        qmlWarning(this) << "no help entry named" << item;
 }
 
 void HelpSurfaceModel::sheetDismissed()

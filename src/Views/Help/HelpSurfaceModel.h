@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Platform/CancellationToken.h"
+#include "ViewModels/Help/HelpEntryRow.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QObject>
@@ -14,29 +15,17 @@
 #include <QUrl>
 #include <QtQml/qqml.h>
 
-#include <array>
 #include <memory>
 
 class HelpCenter;
 class PresentedSheets;
-
-// An entry of the help section, keyed by its item's raw value.
-struct HelpSurfaceEntry
-{
-    QString id;
-    QString title;
-    bool enabled = false;
-
-    static std::array<ListRole<HelpSurfaceEntry>, 3> roles();
-};
 
 class HelpSurfaceModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Surface surface READ surface WRITE setSurface NOTIFY surfaceChanged)
-    // The entries in the order they are listed, with the roles "item" (the raw value), "title"
-    // and "enabled".
+    // The entries in the order they are listed, with HelpEntryRow's roles.
     Q_PROPERTY(KeyedListModelBase *entries READ entries CONSTANT)
     // "whatsNew" or "feedback" while one is asked for on this surface, else empty.
     Q_PROPERTY(QString sheet READ sheet NOTIFY sheetChanged)
@@ -54,7 +43,7 @@ public:
 
     Surface surface() const { return m_surface; }
     void setSurface(Surface surface);
-    KeyedListModel<HelpSurfaceEntry> *entries() { return &m_entries; }
+    KeyedListModel<HelpEntryRow> *entries() { return &m_entries; }
     QString sheet() const;
     QString alertMessage() const;
 
@@ -80,7 +69,7 @@ private:
 
     const std::shared_ptr<HelpCenter> m_help;
     Surface m_surface = Surface::MainWindow;
-    KeyedListModel<HelpSurfaceEntry> m_entries;
+    KeyedListModel<HelpEntryRow> m_entries;
     QMetaObject::Connection m_depthConnection;
     Async::CancellationScope m_lifetime;
 };

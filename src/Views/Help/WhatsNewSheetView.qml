@@ -9,8 +9,8 @@ import Pelfin
 Item {
     id: sheet
 
-    // WhatsNewEntry values.
-    required property var items
+    // The pages, with the role "entry" (a WhatsNewEntry).
+    required property KeyedListModel items
     // The store the views are reported to; the shared one while none is given.
     property QtObject store: null
     property WhatsNewLinkOpener linkOpener: null
@@ -23,7 +23,7 @@ Item {
 
     WhatsNewPages {
         id: pages
-        count: sheet.items.length
+        count: sheet.items.count
         onIndexChanged: sheet.noteShownPage()
     }
     WhatsNewActions {
@@ -33,7 +33,7 @@ Item {
 
     function noteShownPage() {
         if (pages.isOnPage)
-            actions.noteViewed(items[pages.index])
+            actions.noteViewed(items.get(pages.index).entry)
     }
 
     Component.onCompleted: noteShownPage()
@@ -81,7 +81,7 @@ Item {
                         id: page
 
                         required property int index
-                        required property var modelData
+                        required property var entry
                         readonly property int tag: index
 
                         objectName: "whats-new-page-" + index
@@ -98,7 +98,7 @@ Item {
                             x: 24
                             y: 8
                             width: page.width - 48
-                            entry: page.modelData
+                            entry: page.entry
                         }
                     }
                 }
@@ -113,7 +113,7 @@ Item {
                 Layout.bottomMargin: 16
 
                 WhatsNewCTAButton {
-                    entry: pages.isOnPage ? sheet.items[pages.index] : null
+                    entry: pages.isOnPage ? sheet.items.get(pages.index).entry : null
                     opener: sheet.linkOpener
                     Layout.fillWidth: true
                 }
@@ -133,7 +133,7 @@ Item {
                 Text {
                     objectName: "whats-new-page-indicator"
                     visible: pages.showsIndicator
-                    text: qsTr("%1 of %2").arg(pages.index + 1).arg(sheet.items.length)
+                    text: qsTr("%1 of %2").arg(pages.index + 1).arg(sheet.items.count)
                     textFormat: Text.PlainText
                     font.pixelSize: 11
                     color: Theme.palette.secondaryText

@@ -5,9 +5,12 @@
 #include "Services/NotificationPreferenceCache.h"
 #include "Services/NotificationPreferenceServicing.h"
 #include "Services/PendingAnswers.h"
+#include "Shared/AppTranslator.h"
+#include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/ScopedPreferences.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -114,6 +117,17 @@ protected:
         return NotificationPreferenceCache::storedValue(kind, defaults());
     }
 
+    // The raw values of the listed switches that show as on, or whose change is being sent.
+    static QStringList listed(const NotificationPrefsViewModel &model, bool PushSwitchRow::*flag)
+    {
+        QStringList kinds;
+        for (const PushSwitchRow &row : model.switches()) {
+            if (row.*flag)
+                kinds.append(row.id);
+        }
+        return kinds;
+    }
+
     TestSupport::ScopedPreferences m_preferences;
     std::shared_ptr<FakePreferenceService> m_service = std::make_shared<FakePreferenceService>();
 };
@@ -126,9 +140,12 @@ TEST_F(NotificationPrefsViewModelTest, CachedPositionsShowAtOnceThenTheServiceRo
     defaults().set(u"notif.push.badge_earned"_s, u"no"_s);
 
     const auto model = makeModel();
+    QAbstractItemModelTester tester(model->switchesModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy reset(model->switchesModel(), &QAbstractItemModel::modelReset);
 
     EXPECT_FALSE(defaults().contains(u"notif.payDayReminders"_s));
-    EXPECT_EQ(model->enabledSwitches(),
+    EXPECT_EQ(listed(*model, &PushSwitchRow::isOn),
               (QStringList {u"shared_budget_alert"_s, u"recurring_expense_reminder"_s,
                             u"badge_earned"_s}))
             << "a cached false is off; never cached, or not a bool, is on";
@@ -139,7 +156,7 @@ TEST_F(NotificationPrefsViewModelTest, CachedPositionsShowAtOnceThenTheServiceRo
     auto loading = model->load();
 
     EXPECT_EQ(m_service->calls, QStringList {u"loadAll push *"_s});
-    EXPECT_EQ(model->enabledSwitches(),
+    EXPECT_EQ(listed(*model, &PushSwitchRow::isOn),
               (QStringList {u"spending_alert"_s, u"shared_budget_alert"_s,
                             u"recurring_expense_reminder"_s, u"weekly_digest"_s}))
             << "the later of two rows wins; a switch without a row is on";
@@ -147,6 +164,7 @@ TEST_F(NotificationPrefsViewModelTest, CachedPositionsShowAtOnceThenTheServiceRo
         EXPECT_EQ(cached(kind), model->isEnabled(kind)) << kind.rawValue().toStdString();
     EXPECT_TRUE(model->hasLoaded());
     EXPECT_FALSE(model->isLoading());
+    EXPECT_EQ(reset.count(), 0) << "the switches keep their rows while they move";
 
     m_service->calls.clear();
     m_service->updates.push_back(row(u"a2"_s, u"spending_alert"_s, false));
@@ -303,12 +321,12 @@ TEST_F(NotificationPrefsViewModelTest, OnlyARealChangeOfAnIdleSwitchIsSent)
     auto second = model->setEnabled(PushSwitch::badges, false);
     EXPECT_EQ(m_service->calls, QStringList {u"update b off"_s});
     EXPECT_TRUE(second.isReady());
-    EXPECT_EQ(model->savingSwitches(), QStringList {u"badge_earned"_s});
+    EXPECT_EQ(listed(*model, &PushSwitchRow::isSaving), QStringList {u"badge_earned"_s});
     EXPECT_TRUE(model->isEnabled(PushSwitch::badges)) << "unchanged until the service answers";
 
     m_service->heldUpdates.answer(0, row(u"b"_s, u"badge_earned"_s, false));
     EXPECT_FALSE(model->isEnabled(PushSwitch::badges));
-    EXPECT_TRUE(model->savingSwitches().isEmpty());
+    EXPECT_TRUE(listed(*model, &PushSwitchRow::isSaving).isEmpty());
 }
 
 TEST_F(NotificationPrefsViewModelTest, ALoadNeverUndoesASaveMadeMeanwhile)
@@ -355,6 +373,47 @@ TEST_F(NotificationPrefsViewModelTest, ANewerLoadLeavesNoTraceOfTheOneItStopped)
     EXPECT_EQ(loadingChanges.count(), 2);
     EXPECT_TRUE(model->isEnabled(PushSwitch::badges));
     EXPECT_FALSE(model->isEnabled(PushSwitch::weeklySummary));
+}
+
+class PushSwitchListTest : public LanguageTest
+{
+protected:
+    void TearDown() override
+    {
+        storeChoice(u"system"_s);
+        AppTranslator::shared()->refresh();
+        LanguageTest::TearDown();
+    }
+};
+
+TEST_F(PushSwitchListTest, EverySwitchIsListedInItsOrderWithItsTextsInTheChosenLanguage)
+{
+    const auto model = NotificationPrefsViewModel::create(std::make_shared<FakePreferenceService>(),
+                                                          *UserDefaults::standard());
+    QAbstractItemModelTester tester(model->switchesModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy reset(model->switchesModel(), &QAbstractItemModel::modelReset);
+    const auto listed = [&] {
+        QStringList rows;
+        for (const PushSwitchRow &row : model->switches())
+            rows.append(row.id + u' ' + row.title + u" / "_s + row.detail);
+        return rows;
+    };
+    const auto expected = [] {
+        QStringList rows;
+        for (const PushSwitch kind : PushSwitch::allCases())
+            rows.append(kind.rawValue() + u' ' + kind.title() + u" / "_s + kind.detail());
+        return rows;
+    };
+    EXPECT_EQ(listed(), expected());
+    EXPECT_TRUE(listed().first().startsWith(u"spending_alert Budget alerts"_s));
+
+    storeChoice(u"es"_s);
+    AppTranslator::shared()->refresh();
+
+    EXPECT_EQ(listed(), expected());
+    EXPECT_TRUE(listed().first().startsWith(u"spending_alert Alertas de presupuesto"_s));
+    EXPECT_EQ(reset.count(), 0);
 }
 
 } // namespace

@@ -303,8 +303,11 @@ TEST_F(MainTabModelTest, APromptSheetCoversTheSectionsAndALinkWaitsForTheWhatsNe
     model.appear();
     EXPECT_TRUE(m_router.tabsCoveredBySheet());
     EXPECT_TRUE(model.showsWhatsNew());
+    QAbstractItemModelTester tester(model.whatsNewModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(model.whatsNewItems().size(), 1);
-    EXPECT_EQ(model.whatsNewItems().front().value<WhatsNewEntry>().title(), news.title);
+    EXPECT_EQ(model.whatsNewItems().front().id, news.id);
+    EXPECT_EQ(model.whatsNewItems().front().entry.title(), news.title);
 
     const QUrl link(u"lumbry://budgets"_s);
     EXPECT_TRUE(whatsNew->deferDeepLink(link));

@@ -172,12 +172,12 @@ TEST_F(MainMenuBarTest, TitlesFollowTheLanguageWithoutARestart)
 {
     QQuickItem *root = loadBar();
     ASSERT_TRUE(root);
+    QObject *home = command(root, u"go-0"_s);
     useLanguage(u"es"_s);
-    // The entries are made anew; the replaced ones go at the next deferred deletion.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(command(root, u"go-0"_s)->property("text").toString(), u"Inicio"_s);
-    EXPECT_EQ(command(root, u"go-0"_s)->property("text").toString(),
-              MainCommands::shared()->goEntries().value(0).toMap()[u"title"_s].toString());
+    EXPECT_EQ(command(root, u"go-0"_s), home) << "the entry is kept, only its title changes";
+    EXPECT_EQ(home->property("text").toString(), u"Inicio"_s);
+    EXPECT_EQ(home->property("text").toString(),
+              MainCommands::shared()->goEntries().value(0).title);
 }
 
 TEST_F(MainMenuBarTest, OpenMenusAreDrawnInTheAppearanceWithTheirShortcuts)

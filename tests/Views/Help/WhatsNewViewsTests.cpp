@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using TestSupport::FakeWhatsNewFeed;
@@ -29,14 +30,6 @@ WhatsNewItem item(const QString &id, const std::optional<QString> &link = std::n
             link ? std::optional(u"Try it"_s) : std::nullopt,
             link,
             u"2026-03-01T09:30:00Z"_s};
-}
-
-QVariantList entries(const QList<WhatsNewItem> &items)
-{
-    QVariantList list;
-    for (const WhatsNewItem &each : items)
-        list.append(QVariant::fromValue(WhatsNewEntry(each)));
-    return list;
 }
 
 constexpr QSize viewSize {520, 560};
@@ -73,6 +66,17 @@ protected:
         ViewTest::TearDown();
     }
 
+    // A sheet's pages, kept for the rest of the test.
+    QVariant entries(const QList<WhatsNewItem> &items)
+    {
+        QList<WhatsNewEntryRow> rows;
+        for (const WhatsNewItem &each : items)
+            rows.append({each.id, WhatsNewEntry(each)});
+        auto &list = m_lists.emplace_back(std::make_unique<KeyedListModel<WhatsNewEntryRow>>());
+        EXPECT_TRUE(list->replace(std::move(rows)));
+        return QVariant::fromValue<QObject *>(list.get());
+    }
+
     QQuickItem *loadSheet(const QList<WhatsNewItem> &items)
     {
         return m_view.load(u"WhatsNewSheetView"_s,
@@ -81,6 +85,7 @@ protected:
                            viewSize);
     }
 
+    std::vector<std::unique_ptr<KeyedListModel<WhatsNewEntryRow>>> m_lists;
     std::shared_ptr<FakeWhatsNewFeed> m_feed = FakeWhatsNewFeed::holding();
     std::shared_ptr<WhatsNewStore> m_store;
     QStringList m_sent;
