@@ -1,4 +1,4 @@
-#include "Views/App/LockPrompt.h"
+#include "ViewModels/App/LockPrompt.h"
 
 #include "Platform/Async.h"
 #include "Shared/AppTranslator.h"

@@ -12,7 +12,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -21,7 +20,6 @@ class AppLock;
 class LockPrompt : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
     // A prompt started here is open.
     Q_PROPERTY(bool prompting READ isPrompting NOTIFY promptingChanged)
     // How the proof the lock asks for is named, in the chosen language ("your password").

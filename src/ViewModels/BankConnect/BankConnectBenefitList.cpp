@@ -1,4 +1,4 @@
-#include "Views/Components/BankConnectBenefitList.h"
+#include "ViewModels/BankConnect/BankConnectBenefitList.h"
 
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"

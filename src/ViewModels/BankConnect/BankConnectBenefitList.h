@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <array>
 
@@ -24,7 +23,6 @@ struct BankConnectBenefit
 class BankConnectBenefitList : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(bool compact READ compact WRITE setCompact NOTIFY compactChanged)
     // The rows in order, with the roles "icon", "title" and "description".
     Q_PROPERTY(KeyedListModelBase *rows READ rows CONSTANT)

@@ -1,4 +1,4 @@
-#include "Views/Components/OffboardedState.h"
+#include "ViewModels/BankConnect/OffboardedState.h"
 
 #include "Models/OffboardedCopy.h"
 #include "Models/OffboardedNotice.h"

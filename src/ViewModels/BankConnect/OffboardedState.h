@@ -14,7 +14,6 @@
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -28,7 +27,6 @@ class OffboardedState
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
-    QML_ELEMENT
     // The raw value of the notice's reason ("inactive"). Any other text is refused with a QML
     // warning and changes nothing.
     Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY reasonChanged)

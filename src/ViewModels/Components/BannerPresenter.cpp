@@ -1,4 +1,4 @@
-#include "Views/Components/BannerPresenter.h"
+#include "ViewModels/Components/BannerPresenter.h"
 
 #include <algorithm>
 

@@ -3,17 +3,15 @@
 // that is gone can never take down the one that followed it.
 #pragma once
 
-#include "Views/Components/BannerTone.h"
+#include "ViewModels/Components/BannerTone.h"
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
 
 class BannerPresenter : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(QString message READ message NOTIFY bannerChanged)
     Q_PROPERTY(BannerTone::Value tone READ tone NOTIFY bannerChanged)
     Q_PROPERTY(bool isShown READ isShown NOTIFY bannerChanged)

@@ -1,4 +1,4 @@
-#include "Views/Components/BannerTone.h"
+#include "ViewModels/Components/BannerTone.h"
 
 using namespace Qt::StringLiterals;
 

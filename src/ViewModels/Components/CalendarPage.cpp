@@ -1,4 +1,4 @@
-#include "Views/Components/CalendarPage.h"
+#include "ViewModels/Components/CalendarPage.h"
 
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"

@@ -7,14 +7,12 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
 class CalendarPage : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(int year READ year NOTIFY pageChanged)
     Q_PROPERTY(int month READ month NOTIFY pageChanged)
     Q_PROPERTY(QVariant minimumDate READ minimumDate WRITE setMinimumDate NOTIFY boundsChanged)

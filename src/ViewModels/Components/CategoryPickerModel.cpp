@@ -1,7 +1,7 @@
-#include "Views/Components/CategoryPickerModel.h"
+#include "ViewModels/Components/CategoryPickerModel.h"
 
 #include "Services/CategoryStore.h"
-#include "Views/Components/Theme.h"
+#include "ViewModels/Components/Theme.h"
 
 #include <QJSValue>
 #include <QtQml/qqmlinfo.h>

@@ -8,7 +8,6 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
@@ -18,7 +17,6 @@ class CategoryStore;
 class CategoryPickerModel : public QAbstractListModel
 {
     Q_OBJECT
-    QML_ELEMENT
     // The raw values of the categories to list, in order ("Groceries", "Bills & Fees"); null or
     // undefined lists the store's budget categories in catalogue order. A value that names no
     // category is left out with a warning.

@@ -1,4 +1,4 @@
-#include "Views/Components/ConfettiDismissal.h"
+#include "ViewModels/Components/ConfettiDismissal.h"
 
 ConfettiDismissal::ConfettiDismissal(QObject *parent)
     : QObject(parent)

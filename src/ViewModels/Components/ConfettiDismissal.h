@@ -6,14 +6,12 @@
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
 
 class ConfettiDismissal
     : public QObject
     , public QQmlParserStatus
 {
     Q_OBJECT
-    QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     // Milliseconds from the moment the overlay is made to its own dismissal.
     Q_PROPERTY(int displayTime READ displayTime WRITE setDisplayTime NOTIFY displayTimeChanged)

@@ -1,9 +1,8 @@
-#include "Views/Components/Theme.h"
+#include "ViewModels/Components/Theme.h"
 
 #include "Platform/DesktopAppearance.h"
 #include "Platform/UserDefaults.h"
 #include "Shared/AppColorScheme.h"
-#include "Views/SharedSingleton.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -50,11 +49,6 @@ Theme *Theme::shared()
 {
     static Theme *const instance = new Theme(qApp);
     return instance;
-}
-
-Theme *Theme::create(QQmlEngine *, QJSEngine *)
-{
-    return sharedSingleton<Theme>();
 }
 
 Palette Theme::palette() const

@@ -8,26 +8,13 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqml.h>
 
 class DesktopAppearance;
-class QJSEngine;
-class QQmlEngine;
 class UserDefaults;
-
-// Lets QML read the colours of a palette (Theme.palette.brand).
-struct PaletteValueType
-{
-    Q_GADGET
-    QML_FOREIGN(Palette)
-    QML_VALUE_TYPE(palette)
-};
 
 class Theme : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(Palette palette READ palette NOTIFY appearanceChanged)
     Q_PROPERTY(bool isDark READ isDark NOTIFY appearanceChanged)
 
@@ -36,8 +23,6 @@ public:
 
     // The instance of the process, created on first use.
     static Theme *shared();
-    // What QML's singleton gets: the shared instance, which stays owned by C++.
-    static Theme *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     Palette::ColorScheme scheme() const { return m_scheme; }
     Palette palette() const;

@@ -1,4 +1,4 @@
-#include "Views/Components/UnconvertedBalanceText.h"
+#include "ViewModels/Components/UnconvertedBalanceText.h"
 
 #include "Services/CurrencyStore.h"
 #include "Shared/AppTranslator.h"

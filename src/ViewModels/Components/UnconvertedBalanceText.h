@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
@@ -19,7 +18,6 @@ class CurrencyStore;
 class UnconvertedBalanceText : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
     // A BankAccount, or null for none. Anything else is refused with a QML warning and changes
     // nothing.
     Q_PROPERTY(QVariant account READ account WRITE setAccount NOTIFY accountChanged)

@@ -1,9 +1,9 @@
-#include "HelpModels.h"
+#include "ViewModels/Help/HelpModels.h"
 
 #include "Networking/APIClient.h"
 #include "Services/FeedbackService.h"
 #include "Services/WhatsNewService.h"
-#include "Views/SharedSingleton.h"
+#include "ViewModels/CppOwnership.h"
 
 #include <utility>
 

@@ -6,7 +6,6 @@
 #include "ViewModels/Help/WhatsNewListViewModel.h"
 
 #include <QObject>
-#include <QtQml/qqml.h>
 
 #include <memory>
 
@@ -16,8 +15,6 @@ class WhatsNewServicing;
 class HelpModels : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 
 public:
     // Where the feedback form was opened.
@@ -35,20 +32,4 @@ public:
     Q_INVOKABLE FeedbackFormViewModel *makeFeedbackForm(HelpModels::FeedbackOrigin origin,
                                                         QObject *owner) const;
     Q_INVOKABLE WhatsNewListViewModel *makeWhatsNewList(QObject *owner) const;
-};
-
-struct WhatsNewListViewModelForeign
-{
-    Q_GADGET
-    QML_FOREIGN(WhatsNewListViewModel)
-    QML_NAMED_ELEMENT(WhatsNewListViewModel)
-    QML_UNCREATABLE("Made by HelpModels.makeWhatsNewList().")
-};
-
-struct FeedbackFormViewModelForeign
-{
-    Q_GADGET
-    QML_FOREIGN(FeedbackFormViewModel)
-    QML_NAMED_ELEMENT(FeedbackFormViewModel)
-    QML_UNCREATABLE("Made by HelpModels.makeFeedbackForm().")
 };

@@ -1,4 +1,4 @@
-#include "HelpSurfaceModel.h"
+#include "ViewModels/Help/HelpSurfaceModel.h"
 
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"

@@ -12,7 +12,6 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QtQml/qqml.h>
 
 #include <array>
 #include <memory>
@@ -33,7 +32,6 @@ struct HelpSurfaceEntry
 class HelpSurfaceModel : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(Surface surface READ surface WRITE setSurface NOTIFY surfaceChanged)
     // The entries in the order they are listed, with the roles "item" (the raw value), "title"
     // and "enabled".

@@ -1,4 +1,4 @@
-#include "WhatsNewActions.h"
+#include "ViewModels/Help/WhatsNewActions.h"
 
 #include "Services/WhatsNewStore.h"
 

@@ -4,18 +4,16 @@
 #pragma once
 
 #include "ViewModels/Help/WhatsNewEntry.h"
-#include "WhatsNewLinkOpener.h"
+#include "ViewModels/Help/WhatsNewLinkOpener.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqml.h>
 
 class WhatsNewStore;
 
 class WhatsNewActions : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
     // The store views are reported to; the shared one while none is set.
     Q_PROPERTY(QObject *store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(WhatsNewLinkOpener *opener READ opener WRITE setOpener NOTIFY openerChanged)
@@ -38,12 +36,4 @@ Q_SIGNALS:
 private:
     QPointer<WhatsNewStore> m_store;
     QPointer<WhatsNewLinkOpener> m_opener;
-};
-
-// Lets QML hold what's-new entries.
-struct WhatsNewEntryForeign
-{
-    Q_GADGET
-    QML_FOREIGN(WhatsNewEntry)
-    QML_VALUE_TYPE(whatsNewEntry)
 };

@@ -1,4 +1,4 @@
-#include "WhatsNewLinkOpener.h"
+#include "ViewModels/Help/WhatsNewLinkOpener.h"
 
 WhatsNewLinkOpener::WhatsNewLinkOpener(QObject *parent)
     : QObject(parent)

@@ -6,12 +6,10 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QtQml/qqml.h>
 
 class WhatsNewLinkOpener : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
     // Names the window that installed the opener.
     Q_PROPERTY(QString window READ window WRITE setWindow NOTIFY windowChanged)
 

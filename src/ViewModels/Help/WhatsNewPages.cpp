@@ -1,4 +1,4 @@
-#include "WhatsNewPages.h"
+#include "ViewModels/Help/WhatsNewPages.h"
 
 WhatsNewPages::WhatsNewPages(QObject *parent)
     : QObject(parent)

@@ -4,12 +4,10 @@
 #pragma once
 
 #include <QObject>
-#include <QtQml/qqml.h>
 
 class WhatsNewPages : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY pagingChanged)
     Q_PROPERTY(int index READ index NOTIFY pagingChanged)
     // Whether index names one of the pages.

@@ -1,4 +1,4 @@
-#include "Views/Components/OpensTransaction.h"
+#include "ViewModels/Inspector/OpensTransaction.h"
 
 #include "ViewModels/Inspector/TransactionInspector.h"
 

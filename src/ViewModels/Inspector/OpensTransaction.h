@@ -13,7 +13,6 @@
 #include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
@@ -26,7 +25,6 @@ class OpensTransaction
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
-    QML_ELEMENT
     // A Transaction, or null for none. Anything else is refused with a QML warning and changes
     // nothing.
     Q_PROPERTY(QVariant transaction READ transaction WRITE setTransaction NOTIFY transactionChanged)

@@ -1,4 +1,4 @@
-#include "Views/Onboarding/BrowserSheetModel.h"
+#include "ViewModels/Onboarding/BrowserSheetModel.h"
 
 #include "Platform/Logging.h"
 #include "Platform/SystemBrowser.h"

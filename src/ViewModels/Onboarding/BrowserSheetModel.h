@@ -14,7 +14,6 @@
 #include <QQmlParserStatus>
 #include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -29,7 +28,6 @@ class BrowserSheetModel
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
-    QML_ELEMENT
     // Set before the sheet is shown; later changes take no effect.
     Q_PROPERTY(QUrl url READ url WRITE setUrl NOTIFY requestChanged)
     Q_PROPERTY(bool returnsToApp READ returnsToApp WRITE setReturnsToApp NOTIFY requestChanged)

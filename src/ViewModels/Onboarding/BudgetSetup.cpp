@@ -1,4 +1,4 @@
-#include "BudgetSetup.h"
+#include "ViewModels/Onboarding/BudgetSetup.h"
 
 #include "Shared/CurrencyFormatting.h"
 

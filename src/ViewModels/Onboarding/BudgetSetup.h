@@ -7,23 +7,13 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqml.h>
 
 #include <memory>
 #include <optional>
 
-struct BudgetSetupViewModelForeign
-{
-    Q_GADGET
-    QML_FOREIGN(BudgetSetupViewModel)
-    QML_NAMED_ELEMENT(BudgetSetupViewModel)
-    QML_UNCREATABLE("Made by BudgetSetup.")
-};
-
 class BudgetSetup : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(BudgetSetupViewModel *model READ model CONSTANT)
     // Compact, for the amount fields: "$".
     Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)

@@ -1,4 +1,4 @@
-#include "ConnectBankModels.h"
+#include "ViewModels/Onboarding/ConnectBankModels.h"
 
 ConnectBankModels::ConnectBankModels(QObject *parent)
     : QObject(parent)

@@ -5,21 +5,10 @@
 #include "ViewModels/Onboarding/ConnectBankModel.h"
 
 #include <QObject>
-#include <QtQml/qqml.h>
-
-struct ConnectBankModelForeign
-{
-    Q_GADGET
-    QML_FOREIGN(ConnectBankModel)
-    QML_NAMED_ELEMENT(ConnectBankModel)
-    QML_UNCREATABLE("Made by ConnectBankModels.create().")
-};
 
 class ConnectBankModels : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 
 public:
     explicit ConnectBankModels(QObject *parent = nullptr);

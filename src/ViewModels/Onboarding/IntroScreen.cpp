@@ -1,4 +1,4 @@
-#include "Views/Onboarding/IntroScreen.h"
+#include "ViewModels/Onboarding/IntroScreen.h"
 
 #include "Services/GamificationService.h"
 #include "ViewModels/App/AppRouter.h"

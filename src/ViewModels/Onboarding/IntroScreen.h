@@ -7,7 +7,6 @@
 #include "ViewModels/Onboarding/OnboardingGoalsModel.h"
 
 #include <QObject>
-#include <QtQml/qqml.h>
 
 #include <functional>
 #include <memory>
@@ -15,26 +14,9 @@
 
 class OnboardingGoalsServicing;
 
-struct IntroViewModelForeign
-{
-    Q_GADGET
-    QML_FOREIGN(IntroViewModel)
-    QML_NAMED_ELEMENT(IntroViewModel)
-    QML_UNCREATABLE("Made by IntroScreen.")
-};
-
-struct OnboardingGoalsModelForeign
-{
-    Q_GADGET
-    QML_FOREIGN(OnboardingGoalsModel)
-    QML_NAMED_ELEMENT(OnboardingGoalsModel)
-    QML_UNCREATABLE("Made by IntroScreen.")
-};
-
 class IntroScreen : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(IntroViewModel *pages READ pages CONSTANT)
     Q_PROPERTY(OnboardingGoalsModel *goals READ goals CONSTANT)
 

@@ -1,4 +1,4 @@
-#include "UpdateRequired.h"
+#include "ViewModels/Onboarding/UpdateRequired.h"
 
 #include "Services/AppUpdateStore.h"
 #include "Services/Updater.h"

@@ -5,12 +5,10 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 class UpdateRequired : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(QString message READ message NOTIFY textsChanged)
     Q_PROPERTY(QString updateHint READ updateHint NOTIFY textsChanged)
 

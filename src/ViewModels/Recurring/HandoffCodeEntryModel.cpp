@@ -1,4 +1,4 @@
-#include "HandoffCodeEntryModel.h"
+#include "ViewModels/Recurring/HandoffCodeEntryModel.h"
 
 HandoffCodeEntryModel::HandoffCodeEntryModel(QObject *parent)
     : QObject(parent)

@@ -9,12 +9,10 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 class HandoffCodeEntryModel : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(bool isSaved READ isSaved NOTIFY resultChanged)
     Q_PROPERTY(bool isInvalid READ isInvalid NOTIFY resultChanged)

@@ -1,4 +1,4 @@
-#include "Views/Components/LockedFeature.h"
+#include "ViewModels/Rewards/LockedFeature.h"
 
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"

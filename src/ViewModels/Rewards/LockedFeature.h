@@ -7,12 +7,10 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 class LockedFeature : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
     // The perk's raw value ("cashflow_forecast_7d"). Any other text is refused with a QML warning
     // and changes nothing.
     Q_PROPERTY(QString perk READ perk WRITE setPerk NOTIFY perkChanged)

@@ -1,4 +1,4 @@
-#include "Views/Components/LanguagePickerModel.h"
+#include "ViewModels/Settings/LanguagePickerModel.h"
 
 #include "Platform/UserDefaults.h"
 #include "Services/LanguageSync.h"

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <array>
 
@@ -26,7 +25,6 @@ struct LanguagePickerEntry
 class LanguagePickerModel : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
     // The text stored under "appLanguage", "system" when nothing is; kept as stored even when it
     // names no language.
     Q_PROPERTY(QString languageRaw READ languageRaw NOTIFY languageRawChanged)

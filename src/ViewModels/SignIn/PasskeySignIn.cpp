@@ -1,8 +1,8 @@
-#include "PasskeySignIn.h"
+#include "ViewModels/SignIn/PasskeySignIn.h"
 
-#include "SecurityKeyDialogState.h"
 #include "Services/PlatformPasskeyCeremony.h"
 #include "ViewModels/SignIn/PasskeySignInViewModel.h"
+#include "ViewModels/SignIn/SecurityKeyDialogState.h"
 
 #include <utility>
 

@@ -5,11 +5,10 @@
 // Main thread only.
 #pragma once
 
-#include "SecurityKeyDialogState.h"
+#include "ViewModels/SignIn/SecurityKeyDialogState.h"
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqml.h>
 
 #include <functional>
 #include <memory>
@@ -19,7 +18,6 @@ class PasskeySignInViewModel;
 class PasskeySignIn : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(bool isWorking READ isWorking NOTIFY isWorkingChanged)
     // Shown under the button; empty when there is none.
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)

@@ -1,6 +1,6 @@
-#include "PasswordResetScreens.h"
+#include "ViewModels/SignIn/PasswordResetScreens.h"
 
-#include "SignInFlow.h"
+#include "ViewModels/SignIn/SignInFlow.h"
 
 using namespace Qt::StringLiterals;
 

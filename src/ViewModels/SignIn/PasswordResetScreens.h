@@ -9,29 +9,10 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqml.h>
-
-struct PasswordResetScreenForeign
-{
-    Q_GADGET
-    QML_FOREIGN(PasswordResetScreen)
-    QML_NAMED_ELEMENT(PasswordResetScreen)
-    QML_UNCREATABLE("Made by PasswordResetScreens.passwordReset().")
-};
-
-struct NewPasswordScreenForeign
-{
-    Q_GADGET
-    QML_FOREIGN(NewPasswordScreen)
-    QML_NAMED_ELEMENT(NewPasswordScreen)
-    QML_UNCREATABLE("Made by PasswordResetScreens.newPassword().")
-};
 
 class PasswordResetScreens : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 
 public:
     explicit PasswordResetScreens(QObject *parent = nullptr);

@@ -1,4 +1,4 @@
-#include "SecurityKeyDialogState.h"
+#include "ViewModels/SignIn/SecurityKeyDialogState.h"
 
 #include <QCoroSignal>
 

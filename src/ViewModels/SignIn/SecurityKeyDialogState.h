@@ -12,7 +12,6 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqml.h>
 
 #include <functional>
 #include <optional>
@@ -22,8 +21,6 @@ class SecurityKeyDialogState
     , public SecurityKeyPrompt
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Held by a PasskeySignIn.")
     Q_PROPERTY(Step step READ step NOTIFY stepChanged)
 
 public:

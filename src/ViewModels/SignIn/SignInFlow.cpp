@@ -1,4 +1,4 @@
-#include "SignInFlow.h"
+#include "ViewModels/SignIn/SignInFlow.h"
 
 #include "ViewModels/App/AppRouting.h"
 #include "ViewModels/SignIn/AuthViewModel.h"

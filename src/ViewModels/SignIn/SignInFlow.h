@@ -9,24 +9,13 @@
 #include "ViewModels/SignIn/WebAppleSignInModel.h"
 
 #include <QObject>
-#include <QtQml/qqml.h>
 
 class AppRouting;
 class AuthViewModel;
 
-struct WebAppleSignInModelForeign
-{
-    Q_GADGET
-    QML_FOREIGN(WebAppleSignInModel)
-    QML_NAMED_ELEMENT(WebAppleSignInModel)
-    QML_UNCREATABLE("Made by SignInFlow.makeWebAppleSignIn().")
-};
-
 class SignInFlow : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 
 public:
     explicit SignInFlow(QObject *parent = nullptr);

@@ -1,6 +1,6 @@
-#include "SignInScreens.h"
+#include "ViewModels/SignIn/SignInScreens.h"
 
-#include "SignInFlow.h"
+#include "ViewModels/SignIn/SignInFlow.h"
 
 SignInScreens::SignInScreens(QObject *parent)
     : QObject(parent)

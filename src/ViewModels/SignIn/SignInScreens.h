@@ -10,53 +10,10 @@
 #include "ViewModels/SignIn/VerifyEmailScreen.h"
 
 #include <QObject>
-#include <QtQml/qqml.h>
-
-struct LoginCodeScreenForeign
-{
-    Q_GADGET
-    QML_FOREIGN(LoginCodeScreen)
-    QML_NAMED_ELEMENT(LoginCodeScreen)
-    QML_UNCREATABLE("Made by SignInScreens.loginCode().")
-};
-
-struct LoginCodeViewModelForeign
-{
-    Q_GADGET
-    QML_FOREIGN(LoginCodeViewModel)
-    QML_NAMED_ELEMENT(LoginCodeViewModel)
-    QML_UNCREATABLE("Owned by its LoginCodeScreen.")
-};
-
-struct ResendCountdownForeign
-{
-    Q_GADGET
-    QML_FOREIGN(ResendCountdown)
-    QML_NAMED_ELEMENT(ResendCountdown)
-    QML_UNCREATABLE("Owned by its screen.")
-};
-
-struct VerifyEmailScreenForeign
-{
-    Q_GADGET
-    QML_FOREIGN(VerifyEmailScreen)
-    QML_NAMED_ELEMENT(VerifyEmailScreen)
-    QML_UNCREATABLE("Made by SignInScreens.verifyEmail().")
-};
-
-struct SignUpScreenForeign
-{
-    Q_GADGET
-    QML_FOREIGN(SignUpScreen)
-    QML_NAMED_ELEMENT(SignUpScreen)
-    QML_UNCREATABLE("Made by SignInScreens.signUp().")
-};
 
 class SignInScreens : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 
 public:
     explicit SignInScreens(QObject *parent = nullptr);

@@ -1,12 +1,8 @@
-#include "Views/Window/SheetChromeModel.h"
+#include "ViewModels/Window/SheetChromeModel.h"
 
 #include "Shared/AppTranslator.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SheetSizing.h"
-#include "Views/Window/SheetDeclarations.h"
-
-#include <QQuickItem>
-#include <QTimer>
 
 #include <utility>
 
@@ -14,7 +10,6 @@ SheetChromeModel::SheetChromeModel(QObject *parent)
     : QObject(parent)
     , m_limit(SheetSizing::defaultLimit)
 {
-    SheetDeclarations::observeChanges(this, [this] { scheduleGathering(); });
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &SheetChromeModel::closeChanged);
 }
@@ -66,20 +61,6 @@ void SheetChromeModel::setPresenterDepth(int depth)
     Q_EMIT isTopmostChanged();
 }
 
-QQuickItem *SheetChromeModel::content() const
-{
-    return m_content;
-}
-
-void SheetChromeModel::setContent(QQuickItem *content)
-{
-    if (content == m_content)
-        return;
-    m_content = content;
-    Q_EMIT contentChanged();
-    gather();
-}
-
 void SheetChromeModel::setWindowHeight(double height)
 {
     if (height == m_windowHeight)
@@ -123,24 +104,8 @@ bool SheetChromeModel::isTopmost() const
     return m_sheets && m_presenterDepth + 1 == m_sheets->depth();
 }
 
-void SheetChromeModel::scheduleGathering()
+void SheetChromeModel::setDeclarations(const SheetClose &close, std::optional<double> fittedHeight)
 {
-    // Declarations change in bursts while content is built or torn down: gather once after.
-    if (m_gatheringScheduled)
-        return;
-    m_gatheringScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        m_gatheringScheduled = false;
-        gather();
-    });
-}
-
-void SheetChromeModel::gather()
-{
-    const SheetClose close
-            = m_content ? SheetDeclarations::gatherClose(m_content) : SheetClose::standard();
-    const std::optional<double> fittedHeight
-            = m_content ? SheetDeclarations::gatherFittedHeight(m_content) : std::nullopt;
     if (close != m_close) {
         m_close = close;
         Q_EMIT closeChanged();

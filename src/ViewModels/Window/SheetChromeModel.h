@@ -1,7 +1,8 @@
 // The frame every sheet wears, as state for SheetChrome.qml: what the content asks of the
 // close bar, the size the sheet takes in its window, its place in the window's count of sheets,
 // and whether a close request is meant for it (only the top-most sheet answers one, and never a
-// sheet that closes itself).
+// sheet that closes itself). What the content asks comes from the views, which read it off the
+// content's items (DeclaredSheetChrome).
 #pragma once
 
 #include "ViewModels/Window/PresentedSheets.h"
@@ -10,9 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
-#include <QQuickItem>
 #include <QSizeF>
-#include <QtQml/qqml.h>
 
 #include <optional>
 
@@ -22,14 +21,11 @@ class SheetChromeModel
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
-    QML_ELEMENT
     // Set once, before the sheet appears.
     Q_PROPERTY(PresentedSheets *sheets READ sheets WRITE setSheets NOTIFY sheetsChanged)
     // The sheet depth of whatever presented the sheet: 0 for a sheet of the window itself.
     Q_PROPERTY(int presenterDepth READ presenterDepth WRITE setPresenterDepth NOTIFY
                        presenterDepthChanged)
-    // The item holding the sheet's content, whose declarations the bar follows.
-    Q_PROPERTY(QQuickItem *content READ content WRITE setContent NOTIFY contentChanged)
     Q_PROPERTY(double windowHeight READ windowHeight WRITE setWindowHeight NOTIFY sizeChanged)
     Q_PROPERTY(QSizeF limit READ limit WRITE setLimit NOTIFY sizeChanged)
     Q_PROPERTY(double barHeight READ barHeight WRITE setBarHeight NOTIFY sizeChanged)
@@ -46,8 +42,6 @@ public:
     void setSheets(PresentedSheets *sheets);
     int presenterDepth() const { return m_presenterDepth; }
     void setPresenterDepth(int depth);
-    QQuickItem *content() const;
-    void setContent(QQuickItem *content);
     double windowHeight() const { return m_windowHeight; }
     void setWindowHeight(double height);
     QSizeF limit() const { return m_limit; }
@@ -60,6 +54,10 @@ public:
     QSizeF size() const;
     bool isTopmost() const;
 
+    // What the sheet's content declares: the close bar it asks for, and the height it needs
+    // (none when it declares none).
+    void setDeclarations(const SheetClose &close, std::optional<double> fittedHeight);
+
     // The sheet has left the screen, ahead of its destruction.
     Q_INVOKABLE void disappear();
 
@@ -69,7 +67,6 @@ public:
 Q_SIGNALS:
     void sheetsChanged();
     void presenterDepthChanged();
-    void contentChanged();
     void closeChanged();
     void sizeChanged();
     void isTopmostChanged();
@@ -77,18 +74,14 @@ Q_SIGNALS:
     void dismissRequested();
 
 private:
-    void scheduleGathering();
-    void gather();
     void answerCloseRequest();
 
     QPointer<PresentedSheets> m_sheets;
     int m_presenterDepth = 0;
-    QPointer<QQuickItem> m_content;
     double m_windowHeight = 0;
     QSizeF m_limit;
     double m_barHeight = 0;
     SheetClose m_close = SheetClose::standard();
     std::optional<double> m_fittedHeight;
-    bool m_gatheringScheduled = false;
     bool m_appeared = false;
 };

@@ -1,7 +1,7 @@
-#include "Views/Components/BannerPresenter.h"
-#include "Views/Components/BannerTone.h"
-#include "Views/ViewTest.h"
+#include "ViewModels/Components/BannerPresenter.h"
+#include "ViewModels/Components/BannerTone.h"
 #include "Views/Components/Symbols.h"
+#include "Views/ViewTest.h"
 
 #include "TestSupport/RunTask.h"
 

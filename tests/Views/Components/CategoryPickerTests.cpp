@@ -1,4 +1,4 @@
-#include "Views/Components/CategoryPickerModel.h"
+#include "ViewModels/Components/CategoryPickerModel.h"
 
 #include "Platform/UserDefaults.h"
 #include "Services/CategoryServicing.h"
@@ -8,7 +8,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/WarningCapture.h"
-#include "Views/Components/Theme.h"
+#include "ViewModels/Components/Theme.h"
 #include "Views/ViewHarness.h"
 
 #include <QAccessible>

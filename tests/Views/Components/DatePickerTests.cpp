@@ -1,4 +1,4 @@
-#include "Views/Components/CalendarPage.h"
+#include "ViewModels/Components/CalendarPage.h"
 #include "Views/ViewTest.h"
 
 #include <QDateTime>

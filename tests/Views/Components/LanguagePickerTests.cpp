@@ -1,4 +1,4 @@
-#include "Views/Components/LanguagePickerModel.h"
+#include "ViewModels/Settings/LanguagePickerModel.h"
 
 #include "Platform/UserDefaults.h"
 #include "Services/LanguageSync.h"
@@ -8,7 +8,7 @@
 #include "Shared/SharedIdentifiers.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingWidgetCenter.h"
-#include "Views/Components/Theme.h"
+#include "ViewModels/Components/Theme.h"
 #include "Views/ViewHarness.h"
 
 #include <QQuickItem>
