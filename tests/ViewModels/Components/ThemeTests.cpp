@@ -1,8 +1,12 @@
-#include "Shared/AppColorScheme.h"
-#include "Views/ViewTest.h"
+#include "ViewModels/Components/Theme.h"
 
 #include "Platform/DesktopAppearance.h"
+#include "Platform/UserDefaults.h"
+#include "Shared/AppColorScheme.h"
+#include "TestSupport/ScopedPreferences.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -26,7 +30,24 @@ private:
     bool m_prefersDark = false;
 };
 
-using ThemeTest = ViewTest;
+// Preferences of the test's own, and the application's palette, which every Theme sets, as it
+// was before.
+class ThemeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_preferences.isValid()); }
+    void TearDown() override { QGuiApplication::setPalette(m_palette); }
+
+    // "system", "light" or "dark", stored as the user's choice.
+    static void useScheme(QStringView choice)
+    {
+        ASSERT_TRUE(UserDefaults::standard()->set(AppColorScheme::defaultsKey.toString(),
+                                                  choice.toString()));
+    }
+
+    TestSupport::ScopedPreferences m_preferences;
+    const QPalette m_palette = QGuiApplication::palette();
+};
 
 TEST_F(ThemeTest, theStoredChoiceOverridesTheDesktopAndAnyOtherTextFollowsIt)
 {
@@ -45,7 +66,7 @@ TEST_F(ThemeTest, theStoredChoiceOverridesTheDesktopAndAnyOtherTextFollowsIt)
     };
     for (const auto &[stored, desktopPrefersDark, expected] : cases) {
         SCOPED_TRACE(stored.toStdString());
-        ASSERT_TRUE(UserDefaults::standard()->set(AppColorScheme::defaultsKey.toString(), stored));
+        useScheme(stored);
         FakeDesktopAppearance desktop;
         desktop.setPrefersDark(desktopPrefersDark);
         Theme theme;
