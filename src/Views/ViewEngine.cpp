@@ -3,7 +3,7 @@
 #include "Platform/BundledFonts.h"
 #include "Platform/PortalDesktopAppearance.h"
 #include "Shared/AppTranslator.h"
-#include "Views/Components/Theme.h"
+#include "ViewModels/Components/Theme.h"
 
 #include <QFont>
 #include <QGuiApplication>

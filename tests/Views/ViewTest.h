@@ -8,7 +8,7 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/OfflineClient.h"
-#include "Views/Components/Theme.h"
+#include "ViewModels/Components/Theme.h"
 #include "Views/ViewHarness.h"
 
 #include <QString>

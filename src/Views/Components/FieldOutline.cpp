@@ -1,6 +1,6 @@
 #include "Views/Components/FieldOutline.h"
 
-#include "Views/Components/Theme.h"
+#include "ViewModels/Components/Theme.h"
 
 namespace {
 

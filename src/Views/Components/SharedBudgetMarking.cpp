@@ -2,8 +2,8 @@
 
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "ViewModels/Components/Theme.h"
 #include "Views/Components/Symbols.h"
-#include "Views/Components/Theme.h"
 
 #include <QColor>
 #include <QQmlInfo>

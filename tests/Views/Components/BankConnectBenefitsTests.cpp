@@ -1,7 +1,7 @@
 #include "Views/ViewTest.h"
 
 #include "TestSupport/QtPrinters.h"
-#include "Views/Components/BankConnectBenefitList.h"
+#include "ViewModels/BankConnect/BankConnectBenefitList.h"
 
 #include <QAbstractItemModelTester>
 #include <QQuickItem>

@@ -1,13 +1,11 @@
-#include "Views/Components/BannerPresenter.h"
-#include "Views/Components/BannerTone.h"
-#include "Views/ViewTest.h"
+#include "ViewModels/Components/BannerTone.h"
 #include "Views/Components/Symbols.h"
+#include "Views/ViewTest.h"
 
 #include "TestSupport/RunTask.h"
 
 #include <QQuickItem>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -38,46 +36,6 @@ TEST(BannerToneTest, eachToneHasItsSymbolAndPendingAndInfoShareATint)
         EXPECT_TRUE(Symbols::contains(testCase.symbol));
         EXPECT_EQ(BannerTone::tint(palette, testCase.tone), testCase.tint);
     }
-}
-
-// Runs the event loop until `milliseconds` have passed.
-void runFor(int milliseconds)
-{
-    bool over = false;
-    QTimer::singleShot(milliseconds, [&over] { over = true; });
-    ASSERT_TRUE(TestSupport::runUntil([&over] { return over; }));
-}
-
-TEST(BannerPresenterTest, aNoticeGoesAwayAfterItsInterval)
-{
-    BannerPresenter presenter;
-    presenter.setAutoDismissInterval(20);
-    presenter.show(u"Saved"_s, BannerTone::Success);
-    EXPECT_TRUE(presenter.isShown());
-    EXPECT_TRUE(TestSupport::runUntil([&presenter] { return !presenter.isShown(); }));
-    EXPECT_EQ(presenter.message(), QString());
-}
-
-TEST(BannerPresenterTest, theTimerOfAReplacedNoticeLeavesTheNewOneAlone)
-{
-    BannerPresenter presenter;
-    presenter.setAutoDismissInterval(20);
-    presenter.show(u"Saved"_s, BannerTone::Success);
-    presenter.setAutoDismissInterval(0);
-    presenter.show(u"Couldn't sync. Try again."_s, BannerTone::Error);
-
-    runFor(100);
-    EXPECT_TRUE(presenter.isShown());
-    EXPECT_EQ(presenter.message(), u"Couldn't sync. Try again."_s);
-    EXPECT_EQ(presenter.tone(), BannerTone::Error);
-}
-
-TEST(BannerPresenterTest, aNoticeWithoutWordsIsNone)
-{
-    BannerPresenter presenter;
-    presenter.show(u"Saving…"_s, BannerTone::Pending);
-    presenter.show(QString(), BannerTone::Error);
-    EXPECT_FALSE(presenter.isShown());
 }
 
 using BannerTest = ViewTest;

@@ -4,7 +4,7 @@
 #include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
-#include "Views/Components/Theme.h"
+#include "ViewModels/Components/Theme.h"
 #include "Views/ViewHarness.h"
 
 #include <QElapsedTimer>

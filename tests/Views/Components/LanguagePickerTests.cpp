@@ -1,25 +1,19 @@
-#include "Views/Components/LanguagePickerModel.h"
+#include "ViewModels/Settings/LanguagePickerTest.h"
 
 #include "Platform/UserDefaults.h"
-#include "Services/LanguageSync.h"
-#include "Services/ProfileUpdating.h"
-#include "Shared/AppTranslator.h"
-#include "Shared/LanguageTest.h"
 #include "Shared/SharedIdentifiers.h"
 #include "TestSupport/QtPrinters.h"
-#include "TestSupport/RecordingWidgetCenter.h"
-#include "Views/Components/Theme.h"
+#include "ViewModels/Components/Theme.h"
 #include "Views/ViewHarness.h"
 
+#include <QAbstractItemModel>
 #include <QQuickItem>
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString choiceKey = u"appLanguage"_s;
 
 // The picker on the surface of a settings window.
 const QByteArray settings = R"(
@@ -31,39 +25,14 @@ const QByteArray settings = R"(
         LanguagePicker { x: 20; y: 20 }
     })";
 
-class UnusedProfiles : public ProfileUpdating
-{
-public:
-    MOCK_METHOD(QCoro::Task<UserProfile>, updateProfile, (ProfileChanges, Async::CancellationToken),
-                (override));
-};
-
-// Nobody is signed in, so a choice is stored and shown but sent nowhere; the widgets' reloads are
-// counted.
-class LanguagePickerTest : public LanguageTest
+class LanguagePickerViewTest : public LanguagePickerTest
 {
 protected:
-    void SetUp() override
-    {
-        LanguageTest::SetUp();
-        LanguageSync::setShared(LanguageSync::create(
-                {.profiles = std::make_shared<testing::StrictMock<UnusedProfiles>>(),
-                 .isSignedIn = [] { return false; },
-                 .defaults = UserDefaults::standard(),
-                 .languageReachedAccount = []() -> QCoro::Task<> {
-                     co_return;
-                 }}));
-        AppTranslator::shared()->refresh();
-    }
-
     void TearDown() override
     {
-        LanguageSync::setShared(nullptr);
         UserDefaults::standard()->remove(u"appColorScheme"_s);
         Theme::shared()->update();
-        storeChoice(u"system"_s);
-        AppTranslator::shared()->refresh();
-        LanguageTest::TearDown();
+        LanguagePickerTest::TearDown();
     }
 
     void screenshotBothSchemes(const QString &name)
@@ -90,67 +59,10 @@ protected:
         m_view.settle();
     }
 
-    static std::optional<QString> stored(UserDefaults *store) { return store->string(choiceKey); }
-
-    TestSupport::RecordingWidgetCenter m_widgets;
     TestSupport::ViewHarness m_view;
 };
 
-TEST_F(LanguagePickerTest, showsTheStoredTextAndTheEntryItNames)
-{
-    struct Case
-    {
-        std::optional<QString> storedText;
-        QString languageRaw;
-        int selectedIndex;
-    };
-    const Case cases[] = {
-            {std::nullopt, u"system"_s, 0},
-            {u"system"_s, u"system"_s, 0},
-            {u"en"_s, u"en"_s, 1},
-            {u"es"_s, u"es"_s, 2},
-            // Kept as stored, and no entry carries it.
-            {u"fr"_s, u"fr"_s, -1},
-            {u"EN"_s, u"EN"_s, -1},
-    };
-    for (const Case &testCase : cases) {
-        SCOPED_TRACE(testCase.storedText.value_or(u"(nothing)"_s).toStdString());
-        if (testCase.storedText)
-            storeChoice(*testCase.storedText);
-        else
-            SharedIdentifiers::sharedDefaults()->remove(choiceKey);
-        const LanguagePickerModel model;
-        EXPECT_EQ(model.languageRaw(), testCase.languageRaw);
-        EXPECT_EQ(model.selectedIndex(), testCase.selectedIndex);
-    }
-}
-
-TEST_F(LanguagePickerTest, aPickStoresTheLanguageItNamesEverywhereAndRedrawsTheWidgets)
-{
-    struct Case
-    {
-        QString tag;
-        QString storedText;
-    };
-    const Case cases[] = {
-            {u"es"_s, u"es"_s},
-            {u"en"_s, u"en"_s},
-            {u"system"_s, u"system"_s},
-            {u"klingon"_s, u"system"_s},
-    };
-    LanguagePickerModel model;
-    for (const Case &testCase : cases) {
-        SCOPED_TRACE(testCase.tag.toStdString());
-        const int reloads = m_widgets.reloads;
-        model.choose(testCase.tag);
-        EXPECT_EQ(stored(UserDefaults::standard()), testCase.storedText);
-        EXPECT_EQ(stored(SharedIdentifiers::sharedDefaults()), testCase.storedText);
-        EXPECT_EQ(model.languageRaw(), testCase.storedText);
-        EXPECT_EQ(m_widgets.reloads, reloads + 1);
-    }
-}
-
-TEST_F(LanguagePickerTest, aFreshInstallationShowsTheSystemDefault)
+TEST_F(LanguagePickerViewTest, aFreshInstallationShowsTheSystemDefault)
 {
     ASSERT_TRUE(m_view.loadSource(settings, {}, {360, 180}));
     EXPECT_EQ(m_view.text(u"language-picker-title"_s), u"Language"_s);
@@ -158,7 +70,7 @@ TEST_F(LanguagePickerTest, aFreshInstallationShowsTheSystemDefault)
     screenshotBothSchemes(u"LanguagePicker-en"_s);
 }
 
-TEST_F(LanguagePickerTest,
+TEST_F(LanguagePickerViewTest,
        choosingSpanishTurnsThePickersOwnTextsSpanishAtOnceButNotTheLanguageNames)
 {
     ASSERT_TRUE(m_view.loadSource(settings, {}, {360, 180}));
@@ -179,7 +91,7 @@ TEST_F(LanguagePickerTest,
     screenshotBothSchemes(u"LanguagePicker-es"_s);
 }
 
-TEST_F(LanguagePickerTest, anUnknownStoredTextShowsNoEntryUntilAPickReplacesIt)
+TEST_F(LanguagePickerViewTest, anUnknownStoredTextShowsNoEntryUntilAPickReplacesIt)
 {
     storeChoice(u"fr"_s);
     ASSERT_TRUE(m_view.loadSource(settings, {}, {360, 180}));
@@ -190,7 +102,7 @@ TEST_F(LanguagePickerTest, anUnknownStoredTextShowsNoEntryUntilAPickReplacesIt)
     EXPECT_EQ(shown(), u"English"_s);
 }
 
-TEST_F(LanguagePickerTest, followsTheStoredChoiceWhoeverWritesIt)
+TEST_F(LanguagePickerViewTest, followsTheStoredChoiceWhoeverWritesIt)
 {
     ASSERT_TRUE(m_view.loadSource(settings, {}, {360, 180}));
     pick(u"en"_s);

@@ -1,7 +1,7 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
-#include "Views/Components/Theme.h"
+#include "ViewModels/Components/Theme.h"
 #include "Views/ViewHarness.h"
 
 #include <QAccessible>

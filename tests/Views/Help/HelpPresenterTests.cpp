@@ -7,9 +7,9 @@
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/Help/HelpCenter.h"
+#include "ViewModels/Help/HelpModels.h"
+#include "ViewModels/Help/HelpSurfaceModel.h"
 #include "ViewModels/Window/PresentedSheets.h"
-#include "Views/Help/HelpModels.h"
-#include "Views/Help/HelpSurfaceModel.h"
 #include "Views/ViewTest.h"
 
 #include <QAbstractItemModelTester>

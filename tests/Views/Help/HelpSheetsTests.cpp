@@ -4,7 +4,7 @@
 #include "TestSupport/FakeWhatsNewFeed.h"
 #include "TestSupport/QtPrinters.h"
 #include "ViewModels/Help/FeedbackFormViewModel.h"
-#include "Views/Help/HelpModels.h"
+#include "ViewModels/Help/HelpModels.h"
 #include "Views/ViewTest.h"
 
 #include <QQuickItem>

@@ -3,8 +3,8 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Help/WhatsNewEntry.h"
+#include "ViewModels/Help/WhatsNewLinkOpener.h"
 #include "ViewModels/Help/WhatsNewListViewModel.h"
-#include "Views/Help/WhatsNewLinkOpener.h"
 #include "Views/ViewTest.h"
 
 #include <QQuickItem>

@@ -6,9 +6,9 @@
 #include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/Onboarding/BrowserSheetModel.h"
 #include "ViewModels/Onboarding/WebSignInSession.h"
 #include "ViewModels/Window/PresentedSheets.h"
-#include "Views/Onboarding/BrowserSheetModel.h"
 
 #include <QProcess>
 #include <QQuickItem>

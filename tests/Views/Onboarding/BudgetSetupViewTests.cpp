@@ -2,7 +2,7 @@
 
 #include "TestSupport/FakeBudgetSuggesting.h"
 #include "TestSupport/RunTask.h"
-#include "Views/Onboarding/BudgetSetup.h"
+#include "ViewModels/Onboarding/BudgetSetup.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -13,9 +13,9 @@
 #include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "ViewModels/Onboarding/BrowserSheetModel.h"
 #include "ViewModels/Onboarding/ConnectBankModel.h"
 #include "ViewModels/Onboarding/WebSignInSession.h"
-#include "Views/Onboarding/BrowserSheetModel.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

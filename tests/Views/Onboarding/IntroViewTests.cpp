@@ -4,7 +4,7 @@
 #include "TestSupport/RecordingAnalyticsClient.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Onboarding/FakeOnboardingGoalsService.h"
-#include "Views/Onboarding/IntroScreen.h"
+#include "ViewModels/Onboarding/IntroScreen.h"
 
 #include <QKeyEvent>
 #include <QQuickItem>

@@ -4,7 +4,7 @@
 #include "TestSupport/Gate.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
-#include "Views/SignIn/SecurityKeyDialogState.h"
+#include "ViewModels/SignIn/SecurityKeyDialogState.h"
 
 #include <QQuickItem>
 #include <QTest>

@@ -16,8 +16,8 @@
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Onboarding/WebSignInSession.h"
 #include "ViewModels/SignIn/AuthViewModel.h"
+#include "ViewModels/SignIn/PasskeySignIn.h"
 #include "ViewModels/SignIn/PasskeySignInViewModel.h"
-#include "Views/SignIn/PasskeySignIn.h"
 #include "Views/ViewTest.h"
 
 #include <QList>

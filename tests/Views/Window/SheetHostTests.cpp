@@ -4,8 +4,8 @@
 #include "Platform/UserDefaults.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
+#include "ViewModels/Components/Theme.h"
 #include "ViewModels/Window/PresentedSheets.h"
-#include "Views/Components/Theme.h"
 
 #include <QQuickItem>
 #include <QTest>

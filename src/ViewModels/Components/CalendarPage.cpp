@@ -1,0 +1,152 @@
+#include "ViewModels/Components/CalendarPage.h"
+
+#include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int monthIndexOf(QDate day)
+{
+    return day.year() * 12 + day.month() - 1;
+}
+
+} // namespace
+
+CalendarPage::CalendarPage(QObject *parent)
+    : QObject(parent)
+{
+    showMonthIndex(monthIndexOf(QDate::currentDate()));
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &CalendarPage::pageChanged);
+}
+
+std::optional<QDate> CalendarPage::dayOf(const QVariant &date)
+{
+    switch (date.typeId()) {
+    case QMetaType::QDateTime: {
+        const QDateTime moment = date.toDateTime();
+        if (moment.isValid())
+            return moment.toLocalTime().date();
+        return std::nullopt;
+    }
+    case QMetaType::QDate:
+        if (date.toDate().isValid())
+            return date.toDate();
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+void CalendarPage::setMinimumDate(const QVariant &date)
+{
+    if (m_minimumDate == date)
+        return;
+    m_minimumDate = date;
+    Q_EMIT boundsChanged();
+    Q_EMIT pageChanged();
+}
+
+void CalendarPage::setMaximumDate(const QVariant &date)
+{
+    if (m_maximumDate == date)
+        return;
+    m_maximumDate = date;
+    Q_EMIT boundsChanged();
+    Q_EMIT pageChanged();
+}
+
+int CalendarPage::monthIndex() const
+{
+    return m_year * 12 + m_month - 1;
+}
+
+std::optional<int> CalendarPage::firstMonthIndex() const
+{
+    const std::optional<QDate> first = dayOf(m_minimumDate);
+    return first ? std::optional(monthIndexOf(*first)) : std::nullopt;
+}
+
+std::optional<int> CalendarPage::lastMonthIndex() const
+{
+    const std::optional<QDate> last = dayOf(m_maximumDate);
+    return last ? std::optional(monthIndexOf(*last)) : std::nullopt;
+}
+
+bool CalendarPage::canGoBack() const
+{
+    const std::optional<int> first = firstMonthIndex();
+    return !first || monthIndex() > *first;
+}
+
+bool CalendarPage::canGoForward() const
+{
+    const std::optional<int> last = lastMonthIndex();
+    return !last || monthIndex() < *last;
+}
+
+QString CalendarPage::title() const
+{
+    return AppLanguage::currentLocale().toString(QDate(m_year, m_month, 1), u"MMMM yyyy"_s);
+}
+
+QString CalendarPage::localeName() const
+{
+    return AppLanguage::currentLocale().name();
+}
+
+void CalendarPage::goBack()
+{
+    if (canGoBack())
+        showMonthIndex(monthIndex() - 1);
+}
+
+void CalendarPage::goForward()
+{
+    if (canGoForward())
+        showMonthIndex(monthIndex() + 1);
+}
+
+void CalendarPage::showMonthOf(const QVariant &date)
+{
+    int index = monthIndexOf(dayOf(date).value_or(QDate::currentDate()));
+    // Bounds given the wrong way round leave no day to choose; the page then rests on the
+    // first bound's month.
+    if (const std::optional<int> last = lastMonthIndex(); last && index > *last)
+        index = *last;
+    if (const std::optional<int> first = firstMonthIndex(); first && index < *first)
+        index = *first;
+    showMonthIndex(index);
+}
+
+bool CalendarPage::isSelectable(int year, int month, int day) const
+{
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return false;
+    const std::optional<QDate> first = dayOf(m_minimumDate);
+    const std::optional<QDate> last = dayOf(m_maximumDate);
+    return (!first || date >= *first) && (!last || date <= *last);
+}
+
+bool CalendarPage::isDayOf(int year, int month, int day, const QVariant &date)
+{
+    const std::optional<QDate> dateDay = dayOf(date);
+    return dateDay && *dateDay == QDate(year, month, day);
+}
+
+void CalendarPage::showMonthIndex(int index)
+{
+    const int year = index / 12;
+    const int month = index % 12 + 1;
+    if (year == m_year && month == m_month)
+        return;
+    m_year = year;
+    m_month = month;
+    Q_EMIT pageChanged();
+}

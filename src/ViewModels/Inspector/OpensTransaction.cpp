@@ -1,0 +1,40 @@
+#include "ViewModels/Inspector/OpensTransaction.h"
+
+#include "ViewModels/Inspector/TransactionInspector.h"
+
+#include <QQmlInfo>
+
+OpensTransaction::OpensTransaction(QObject *parent)
+    : QObject(parent)
+    , m_inspector(TransactionInspector::shared())
+{ }
+
+QVariant OpensTransaction::transaction() const
+{
+    return m_transaction ? QVariant::fromValue(*m_transaction) : QVariant();
+}
+
+void OpensTransaction::setTransaction(const QVariant &transaction)
+{
+    std::optional<Transaction> held;
+    if (transaction.metaType() == QMetaType::fromType<Transaction>()) {
+        held = transaction.value<Transaction>();
+    } else if (transaction.isValid() && !transaction.isNull()) {
+        qmlWarning(this) << "transaction must be a Transaction or null, not "
+                         << transaction.metaType().name();
+        return;
+    }
+    if (held == m_transaction)
+        return;
+    m_transaction = held;
+    Q_EMIT transactionChanged();
+
+    const QString id = held ? held->id : QString();
+    if (id == m_seenId)
+        return;
+    m_seenId = id;
+    if (!m_complete || !held)
+        return;
+    m_inspector->openTransaction(*held);
+    setTransaction(QVariant());
+}

@@ -1,0 +1,61 @@
+#include "ViewModels/Onboarding/BudgetSetup.h"
+
+#include "Shared/CurrencyFormatting.h"
+
+#include <QPointer>
+
+namespace {
+
+std::optional<BudgetSetupViewModel::Dependencies> &overridden()
+{
+    static std::optional<BudgetSetupViewModel::Dependencies> dependencies;
+    return dependencies;
+}
+
+// Holds the model to the end of the save; the screen may be gone by then.
+QCoro::Task<> saveThenFinish(std::shared_ptr<BudgetSetupViewModel> model,
+                             QPointer<BudgetSetup> screen)
+{
+    auto saving = model->saveAll();
+    const bool done = co_await saving;
+    if (done && screen)
+        Q_EMIT screen->finished();
+}
+
+} // namespace
+
+BudgetSetup::BudgetSetup(QObject *parent)
+    : QObject(parent)
+    , m_dependencies(overridden().value_or(BudgetSetupViewModel::Dependencies::standard()))
+    , m_model(BudgetSetupViewModel::create(m_dependencies))
+{ }
+
+BudgetSetup::~BudgetSetup() = default;
+
+void BudgetSetup::overrideDependencies(
+        std::optional<BudgetSetupViewModel::Dependencies> dependencies)
+{
+    overridden() = std::move(dependencies);
+}
+
+QString BudgetSetup::currencySymbol() const
+{
+    return CurrencyFormatting::currencySymbol(m_dependencies.displayCurrency(), true);
+}
+
+void BudgetSetup::load()
+{
+    // Cancelled by the model's own scope when the screen drops it.
+    m_model->load();
+}
+
+void BudgetSetup::saveAll()
+{
+    saveThenFinish(m_model, this);
+}
+
+void BudgetSetup::skip()
+{
+    m_model->skip();
+    Q_EMIT finished();
+}

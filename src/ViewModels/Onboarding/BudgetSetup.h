@@ -1,0 +1,47 @@
+// Gives the budget-setup screen its model and runs its actions. The model is the screen's for
+// loading, but a save keeps it alive to the end, so closing the sheet mid-save neither loses the
+// budgets being created nor the marking of the step.
+#pragma once
+
+#include "ViewModels/Onboarding/BudgetSetupViewModel.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class BudgetSetup : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(BudgetSetupViewModel *model READ model CONSTANT)
+    // Compact, for the amount fields: "$".
+    Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
+
+public:
+    // Over BudgetSetupViewModel::Dependencies::standard(), unless tests override them.
+    explicit BudgetSetup(QObject *parent = nullptr);
+    ~BudgetSetup() override;
+
+    // Tests give the screen its service and router here; none returns to the standard ones.
+    static void
+    overrideDependencies(std::optional<BudgetSetupViewModel::Dependencies> dependencies);
+
+    BudgetSetupViewModel *model() const { return m_model.get(); }
+    QString currencySymbol() const;
+
+    // Loads the suggestions again, dropping every edit.
+    Q_INVOKABLE void load();
+    // Creates the included budgets; `finished` follows once the step is done, and not when a
+    // refusal left the screen something to show.
+    Q_INVOKABLE void saveAll();
+    // Marks the step done, sends nothing, and finishes at once, even while a save runs.
+    Q_INVOKABLE void skip();
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    const BudgetSetupViewModel::Dependencies m_dependencies;
+    const std::shared_ptr<BudgetSetupViewModel> m_model;
+};

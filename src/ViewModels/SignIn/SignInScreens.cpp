@@ -1,0 +1,25 @@
+#include "ViewModels/SignIn/SignInScreens.h"
+
+#include "ViewModels/SignIn/SignInFlow.h"
+
+SignInScreens::SignInScreens(QObject *parent)
+    : QObject(parent)
+{ }
+
+LoginCodeScreen *SignInScreens::loginCode(const QString &challengeId, QObject *owner)
+{
+    return new LoginCodeScreen(LoginCodeViewModel::create(challengeId), owner);
+}
+
+VerifyEmailScreen *SignInScreens::verifyEmail(QObject *authViewModel, const QString &email,
+                                              int cooldownSeconds, QObject *owner)
+{
+    auto *model = SignInFlow::authViewModelOf(authViewModel);
+    return model ? new VerifyEmailScreen(model, email, cooldownSeconds, owner) : nullptr;
+}
+
+SignUpScreen *SignInScreens::signUp(QObject *authViewModel, QObject *owner)
+{
+    auto *model = SignInFlow::authViewModelOf(authViewModel);
+    return model ? new SignUpScreen(model, owner) : nullptr;
+}

@@ -1,0 +1,87 @@
+// The frame every sheet wears, as state for SheetChrome.qml: what the content asks of the
+// close bar, the size the sheet takes in its window, its place in the window's count of sheets,
+// and whether a close request is meant for it (only the top-most sheet answers one, and never a
+// sheet that closes itself). What the content asks comes from the views, which read it off the
+// content's items (DeclaredSheetChrome).
+#pragma once
+
+#include "ViewModels/Window/PresentedSheets.h"
+#include "ViewModels/Window/SheetClose.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QSizeF>
+
+#include <optional>
+
+class SheetChromeModel
+    : public QObject
+    , public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    // Set once, before the sheet appears.
+    Q_PROPERTY(PresentedSheets *sheets READ sheets WRITE setSheets NOTIFY sheetsChanged)
+    // The sheet depth of whatever presented the sheet: 0 for a sheet of the window itself.
+    Q_PROPERTY(int presenterDepth READ presenterDepth WRITE setPresenterDepth NOTIFY
+                       presenterDepthChanged)
+    Q_PROPERTY(double windowHeight READ windowHeight WRITE setWindowHeight NOTIFY sizeChanged)
+    Q_PROPERTY(QSizeF limit READ limit WRITE setLimit NOTIFY sizeChanged)
+    Q_PROPERTY(double barHeight READ barHeight WRITE setBarHeight NOTIFY sizeChanged)
+    Q_PROPERTY(bool hasCloseBar READ hasCloseBar NOTIFY closeChanged)
+    Q_PROPERTY(QString closeTitle READ closeTitle NOTIFY closeChanged)
+    Q_PROPERTY(QSizeF size READ size NOTIFY sizeChanged)
+    Q_PROPERTY(bool isTopmost READ isTopmost NOTIFY isTopmostChanged)
+
+public:
+    explicit SheetChromeModel(QObject *parent = nullptr);
+    ~SheetChromeModel() override;
+
+    PresentedSheets *sheets() const { return m_sheets; }
+    void setSheets(PresentedSheets *sheets);
+    int presenterDepth() const { return m_presenterDepth; }
+    void setPresenterDepth(int depth);
+    double windowHeight() const { return m_windowHeight; }
+    void setWindowHeight(double height);
+    QSizeF limit() const { return m_limit; }
+    void setLimit(QSizeF limit);
+    double barHeight() const { return m_barHeight; }
+    void setBarHeight(double height);
+
+    bool hasCloseBar() const { return m_close.kind() != SheetClose::Kind::Own; }
+    QString closeTitle() const;
+    QSizeF size() const;
+    bool isTopmost() const;
+
+    // What the sheet's content declares: the close bar it asks for, and the height it needs
+    // (none when it declares none).
+    void setDeclarations(const SheetClose &close, std::optional<double> fittedHeight);
+
+    // The sheet has left the screen, ahead of its destruction.
+    Q_INVOKABLE void disappear();
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void sheetsChanged();
+    void presenterDepthChanged();
+    void closeChanged();
+    void sizeChanged();
+    void isTopmostChanged();
+    // A close request the sheet answers: the chrome dismisses it.
+    void dismissRequested();
+
+private:
+    void answerCloseRequest();
+
+    QPointer<PresentedSheets> m_sheets;
+    int m_presenterDepth = 0;
+    double m_windowHeight = 0;
+    QSizeF m_limit;
+    double m_barHeight = 0;
+    SheetClose m_close = SheetClose::standard();
+    std::optional<double> m_fittedHeight;
+    bool m_appeared = false;
+};

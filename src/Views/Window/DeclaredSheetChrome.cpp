@@ -1,0 +1,43 @@
+#include "Views/Window/DeclaredSheetChrome.h"
+
+#include "Views/Window/SheetDeclarations.h"
+
+#include <QTimer>
+
+DeclaredSheetChrome::DeclaredSheetChrome(QObject *parent)
+    : SheetChromeModel(parent)
+{
+    SheetDeclarations::observeChanges(this, [this] { scheduleGathering(); });
+}
+
+QQuickItem *DeclaredSheetChrome::content() const
+{
+    return m_content;
+}
+
+void DeclaredSheetChrome::setContent(QQuickItem *content)
+{
+    if (content == m_content)
+        return;
+    m_content = content;
+    Q_EMIT contentChanged();
+    gather();
+}
+
+void DeclaredSheetChrome::scheduleGathering()
+{
+    // Declarations change in bursts while content is built or torn down: gather once after.
+    if (m_gatheringScheduled)
+        return;
+    m_gatheringScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_gatheringScheduled = false;
+        gather();
+    });
+}
+
+void DeclaredSheetChrome::gather()
+{
+    setDeclarations(m_content ? SheetDeclarations::gatherClose(m_content) : SheetClose::standard(),
+                    m_content ? SheetDeclarations::gatherFittedHeight(m_content) : std::nullopt);
+}
