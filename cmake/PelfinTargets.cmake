@@ -26,3 +26,13 @@ endfunction()
 function(pelfin_reuse_precompiled_qt target)
     target_precompile_headers(${target} REUSE_FROM pelfin_networking)
 endfunction()
+
+# The views reach the QObjects, gadgets and enums of the layers below them through QML_FOREIGN
+# registrations, and qmltyperegistrar can describe such a type only from the metatypes of the
+# library that declares it: the QML module reads those of every library it links. Without them
+# the module's qmltypes carry empty types, so qmllint knows none of their properties and
+# qmlcachegen compiles no binding that reads one. Every layer below the views describes its
+# types, so that a type moved between them stays described.
+function(pelfin_describe_types_for_qml target)
+    qt_extract_metatypes(${target})
+endfunction()
