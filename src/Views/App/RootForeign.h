@@ -17,7 +17,7 @@ struct RootViewModelForeign
 
 namespace RootCoverForeign {
 Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(RootCover)
+QML_NAMESPACE_EXTENDED(RootCover)
 QML_NAMED_ELEMENT(RootCover)
 } // namespace RootCoverForeign
 

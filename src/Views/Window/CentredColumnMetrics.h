@@ -11,7 +11,7 @@
 // Lets QML name the ways a screen uses the width (ScreenColumns.Cards, ...).
 namespace CentredColumnForeign {
 Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(CentredColumn)
+QML_NAMESPACE_EXTENDED(CentredColumn)
 QML_NAMED_ELEMENT(ScreenColumns)
 } // namespace CentredColumnForeign
 

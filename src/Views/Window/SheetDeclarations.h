@@ -21,7 +21,7 @@ class QQuickItem;
 // Lets QML name the titles of the close button (SheetClose.Cancel, SheetClose.Done).
 namespace SheetCloseForeign {
 Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(SheetClose)
+QML_NAMESPACE_EXTENDED(SheetClose)
 QML_NAMED_ELEMENT(SheetClose)
 } // namespace SheetCloseForeign
 
