@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -11,7 +13,7 @@ Item {
     id: main
 
     // The window's sheets.
-    property SheetHost sheetHost: ApplicationWindow.window ? ApplicationWindow.window.sheetHost : null
+    property SheetHost sheetHost: (ApplicationWindow.window as MainWindow)?.sheetHost ?? null
 
     readonly property int toolbarHeight: 44
 
@@ -48,7 +50,8 @@ Item {
 
     HelpPresenter {
         sheetHost: main.sheetHost
-        surface: HelpSurfaceModel.MainWindow
+        // The QML tools of Qt 6.4 take the enumerator for the window type of the same name.
+        surface: HelpSurfaceModel.MainWindow // qmllint disable type
     }
 
     RowLayout {
@@ -135,12 +138,11 @@ Item {
                             objectName: "sidebar-badge-" + row.selection
                             visible: row.badge > 0
                             Layout.rightMargin: 6
-                            implicitWidth: Math.max(20, badgeText.implicitWidth + 12)
+                            implicitWidth: Math.max(20, childrenRect.width + 12)
                             implicitHeight: 18
                             radius: 9
                             color: Theme.palette.fieldFill
                             Text {
-                                id: badgeText
                                 anchors.centerIn: parent
                                 text: row.badge
                                 textFormat: Text.PlainText

@@ -1,9 +1,11 @@
-// Lets QML make the root's model and the sign-in host, and name the covers (RootCover.Lock, ...).
+// Lets QML make the root's model and the sign-in host, name the covers (RootCover.Lock, ...) and
+// type the sign-in flow's model that the host hands to the screens.
 #pragma once
 
 #include "ViewModels/App/RootCover.h"
 #include "ViewModels/App/RootViewModel.h"
 #include "ViewModels/SignIn/AuthFlowHost.h"
+#include "ViewModels/SignIn/AuthViewModel.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -26,4 +28,12 @@ struct AuthFlowHostForeign
     Q_GADGET
     QML_FOREIGN(AuthFlowHost)
     QML_NAMED_ELEMENT(AuthFlowHost)
+};
+
+struct AuthViewModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AuthViewModel)
+    QML_NAMED_ELEMENT(AuthViewModel)
+    QML_UNCREATABLE("Owned by the sign-in flow.")
 };

@@ -48,7 +48,9 @@ Button {
 
     onClicked: {
         if (beforeDismiss)
-            beforeDismiss()
+            // The caller's function: a QML property cannot declare a function type, so the tools
+            // cannot check the call.
+            beforeDismiss() // qmllint disable type
         dismissed()
     }
 }

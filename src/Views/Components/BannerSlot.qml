@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Pelfin
 
@@ -42,8 +44,9 @@ Item {
     visible: hasMessage || progress > 0
     // The banner slides out from under the slot's top edge, not over what stands above it.
     clip: progress < 1
-    implicitWidth: content.item ? content.item.implicitWidth : 0
-    implicitHeight: content.item ? (content.item.implicitHeight + spacing) * progress : 0
+    // The loader takes the implicit size of its banner.
+    implicitWidth: content.item ? content.implicitWidth : 0
+    implicitHeight: content.item ? (content.implicitHeight + spacing) * progress : 0
 
     Loader {
         id: content

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -53,7 +55,9 @@ Item {
                 Layout.fillHeight: true
                 leftPadding: 12
                 rightPadding: 12
-                text: picker.title(modelData)
+                // The caller's function: a QML property cannot declare a function type, so the
+                // tools cannot check the call.
+                text: picker.title(modelData) // qmllint disable type
                 checked: isSelected
                 font.pixelSize: 12
                 font.weight: isSelected ? Font.DemiBold : Font.Normal

@@ -2,6 +2,7 @@
 // the screen as its owner, so the flow lives exactly as long as the screen.
 #pragma once
 
+#include "ViewModels/BankConnect/BankConnectViewModel.h"
 #include "ViewModels/Onboarding/ConnectBankModel.h"
 
 #include <QObject>
@@ -13,6 +14,14 @@ struct ConnectBankModelForeign
     QML_FOREIGN(ConnectBankModel)
     QML_NAMED_ELEMENT(ConnectBankModel)
     QML_UNCREATABLE("Made by ConnectBankModels.create().")
+};
+
+struct BankConnectViewModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(BankConnectViewModel)
+    QML_NAMED_ELEMENT(BankConnectViewModel)
+    QML_UNCREATABLE("Owned by its ConnectBankModel.")
 };
 
 class ConnectBankModels : public QObject

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -15,7 +17,7 @@ Item {
     property ConnectBankModel model: null
     // Where the bank's consent page is presented, in the browser sheet.
     property SheetHost sheetHost
-    property Item consentSheet: null
+    property SheetChrome consentSheet: null
 
     // The screen is done: an added bank's sheet closes.
     signal dismissed()
@@ -289,12 +291,7 @@ Item {
             Repeater {
                 model: view.model.regions
 
-                delegate: Loader {
-                    required property string code
-                    required property string name
-                    required property string flag
-                    required property bool isSuggested
-
+                delegate: RegionSlot {
                     Layout.fillWidth: true
                     sourceComponent: isSuggested ? suggestedRegion : otherRegion
                 }
@@ -302,17 +299,27 @@ Item {
         }
     }
 
+    // A region of the picker, drawn by the button its kind asks for.
+    component RegionSlot: Loader {
+        required property string code
+        required property string name
+        required property string flag
+        required property bool isSuggested
+    }
+
     // The region the service suggests: the one main action of the picker.
     Component {
         id: suggestedRegion
 
         PrimaryActionButton {
-            objectName: "connect-bank-region-" + parent.code
-            text: parent.flag + " " + parent.name
-            accessibleName: parent.name
+            readonly property RegionSlot region: parent as RegionSlot
+
+            objectName: "connect-bank-region-" + region.code
+            text: region.flag + " " + region.name
+            accessibleName: region.name
             enabled: !view.model.isLoadingLink
-            busy: view.model.flow.connectingRegion === parent.code
-            onClicked: view.model.chooseRegion(parent.code)
+            busy: view.model.flow.connectingRegion === region.code
+            onClicked: view.model.chooseRegion(region.code)
         }
     }
 
@@ -322,9 +329,11 @@ Item {
         Button {
             id: regionButton
 
-            objectName: "connect-bank-region-" + parent.code
-            text: parent.flag + " " + parent.name
-            Accessible.name: parent.name
+            readonly property RegionSlot region: parent as RegionSlot
+
+            objectName: "connect-bank-region-" + region.code
+            text: region.flag + " " + region.name
+            Accessible.name: region.name
             enabled: !view.model.isLoadingLink
             topPadding: 14
             bottomPadding: 14
@@ -351,11 +360,11 @@ Item {
                 width: 20
                 height: 20
                 padding: 0
-                visible: view.model.flow.connectingRegion === regionButton.parent.code
+                visible: view.model.flow.connectingRegion === regionButton.region.code
                 running: visible
             }
 
-            onClicked: view.model.chooseRegion(parent.code)
+            onClicked: view.model.chooseRegion(region.code)
         }
     }
 }

@@ -25,12 +25,11 @@ Button {
         opacity: !button.enabled ? 0.5 : button.down ? 0.7 : 1
     }
     contentItem: Item {
-        implicitWidth: row.implicitWidth
-        implicitHeight: row.implicitHeight
+        implicitWidth: childrenRect.width
+        implicitHeight: childrenRect.height
         opacity: button.enabled ? 1 : 0.6
 
         Row {
-            id: row
             anchors.centerIn: parent
             spacing: 8
 

@@ -10,7 +10,7 @@ AppBackground {
     id: view
 
     // The flow's AuthViewModel; this step keeps its own state in `screen`.
-    property QtObject authViewModel
+    property AuthViewModel authViewModel
     property string challengeId
     // Where the code went, as the service named it (or "your email" for a link).
     property string sentTo

@@ -30,7 +30,9 @@ Item {
         visible = false
         dismissed()
         if (whenDismissed)
-            whenDismissed()
+            // The caller's function: a QML property cannot declare a function type, so the tools
+            // cannot check the call.
+            whenDismissed() // qmllint disable type
         destroy()
     }
 
