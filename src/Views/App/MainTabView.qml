@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -34,9 +32,13 @@ Item {
         id: whatsNewSheet
         host: main.sheetHost
         shown: tabs.showsWhatsNew
+        // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+        // components, so the file cannot declare ComponentBehavior: Bound.
+        // qmllint disable unqualified
         content: WhatsNewSheetView {
             onCloseRequested: whatsNewSheet.dismiss()
         }
+        // qmllint enable unqualified
         contentProperties: ({ items: tabs.whatsNewItems, store: tabs.whatsNew })
         onDismissed: tabs.whatsNewDismissed()
     }
@@ -85,6 +87,9 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 model: tabs.sidebarItems
 
+                // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+                // components, so the file cannot declare ComponentBehavior: Bound.
+                // qmllint disable unqualified
                 delegate: AbstractButton {
                     id: row
 
@@ -104,6 +109,7 @@ Item {
                     Accessible.name: row.title
                     Accessible.selected: isSelected
                     onClicked: tabs.selection = row.selection
+                // qmllint enable unqualified
 
                     background: Rectangle {
                         radius: 6
@@ -235,12 +241,16 @@ Item {
                 sourceComponent: sectionPlaceholder
             }
 
+            // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+            // components, so the file cannot declare ComponentBehavior: Bound.
+            // qmllint disable unqualified
             Component {
                 id: sectionPlaceholder
                 SectionPlaceholder {
                     title: tabs.navigationTitle
                 }
             }
+            // qmllint enable unqualified
 
             HandoffNoticeHost {
                 anchors.top: detailToolbar.bottom

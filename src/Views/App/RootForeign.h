@@ -17,6 +17,8 @@ struct RootViewModelForeign
     QML_NAMED_ELEMENT(RootViewModel)
 };
 
+// The covers come as an extension of a namespace of our own: the QML tools read a foreign class
+// as a value type, whose enumerations they do not find by the type's name.
 namespace RootCoverForeign {
 Q_NAMESPACE
 QML_NAMESPACE_EXTENDED(RootCover)

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import Pelfin
@@ -150,7 +148,7 @@ Item {
             ConnectBankView {
                 anchors.fill: parent
                 isOnboardingStep: true
-                sheetHost: (root.Window.window as MainWindow)?.sheetHost ?? null
+                sheetHost: (Window.window as MainWindow)?.sheetHost ?? null
             }
         }
     }

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -127,6 +125,9 @@ ApplicationWindow {
                 Repeater {
                     model: settings.tabs
 
+                    // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+                    // components, so the file cannot declare ComponentBehavior: Bound.
+                    // qmllint disable unqualified
                     Item {
                         id: tab
 
@@ -152,6 +153,7 @@ ApplicationWindow {
                             description: settings.accessMessage
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
         }

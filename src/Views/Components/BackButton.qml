@@ -47,9 +47,9 @@ Button {
     }
 
     onClicked: {
+        // The caller's function: a QML property cannot declare a function type, so the tools
+        // cannot check the call.
         if (beforeDismiss)
-            // The caller's function: a QML property cannot declare a function type, so the tools
-            // cannot check the call.
             beforeDismiss() // qmllint disable type
         dismissed()
     }

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Pelfin
 
@@ -55,9 +53,13 @@ Item {
         width: slot.width
         y: -(1 - slot.progress) * height
         opacity: slot.progress
+        // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+        // components, so the file cannot declare ComponentBehavior: Bound.
+        // qmllint disable unqualified
         sourceComponent: Banner {
             message: slot.shownMessage
             tone: slot.tone
         }
+        // qmllint enable unqualified
     }
 }

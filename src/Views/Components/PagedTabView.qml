@@ -26,7 +26,7 @@ Item {
     implicitWidth: pages.reduce((widest, page) => Math.max(widest, page.implicitWidth), 0)
     implicitHeight: pages.reduce((tallest, page) => Math.max(tallest, page.implicitHeight), 0)
 
-    function attach(page) {
+    function attach(page: Item) {
         page.x = Qt.binding(() => (stack.width - page.width) / 2)
         page.y = Qt.binding(() => (stack.height - page.height) / 2)
         page.opacity = Qt.binding(() => page === pager.selectedPage ? 1 : 0)

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -38,6 +36,9 @@ Item {
         PinnedActionBar {
             anchors.fill: parent
             visible: !form.vm.didSend
+            // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+            // components, so the file cannot declare ComponentBehavior: Bound.
+            // qmllint disable unqualified
             bar: Component {
                 PrimaryActionButton {
                     objectName: "feedback-send"
@@ -48,6 +49,7 @@ Item {
                     onClicked: form.vm.submit()
                 }
             }
+            // qmllint enable unqualified
 
             Flickable {
                 id: scroller

@@ -25,7 +25,7 @@ AppBackground {
 
     // The field shows only the cleaned code; the caret stays at its end so that the next digit
     // is added after the ones kept.
-    function showCode(code) {
+    function showCode(code: string) {
         if (codeField.text === code)
             return
         codeField.text = code

@@ -29,9 +29,9 @@ Item {
         model.disappear()
         visible = false
         dismissed()
+        // The caller's function: a QML property cannot declare a function type, so the tools
+        // cannot check the call.
         if (whenDismissed)
-            // The caller's function: a QML property cannot declare a function type, so the tools
-            // cannot check the call.
             whenDismissed() // qmllint disable type
         destroy()
     }
