@@ -140,18 +140,23 @@ Item {
                             maximumLineCount: 1
                             color: Theme.palette.text
                         }
-                        Rectangle {
+                        Control {
                             objectName: "sidebar-badge-" + row.selection
                             visible: row.badge > 0
                             Layout.rightMargin: 6
-                            implicitWidth: Math.max(20, childrenRect.width + 12)
+                            horizontalPadding: 6
+                            implicitWidth: Math.max(20, implicitContentWidth + leftPadding
+                                                        + rightPadding)
                             implicitHeight: 18
-                            radius: 9
-                            color: Theme.palette.fieldFill
-                            Text {
-                                anchors.centerIn: parent
+                            background: Rectangle {
+                                radius: 9
+                                color: Theme.palette.fieldFill
+                            }
+                            contentItem: Text {
                                 text: row.badge
                                 textFormat: Text.PlainText
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
                                 font.pixelSize: 11
                                 font.weight: Font.DemiBold
                                 color: Theme.palette.secondaryText

@@ -42,9 +42,8 @@ Item {
     visible: hasMessage || progress > 0
     // The banner slides out from under the slot's top edge, not over what stands above it.
     clip: progress < 1
-    // The loader takes the implicit size of its banner.
-    implicitWidth: content.item ? content.implicitWidth : 0
-    implicitHeight: content.item ? (content.implicitHeight + spacing) * progress : 0
+    implicitWidth: content.item ? (content.item as Item).implicitWidth : 0
+    implicitHeight: content.item ? ((content.item as Item).implicitHeight + spacing) * progress : 0
 
     Loader {
         id: content

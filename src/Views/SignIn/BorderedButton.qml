@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pelfin
@@ -24,12 +26,16 @@ Button {
         border.color: Theme.palette.fieldBorder
         opacity: !button.enabled ? 0.5 : button.down ? 0.7 : 1
     }
-    contentItem: Item {
-        implicitWidth: childrenRect.width
-        implicitHeight: childrenRect.height
+    contentItem: SymbolAndText {}
+
+    // The symbol and the text, centred in the box.
+    component SymbolAndText: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
         opacity: button.enabled ? 1 : 0.6
 
         Row {
+            id: row
             anchors.centerIn: parent
             spacing: 8
 
