@@ -8,7 +8,7 @@ import Pelfin
 Rectangle {
     id: flow
 
-    readonly property QtObject authViewModel: host.authViewModel
+    readonly property AuthViewModel authViewModel: host.authViewModel
     // The screen component of each type the host names.
     readonly property var screenComponents: ({
         "LoginView": loginView,

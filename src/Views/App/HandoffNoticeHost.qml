@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // The banner that reports charges the assistant handed over, laid along the top of the main

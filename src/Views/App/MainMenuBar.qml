@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pelfin
@@ -7,9 +9,6 @@ import Pelfin
 // name Control stands where the menu shortcuts of other desktops name Command.
 MenuBar {
     id: bar
-
-    // The window whose commands this bar carries; the window it sits in unless told otherwise.
-    property QtObject servedWindow: Window.window
 
     // Ctrl+0 belongs to the bar rather than to its row, so that it works while the menu is closed
     // and keeps working whenever the row comes back.
@@ -50,7 +49,7 @@ MenuBar {
             text: qsTr("Check for Updates…")
             onTriggered: UpdateCommands.checkForUpdates()
         }
-        AppMenu.Separator {}
+        AppMenuSeparator {}
         // The desktop gives the application no settings item of its own.
         Action {
             objectName: "open-settings"
@@ -58,7 +57,7 @@ MenuBar {
             shortcut: "Ctrl+,"
             onTriggered: SettingsRouter.open()
         }
-        AppMenu.Separator {}
+        AppMenuSeparator {}
         Action {
             objectName: "quit"
             text: qsTr("Quit %1").arg(MainCommands.productName)
@@ -82,7 +81,7 @@ MenuBar {
             objectName: "close"
             text: qsTr("Close")
             shortcut: "Ctrl+W"
-            onTriggered: MainCommands.close(bar.servedWindow)
+            onTriggered: MainCommands.close(bar.Window.window)
         }
     }
 
@@ -97,7 +96,7 @@ MenuBar {
             enabled: MainCommands.mainTabsShowing
             onTriggered: MainCommands.refresh()
         }
-        AppMenu.Separator {}
+        AppMenuSeparator {}
         // Ctrl+Meta+S belongs to the desktop on most Linux sessions.
         Action {
             objectName: "toggle-sidebar"
@@ -134,7 +133,7 @@ MenuBar {
         id: windowMenu
 
         // The row that brings the main window back, present only while that window is closed.
-        property AppMenu.Entry reopenRow: null
+        property AppMenuEntry reopenRow: null
 
         objectName: "window-menu"
         title: qsTr("Window")
@@ -164,13 +163,13 @@ MenuBar {
             objectName: "minimize"
             text: qsTr("Minimize")
             shortcut: "Ctrl+M"
-            enabled: bar.servedWindow !== null
-            onTriggered: bar.servedWindow.showMinimized()
+            enabled: bar.Window.window !== null
+            onTriggered: bar.Window.window.showMinimized()
         }
         Component {
             id: reopenRowComponent
 
-            AppMenu.Entry {}
+            AppMenuEntry {}
         }
         Connections {
             function onOffersMainWindowChanged() {
@@ -188,10 +187,10 @@ MenuBar {
         title: qsTr("Help")
 
         // Follows the first entry, the support page.
-        AppMenu.Separator {}
+        AppMenuSeparator {}
         Instantiator {
             model: HelpCommands.entries
-            delegate: AppMenu.Entry {
+            delegate: AppMenuEntry {
                 required property var model
 
                 objectName: "help-" + model.item

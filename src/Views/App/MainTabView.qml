@@ -11,7 +11,7 @@ Item {
     id: main
 
     // The window's sheets.
-    property SheetHost sheetHost: ApplicationWindow.window ? ApplicationWindow.window.sheetHost : null
+    property SheetHost sheetHost: (ApplicationWindow.window as MainWindow)?.sheetHost ?? null
 
     readonly property int toolbarHeight: 44
 
@@ -32,9 +32,13 @@ Item {
         id: whatsNewSheet
         host: main.sheetHost
         shown: tabs.showsWhatsNew
+        // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+        // components, so the file cannot declare ComponentBehavior: Bound.
+        // qmllint disable unqualified
         content: WhatsNewSheetView {
             onCloseRequested: whatsNewSheet.dismiss()
         }
+        // qmllint enable unqualified
         contentProperties: ({ items: tabs.whatsNewItems, store: tabs.whatsNew })
         onDismissed: tabs.whatsNewDismissed()
     }
@@ -48,7 +52,8 @@ Item {
 
     HelpPresenter {
         sheetHost: main.sheetHost
-        surface: HelpSurfaceModel.MainWindow
+        // The QML tools of Qt 6.4 take the enumerator for the window type of the same name.
+        surface: HelpSurfaceModel.MainWindow // qmllint disable type
     }
 
     RowLayout {
@@ -82,6 +87,9 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 model: tabs.sidebarItems
 
+                // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+                // components, so the file cannot declare ComponentBehavior: Bound.
+                // qmllint disable unqualified
                 delegate: AbstractButton {
                     id: row
 
@@ -101,6 +109,7 @@ Item {
                     Accessible.name: row.title
                     Accessible.selected: isSelected
                     onClicked: tabs.selection = row.selection
+                // qmllint enable unqualified
 
                     background: Rectangle {
                         radius: 6
@@ -131,19 +140,23 @@ Item {
                             maximumLineCount: 1
                             color: Theme.palette.text
                         }
-                        Rectangle {
+                        Control {
                             objectName: "sidebar-badge-" + row.selection
                             visible: row.badge > 0
                             Layout.rightMargin: 6
-                            implicitWidth: Math.max(20, badgeText.implicitWidth + 12)
+                            horizontalPadding: 6
+                            implicitWidth: Math.max(20, implicitContentWidth + leftPadding
+                                                        + rightPadding)
                             implicitHeight: 18
-                            radius: 9
-                            color: Theme.palette.fieldFill
-                            Text {
-                                id: badgeText
-                                anchors.centerIn: parent
+                            background: Rectangle {
+                                radius: 9
+                                color: Theme.palette.fieldFill
+                            }
+                            contentItem: Text {
                                 text: row.badge
                                 textFormat: Text.PlainText
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
                                 font.pixelSize: 11
                                 font.weight: Font.DemiBold
                                 color: Theme.palette.secondaryText
@@ -233,12 +246,16 @@ Item {
                 sourceComponent: sectionPlaceholder
             }
 
+            // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+            // components, so the file cannot declare ComponentBehavior: Bound.
+            // qmllint disable unqualified
             Component {
                 id: sectionPlaceholder
                 SectionPlaceholder {
                     title: tabs.navigationTitle
                 }
             }
+            // qmllint enable unqualified
 
             HandoffNoticeHost {
                 anchors.top: detailToolbar.bottom

@@ -110,12 +110,16 @@ Item {
             Button {
                 objectName: "update-alert-not-now"
                 text: qsTr("Not now")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                // Qt 6.4's description of DialogButtonBox lacks the roles it takes from the
+                // platform's dialogs.
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
             }
             Button {
                 objectName: "update-alert-update"
                 text: qsTr("Update")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                // Qt 6.4's description of DialogButtonBox lacks the roles it takes from the
+                // platform's dialogs.
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
             }
             onAccepted: rootModel.acceptUpdate()
             onRejected: rootModel.declineUpdate()
@@ -144,7 +148,7 @@ Item {
             ConnectBankView {
                 anchors.fill: parent
                 isOnboardingStep: true
-                sheetHost: root.Window.window?.sheetHost ?? null
+                sheetHost: (Window.window as MainWindow)?.sheetHost ?? null
             }
         }
     }

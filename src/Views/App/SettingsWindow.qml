@@ -125,6 +125,9 @@ ApplicationWindow {
                 Repeater {
                     model: settings.tabs
 
+                    // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+                    // components, so the file cannot declare ComponentBehavior: Bound.
+                    // qmllint disable unqualified
                     Item {
                         id: tab
 
@@ -150,6 +153,7 @@ ApplicationWindow {
                             description: settings.accessMessage
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
         }
@@ -167,7 +171,8 @@ ApplicationWindow {
 
         HelpPresenter {
             sheetHost: sheetHost
-            surface: HelpSurfaceModel.SettingsWindow
+            // The QML tools of Qt 6.4 take the enumerator for the window type of the same name.
+            surface: HelpSurfaceModel.SettingsWindow // qmllint disable type
         }
         SheetHost {
             id: sheetHost

@@ -9,7 +9,7 @@ Shape {
 
     // One stroke per leaf, from the trunk out to the leaf's centre, as an SVG path in this
     // item's coordinates. Lower leaves branch off lower on the trunk.
-    function branchesPath(w, h) {
+    function branchesPath(w: real, h: real): string {
         let path = ""
         for (const leaf of SplashScene.leaves) {
             const startY = Math.min(0.8, leaf.cy + 0.16 + 0.3 * Math.abs(leaf.cx - 0.5))

@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Shapes
 import Pelfin
 
 // The launch screen of the main window: the emblem grows from its base, its leaves pop out one

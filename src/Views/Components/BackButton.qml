@@ -47,8 +47,10 @@ Button {
     }
 
     onClicked: {
+        // The caller's function: a QML property cannot declare a function type, so the tools
+        // cannot check the call.
         if (beforeDismiss)
-            beforeDismiss()
+            beforeDismiss() // qmllint disable type
         dismissed()
     }
 }

@@ -74,7 +74,9 @@ Item {
                 font.weight: Font.DemiBold
                 color: banner.tint
             }
-            onClicked: banner.dismissAction()
+            // The caller's function: a QML property cannot declare a function type, so the tools
+            // cannot check the call.
+            onClicked: banner.dismissAction() // qmllint disable type
         }
     }
 }

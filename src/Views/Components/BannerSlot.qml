@@ -42,8 +42,8 @@ Item {
     visible: hasMessage || progress > 0
     // The banner slides out from under the slot's top edge, not over what stands above it.
     clip: progress < 1
-    implicitWidth: content.item ? content.item.implicitWidth : 0
-    implicitHeight: content.item ? (content.item.implicitHeight + spacing) * progress : 0
+    implicitWidth: content.item ? (content.item as Item).implicitWidth : 0
+    implicitHeight: content.item ? ((content.item as Item).implicitHeight + spacing) * progress : 0
 
     Loader {
         id: content
@@ -52,9 +52,13 @@ Item {
         width: slot.width
         y: -(1 - slot.progress) * height
         opacity: slot.progress
+        // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+        // components, so the file cannot declare ComponentBehavior: Bound.
+        // qmllint disable unqualified
         sourceComponent: Banner {
             message: slot.shownMessage
             tone: slot.tone
         }
+        // qmllint enable unqualified
     }
 }

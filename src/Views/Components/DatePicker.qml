@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -55,6 +57,10 @@ FocusScope {
             AbstractButton {
                 id: opener
 
+                readonly property bool hasDate: picker.date instanceof Date
+                readonly property string shownDay: hasDate ? Formatting.chosen.fullDate(picker.date)
+                                                           : picker.placeholder
+
                 objectName: "date-picker-field"
                 anchors.fill: parent
                 leftPadding: 16
@@ -62,21 +68,18 @@ FocusScope {
                 focus: true
                 Accessible.name: FieldRules.accessibleName(picker.accessibilityName,
                                                            picker.label, picker.placeholder)
-                Accessible.description: shownDay.text
+                Accessible.description: shownDay
                 contentItem: RowLayout {
                     spacing: 8
 
                     Text {
-                        id: shownDay
-
                         objectName: "date-picker-day"
                         Layout.fillWidth: true
-                        readonly property bool hasDate: picker.date instanceof Date
-                        text: hasDate ? Formatting.chosen.fullDate(picker.date) : picker.placeholder
+                        text: opener.shownDay
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.pixelSize: 14
-                        color: hasDate ? Theme.palette.text : Theme.palette.secondaryText
+                        color: opener.hasDate ? Theme.palette.text : Theme.palette.secondaryText
                     }
                     Symbol {
                         name: "calendar"
@@ -137,7 +140,8 @@ FocusScope {
             }
             DayOfWeekRow {
                 Layout.fillWidth: true
-                locale: Qt.locale(page.localeName)
+                // Qt 6.4 describes no QLocale to the QML tools.
+                locale: Qt.locale(page.localeName) // qmllint disable type
                 delegate: Text {
                     required property string shortName
 
@@ -150,54 +154,15 @@ FocusScope {
                 }
             }
             MonthGrid {
-                id: grid
-
                 Layout.fillWidth: true
                 // The grid sizes its days to its own height: six weeks of 30 points.
                 implicitHeight: 6 * 30 + 5 * spacing
                 // The grid counts months from 0.
                 month: page.month - 1
                 year: page.year
-                locale: Qt.locale(page.localeName)
-                delegate: AbstractButton {
-                    id: cell
-
-                    required property int year
-                    required property int month
-                    required property int day
-                    readonly property bool inMonth: month === grid.month
-                    readonly property bool isChosen: page.isDayOf(year, month + 1, day, picker.date)
-
-                    objectName: inMonth ? "date-picker-day-" + day : ""
-                    // The days of the months around keep their cells, so that each day stands
-                    // under its weekday, but are not shown.
-                    opacity: inMonth ? 1 : 0
-                    Accessible.ignored: !inMonth
-                    enabled: inMonth && page.isSelectable(year, month + 1, day)
-                    focusPolicy: Qt.NoFocus
-                    Accessible.name: Formatting.chosen.fullDate(new Date(year, month, day))
-                    background: Rectangle {
-                        radius: height / 2
-                        antialiasing: true
-                        color: cell.isChosen ? Theme.palette.brand
-                                            : cell.hovered ? Theme.palette.fieldFill : "transparent"
-                    }
-                    contentItem: Text {
-                        text: cell.day
-                        textFormat: Text.PlainText
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: 12
-                        font.weight: cell.isChosen ? Font.DemiBold : Font.Normal
-                        color: cell.isChosen ? Theme.palette.surface
-                                            : cell.enabled ? Theme.palette.text
-                                                          : Theme.palette.secondaryText
-                    }
-                    onClicked: {
-                        picker.chosen(new Date(year, month, day))
-                        calendar.close()
-                    }
-                }
+                // Qt 6.4 describes no QLocale to the QML tools.
+                locale: Qt.locale(page.localeName) // qmllint disable type
+                delegate: DayCell {}
             }
         }
     }
@@ -213,6 +178,47 @@ FocusScope {
             name: turn.symbolName
             size: 16
             color: turn.enabled ? Theme.palette.text : Theme.palette.secondaryText
+        }
+    }
+
+    // A day of the month grid.
+    component DayCell: AbstractButton {
+        id: cell
+
+        required property int year
+        required property int month
+        required property int day
+        readonly property bool inMonth: month === page.month - 1
+        readonly property bool isChosen: page.isDayOf(year, month + 1, day, picker.date)
+
+        objectName: inMonth ? "date-picker-day-" + day : ""
+        // The days of the months around keep their cells, so that each day stands under its
+        // weekday, but are not shown.
+        opacity: inMonth ? 1 : 0
+        Accessible.ignored: !inMonth
+        enabled: inMonth && page.isSelectable(year, month + 1, day)
+        focusPolicy: Qt.NoFocus
+        Accessible.name: Formatting.chosen.fullDate(new Date(year, month, day))
+        background: Rectangle {
+            radius: height / 2
+            antialiasing: true
+            color: cell.isChosen ? Theme.palette.brand
+                                 : cell.hovered ? Theme.palette.fieldFill : "transparent"
+        }
+        contentItem: Text {
+            text: cell.day
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 12
+            font.weight: cell.isChosen ? Font.DemiBold : Font.Normal
+            color: cell.isChosen ? Theme.palette.surface
+                                 : cell.enabled ? Theme.palette.text
+                                                : Theme.palette.secondaryText
+        }
+        onClicked: {
+            picker.chosen(new Date(cell.year, cell.month, cell.day))
+            calendar.close()
         }
     }
 }

@@ -13,8 +13,9 @@ TextField {
     property bool autofocuses: false
 
     function focusWhenShown() {
+        // Qt 6.4 describes Qt.callLater to the QML tools as a value, not as the method it is.
         if (autofocuses && visible)
-            Qt.callLater(() => input.forceActiveFocus())
+            Qt.callLater(() => input.forceActiveFocus()) // qmllint disable type
     }
 
     focus: true

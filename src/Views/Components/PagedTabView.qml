@@ -20,13 +20,13 @@ Item {
     default property alias content: stack.data
 
     // A Repeater among the children makes pages of its own; it is none itself.
-    readonly property var pages: Array.prototype.filter.call(stack.children,
-                                                             child => !(child instanceof Repeater))
+    readonly property var pages: Array.from(stack.children)
+                                      .filter(child => !(child instanceof Repeater))
 
     implicitWidth: pages.reduce((widest, page) => Math.max(widest, page.implicitWidth), 0)
     implicitHeight: pages.reduce((tallest, page) => Math.max(tallest, page.implicitHeight), 0)
 
-    function attach(page) {
+    function attach(page: Item) {
         page.x = Qt.binding(() => (stack.width - page.width) / 2)
         page.y = Qt.binding(() => (stack.height - page.height) / 2)
         page.opacity = Qt.binding(() => page === pager.selectedPage ? 1 : 0)
@@ -51,11 +51,12 @@ Item {
     }
     Component.onCompleted: {
         completed = true
-        Qt.callLater(attachAll)
+        // Qt 6.4 describes Qt.callLater to the QML tools as a value, not as the method it is.
+        Qt.callLater(attachAll) // qmllint disable type
     }
     onPagesChanged: {
         if (completed)
-            Qt.callLater(attachAll)
+            Qt.callLater(attachAll) // qmllint disable type
     }
 
     Item {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pelfin
@@ -48,46 +50,7 @@ Item {
             color: PrimaryActionStyle.fill(action.tint)
             opacity: !button.enabled ? 0.45 : button.down ? 0.8 : 1
         }
-        contentItem: Item {
-            id: label
-
-            readonly property bool hasSymbol: action.symbol.length > 0
-            readonly property real symbolWidth: hasSymbol ? glyph.implicitWidth + row.spacing : 0
-
-            // From the implicit sizes only, so the button's size never depends on its elision.
-            implicitWidth: symbolWidth + title.implicitWidth
-            implicitHeight: Math.max(glyph.implicitHeight, title.implicitHeight)
-            opacity: button.enabled ? 1 : 0.7
-
-            Row {
-                id: row
-
-                anchors.centerIn: parent
-                spacing: 8
-
-                Symbol {
-                    id: glyph
-
-                    visible: label.hasSymbol
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: action.symbol
-                    size: button.font.pixelSize
-                    color: "white"
-                }
-                Text {
-                    id: title
-
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, button.availableWidth - label.symbolWidth)
-                    text: button.text
-                    textFormat: Text.PlainText
-                    font: button.font
-                    color: "white"
-                    elide: Text.ElideRight
-                    Accessible.ignored: true
-                }
-            }
-        }
+        contentItem: ActionLabel {}
 
         onClicked: action.clicked()
     }
@@ -101,5 +64,47 @@ Item {
         visible: action.busy
         running: action.busy
         palette.dark: "white"
+    }
+
+    // The symbol and the text, centred; the text elides when the button is narrower.
+    component ActionLabel: Item {
+        id: label
+
+        readonly property bool hasSymbol: action.symbol.length > 0
+        readonly property real symbolWidth: hasSymbol ? glyph.implicitWidth + row.spacing : 0
+
+        // From the implicit sizes only, so the button's size never depends on its elision.
+        implicitWidth: symbolWidth + title.implicitWidth
+        implicitHeight: Math.max(glyph.implicitHeight, title.implicitHeight)
+        opacity: button.enabled ? 1 : 0.7
+
+        Row {
+            id: row
+
+            anchors.centerIn: parent
+            spacing: 8
+
+            Symbol {
+                id: glyph
+
+                visible: label.hasSymbol
+                anchors.verticalCenter: parent.verticalCenter
+                name: action.symbol
+                size: button.font.pixelSize
+                color: "white"
+            }
+            Text {
+                id: title
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, button.availableWidth - label.symbolWidth)
+                text: button.text
+                textFormat: Text.PlainText
+                font: button.font
+                color: "white"
+                elide: Text.ElideRight
+                Accessible.ignored: true
+            }
+        }
     }
 }

@@ -20,6 +20,9 @@ Item {
     // The rounded clip needs a shader; the software renderer, which has none, keeps the fill
     // rounded and clips the content to the card's rectangle.
     layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+    // The card's ids, which the tools cannot resolve in the effect's component: the file stays
+    // unbound (ComponentBehavior), as the layer, not this file, makes the effect.
+    // qmllint disable unqualified
     layer.effect: OpacityMask {
         maskSource: Rectangle {
             width: card.width
@@ -28,6 +31,7 @@ Item {
             antialiasing: true
         }
     }
+    // qmllint enable unqualified
 
     Rectangle {
         objectName: "raised-card-surface"

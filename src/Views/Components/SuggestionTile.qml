@@ -16,7 +16,8 @@ PaneTile {
     property color actionColor: Theme.palette.brand
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: [title, detail, action].filter(text => text.length > 0).join(", ")
+    // Array.of: the QML tools of Qt 6.4 give a list literal no array methods.
+    Accessible.name: Array.of(title, detail, action).filter(text => text.length > 0).join(", ")
 
     Rectangle {
         implicitWidth: 34

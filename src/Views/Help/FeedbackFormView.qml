@@ -36,6 +36,9 @@ Item {
         PinnedActionBar {
             anchors.fill: parent
             visible: !form.vm.didSend
+            // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+            // components, so the file cannot declare ComponentBehavior: Bound.
+            // qmllint disable unqualified
             bar: Component {
                 PrimaryActionButton {
                     objectName: "feedback-send"
@@ -46,6 +49,7 @@ Item {
                     onClicked: form.vm.submit()
                 }
             }
+            // qmllint enable unqualified
 
             Flickable {
                 id: scroller

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pelfin
@@ -8,11 +10,12 @@ import Pelfin
 Item {
     id: presenter
 
-    property int surface: HelpSurfaceModel.MainWindow
+    // The QML tools of Qt 6.4 take the enumerator for the window type of the same name.
+    property int surface: HelpSurfaceModel.MainWindow // qmllint disable type
     // The window's sheets.
     required property SheetHost sheetHost
 
-    property Item presentedSheet: null
+    property SheetChrome presentedSheet: null
 
     objectName: "help-presenter"
 
@@ -89,7 +92,9 @@ Item {
             Button {
                 objectName: "idea-board-alert-ok"
                 text: qsTr("OK")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                // Qt 6.4's description of DialogButtonBox lacks the roles it takes from the
+                // platform's dialogs.
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
             }
             onRejected: alert.close()
         }

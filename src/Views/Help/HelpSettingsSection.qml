@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,7 +15,8 @@ ColumnLayout {
 
     HelpSurfaceModel {
         id: help
-        surface: HelpSurfaceModel.SettingsWindow
+        // The QML tools of Qt 6.4 take the enumerator for the window type of the same name.
+        surface: HelpSurfaceModel.SettingsWindow // qmllint disable type
     }
 
     Text {

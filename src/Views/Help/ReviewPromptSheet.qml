@@ -10,7 +10,7 @@ Item {
     id: prompt
 
     // The review-prompt store.
-    required property QtObject store
+    required property ReviewPromptStore store
     property bool showsFeedback: false
 
     objectName: "review-prompt"

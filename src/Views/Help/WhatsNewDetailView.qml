@@ -9,7 +9,7 @@ Item {
 
     required property var entry
     // The store the view is reported to; the shared one while none is given.
-    property QtObject store: null
+    property WhatsNewStore store: null
     property WhatsNewLinkOpener linkOpener: null
 
     objectName: "whats-new-detail"

@@ -46,17 +46,16 @@ ItemDelegate {
             objectName: "whats-new-row-date"
             width: parent.width
             // The line keeps its height when the service's date does not read.
-            height: Math.max(implicitHeight, fontMetrics.height)
+            readonly property FontMetrics metrics: FontMetrics {
+                font.pixelSize: 10
+            }
+
+            height: Math.max(implicitHeight, metrics.height)
             text: row.entry.dateLabel
             textFormat: Text.PlainText
             font.pixelSize: 10
             color: Theme.palette.secondaryText
             opacity: 0.7
-
-            FontMetrics {
-                id: fontMetrics
-                font.pixelSize: 10
-            }
         }
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -12,7 +14,7 @@ Item {
     // The pages, with the role "entry" (a WhatsNewEntry).
     required property KeyedListModel items
     // The store the views are reported to; the shared one while none is given.
-    property QtObject store: null
+    property WhatsNewStore store: null
     property WhatsNewLinkOpener linkOpener: null
 
     // The presentation's dismiss action.

@@ -73,6 +73,9 @@ Rectangle {
         }
     }
 
+// This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+    // components, so the file cannot declare ComponentBehavior: Bound.
+    // qmllint disable unqualified
     Component {
         id: connectedForm
 
@@ -138,4 +141,5 @@ Rectangle {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -241,6 +241,9 @@ Item {
         }
     }
 
+    // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+    // components, so the file cannot declare ComponentBehavior: Bound.
+    // qmllint disable unqualified
     Component {
         id: connectButton
 
@@ -272,73 +275,80 @@ Item {
             Repeater {
                 model: view.model.regions
 
-                delegate: Loader {
-                    required property string code
-                    required property string name
-                    required property string flag
-                    required property bool isSuggested
-
+                delegate: RegionSlot {
                     Layout.fillWidth: true
-                    sourceComponent: isSuggested ? suggestedRegion : otherRegion
                 }
             }
         }
     }
 
-    // The region the service suggests: the one main action of the picker.
-    Component {
-        id: suggestedRegion
+    // A region of the picker, drawn by the button its kind asks for.
+    component RegionSlot: Loader {
+        id: slot
 
-        PrimaryActionButton {
-            objectName: "connect-bank-region-" + parent.code
-            text: parent.flag + " " + parent.name
-            accessibleName: parent.name
-            enabled: !view.model.isLoadingLink
-            busy: view.model.flow.connectingRegion === parent.code
-            onClicked: view.model.chooseRegion(parent.code)
+        required property string code
+        required property string name
+        required property string flag
+        required property bool isSuggested
+
+        sourceComponent: isSuggested ? suggested : other
+
+        // The region the service suggests: the one main action of the picker.
+        Component {
+            id: suggested
+
+            PrimaryActionButton {
+                objectName: "connect-bank-region-" + slot.code
+                text: slot.flag + " " + slot.name
+                accessibleName: slot.name
+                enabled: !view.model.isLoadingLink
+                busy: view.model.flow.connectingRegion === slot.code
+                onClicked: view.model.chooseRegion(slot.code)
+            }
+        }
+
+        Component {
+            id: other
+
+            Button {
+                id: regionButton
+
+                objectName: "connect-bank-region-" + slot.code
+                text: slot.flag + " " + slot.name
+                Accessible.name: slot.name
+                enabled: !view.model.isLoadingLink
+                topPadding: 14
+                bottomPadding: 14
+                font.pixelSize: 17
+
+                contentItem: Text {
+                    text: regionButton.text
+                    textFormat: Text.PlainText
+                    font: regionButton.font
+                    color: Theme.palette.brand
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    opacity: regionButton.enabled ? 1 : 0.45
+                }
+                background: Rectangle {
+                    implicitHeight: 50
+                    radius: 12
+                    color: Qt.alpha(Theme.palette.brand, regionButton.down ? 0.22 : 0.14)
+                }
+
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    width: 20
+                    height: 20
+                    padding: 0
+                    visible: view.model.flow.connectingRegion === slot.code
+                    running: visible
+                }
+
+                onClicked: view.model.chooseRegion(slot.code)
+            }
         }
     }
-
-    Component {
-        id: otherRegion
-
-        Button {
-            id: regionButton
-
-            objectName: "connect-bank-region-" + parent.code
-            text: parent.flag + " " + parent.name
-            Accessible.name: parent.name
-            enabled: !view.model.isLoadingLink
-            topPadding: 14
-            bottomPadding: 14
-            font.pixelSize: 17
-
-            contentItem: Text {
-                text: regionButton.text
-                textFormat: Text.PlainText
-                font: regionButton.font
-                color: Theme.palette.brand
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                opacity: regionButton.enabled ? 1 : 0.45
-            }
-            background: Rectangle {
-                implicitHeight: 50
-                radius: 12
-                color: Qt.alpha(Theme.palette.brand, regionButton.down ? 0.22 : 0.14)
-            }
-
-            BusyIndicator {
-                anchors.centerIn: parent
-                width: 20
-                height: 20
-                padding: 0
-                visible: view.model.flow.connectingRegion === regionButton.parent.code
-                running: visible
-            }
-
-            onClicked: view.model.chooseRegion(parent.code)
-        }
-    }
+    // qmllint enable unqualified
 }

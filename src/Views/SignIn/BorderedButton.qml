@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Pelfin
@@ -24,7 +26,10 @@ Button {
         border.color: Theme.palette.fieldBorder
         opacity: !button.enabled ? 0.5 : button.down ? 0.7 : 1
     }
-    contentItem: Item {
+    contentItem: SymbolAndText {}
+
+    // The symbol and the text, centred in the box.
+    component SymbolAndText: Item {
         implicitWidth: row.implicitWidth
         implicitHeight: row.implicitHeight
         opacity: button.enabled ? 1 : 0.6

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Pelfin
@@ -15,7 +17,13 @@ Item {
     // How long a change of what the entry shows takes, in milliseconds.
     readonly property int changeDuration: 150
     // What the entry shows now; the one it showed before fades out meanwhile.
-    readonly property Item current: !isOpen ? prompt : model.isSaved ? saved : form
+    readonly property Item current: {
+        if (!isOpen)
+            return prompt
+        if (model.isSaved)
+            return saved
+        return form
+    }
     // True while one content gives way to another.
     readonly property bool isChanging: resize.running || promptFade.running || savedFade.running
                                        || formFade.running

@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Pelfin
@@ -13,7 +14,7 @@ AppBackground {
     id: view
 
     // The flow's AuthViewModel; the landing screen only opens other screens.
-    property QtObject authViewModel
+    property AuthViewModel authViewModel
     // The code entry is open.
     property bool isEnteringCode: false
     readonly property bool compact: isEnteringCode && height < 700
@@ -152,6 +153,9 @@ AppBackground {
                         Repeater {
                             model: [22, 34, 50]
                             Rectangle {
+                                required property int index
+                                required property int modelData
+
                                 anchors.bottom: parent.bottom
                                 width: 12
                                 height: modelData

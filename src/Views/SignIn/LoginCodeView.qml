@@ -10,7 +10,7 @@ AppBackground {
     id: view
 
     // The flow's AuthViewModel; this step keeps its own state in `screen`.
-    property QtObject authViewModel
+    property AuthViewModel authViewModel
     property string challengeId
     // Where the code went, as the service named it (or "your email" for a link).
     property string sentTo
@@ -25,7 +25,7 @@ AppBackground {
 
     // The field shows only the cleaned code; the caret stays at its end so that the next digit
     // is added after the ones kept.
-    function showCode(code) {
+    function showCode(code: string) {
         if (codeField.text === code)
             return
         codeField.text = code

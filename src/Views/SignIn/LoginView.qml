@@ -10,7 +10,7 @@ AppBackground {
     id: view
 
     // The flow's AuthViewModel.
-    property QtObject authViewModel
+    property AuthViewModel authViewModel
 
     readonly property bool isLoading: authViewModel !== null && authViewModel.isLoading
     // A screen pushed over this one answers Return itself.

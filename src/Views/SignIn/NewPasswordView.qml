@@ -10,7 +10,7 @@ AppBackground {
     id: view
 
     // The flow's AuthViewModel.
-    property QtObject authViewModel
+    property AuthViewModel authViewModel
     // The reset link's code; never shown.
     property string code
 

@@ -9,7 +9,7 @@ AppBackground {
     id: view
 
     // The flow's AuthViewModel.
-    property QtObject authViewModel
+    property AuthViewModel authViewModel
 
     // Made once the flow has handed over its view model.
     readonly property PasswordResetScreen screen: authViewModel

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -22,12 +24,6 @@ Popup {
     closePolicy: Popup.NoAutoClose
     visible: keyDialog.step !== SecurityKeyDialogState.Closed
 
-    onAsksForPinChanged: {
-        pin.text = ""
-        if (asksForPin)
-            pin.forceActiveFocus()
-    }
-
     background: Rectangle {
         radius: 14
         color: Theme.palette.surface
@@ -35,11 +31,24 @@ Popup {
         border.color: Theme.palette.fieldBorder
     }
 
-    contentItem: FocusScope {
+    contentItem: KeyPrompt {}
+
+    // What the key asks for, the PIN field and the actions.
+    component KeyPrompt: FocusScope {
         implicitHeight: column.implicitHeight
         // Takes the focus the open dialog gets, so that Escape reaches it.
         focus: true
         Keys.onEscapePressed: dialog.keyDialog.cancel()
+
+        Connections {
+            function onAsksForPinChanged() {
+                pin.text = ""
+                if (dialog.asksForPin)
+                    pin.forceActiveFocus()
+            }
+
+            target: dialog
+        }
 
         ColumnLayout {
             id: column

@@ -9,7 +9,7 @@ AppBackground {
     id: view
 
     // The flow's AuthViewModel.
-    property QtObject authViewModel
+    property AuthViewModel authViewModel
 
     // Made once, from the properties the flow created the screen with; owned by the screen.
     property SignUpScreen screen: null

@@ -9,7 +9,7 @@ AppBackground {
     id: view
 
     // The flow's AuthViewModel.
-    property QtObject authViewModel
+    property AuthViewModel authViewModel
     // The address the link went to.
     property string email
     // The wait after each e-mail that went out, in seconds.

@@ -9,9 +9,11 @@
 #include <QtQml/qqml.h>
 
 // Lets QML name the ways a screen uses the width (ScreenColumns.Cards, ...).
+// The enumerations come as an extension of a namespace of our own: the QML tools read a foreign
+// class as a value type, whose enumerations they do not find by the type's name.
 namespace CentredColumnForeign {
 Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(CentredColumn)
+QML_NAMESPACE_EXTENDED(CentredColumn)
 QML_NAMED_ELEMENT(ScreenColumns)
 } // namespace CentredColumnForeign
 

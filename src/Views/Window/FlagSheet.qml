@@ -15,7 +15,7 @@ QtObject {
     // Read when the sheet is presented.
     property var contentProperties: ({})
     // The sheet on screen, null while there is none.
-    property Item sheet: null
+    property SheetChrome sheet: null
 
     signal dismissed()
 

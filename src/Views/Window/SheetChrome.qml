@@ -29,8 +29,10 @@ Item {
         model.disappear()
         visible = false
         dismissed()
+        // The caller's function: a QML property cannot declare a function type, so the tools
+        // cannot check the call.
         if (whenDismissed)
-            whenDismissed()
+            whenDismissed() // qmllint disable type
         destroy()
     }
 

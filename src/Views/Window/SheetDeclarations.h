@@ -19,9 +19,11 @@
 class QQuickItem;
 
 // Lets QML name the titles of the close button (SheetClose.Cancel, SheetClose.Done).
+// The enumerations come as an extension of a namespace of our own: the QML tools read a foreign
+// class as a value type, whose enumerations they do not find by the type's name.
 namespace SheetCloseForeign {
 Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(SheetClose)
+QML_NAMESPACE_EXTENDED(SheetClose)
 QML_NAMED_ELEMENT(SheetClose)
 } // namespace SheetCloseForeign
 

@@ -12,7 +12,7 @@ Item {
     // The sheets on screen, the top-most last.
     property list<Item> stack
 
-    // Presents `component` as a new sheet on top, built with `properties`; `onDismiss` runs
+    // Presents `component` as a new sheet on top, built with `properties`; `whenDismissed` runs
     // when it goes away, whatever closed it. Gives the sheet, whose dismiss() closes it.
     function present(component, properties, whenDismissed) {
         const sheet = chromeComponent.createObject(host, {
