@@ -2,18 +2,9 @@
 // the screen as its owner, so the flow lives exactly as long as the screen.
 #pragma once
 
-#include "ViewModels/BankConnect/BankConnectViewModel.h"
 #include "ViewModels/Onboarding/ConnectBankModel.h"
 
 #include <QObject>
-
-struct BankConnectViewModelForeign
-{
-    Q_GADGET
-    QML_FOREIGN(BankConnectViewModel)
-    QML_NAMED_ELEMENT(BankConnectViewModel)
-    QML_UNCREATABLE("Owned by its ConnectBankModel.")
-};
 
 class ConnectBankModels : public QObject
 {
