@@ -3,6 +3,7 @@
 #include "FakeService.h"
 #include "Networking/RequestAdapter.h"
 #include "Networking/RequestRetrier.h"
+#include "TestSupport/RawHttpServer.h"
 #include "TestSupport/RunTask.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 using TestSupport::runTask;
 using TestSupport::runUntil;
 
@@ -246,4 +248,41 @@ TEST_F(HTTPSessionTest, ADroppedConnectionIsNoAnswer)
     const auto response = runTask(session.send(request("drop/"), standardValidation()));
     ASSERT_TRUE(response.error);
     EXPECT_EQ(response.error->kind(), HTTPError::Kind::noAnswer);
+}
+
+TEST(HTTPSessionOverRawServer, AnAnswerThatBreaksOffAfterItsStatusIsNoAnswer)
+{
+    const QByteArray body = QByteArray(R"({"id":1,"note":")") + QByteArray(180, 'x') + R"("})";
+    const struct
+    {
+        const char *name;
+        TestSupport::RawAnswer answer;
+        bool answered;
+    } cases[] = {
+            {"200 whole", {.body = body}, true},
+            {"200 whole, ended by closing", {.body = body, .declaresLength = false}, true},
+            {"200 closed after 8 bytes of 200", {.body = body, .bodyBytesSent = 8}, false},
+            {"500 closed after 8 bytes of 200",
+             {.status = 500, .body = body, .bodyBytesSent = 8},
+             false},
+            {"200 silent after 8 bytes of 200",
+             {.body = body, .bodyBytesSent = 8, .stall = true},
+             false},
+    };
+    SessionConfiguration configuration;
+    configuration.requestTimeout = 100ms;
+    HTTPSession session(configuration);
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TestSupport::RawHttpServer server([&](const auto &) { return testCase.answer; });
+        const auto response = runTask(
+                session.send(HTTPRequest("GET", server.baseUrl().resolved(QUrl(u"items/"_s))), {}));
+
+        EXPECT_EQ(response.hasAnswer(), testCase.answered);
+        EXPECT_EQ(response.body, testCase.answered ? body : QByteArray());
+        EXPECT_EQ(response.error.has_value(), !testCase.answered);
+        if (response.error) {
+            EXPECT_EQ(response.error->kind(), HTTPError::Kind::noAnswer);
+        }
+    }
 }
