@@ -65,14 +65,16 @@ bool brokeOff(QNetworkReply::NetworkError error)
 
 // Qt may also finish a reply whose connection closed part-way through the body as though the
 // body ended there, without an error. The declared length tells: Qt keeps the Content-Length
-// header only on a body it does not decompress, and such a body must be that long, unless HTTP
-// says the answer carries none (a HEAD request, 1xx, 204, 304).
+// header only on a body it does not decompress, and such a body must be that long. Answers whose
+// body Qt does not read are exempt: those to a HEAD request, 1xx, 204, and the 3xx (a redirect it
+// does not follow keeps its status, not its body).
 bool hasItsDeclaredLength(const QNetworkReply &reply, const QByteArray &method, int status,
                           const QByteArray &body)
 {
     const auto declared = reply.header(QNetworkRequest::ContentLengthHeader);
-    const bool carriesContent = method != "HEAD" && status >= 200 && status != 204 && status != 304;
-    return !declared.isValid() || !carriesContent || declared.toLongLong() == body.size();
+    const bool bodyIsRead
+            = method != "HEAD" && status >= 200 && status != 204 && (status < 300 || status >= 400);
+    return !declared.isValid() || !bodyIsRead || declared.toLongLong() == body.size();
 }
 
 } // namespace

@@ -257,17 +257,22 @@ TEST(HTTPSessionOverRawServer, AnAnswerThatBreaksOffAfterItsStatusIsNoAnswer)
     {
         const char *name;
         TestSupport::RawAnswer answer;
-        bool answered;
+        // None: no answer.
+        std::optional<QByteArray> body;
     } cases[] = {
-            {"200 whole", {.body = body}, true},
-            {"200 whole, ended by closing", {.body = body, .declaresLength = false}, true},
-            {"200 closed after 8 bytes of 200", {.body = body, .bodyBytesSent = 8}, false},
+            {"200 whole", {.body = body}, body},
+            {"200 whole, ended by closing", {.body = body, .declaresLength = false}, body},
+            // Qt keeps the status of a redirect it does not follow, not its body.
+            {"302 to another origin",
+             {.status = 302, .headers = {{"Location", "http://localhost:1/items/"}}, .body = body},
+             QByteArray()},
+            {"200 closed after 8 bytes of 200", {.body = body, .bodyBytesSent = 8}, std::nullopt},
             {"500 closed after 8 bytes of 200",
              {.status = 500, .body = body, .bodyBytesSent = 8},
-             false},
+             std::nullopt},
             {"200 silent after 8 bytes of 200",
              {.body = body, .bodyBytesSent = 8, .stall = true},
-             false},
+             std::nullopt},
     };
     SessionConfiguration configuration;
     configuration.requestTimeout = 100ms;
@@ -278,9 +283,9 @@ TEST(HTTPSessionOverRawServer, AnAnswerThatBreaksOffAfterItsStatusIsNoAnswer)
         const auto response = runTask(
                 session.send(HTTPRequest("GET", server.baseUrl().resolved(QUrl(u"items/"_s))), {}));
 
-        EXPECT_EQ(response.hasAnswer(), testCase.answered);
-        EXPECT_EQ(response.body, testCase.answered ? body : QByteArray());
-        EXPECT_EQ(response.error.has_value(), !testCase.answered);
+        EXPECT_EQ(response.hasAnswer(), testCase.body.has_value());
+        EXPECT_EQ(response.body, testCase.body.value_or(QByteArray()));
+        EXPECT_EQ(response.error.has_value(), !testCase.body);
         if (response.error) {
             EXPECT_EQ(response.error->kind(), HTTPError::Kind::noAnswer);
         }

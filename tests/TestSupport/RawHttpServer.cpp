@@ -129,6 +129,8 @@ void RawHttpServer::write(QTcpSocket *socket, const RawAnswer &answer)
         QByteArray head = "HTTP/1.1 " + QByteArray::number(*answer.status) + " Scripted\r\n";
         if (answer.contentType)
             head += "Content-Type: " + *answer.contentType + "\r\n";
+        for (const auto &[name, value] : answer.headers)
+            head += name + ": " + value + "\r\n";
         if (answer.declaresLength)
             head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
         head += "Connection: close\r\n\r\n";

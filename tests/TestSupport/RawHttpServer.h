@@ -38,6 +38,8 @@ struct RawAnswer
     std::optional<int> status = 200;
     // None sends no Content-Type header.
     std::optional<QByteArray> contentType = QByteArrayLiteral("application/json");
+    // Further headers; the Content-Type and Content-Length belong in the fields around.
+    QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
     // The head declares the whole body's length; without it, the body ends where the connection
     // closes.
