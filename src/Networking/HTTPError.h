@@ -14,7 +14,8 @@ class HTTPError
 {
 public:
     enum class Kind {
-        // No HTTP answer: no connection, a time-out, a cancelled task, a request never sent.
+        // No HTTP answer: no connection, a time-out, a cancelled task, a request never sent, an
+        // answer that broke off before its end.
         noAnswer,
         // The answer's status is not one the validation accepts.
         unacceptableStatus,

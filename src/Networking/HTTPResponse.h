@@ -15,7 +15,7 @@ struct HTTPResponse
 {
     // As last sent: with the session's headers and the adapter's changes.
     HTTPRequest request;
-    // Present exactly when an HTTP answer arrived, whatever its status.
+    // Present exactly when a whole HTTP answer arrived, whatever its status.
     std::optional<int> status;
     QList<QPair<QByteArray, QByteArray>> headers;
     // Empty when the answer had none.

@@ -11,6 +11,8 @@
 
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct DeleteLater
@@ -30,6 +32,49 @@ QNetworkRequest networkRequest(const HTTPRequest &request)
     if (const auto timeout = request.timeout())
         result.setTransferTimeout(int(timeout->count()));
     return result;
+}
+
+// Qt flags every 4xx and 5xx status as an error of the reply too, and a redirect the session
+// does not follow as another; those answers came whole. Any other error means the transfer broke
+// off (the connection closed early, the time-out fired during the body, the request was aborted),
+// and whatever came before it, status included, is not an answer.
+bool brokeOff(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::NoError:
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::AuthenticationRequiredError:
+    case QNetworkReply::ContentAccessDenied:
+    case QNetworkReply::ContentNotFoundError:
+    case QNetworkReply::ContentOperationNotPermittedError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::ContentConflictError:
+    case QNetworkReply::ContentGoneError:
+    case QNetworkReply::UnknownContentError:
+    case QNetworkReply::InternalServerError:
+    case QNetworkReply::OperationNotImplementedError:
+    case QNetworkReply::ServiceUnavailableError:
+    case QNetworkReply::UnknownServerError:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Qt may also finish a reply whose connection closed part-way through the body as though the
+// body ended there, without an error. The declared length tells: Qt keeps the Content-Length
+// header only on a body it does not decompress, and such a body must be that long. Answers whose
+// body Qt does not read are exempt: those to a HEAD request, 1xx, 204, and the 3xx (a redirect it
+// does not follow keeps its status, not its body).
+bool hasItsDeclaredLength(const QNetworkReply &reply, const QByteArray &method, int status,
+                          const QByteArray &body)
+{
+    const auto declared = reply.header(QNetworkRequest::ContentLengthHeader);
+    const bool bodyIsRead
+            = method != "HEAD" && status >= 200 && status != 204 && (status < 300 || status >= 400);
+    return !declared.isValid() || !bodyIsRead || declared.toLongLong() == body.size();
 }
 
 } // namespace
@@ -140,15 +185,18 @@ QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::Canc
     co_await Async::finished(reply.get(), token);
 
     HTTPResponse response;
-    response.request = std::move(request);
-    // Qt reports every 4xx and 5xx as an error too: an answer exists when it has a status.
     const auto status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid()) {
+    if (!status.isValid() || brokeOff(reply->error())) {
+        response.error = HTTPError::noAnswer(reply->error(), reply->errorString());
+    } else if (QByteArray body = reply->readAll();
+               !hasItsDeclaredLength(*reply, request.method(), status.toInt(), body)) {
+        response.error = HTTPError::noAnswer(QNetworkReply::RemoteHostClosedError,
+                                             u"The answer ended before its declared length"_s);
+    } else {
         response.status = status.toInt();
         response.headers = reply->rawHeaderPairs();
-        response.body = reply->readAll();
-    } else {
-        response.error = HTTPError::noAnswer(reply->error(), reply->errorString());
+        response.body = std::move(body);
     }
+    response.request = std::move(request);
     co_return response;
 }

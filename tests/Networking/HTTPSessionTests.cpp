@@ -3,6 +3,7 @@
 #include "FakeService.h"
 #include "Networking/RequestAdapter.h"
 #include "Networking/RequestRetrier.h"
+#include "TestSupport/RawHttpServer.h"
 #include "TestSupport/RunTask.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 using TestSupport::runTask;
 using TestSupport::runUntil;
 
@@ -246,4 +248,46 @@ TEST_F(HTTPSessionTest, ADroppedConnectionIsNoAnswer)
     const auto response = runTask(session.send(request("drop/"), standardValidation()));
     ASSERT_TRUE(response.error);
     EXPECT_EQ(response.error->kind(), HTTPError::Kind::noAnswer);
+}
+
+TEST(HTTPSessionOverRawServer, AnAnswerThatBreaksOffAfterItsStatusIsNoAnswer)
+{
+    const QByteArray body = QByteArray(R"({"id":1,"note":")") + QByteArray(180, 'x') + R"("})";
+    const struct
+    {
+        const char *name;
+        TestSupport::RawAnswer answer;
+        // None: no answer.
+        std::optional<QByteArray> body;
+    } cases[] = {
+            {"200 whole", {.body = body}, body},
+            {"200 whole, ended by closing", {.body = body, .declaresLength = false}, body},
+            // Qt keeps the status of a redirect it does not follow, not its body.
+            {"302 to another origin",
+             {.status = 302, .headers = {{"Location", "http://localhost:1/items/"}}, .body = body},
+             QByteArray()},
+            {"200 closed after 8 bytes of 200", {.body = body, .bodyBytesSent = 8}, std::nullopt},
+            {"500 closed after 8 bytes of 200",
+             {.status = 500, .body = body, .bodyBytesSent = 8},
+             std::nullopt},
+            {"200 silent after 8 bytes of 200",
+             {.body = body, .bodyBytesSent = 8, .stall = true},
+             std::nullopt},
+    };
+    SessionConfiguration configuration;
+    configuration.requestTimeout = 100ms;
+    HTTPSession session(configuration);
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TestSupport::RawHttpServer server([&](const auto &) { return testCase.answer; });
+        const auto response = runTask(
+                session.send(HTTPRequest("GET", server.baseUrl().resolved(QUrl(u"items/"_s))), {}));
+
+        EXPECT_EQ(response.hasAnswer(), testCase.body.has_value());
+        EXPECT_EQ(response.body, testCase.body.value_or(QByteArray()));
+        EXPECT_EQ(response.error.has_value(), !testCase.body);
+        if (response.error) {
+            EXPECT_EQ(response.error->kind(), HTTPError::Kind::noAnswer);
+        }
+    }
 }

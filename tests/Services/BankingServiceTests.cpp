@@ -4,6 +4,8 @@
 #include "ServiceOverFake.h"
 #include "Services/TransactionExportFiles.h"
 #include "TestSupport/ForeignLocaleAndZoneTest.h"
+#include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/RawHttpServer.h"
 #include "TestSupport/RecordingErrorReporter.h"
 #include "TestSupport/RunTask.h"
 
@@ -209,6 +211,39 @@ TEST_F(TransactionExportTest, AFailedExportLeavesTheFolderAsItWas)
     QFile file(todaysFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "date,amount\n2026-03-01,-1.00\n");
+}
+
+// A CSV that the network cuts off after its status is no answer: the export fails as one, and
+// writes nothing, neither a file of its own nor over the day's earlier export.
+TEST_F(TransactionExportTest, AnExportCutOffOnTheWireWritesNothing)
+{
+    const QByteArray csv = "date,amount\n" + QByteArray("2026-03-01,-1.00\n").repeated(23);
+    TestSupport::RawHttpServer server([&](const TestSupport::RawRequest &) {
+        return TestSupport::RawAnswer {
+                .contentType = "text/csv", .body = csv, .bodyBytesSent = 100};
+    });
+    APIClient client({std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
+                      []() -> QCoro::Task<> { co_return; }, server.baseUrl()});
+    BankingService overCutOffAnswers(client);
+    const auto exportCutOff = [&] {
+        try {
+            runTask(overCutOffAnswers.exportTransactions({}, {}));
+            ADD_FAILURE() << "exported";
+        } catch (const APIError &error) {
+            EXPECT_EQ(error.kind(), APIError::Kind::noResponse);
+        }
+    };
+
+    exportCutOff();
+    EXPECT_FALSE(QFileInfo::exists(todaysFile()));
+
+    answerExportWith("date,amount\n2026-03-01,-1.00\n");
+    runTask(m_service.exportTransactions({}, {}));
+    exportCutOff();
+    QFile file(todaysFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "date,amount\n2026-03-01,-1.00\n");
+    EXPECT_EQ(server.requestCount("/bank/transactions/export/"), 2);
 }
 
 TEST_F(TransactionExportTest, AFolderThatIsALinkIsRefusedNotFollowed)

@@ -1,0 +1,359 @@
+// Every request family against every fault the network or the service can deal it, as one table.
+// A cell is what the server does, and it states what the caller of each family sees. Whatever the
+// fault, every call ends, with the value or the error its family gives for that answer, and only a
+// 2xx body that does not decode into the answer type is reported as a decoding failure.
+#include "Networking/APIClient.h"
+
+#include "Networking/APIErrorText.h"
+#include "Platform/DecodingError.h"
+#include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/RawHttpServer.h"
+#include "TestSupport/RecordingErrorReporter.h"
+#include "TestSupport/RunTask.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using TestSupport::RawAnswer;
+using TestSupport::RawHttpServer;
+using TestSupport::RawRequest;
+using TestSupport::runTask;
+using TestSupport::runUntil;
+
+namespace {
+
+struct Item
+{
+    int id = 0;
+    static Item decode(const Decoder &decoder) { return {decoder.decode<int>("id")}; }
+};
+
+// "items/" on the authenticated session, as the routers build their requests, with the time-out
+// the cell gives.
+struct ItemsRoute
+{
+    static constexpr RouterSession session = RouterSession::authenticated;
+
+    std::chrono::milliseconds timeout;
+
+    QString path() const { return u"items/"_s; }
+    QString pathTemplate() const { return path(); }
+    HTTPRequest buildRequest(const QUrl &base) const
+    {
+        HTTPRequest request("GET", base.resolved(QUrl(path())));
+        request.setHeader("Accept", "application/json");
+        request.setTimeout(timeout);
+        return request;
+    }
+};
+
+enum class Family { request, requestStatus, send, requestData, requestCoded };
+
+constexpr Family families[] = {Family::request, Family::requestStatus, Family::send,
+                               Family::requestData, Family::requestCoded};
+
+const char *familyName(Family family)
+{
+    switch (family) {
+    case Family::request:
+        return "request<Item>";
+    case Family::requestStatus:
+        return "requestStatus";
+    case Family::send:
+        return "send";
+    case Family::requestData:
+        return "requestData";
+    case Family::requestCoded:
+        return "requestCoded<Item>";
+    }
+    return "";
+}
+
+// What a caller of the family saw, written out: "item 1", "status 500 <body>", "sent",
+// "data <bytes>", "refusal 503: <message>", "decoding error", or the APIError (APIErrorText.h).
+QCoro::Task<std::string> outcome(APIClient &client, Family family, ItemsRoute route)
+{
+    try {
+        switch (family) {
+        case Family::request: {
+            auto requesting = client.request<ItemsRoute, Item>(route);
+            const Item item = co_await requesting;
+            co_return "item " + std::to_string(item.id);
+        }
+        case Family::requestStatus: {
+            auto requesting = client.requestStatus(route);
+            const StatusAndBody answer = co_await requesting;
+            co_return "status " + std::to_string(answer.status) + ' ' + answer.body.toStdString();
+        }
+        case Family::send: {
+            auto sending = client.send(route);
+            co_await sending;
+            co_return "sent";
+        }
+        case Family::requestData: {
+            auto requesting = client.requestData(route);
+            const QByteArray data = co_await requesting;
+            co_return "data " + data.toStdString();
+        }
+        case Family::requestCoded: {
+            auto requesting = client.requestCoded<ItemsRoute, Item>(route);
+            const Item item = co_await requesting;
+            co_return "item " + std::to_string(item.id);
+        }
+        }
+    } catch (const APIError &error) {
+        co_return apiErrorText(error);
+    } catch (const CodedRefusal &refusal) {
+        co_return "refusal " + std::to_string(refusal.statusCode())
+                + (refusal.message() ? ": " + refusal.message()->toStdString() : std::string());
+    } catch (const DecodingError &) {
+        co_return "decoding error";
+    }
+    co_return "no family";
+}
+
+// The outcome a caller of each family sees.
+struct Outcomes
+{
+    std::string request;
+    std::string requestStatus;
+    std::string send;
+    std::string requestData;
+    std::string requestCoded;
+
+    const std::string &of(Family family) const
+    {
+        switch (family) {
+        case Family::request:
+            return request;
+        case Family::requestStatus:
+            return requestStatus;
+        case Family::send:
+            return send;
+        case Family::requestData:
+            return requestData;
+        case Family::requestCoded:
+            return requestCoded;
+        }
+        return request;
+    }
+
+    static Outcomes all(const std::string &outcome)
+    {
+        return {outcome, outcome, outcome, outcome, outcome};
+    }
+};
+
+const auto expiredToken = u"expired-access"_s;
+const QByteArray freshBearer = "Bearer fresh-access";
+const auto refreshToken = u"refresh"_s;
+
+// Twenty requests refused with the expired token before the refresh answers.
+struct Storm
+{
+    static constexpr int requests = 20;
+
+    RawAnswer refresh;
+    int fewestRefreshes = 1;
+    int mostRefreshes = 1;
+    bool endsTheSession = false;
+};
+
+struct Cell
+{
+    std::string name;
+    // What "items/" answers; in a storm, what it answers the fresh token.
+    RawAnswer answer;
+    Outcomes expected;
+    // Whether request<T> reports the body as a decoding failure; no other family ever does.
+    bool reported = false;
+    // The route's time-out without progress: short for the cells that wait it out.
+    std::chrono::milliseconds timeout = 60s;
+    std::optional<Storm> storm = std::nullopt;
+};
+
+const QByteArray itemBody = R"({"id":1})";
+const QByteArray htmlBody = "<html><body>Bad gateway</body></html>";
+// Long enough that eight bytes are a small part of it.
+const QByteArray longItemBody = R"({"id":1,"note":")" + QByteArray(200, 'x') + R"("})";
+const QByteArray longRefusalBody = R"({"detail":")" + QByteArray(200, 'x') + R"("})";
+
+std::vector<Cell> cells()
+{
+    std::vector<Cell> table;
+
+    // A service in trouble: the status family gives the answer as it came, the coded family
+    // refuses with it, the others fail with its server error.
+    for (const int status : {500, 502, 503}) {
+        const auto code = std::to_string(status);
+        const auto failure = "serverError(" + code + ')';
+        const auto failureWithDetail = "serverError(" + code + R"(, "down"))";
+        table.push_back({code + " with a JSON detail",
+                         {.status = status, .body = R"({"detail":"down"})"},
+                         {failureWithDetail, "status " + code + R"( {"detail":"down"})",
+                          failureWithDetail, failureWithDetail, "refusal " + code + ": down"}});
+        table.push_back({code + " with HTML",
+                         {.status = status, .contentType = "text/html", .body = htmlBody},
+                         {failure, "status " + code + ' ' + htmlBody.toStdString(), failure,
+                          failure, "refusal " + code}});
+        table.push_back({code + " with an empty body",
+                         {.status = status, .contentType = std::nullopt},
+                         {failure, "status " + code + ' ', failure, failure, "refusal " + code}});
+    }
+
+    // Whole 200 answers the answer type cannot take. Only the families that read the body as
+    // JSON see that it is no Item; the standard validation of the others refuses a type their
+    // Accept does not allow, and an empty 200.
+    table.insert(
+            table.end(),
+            {
+                    {"200 with truncated JSON",
+                     {.body = R"({"id":)"},
+                     {"noResponse", R"(status 200 {"id":)", "sent", R"(data {"id":)",
+                      "decoding error"},
+                     true},
+                    {"200 with malformed JSON",
+                     {.body = "{id: 1}"},
+                     {"noResponse", "status 200 {id: 1}", "sent", "data {id: 1}", "decoding error"},
+                     true},
+                    {"200 with HTML",
+                     {.contentType = "text/html", .body = htmlBody},
+                     {"noResponse", "status 200 " + htmlBody.toStdString(), "noResponse",
+                      "noResponse", "decoding error"}},
+                    {"200 with an Item under a wrong Content-Type",
+                     {.contentType = "text/plain", .body = itemBody},
+                     {"noResponse", R"(status 200 {"id":1})", "noResponse", "noResponse",
+                      "item 1"}},
+                    {"200 with an Item and no Content-Type",
+                     {.contentType = std::nullopt, .body = itemBody},
+                     {"noResponse", R"(status 200 {"id":1})", "noResponse", "noResponse",
+                      "item 1"}},
+                    {"200 with an empty body",
+                     {},
+                     {"noResponse", "status 200 ", "noResponse", "noResponse", "decoding error"}},
+                    {"200 with a list where an Item belongs",
+                     {.body = R"([{"id":1}])"},
+                     {"noResponse", R"(status 200 [{"id":1}])", "sent", R"(data [{"id":1}])",
+                      "decoding error"},
+                     true},
+            });
+
+    // The network fails the exchange: whatever status came first, nothing is an answer.
+    table.insert(table.end(),
+                 {
+                         {"connection closed without an answer",
+                          {.status = std::nullopt},
+                          Outcomes::all("noResponse")},
+                         {"200 body cut off after 8 of its bytes",
+                          {.body = longItemBody, .bodyBytesSent = 8},
+                          Outcomes::all("noResponse")},
+                         {"503 body cut off after 8 of its bytes",
+                          {.status = 503, .body = longRefusalBody, .bodyBytesSent = 8},
+                          Outcomes::all("noResponse")},
+                         {"200 body stalled after 8 of its bytes until the time-out",
+                          {.body = longItemBody, .bodyBytesSent = 8, .stall = true},
+                          Outcomes::all("noResponse"),
+                          false,
+                          100ms},
+                         {"no answer until the time-out",
+                          {.status = std::nullopt, .stall = true},
+                          Outcomes::all("noResponse"),
+                          false,
+                          100ms},
+                 });
+
+    // Twenty requests refused together share the session recovery. A refresh that fails keeps
+    // the session, and the next 401 starts a new refresh, so a failing one may repeat.
+    table.insert(
+            table.end(),
+            {
+                    {"20 concurrent 401s, the refresh succeeds",
+                     {.body = itemBody},
+                     {"item 1", R"(status 200 {"id":1})", "sent", R"(data {"id":1})", "item 1"},
+                     false,
+                     60s,
+                     Storm {.refresh = {.body = R"({"accessToken":"fresh-access"})"}}},
+                    {"20 concurrent 401s, the refresh refused",
+                     {.body = itemBody},
+                     Outcomes::all(R"(custom("Token expired"))"),
+                     false,
+                     60s,
+                     Storm {.refresh = {.status = 401, .body = R"({"detail":"Refresh expired"})"},
+                            .endsTheSession = true}},
+                    {"20 concurrent 401s, the refresh fails",
+                     {.body = itemBody},
+                     Outcomes::all("noResponse"),
+                     false,
+                     60s,
+                     Storm {.refresh = {.status = 500, .body = R"({"detail":"down"})"},
+                            .mostRefreshes = Storm::requests}},
+            });
+    return table;
+}
+
+// What the server answers in the cell. A storm refuses the expired token, and holds the answer to
+// the first refresh until the test lets it go.
+RawHttpServer::Handler answering(const Cell &cell)
+{
+    return [&cell, refreshes = 0](const RawRequest &request) mutable {
+        if (!cell.storm)
+            return cell.answer;
+        if (request.path == "/auth/refresh/") {
+            RawAnswer refresh = cell.storm->refresh;
+            refresh.held = ++refreshes == 1;
+            return refresh;
+        }
+        if (request.header("Authorization") != freshBearer)
+            return RawAnswer {.status = 401, .body = R"({"detail":"Token expired"})"};
+        return cell.answer;
+    };
+}
+
+} // namespace
+
+TEST(FaultMatrix, EveryFamilyMeetsEveryFaultWithTheOutcomeItsCallerExpects)
+{
+    for (const Cell &cell : cells()) {
+        for (const Family family : families) {
+            SCOPED_TRACE(cell.name + " / " + familyName(family));
+            TestSupport::RecordingErrorReporter::Installation reporting;
+            auto tokens = std::make_shared<MemorySessionTokens>(expiredToken, refreshToken);
+            int signOuts = 0;
+            RawHttpServer server(answering(cell));
+            APIClient client({tokens,
+                              [&signOuts]() -> QCoro::Task<> {
+                                  ++signOuts;
+                                  co_return;
+                              },
+                              server.baseUrl()});
+
+            const int calls = cell.storm ? Storm::requests : 1;
+            std::vector<QCoro::Task<std::string>> callers;
+            for (int i = 0; i < calls; ++i)
+                callers.push_back(outcome(client, family, ItemsRoute {cell.timeout}));
+            if (cell.storm) {
+                EXPECT_TRUE(runUntil([&] {
+                    return server.requestCount("/items/") == calls && server.heldCount() == 1;
+                }));
+                server.releaseHeld();
+            }
+            for (auto &caller : callers)
+                EXPECT_EQ(runTask(std::move(caller)), cell.expected.of(family));
+
+            const bool reported = family == Family::request && cell.reported;
+            EXPECT_EQ(reporting.reporter().captures.size(), reported ? calls : 0);
+            const int refreshes = server.requestCount("/auth/refresh/");
+            EXPECT_GE(refreshes, cell.storm ? cell.storm->fewestRefreshes : 0);
+            EXPECT_LE(refreshes, cell.storm ? cell.storm->mostRefreshes : 0);
+            const bool sessionEnded = cell.storm && cell.storm->endsTheSession;
+            EXPECT_EQ(signOuts, sessionEnded ? 1 : 0);
+            EXPECT_EQ(tokens->refreshToken().has_value(), !sessionEnded);
+        }
+    }
+}
