@@ -35,7 +35,8 @@ Item {
 
     function noteShownPage() {
         if (pages.isOnPage)
-            actions.noteViewed(items.get(pages.index).entry)
+            // A row's roles are known only at run time.
+            actions.noteViewed(items.get(pages.index).entry) // qmllint disable type
     }
 
     Component.onCompleted: noteShownPage()
@@ -115,7 +116,8 @@ Item {
                 Layout.bottomMargin: 16
 
                 WhatsNewCTAButton {
-                    entry: pages.isOnPage ? sheet.items.get(pages.index).entry : null
+                    // A row's roles are known only at run time.
+                    entry: pages.isOnPage ? sheet.items.get(pages.index).entry : null // qmllint disable type
                     opener: sheet.linkOpener
                     Layout.fillWidth: true
                 }

@@ -52,7 +52,8 @@ Item {
             returnsToApp: true
             callbackHost: "bank-connected"
             endedWithoutLink: () => view.model.consentDismissed()
-            onCloseRequested: consentSheet.dismiss()
+            // Made by the sheet host, outside this file's scope: the tools cannot see the id.
+            onCloseRequested: consentSheet.dismiss() // qmllint disable unqualified
         }
         contentProperties: view.model !== null && view.model.flow !== null
                            ? ({ url: view.model.flow.consentURL }) : ({})
