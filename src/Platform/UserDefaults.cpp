@@ -2,6 +2,7 @@
 
 #include "Platform/PrivateFiles.h"
 #include "Platform/Sqlite.h"
+#include "Platform/UserStorageIsolation.h"
 
 #include "BuildInfo.h"
 
@@ -185,7 +186,7 @@ struct StorageRootSetting
 {
     QMutex mutex;
     QString directory;
-    std::unique_ptr<QTemporaryDir> testingDirectory;
+    std::unique_ptr<QTemporaryDir> isolatedDirectory;
 };
 
 StorageRootSetting &storageRootSetting()
@@ -538,11 +539,11 @@ QString UserDefaults::storageRoot()
     if (!setting.directory.isEmpty())
         return setting.directory;
     // Tests that forget to choose a directory still never touch the user's own preferences.
-    if (qEnvironmentVariableIntValue("PELFIN_TESTING") == 1) {
-        if (!setting.testingDirectory)
-            setting.testingDirectory = std::make_unique<QTemporaryDir>();
-        return setting.testingDirectory->isValid()
-                ? setting.testingDirectory->filePath(u"defaults"_s)
+    if (UserStorageIsolation::isOn()) {
+        if (!setting.isolatedDirectory)
+            setting.isolatedDirectory = std::make_unique<QTemporaryDir>();
+        return setting.isolatedDirectory->isValid()
+                ? setting.isolatedDirectory->filePath(u"defaults"_s)
                 : QString();
     }
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);

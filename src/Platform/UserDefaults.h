@@ -65,8 +65,9 @@ public:
     // always a plain file name, never a path.
     static bool isValidDomainName(const QString &name);
 
-    // Where the files live: the directory set here, else (when PELFIN_TESTING=1) a temporary
-    // directory for this process, else "pelfin/defaults" in the XDG config directory.
+    // Where the files live: the directory set here, else (in a process isolated from the user's
+    // storage, see UserStorageIsolation) a temporary directory for this process, else
+    // "pelfin/defaults" in the XDG config directory.
     static QString storageRoot();
     // An empty path returns to the default. Takes effect for instances opened afterwards.
     static void setStorageRoot(const QString &directory);
