@@ -8,8 +8,11 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -32,6 +35,23 @@ QNetworkRequest networkRequest(const HTTPRequest &request)
     return result;
 }
 
+// Ends a transfer that is still going when its deadline passes, however steadily it progresses.
+QCoro::Task<> abortWhenOverdue(QPointer<QNetworkReply> reply, std::chrono::milliseconds deadline,
+                               HTTPSession::Sleep sleep, Async::CancellationToken token,
+                               std::shared_ptr<bool> overdue)
+{
+    try {
+        auto waiting = sleep(deadline, std::move(token));
+        co_await waiting;
+    } catch (const Async::Cancelled &) {
+        co_return;
+    }
+    if (reply && !reply->isFinished()) {
+        *overdue = true;
+        reply->abort();
+    }
+}
+
 } // namespace
 
 void SessionConfiguration::setHeader(const QByteArray &name, const QByteArray &value)
@@ -47,10 +67,11 @@ void SessionConfiguration::setHeader(const QByteArray &name, const QByteArray &v
 
 HTTPSession::HTTPSession(SessionConfiguration configuration,
                          std::shared_ptr<RequestAdapter> adapter,
-                         std::shared_ptr<RequestRetrier> retrier)
+                         std::shared_ptr<RequestRetrier> retrier, Sleep sleep)
     : m_configuration(std::move(configuration))
     , m_adapter(std::move(adapter))
     , m_retrier(std::move(retrier))
+    , m_sleep(std::move(sleep))
     , m_network(std::make_unique<QNetworkAccessManager>())
 {
     // No disk or memory cache is ever installed: every answer comes from the network.
@@ -137,10 +158,22 @@ QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::Canc
                     ? m_network->sendCustomRequest(qtRequest, request.method(),
                                                    request.body().value_or(QByteArray()))
                     : m_network->sendCustomRequest(qtRequest, request.method()));
+    // Ended with the transfer: the scope goes before the reply.
+    Async::CancellationScope deadline;
+    const auto overdue = std::make_shared<bool>(false);
+    if (const auto timeout = request.timeout()) {
+        abortWhenOverdue(reply.get(), *timeout * wholeTransferTimeouts, m_sleep, deadline.token(),
+                         overdue);
+    }
     co_await Async::finished(reply.get(), token);
 
     HTTPResponse response;
     response.request = std::move(request);
+    if (*overdue) {
+        response.error = HTTPError::noAnswer(QNetworkReply::TimeoutError,
+                                             u"The transfer outlasted its deadline"_s);
+        co_return response;
+    }
     // Qt reports every 4xx and 5xx as an error too: an answer exists when it has a status.
     const auto status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid()) {
