@@ -8,6 +8,7 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 
 #include <utility>
 
@@ -77,6 +78,23 @@ bool hasItsDeclaredLength(const QNetworkReply &reply, const QByteArray &method, 
     return !declared.isValid() || !bodyIsRead || declared.toLongLong() == body.size();
 }
 
+// Ends a transfer that is still going when its deadline passes, however steadily it progresses.
+QCoro::Task<> abortWhenOverdue(QPointer<QNetworkReply> reply, std::chrono::milliseconds deadline,
+                               HTTPSession::Sleep sleep, Async::CancellationToken token,
+                               std::shared_ptr<bool> overdue)
+{
+    try {
+        auto waiting = sleep(deadline, std::move(token));
+        co_await waiting;
+    } catch (const Async::Cancelled &) {
+        co_return;
+    }
+    if (reply && !reply->isFinished()) {
+        *overdue = true;
+        reply->abort();
+    }
+}
+
 } // namespace
 
 void SessionConfiguration::setHeader(const QByteArray &name, const QByteArray &value)
@@ -92,10 +110,11 @@ void SessionConfiguration::setHeader(const QByteArray &name, const QByteArray &v
 
 HTTPSession::HTTPSession(SessionConfiguration configuration,
                          std::shared_ptr<RequestAdapter> adapter,
-                         std::shared_ptr<RequestRetrier> retrier)
+                         std::shared_ptr<RequestRetrier> retrier, Sleep sleep)
     : m_configuration(std::move(configuration))
     , m_adapter(std::move(adapter))
     , m_retrier(std::move(retrier))
+    , m_sleep(std::move(sleep))
     , m_network(std::make_unique<QNetworkAccessManager>())
 {
     // No disk or memory cache is ever installed: every answer comes from the network.
@@ -182,11 +201,21 @@ QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::Canc
                     ? m_network->sendCustomRequest(qtRequest, request.method(),
                                                    request.body().value_or(QByteArray()))
                     : m_network->sendCustomRequest(qtRequest, request.method()));
+    // Ended with the transfer: the scope goes before the reply.
+    Async::CancellationScope deadline;
+    const auto overdue = std::make_shared<bool>(false);
+    if (const auto timeout = request.timeout()) {
+        abortWhenOverdue(reply.get(), *timeout * wholeTransferTimeouts, m_sleep, deadline.token(),
+                         overdue);
+    }
     co_await Async::finished(reply.get(), token);
 
     HTTPResponse response;
     const auto status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || brokeOff(reply->error())) {
+    if (*overdue) {
+        response.error = HTTPError::noAnswer(QNetworkReply::TimeoutError,
+                                             u"The transfer outlasted its deadline"_s);
+    } else if (!status.isValid() || brokeOff(reply->error())) {
         response.error = HTTPError::noAnswer(reply->error(), reply->errorString());
     } else if (QByteArray body = reply->readAll();
                !hasItsDeclaredLength(*reply, request.method(), status.toInt(), body)) {

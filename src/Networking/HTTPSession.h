@@ -10,11 +10,13 @@
 #include "Networking/HTTPRequest.h"
 #include "Networking/HTTPResponse.h"
 #include "Networking/ResponseValidation.h"
+#include "Platform/Async.h"
 #include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,9 +38,18 @@ struct SessionConfiguration
 class HTTPSession
 {
 public:
+    // A request's time-out counts silence only, so a body that keeps trickling in never trips it:
+    // the whole transfer of one try may last this many time-outs, then ends without an answer
+    // (QNetworkReply::TimeoutError).
+    static constexpr int wholeTransferTimeouts = 5;
+
+    // Resumes after the duration, or throws Async::Cancelled once the token is cancelled: how the
+    // session waits out the whole-transfer deadline.
+    using Sleep = std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)>;
+
     explicit HTTPSession(SessionConfiguration configuration,
                          std::shared_ptr<RequestAdapter> adapter = {},
-                         std::shared_ptr<RequestRetrier> retrier = {});
+                         std::shared_ptr<RequestRetrier> retrier = {}, Sleep sleep = Async::sleep);
     ~HTTPSession();
     HTTPSession(const HTTPSession &) = delete;
     HTTPSession &operator=(const HTTPSession &) = delete;
@@ -61,6 +72,7 @@ private:
     SessionConfiguration m_configuration;
     std::shared_ptr<RequestAdapter> m_adapter;
     std::shared_ptr<RequestRetrier> m_retrier;
+    Sleep m_sleep;
     std::unique_ptr<QNetworkAccessManager> m_network;
     Async::CancellationScope m_scope;
 };

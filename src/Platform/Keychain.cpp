@@ -4,6 +4,7 @@
 
 #include "Platform/MemoryKeychain.h"
 #include "Platform/SecretServiceKeychain.h"
+#include "Platform/UserStorageIsolation.h"
 
 #include <QStringDecoder>
 
@@ -13,7 +14,7 @@ namespace {
 
 std::shared_ptr<Keychain> makeDefaultKeychain()
 {
-    if (qEnvironmentVariableIsSet("PELFIN_TESTING"))
+    if (UserStorageIsolation::isOn())
         return std::make_shared<MemoryKeychain>();
     return std::make_shared<SecretServiceKeychain>();
 }

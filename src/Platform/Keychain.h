@@ -62,8 +62,8 @@ public:
     [[nodiscard]] virtual bool remove(const KeychainItem &item) = 0;
 
     // The keychain of the process: the one installed with setShared(), else the desktop's
-    // Secret Service, or an in-memory keychain when PELFIN_TESTING is set in the environment so
-    // that tests never touch the user's keyring.
+    // Secret Service, or an in-memory keychain in a process isolated from the user's storage
+    // (UserStorageIsolation), so that tests never touch the user's keyring.
     static std::shared_ptr<Keychain> shared();
     // Installs the keychain of the process; none restores the default on the next shared().
     // Holders of the keychain it replaces may go on using it.

@@ -2,6 +2,7 @@
 
 #include "Platform/PrivateFiles.h"
 #include "Platform/Sqlite.h"
+#include "Platform/UserStorageIsolation.h"
 
 #include "BuildInfo.h"
 
@@ -185,7 +186,7 @@ struct StorageRootSetting
 {
     QMutex mutex;
     QString directory;
-    std::unique_ptr<QTemporaryDir> testingDirectory;
+    std::unique_ptr<QTemporaryDir> isolatedDirectory;
 };
 
 StorageRootSetting &storageRootSetting()
@@ -263,6 +264,7 @@ public:
 
     Outcome write(const QString &key, const QCborValue &value);
     Outcome erase(const QString &key);
+    bool truncateLog();
 
 private:
     struct Entry
@@ -351,9 +353,11 @@ std::optional<Sqlite::Failure> UserDefaults::Store::prepare()
     sqlite3 *database = m_database.get();
     sqlite3_busy_timeout(database, busyTimeoutMilliseconds);
     // The write-ahead log lets the other process read while one writes; with it, a normal
-    // sync keeps the file consistent and may lose only the last writes on a power cut.
+    // sync keeps the file consistent and may lose only the last writes on a power cut. Some
+    // values belong to the signed-in user: what is removed is overwritten, not just unlinked.
     const char *setup = "PRAGMA journal_mode = WAL;"
                         "PRAGMA synchronous = NORMAL;"
+                        "PRAGMA secure_delete = ON;"
                         "CREATE TABLE IF NOT EXISTS kv("
                         "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value BLOB NOT NULL);";
     if (auto failure = Sqlite::execute(database, setup))
@@ -461,6 +465,18 @@ UserDefaults::Store::Outcome UserDefaults::Store::erase(const QString &key)
     return outcome;
 }
 
+bool UserDefaults::Store::truncateLog()
+{
+    QMutexLocker lock(&m_mutex);
+    const int status = sqlite3_wal_checkpoint_v2(m_database.get(), nullptr,
+                                                 SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (status == SQLITE_OK)
+        return true;
+    qCWarning(lcDefaults).nospace() << "Cannot empty the log of the preferences file " << m_path
+                                    << ": " << Sqlite::failureOf(m_database.get(), status).message;
+    return false;
+}
+
 UserDefaults::Store::Outcome UserDefaults::Store::finishWrite(const QString &key, int status)
 {
     if (status == SQLITE_DONE)
@@ -538,11 +554,11 @@ QString UserDefaults::storageRoot()
     if (!setting.directory.isEmpty())
         return setting.directory;
     // Tests that forget to choose a directory still never touch the user's own preferences.
-    if (qEnvironmentVariableIntValue("PELFIN_TESTING") == 1) {
-        if (!setting.testingDirectory)
-            setting.testingDirectory = std::make_unique<QTemporaryDir>();
-        return setting.testingDirectory->isValid()
-                ? setting.testingDirectory->filePath(u"defaults"_s)
+    if (UserStorageIsolation::isOn()) {
+        if (!setting.isolatedDirectory)
+            setting.isolatedDirectory = std::make_unique<QTemporaryDir>();
+        return setting.isolatedDirectory->isValid()
+                ? setting.isolatedDirectory->filePath(u"defaults"_s)
                 : QString();
     }
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -679,4 +695,9 @@ bool UserDefaults::remove(const QString &key)
     if (outcome == Store::Outcome::Changed && !m_arguments.contains(key))
         Q_EMIT valueChanged(key);
     return outcome != Store::Outcome::Failed;
+}
+
+bool UserDefaults::purgeRemovedValues()
+{
+    return m_store->truncateLog();
 }

@@ -31,7 +31,9 @@
 // Reads come from a cache that is reloaded when another connection, in this process or another,
 // has committed since (PRAGMA data_version), so a write by one process is seen by the next read
 // in another. A file that is not a database is moved aside as "<file>.corrupt" (or
-// ".corrupt.<n>" when that exists) with a warning, and the domain starts empty.
+// ".corrupt.<n>" when that exists) with a warning, and the domain starts empty. A removed or
+// replaced value is overwritten in the file (secure_delete); purgeRemovedValues() clears the log
+// of it too.
 //
 // The standard store has the launch arguments over it, those this build honours
 // (ArgumentDomain::fromApplication()): a key given there reads as the argument, typed as
@@ -65,8 +67,9 @@ public:
     // always a plain file name, never a path.
     static bool isValidDomainName(const QString &name);
 
-    // Where the files live: the directory set here, else (when PELFIN_TESTING=1) a temporary
-    // directory for this process, else "pelfin/defaults" in the XDG config directory.
+    // Where the files live: the directory set here, else (in a process isolated from the user's
+    // storage, see UserStorageIsolation) a temporary directory for this process, else
+    // "pelfin/defaults" in the XDG config directory.
     static QString storageRoot();
     // An empty path returns to the default. Takes effect for instances opened afterwards.
     static void setStorageRoot(const QString &directory);
@@ -104,6 +107,11 @@ public:
     bool set(const QString &key, Text text) = delete;
     // False, with a warning, when the file cannot be written. Removing an absent key succeeds.
     bool remove(const QString &key);
+    // Removed and replaced values are overwritten in the file at once, but the file's write-ahead
+    // log keeps copies of them until SQLite checkpoints it. This copies the log into the file and
+    // empties it, so that nothing removed so far is left in any of the domain's files. False, with
+    // a warning, when another connection kept the log from being emptied.
+    bool purgeRemovedValues();
 
 Q_SIGNALS:
     void valueChanged(const QString &key);

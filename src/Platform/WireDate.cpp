@@ -44,6 +44,11 @@ template<typename Char> int numberAt(Text<Char> text, std::size_t position, std:
     return value;
 }
 
+bool hasWireYear(const QDate &date)
+{
+    return date.isValid() && date.year() >= 1 && date.year() <= 9999;
+}
+
 template<typename Char> std::optional<QDate> dateFrom(Text<Char> text)
 {
     if (!matches(text, datePattern)) {
@@ -126,7 +131,10 @@ template<typename Char> std::optional<QDateTime> dateTimeFrom(Text<Char> text)
         return std::nullopt;
     }
     const QTime time(hour, minute, second, fraction.milliseconds);
-    return QDateTime(*date, time, Qt::UTC).addSecs(-*offsetSeconds);
+    const QDateTime instant = QDateTime(*date, time, Qt::UTC).addSecs(-*offsetSeconds);
+    // An offset can carry the first or last day of the wire years over their edge, into an
+    // instant that could never be written back.
+    return hasWireYear(instant.date()) ? std::optional(instant) : std::nullopt;
 }
 
 Text<char16_t> textOf(QStringView text)
@@ -148,11 +156,6 @@ void appendDigits(QString &text, int value, int width)
         text[position] = QLatin1Char(char('0' + value % 10));
         value /= 10;
     }
-}
-
-bool hasWireYear(const QDate &date)
-{
-    return date.isValid() && date.year() >= 1 && date.year() <= 9999;
 }
 
 } // namespace

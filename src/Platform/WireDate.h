@@ -17,7 +17,8 @@ namespace WireDate {
 // (Qt::UTC). The fraction keeps whole milliseconds; further digits are dropped, never rounded.
 // Refused: no zone, an offset without its colon ("+0100"), lower-case 't' or 'z', a space for
 // the 'T', a comma for the '.', leap second 60, hour 24, fields out of range, anything before or
-// after, digits other than ASCII, and years outside 0001-9999.
+// after, digits other than ASCII, and years outside 0001-9999, also when only the offset takes
+// the instant there in UTC ("0001-01-01T00:00:00+01:00"): what is read can always be written.
 std::optional<QDateTime> parseDateTime(QStringView text);
 std::optional<QDateTime> parseDateTime(QByteArrayView text);
 

@@ -6,6 +6,11 @@
 #include "TestSupport/RawHttpServer.h"
 #include "TestSupport/RunTask.h"
 
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -49,6 +54,48 @@ public:
 
 private:
     std::vector<RetryDecision> m_decisions;
+};
+
+// A server on this computer that answers 200 with a long declared body and sends it a byte at a
+// time, steadily enough that no silence time-out ever fires.
+class TricklingServer
+{
+public:
+    TricklingServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            m_socket = m_server.nextPendingConnection();
+            QObject::connect(m_socket, &QTcpSocket::readyRead, m_socket, [this] {
+                m_request += m_socket->readAll();
+                if (!m_request.contains("\r\n\r\n") || m_trickle.isActive())
+                    return;
+                m_socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                "Content-Length: 100000\r\n\r\n");
+                m_trickle.start(10ms);
+            });
+            QObject::connect(m_socket, &QTcpSocket::disconnected, m_socket, [this] {
+                m_trickle.stop();
+                m_closedByClient = true;
+            });
+        });
+        QObject::connect(&m_trickle, &QTimer::timeout, &m_server, [this] {
+            m_socket->write(" ");
+            ++m_bytesSent;
+        });
+    }
+
+    QUrl url() const { return QUrl(u"http://127.0.0.1:%1/slow/"_s.arg(m_server.serverPort())); }
+    int bytesSent() const { return m_bytesSent; }
+    bool closedByClient() const { return m_closedByClient; }
+
+private:
+    QTcpServer m_server;
+    QTcpSocket *m_socket = nullptr;
+    QByteArray m_request;
+    QTimer m_trickle;
+    int m_bytesSent = 0;
+    bool m_closedByClient = false;
 };
 
 class HTTPSessionTest : public ::testing::Test
@@ -239,6 +286,32 @@ TEST_F(HTTPSessionTest, ATransferWithoutProgressTimesOutWithoutAnAnswer)
     ASSERT_TRUE(response.error);
     EXPECT_EQ(response.error->kind(), HTTPError::Kind::noAnswer);
     EXPECT_FALSE(response.hasAnswer());
+}
+
+TEST_F(HTTPSessionTest, ABodyThatKeepsTricklingEndsAtItsWholeTransferDeadlineWithoutAnAnswer)
+{
+    TricklingServer server;
+    std::vector<std::chrono::milliseconds> deadlines;
+    // The deadline's clock runs a thousand times fast: five minutes pass in 300 ms.
+    const auto fastSleep
+            = [&deadlines](std::chrono::milliseconds duration, Async::CancellationToken token) {
+                  deadlines.push_back(duration);
+                  return Async::sleep(duration / 1000, std::move(token));
+              };
+    SessionConfiguration configuration;
+    configuration.requestTimeout = 60s;
+    HTTPSession session(configuration, {}, {}, fastSleep);
+
+    const auto response
+            = runTask(session.send(HTTPRequest("GET", server.url()), standardValidation()));
+
+    EXPECT_EQ(deadlines, std::vector<std::chrono::milliseconds> {5min});
+    ASSERT_TRUE(response.error);
+    EXPECT_EQ(response.error->kind(), HTTPError::Kind::noAnswer);
+    EXPECT_EQ(response.error->networkError(), QNetworkReply::TimeoutError);
+    EXPECT_FALSE(response.hasAnswer());
+    EXPECT_GT(server.bytesSent(), 0) << "the body was still coming in";
+    EXPECT_TRUE(runUntil([&] { return server.closedByClient(); }));
 }
 
 TEST_F(HTTPSessionTest, ADroppedConnectionIsNoAnswer)

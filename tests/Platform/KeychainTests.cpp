@@ -1,8 +1,12 @@
 #include "Platform/Keychain.h"
 #include "Platform/MemoryKeychain.h"
 #include "Platform/SecretServiceKeychain.h"
+#include "Platform/UserDefaults.h"
+#include "Platform/UserStorageIsolation.h"
 
 #include "Platform/KeychainContract.h"
+
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -68,14 +72,14 @@ TEST(MemoryKeychain, WhileFailingRefusesEveryOperationAndKeepsItsItems)
     EXPECT_EQ(keychain.read(accessToken).value(), "kept");
 }
 
-// Every test starts and ends with the default shared keychain and the test environment.
+// Every test starts and ends with the default shared keychain in an isolated process.
 class SharedKeychainTest : public testing::Test
 {
 protected:
     void SetUp() override { Keychain::setShared(nullptr); }
     void TearDown() override
     {
-        qputenv("PELFIN_TESTING", "1");
+        UserStorageIsolation::setOn(true);
         Keychain::setShared(nullptr);
     }
 };
@@ -90,9 +94,25 @@ TEST_F(SharedKeychainTest, IsOneInMemoryKeychainWhileTesting)
 
 TEST_F(SharedKeychainTest, IsTheSecretServiceOutsideTests)
 {
-    qunsetenv("PELFIN_TESTING");
+    UserStorageIsolation::setOn(false);
     // Only the type is looked at: the keyring is reached on the first operation, never here.
     EXPECT_NE(dynamic_cast<SecretServiceKeychain *>(Keychain::shared().get()), nullptr);
+}
+
+// Whoever can set the application's environment must not move a user's session out of the
+// keyring, nor the preferences into a folder that goes with the process.
+TEST_F(SharedKeychainTest, NoEnvironmentVariableIsolatesTheApplication)
+{
+    UserStorageIsolation::setOn(false);
+    qputenv("PELFIN_TESTING", "1");
+    const std::shared_ptr<Keychain> keychain = Keychain::shared();
+    const QString preferences = UserDefaults::storageRoot();
+    qunsetenv("PELFIN_TESTING");
+
+    EXPECT_NE(dynamic_cast<SecretServiceKeychain *>(keychain.get()), nullptr);
+    EXPECT_EQ(preferences,
+              QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                      + u"/pelfin/defaults"_s);
 }
 
 TEST_F(SharedKeychainTest, IsTheInstalledKeychainUntilNoneRestoresTheDefault)

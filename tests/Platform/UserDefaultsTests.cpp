@@ -578,6 +578,29 @@ TEST_F(UserDefaultsTest, SharedInstancesAreOnePerDomainAndReplaceable)
     EXPECT_FALSE(UserDefaults::suite(u"group"_s)->contains(u"appLanguage"_s));
 }
 
+TEST_F(UserDefaultsTest, RemovedAndReplacedValuesLeaveNoCopyInAnyFileOnceTheLogIsPurged)
+{
+    const auto defaults = open(u"traces"_s);
+    ASSERT_TRUE(defaults->set(u"removed"_s, u"secret-removed-7Q"_s));
+    ASSERT_TRUE(defaults->set(u"replaced"_s, u"secret-replaced-7Q"_s));
+    ASSERT_TRUE(defaults->set(u"kept"_s, u"kept-7Q"_s));
+    ASSERT_TRUE(defaults->remove(u"removed"_s));
+    ASSERT_TRUE(defaults->set(u"replaced"_s, u"other"_s));
+    const QString file = fileOf(u"traces"_s);
+    ASSERT_TRUE(contentsOf(file + u"-wal"_s).contains("secret-removed-7Q"))
+            << "the fixture must put the values in the log";
+
+    ASSERT_TRUE(defaults->purgeRemovedValues());
+
+    for (const QString &path : QStringList {file, file + u"-wal"_s, file + u"-shm"_s}) {
+        const QByteArray bytes = contentsOf(path);
+        EXPECT_FALSE(bytes.contains("secret-removed-7Q")) << path.toStdString();
+        EXPECT_FALSE(bytes.contains("secret-replaced-7Q")) << path.toStdString();
+    }
+    EXPECT_TRUE(contentsOf(file).contains("kept-7Q"));
+    EXPECT_EQ(open(u"traces"_s)->string(u"kept"_s), u"kept-7Q"_s);
+}
+
 TEST_F(UserDefaultsTest, TestsNeverUseTheUsersConfigDirectory)
 {
     UserDefaults::setStorageRoot({});

@@ -99,6 +99,39 @@ TEST_F(WireDateTest, refusesInstantsInAnyOtherShape)
     }
 }
 
+// An offset moves the instant across the first or last wire year's edge; only what stays inside
+// is read, and what is read always writes back.
+TEST_F(WireDateTest, refusesInstantsThatTheirOffsetTakesOutOfTheWireYears)
+{
+    const struct
+    {
+        const char *text;
+        std::optional<QDateTime> instant;
+    } cases[] = {
+            {"0001-01-01T00:00:00+01:00", std::nullopt},
+            {"0001-01-01T00:59:59.999+01:00", std::nullopt},
+            {"0001-01-01T17:59:59+18:00", std::nullopt},
+            {"0001-01-01T01:00:00+01:00", utc({1, 1, 1}, {0, 0})},
+            {"0001-01-01T18:00:00+18:00", utc({1, 1, 1}, {0, 0})},
+            {"0001-01-01T00:00:00-18:00", utc({1, 1, 1}, {18, 0})},
+            {"9999-12-31T23:59:59.999-00:01", std::nullopt},
+            {"9999-12-31T06:00:00-18:00", std::nullopt},
+            {"9999-12-31T23:58:59.999-00:01", utc({9999, 12, 31}, {23, 59, 59, 999})},
+            {"9999-12-31T05:59:59-18:00", utc({9999, 12, 31}, {23, 59, 59})},
+            {"9999-12-31T23:59:59+18:00", utc({9999, 12, 31}, {5, 59, 59})},
+    };
+    for (const auto &[text, instant] : cases) {
+        SCOPED_TRACE(text);
+        for (const auto &parsed : {WireDate::parseDateTime(QByteArrayView(text)),
+                                   WireDate::parseDateTime(QString::fromUtf8(text))}) {
+            EXPECT_EQ(parsed, instant);
+            if (parsed) {
+                EXPECT_EQ(WireDate::parseDateTime(WireDate::formatDateTime(*parsed)), parsed);
+            }
+        }
+    }
+}
+
 TEST_F(WireDateTest, readsCalendarDaysOnlyInTheirOwnShape)
 {
     const struct

@@ -9,6 +9,7 @@
 
 #include <QCoroTask>
 
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -48,6 +49,17 @@ public:
     }
     // Fails the call as a request without an answer.
     void fail(int index) { failNow(*m_calls.at(index)); }
+    // Fails every call not answered yet, those made while they fail included. A test calls it
+    // before it lets go of what awaits them: a call left waiting keeps its callers' coroutines,
+    // and whatever they hold, suspended for good.
+    void failUnanswered()
+    {
+        for (std::size_t index = 0; index < m_calls.size(); ++index) {
+            const std::shared_ptr<Call> call = m_calls[index];
+            if (!call->gate.isOpen())
+                failNow(*call);
+        }
+    }
 
 private:
     struct Call

@@ -179,6 +179,7 @@ AppRouter::Dependencies AppRouter::Dependencies::standard()
 AppRouter::AppRouter(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
+    , m_pageLimit(m_dependencies.pageClock ? m_dependencies.pageClock : MonotonicClock::bootTime())
 {
     resetSessionForInterfaceTests(m_dependencies.arguments, *m_dependencies.defaults);
     m_isAuthenticated = m_dependencies.tokens->accessToken().has_value();

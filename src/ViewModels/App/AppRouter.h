@@ -8,6 +8,7 @@
 #pragma once
 
 #include "ViewModels/App/AppRouting.h"
+#include "ViewModels/App/ExternalPageLimit.h"
 #include "Platform/CancellationToken.h"
 #include "Services/AnalyticsEvent.h"
 #include "Services/OnboardingArm.h"
@@ -95,8 +96,10 @@ public:
         std::function<void()> forgetAnalyticsIdentity;
         std::function<void()> clearMainWindowRequests;
 
-        // Incoming links: web pages open in the user's browser (https only).
+        // Incoming links: web pages open in the user's browser (https only), as often as
+        // ExternalPageLimit lets them on this clock (the boot-time clock when none is given).
         std::function<void(const QUrl &)> openInBrowser;
+        std::shared_ptr<MonotonicClock> pageClock;
 
         // Over the application's shared stores and services.
         static Dependencies standard();
@@ -216,6 +219,7 @@ private:
     void setLaunchResolved(bool resolved);
 
     Dependencies m_dependencies;
+    ExternalPageLimit m_pageLimit;
 
     bool m_isAuthenticated = false;
     bool m_hasBankConnection = false;

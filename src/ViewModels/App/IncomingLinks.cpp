@@ -5,6 +5,7 @@
 
 #include "ViewModels/App/AppRouter.h"
 
+#include "Platform/Logging.h"
 #include "Services/BankConsentRelay.h"
 #include "Services/HandoffCodeStore.h"
 #include "Services/PendingAuthStore.h"
@@ -60,6 +61,12 @@ void AppRouter::handleIncomingURL(const QUrl &url)
     // Only encrypted pages open: a plain http link could be changed on its way, and other
     // schemes would start other programs on a sender's behalf.
     if (url.scheme() == u"https"_s) {
+        if (!m_pageLimit.admit()) {
+            qCWarning(lcPlatform).noquote()
+                    << "Dropped a web link: links open at most one page a second;"
+                    << Logging::schemeAndHost(url);
+            return;
+        }
         if (m_dependencies.openInBrowser)
             m_dependencies.openInBrowser(url);
         return;

@@ -22,6 +22,7 @@
 #include "Services/TransactionExportFiles.h"
 #include "Services/UserStore.h"
 #include "Services/WidgetStore.h"
+#include "Shared/SharedIdentifiers.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/BankConnect/BankConnectViewModel.h"
 #include "ViewModels/Help/HelpCenter.h"
@@ -65,6 +66,12 @@ constexpr std::array registry {
         SignOutMember {"LanguageSync"_L1, &LanguageSync::clearForSignOut},
         SignOutMember {"PasskeyPromptStore"_L1, &PasskeyPromptStore::clearForSignOut},
         SignOutMember {"HelpCenter"_L1, &HelpCenter::clearForSignOut},
+        // Last: the preference files' logs still hold what the members above removed.
+        SignOutMember {"UserDefaults"_L1,
+                       [] {
+                           UserDefaults::standard()->purgeRemovedValues();
+                           SharedIdentifiers::sharedDefaults()->purgeRemovedValues();
+                       }},
 };
 
 } // namespace

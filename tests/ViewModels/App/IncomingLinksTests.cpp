@@ -7,8 +7,10 @@
 #include "Services/PendingAuthStore.h"
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewStore.h"
+#include "TestSupport/FakeMonotonicClock.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "TestSupport/WarningCapture.h"
 #include "ViewModels/App/MainSection.h"
 #include "ViewModels/App/TabRouter.h"
 
@@ -56,6 +58,7 @@ protected:
         dependencies.redeemPendingHandoff = [this] {
             ++redemptionsStarted;
         };
+        dependencies.pageClock = m_clock;
         m_router = std::make_unique<AppRouter>(std::move(dependencies));
         return *m_router;
     }
@@ -65,6 +68,8 @@ protected:
             = TokenStore::create(std::make_shared<MemoryKeychain>(), UserDefaults::standard());
     std::shared_ptr<TabRouter> m_tabs = std::make_shared<TabRouter>();
     std::shared_ptr<BankConsentRelay> m_relay = std::make_shared<BankConsentRelay>();
+    std::shared_ptr<TestSupport::FakeMonotonicClock> m_clock
+            = std::make_shared<TestSupport::FakeMonotonicClock>();
     std::unique_ptr<AppRouter> m_router;
     QList<QUrl> opened;
     int redemptionsStarted = 0;
@@ -154,6 +159,40 @@ TEST_F(IncomingLinksTest, OnlyHttpsPagesOpenInTheBrowser)
 
     appRouter.handleIncomingURL(QUrl(u"https://example.com/help?topic=banks"_s));
     EXPECT_EQ(opened, QList<QUrl> {QUrl(u"https://example.com/help?topic=banks"_s)});
+}
+
+// Any program of the user can forward links; a flood of them opens one page a second, and the log
+// says what was dropped without the path or query, where a link may carry a code.
+TEST_F(IncomingLinksTest, LinksOpenAtMostOnePageASecondAndTheDroppedOnesAreLoggedByHost)
+{
+    using namespace std::chrono_literals;
+    auto &appRouter = router(Session::signedIn);
+    const auto page = [](int number) {
+        return QUrl(u"https://flood.example/p%1?code=SECRET-%1"_s.arg(number));
+    };
+    const TestSupport::WarningCapture warnings;
+
+    appRouter.handleIncomingURL(page(1));
+    for (int number = 2; number <= 50; ++number)
+        appRouter.handleIncomingURL(page(number));
+    m_clock->advance(999ms);
+    appRouter.handleIncomingURL(page(51));
+    EXPECT_EQ(opened, QList<QUrl> {page(1)});
+
+    m_clock->advance(1ms);
+    appRouter.handleIncomingURL(page(52));
+    appRouter.handleIncomingURL(page(53));
+    m_clock->advance(5s);
+    appRouter.handleIncomingURL(page(54));
+    EXPECT_EQ(opened, (QList<QUrl> {page(1), page(52), page(54)}));
+
+    const QStringList logged = warnings.messages();
+    EXPECT_EQ(logged.size(), 51) << warnings.all();
+    for (const QString &line : logged) {
+        EXPECT_TRUE(line.contains(u"https://flood.example"_s)) << line.toStdString();
+        EXPECT_FALSE(line.contains(u"SECRET"_s)) << line.toStdString();
+        EXPECT_FALSE(line.contains(u"/p"_s)) << line.toStdString();
+    }
 }
 
 TEST_F(IncomingLinksTest, PlacesInTheWindowOpenOnlyWhileSignedIn)

@@ -11,6 +11,9 @@
 #include "ViewModels/App/AppRouter.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -86,7 +89,8 @@ TEST_F(SignOutRegistryTest, MembersAreWipedTokensFirst)
                             u"CategoryStore"_s,
                             u"LanguageSync"_s,
                             u"PasskeyPromptStore"_s,
-                            u"HelpCenter"_s}));
+                            u"HelpCenter"_s,
+                            u"UserDefaults"_s}));
 }
 
 TEST_F(SignOutRegistryTest, TheWalkRemovesEveryPerUserKeyInRegistryOrder)
@@ -130,6 +134,37 @@ TEST_F(SignOutRegistryTest, TheWalkRemovesEveryPerUserKeyInRegistryOrder)
     EXPECT_EQ(defaults().boolValue(u"didSeeIntro"_s), true) << "onboarding is not per-user";
     EXPECT_EQ(defaults().string(u"pendingHandoffCode"_s), u"ABCD23"_s)
             << "a handed-over code waits for the next user";
+}
+
+// Read as a person who gets the computer next could: every byte of every file, the preference
+// files' logs and the cache's among them.
+TEST_F(SignOutRegistryTest, NoFileKeepsTheSignedOutUsersAddressOrChallenge)
+{
+    const QByteArray address = "first.user@example.org";
+    const QByteArray challenge = "chal-5V8QX2";
+    PendingAuthStore::save({PendingAuthStep::LoginCode {QString::fromLatin1(challenge),
+                                                        QString::fromLatin1(address)}});
+    PendingAuthStore::save({PendingAuthStep::VerifyEmail {QString::fromLatin1(address)}});
+    defaults().set(u"didSeeIntro"_s, true);
+
+    clearSignOutRegistry();
+    QCoreApplication::processEvents();
+
+    const QString root = UserDefaults::storageRoot();
+    QStringList files;
+    for (QDirIterator entry(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         entry.hasNext();) {
+        const QString path = entry.next();
+        files << QDir(root).relativeFilePath(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QByteArray bytes = file.readAll();
+        EXPECT_FALSE(bytes.contains(address)) << path.toStdString();
+        EXPECT_FALSE(bytes.contains(challenge)) << path.toStdString();
+    }
+    EXPECT_TRUE(files.contains(defaults().domain() + u".sqlite"_s))
+            << files.join(u' ').toStdString();
+    EXPECT_EQ(defaults().boolValue(u"didSeeIntro"_s), true) << "what others need stays readable";
 }
 
 TEST_F(SignOutRegistryTest, TheInterfaceTestResetActsOnlyOnItsArgument)

@@ -107,7 +107,11 @@ protected:
 
     void TearDown() override
     {
+        // A reconnect's refresh holds the store while it waits for the service: its questions
+        // fail, so that it lets go.
         m_bankAnswer.open();
+        m_service->connections.failUnanswered();
+        m_service->notices.failUnanswered();
         m_screen = nullptr;
         TransactionChanges::setShared(nullptr);
         OffboardedStore::setShared(nullptr);

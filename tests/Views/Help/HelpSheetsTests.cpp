@@ -39,6 +39,7 @@ protected:
     }
     void TearDown() override
     {
+        m_feedback->answers.failUnanswered();
         HelpModels::useServices(nullptr, nullptr);
         ViewTest::TearDown();
     }
