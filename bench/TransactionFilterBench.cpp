@@ -47,7 +47,8 @@ void filterPass(benchmark::State &state, const TransactionFilters &filters)
     const QTimeZone sydney(QByteArrayLiteral("Australia/Sydney"));
     for (auto _ : state) {
         // What a pass on a worker does: prepare the filters, then test every transaction.
-        const QList<Transaction> passing = PreparedTransactionFilter(filters, sydney).passing(list);
+        const QList<qsizetype> passing
+                = PreparedTransactionFilter(filters, sydney).passingPositions(list);
         benchmark::DoNotOptimize(passing);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -83,14 +83,14 @@ bool PreparedTransactionFilter::matches(const Transaction &transaction)
             && searchMatches(transaction) && amountMatches(transaction) && daysMatch(transaction);
 }
 
-QList<Transaction> PreparedTransactionFilter::passing(const QList<Transaction> &transactions)
+QList<qsizetype> PreparedTransactionFilter::passingPositions(const QList<Transaction> &transactions)
 {
-    QList<Transaction> passed;
-    for (const Transaction &transaction : transactions) {
-        if (matches(transaction))
-            passed.append(transaction);
+    QList<qsizetype> positions;
+    for (qsizetype position = 0; position < transactions.size(); ++position) {
+        if (matches(transactions[position]))
+            positions.append(position);
     }
-    return passed;
+    return positions;
 }
 
 bool PreparedTransactionFilter::searchMatches(const Transaction &transaction) const

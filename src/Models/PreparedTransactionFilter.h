@@ -30,8 +30,8 @@ public:
     // bounds that read, both included (an amount that does not read passes only unbounded).
     bool matches(const Transaction &transaction);
 
-    // The transactions that pass, in their order.
-    QList<Transaction> passing(const QList<Transaction> &transactions);
+    // The positions in the list of the transactions that pass, in order.
+    QList<qsizetype> passingPositions(const QList<Transaction> &transactions);
 
 private:
     bool searchMatches(const Transaction &transaction) const;

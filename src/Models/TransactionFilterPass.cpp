@@ -5,15 +5,15 @@
 
 namespace TransactionFilterPass {
 
-QCoro::Task<QList<Transaction>> run(TransactionFilters filters, QList<Transaction> transactions,
-                                    QTimeZone timeZone, Async::CancellationToken token)
+QCoro::Task<QList<qsizetype>> run(TransactionFilters filters, QList<Transaction> transactions,
+                                 QTimeZone timeZone, Async::CancellationToken token)
 {
     const bool isLarge = transactions.size() > inlineLimit;
     // The worker gets copies of its own; the list is shared, not copied, until either side
     // changes it.
     auto pass = [filters = std::move(filters), transactions = std::move(transactions),
                  timeZone = std::move(timeZone)] {
-        return PreparedTransactionFilter(filters, timeZone).passing(transactions);
+        return PreparedTransactionFilter(filters, timeZone).passingPositions(transactions);
     };
     if (!isLarge) {
         token.throwIfCancelled();

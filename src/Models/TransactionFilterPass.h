@@ -1,6 +1,7 @@
 // One pass of the filters over the transactions a screen holds, for the transaction list: a large
 // list is filtered on a worker thread while the main thread goes on drawing, and the list model
-// gets the transactions that pass back on the main thread.
+// gets back, on the main thread, the positions of the transactions that pass in the list it holds,
+// so that nothing of the transactions is copied.
 #pragma once
 
 #include "Models/Transaction.h"
@@ -14,16 +15,16 @@
 namespace TransactionFilterPass {
 
 // Lists up to this size are filtered on the main thread, where they are: handing one to a worker
-// and back takes about 60 µs (bench/WorkerPoolBench.cpp), in which an optimised build tests some
-// 500 transactions (bench/TransactionFilterBench.cpp). Twice that keeps every hop worth making,
-// and what stays behind holds the main thread for well under a millisecond.
+// and back takes about 60 µs (bench/WorkerPoolBench.cpp), what an optimised build spends on a few
+// hundred transactions (bench/TransactionFilterBench.cpp), and a thousand hold the main thread
+// for well under a millisecond.
 inline constexpr qsizetype inlineLimit = 1'000;
 
-// The transactions that pass the filters (PreparedTransactionFilter::matches), in their order,
-// with days begun in `timeZone`. Resumes on the main thread. A cancelled token ends the wait at
+// The positions in `transactions` of those that pass the filters (PreparedTransactionFilter::
+// matches), in order, with days begun in `timeZone`. Resumes on the main thread. A cancelled token ends the wait at
 // once with Async::Cancelled and the late result is dropped: a screen renews its token whenever
 // the filters or the list change, so that only the newest pass reaches its model.
-QCoro::Task<QList<Transaction>> run(TransactionFilters filters, QList<Transaction> transactions,
-                                    QTimeZone timeZone, Async::CancellationToken token = {});
+QCoro::Task<QList<qsizetype>> run(TransactionFilters filters, QList<Transaction> transactions,
+                                 QTimeZone timeZone, Async::CancellationToken token = {});
 
 } // namespace TransactionFilterPass

@@ -23,14 +23,6 @@ QList<Transaction> transactions(qsizetype count)
     return list;
 }
 
-QStringList idsOf(const QList<Transaction> &list)
-{
-    QStringList ids;
-    for (const Transaction &transaction : list)
-        ids.append(transaction.id);
-    return ids;
-}
-
 TransactionFilters moneyIn()
 {
     TransactionFilters filters;
@@ -47,10 +39,10 @@ TEST(TransactionFilterPass, ASmallListIsFilteredAtOnceALargeOneComesBackThroughT
                 = TransactionFilterPass::run(moneyIn(), transactions(count), QTimeZone::utc());
         EXPECT_EQ(filtering.isReady(), count <= TransactionFilterPass::inlineLimit);
 
-        const QStringList ids = idsOf(runTask(std::move(filtering)));
-        ASSERT_EQ(ids.size(), (count + 2) / 3);
-        EXPECT_EQ(ids.front(), u"tx-0"_s);
-        EXPECT_EQ(ids.back(), u"tx-%1"_s.arg((count - 1) / 3 * 3));
+        QList<qsizetype> everyThird;
+        for (qsizetype position = 0; position < count; position += 3)
+            everyThird.append(position);
+        EXPECT_EQ(runTask(std::move(filtering)), everyThird);
     }
 }
 

@@ -445,8 +445,8 @@ TEST_F(PreparedTransactionFilterInAnotherZone, PassesWhatTheRulePassesForATableO
         testCase.filters(filters);
         PreparedTransactionFilter prepared(filters, QTimeZone::systemTimeZone());
         QStringList passing;
-        for (const Transaction &transaction : prepared.passing(list))
-            passing.append(transaction.id);
+        for (const qsizetype position : prepared.passingPositions(list))
+            passing.append(list[position].id);
         EXPECT_EQ(passing, testCase.passing);
     }
 }
