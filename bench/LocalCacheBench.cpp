@@ -4,8 +4,8 @@
 // worker thread, against plain SQLite statements that write the same rows, built beforehand, into
 // the same tables in one transaction, over a connection opened as the cache opens its own
 // (CacheFile::open: the same flags, settings and schema). The two run in turn within each
-// iteration, so that whatever else the machine does weighs on both alike, and the ratio of their
-// times is printed as the counter "cache_over_raw".
+// iteration, so that whatever else the machine does weighs on both alike; the counters are the
+// medians of their times and of the ratio of the cache's time to SQLite's ("cache_over_raw").
 //
 // Apart from that, the home screen's read alone from 10,000 and 100,000 cached transactions.
 
@@ -19,10 +19,12 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -211,16 +213,19 @@ private:
 
 using Clock = std::chrono::steady_clock;
 
-template<typename Work> void addTime(Clock::duration &total, const Work &work)
+template<typename Work> double millisecondsOf(const Work &work)
 {
     const Clock::time_point start = Clock::now();
     work();
-    total += Clock::now() - start;
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double millisecondsEach(Clock::duration total, benchmark::IterationCount iterations)
+// The middle value; the list is reordered.
+double median(std::vector<double> &values)
 {
-    return std::chrono::duration<double, std::milli>(total).count() / double(iterations);
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
 void localCacheOverRawSqlite(benchmark::State &state)
@@ -250,29 +255,36 @@ void localCacheOverRawSqlite(benchmark::State &state)
         const QStringList values = tables.read();
         benchmark::DoNotOptimize(values);
     };
-    Clock::duration cacheTime {};
-    Clock::duration sqliteTime {};
+    // Each iteration's two times and their ratio: the two ran a moment apart, so a burst of other
+    // work on the machine moves both, and the median leaves out the iterations it hit unevenly.
+    std::vector<double> cacheTimes;
+    std::vector<double> sqliteTimes;
+    std::vector<double> ratios;
     bool cacheFirst = true;
     for (auto _ : state) {
+        double cacheTime = 0;
+        double sqliteTime = 0;
         // Each goes first every other time, so that neither always follows the other.
         if (cacheFirst) {
-            addTime(cacheTime, throughCache);
-            addTime(sqliteTime, throughSqlite);
+            cacheTime = millisecondsOf(throughCache);
+            sqliteTime = millisecondsOf(throughSqlite);
         } else {
-            addTime(sqliteTime, throughSqlite);
-            addTime(cacheTime, throughCache);
+            sqliteTime = millisecondsOf(throughSqlite);
+            cacheTime = millisecondsOf(throughCache);
         }
         cacheFirst = !cacheFirst;
+        cacheTimes.push_back(cacheTime);
+        sqliteTimes.push_back(sqliteTime);
+        ratios.push_back(cacheTime / sqliteTime);
     }
     LocalCache::setContainer({});
     state.SetItemsProcessed(state.iterations() * 2 * (accountCount + transactionCount));
-    state.counters["cache_ms"] = millisecondsEach(cacheTime, state.iterations());
-    state.counters["raw_ms"] = millisecondsEach(sqliteTime, state.iterations());
-    state.counters["cache_over_raw"]
-            = std::chrono::duration<double>(cacheTime) / std::chrono::duration<double>(sqliteTime);
+    state.counters["cache_ms"] = median(cacheTimes);
+    state.counters["raw_ms"] = median(sqliteTimes);
+    state.counters["cache_over_raw"] = median(ratios);
 }
 // Long enough that the ratio of runs on a busy machine agrees within a few per cent.
-BENCHMARK(localCacheOverRawSqlite)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(10);
+BENCHMARK(localCacheOverRawSqlite)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(20);
 
 void localCacheRecentRows(benchmark::State &state)
 {
@@ -280,6 +292,8 @@ void localCacheRecentRows(benchmark::State &state)
     QTemporaryDir directory;
     LocalCache::setContainer(LocalCache::open(directory.path()));
     LocalCache::replaceAll(bankAccounts(), bankTransactions(state.range(0)));
+    // The first read waits for the replacement.
+    valueOf(LocalCache::recentRows());
     for (auto _ : state) {
         const LocalCache::RecentRows rows = valueOf(LocalCache::recentRows());
         benchmark::DoNotOptimize(rows);
