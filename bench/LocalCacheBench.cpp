@@ -6,6 +6,9 @@
 // (CacheFile::open: the same flags, settings and schema). The two run in turn within each
 // iteration, so that whatever else the machine does weighs on both alike; the counters are the
 // medians of their times and of the ratio of the cache's time to SQLite's ("cache_over_raw").
+// Only the cache hands work to a thread and back, so on a machine busy with other work its time
+// also holds the waits for a free core: there, run it at a real-time priority
+// (chrt -f 10 cache_bench) for a ratio that repeats.
 //
 // Apart from that, the home screen's read alone from 10,000 and 100,000 cached transactions.
 
