@@ -58,18 +58,18 @@ QList<Transaction> bankTransactions(qsizetype count)
 {
     QList<Transaction> transactions;
     for (qsizetype index = 0; index < count; ++index) {
-        transactions.append({.id = u"2c9f0b4e-%1"_s.arg(index * 7919 % count, 8, 10,
-                                                        QLatin1Char('0')),
-                             .transactionDate
-                             = u"2024-03-05T10:%1:00Z"_s.arg(index % 60, 2, 10, QLatin1Char('0')),
-                             .amount = u"-%1.50"_s.arg(index % 500),
-                             .currency = u"AUD"_s,
-                             .transactionType = u"debit"_s,
-                             .description = u"CARD PURCHASE MERCHANT %1 SYDNEY"_s.arg(index),
-                             .merchantName = u"Merchant %1"_s.arg(index % 300),
-                             .category = u"Dining"_s,
-                             .isIncome = false,
-                             .accountId = u"acc-%1"_s.arg(index % accountCount)});
+        transactions.append(
+                {.id = u"2c9f0b4e-%1"_s.arg(index * 7919 % count, 8, 10, QLatin1Char('0')),
+                 .transactionDate
+                 = u"2024-03-05T10:%1:00Z"_s.arg(index % 60, 2, 10, QLatin1Char('0')),
+                 .amount = u"-%1.50"_s.arg(index % 500),
+                 .currency = u"AUD"_s,
+                 .transactionType = u"debit"_s,
+                 .description = u"CARD PURCHASE MERCHANT %1 SYDNEY"_s.arg(index),
+                 .merchantName = u"Merchant %1"_s.arg(index % 300),
+                 .category = u"Dining"_s,
+                 .isIncome = false,
+                 .accountId = u"acc-%1"_s.arg(index % accountCount)});
     }
     return transactions;
 }

@@ -15,9 +15,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString merchants[] {
-        u"Blue Coffee Co"_s,   u"Woolworths Metro"_s, u"Café Névé"_s,       u"Shell Coles Express"_s,
-        u"NETFLIX.COM"_s,      u"Uber *Trip"_s,       u"Bäckerei Müller"_s, u"Harbour Pharmacy"_s,
-        u"Sushi Hiro Pty Ltd"_s, u"Officeworks"_s,
+        u"Blue Coffee Co"_s,      u"Woolworths Metro"_s, u"Café Névé"_s,
+        u"Shell Coles Express"_s, u"NETFLIX.COM"_s,      u"Uber *Trip"_s,
+        u"Bäckerei Müller"_s,     u"Harbour Pharmacy"_s, u"Sushi Hiro Pty Ltd"_s,
+        u"Officeworks"_s,
 };
 
 QList<Transaction> transactions(qsizetype count)
@@ -30,7 +31,8 @@ QList<Transaction> transactions(qsizetype count)
         const QDateTime moment = newest.addSecs(-index * 7'200);
         list.append({.id = u"tx-%1"_s.arg(index),
                      .transactionDate = moment.toString(Qt::ISODate),
-                     .amount = u"%1.%2"_s.arg(index % 180).arg(int(index % 100), 2, 10, QLatin1Char('0')),
+                     .amount
+                     = u"%1.%2"_s.arg(index % 180).arg(int(index % 100), 2, 10, QLatin1Char('0')),
                      .transactionType = index % 9 == 0 ? u"credit"_s : u"debit"_s,
                      .description = u"CARD PURCHASE %1 SYDNEY AU"_s.arg(index % 9'973),
                      .merchantName = merchants[index % std::size(merchants)],

@@ -29,9 +29,9 @@ QDate DaysInZone::dayOf(const QDateTime &moment)
 
 int DaysInZone::offsetSecondsAt(qint64 msecsSinceEpoch)
 {
-    const auto after = std::upper_bound(
-            m_spans.cbegin(), m_spans.cend(), msecsSinceEpoch,
-            [](qint64 msecs, const Span &span) { return msecs < span.from; });
+    const auto after
+            = std::upper_bound(m_spans.cbegin(), m_spans.cend(), msecsSinceEpoch,
+                               [](qint64 msecs, const Span &span) { return msecs < span.from; });
     if (after != m_spans.cbegin() && msecsSinceEpoch < std::prev(after)->until)
         return std::prev(after)->offsetSeconds;
 

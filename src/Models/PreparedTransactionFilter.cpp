@@ -118,8 +118,8 @@ bool PreparedTransactionFilter::amountMatches(const Transaction &transaction) co
 {
     if (!m_lowerBound && !m_upperBound)
         return true;
-    const QString &text = transaction.originalAmount ? *transaction.originalAmount
-                                                     : transaction.amount;
+    const QString &text
+            = transaction.originalAmount ? *transaction.originalAmount : transaction.amount;
     const std::optional<Decimal> amount = Decimal::fromString(QStringView(text));
     if (!amount)
         return false;

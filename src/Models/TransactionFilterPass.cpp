@@ -6,7 +6,7 @@
 namespace TransactionFilterPass {
 
 QCoro::Task<QList<qsizetype>> run(TransactionFilters filters, QList<Transaction> transactions,
-                                 QTimeZone timeZone, Async::CancellationToken token)
+                                  QTimeZone timeZone, Async::CancellationToken token)
 {
     const bool isLarge = transactions.size() > inlineLimit;
     // The worker gets copies of its own; the list is shared, not copied, until either side

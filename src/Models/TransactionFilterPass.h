@@ -20,11 +20,12 @@ namespace TransactionFilterPass {
 // for well under a millisecond.
 inline constexpr qsizetype inlineLimit = 1'000;
 
-// The positions in `transactions` of those that pass the filters (PreparedTransactionFilter::
-// matches), in order, with days begun in `timeZone`. Resumes on the main thread. A cancelled token ends the wait at
-// once with Async::Cancelled and the late result is dropped: a screen renews its token whenever
-// the filters or the list change, so that only the newest pass reaches its model.
+// The positions in `transactions` of those that pass the filters
+// (PreparedTransactionFilter::matches), in order, with days begun in `timeZone`. Resumes on the
+// main thread. A cancelled token ends the wait at once with Async::Cancelled and the late result
+// is dropped: a screen renews its token whenever the filters or the list change, so that only the
+// newest pass reaches its model.
 QCoro::Task<QList<qsizetype>> run(TransactionFilters filters, QList<Transaction> transactions,
-                                 QTimeZone timeZone, Async::CancellationToken token = {});
+                                  QTimeZone timeZone, Async::CancellationToken token = {});
 
 } // namespace TransactionFilterPass

@@ -32,8 +32,8 @@ TransactionFilters moneyIn()
 
 TEST(TransactionFilterPass, ASmallListIsFilteredAtOnceALargeOneComesBackThroughTheEventLoop)
 {
-    for (const qsizetype count :
-         {qsizetype(7), TransactionFilterPass::inlineLimit, TransactionFilterPass::inlineLimit + 1}) {
+    for (const qsizetype count : {qsizetype(7), TransactionFilterPass::inlineLimit,
+                                  TransactionFilterPass::inlineLimit + 1}) {
         SCOPED_TRACE(count);
         auto filtering
                 = TransactionFilterPass::run(moneyIn(), transactions(count), QTimeZone::utc());
@@ -49,9 +49,9 @@ TEST(TransactionFilterPass, ASmallListIsFilteredAtOnceALargeOneComesBackThroughT
 TEST(TransactionFilterPass, ACancelledPassEndsWithoutItsResult)
 {
     Async::CancellationScope scope;
-    auto large = TransactionFilterPass::run(
-            moneyIn(), transactions(TransactionFilterPass::inlineLimit + 1), QTimeZone::utc(),
-            scope.token());
+    auto large = TransactionFilterPass::run(moneyIn(),
+                                            transactions(TransactionFilterPass::inlineLimit + 1),
+                                            QTimeZone::utc(), scope.token());
     // The filters changed while the pass ran.
     scope.renew();
     EXPECT_THROW(runTask(std::move(large)), Async::Cancelled);

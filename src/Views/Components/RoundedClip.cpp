@@ -67,8 +67,7 @@ public:
         };
         const auto vertex = [&](QSGGeometry::TexturedPoint2D &at, const QPointF &point) {
             const QPointF onTexture = texturePoint(point);
-            at.set(float(point.x()), float(point.y()), float(onTexture.x()),
-                   float(onTexture.y()));
+            at.set(float(point.x()), float(point.y()), float(onTexture.x()), float(onTexture.y()));
         };
 
         // The inside as a fan of triangles around the centre.

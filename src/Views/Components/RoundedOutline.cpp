@@ -9,7 +9,8 @@ namespace RoundedOutline {
 
 QList<QPointF> points(const QRectF &rect, qreal radius, qreal growth)
 {
-    const qreal baseRadius = std::clamp(radius, qreal(0), std::min(rect.width(), rect.height()) / 2);
+    const qreal baseRadius
+            = std::clamp(radius, qreal(0), std::min(rect.width(), rect.height()) / 2);
     // Arcs of about two units a segment stay within a tenth of a unit of the circle.
     const int segments = std::max(1, int(std::ceil(baseRadius * M_PI_2 / 2)));
     const qreal cornerRadius = std::max(qreal(0), baseRadius + growth);

@@ -10,8 +10,8 @@
 
 namespace RoundedOutline {
 
-// Clockwise from the lower end of the top-left corner's arc, each corner an arc of the same number of
-// points (more for a larger radius), the closing point not repeated. `rect` is grown outward by
+// Clockwise from the lower end of the top-left corner's arc, each corner an arc of the same number
+// of points (more for a larger radius), the closing point not repeated. `rect` is grown outward by
 // `growth` on every side (shrunk when negative) and its corners' radius with it; the radius is at
 // most half the shorter side of `rect`, and a corner whose radius would fall below zero is square.
 QList<QPointF> points(const QRectF &rect, qreal radius, qreal growth);

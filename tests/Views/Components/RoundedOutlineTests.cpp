@@ -63,8 +63,8 @@ TEST(RoundedOutline, PointsLieOnTheGrownShapeClockwiseWithTheSameCountAtEveryGro
             // Clockwise on the screen, where y grows downward, is a positive area.
             EXPECT_GT(signedArea, 0);
             // The polygon fills the shape to within a tenth of a unit along the arcs.
-            const qreal shapeArea = grown.width() * grown.height()
-                    - (4 - M_PI) * cornerRadius * cornerRadius;
+            const qreal shapeArea
+                    = grown.width() * grown.height() - (4 - M_PI) * cornerRadius * cornerRadius;
             EXPECT_NEAR(signedArea / 2, shapeArea, 0.1 * 2 * M_PI * cornerRadius + 1e-9);
         }
     }
