@@ -2,9 +2,18 @@
 // 10,000 transactions, then reading back what the home screen reads (every account, the first
 // four transactions). Through LocalCache, which builds the rows from the service's models on its
 // worker thread, against plain SQLite statements that write the same rows, built beforehand, into
-// the same tables in one transaction with the same journal settings.
+// the same tables in one transaction, over a connection opened as the cache opens its own
+// (CacheFile::open: the same flags, settings and schema). The two run in turn within each
+// iteration, so that whatever else the machine does weighs on both alike; the counters are the
+// medians of their times and of the ratio of the cache's time to SQLite's ("cache_over_raw").
+// Only the cache hands work to a thread and back, so on a machine busy with other work its time
+// also holds the waits for a free core: there, run it at a real-time priority
+// (chrt -f 10 cache_bench) for a ratio that repeats.
+//
+// Apart from that, the home screen's read alone from 10,000 and 100,000 cached transactions.
 
 #include "BenchApplication.h"
+#include "Models/CacheFile.h"
 #include "Models/LocalCache.h"
 
 #include <QEventLoop>
@@ -13,9 +22,12 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -41,22 +53,23 @@ QList<BankAccount> bankAccounts()
     return accounts;
 }
 
-QList<Transaction> bankTransactions()
+// Ids in another order than the positions, as the service's are.
+QList<Transaction> bankTransactions(qsizetype count)
 {
     QList<Transaction> transactions;
-    for (int index = 0; index < transactionCount; ++index) {
-        transactions.append({.id = u"2c9f0b4e-%1"_s.arg(index * 7919 % transactionCount, 8, 10,
-                                                        QLatin1Char('0')),
-                             .transactionDate
-                             = u"2024-03-05T10:%1:00Z"_s.arg(index % 60, 2, 10, QLatin1Char('0')),
-                             .amount = u"-%1.50"_s.arg(index % 500),
-                             .currency = u"AUD"_s,
-                             .transactionType = u"debit"_s,
-                             .description = u"CARD PURCHASE MERCHANT %1 SYDNEY"_s.arg(index),
-                             .merchantName = u"Merchant %1"_s.arg(index % 300),
-                             .category = u"Dining"_s,
-                             .isIncome = false,
-                             .accountId = u"acc-%1"_s.arg(index % accountCount)});
+    for (qsizetype index = 0; index < count; ++index) {
+        transactions.append(
+                {.id = u"2c9f0b4e-%1"_s.arg(index * 7919 % count, 8, 10, QLatin1Char('0')),
+                 .transactionDate
+                 = u"2024-03-05T10:%1:00Z"_s.arg(index % 60, 2, 10, QLatin1Char('0')),
+                 .amount = u"-%1.50"_s.arg(index % 500),
+                 .currency = u"AUD"_s,
+                 .transactionType = u"debit"_s,
+                 .description = u"CARD PURCHASE MERCHANT %1 SYDNEY"_s.arg(index),
+                 .merchantName = u"Merchant %1"_s.arg(index % 300),
+                 .category = u"Dining"_s,
+                 .isIncome = false,
+                 .accountId = u"acc-%1"_s.arg(index % accountCount)});
     }
     return transactions;
 }
@@ -79,49 +92,13 @@ template<typename T> T valueOf(QCoro::Task<T> task)
     return *std::move(result);
 }
 
-void localCacheReplaceAndRead(benchmark::State &state)
-{
-    // The event loop that the cache's reads resume on.
-    Bench::ensureApplication();
-    QTemporaryDir directory;
-    LocalCache::setContainer(LocalCache::open(directory.path()));
-    const QList<BankAccount> accounts = bankAccounts();
-    const QList<Transaction> transactions = bankTransactions();
-    for (auto _ : state) {
-        LocalCache::replaceAll(accounts, transactions);
-        // Reads run after the writes asked for before them: this one waits for the replacement.
-        const LocalCache::RecentRows rows = valueOf(LocalCache::recentRows());
-        benchmark::DoNotOptimize(rows);
-    }
-    LocalCache::setContainer({});
-    state.SetItemsProcessed(state.iterations() * (accountCount + transactionCount));
-}
-BENCHMARK(localCacheReplaceAndRead)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 // The same tables, written and read with nothing but SQLite statements.
 class RawTables
 {
 public:
     explicit RawTables(const QString &path)
+        : m_database(std::get<Sqlite::Database>(CacheFile::open(path)))
     {
-        sqlite3_open(path.toUtf8().constData(), &m_database);
-        sqlite3_exec(m_database,
-                     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                     "CREATE TABLE cached_account(id TEXT PRIMARY KEY NOT NULL,"
-                     " institutionName TEXT NOT NULL, accountName TEXT NOT NULL,"
-                     " maskedNumber TEXT NOT NULL, accountType TEXT NOT NULL, balance TEXT,"
-                     " availableBalance TEXT, currency TEXT NOT NULL, originalBalance TEXT,"
-                     " originalCurrency TEXT, isActive INTEGER NOT NULL,"
-                     " position INTEGER NOT NULL DEFAULT 0, cachedAt INTEGER NOT NULL);"
-                     "CREATE TABLE cached_transaction(id TEXT PRIMARY KEY NOT NULL,"
-                     " accountId TEXT NOT NULL, transactionDate INTEGER NOT NULL,"
-                     " amount TEXT NOT NULL, isDebit INTEGER NOT NULL,"
-                     " transactionDescription TEXT NOT NULL, merchantName TEXT NOT NULL,"
-                     " category TEXT NOT NULL, categoryLabel TEXT, isIncome INTEGER NOT NULL,"
-                     " currency TEXT NOT NULL DEFAULT 'AUD', position INTEGER NOT NULL DEFAULT 0,"
-                     " originalCategory TEXT, isRecategorised INTEGER,"
-                     " cachedAt INTEGER NOT NULL);",
-                     nullptr, nullptr, nullptr);
         m_insertAccount = prepare("INSERT INTO cached_account VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7,"
                                   " ?8, ?9, ?10, ?11, ?12, ?13)");
         m_insertTransaction = prepare("INSERT INTO cached_transaction VALUES(?1, ?2, ?3, ?4, ?5,"
@@ -136,14 +113,13 @@ public:
              {m_insertAccount, m_insertTransaction, m_selectAccounts, m_selectTransactions}) {
             sqlite3_finalize(statement);
         }
-        sqlite3_close(m_database);
     }
     RawTables(const RawTables &) = delete;
     RawTables &operator=(const RawTables &) = delete;
 
     void replace(const QList<CachedAccount> &accounts, const QList<CachedTransaction> &transactions)
     {
-        sqlite3_exec(m_database,
+        sqlite3_exec(m_database.get(),
                      "BEGIN IMMEDIATE; DELETE FROM cached_account;"
                      " DELETE FROM cached_transaction;",
                      nullptr, nullptr, nullptr);
@@ -182,7 +158,7 @@ public:
             sqlite3_bind_int64(m_insertTransaction, 15, transaction.cachedAt.toMSecsSinceEpoch());
             step(m_insertTransaction);
         }
-        sqlite3_exec(m_database, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_database.get(), "COMMIT", nullptr, nullptr, nullptr);
     }
 
     // Every column of every row the home screen reads, as text.
@@ -206,7 +182,7 @@ private:
     sqlite3_stmt *prepare(const char *sql)
     {
         sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(m_database, sql, -1, &statement, nullptr);
+        sqlite3_prepare_v2(m_database.get(), sql, -1, &statement, nullptr);
         return statement;
     }
     static void bindText(sqlite3_stmt *statement, int index, const QString &text)
@@ -231,30 +207,106 @@ private:
         sqlite3_reset(statement);
     }
 
-    sqlite3 *m_database = nullptr;
+    Sqlite::Database m_database;
     sqlite3_stmt *m_insertAccount = nullptr;
     sqlite3_stmt *m_insertTransaction = nullptr;
     sqlite3_stmt *m_selectAccounts = nullptr;
     sqlite3_stmt *m_selectTransactions = nullptr;
 };
 
-void rawSqliteReplaceAndRead(benchmark::State &state)
+using Clock = std::chrono::steady_clock;
+
+template<typename Work> double millisecondsOf(const Work &work)
 {
+    const Clock::time_point start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The middle value; the list is reordered.
+double median(std::vector<double> &values)
+{
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+void localCacheOverRawSqlite(benchmark::State &state)
+{
+    // The event loop that the cache's reads resume on.
+    Bench::ensureApplication();
     QTemporaryDir directory;
+    LocalCache::setContainer(LocalCache::open(directory.filePath(u"LocalCache"_s)));
     RawTables tables(directory.filePath(u"raw.sqlite"_s));
-    QList<CachedAccount> accounts;
-    for (const BankAccount &account : bankAccounts())
-        accounts.append(CachedAccount(account, accounts.size()));
-    QList<CachedTransaction> transactions;
-    for (const Transaction &transaction : bankTransactions())
-        transactions.append(CachedTransaction(transaction, transactions.size()));
-    for (auto _ : state) {
-        tables.replace(accounts, transactions);
+    const QList<BankAccount> accounts = bankAccounts();
+    const QList<Transaction> transactions = bankTransactions(transactionCount);
+    QList<CachedAccount> accountRows;
+    for (const BankAccount &account : accounts)
+        accountRows.append(CachedAccount(account, accountRows.size()));
+    QList<CachedTransaction> transactionRows;
+    for (const Transaction &transaction : transactions)
+        transactionRows.append(CachedTransaction(transaction, transactionRows.size()));
+
+    const auto throughCache = [&] {
+        LocalCache::replaceAll(accounts, transactions);
+        // Reads run after the writes asked for before them: this one waits for the replacement.
+        const LocalCache::RecentRows rows = valueOf(LocalCache::recentRows());
+        benchmark::DoNotOptimize(rows);
+    };
+    const auto throughSqlite = [&] {
+        tables.replace(accountRows, transactionRows);
         const QStringList values = tables.read();
         benchmark::DoNotOptimize(values);
+    };
+    // Each iteration's two times and their ratio: the two ran a moment apart, so a burst of other
+    // work on the machine moves both, and the median leaves out the iterations it hit unevenly.
+    std::vector<double> cacheTimes;
+    std::vector<double> sqliteTimes;
+    std::vector<double> ratios;
+    bool cacheFirst = true;
+    for (auto _ : state) {
+        double cacheTime = 0;
+        double sqliteTime = 0;
+        // Each goes first every other time, so that neither always follows the other.
+        if (cacheFirst) {
+            cacheTime = millisecondsOf(throughCache);
+            sqliteTime = millisecondsOf(throughSqlite);
+        } else {
+            sqliteTime = millisecondsOf(throughSqlite);
+            cacheTime = millisecondsOf(throughCache);
+        }
+        cacheFirst = !cacheFirst;
+        cacheTimes.push_back(cacheTime);
+        sqliteTimes.push_back(sqliteTime);
+        ratios.push_back(cacheTime / sqliteTime);
     }
-    state.SetItemsProcessed(state.iterations() * (accountCount + transactionCount));
+    LocalCache::setContainer({});
+    state.SetItemsProcessed(state.iterations() * 2 * (accountCount + transactionCount));
+    state.counters["cache_ms"] = median(cacheTimes);
+    state.counters["raw_ms"] = median(sqliteTimes);
+    state.counters["cache_over_raw"] = median(ratios);
 }
-BENCHMARK(rawSqliteReplaceAndRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Long enough that the ratio of runs on a busy machine agrees within a few per cent.
+BENCHMARK(localCacheOverRawSqlite)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(20);
+
+void localCacheRecentRows(benchmark::State &state)
+{
+    Bench::ensureApplication();
+    QTemporaryDir directory;
+    LocalCache::setContainer(LocalCache::open(directory.path()));
+    LocalCache::replaceAll(bankAccounts(), bankTransactions(state.range(0)));
+    // The first read waits for the replacement.
+    valueOf(LocalCache::recentRows());
+    for (auto _ : state) {
+        const LocalCache::RecentRows rows = valueOf(LocalCache::recentRows());
+        benchmark::DoNotOptimize(rows);
+    }
+    LocalCache::setContainer({});
+}
+BENCHMARK(localCacheRecentRows)
+        ->Arg(10'000)
+        ->Arg(100'000)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
 
 } // namespace

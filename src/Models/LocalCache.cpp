@@ -1,5 +1,6 @@
 #include "Models/LocalCache.h"
 
+#include "Models/CacheFile.h"
 #include "Platform/ErrorReporter.h"
 #include "Platform/Logging.h"
 #include "Platform/PrivateFiles.h"
@@ -17,7 +18,6 @@
 #include <QPromise>
 #include <QThreadPool>
 
-#include <array>
 #include <atomic>
 #include <variant>
 
@@ -28,48 +28,6 @@ namespace {
 constexpr auto directoryName = "LocalCache"_L1;
 constexpr auto fileName = "cache.sqlite"_L1;
 constexpr qint64 recentTransactionCount = 4;
-
-// Migration n takes a database of schema version n (0: a new, empty file) to version n + 1, and
-// records the version it makes. Released steps never change; a new schema is a new step.
-//
-// Figures are kept as their shortest round-trip text in the wire's form, and read back by the
-// wire's rules.
-constexpr std::array migrations {
-        R"sql(
-        CREATE TABLE cached_account(
-            id TEXT PRIMARY KEY NOT NULL,
-            institutionName TEXT NOT NULL,
-            accountName TEXT NOT NULL,
-            maskedNumber TEXT NOT NULL,
-            accountType TEXT NOT NULL,
-            balance TEXT DEFAULT NULL,
-            availableBalance TEXT DEFAULT NULL,
-            currency TEXT NOT NULL,
-            originalBalance TEXT DEFAULT NULL,
-            originalCurrency TEXT DEFAULT NULL,
-            isActive INTEGER NOT NULL,
-            position INTEGER NOT NULL DEFAULT 0,
-            cachedAt INTEGER NOT NULL);
-        CREATE TABLE cached_transaction(
-            id TEXT PRIMARY KEY NOT NULL,
-            accountId TEXT NOT NULL,
-            transactionDate INTEGER NOT NULL,
-            amount TEXT NOT NULL,
-            isDebit INTEGER NOT NULL,
-            transactionDescription TEXT NOT NULL,
-            merchantName TEXT NOT NULL,
-            category TEXT NOT NULL,
-            categoryLabel TEXT DEFAULT NULL,
-            isIncome INTEGER NOT NULL,
-            currency TEXT NOT NULL DEFAULT 'AUD',
-            position INTEGER NOT NULL DEFAULT 0,
-            originalCategory TEXT DEFAULT NULL,
-            isRecategorised INTEGER DEFAULT NULL,
-            cachedAt INTEGER NOT NULL);
-        PRAGMA user_version = 1;
-        )sql",
-};
-constexpr qint64 schemaVersion = qint64(migrations.size());
 
 constexpr auto insertAccountSql
         = "INSERT OR REPLACE INTO cached_account(id, institutionName, accountName, maskedNumber, "
@@ -263,37 +221,6 @@ QList<Row> rowsOf(const Sqlite::StatementUse &use,
     return status == SQLITE_DONE ? rows : QList<Row>();
 }
 
-// Rolls back unless committed.
-class WriteTransaction
-{
-public:
-    explicit WriteTransaction(sqlite3 *database)
-        : m_database(database)
-        , m_beginFailure(Sqlite::execute(database, "BEGIN IMMEDIATE"))
-    { }
-    ~WriteTransaction()
-    {
-        if (!m_beginFailure && !m_committed)
-            Sqlite::execute(m_database, "ROLLBACK");
-    }
-    WriteTransaction(const WriteTransaction &) = delete;
-    WriteTransaction &operator=(const WriteTransaction &) = delete;
-
-    const std::optional<Sqlite::Failure> &beginFailure() const { return m_beginFailure; }
-
-    std::optional<Sqlite::Failure> commit()
-    {
-        auto failure = Sqlite::execute(m_database, "COMMIT");
-        m_committed = !failure;
-        return failure;
-    }
-
-private:
-    sqlite3 *m_database;
-    std::optional<Sqlite::Failure> m_beginFailure;
-    bool m_committed = false;
-};
-
 // The open database of a cache, used by its worker thread only.
 class CacheDatabase
 {
@@ -322,7 +249,6 @@ private:
 
     static Opening open(const QString &path);
     std::optional<Sqlite::Failure> prepare();
-    std::optional<Sqlite::Failure> migrate();
 
     Sqlite::Database m_database;
     Sqlite::Statement m_insertAccount;
@@ -358,7 +284,7 @@ CacheDatabase::Opening CacheDatabase::openInMemory()
 
 CacheDatabase::Opening CacheDatabase::open(const QString &path)
 {
-    auto opened = Sqlite::open(path);
+    auto opened = CacheFile::open(path);
     if (auto *failure = std::get_if<Sqlite::Failure>(&opened))
         return *std::move(failure);
     std::unique_ptr<CacheDatabase> database(
@@ -370,17 +296,6 @@ CacheDatabase::Opening CacheDatabase::open(const QString &path)
 
 std::optional<Sqlite::Failure> CacheDatabase::prepare()
 {
-    // Deleted rows are overwritten, so that nothing of a signed-out user stays in free pages;
-    // temporary data stays in memory, out of files the clear would not reach.
-    if (auto failure = Sqlite::execute(m_database.get(),
-                                       "PRAGMA journal_mode = WAL;"
-                                       "PRAGMA synchronous = NORMAL;"
-                                       "PRAGMA secure_delete = ON;"
-                                       "PRAGMA temp_store = MEMORY;")) {
-        return failure;
-    }
-    if (auto failure = migrate())
-        return failure;
     const std::pair<Sqlite::Statement *, const char *> statements[] = {
             {&m_insertAccount, insertAccountSql},
             {&m_selectAccounts, selectAccountsSql},
@@ -402,41 +317,11 @@ std::optional<Sqlite::Failure> CacheDatabase::prepare()
     return std::nullopt;
 }
 
-std::optional<Sqlite::Failure> CacheDatabase::migrate()
-{
-    auto reading = Sqlite::prepare(m_database.get(), "PRAGMA user_version");
-    if (auto *failure = std::get_if<Sqlite::Failure>(&reading))
-        return *std::move(failure);
-    qint64 version = 0;
-    {
-        const Sqlite::StatementUse use(std::get<Sqlite::Statement>(reading));
-        if (const int status = use.step(); status != SQLITE_ROW)
-            return Sqlite::failureOf(m_database.get(), status);
-        version = use.integer(0);
-    }
-    if (version > schemaVersion) {
-        return Sqlite::Failure {
-                SQLITE_ERROR,
-                u"its schema version %1 is newer than this application's %2"_s.arg(version).arg(
-                        schemaVersion)};
-    }
-    for (; version < schemaVersion; ++version) {
-        WriteTransaction transaction(m_database.get());
-        if (transaction.beginFailure())
-            return transaction.beginFailure();
-        if (auto failure = Sqlite::execute(m_database.get(), migrations[std::size_t(version)]))
-            return failure;
-        if (auto failure = transaction.commit())
-            return failure;
-    }
-    return std::nullopt;
-}
-
 bool CacheDatabase::replace(const QList<BankAccount> &accounts,
                             const QList<Transaction> &transactions,
                             const std::function<bool()> &mayCommit)
 {
-    WriteTransaction transaction(m_database.get());
+    Sqlite::WriteTransaction transaction(m_database.get());
     if (transaction.beginFailure())
         return false;
     // A deletion that fails leaves rows that the insertions replace or keep; either is better
@@ -503,7 +388,7 @@ bool CacheDatabase::clear()
                                {{u"subsystem"_s, u"sign_out_cache"_s}});
     };
     sqlite3 *database = m_database.get();
-    WriteTransaction transaction(database);
+    Sqlite::WriteTransaction transaction(database);
     if (const auto &failure = transaction.beginFailure()) {
         report(*failure);
         return false;

@@ -140,4 +140,22 @@ qint64 StatementUse::integer(int column) const
     return sqlite3_column_int64(m_statement, column);
 }
 
+WriteTransaction::WriteTransaction(sqlite3 *database)
+    : m_database(database)
+    , m_beginFailure(execute(database, "BEGIN IMMEDIATE"))
+{ }
+
+WriteTransaction::~WriteTransaction()
+{
+    if (!m_beginFailure && !m_committed)
+        execute(m_database, "ROLLBACK");
+}
+
+std::optional<Failure> WriteTransaction::commit()
+{
+    auto failure = execute(m_database, "COMMIT");
+    m_committed = !failure;
+    return failure;
+}
+
 } // namespace Sqlite

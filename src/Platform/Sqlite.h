@@ -84,4 +84,22 @@ private:
     sqlite3_stmt *m_statement;
 };
 
+// A write transaction ("BEGIN IMMEDIATE") that rolls back unless committed.
+class WriteTransaction
+{
+public:
+    explicit WriteTransaction(sqlite3 *database);
+    ~WriteTransaction();
+    WriteTransaction(const WriteTransaction &) = delete;
+    WriteTransaction &operator=(const WriteTransaction &) = delete;
+
+    const std::optional<Failure> &beginFailure() const { return m_beginFailure; }
+    std::optional<Failure> commit();
+
+private:
+    sqlite3 *m_database;
+    std::optional<Failure> m_beginFailure;
+    bool m_committed = false;
+};
+
 } // namespace Sqlite

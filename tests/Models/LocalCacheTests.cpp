@@ -1,4 +1,5 @@
 #include "Models/BankAccount.h"
+#include "Models/CacheFile.h"
 #include "Models/LocalCache.h"
 #include "Models/Transaction.h"
 #include "TestSupport/QtPrinters.h"
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -103,9 +105,9 @@ public:
     RawDatabase(const RawDatabase &) = delete;
     RawDatabase &operator=(const RawDatabase &) = delete;
 
-    int execute(const char *sql)
+    int execute(const QByteArray &sql)
     {
-        return sqlite3_exec(m_database, sql, nullptr, nullptr, nullptr);
+        return sqlite3_exec(m_database, sql.constData(), nullptr, nullptr, nullptr);
     }
 
     qint64 userVersion()
@@ -116,6 +118,21 @@ public:
                 = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
         sqlite3_finalize(statement);
         return version;
+    }
+
+    // The details of the plan SQLite makes for the statement, one per step.
+    QStringList queryPlan(const char *sql)
+    {
+        const QByteArray explained = QByteArray("EXPLAIN QUERY PLAN ") + sql;
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(m_database, explained.constData(), -1, &statement, nullptr);
+        QStringList details;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            details.append(QString::fromUtf8(
+                    reinterpret_cast<const char *>(sqlite3_column_text(statement, 3))));
+        }
+        sqlite3_finalize(statement);
+        return details;
     }
 
 private:
@@ -255,7 +272,7 @@ TEST_F(LocalCacheTest, AStoredFigureThatIsNotAFiniteNumberLeavesOutItsListOnly)
                               .arg(QLatin1StringView(column.table), QLatin1StringView(column.name),
                                    QLatin1StringView(figure), QLatin1StringView(column.id))
                               .toUtf8();
-            ASSERT_EQ(RawDatabase(databasePath()).execute(damage.constData()), SQLITE_OK);
+            ASSERT_EQ(RawDatabase(databasePath()).execute(damage), SQLITE_OK);
 
             const LocalCache::RecentRows read = recentRows();
             if (column.ofAccounts) {
@@ -341,7 +358,10 @@ TEST_F(LocalCacheTest, AFileThatCannotBeOpenedIsRebuiltEmptyWithOneReport)
              },
              true},
             {"a database of a newer schema version",
-             [](const QString &path) { RawDatabase(path).execute("PRAGMA user_version = 2"); },
+             [](const QString &path) {
+                 RawDatabase(path).execute("PRAGMA user_version = "
+                                           + QByteArray::number(CacheFile::schemaVersion + 1));
+             },
              true},
     };
     for (const Case &item : cases) {
@@ -361,8 +381,65 @@ TEST_F(LocalCacheTest, AFileThatCannotBeOpenedIsRebuiltEmptyWithOneReport)
         LocalCache::replaceAll({bankAccount(u"acc-1"_s)}, {});
         EXPECT_EQ(idsOf(recentRows().accounts), QStringList({u"acc-1"_s}));
         LocalCache::setContainer({});
-        EXPECT_EQ(RawDatabase(databasePath()).userVersion(), 1);
+        EXPECT_EQ(RawDatabase(databasePath()).userVersion(), CacheFile::schemaVersion);
     }
+}
+
+// A cache file written by the first release, before the index on the transactions' positions.
+TEST_F(LocalCacheTest, AFileOfTheFirstSchemaIsReadAndGainsTheIndexOfTheHomeScreensRead)
+{
+    ASSERT_TRUE(QDir().mkpath(directory()));
+    {
+        RawDatabase firstRelease(databasePath());
+        ASSERT_EQ(firstRelease.execute(R"sql(
+            PRAGMA journal_mode = WAL;
+            CREATE TABLE cached_account(
+                id TEXT PRIMARY KEY NOT NULL, institutionName TEXT NOT NULL,
+                accountName TEXT NOT NULL, maskedNumber TEXT NOT NULL, accountType TEXT NOT NULL,
+                balance TEXT DEFAULT NULL, availableBalance TEXT DEFAULT NULL,
+                currency TEXT NOT NULL, originalBalance TEXT DEFAULT NULL,
+                originalCurrency TEXT DEFAULT NULL, isActive INTEGER NOT NULL,
+                position INTEGER NOT NULL DEFAULT 0, cachedAt INTEGER NOT NULL);
+            CREATE TABLE cached_transaction(
+                id TEXT PRIMARY KEY NOT NULL, accountId TEXT NOT NULL,
+                transactionDate INTEGER NOT NULL, amount TEXT NOT NULL, isDebit INTEGER NOT NULL,
+                transactionDescription TEXT NOT NULL, merchantName TEXT NOT NULL,
+                category TEXT NOT NULL, categoryLabel TEXT DEFAULT NULL,
+                isIncome INTEGER NOT NULL, currency TEXT NOT NULL DEFAULT 'AUD',
+                position INTEGER NOT NULL DEFAULT 0, originalCategory TEXT DEFAULT NULL,
+                isRecategorised INTEGER DEFAULT NULL, cachedAt INTEGER NOT NULL);
+            PRAGMA user_version = 1;
+            INSERT INTO cached_account VALUES('acc-1', 'Harbour Bank', 'Everyday', '4821',
+                'transaction', '1520.35', NULL, 'AUD', NULL, NULL, 1, 0, 1709632800000);
+            INSERT INTO cached_transaction VALUES('tx-late', 'acc-1', 1709632800000, '3.2', 1,
+                'BUS FARE', 'Transit', 'Transport', NULL, 0, 'AUD', 5, NULL, NULL, 1709632800000);
+            INSERT INTO cached_transaction VALUES('tx-first', 'acc-1', 1709632800000, '12.5', 1,
+                'CARD PURCHASE', 'Blue Coffee', 'Dining', 'Eating out', 0, 'AUD', 0, 'Groceries',
+                1, 1709632800000);
+            )sql"),
+                  SQLITE_OK);
+    }
+    const char *homeScreenRead = "SELECT id FROM cached_transaction ORDER BY position LIMIT 4";
+    EXPECT_EQ(RawDatabase(databasePath()).queryPlan(homeScreenRead),
+              QStringList({u"SCAN cached_transaction"_s, u"USE TEMP B-TREE FOR ORDER BY"_s}))
+            << "the first schema sorts the whole table";
+
+    install();
+    const LocalCache::RecentRows rows = recentRows();
+
+    EXPECT_TRUE(reporter().captures.isEmpty());
+    EXPECT_EQ(idsOf(rows.accounts), QStringList({u"acc-1"_s}));
+    EXPECT_EQ(rows.accounts[0].balance, 1520.35);
+    ASSERT_EQ(idsOf(rows.transactions), QStringList({u"tx-first"_s, u"tx-late"_s}));
+    EXPECT_EQ(rows.transactions[0].categoryLabel, u"Eating out"_s);
+    EXPECT_EQ(rows.transactions[0].isRecategorised, true);
+    EXPECT_EQ(rows.transactions[0].transactionDate,
+              QDateTime(QDate(2024, 3, 5), QTime(10, 0), QTimeZone::utc()));
+    LocalCache::setContainer({});
+    RawDatabase migrated(databasePath());
+    EXPECT_EQ(migrated.userVersion(), CacheFile::schemaVersion);
+    EXPECT_EQ(migrated.queryPlan(homeScreenRead),
+              QStringList({u"SCAN cached_transaction USING INDEX cached_transaction_position"_s}));
 }
 
 TEST_F(LocalCacheTest, WithoutAUsableDirectoryTheCacheLivesInMemory)

@@ -1,7 +1,7 @@
 #include "Networking/Requests/TransactionFilters.h"
 
+#include "Models/PreparedTransactionFilter.h"
 #include "Models/Transaction.h"
-#include "Models/TransactionFilterMatching.h"
 
 #include "TestSupport/ForeignLocaleAndZoneTest.h"
 #include "TestSupport/QtPrinters.h"
@@ -259,7 +259,8 @@ TEST(TransactionFiltersMatch, EachFilterTestsItsOwnMember)
         testCase.filters(filters);
         Transaction transaction = coffee();
         testCase.transaction(transaction);
-        EXPECT_EQ(transactionPasses(filters, transaction, QTimeZone::utc()), testCase.matches);
+        EXPECT_EQ(PreparedTransactionFilter(filters, QTimeZone::utc()).matches(transaction),
+                  testCase.matches);
     }
 }
 
@@ -294,16 +295,180 @@ TEST(TransactionFiltersMatch, DateBoundsAreWholeDaysWhereTheZoneBeginsThemBothIn
         SCOPED_TRACE(testCase.date);
         Transaction transaction = coffee();
         transaction.transactionDate = QString::fromLatin1(testCase.date);
-        EXPECT_EQ(transactionPasses(sameDay, transaction, adelaide), testCase.onTheDay);
-        EXPECT_EQ(transactionPasses(fromOnly, transaction, adelaide), testCase.onOrAfter);
-        EXPECT_EQ(transactionPasses(toOnly, transaction, adelaide), testCase.onOrBefore);
+        EXPECT_EQ(PreparedTransactionFilter(sameDay, adelaide).matches(transaction),
+                  testCase.onTheDay);
+        EXPECT_EQ(PreparedTransactionFilter(fromOnly, adelaide).matches(transaction),
+                  testCase.onOrAfter);
+        EXPECT_EQ(PreparedTransactionFilter(toOnly, adelaide).matches(transaction),
+                  testCase.onOrBefore);
     }
 
     Transaction lateOnTheTenthInUtc = coffee();
     lateOnTheTenthInUtc.transactionDate = u"2026-03-10T23:30:00Z"_s;
-    EXPECT_TRUE(transactionPasses(sameDay, lateOnTheTenthInUtc, adelaide));
-    EXPECT_FALSE(transactionPasses(sameDay, lateOnTheTenthInUtc, QTimeZone::utc()))
+    EXPECT_TRUE(PreparedTransactionFilter(sameDay, adelaide).matches(lateOnTheTenthInUtc));
+    EXPECT_FALSE(PreparedTransactionFilter(sameDay, QTimeZone::utc()).matches(lateOnTheTenthInUtc))
             << "in UTC it is still the 10th";
+}
+
+// The rule over a list, as the transaction screen runs it: the search lower-cases the texts as
+// the query is lower-cased (accents and other letters kept as they are, no folding of ß or a
+// final sigma), the amounts compare as decimals, and days begin where the user's zone begins them
+// on either side of a change to and from summer time.
+class PreparedTransactionFilterInAnotherZone : public TestSupport::ForeignLocaleAndZoneTest
+{
+protected:
+    static QList<Transaction> transactions()
+    {
+        struct Row
+        {
+            const char *id;
+            const char16_t *merchantName;
+            const char16_t *description;
+            const char *date;
+            const char *amount;
+            const char *originalAmount;
+        };
+        // In the zone's time: summer time starts at 02:00 on 5 October 2025 (16:30 UTC on the
+        // 4th) and ends at 03:00 on 5 April 2026 (16:30 UTC on the 4th).
+        const Row rows[] {
+                // 23:59:59 on 4 October.
+                {"cafe", u"Café Névé", u"CARD 1001", "2025-10-04T14:29:59Z", "4.50", nullptr},
+                // 00:00 on 5 October; the accents as combining marks.
+                {"cafe-decomposed", u"Cafe\u0301 Ne\u0301ve\u0301", nullptr,
+                 "2025-10-04T14:30:00Z", "10", nullptr},
+                // 23:59:59 on 5 October, in summer time.
+                {"istanbul", u"\u0130STANBUL KEBAB", nullptr, "2025-10-05T13:29:59Z", "20.50",
+                 nullptr},
+                // 00:00 on 6 October.
+                {"taverna", u"\u039F\u0394\u039F\u03A3 TAVERNA", nullptr, "2025-10-05T13:30:00Z",
+                 "20.51", nullptr},
+                // 23:59:59 on 4 April.
+                {"strasse", u"KAFFEEHAUS STRASSE", u"Kaffeehaus 12", "2026-04-04T13:29:59Z",
+                 "-15", nullptr},
+                // 00:00 on 5 April, in summer time; a Kelvin sign for the K.
+                {"kelvin", nullptr, u"\u212A-MART", "2026-04-04T13:30:00Z", "30", "15"},
+                // 23:59:59 on 5 April, in standard time again; a letter beyond the basic plane.
+                {"deseret", u"\U00010400 BOOKS", nullptr, "2026-04-05T14:29:59Z", "12,5",
+                 nullptr},
+                {"unread-date", u"BLUE COFFEE CO", nullptr, "05/10/2025", "10", nullptr},
+                // 00:00 on 6 April.
+                {"night", u"Night Owl", nullptr, "2026-04-05T14:30:00Z", "0", nullptr},
+        };
+        QList<Transaction> list;
+        for (const Row &row : rows) {
+            Transaction transaction {.id = QString::fromLatin1(row.id),
+                                     .transactionDate = QString::fromLatin1(row.date),
+                                     .amount = QString::fromLatin1(row.amount),
+                                     .transactionType = u"debit"_s};
+            if (row.merchantName)
+                transaction.merchantName = QString::fromUtf16(row.merchantName);
+            if (row.description)
+                transaction.description = QString::fromUtf16(row.description);
+            if (row.originalAmount)
+                transaction.originalAmount = QString::fromLatin1(row.originalAmount);
+            list.append(transaction);
+        }
+        return list;
+    }
+
+    // Midday of the day in the zone, written in UTC.
+    static QDateTime day(int year, int month, int dayOfMonth)
+    {
+        return QDateTime(QDate(year, month, dayOfMonth), QTime(1, 30), QTimeZone::utc());
+    }
+};
+
+TEST_F(PreparedTransactionFilterInAnotherZone, PassesWhatTheRulePassesForATableOfQueries)
+{
+    const auto search = [](const char16_t *words) {
+        return [words](TransactionFilters &f) { f.search = QString::fromUtf16(words); };
+    };
+    const auto bounds = [](const char *lower, const char *upper) {
+        return [lower, upper](TransactionFilters &f) {
+            f.minAmount = QString::fromLatin1(lower);
+            f.maxAmount = QString::fromLatin1(upper);
+        };
+    };
+    const auto days = [](std::optional<QDateTime> from, std::optional<QDateTime> to) {
+        return [from, to](TransactionFilters &f) {
+            f.fromDate = from;
+            f.toDate = to;
+        };
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void(TransactionFilters &)> filters;
+        QStringList passing;
+    };
+    const QStringList everyId {u"cafe"_s,    u"cafe-decomposed"_s, u"istanbul"_s,
+                               u"taverna"_s, u"strasse"_s,         u"kelvin"_s,
+                               u"deseret"_s, u"unread-date"_s,     u"night"_s};
+    const Case cases[] {
+            {"capitals with an accent", search(u"CAFÉ"), {u"cafe"_s}},
+            {"no accent finds only the combining marks' base letters", search(u"cafe"),
+             {u"cafe-decomposed"_s}},
+            {"accented letters inside", search(u"névé"), {u"cafe"_s}},
+            {"a capital I with a dot above lower-cases to two letters", search(u"\u0130stanbul"),
+             {u"istanbul"_s}},
+            {"a plain i misses the dot above", search(u"istanbul"), {}},
+            {"after the dotted capital", search(u"kebab"), {u"istanbul"_s}},
+            {"Greek capitals", search(u"\u039F\u0394\u039F\u03A3"), {u"taverna"_s}},
+            {"a final sigma is not folded", search(u"\u03BF\u03B4\u03BF\u03C2"), {}},
+            {"ss is not sharp s", search(u"straße"), {}},
+            {"capitals and small letters", search(u"strasse"), {u"strasse"_s}},
+            {"a Kelvin sign lower-cases to k", search(u"k-mart"), {u"kelvin"_s}},
+            {"a small letter beyond the basic plane", search(u"\U00010428 b"), {u"deseret"_s}},
+            {"a capital letter beyond the basic plane", search(u"\U00010400"), {u"deseret"_s}},
+            {"in the merchant or else the description", search(u" card 10 "), {u"cafe"_s}},
+            {"blanks", search(u" \t "), everyId},
+            {"both bounds, trimmed, both included", bounds("10", " 20.50 "),
+             {u"cafe-decomposed"_s, u"istanbul"_s, u"kelvin"_s, u"unread-date"_s}},
+            {"an upper bound alone; a negative amount is below it", bounds("", "20"),
+             {u"cafe"_s, u"cafe-decomposed"_s, u"strasse"_s, u"kelvin"_s, u"unread-date"_s,
+              u"night"_s}},
+            {"bounds that do not read", bounds("-1", "abc"), everyId},
+            {"the day summer time starts", days(day(2025, 10, 5), day(2025, 10, 5)),
+             {u"cafe-decomposed"_s, u"istanbul"_s}},
+            {"the day summer time ends", days(day(2026, 4, 5), day(2026, 4, 5)),
+             {u"kelvin"_s, u"deseret"_s}},
+            {"from the day summer time starts", days(day(2025, 10, 5), std::nullopt),
+             {u"cafe-decomposed"_s, u"istanbul"_s, u"taverna"_s, u"strasse"_s, u"kelvin"_s,
+              u"deseret"_s, u"night"_s}},
+            {"up to the day before summer time ends", days(std::nullopt, day(2026, 4, 4)),
+             {u"cafe"_s, u"cafe-decomposed"_s, u"istanbul"_s, u"taverna"_s, u"strasse"_s}},
+    };
+    const QList<Transaction> list = transactions();
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TransactionFilters filters;
+        testCase.filters(filters);
+        PreparedTransactionFilter prepared(filters, QTimeZone::systemTimeZone());
+        QStringList passing;
+        for (const qsizetype position : prepared.passingPositions(list))
+            passing.append(list[position].id);
+        EXPECT_EQ(passing, testCase.passing);
+    }
+}
+
+// Every letter of the basic plane lower-cases in the search as QString::toLower() lower-cases it
+// in a whole text.
+TEST(PreparedTransactionFilter, ASearchForATextLowerCasedFindsItWhateverItsLetters)
+{
+    Transaction transaction {.id = u"tx"_s, .transactionDate = u"2026-03-10T23:30:00Z"_s,
+                             .amount = u"1"_s, .transactionType = u"debit"_s};
+    QStringList missed;
+    for (char32_t unit = 0x80; unit <= 0xFFFF; ++unit) {
+        if (QChar::isSurrogate(unit))
+            continue;
+        const QString text = u"Ab"_s + QChar(unit) + u"Z"_s;
+        transaction.merchantName = text;
+        TransactionFilters filters;
+        filters.search = text.toLower();
+        if (!PreparedTransactionFilter(filters, QTimeZone::utc()).matches(transaction))
+            missed.append(QString::number(uint(unit), 16));
+    }
+    EXPECT_EQ(missed, QStringList());
 }
 
 } // namespace

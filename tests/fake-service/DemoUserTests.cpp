@@ -11,11 +11,11 @@
 #include "Models/LoginResult.h"
 #include "Models/NetWorthHistory.h"
 #include "Models/PaginatedResponse.h"
+#include "Models/PreparedTransactionFilter.h"
 #include "Models/RecurringExpense.h"
 #include "Models/RecurringExpenseSummary.h"
 #include "Models/SafeToSpendResponse.h"
 #include "Models/Transaction.h"
-#include "Models/TransactionFilterMatching.h"
 #include "Models/UserProfile.h"
 #include "Platform/Decoder.h"
 #include "Shared/BudgetCategory.h"
@@ -249,9 +249,10 @@ TEST_F(DemoUserTest, FiltersNarrowThePageToExactlyTheTransactionsThatPass)
             return account != transaction.accountId;
         });
     };
-    const auto passing = [](TransactionFilters filters) {
-        return [filters](const Transaction &transaction) {
-            return transactionPasses(filters, transaction, QTimeZone::utc());
+    const auto passing = [](const TransactionFilters &filters) {
+        return [prepared = PreparedTransactionFilter(filters, QTimeZone::utc())](
+                       const Transaction &transaction) mutable {
+            return prepared.matches(transaction);
         };
     };
     const auto today = QDateTime::currentDateTimeUtc().date();

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Pelfin
 
 // The surface panels and tiles sit on: a rounded fill behind the content, and the content
@@ -17,21 +16,13 @@ Item {
     implicitWidth: contentArea.childrenRect.x + contentArea.childrenRect.width
     implicitHeight: contentArea.childrenRect.y + contentArea.childrenRect.height
     clip: true
-    // The rounded clip needs a shader; the software renderer, which has none, keeps the fill
-    // rounded and clips the content to the card's rectangle.
+    // The card is drawn into a layer and the layer through the rounded shape. The software
+    // renderer, which draws no such shape, keeps the fill rounded and clips the content to the
+    // card's rectangle.
     layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-    // The card's ids, which the tools cannot resolve in the effect's component: the file stays
-    // unbound (ComponentBehavior), as the layer, not this file, makes the effect.
-    // qmllint disable unqualified
-    layer.effect: OpacityMask {
-        maskSource: Rectangle {
-            width: card.width
-            height: card.height
-            radius: card.cornerRadius
-            antialiasing: true
-        }
+    layer.effect: RoundedClip {
+        radius: card.cornerRadius
     }
-    // qmllint enable unqualified
 
     Rectangle {
         objectName: "raised-card-surface"

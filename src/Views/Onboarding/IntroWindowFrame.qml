@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Pelfin
 
 // A picture of one of the application's screens, framed as a window: rounded, edged with a
@@ -16,16 +15,16 @@ Item {
     implicitHeight: width / (1200 / 820)
     Accessible.role: Accessible.Graphic
     Accessible.name: description
-    // The shadow needs a shader; the software renderer draws the frame without it.
-    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-    layer.effect: DropShadow {
-        color: Qt.rgba(0, 0, 0, 0.2)
-        radius: 12
-        samples: 25
-        verticalOffset: 6
-        transparentBorder: true
-    }
 
+    // The software renderer draws the frame without its shadow.
+    RoundedShadow {
+        y: 6
+        width: frame.width
+        height: frame.height
+        radius: 12
+        blurRadius: 12
+        color: Qt.rgba(0, 0, 0, 0.2)
+    }
     RaisedCard {
         anchors.fill: parent
         cornerRadius: 12
