@@ -1,9 +1,8 @@
 #include "Platform/UserDefaults.h"
 
+#include "Platform/BuildInfo.h"
 #include "Platform/PrivateFiles.h"
 #include "Platform/Sqlite.h"
-
-#include "BuildInfo.h"
 
 #include <QCborArray>
 #include <QCborMap>

@@ -1,6 +1,6 @@
 #include "Platform/UserDefaults.h"
 
-#include "BuildInfo.h"
+#include "Platform/BuildInfo.h"
 #include "TestSupport/RunTask.h"
 
 #include <QCborValue>
