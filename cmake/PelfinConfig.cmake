@@ -50,11 +50,20 @@ if(PELFIN_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The GNU linker spends some fifteen seconds on the core tests alone; mold a fraction of that.
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM)
+    add_link_options(-fuse-ld=mold)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     # Without these, the precompiled headers make every compilation uncacheable, and another
     # checkout of the same sources (a fresh clone in CI) misses on its paths. Debug information
     # then names the checkout that filled the cache; only line tables are kept anyway.
+    # GCC never writes the same precompiled header twice, so the objects that use one hit only
+    # when the header itself came from the cache: it does in a new build directory, but not when
+    # a header is made again over an older one, which the compiler then reads too.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env
         "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"

@@ -13,12 +13,14 @@ function(pelfin_target_defaults target)
                                                  QT_USE_QSTRINGBUILDER)
 endfunction()
 
+set(PELFIN_PRECOMPILED_QT_HEADERS
+    <QtCore/QObject> <QtCore/QString> <QtCore/QByteArray> <QtCore/QList> <QtCore/QHash>
+    <QtCore/QVariant> <QtCore/QDateTime> <QtCore/QPointer> <QtCore/QTimer>
+    <QtCore/QLoggingCategory> <QtNetwork/QNetworkReply>
+    <optional> <memory> <string> <string_view> <vector> <functional>)
+
 function(pelfin_use_precompiled_qt target)
-    target_precompile_headers(${target} PRIVATE
-        <QtCore/QObject> <QtCore/QString> <QtCore/QByteArray> <QtCore/QList> <QtCore/QHash>
-        <QtCore/QVariant> <QtCore/QDateTime> <QtCore/QPointer> <QtCore/QTimer>
-        <QtCore/QLoggingCategory> <QtNetwork/QNetworkReply>
-        <optional> <memory> <string> <string_view> <vector> <functional>)
+    target_precompile_headers(${target} PRIVATE ${PELFIN_PRECOMPILED_QT_HEADERS})
 endfunction()
 
 # The layer libraries above the platform compile with the same flags, so they share the

@@ -1,9 +1,9 @@
 #include "Networking/APIClient.h"
 
-#include "BuildInfo.h"
 #include "Networking/APIErrorMapping.h"
 #include "Networking/AcceptLanguageAdapter.h"
 #include "Networking/TokenInterceptor.h"
+#include "Platform/BuildInfo.h"
 #include "Platform/SecureTransport.h"
 #include "Platform/UserDefaults.h"
 #include "Shared/SharedIdentifiers.h"

@@ -1,6 +1,6 @@
 #include "Platform/ArgumentDomain.h"
 
-#include "BuildInfo.h"
+#include "Platform/BuildInfo.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,9 @@
 #include "Platform/UserDefaults.h"
 
+#include "Platform/BuildInfo.h"
 #include "Platform/PrivateFiles.h"
 #include "Platform/Sqlite.h"
 #include "Platform/UserStorageIsolation.h"
-
-#include "BuildInfo.h"
 
 #include <QCborArray>
 #include <QCborMap>

@@ -1,6 +1,6 @@
 #include "Services/AnalyticsClient.h"
 
-#include "BuildInfo.h"
+#include "Platform/BuildInfo.h"
 #include "Platform/SecureTransport.h"
 #include "Services/ProductAnalyticsClient.h"
 

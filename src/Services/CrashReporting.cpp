@@ -2,7 +2,7 @@
 
 #include "Services/ReleaseChannel.h"
 
-#include "BuildInfo.h"
+#include "Platform/BuildInfo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +36,7 @@ void configureCrashReporter(CrashReporter::Options &options, const QString &data
 
 std::shared_ptr<CrashReporter> startCrashReporting()
 {
-    constexpr std::string_view configured = BuildInfo::crashReporterDsn;
+    const std::string_view configured = BuildInfo::crashReporterDsn;
     // A setting the build left unexpanded is no setting.
     if (configured.starts_with("$("))
         return nullptr;

@@ -1,8 +1,7 @@
 #include "Services/HandoffCodeStore.h"
 
-#include "BuildInfo.h"
-
 #include "Networking/APIClient.h"
+#include "Platform/BuildInfo.h"
 #include "Platform/UserDefaults.h"
 #include "Shared/LinkComponents.h"
 

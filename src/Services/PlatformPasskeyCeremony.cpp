@@ -1,10 +1,10 @@
 #include "Services/PlatformPasskeyCeremony.h"
 
-#include "BuildInfo.h"
 #include "Models/PasskeyCeremonyError.h"
 #include "Networking/APIClient.h"
 #include "Platform/Async.h"
 #include "Platform/Base64Url.h"
+#include "Platform/BuildInfo.h"
 #include "Platform/Fido2Encoding.h"
 #include "Platform/Fido2HidDevice.h"
 #include "Platform/SecurityKeyPrompt.h"

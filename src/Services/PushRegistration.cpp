@@ -1,8 +1,8 @@
 #include "Services/PushRegistration.h"
 
-#include "BuildInfo.h"
 #include "Networking/APIClient.h"
 #include "Networking/Routers/NotificationRouter.h"
+#include "Platform/BuildInfo.h"
 #include "Platform/Logging.h"
 #include "Platform/MainThread.h"
 

@@ -1,6 +1,6 @@
 #include "Services/ReleaseChannel.h"
 
-#include "BuildInfo.h"
+#include "Platform/BuildInfo.h"
 
 #include <QStringView>
 

@@ -2,7 +2,7 @@
 
 #include "Platform/SharedInstance.h"
 
-#include "BuildInfo.h"
+#include "Platform/BuildInfo.h"
 #include "Platform/Keychain.h"
 #include "Platform/Logging.h"
 #include "Platform/WorkerPool.h"

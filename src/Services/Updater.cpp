@@ -1,6 +1,6 @@
 #include "Services/Updater.h"
 
-#include "BuildInfo.h"
+#include "Platform/BuildInfo.h"
 #include "Platform/Logging.h"
 #include "Platform/SharedInstance.h"
 #include "Shared/AppLanguage.h"

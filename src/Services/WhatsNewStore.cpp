@@ -1,7 +1,6 @@
 #include "Services/WhatsNewStore.h"
 
-#include "BuildInfo.h"
-
+#include "Platform/BuildInfo.h"
 #include "Platform/Logging.h"
 #include "Platform/SharedInstance.h"
 #include "Services/AnalyticsTracking.h"

@@ -1,7 +1,6 @@
 #include "Shared/AppVersionVerdict.h"
 
-#include "BuildInfo.h"
-
+#include "Platform/BuildInfo.h"
 #include "Platform/Decoder.h"
 #include "Shared/AppLanguage.h"
 

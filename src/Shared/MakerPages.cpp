@@ -1,6 +1,6 @@
 #include "Shared/MakerPages.h"
 
-#include "BuildInfo.h"
+#include "Platform/BuildInfo.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "Shared/SharedIdentifiers.h"
 
-#include "BuildInfo.h"
+#include "Platform/BuildInfo.h"
 #include "Platform/UserDefaults.h"
 
 #include <QGlobalStatic>

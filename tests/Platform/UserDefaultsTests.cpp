@@ -1,6 +1,7 @@
 #include "Platform/UserDefaults.h"
 
-#include "BuildInfo.h"
+#include "Platform/BuildInfo.h"
+#include "TestSupport/BuildPaths.h"
 #include "TestSupport/RunTask.h"
 
 #include <QCborValue>
@@ -184,7 +185,7 @@ protected:
     ProbeRun runProbe(const QStringList &arguments) const
     {
         QProcess probe;
-        probe.start(QString::fromUtf8(USERDEFAULTS_PROBE_PATH), QStringList {root()} + arguments);
+        probe.start(TestSupport::userDefaultsProbeProgram(), QStringList {root()} + arguments);
         EXPECT_TRUE(TestSupport::runUntil([&] { return probe.state() == QProcess::NotRunning; }));
         ProbeRun run;
         if (probe.exitStatus() == QProcess::NormalExit && probe.error() != QProcess::FailedToStart)

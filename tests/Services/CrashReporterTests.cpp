@@ -6,6 +6,7 @@
 #include "Services/CrashReportQueue.h"
 #include "Services/CrashReporting.h"
 #include "Services/ReleaseChannel.h"
+#include "TestSupport/BuildPaths.h"
 #include "TestSupport/QtPrinters.h"
 
 #include <QCoreApplication>
@@ -394,7 +395,7 @@ TEST_F(CrashReporterTest, aCrashedProcessReportsItsCrashExactlyOnceAtItsNextStar
         const QDir root(m_directory.filePath(QString::fromUtf8(kind.mode)));
         const auto run = [&](const char *mode) {
             QProcess helper;
-            helper.start(QStringLiteral(PELFIN_CRASH_HELPER),
+            helper.start(TestSupport::crashHelperProgram(),
                          {root.filePath(u"defaults"_s), dataSourceName(), QString::fromUtf8(mode)});
             EXPECT_TRUE(helper.waitForFinished(60'000)) << mode;
             return std::tuple {helper.exitStatus(), helper.exitCode(),
@@ -482,7 +483,7 @@ TEST(CrashCaptureTest, aRecordCarriesTheWholeContextOfTheMomentOfTheCrash)
     ASSERT_TRUE(record.shrink());
 
     QProcess helper;
-    helper.start(QStringLiteral(PELFIN_CRASH_HELPER), {u"context"_s, recordPath});
+    helper.start(TestSupport::crashHelperProgram(), {u"context"_s, recordPath});
     // Once the first byte of the context is out, the handler waits in the middle of it (the pipe
     // is full) while the helper changes the context twice.
     QByteArray written = record.read(std::strlen("context a"));

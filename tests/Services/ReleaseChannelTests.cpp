@@ -1,7 +1,7 @@
 #include "Services/ReleaseChannel.h"
 #include "TestSupport/QtPrinters.h"
 
-#include "BuildInfo.h"
+#include "Platform/BuildInfo.h"
 
 #include <gtest/gtest.h>
 

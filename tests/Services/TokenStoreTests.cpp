@@ -1,7 +1,7 @@
 #include "Services/TokenStore.h"
 #include "TestSupport/QtPrinters.h"
 
-#include "BuildInfo.h"
+#include "Platform/BuildInfo.h"
 #include "Platform/Keychain.h"
 #include "Platform/UserDefaults.h"
 

@@ -1,6 +1,6 @@
 #include "Services/Updater.h"
 
-#include "BuildInfo.h"
+#include "Platform/BuildInfo.h"
 #include "TestSupport/WarningCapture.h"
 
 #include <QList>

@@ -29,8 +29,11 @@ public:
         Always, // answers every later matching request
     };
 
+    // The demo data of the checkout this build was configured from (tests/fake-service/data).
+    static std::filesystem::path sourceDataDirectory();
+
     // Throws std::runtime_error when the data directory or one of its files cannot be read.
-    explicit FakeService(const std::filesystem::path &dataDirectory = PELFIN_FAKE_SERVICE_DATA_DIR);
+    explicit FakeService(const std::filesystem::path &dataDirectory = sourceDataDirectory());
     // Stops the service.
     ~FakeService();
     FakeService(const FakeService &) = delete;

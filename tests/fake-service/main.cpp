@@ -22,7 +22,7 @@ constexpr auto usage
 struct Options
 {
     int port = 8000;
-    std::filesystem::path dataDirectory = PELFIN_FAKE_SERVICE_DATA_DIR;
+    std::filesystem::path dataDirectory = FakeService::sourceDataDirectory();
     bool help = false;
 };
 

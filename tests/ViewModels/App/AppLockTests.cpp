@@ -3,6 +3,7 @@
 #include "Platform/UserDefaults.h"
 #include "Shared/SharedIdentifiers.h"
 #include "Shared/WidgetSettings.h"
+#include "TestSupport/BuildPaths.h"
 #include "TestSupport/FakeMonotonicClock.h"
 #include "TestSupport/FakeOwnerAuthentication.h"
 #include "TestSupport/Gate.h"
@@ -419,8 +420,8 @@ TEST_F(AppLockTest, APromptOpenAtSignOutIsWithdrawnAndItsAnswerDropped)
 
 TEST(AppLockPolicy, EveryPromptIsAnActionOfOursAskingForTheUsersOwnPassword)
 {
-    QFile file(QStringLiteral(PELFIN_POLKIT_POLICY_PATH));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << PELFIN_POLKIT_POLICY_PATH;
+    QFile file(TestSupport::polkitPolicyFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     struct Action
     {
         QString message;

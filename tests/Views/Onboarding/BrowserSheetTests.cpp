@@ -3,6 +3,7 @@
 #include "Platform/BrowserOpening.h"
 #include "Platform/SingleInstance.h"
 #include "Platform/WebAuthenticationSession.h"
+#include "TestSupport/BuildPaths.h"
 #include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
@@ -202,7 +203,7 @@ TEST_F(BrowserSheetTest, ALinkForwardedByASecondProcessReachesTheWaitingSheetOnc
 
     for (int launch = 0; launch < 2; ++launch) {
         QProcess second;
-        second.start(QString::fromUtf8(PELFIN_LINK_FORWARDER), {channel, link});
+        second.start(TestSupport::linkForwarderProgram(), {channel, link});
         ASSERT_TRUE(runUntil([&] { return second.state() == QProcess::NotRunning; }));
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();

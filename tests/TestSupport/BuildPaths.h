@@ -1,0 +1,18 @@
+// Where the tests find the programs they start and the files of the checkout they read, in this
+// build.
+#pragma once
+
+#include <QString>
+
+namespace TestSupport {
+
+// Crashes on purpose when asked (tests/Services/CrashingProcess.cpp).
+QString crashHelperProgram();
+// Reads and writes preferences from a second process (tests/Platform/UserDefaultsProbe.cpp).
+QString userDefaultsProbeProgram();
+// Launches a second instance that forwards a link (tests/Views/Onboarding/LinkForwarder.cpp).
+QString linkForwarderProgram();
+// The polkit actions the application asks for (packaging/polkit/).
+QString polkitPolicyFile();
+
+} // namespace TestSupport
