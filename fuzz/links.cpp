@@ -89,18 +89,18 @@ void checkComponents(const QString &text, const std::optional<LinkComponents> &l
     FUZZ_CHECK(wellFormedEscapes.match(text).hasMatch());
     FUZZ_CHECK(schemeShape.match(link->scheme()).hasMatch());
 
-    // Nothing is lost, changed or moved between parts.
+    // Nothing is lost, changed or moved between parts. A "//" with nothing after it names no
+    // host, but it stays in the text.
+    const bool emptyHost = !link->host() && text.startsWith(link->scheme() + u"://"_s);
     QString rebuilt = link->scheme() + u':';
-    if (link->host())
-        rebuilt += u"//"_s + *link->host();
+    if (link->host() || emptyHost)
+        rebuilt += u"//"_s + link->host().value_or(QString());
     rebuilt += link->path();
     if (link->query())
         rebuilt += u'?' + *link->query();
     if (link->fragment())
         rebuilt += u'#' + *link->fragment();
-    const bool emptyHost = !link->host() && text.startsWith(link->scheme() + u"://"_s);
-    FUZZ_CHECK(rebuilt == text
-               || (emptyHost && rebuilt.insert(link->scheme().size() + 1, u"//"_s) == text));
+    FUZZ_CHECK(rebuilt == text);
 
     if (link->host()) {
         FUZZ_CHECK(!link->host()->isEmpty());
