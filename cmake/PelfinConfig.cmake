@@ -56,6 +56,19 @@ if(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Fuzzing instruments every library for libFuzzer's coverage feedback and checks it with the
+# sanitizers; only the fuzz targets themselves link libFuzzer's main (fuzz/CMakeLists.txt).
+if(PELFIN_BUILD_FUZZERS)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "PELFIN_BUILD_FUZZERS needs clang: -DCMAKE_CXX_COMPILER=clang++")
+    endif()
+    # Without the function-type check: clang 14 cannot emit it for coroutines together with the
+    # coverage instrumentation ("Cannot represent a difference across sections").
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                        -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     # Without these, the precompiled headers make every compilation uncacheable, and another
@@ -69,4 +82,9 @@ if(CCACHE_PROGRAM)
         "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
         "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=20G
         ${CCACHE_PROGRAM})
+    # clang stamps a precompiled header with the time it was built, so every build of it would
+    # change the sources that include it as far as ccache can tell.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    endif()
 endif()

@@ -1,17 +1,9 @@
 #include "Networking/SessionRecovery.h"
 
 #include "Networking/SessionTokenStoring.h"
+#include "Platform/Overloaded.h"
 
 #include <utility>
-
-namespace {
-
-template<typename... Handlers> struct Overloaded : Handlers...
-{
-    using Handlers::operator()...;
-};
-
-} // namespace
 
 std::shared_ptr<SessionRecovery> SessionRecovery::make(std::shared_ptr<SessionTokenStoring> tokens,
                                                        Exchange exchange,

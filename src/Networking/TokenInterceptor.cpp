@@ -9,6 +9,7 @@
 #include "Platform/Decoder.h"
 #include "Platform/ErrorReporter.h"
 #include "Platform/JsonBody.h"
+#include "Platform/Overloaded.h"
 
 #include <chrono>
 
@@ -26,11 +27,6 @@ struct RefreshAnswer
     {
         return {decoder.decode<QString>("accessToken")};
     }
-};
-
-template<typename... Handlers> struct Overloaded : Handlers...
-{
-    using Handlers::operator()...;
 };
 
 } // namespace

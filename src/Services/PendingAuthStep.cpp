@@ -2,6 +2,7 @@
 
 #include "Platform/Decoder.h"
 #include "Platform/JsonBody.h"
+#include "Platform/Overloaded.h"
 
 #include <QStringList>
 
@@ -12,11 +13,6 @@ namespace {
 
 constexpr auto loginCodeKey = "loginCode"_L1;
 constexpr auto verifyEmailKey = "verifyEmail"_L1;
-
-template<typename... Handlers> struct Overloaded : Handlers...
-{
-    using Handlers::operator()...;
-};
 
 } // namespace
 

@@ -45,7 +45,8 @@ protected:
                 {u"currencyChangedCount"_s, &TransactionChanges::currencyChangedCountChanged},
         };
         for (const auto &[name, notifier] : notifiers)
-            QObject::connect(&changes, notifier, &changes, [this, name] { notified.append(name); });
+            QObject::connect(&changes, notifier, &changes,
+                             [this, name = name] { notified.append(name); });
         QObject::connect(&changes, &TransactionChanges::updateCountChanged, &changes,
                          [this] { updatedSeenByCounterReader = changes.updated(); });
         QObject::connect(&changes, &TransactionChanges::replacedCountChanged, &changes,

@@ -8,8 +8,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <ranges>
 #include <stdexcept>
+#include <string_view>
 
 namespace Fake::DemoRecords {
 
@@ -87,11 +87,13 @@ std::size_t wholeNumber(const std::string &name, const std::string &value, std::
 
 std::string queryDay(const std::string &name, const std::string &value)
 {
-    const auto fits = [&](std::size_t index) {
-        const auto character = static_cast<unsigned char>(value[index]);
-        return index == 4 || index == 7 ? character == '-' : std::isdigit(character) != 0;
+    // '#' stands for one digit.
+    constexpr std::string_view shape = "####-##-##";
+    const auto fits = [](char character, char expected) {
+        return expected == '#' ? std::isdigit(static_cast<unsigned char>(character)) != 0
+                               : character == expected;
     };
-    if (value.size() != 10 || !std::ranges::all_of(std::views::iota(0u, 10u), fits))
+    if (!std::equal(value.begin(), value.end(), shape.begin(), shape.end(), fits))
         throw std::invalid_argument("\"" + name + "\" must be a day written yyyy-MM-dd, not \""
                                     + value + "\"");
     return value;

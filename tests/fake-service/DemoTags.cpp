@@ -8,7 +8,6 @@
 #include <charconv>
 #include <map>
 #include <optional>
-#include <ranges>
 #include <stdexcept>
 #include <vector>
 
@@ -62,7 +61,7 @@ std::vector<TagTotals> totalsOver(const DemoLedger &ledger, const DayRange &rang
         }
     }
     std::vector<TagTotals> list;
-    for (auto &totals : byId | std::views::values)
+    for (auto &[id, totals] : byId)
         list.push_back(std::move(totals));
     std::ranges::sort(list, {}, &TagTotals::name);
     return list;

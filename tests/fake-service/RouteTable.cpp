@@ -1,7 +1,5 @@
 #include "RouteTable.h"
 
-#include <ranges>
-
 namespace Fake {
 
 void RouteTable::add(std::string method, std::string_view pattern, Handler handler)
@@ -12,11 +10,11 @@ void RouteTable::add(std::string method, std::string_view pattern, Handler handl
 std::optional<RouteTable::Match> RouteTable::find(std::string_view method,
                                                   std::string_view path) const
 {
-    for (const auto &route : m_routes | std::views::reverse) {
-        if (route.method != method)
+    for (auto route = m_routes.rbegin(); route != m_routes.rend(); ++route) {
+        if (route->method != method)
             continue;
-        if (auto parameters = route.pattern.match(path))
-            return Match {route.handler, std::move(*parameters)};
+        if (auto parameters = route->pattern.match(path))
+            return Match {route->handler, std::move(*parameters)};
     }
     return std::nullopt;
 }

@@ -53,7 +53,7 @@ protected:
         };
         for (const auto &[name, notifier] : notifiers)
             QObject::connect(&inspector, notifier, &inspector,
-                             [this, name] { notified.append(name); });
+                             [this, name = name] { notified.append(name); });
     }
 
     TransactionInspector inspector;

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(SymbolsTest, everyNameInTheTableHasAGlyphInTheBundledFont)
 {
-    const QFontMetrics metrics(QFont(Symbols::fontFamily()));
+    const QFontMetrics metrics {QFont(Symbols::fontFamily())};
     for (const QString &name : Symbols::names()) {
         SCOPED_TRACE(name.toStdString());
         const QString glyph = Symbols::glyph(name);
