@@ -33,7 +33,15 @@ bool lowerCasedContains(const QString &text, const QString &lowerCasedQuery)
     const QChar *query = lowerCasedQuery.constData();
     const QChar *units = text.constData();
     const qsizetype size = text.size();
+    // An ASCII unit can start a match only as the query's first unit in either case; the others
+    // are compared in full.
+    const char16_t first = query[0].unicode();
+    const char16_t firstUpper
+            = first >= u'a' && first <= u'z' ? char16_t(first - (u'a' - u'A')) : first;
     for (qsizetype start = 0; start < size; ++start) {
+        const char16_t startUnit = units[start].unicode();
+        if (startUnit < 0x80 && startUnit != first && startUnit != firstUpper)
+            continue;
         qsizetype matched = 0;
         while (matched < querySize && start + matched < size) {
             const char16_t unit = units[start + matched].unicode();
