@@ -6,8 +6,7 @@
 // step it resumes must save and load back as itself.
 #include "FuzzCheck.h"
 
-#include "BuildInfo.h"
-
+#include "Platform/BuildInfo.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WireDate.h"
 #include "Services/PendingAuthStore.h"
