@@ -846,6 +846,41 @@ el rumbo?</translation>
         <source>Expired</source>
         <translation>Caducada</translation>
     </message>
+    <message>
+        <source>Enter a whole number.</source>
+        <translation>Escribe un número entero.</translation>
+    </message>
+    <message>
+        <source>Choose a number from %1 to %2.</source>
+        <translation>Elige un número del %1 al %2.</translation>
+    </message>
+    <message>
+        <source>That alert is already set.</source>
+        <translation>Esa alerta ya está configurada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can set up to %n alerts.</source>
+        <translation>
+            <numerusform>Puedes configurar hasta %n alerta.</numerusform>
+            <numerusform>Puedes configurar hasta %n alertas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>pace</source>
+        <translation>ritmo</translation>
+    </message>
+    <message>
+        <source>Alerts off</source>
+        <translation>Alertas desactivadas</translation>
+    </message>
+    <message>
+        <source>Alerts: %1</source>
+        <translation>Alertas: %1</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 por ciento</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
