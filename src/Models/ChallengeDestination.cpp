@@ -6,9 +6,8 @@
 
 namespace {
 
-constexpr std::array<QStringView, 7> rawValues {u"home",  u"transactions", u"spending",
-                                                u"goals", u"money_moment", u"budgets",
-                                                u"unknown"};
+constexpr std::array<QStringView, 7> rawValues {
+        u"home", u"transactions", u"spending", u"goals", u"money_moment", u"budgets", u"unknown"};
 
 } // namespace
 

@@ -7,9 +7,9 @@
 namespace {
 
 constexpr std::array<QStringView, 9> rawValues {
-        u"automatic",     u"claim",         u"trivia",       u"review_transactions",
-        u"rate_purchase", u"view_spending", u"view_insight", u"view_goals",
-        u"unknown"};
+        u"automatic",           u"claim",         u"trivia",
+        u"review_transactions", u"rate_purchase", u"view_spending",
+        u"view_insight",        u"view_goals",    u"unknown"};
 
 } // namespace
 

@@ -50,7 +50,8 @@ UserChallenge UserChallenge::decode(const Decoder &decoder)
 double UserChallenge::progressFraction() const
 {
     if (serverProgressFraction)
-        return std::isnan(*serverProgressFraction) ? 0 : std::clamp(*serverProgressFraction, 0.0, 1.0);
+        return std::isnan(*serverProgressFraction) ? 0
+                                                   : std::clamp(*serverProgressFraction, 0.0, 1.0);
     const std::optional<double> target
             = targetValue ? WireNumber::parseDouble(*targetValue) : std::nullopt;
     if (!target || *target <= 0)
