@@ -23,11 +23,19 @@
 #include "Models/CashflowForecast.h"
 #include "Models/CategoryBudget.h"
 #include "Models/CategoryCatalog.h"
+#include "Models/ChallengeDefinition.h"
+#include "Models/CharityDonation.h"
+#include "Models/CharityPartner.h"
 #include "Models/CurrentQuest.h"
 #include "Models/DailyInsights.h"
 #include "Models/DeletionRefusal.h"
+#include "Models/DonationHistoryResponse.h"
 #include "Models/ExperimentsResponse.h"
+#include "Models/FriendGroupBoard.h"
 #include "Models/FriendGroupConsentState.h"
+#include "Models/FriendGroupInvite.h"
+#include "Models/FriendGroupInvitePreview.h"
+#include "Models/FriendGroupList.h"
 #include "Models/GamificationProfile.h"
 #include "Models/GoalPlanPreview.h"
 #include "Models/GoalProgressReport.h"
@@ -36,6 +44,7 @@
 #include "Models/HandoffRedeemResult.h"
 #include "Models/IdeaBoardLink.h"
 #include "Models/IncomeInsights.h"
+#include "Models/LeaderboardResponse.h"
 #include "Models/LeftSharedBudget.h"
 #include "Models/LoginResponse.h"
 #include "Models/LoginResult.h"
@@ -54,6 +63,7 @@
 #include "Models/PasskeySignInOptions.h"
 #include "Models/PendingDeletionEnvelope.h"
 #include "Models/PeriodOverview.h"
+#include "Models/PerkDefinition.h"
 #include "Models/RecategoriseResponse.h"
 #include "Models/RecurringExpense.h"
 #include "Models/RecurringExpenseSummary.h"
@@ -72,6 +82,9 @@
 #include "Models/TagSummary.h"
 #include "Models/Transaction.h"
 #include "Models/TransactionTagsResponse.h"
+#include "Models/TriviaQuestion.h"
+#include "Models/TriviaResult.h"
+#include "Models/UserChallenge.h"
 #include "Models/UserProfile.h"
 #include "Models/WhatsNewItem.h"
 #include "Models/WidgetTokenResponse.h"
@@ -265,6 +278,21 @@ const std::vector<Reader> readers {
         &decodeAs<XpBoostResult>,
         &decodeAs<std::optional<CurrentQuest>>,
         &decodeAs<std::optional<Mission>>,
+        &decodeAs<QList<PerkDefinition>>,
+        &decodeAs<PerkDefinition>,
+        &decodeAs<QList<CharityPartner>>,
+        &decodeAs<CharityDonation>,
+        &decodeAs<DonationHistoryResponse>,
+        &decodeAs<QList<ChallengeDefinition>>,
+        &decodeAs<QList<UserChallenge>>,
+        &decodeAs<UserChallenge>,
+        &decodeAs<TriviaQuestion>,
+        &decodeAs<TriviaResult>,
+        &decodeAs<LeaderboardResponse>,
+        &decodeAs<FriendGroupList>,
+        &decodeAs<FriendGroupBoard>,
+        &decodeAs<FriendGroupInvite>,
+        &decodeAs<FriendGroupInvitePreview>,
 };
 
 } // namespace

@@ -10,5 +10,12 @@
             <numerusform>%n days left</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>You can set up to %n alerts.</source>
+        <translation>
+            <numerusform>You can set up to %n alert.</numerusform>
+            <numerusform>You can set up to %n alerts.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -786,6 +786,101 @@ el rumbo?</translation>
         <source>Privacy Policy</source>
         <translation>Política de privacidad</translation>
     </message>
+    <message>
+        <source>Check In</source>
+        <translation>Registrarme</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>Rate It</source>
+        <translation>Valorar</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Not completed</source>
+        <translation>No completada</translation>
+    </message>
+    <message>
+        <source>Expired %1</source>
+        <translation>Caducó el %1</translation>
+    </message>
+    <message>
+        <source>Ends %1</source>
+        <translation>Termina el %1</translation>
+    </message>
+    <message>
+        <source>Ends today</source>
+        <translation>Termina hoy</translation>
+    </message>
+    <message>
+        <source>Ends tomorrow</source>
+        <translation>Termina mañana</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallida</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Caducada</translation>
+    </message>
+    <message>
+        <source>Enter a whole number.</source>
+        <translation>Escribe un número entero.</translation>
+    </message>
+    <message>
+        <source>Choose a number from %1 to %2.</source>
+        <translation>Elige un número del %1 al %2.</translation>
+    </message>
+    <message>
+        <source>That alert is already set.</source>
+        <translation>Esa alerta ya está configurada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can set up to %n alerts.</source>
+        <translation>
+            <numerusform>Puedes configurar hasta %n alerta.</numerusform>
+            <numerusform>Puedes configurar hasta %n alertas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>pace</source>
+        <translation>ritmo</translation>
+    </message>
+    <message>
+        <source>Alerts off</source>
+        <translation>Alertas desactivadas</translation>
+    </message>
+    <message>
+        <source>Alerts: %1</source>
+        <translation>Alertas: %1</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 por ciento</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>

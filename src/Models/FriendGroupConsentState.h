@@ -1,5 +1,5 @@
-// The user's consent to share data with the people they budget with, and the disclosure to show
-// when asking for it.
+// The user's consent to share data with their friend groups, and the disclosure to show when
+// asking for it.
 #pragma once
 
 #include "Models/CDRDisclosure.h"

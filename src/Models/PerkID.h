@@ -2,6 +2,7 @@
 // perks the user holds by their raw values ("cashflow_forecast_7d").
 #pragma once
 
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -27,6 +28,10 @@ public:
     QString title() const;
 
     friend constexpr bool operator==(PerkID, PerkID) = default;
+    friend size_t qHash(PerkID perk, size_t seed = 0) noexcept
+    {
+        return qHash(int(perk.m_value), seed);
+    }
 
 private:
     Value m_value;

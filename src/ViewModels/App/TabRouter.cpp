@@ -193,7 +193,7 @@ void TabRouter::openChallengeDestination(ChallengeDestination destination,
                                          bool transactionsInSidebar)
 {
     setShowSafeToSpendBreakdown(false);
-    switch (destination) {
+    switch (destination.value()) {
     case ChallengeDestination::home:
         setSelection(MainSection::home);
         return;

@@ -1,7 +1,6 @@
-// The symbols of the interface, drawn from the bundled Material Icons font. A symbol is named as
-// the views and the service name it ("chevron.left", "tag"); the fixed table below maps each name
-// to a glyph of the font. A name is only ever looked up in the table, never turned into a path or
-// a font query, so a name the service sends can show at most the fallback glyph.
+// The symbols of the interface as QML draws them, from the bundled Material Icons font. A symbol is
+// named as the views and the service name it ("chevron.left", "tag"); the fixed SymbolTable maps
+// each name to a glyph of the font, and a name it lacks shows the fallback glyph.
 #pragma once
 
 #include <QObject>

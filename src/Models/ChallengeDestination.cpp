@@ -1,0 +1,22 @@
+#include "Models/ChallengeDestination.h"
+
+#include "Platform/RawValues.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<QStringView, 7> rawValues {
+        u"home", u"transactions", u"spending", u"goals", u"money_moment", u"budgets", u"unknown"};
+
+} // namespace
+
+std::optional<ChallengeDestination> ChallengeDestination::fromRawValue(QStringView rawValue)
+{
+    return RawValues::find<Value>(rawValues, rawValue);
+}
+
+QString ChallengeDestination::rawValue() const
+{
+    return rawValues[m_value].toString();
+}

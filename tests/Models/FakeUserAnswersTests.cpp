@@ -1,0 +1,123 @@
+// The fake service's answers in the user area are what local runs and view-model tests see: they
+// must decode, or every screen over them only ever shows its load error.
+#include "Models/BudgetSuggestion.h"
+#include "Models/CategoryBudget.h"
+#include "Models/ChallengeDefinition.h"
+#include "Models/CharityPartner.h"
+#include "Models/DonationHistoryResponse.h"
+#include "Models/FriendGroupBoard.h"
+#include "Models/FriendGroupConsentState.h"
+#include "Models/FriendGroupInvite.h"
+#include "Models/FriendGroupInvitePreview.h"
+#include "Models/FriendGroupList.h"
+#include "Models/LeaderboardResponse.h"
+#include "Models/PeriodOverview.h"
+#include "Models/PerkDefinition.h"
+#include "Models/TriviaQuestion.h"
+#include "Models/TriviaResult.h"
+#include "Models/UserChallenge.h"
+
+#include "FakeService.h"
+
+#include "Platform/Decoder.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+template<typename T>
+T decodeRouteAnswer(const FakeService &service, std::string_view path,
+                    std::string_view method = "GET")
+{
+    const std::optional<Fake::Answer> answer = service.routeAnswer(method, path);
+    if (!answer)
+        throw std::runtime_error("no route answers " + std::string(method) + " "
+                                 + std::string(path));
+    EXPECT_EQ(answer->status, 200);
+    return Decoder::parse(QByteArray::fromStdString(answer->body)).value<T>();
+}
+
+TEST(FakeUserAnswersTest, DecodeUnderTheBudgetAndPlannerRecords)
+{
+    const FakeService service;
+
+    const auto budgets = decodeRouteAnswer<QList<CategoryBudget>>(service, "user/budgets/");
+    EXPECT_FALSE(budgets.isEmpty());
+
+    const auto suggestions
+            = decodeRouteAnswer<QList<BudgetSuggestion>>(service, "user/budgets/suggestions/");
+    ASSERT_FALSE(suggestions.isEmpty());
+    for (const BudgetSuggestion &suggestion : suggestions)
+        EXPECT_TRUE(suggestion.missingPeriods().isEmpty())
+                << "the service drops an incomplete suggestion: "
+                << suggestion.category.toStdString();
+
+    const auto overview = decodeRouteAnswer<PeriodOverview>(service, "user/period-overview/");
+    EXPECT_FALSE(overview.expenseItems.isEmpty());
+}
+
+TEST(FakeUserAnswersTest, DecodeUnderTheGameRecords)
+{
+    const FakeService service;
+
+    const auto perks = decodeRouteAnswer<QList<PerkDefinition>>(service, "user/marketplace/perks/");
+    EXPECT_TRUE(std::any_of(perks.begin(), perks.end(), [](const PerkDefinition &perk) {
+        return perk.isOwned && perk.expiresAt;
+    })) << "an owned perk with its expiry";
+    EXPECT_TRUE(decodeRouteAnswer<PerkDefinition>(service, "user/marketplace/purchase/", "POST")
+                        .isOwned);
+
+    const auto charities = decodeRouteAnswer<QList<CharityPartner>>(service, "user/charities/");
+    EXPECT_TRUE(std::any_of(charities.begin(), charities.end(), [](const CharityPartner &charity) {
+        return charity.contributedText().has_value();
+    }));
+    decodeRouteAnswer<CharityDonation>(service, "user/donations/", "POST");
+    EXPECT_FALSE(decodeRouteAnswer<DonationHistoryResponse>(service, "user/donations/history/")
+                         .results.isEmpty());
+
+    EXPECT_FALSE(
+            decodeRouteAnswer<QList<ChallengeDefinition>>(service, "user/challenges/available/")
+                    .isEmpty());
+    const auto active = decodeRouteAnswer<QList<UserChallenge>>(service, "user/challenges/active/");
+    EXPECT_TRUE(std::any_of(active.begin(), active.end(), [](const UserChallenge &challenge) {
+        return challenge.challengeSlug == u"daily_trivia" && challenge.status == u"active";
+    })) << "the daily trivia under way";
+    decodeRouteAnswer<UserChallenge>(service, "user/challenges/review_transactions/enroll/",
+                                     "POST");
+    decodeRouteAnswer<UserChallenge>(service, "user/challenges/daily_checkin/complete/", "POST");
+    EXPECT_EQ(decodeRouteAnswer<TriviaQuestion>(service, "user/challenges/trivia/today/")
+                      .options.size(),
+              4);
+    EXPECT_TRUE(decodeRouteAnswer<TriviaResult>(service, "user/challenges/trivia/answer/", "POST")
+                        .challenge);
+
+    const auto weekly = decodeRouteAnswer<LeaderboardResponse>(service, "user/leaderboard/weekly/");
+    EXPECT_TRUE(std::none_of(weekly.entries.begin(), weekly.entries.end(),
+                             [](const LeaderboardEntry &entry) { return entry.isCurrentUser; }))
+            << "a board the user is not on";
+    decodeRouteAnswer<LeaderboardResponse>(service, "user/leaderboard/monthly/");
+
+    EXPECT_FALSE(
+            decodeRouteAnswer<FriendGroupList>(service, "user/friend-groups/").groups.isEmpty());
+    for (const auto &[method, path] : {std::pair {"GET", "user/friend-groups/group-flat/"},
+                                       std::pair {"POST", "user/friend-groups/"},
+                                       std::pair {"POST", "user/friend-groups/join/"}}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(decodeRouteAnswer<FriendGroupBoard>(service, path, method).entries.isEmpty());
+    }
+    decodeRouteAnswer<FriendGroupInvite>(service, "user/friend-groups/group-flat/invites/", "POST");
+    decodeRouteAnswer<FriendGroupInvitePreview>(service, "user/friend-groups/invites/K7Q2MX/");
+    decodeRouteAnswer<FriendGroupConsentState>(service, "user/friend-groups/consent/");
+}
+
+} // namespace
