@@ -269,6 +269,31 @@ TEST_F(MainTabViewTest, ClosingTheReviewSheetConsumesAnOwedReview)
     EXPECT_FALSE(m_view.isShown(u"review-prompt"_s));
 }
 
+TEST_F(MainTabViewTest, ThePromptSheetsOpenAndCloseWithoutAWarning)
+{
+    const TestSupport::WarningCapture warnings;
+    WhatsNewItem news;
+    news.id = u"wn-1"_s;
+    news.title = u"Budgets that roll over"_s;
+    m_whatsNew->setSheet(WhatsNewSheet {QUuid::createUuid(), {news}});
+    ASSERT_TRUE(loadWindow());
+    m_view.click(u"whats-new-sheet-button"_s);
+    // A closed sheet is deleted later; the test body runs inside an event, so only an explicit
+    // flush reaches that deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_view.settle();
+    EXPECT_EQ(m_view.find(u"whats-new-sheet"_s), nullptr);
+
+    m_review->present();
+    m_view.settle();
+    ASSERT_TRUE(m_view.isShown(u"review-prompt"_s));
+    m_view.click(u"sheet-close-button"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_view.settle();
+    EXPECT_EQ(m_view.find(u"review-prompt"_s), nullptr);
+    EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.all();
+}
+
 TEST_F(MainTabViewTest, PromptSheetsWaitingForTheWindowsSheetHostShowOnceItComes)
 {
     WhatsNewItem news;
