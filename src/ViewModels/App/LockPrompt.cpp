@@ -25,7 +25,10 @@ QString LockPrompt::biometryName()
 
 QString LockPrompt::obstacle() const
 {
-    switch (m_lock->unlockObstacle().value_or(OwnerAuthentication::Outcome::authenticated)) {
+    const std::optional<OwnerAuthentication::Outcome> obstacle = m_lock->unlockObstacle();
+    if (!obstacle)
+        return {};
+    switch (*obstacle) {
     case OwnerAuthentication::Outcome::noAgent:
         return AppLanguage::localized(
                 "No authentication agent is running to ask for your password. Start your "

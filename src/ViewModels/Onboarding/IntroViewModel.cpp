@@ -48,7 +48,8 @@ int IntroViewModel::goalsIndex() const
 
 double IntroViewModel::pictureWidth(double pageWidth, double roomHeight)
 {
-    const double fitting = std::min({pictureNaturalWidth, pageWidth, roomHeight * pictureAspectRatio});
+    const double fitting
+            = std::min({pictureNaturalWidth, pageWidth, roomHeight * pictureAspectRatio});
     return std::max(fitting, std::min(pictureMinimumWidth, pageWidth));
 }
 

@@ -353,8 +353,8 @@ protected:
         MacAppState::setShared(m_appState);
         // The menu's commands see a signed-in user past every gate.
         MainCommands::setShared(std::make_shared<MainCommands>(MainCommands::Dependencies {
-                TestSupport::makeRouter(), m_router, TestSupport::makeLock(), m_sidebar,
-                m_appState, &m_sheets, &m_otherSheets}));
+                TestSupport::makeRouter(), m_router, TestSupport::makeLock(), m_sidebar, m_appState,
+                &m_sheets, &m_otherSheets}));
         HelpCommands::setShared(std::make_shared<HelpCommands>(
                 HelpCommands::Dependencies {HelpCenter::shared(), m_appState, &m_sheets}));
     }
@@ -501,7 +501,8 @@ TEST_F(MainWindowLayoutTest, TheUsersChoiceHoldsOnItsSideOfTheBreakpointAndEndsW
         SCOPED_TRACE(row.name);
         m_sidebar->setChoice(std::nullopt);
         ASSERT_TRUE(openWindow(row.openedAt));
-        ASSERT_TRUE(TestSupport::runUntil([&] { return m_sidebar->windowWidth() == row.openedAt; }));
+        ASSERT_TRUE(
+                TestSupport::runUntil([&] { return m_sidebar->windowWidth() == row.openedAt; }));
         const bool wide = row.openedAt >= 820;
         ASSERT_EQ(sidebarShown(), wide);
 

@@ -145,16 +145,16 @@ TEST_F(HelpPresenterTest, EveryHelpSheetOpensAndClosesWithoutAWarning)
     ASSERT_TRUE(loadWindows());
     const TestSupport::WarningCapture warnings;
     for (const auto surface : {HelpSurface::mainWindow, HelpSurface::settingsWindow}) {
-        const QString window = surface == HelpSurface::mainWindow ? u"main-window"_s
-                                                                  : u"settings-window"_s;
+        const QString window
+                = surface == HelpSurface::mainWindow ? u"main-window"_s : u"settings-window"_s;
         for (const auto item : {HelpItem::whatsNew, HelpItem::feedback}) {
             m_center->perform(item, surface);
             m_view.settle();
             QQuickItem *sheet = in(window, u"sheet-1"_s);
             ASSERT_TRUE(sheet);
-            m_view.click(TestSupport::ViewHarness::findIn(sheet, item == HelpItem::whatsNew
-                                                                         ? u"pushed-bar-back"_s
-                                                                         : u"sheet-close-button"_s));
+            m_view.click(TestSupport::ViewHarness::findIn(
+                    sheet,
+                    item == HelpItem::whatsNew ? u"pushed-bar-back"_s : u"sheet-close-button"_s));
             // The closed sheet is deleted later; the test body runs inside an event, so only an
             // explicit flush reaches that deletion.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -225,4 +225,3 @@ TEST_F(HelpPresenterTest, TheSettingsSectionOffersTheEntriesAsTheSettingsWindowA
 }
 
 } // namespace
-

@@ -155,7 +155,8 @@ TEST_F(IntroViewTest, AShortWindowKeepsEachPictureClearOfThePageDots)
                                      + QString::number(index))
                                      .toStdString());
                 QQuickItem *page = m_view.find(u"intro-page-"_s + QString::number(index));
-                const QQuickItem *picture = TestSupport::ViewHarness::findIn(page, u"intro-picture"_s);
+                const QQuickItem *picture
+                        = TestSupport::ViewHarness::findIn(page, u"intro-picture"_s);
                 ASSERT_TRUE(picture);
                 EXPECT_GE(picture->width(), IntroViewModel::pictureMinimumWidth);
                 const QRectF frame = picture->mapRectToScene(picture->boundingRect());
@@ -172,8 +173,8 @@ TEST_F(IntroViewTest, AShortWindowKeepsEachPictureClearOfThePageDots)
                 useScheme(scheme);
                 EXPECT_TRUE(TestSupport::runUntil(
                         [&] { return shown->property("status").toInt() == 1; }));
-                m_view.screenshot(u"intro-720x"_s + QString::number(height) + u'-' + language
-                                  + u'-' + scheme);
+                m_view.screenshot(u"intro-720x"_s + QString::number(height) + u'-' + language + u'-'
+                                  + scheme);
             }
         }
         useLanguage(u"en"_s);
