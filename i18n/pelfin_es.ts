@@ -880,6 +880,12 @@ el rumbo?</translation>
     <message>
         <source>%1 percent</source>
         <translation>%1 por ciento</translation>
+        <source>No authentication agent is running to ask for your password. Start your desktop&apos;s polkit agent, then try again.</source>
+        <translation>No hay ningún agente de autenticación en marcha que pueda pedirte la contraseña. Inicia el agente de polkit de tu escritorio y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Your password can&apos;t be asked for: polkit can&apos;t be reached on the system bus, or Orvanta&apos;s polkit actions aren&apos;t installed. Try again once they are.</source>
+        <translation>No se puede pedir tu contraseña: polkit no responde en el bus del sistema o las acciones de polkit de Orvanta no están instaladas. Vuelve a intentarlo cuando lo estén.</translation>
     </message>
 </context>
 <context>

@@ -17,8 +17,11 @@ public:
         failed,
         // The prompt was dismissed, or withdrawn through the token.
         cancelled,
-        // Nobody could be asked: no authority, no prompt for the action, or no agent to show it.
+        // Nobody could be asked: no system bus, no authority on it, or no prompt for the action.
         unavailable,
+        // The authority would ask, but no authentication agent runs on this desktop to show its
+        // prompt.
+        noAgent,
     };
 
     virtual ~OwnerAuthentication() = default;

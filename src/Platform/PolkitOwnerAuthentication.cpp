@@ -87,8 +87,10 @@ OwnerAuthentication::Outcome outcomeOf(const QDBusMessage &reply)
     if (result->isAuthorized)
         return Outcome::authenticated;
     // Still a challenge after a check that allowed one: no agent was there to show the prompt.
-    if (result->isChallenge)
-        return Outcome::unavailable;
+    if (result->isChallenge) {
+        qCInfo(lcPlatform) << "No polkit authentication agent runs to ask for the password";
+        return Outcome::noAgent;
+    }
     if (result->details.value(u"polkit.dismissed"_s) == "true"_L1)
         return Outcome::cancelled;
     return Outcome::failed;

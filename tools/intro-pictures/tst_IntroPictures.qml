@@ -1,8 +1,10 @@
 import QtQuick
 import QtTest
 
-// Draws the four intro pictures (illustrations of the application's screens, no real data) and
-// writes them as 1200 × 820 PNGs next to the intro's QML. Regenerate from the repository root:
+// Draws the four intro pictures (illustrations of the application's screens, no real data) in
+// the light and the dark appearance, and writes them as 1200 × 820 PNGs next to the intro's QML
+// (<name>.png and <name>Dark.png). They show the window's content only: the intro draws the
+// window's frame around them. Regenerate from the repository root:
 //   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software /usr/lib/qt6/bin/qmltestrunner -input tools/intro-pictures
 TestCase {
     id: run
@@ -15,16 +17,24 @@ TestCase {
     readonly property string outputDirectory: Qt.resolvedUrl("../../src/Views/Onboarding/images/")
             .toString().replace("file://", "")
 
+    // The appearance the pictures are drawn in now.
+    property bool dark: false
+
     readonly property color green: "#2ECC8F"
     readonly property color greenDeep: "#238654"
     readonly property color orange: "#F39C3D"
     readonly property color red: "#E5484D"
     readonly property color blue: "#3D8BF3"
     readonly property color purple: "#9B6CF0"
-    readonly property color ink: "#D9000000"
-    readonly property color quietInk: "#8A8A8E"
-    readonly property color line: "#E4E5E7"
-    readonly property color fill: "#F4F5F6"
+    readonly property color ink: dark ? "#D9FFFFFF" : "#D9000000"
+    readonly property color page: dark ? "#1E1E1E" : "white"
+    readonly property color card: dark ? "#262628" : "white"
+    readonly property color line: dark ? "#38383B" : "#E4E5E7"
+    readonly property color fill: dark ? "#2E2E31" : "#F4F5F6"
+    // Stand-ins for titles, and the sidebar's unselected icons.
+    readonly property color strongBar: dark ? "#4A4A4E" : "#D3D5D9"
+    readonly property color quietIcon: dark ? "#434347" : "#C9CBCF"
+    readonly property color selectedTitle: dark ? "#5FD3A5" : greenDeep
 
     // A grey stand-in for a line of text.
     component Bar: Rectangle {
@@ -34,7 +44,7 @@ TestCase {
     }
     component Card: Rectangle {
         radius: 14
-        color: "white"
+        color: run.card
         border.color: run.line
         border.width: 1
     }
@@ -61,20 +71,13 @@ TestCase {
 
         width: 1200
         height: 820
-        color: "white"
+        color: run.page
 
         Rectangle {
             id: sidebar
             width: 230
             height: parent.height
             color: run.fill
-            Row {
-                x: 22; y: 22; spacing: 9
-                Repeater {
-                    model: ["#FF5F57", "#FEBC2E", "#28C840"]
-                    Rectangle { width: 13; height: 13; radius: 6.5; color: modelData; opacity: 0.35 }
-                }
-            }
             Column {
                 x: 14; y: 78; spacing: 6
                 Repeater {
@@ -87,12 +90,12 @@ TestCase {
                         Rectangle {
                             x: 12; anchors.verticalCenter: parent.verticalCenter
                             width: 20; height: 20; radius: 6
-                            color: index === sidebar.parent.selected ? run.green : "#C9CBCF"
+                            color: index === sidebar.parent.selected ? run.green : run.quietIcon
                         }
                         Rectangle {
                             x: 44; anchors.verticalCenter: parent.verticalCenter
                             width: modelData; height: 11; radius: 5.5
-                            color: index === sidebar.parent.selected ? run.greenDeep : "#D3D5D9"
+                            color: index === sidebar.parent.selected ? run.selectedTitle : run.strongBar
                         }
                     }
                 }
@@ -112,7 +115,7 @@ TestCase {
         id: safeToSpend
         Mockup {
             selected: 0
-            Bar { x: 60; y: 56; width: 180; height: 22; radius: 11; color: "#D3D5D9" }
+            Bar { x: 60; y: 56; width: 180; height: 22; radius: 11; color: run.strongBar }
             Card {
                 x: 60; y: 110; width: 850; height: 330
                 Bar { x: 40; y: 42; width: 200 }
@@ -168,7 +171,7 @@ TestCase {
             Card {
                 x: 60; y: 56; width: 850; height: 270
                 Rectangle { x: 40; y: 40; width: 56; height: 56; radius: 16; color: run.blue }
-                Bar { x: 116; y: 50; width: 220; height: 18; radius: 9; color: "#D3D5D9" }
+                Bar { x: 116; y: 50; width: 220; height: 18; radius: 9; color: run.strongBar }
                 Bar { x: 116; y: 80; width: 140 }
                 Money { x: 40; y: 120; text: "$1,862.40"; font.pixelSize: 64 }
                 // Each person's share of the total.
@@ -184,7 +187,7 @@ TestCase {
                         model: [run.green, run.purple]
                         Rectangle {
                             width: 64; height: 64; radius: 32; color: modelData
-                            border.width: 4; border.color: "white"
+                            border.width: 4; border.color: run.card
                         }
                     }
                 }
@@ -271,7 +274,7 @@ TestCase {
         id: budgets
         Mockup {
             selected: 1
-            Bar { x: 60; y: 56; width: 160; height: 22; radius: 11; color: "#D3D5D9" }
+            Bar { x: 60; y: 56; width: 160; height: 22; radius: 11; color: run.strongBar }
             Grid {
                 x: 60; y: 110; columns: 2; spacing: 20
                 Repeater {
@@ -296,15 +299,22 @@ TestCase {
     }
 
     function test_render_data() {
-        return [
-            { tag: "IntroMacSafeToSpend", scene: safeToSpend },
-            { tag: "IntroMacSharedBudgets", scene: sharedBudgets },
-            { tag: "IntroMacTags", scene: tags },
-            { tag: "IntroMacBudgets", scene: budgets },
+        const scenes = [
+            { name: "IntroMacSafeToSpend", scene: safeToSpend },
+            { name: "IntroMacSharedBudgets", scene: sharedBudgets },
+            { name: "IntroMacTags", scene: tags },
+            { name: "IntroMacBudgets", scene: budgets },
         ]
+        const rows = []
+        for (const dark of [false, true]) {
+            for (const picture of scenes)
+                rows.push({ tag: picture.name + (dark ? "Dark" : ""), scene: picture.scene, dark: dark })
+        }
+        return rows
     }
 
     function test_render(data) {
+        run.dark = data.dark
         const picture = createTemporaryObject(data.scene, run)
         verify(picture)
         waitForRendering(picture)

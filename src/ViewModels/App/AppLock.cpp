@@ -69,7 +69,7 @@ QCoro::Task<bool> AppLock::enable()
     if (!co_await checking || generation != m_signOutGeneration)
         co_return false;
     auto authenticating = authenticate(enableAction);
-    if (!co_await authenticating)
+    if (co_await authenticating != OwnerAuthentication::Outcome::authenticated)
         co_return false;
     setEnabled(true);
     setLocked(false);
@@ -82,7 +82,7 @@ QCoro::Task<bool> AppLock::disable()
 {
     const auto self = shared_from_this();
     auto authenticating = authenticate(disableAction);
-    if (!co_await authenticating)
+    if (co_await authenticating != OwnerAuthentication::Outcome::authenticated)
         co_return false;
     setEnabled(false);
     setLocked(false);
@@ -100,17 +100,29 @@ QCoro::Task<bool> AppLock::unlock()
         co_return false;
     const auto self = shared_from_this();
     setUnlocking(true);
+    setUnlockObstacle(std::nullopt);
     auto authenticating = authenticate(unlockAction);
-    const bool unlocked = co_await authenticating;
-    if (unlocked) {
+    const OwnerAuthentication::Outcome outcome = co_await authenticating;
+    switch (outcome) {
+    case OwnerAuthentication::Outcome::authenticated:
         setLocked(false);
         setFailures(0);
+        break;
+    case OwnerAuthentication::Outcome::unavailable:
+    case OwnerAuthentication::Outcome::noAgent:
+        // Asking again cannot help until the desktop changes; the lock screens say what is
+        // missing.
+        setUnlockObstacle(outcome);
+        break;
+    case OwnerAuthentication::Outcome::failed:
+    case OwnerAuthentication::Outcome::cancelled:
+        break;
     }
     setUnlocking(false);
-    co_return unlocked;
+    co_return outcome == OwnerAuthentication::Outcome::authenticated;
 }
 
-QCoro::Task<bool> AppLock::authenticate(QLatin1StringView actionId)
+QCoro::Task<OwnerAuthentication::Outcome> AppLock::authenticate(QLatin1StringView actionId)
 {
     const auto self = shared_from_this();
     const qint64 generation = m_signOutGeneration;
@@ -120,18 +132,10 @@ QCoro::Task<bool> AppLock::authenticate(QLatin1StringView actionId)
     // An answer that arrives after a sign-out belongs to the previous session: it neither
     // unlocks nor counts against the next user.
     if (generation != m_signOutGeneration)
-        co_return false;
-    switch (outcome) {
-    case OwnerAuthentication::Outcome::authenticated:
-        co_return true;
-    case OwnerAuthentication::Outcome::failed:
+        co_return OwnerAuthentication::Outcome::cancelled;
+    if (outcome == OwnerAuthentication::Outcome::failed)
         countFailure();
-        co_return false;
-    case OwnerAuthentication::Outcome::cancelled:
-    case OwnerAuthentication::Outcome::unavailable:
-        co_return false;
-    }
-    co_return false;
+    co_return outcome;
 }
 
 void AppLock::countFailure()
@@ -168,6 +172,7 @@ void AppLock::reset()
 {
     setLocked(false);
     setFailures(0);
+    setUnlockObstacle(std::nullopt);
     m_leftForegroundAt.reset();
 }
 
@@ -183,6 +188,7 @@ void AppLock::clear()
     setEnabled(false);
     setLocked(false);
     setFailures(0);
+    setUnlockObstacle(std::nullopt);
     m_leftForegroundAt.reset();
 }
 
@@ -227,6 +233,14 @@ void AppLock::setUnlocking(bool unlocking)
         return;
     m_isUnlocking = unlocking;
     Q_EMIT isUnlockingChanged();
+}
+
+void AppLock::setUnlockObstacle(std::optional<OwnerAuthentication::Outcome> obstacle)
+{
+    if (m_unlockObstacle == obstacle)
+        return;
+    m_unlockObstacle = obstacle;
+    Q_EMIT unlockObstacleChanged();
 }
 
 void mirrorAppLockToWidgets(bool enabled)

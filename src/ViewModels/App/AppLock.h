@@ -60,6 +60,9 @@ public:
     bool isLocked() const { return m_isLocked; }
     qint64 failures() const { return m_failures; }
     bool isUnlocking() const { return m_isUnlocking; }
+    // What kept the last unlock from asking the owner at all (unavailable or noAgent); none once
+    // a prompt could be shown, while one is open, and after a sign-out.
+    std::optional<OwnerAuthentication::Outcome> unlockObstacle() const { return m_unlockObstacle; }
 
     // Turns the lock on after the owner authenticates. False, without a prompt, when the owner
     // cannot be asked at all.
@@ -89,23 +92,27 @@ Q_SIGNALS:
     void isLockedChanged();
     void failuresChanged();
     void isUnlockingChanged();
+    void unlockObstacleChanged();
 
 private:
     explicit AppLock(Dependencies dependencies);
 
-    QCoro::Task<bool> authenticate(QLatin1StringView actionId);
+    // The prompt's outcome; cancelled when a sign-out came before the answer.
+    QCoro::Task<OwnerAuthentication::Outcome> authenticate(QLatin1StringView actionId);
     void countFailure();
     void clear();
     void setEnabled(bool enabled);
     void setLocked(bool locked);
     void setFailures(qint64 failures);
     void setUnlocking(bool unlocking);
+    void setUnlockObstacle(std::optional<OwnerAuthentication::Outcome> obstacle);
 
     const Dependencies m_dependencies;
     bool m_isEnabled = false;
     bool m_isLocked = false;
     qint64 m_failures = 0;
     bool m_isUnlocking = false;
+    std::optional<OwnerAuthentication::Outcome> m_unlockObstacle;
     std::optional<std::chrono::nanoseconds> m_leftForegroundAt;
     qint64 m_signOutGeneration = 0;
     // Last, so that destroying the lock withdraws its prompts while every other member lives.

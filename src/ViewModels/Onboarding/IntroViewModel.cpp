@@ -46,6 +46,13 @@ int IntroViewModel::goalsIndex() const
     return index;
 }
 
+double IntroViewModel::pictureWidth(double pageWidth, double roomHeight)
+{
+    const double fitting
+            = std::min({pictureNaturalWidth, pageWidth, roomHeight * pictureAspectRatio});
+    return std::max(fitting, std::min(pictureMinimumWidth, pageWidth));
+}
+
 void IntroViewModel::updateFeatures()
 {
     const QList<IntroPage> pages = IntroPage::allCases();

@@ -38,6 +38,12 @@ class IntroViewModel : public QObject
     Q_PROPERTY(KeyedListModelBase *features READ features CONSTANT)
 
 public:
+    // A feature page's picture at its natural size, and the narrowest it is made to fit a short
+    // window; the pictures are drawn 1200 by 820.
+    static constexpr double pictureNaturalWidth = 640;
+    static constexpr double pictureMinimumWidth = 320;
+    static constexpr double pictureAspectRatio = 1200.0 / 820.0;
+
     // finishIntro ends the intro for good; the host moves on by itself.
     explicit IntroViewModel(std::function<void()> finishIntro, QObject *parent = nullptr);
 
@@ -55,6 +61,11 @@ public:
     Q_INVOKABLE void selectPage(int index);
     // Reports the page it was skipped from, then finishes the intro, goals page and all.
     Q_INVOKABLE void skip();
+
+    // The width of a feature page's picture: its natural width, narrowed to the page's width
+    // and to the height left for it on the page, so that a short window shows the whole page
+    // above the dots; never narrower than the minimum, where the page scrolls instead.
+    Q_INVOKABLE static double pictureWidth(double pageWidth, double roomHeight);
 
 Q_SIGNALS:
     void pageChanged();

@@ -6,8 +6,10 @@ import Pelfin
 // a hairline edge, compact rows whose shortcut stands at the right, a soft fill under the row the
 // pointer or the keyboard is on. A menu opens as a popup of the window, out of reach of the bar's
 // colours, so the menu draws itself. Actions declared in it get an AppMenuEntry; rows built at
-// run time use AppMenuEntry and AppMenuSeparator.
+// run time use AppMenuEntry and AppMenuSeparator. A press on its own title is the title's to
+// handle (AppMenuTitle closes the menu); a press anywhere else closes it.
 Menu {
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
     topPadding: 4
     bottomPadding: 4
     delegate: AppMenuEntry {}

@@ -4,7 +4,8 @@ import Pelfin
 
 // The lock screen: covers its whole window while the application lock holds and asks for the
 // password the moment it shows, so the desktop's prompt opens without a click. The button asks
-// again after a cancelled or wrong answer. Its creator takes it away once the lock opens.
+// again after a cancelled or wrong answer, and after a desktop that could not ask at all, whose
+// reason stands under it. Its creator takes it away once the lock opens.
 Rectangle {
     id: view
 
@@ -69,6 +70,21 @@ Rectangle {
             }
 
             onClicked: lockPrompt.prompt()
+        }
+        Text {
+            objectName: "lock-screen-obstacle"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, 380, view.width - 48)
+            visible: text.length > 0
+            text: lockPrompt.obstacle
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 13
+            lineHeight: 1.15
+            color: Theme.palette.secondaryText
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
         }
     }
 

@@ -21,6 +21,7 @@ MenuBar {
     }
 
     objectName: "main-menu-bar"
+    delegate: AppMenuTitle {}
     // The bar's own buttons; the menus that open from it draw themselves (AppMenu).
     palette {
         window: Theme.palette.surface

@@ -28,6 +28,9 @@ Item {
 
     Component.onCompleted: tabs.appear()
 
+    // The window's width decides whether the sidebar shows and how the sections lay out.
+    WindowWidthObserver {}
+
     FlagSheet {
         id: whatsNewSheet
         host: main.sheetHost
@@ -212,9 +215,6 @@ Item {
                     anchors.rightMargin: 10
                     enabled: !tabs.isRefreshing
                     Accessible.name: qsTr("Refresh")
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 600
-                    ToolTip.text: qsTr("Refresh (Ctrl+R)")
                     contentItem: Item {
                         implicitWidth: 22
                         implicitHeight: 22
@@ -229,6 +229,9 @@ Item {
                             visible: tabs.isRefreshing
                             running: visible
                         }
+                    }
+                    ToolbarHelp {
+                        text: qsTr("Refresh (Ctrl+R)")
                     }
                     onClicked: tabs.requestRefresh()
                 }
@@ -294,9 +297,6 @@ Item {
                     objectName: "change-category-button"
                     visible: TransactionInspector.canChangeCategory
                     Accessible.name: qsTr("Change Category")
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 600
-                    ToolTip.text: qsTr("Change category")
                     contentItem: RowLayout {
                         spacing: 4
                         ToolbarIcon { name: "tag" }
@@ -307,14 +307,14 @@ Item {
                             color: Theme.palette.text
                         }
                     }
+                    ToolbarHelp {
+                        text: qsTr("Change category")
+                    }
                     onClicked: TransactionInspector.requestCategoryChange()
                 }
                 BarItem {
                     objectName: "close-details-button"
                     Accessible.name: qsTr("Close Details")
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 600
-                    ToolTip.text: qsTr("Close details")
                     contentItem: Item {
                         implicitWidth: 22
                         implicitHeight: 22
@@ -322,6 +322,9 @@ Item {
                             anchors.centerIn: parent
                             name: "sidebar.trailing"
                         }
+                    }
+                    ToolbarHelp {
+                        text: qsTr("Close details")
                     }
                     onClicked: TransactionInspector.close()
                 }
@@ -338,9 +341,6 @@ Item {
         x: 10
         y: (main.toolbarHeight - height) / 2
         Accessible.name: tabs.sidebarToggleTitle
-        ToolTip.visible: hovered
-        ToolTip.delay: 600
-        ToolTip.text: tabs.sidebarToggleHelp
         contentItem: Item {
             implicitWidth: 22
             implicitHeight: 22
@@ -348,6 +348,9 @@ Item {
                 anchors.centerIn: parent
                 name: "sidebar.left"
             }
+        }
+        ToolbarHelp {
+            text: tabs.sidebarToggleHelp
         }
         onClicked: tabs.toggleSidebar()
     }

@@ -3,9 +3,10 @@ import Pelfin
 
 // A pager: its pages lie on top of each other, centred, and only the selected one shows. A page
 // is any child item; the pager compares its `tag` property with `selection`. Switching pages
-// changes opacity alone, at once or as a fade when a page animates its opacity, and never
-// destroys a page, so a page keeps its state while hidden. The pager owns each page's opacity,
-// visibility and enabled state.
+// changes opacity alone, at once or as a fade when a page animates its opacity (PageFade), and
+// never destroys a page, so a page keeps its state while hidden. A page fading in waits until
+// every other page has faded out, so two pages never show through each other. The pager owns
+// each page's opacity, visibility and enabled state.
 Item {
     id: pager
 
@@ -29,12 +30,20 @@ Item {
     function attach(page: Item) {
         page.x = Qt.binding(() => (stack.width - page.width) / 2)
         page.y = Qt.binding(() => (stack.height - page.height) / 2)
-        page.opacity = Qt.binding(() => page === pager.selectedPage ? 1 : 0)
         // A hidden page takes no clicks, and being invisible keeps it from assistive technology;
-        // a page fading out stays visible until its fade ends.
+        // a page fading out stays visible until its fade ends. Bound before the opacity, so that
+        // a page hidden from the start takes its opacity at once.
         page.enabled = Qt.binding(() => page === pager.selectedPage)
         page.visible = Qt.binding(() => page === pager.selectedPage
                                         || (pager.hasSwitched && page.opacity > 0))
+        page.opacity = Qt.binding(() => page === pager.selectedPage && !showsOtherThan(page)
+                                        ? 1 : 0)
+    }
+
+    // Whether a page other than `page` is still on screen, fading out.
+    function showsOtherThan(page: Item): bool {
+        return hasSwitched && pages.some(other => other !== page && other.visible
+                                                  && other.opacity > 0)
     }
 
     // Pages are taken over after their creation has finished (a Repeater's pages come after

@@ -60,14 +60,19 @@ Item {
     Component {
         id: whatsNewSheet
         StackView {
-            id: stack
-            initialItem: WhatsNewListView {
-                id: whatsNewList
-                vm: HelpModels.makeWhatsNewList(whatsNewList)
-                linkOpener: presenter.surface === HelpSurfaceModel.SettingsWindow
-                            ? settingsOpener : null
-                onCloseRequested: help.sheetDismissed()
-            }
+            // Made by the stack from its component, so that the stack owns the list and takes it
+            // down with itself when the sheet closes.
+            initialItem: whatsNewList
+        }
+    }
+    Component {
+        id: whatsNewList
+        WhatsNewListView {
+            id: list
+            vm: HelpModels.makeWhatsNewList(list)
+            linkOpener: presenter.surface === HelpSurfaceModel.SettingsWindow ? settingsOpener
+                                                                                : null
+            onCloseRequested: help.sheetDismissed()
         }
     }
 

@@ -2,8 +2,8 @@ import QtQuick
 import Pelfin
 
 // One feature page of the intro: the two-line heading, its text and the framed picture of the
-// screen it pitches, scrolling as one when the window is short. Fades in and out as the pages
-// change.
+// screen it pitches. A short window narrows the picture to keep the page whole; shorter still,
+// the page scrolls as one. Fades in and out as the pages change.
 Flickable {
     id: page
 
@@ -11,18 +11,18 @@ Flickable {
     property string body
     property string imageName
     property string imageDescription
+    // The height the picture may take with everything else on the page in full view.
+    readonly property real pictureRoom: height - column.topPadding - texts.height
+                                        - 2 * column.spacing - bottomSpace.height
+    // The intro sizes the picture by the room the page reports.
+    required property real pictureWidth
 
     contentWidth: width
     contentHeight: column.implicitHeight
     boundsBehavior: Flickable.StopAtBounds
     clip: true
 
-    Behavior on opacity {
-        NumberAnimation {
-            duration: 200
-            easing.type: Easing.OutQuad
-        }
-    }
+    PageFade on opacity {}
 
     Column {
         id: column
@@ -32,6 +32,8 @@ Flickable {
         spacing: 24
 
         Column {
+            id: texts
+
             width: parent.width
             spacing: 12
 
@@ -66,12 +68,14 @@ Flickable {
         }
         IntroWindowFrame {
             anchors.horizontalCenter: parent.horizontalCenter
-            // Never wider than the column it stands in.
-            width: Math.min(640, page.width)
+            width: page.pictureWidth
             imageName: page.imageName
             description: page.imageDescription
         }
+        // Keeps the picture clear of the page dots over the page's foot.
         Item {
+            id: bottomSpace
+
             width: 1
             height: 56
         }

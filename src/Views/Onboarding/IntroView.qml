@@ -35,12 +35,15 @@ AppBackground {
                 model: introView.pages.features
 
                 delegate: IntroFeaturePage {
+                    id: featurePage
+
                     required property var model
                     readonly property int tag: model.page
 
                     objectName: "intro-page-" + tag
                     width: pager.width
                     height: pager.height
+                    pictureWidth: introView.pages.pictureWidth(width, featurePage.pictureRoom)
                     heading: model.heading
                     body: model.body
                     imageName: model.macImageName

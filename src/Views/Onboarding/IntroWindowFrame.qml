@@ -3,10 +3,12 @@ import Pelfin
 
 // A picture of one of the application's screens, framed as a window: rounded, edged with a
 // quiet line and lifted by a soft shadow, always in the 1200 : 820 proportion of the pictures.
+// The pictures hold the window's content alone, drawn in both appearances; the frame is drawn
+// here, in no desktop's style, and both follow the appearance.
 Item {
     id: frame
 
-    // A picture among the intro's images.
+    // A picture among the intro's images; its dark drawing carries the suffix "Dark".
     property string imageName
     // What the picture shows, for assistive technology.
     property string description
@@ -33,7 +35,8 @@ Item {
             objectName: "intro-picture"
             width: frame.width
             height: frame.height
-            source: frame.imageName.length > 0 ? "images/" + frame.imageName + ".png" : ""
+            source: frame.imageName.length > 0
+                    ? "images/" + frame.imageName + (Theme.isDark ? "Dark" : "") + ".png" : ""
             fillMode: Image.PreserveAspectFit
             asynchronous: true
             Accessible.ignored: true

@@ -18,12 +18,7 @@ Item {
 
     objectName: "onboarding-goals"
 
-    Behavior on opacity {
-        NumberAnimation {
-            duration: 200
-            easing.type: Easing.OutQuad
-        }
-    }
+    PageFade on opacity {}
 
     onShownChanged: if (shown) screen.loadGoals()
     Component.onCompleted: if (shown) screen.loadGoals()

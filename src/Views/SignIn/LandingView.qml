@@ -78,15 +78,21 @@ AppBackground {
         color: Theme.palette.fieldBorder
     }
 
+    // Over the whole window, not only the column the screen stands in: the glow fades out
+    // long before the window's edges, and would end at the column's in a hard line.
     Shape {
+        id: glow
+
         objectName: "landing-glow"
-        anchors.fill: parent
+        x: -glow.WindowLayout.columnInset
+        width: view.width + 2 * glow.WindowLayout.columnInset
+        height: view.height
 
         ShapePath {
             strokeWidth: -1
             fillGradient: RadialGradient {
-                centerX: view.width * 0.5
-                centerY: view.height * 0.3
+                centerX: glow.width * 0.5
+                centerY: glow.height * 0.3
                 centerRadius: 360
                 focalX: centerX
                 focalY: centerY
@@ -96,9 +102,9 @@ AppBackground {
             }
             startX: 0
             startY: 0
-            PathLine { x: view.width; y: 0 }
-            PathLine { x: view.width; y: view.height }
-            PathLine { x: 0; y: view.height }
+            PathLine { x: glow.width; y: 0 }
+            PathLine { x: glow.width; y: glow.height }
+            PathLine { x: 0; y: glow.height }
             PathLine { x: 0; y: 0 }
         }
     }

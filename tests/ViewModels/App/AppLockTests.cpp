@@ -372,7 +372,7 @@ TEST_F(AppLockTest, WrongPasswordsStartOverAfterASuccessOrASignIn)
 TEST_F(AppLockTest, DismissedOrImpossiblePromptsAreNotCounted)
 {
     EXPECT_CALL(router, signOut()).Times(0);
-    for (const Outcome outcome : {Outcome::cancelled, Outcome::unavailable}) {
+    for (const Outcome outcome : {Outcome::cancelled, Outcome::unavailable, Outcome::noAgent}) {
         SCOPED_TRACE(int(outcome));
         authentication->outcome = outcome;
         AppLock &lock = launch(true);
@@ -383,6 +383,36 @@ TEST_F(AppLockTest, DismissedOrImpossiblePromptsAreNotCounted)
         EXPECT_EQ(lock.failures(), 0);
         EXPECT_TRUE(lock.isLocked());
         EXPECT_TRUE(lock.isEnabled());
+    }
+}
+
+TEST_F(AppLockTest, AnUnlockThatCouldNotAskKeepsWhyUntilTheNextPromptOrSignOut)
+{
+    for (const Outcome obstacle : {Outcome::unavailable, Outcome::noAgent}) {
+        SCOPED_TRACE(int(obstacle));
+        authentication->hold = nullptr;
+        authentication->outcome = obstacle;
+        AppLock &lock = launch(true);
+        EXPECT_EQ(lock.unlockObstacle(), std::nullopt);
+        EXPECT_FALSE(runTask(lock.unlock()));
+        EXPECT_EQ(lock.unlockObstacle(), obstacle);
+
+        // A new prompt clears it while it is open, and an answer that reached the owner keeps
+        // it clear.
+        TestSupport::Gate answer;
+        authentication->hold = &answer;
+        authentication->outcome = Outcome::cancelled;
+        auto unlocking = lock.unlock();
+        EXPECT_EQ(lock.unlockObstacle(), std::nullopt);
+        answer.open();
+        EXPECT_FALSE(runTask(std::move(unlocking)));
+        EXPECT_EQ(lock.unlockObstacle(), std::nullopt);
+
+        authentication->hold = nullptr;
+        authentication->outcome = obstacle;
+        EXPECT_FALSE(runTask(lock.unlock()));
+        AppLock::clearForSignOut();
+        EXPECT_EQ(lock.unlockObstacle(), std::nullopt) << "the next user starts afresh";
     }
 }
 

@@ -91,4 +91,26 @@ TEST_F(IntroViewModelTest, FeaturePagesComeInPageOrderWithTheirTexts)
     EXPECT_EQ(first.macImageName, u"IntroMacSafeToSpend"_s);
 }
 
+TEST(IntroPictureWidth, FitsThePageAndTheHeightLeftButNeverShrinksPastTheMinimum)
+{
+    const struct
+    {
+        const char *name;
+        double pageWidth;
+        double roomHeight;
+        double width;
+    } cases[] = {
+            {"room to spare", 1200, 900, 640},
+            {"a narrow column", 520, 900, 520},
+            {"a short window", 520, 246, 246 * 1200.0 / 820.0},
+            {"shorter than the minimum allows", 520, 100, 320},
+            {"no room left at all", 520, -40, 320},
+            {"a page narrower than the minimum", 300, 100, 300},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_DOUBLE_EQ(IntroViewModel::pictureWidth(row.pageWidth, row.roomHeight), row.width);
+    }
+}
+
 } // namespace

@@ -106,6 +106,48 @@ TEST_F(LockViewTest, AfterACancelledOrWrongAnswerTheButtonAsksAgain)
     EXPECT_EQ(m_lock->failures(), 1);
 }
 
+TEST_F(LockViewTest, ADesktopThatCannotAskSaysWhatItLacksAndTheButtonTriesAgain)
+{
+    const struct
+    {
+        const char *name;
+        Outcome outcome;
+        QString names;
+    } cases[] = {
+            {"no-agent", Outcome::noAgent, u"authentication agent"_s},
+            {"no-polkit", Outcome::unavailable, u"system bus"_s},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        m_authentication->prompts.clear();
+        m_authentication->hold = nullptr;
+        m_authentication->outcome = row.outcome;
+        ASSERT_TRUE(loadLockView());
+        ASSERT_TRUE(TestSupport::runUntil([this] { return unlockEnabled(); }));
+        EXPECT_TRUE(m_view.isShown(u"lock-screen-obstacle"_s));
+        EXPECT_TRUE(m_view.text(u"lock-screen-obstacle"_s).contains(row.names))
+                << m_view.text(u"lock-screen-obstacle"_s).toStdString();
+        screenshotAll(u"lock-screen-"_s + QLatin1StringView(row.name));
+        useLanguage(u"es"_s);
+        EXPECT_FALSE(m_view.text(u"lock-screen-obstacle"_s).contains(row.names))
+                << "the reason follows the language";
+        useLanguage(u"en"_s);
+
+        // Once the desktop can ask, the same button asks; the reason goes while it does.
+        TestSupport::Gate answer;
+        m_authentication->hold = &answer;
+        m_authentication->outcome = Outcome::authenticated;
+        m_view.click(u"lock-screen-unlock"_s);
+        EXPECT_EQ(m_authentication->prompts.size(), 2);
+        EXPECT_FALSE(m_view.isShown(u"lock-screen-obstacle"_s));
+        answer.open();
+        EXPECT_TRUE(TestSupport::runUntil([this] { return !m_lock->isLocked(); }));
+
+        m_lock = TestSupport::makeLock(m_authentication);
+        AppLock::setShared(m_lock);
+    }
+}
+
 TEST_F(LockViewTest, TheButtonNamesThePasswordInTheChosenLanguage)
 {
     m_authentication->hold = nullptr;

@@ -109,6 +109,39 @@ protected:
         EXPECT_TRUE(menu->property("opened").toBool()) << name.toStdString();
     }
 
+    // The bar's title of the menu `name`, which takes the pointer as a desktop's would.
+    QQuickItem *title(const QString &name)
+    {
+        QQuickItem *item = m_view.find(name + u"-title"_s);
+        EXPECT_TRUE(item) << name.toStdString();
+        if (item)
+            item->setProperty("hoverEnabled", true);
+        return item;
+    }
+
+    QPoint centreOf(QQuickItem *item) const
+    {
+        return item->mapToScene({item->width() / 2, item->height() / 2}).toPoint();
+    }
+
+    void pointAt(const QString &menu)
+    {
+        QTest::mouseMove(&m_view.window(), centreOf(title(menu)));
+        m_view.settle();
+    }
+
+    void clickTitle(const QString &menu)
+    {
+        pointAt(menu);
+        QTest::mouseClick(&m_view.window(), Qt::LeftButton, {}, centreOf(title(menu)));
+        m_view.settle();
+    }
+
+    bool isOpen(QQuickItem *root, const QString &menu) const
+    {
+        return root->findChild<QObject *>(menu)->property("opened").toBool();
+    }
+
     std::shared_ptr<TabRouter> m_tabs = std::make_shared<TabRouter>();
     std::shared_ptr<SidebarState> m_sidebar = std::make_shared<SidebarState>();
     std::shared_ptr<MacAppState> m_appState = std::make_shared<MacAppState>();
@@ -246,6 +279,56 @@ TEST_F(MainMenuBarTest, AHelpEntryClosesItsMenuAndAsksForItsSheet)
 
     EXPECT_EQ(m_help->mainWindowSheet(), u"feedback"_s);
     EXPECT_FALSE(root->findChild<QObject *>(u"help-menu"_s)->property("opened").toBool());
+}
+
+TEST_F(MainMenuBarTest, EveryClickOnAMenuTitleActsAtOnce)
+{
+    QQuickItem *root = loadBar();
+    ASSERT_TRUE(root);
+    const QString file = u"file-menu"_s;
+    const QString view = u"view-menu"_s;
+    const QString help = u"help-menu"_s;
+    const auto shown = [&](const QString &menu) {
+        return TestSupport::runUntil([&] { return isOpen(root, menu); });
+    };
+    const auto gone = [&](const QString &menu) {
+        return TestSupport::runUntil([&] { return !isOpen(root, menu); });
+    };
+
+    clickTitle(file);
+    ASSERT_TRUE(shown(file));
+    clickTitle(file);
+    EXPECT_TRUE(gone(file)) << "its own title closes an open menu";
+    clickTitle(file);
+    EXPECT_TRUE(shown(file)) << "and opens it again";
+
+    pointAt(help);
+    EXPECT_TRUE(shown(help)) << "pointing moves between open menus";
+    EXPECT_FALSE(isOpen(root, file));
+    pointAt(view);
+    EXPECT_TRUE(shown(view));
+    EXPECT_FALSE(isOpen(root, help));
+
+    // Closed with the pointer still on its title: the next click on another title opens that
+    // menu, and pointing alone opens nothing.
+    press(Qt::Key_Escape, {});
+    ASSERT_TRUE(gone(view));
+    pointAt(help);
+    EXPECT_FALSE(isOpen(root, help)) << "pointing opened a menu while none was open";
+    clickTitle(help);
+    EXPECT_TRUE(shown(help));
+    press(Qt::Key_Escape, {});
+    ASSERT_TRUE(gone(help));
+
+    // The same after a row chosen with the keyboard.
+    clickTitle(view);
+    ASSERT_TRUE(shown(view));
+    press(Qt::Key_Down, {});
+    press(Qt::Key_Return, {});
+    EXPECT_EQ(m_tabs->refreshRequests(), 1);
+    ASSERT_TRUE(gone(view));
+    clickTitle(file);
+    EXPECT_TRUE(shown(file));
 }
 
 TEST_F(MainMenuBarTest, OpenMenus)

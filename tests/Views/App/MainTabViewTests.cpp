@@ -11,7 +11,11 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/TestSession.h"
+#include "TestSupport/WarningCapture.h"
 #include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/HelpCommands.h"
+#include "ViewModels/App/MacAppState.h"
+#include "ViewModels/App/MainCommands.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
@@ -19,7 +23,10 @@
 #include "ViewModels/Window/SidebarState.h"
 #include "Views/ViewTest.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -131,8 +138,8 @@ protected:
 
 TEST_F(MainTabViewTest, ANarrowWindowStartsWithTheSidebarHiddenAndTheToggleShowsIt)
 {
-    m_sidebar->noteWidth(760);
     ASSERT_TRUE(loadWindow({760, 600}));
+    EXPECT_TRUE(m_sidebar->isMeasured());
     EXPECT_FALSE(m_view.isShown(u"sidebar"_s));
     EXPECT_EQ(m_view.accessibleName(u"sidebar-toggle"_s), u"Show Sidebar"_s);
     m_view.screenshot(u"MainTabView-collapsed"_s);
@@ -262,6 +269,31 @@ TEST_F(MainTabViewTest, ClosingTheReviewSheetConsumesAnOwedReview)
     EXPECT_FALSE(m_view.isShown(u"review-prompt"_s));
 }
 
+TEST_F(MainTabViewTest, ThePromptSheetsOpenAndCloseWithoutAWarning)
+{
+    const TestSupport::WarningCapture warnings;
+    WhatsNewItem news;
+    news.id = u"wn-1"_s;
+    news.title = u"Budgets that roll over"_s;
+    m_whatsNew->setSheet(WhatsNewSheet {QUuid::createUuid(), {news}});
+    ASSERT_TRUE(loadWindow());
+    m_view.click(u"whats-new-sheet-button"_s);
+    // A closed sheet is deleted later; the test body runs inside an event, so only an explicit
+    // flush reaches that deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_view.settle();
+    EXPECT_EQ(m_view.find(u"whats-new-sheet"_s), nullptr);
+
+    m_review->present();
+    m_view.settle();
+    ASSERT_TRUE(m_view.isShown(u"review-prompt"_s));
+    m_view.click(u"sheet-close-button"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_view.settle();
+    EXPECT_EQ(m_view.find(u"review-prompt"_s), nullptr);
+    EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.all();
+}
+
 TEST_F(MainTabViewTest, PromptSheetsWaitingForTheWindowsSheetHostShowOnceItComes)
 {
     WhatsNewItem news;
@@ -308,6 +340,187 @@ TEST_F(MainTabViewTest, TheHandoffBannerOpensRecurringAndTakesNoSpaceWithoutANot
     m_view.settle();
     EXPECT_EQ(m_redeemer->notice(), std::nullopt);
     EXPECT_EQ(m_router->selection(), TabRouter::recurringEntry);
+}
+
+// The main window as the application makes it, menu bar and all, around the main tabs: the
+// window's own width drives the layout.
+class MainWindowLayoutTest : public MainTabViewTest
+{
+protected:
+    void SetUp() override
+    {
+        MainTabViewTest::SetUp();
+        MacAppState::setShared(m_appState);
+        // The menu's commands see a signed-in user past every gate.
+        MainCommands::setShared(std::make_shared<MainCommands>(MainCommands::Dependencies {
+                TestSupport::makeRouter(), m_router, TestSupport::makeLock(), m_sidebar, m_appState,
+                &m_sheets, &m_otherSheets}));
+        HelpCommands::setShared(std::make_shared<HelpCommands>(
+                HelpCommands::Dependencies {HelpCenter::shared(), m_appState, &m_sheets}));
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        HelpCommands::setShared(nullptr);
+        MainCommands::setShared(nullptr);
+        MacAppState::setShared(nullptr);
+        MainTabViewTest::TearDown();
+    }
+
+    QQuickWindow *openWindow(int width)
+    {
+        QQmlComponent component(&m_view.engine());
+        component.setData(R"(
+            import QtQuick
+            import Pelfin
+            MainWindow {
+                content: Component {
+                    MainTabView {}
+                }
+            })",
+                          QUrl(u"qrc:/MainWindowLayoutTest/Window.qml"_s));
+        std::unique_ptr<QObject> created(
+                component.createWithInitialProperties({{u"width"_s, width}}));
+        EXPECT_NE(created, nullptr) << component.errorString().toStdString();
+        m_window.reset(qobject_cast<QQuickWindow *>(created.release()));
+        EXPECT_TRUE(m_window) << component.errorString().toStdString();
+        if (m_window) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        }
+        return m_window.get();
+    }
+
+    // Resizes the window and waits until its width has settled in the layout state.
+    void resize(int width)
+    {
+        m_window->resize(width, m_window->height());
+        EXPECT_TRUE(TestSupport::runUntil([&] { return m_sidebar->windowWidth() == width; }))
+                << "the window's width never reached the layout";
+        TestSupport::ViewHarness::screenshot(*m_window, u"MainWindow-"_s + QString::number(width));
+    }
+
+    bool sidebarShown() const
+    {
+        const auto *sidebar = m_window->findChild<QQuickItem *>(u"sidebar"_s);
+        return sidebar && sidebar->isVisible();
+    }
+
+    // What View › the sidebar entry offers.
+    QString viewMenuOffer() const
+    {
+        return m_window->findChild<QObject *>(u"toggle-sidebar"_s)->property("text").toString();
+    }
+
+    void chooseFromViewMenu()
+    {
+        QMetaObject::invokeMethod(m_window->findChild<QObject *>(u"toggle-sidebar"_s), "trigger");
+    }
+
+    std::shared_ptr<MacAppState> m_appState = std::make_shared<MacAppState>();
+    PresentedSheets m_otherSheets;
+    std::unique_ptr<QQuickWindow> m_window;
+};
+
+TEST_F(MainWindowLayoutTest, NarrowingPastTheBreakpointHidesTheSidebarAndWideningBringsItBack)
+{
+    ASSERT_TRUE(openWindow(1200));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_sidebar->isMeasured(); }));
+    EXPECT_TRUE(sidebarShown());
+    EXPECT_EQ(viewMenuOffer(), u"Hide Sidebar"_s);
+
+    resize(760);
+    EXPECT_FALSE(sidebarShown());
+    EXPECT_EQ(viewMenuOffer(), u"Show Sidebar"_s);
+    EXPECT_EQ(m_sidebar->choice(), std::nullopt) << "the width decided, not the user";
+
+    resize(1200);
+    EXPECT_TRUE(sidebarShown());
+    EXPECT_EQ(viewMenuOffer(), u"Hide Sidebar"_s);
+
+    // 820 itself counts as wide.
+    resize(820);
+    EXPECT_TRUE(sidebarShown());
+    resize(819);
+    EXPECT_FALSE(sidebarShown());
+}
+
+TEST_F(MainWindowLayoutTest, TheSidebarTogglesHelpOpensBelowItAndGoesWhenItIsPressed)
+{
+    ASSERT_TRUE(openWindow(1200));
+    auto *toggle = m_window->findChild<QQuickItem *>(u"sidebar-toggle"_s);
+    auto *help = m_window->findChild<QObject *>(u"sidebar-toggle-help"_s);
+    ASSERT_TRUE(toggle && help);
+    toggle->setProperty("hoverEnabled", true);
+    const QPoint centre = toggle->mapToScene({toggle->width() / 2, toggle->height() / 2}).toPoint();
+    QTest::mouseMove(m_window.get(), centre);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return help->property("opened").toBool(); }));
+    EXPECT_EQ(help->property("text").toString(), u"Hide sidebar"_s);
+    EXPECT_GE(help->property("y").toReal(), toggle->height())
+            << "above the toggle it covers the menu bar";
+    for (const QStringView scheme : {u"light", u"dark"}) {
+        useScheme(scheme);
+        TestSupport::ViewHarness::screenshot(*m_window,
+                                             u"MainWindow-sidebar-toggle-help-"_s + scheme);
+    }
+
+    QTest::mousePress(m_window.get(), Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return !help->property("visible").toBool(); }));
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return help->property("opened").toBool(); }));
+    EXPECT_EQ(help->property("text").toString(), u"Show sidebar"_s) << "it tells what it does now";
+}
+
+TEST_F(MainWindowLayoutTest, AWindowOpenedNarrowStartsWithoutTheSidebarAndShowsItOnceWidened)
+{
+    ASSERT_TRUE(openWindow(720));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_sidebar->isMeasured(); }));
+    EXPECT_EQ(m_sidebar->windowWidth(), 720) << "the first width counts at once";
+    EXPECT_FALSE(sidebarShown());
+    EXPECT_EQ(viewMenuOffer(), u"Show Sidebar"_s);
+
+    resize(1200);
+    EXPECT_TRUE(sidebarShown());
+    EXPECT_EQ(viewMenuOffer(), u"Hide Sidebar"_s);
+}
+
+TEST_F(MainWindowLayoutTest, TheUsersChoiceHoldsOnItsSideOfTheBreakpointAndEndsWhenTheWidthCrosses)
+{
+    const struct
+    {
+        const char *name;
+        int openedAt;
+        // Still on the side the choice was made on, then across the breakpoint and back.
+        int sameSide;
+        int across;
+    } cases[] = {
+            {"hidden while wide", 1200, 1000, 760},
+            {"shown while narrow", 760, 800, 1200},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        m_sidebar->setChoice(std::nullopt);
+        ASSERT_TRUE(openWindow(row.openedAt));
+        ASSERT_TRUE(
+                TestSupport::runUntil([&] { return m_sidebar->windowWidth() == row.openedAt; }));
+        const bool wide = row.openedAt >= 820;
+        ASSERT_EQ(sidebarShown(), wide);
+
+        chooseFromViewMenu();
+        m_view.settle();
+        EXPECT_EQ(sidebarShown(), !wide);
+        EXPECT_EQ(m_sidebar->choice(), wide);
+
+        resize(row.sameSide);
+        EXPECT_EQ(sidebarShown(), !wide) << "the choice holds";
+        EXPECT_EQ(m_sidebar->choice(), wide);
+
+        resize(row.across);
+        EXPECT_EQ(m_sidebar->choice(), std::nullopt) << "crossing returns it to the width";
+        EXPECT_EQ(sidebarShown(), row.across >= 820);
+        resize(row.openedAt);
+        EXPECT_EQ(sidebarShown(), wide);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/TestSession.h"
+#include "TestSupport/WarningCapture.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/Help/HelpCenter.h"
@@ -137,6 +138,31 @@ TEST_F(HelpPresenterTest, ALinkFromTheSettingsWindowClosesItsSheetAndGoesToTheMa
     EXPECT_FALSE(
             in(u"main-window"_s, u"whats-new-list"_s)->property("linkOpener").value<QObject *>())
             << "the main window leaves links to the what's-new store";
+}
+
+TEST_F(HelpPresenterTest, EveryHelpSheetOpensAndClosesWithoutAWarning)
+{
+    ASSERT_TRUE(loadWindows());
+    const TestSupport::WarningCapture warnings;
+    for (const auto surface : {HelpSurface::mainWindow, HelpSurface::settingsWindow}) {
+        const QString window
+                = surface == HelpSurface::mainWindow ? u"main-window"_s : u"settings-window"_s;
+        for (const auto item : {HelpItem::whatsNew, HelpItem::feedback}) {
+            m_center->perform(item, surface);
+            m_view.settle();
+            QQuickItem *sheet = in(window, u"sheet-1"_s);
+            ASSERT_TRUE(sheet);
+            m_view.click(TestSupport::ViewHarness::findIn(
+                    sheet,
+                    item == HelpItem::whatsNew ? u"pushed-bar-back"_s : u"sheet-close-button"_s));
+            // The closed sheet is deleted later; the test body runs inside an event, so only an
+            // explicit flush reaches that deletion.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            m_view.settle();
+            EXPECT_FALSE(in(window, u"sheet-1"_s)) << "the sheet closed";
+        }
+    }
+    EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.all();
 }
 
 TEST_F(HelpPresenterTest, ChecksTheBoardOnShowAndShowsItsErrorWhereItWasRaised)

@@ -5,6 +5,7 @@
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Onboarding/FakeOnboardingGoalsService.h"
 #include "ViewModels/Onboarding/IntroScreen.h"
+#include "ViewModels/Onboarding/IntroViewModel.h"
 
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -117,6 +118,68 @@ TEST_F(IntroViewTest, OpensOnTheFirstPageAndReportsIt)
     EXPECT_FALSE(shows(u"intro-page-1"_s));
     EXPECT_EQ(sent(), QStringList {u"intro_page_viewed:safe_to_spend"_s});
     screenshotAll(u"intro-first-page"_s);
+}
+
+TEST_F(IntroViewTest, TheLeavingPageHasGoneBeforeTheNextOneShows)
+{
+    QQuickItem *first = m_view.find(u"intro-page-0"_s);
+    QQuickItem *second = m_view.find(u"intro-page-1"_s);
+    ASSERT_TRUE(first && second);
+    const auto showing = [](const QQuickItem *page) {
+        return page->isVisible() && page->opacity() > 0;
+    };
+    press(Qt::Key_Right);
+    bool overlapped = false;
+    EXPECT_TRUE(TestSupport::runUntil([&] {
+        overlapped = overlapped || (showing(first) && showing(second));
+        return second->opacity() == 1;
+    }));
+    EXPECT_FALSE(overlapped) << "both headings showed at once";
+    EXPECT_FALSE(first->isVisible());
+}
+
+// The window's smallest height and a short one: every picture stands whole above the page dots,
+// in both languages.
+TEST_F(IntroViewTest, AShortWindowKeepsEachPictureClearOfThePageDots)
+{
+    for (const int height : {560, 600}) {
+        m_intro = m_view.load(u"IntroView"_s, {{u"width"_s, 720}, {u"height"_s, height}},
+                              {720, height});
+        ASSERT_NE(m_intro, nullptr);
+        for (const QString &language : {u"en"_s, u"es"_s}) {
+            useLanguage(language);
+            const QQuickItem *dots = m_view.find(u"intro-dots"_s);
+            const qreal dotsTop = dots->mapToScene({0, 0}).y();
+            for (int index = 0; index < 4; ++index) {
+                SCOPED_TRACE(QString(language + u' ' + QString::number(height) + u' '
+                                     + QString::number(index))
+                                     .toStdString());
+                QQuickItem *page = m_view.find(u"intro-page-"_s + QString::number(index));
+                const QQuickItem *picture
+                        = TestSupport::ViewHarness::findIn(page, u"intro-picture"_s);
+                ASSERT_TRUE(picture);
+                EXPECT_GE(picture->width(), IntroViewModel::pictureMinimumWidth);
+                const QRectF frame = picture->mapRectToScene(picture->boundingRect());
+                EXPECT_LE(frame.bottom(), dotsTop);
+                EXPECT_GE(frame.top(), page->mapToScene({0, 0}).y()) << "cut off at the top";
+            }
+        }
+        // The picture of each appearance loads in the background; 1 is Image.Ready.
+        const QQuickItem *shown = TestSupport::ViewHarness::findIn(m_view.find(u"intro-page-0"_s),
+                                                                   u"intro-picture"_s);
+        for (const QString &language : {u"en"_s, u"es"_s}) {
+            useLanguage(language);
+            for (const QStringView scheme : {u"light", u"dark"}) {
+                useScheme(scheme);
+                EXPECT_TRUE(TestSupport::runUntil(
+                        [&] { return shown->property("status").toInt() == 1; }));
+                m_view.screenshot(u"intro-720x"_s + QString::number(height) + u'-' + language + u'-'
+                                  + scheme);
+            }
+        }
+        useLanguage(u"en"_s);
+        useScheme(u"light");
+    }
 }
 
 TEST_F(IntroViewTest, ArrowKeysTurnOnePageEachAndModifiedOnesNone)

@@ -7,6 +7,7 @@
 #include "TestSupport/DesktopUrlHandlers.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/Window/SidebarState.h"
 
 #include <QQuickItem>
 
@@ -65,6 +66,49 @@ TEST_F(LandingViewTest, TheButtonsOpenTheirScreensAndTheAppleButtonSignsUp)
     m_view.click(u"web-apple-sign-in"_s);
     ASSERT_EQ(m_webSessions.size(), 1);
     EXPECT_TRUE(m_webSessions.back()->starts.back().page.query().contains(u"intent=sign_up"_s));
+}
+
+// The screen stands in a column of form width, as the sign-in flow places it; its glow is the
+// window's.
+TEST_F(LandingViewTest, TheGlowFadesOutAcrossTheWindowWithoutAnEdgeAtTheColumn)
+{
+    const auto sidebar = std::make_shared<SidebarState>();
+    SidebarState::setShared(sidebar);
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Rectangle {
+            property AuthViewModel model
+            anchors.fill: parent
+            color: Theme.palette.surface
+            ScreenColumn {
+                anchors.fill: parent
+                formWidth: 520
+                LandingView {
+                    anchors.fill: parent
+                    authViewModel: model
+                }
+            }
+        })",
+                                  {{u"model"_s, withModel().value(u"authViewModel"_s)}},
+                                  {1200, 820}));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return sidebar->isMeasured(); }));
+    m_view.settle();
+    const int columnEdge = (1200 - 520) / 2;
+    const int glowHeight = int(820 * 0.3);
+    for (const QStringView scheme : {u"light", u"dark"}) {
+        SCOPED_TRACE(scheme.toString().toStdString());
+        useScheme(scheme);
+        const QImage shot = m_view.screenshot(u"LandingView-wide-"_s + scheme);
+        const QColor outside = shot.pixelColor(columnEdge - 2, glowHeight);
+        const QColor inside = shot.pixelColor(columnEdge + 2, glowHeight);
+        EXPECT_LE(std::abs(outside.green() - inside.green()), 2)
+                << outside.name().toStdString() << " against " << inside.name().toStdString();
+        EXPECT_NE(outside.rgb(), shot.pixelColor(2, shot.height() - 2).rgb())
+                << "the glow stops at the column";
+    }
+    m_view.clear();
+    SidebarState::setShared(nullptr);
 }
 
 // The landing and sign-up screens carry the same consent line.

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+
+// A title of the menu bar. A press opens its menu, or closes it when it is open; while another
+// menu of the bar is open, pointing at the title moves there. The title does this itself: the
+// bar's own handling takes a menu closed with the pointer on its title (by Escape or by a row
+// chosen with the keyboard) for one still open, after which pointing at another title opens its
+// menu and the click that follows closes it again.
+MenuBarItem {
+    id: title
+
+    function openMenu() {
+        const bar = title.menuBar
+        for (let index = 0; index < bar.count; ++index) {
+            const other = bar.menuAt(index)
+            if (other && other !== title.menu)
+                other.dismiss()
+        }
+        title.menu.open()
+    }
+
+    function otherMenuOpen(): bool {
+        const bar = title.menuBar
+        for (let index = 0; index < bar.count; ++index) {
+            const other = bar.menuAt(index)
+            if (other && other !== title.menu && other.visible)
+                return true
+        }
+        return false
+    }
+
+    objectName: (menu?.objectName ?? "") + "-title"
+
+    background: Rectangle {
+        implicitWidth: 40
+        implicitHeight: 40
+        color: title.highlighted || (title.menu?.visible ?? false) ? title.palette.mid
+                                                                      : "transparent"
+    }
+
+    onHoveredChanged: {
+        if (hovered && menu && !menu.visible && otherMenuOpen())
+            openMenu()
+    }
+
+    // Takes every press before the button sees it, so the bar's own handling never runs.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton
+        onPressed: {
+            if (!title.menu)
+                return
+            if (title.menu.visible)
+                title.menu.dismiss()
+            else
+                title.openMenu()
+        }
+    }
+}
