@@ -164,7 +164,7 @@ Rectangle {
                     delegate: BudgetSetupRow {
                         x: 24
                         width: rows.width - 48
-                        currencySymbol: setup.currencySymbol
+                        amountPlaceholder: setup.amountPlaceholder
                         periodChoices: setup.model.periodChoices
                         onToggled: setup.model.toggle(rowId)
                         onAmountEdited: text => setup.model.updateAmount(rowId, text)
