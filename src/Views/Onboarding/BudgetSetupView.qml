@@ -160,7 +160,7 @@ Rectangle {
                                                            : Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar { }
                     model: setup.model
-                    footer: Item { height: 16 }
+                    bottomMargin: 16
 
                     delegate: BudgetSetupRow {
                         x: 24
