@@ -3,6 +3,7 @@
 #include <QUrlQuery>
 
 #include <array>
+#include <atomic>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +32,42 @@ bool mentionsSecret(QStringView name)
             return true;
     }
     return false;
+}
+
+bool isSchemeCharacter(QChar character)
+{
+    return (character.isLetterOrNumber() && character.unicode() < 0x80) || character == u'+'
+            || character == u'-' || character == u'.';
+}
+
+bool endsAddress(QChar character)
+{
+    return character.isSpace() || character == u'\'' || character == u'"' || character == u'<'
+            || character == u'>';
+}
+
+// Closes the sentence around an address rather than belonging to it.
+bool isTrailingPunctuation(QChar character)
+{
+    return QStringView(u".,;:!?)]}").contains(character);
+}
+
+QString redactedAddress(QStringView text)
+{
+    const QUrl url(text.toString(), QUrl::StrictMode);
+    if (!url.isValid())
+        return schemeAndHost(QUrl(text.toString()));
+    if (!url.hasQuery() && !url.hasFragment() && url.userInfo().isEmpty())
+        return text.toString();
+    return redactedUrl(url);
+}
+
+std::atomic<QtMessageHandler> handlerAfterRedaction {nullptr};
+
+void handleRedacted(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (const QtMessageHandler next = handlerAfterRedaction.load())
+        next(type, context, redactedMessage(message));
 }
 
 } // namespace
@@ -67,6 +104,44 @@ QString schemeAndHost(const QUrl &link)
     if (host.isEmpty())
         return scheme + u':';
     return scheme + u"://"_s + host;
+}
+
+QString redactedMessage(const QString &message)
+{
+    const QStringView text(message);
+    QString redacted;
+    qsizetype copied = 0;
+    for (qsizetype separator = text.indexOf(u"://"); separator >= 0;
+         separator = text.indexOf(u"://", separator + 3)) {
+        qsizetype start = separator;
+        while (start > copied && isSchemeCharacter(text.at(start - 1)))
+            --start;
+        // A scheme starts with a letter.
+        while (start < separator && !text.at(start).isLetter())
+            ++start;
+        if (start == separator)
+            continue;
+        qsizetype end = separator + 3;
+        while (end < text.size() && !endsAddress(text.at(end)))
+            ++end;
+        while (end > separator + 3 && isTrailingPunctuation(text.at(end - 1)))
+            --end;
+        redacted += text.sliced(copied, start - copied);
+        redacted += redactedAddress(text.sliced(start, end - start));
+        copied = end;
+        separator = end - 3;
+    }
+    if (copied == 0)
+        return message;
+    return redacted + text.sliced(copied);
+}
+
+QtMessageHandler installRedactingMessageHandler()
+{
+    const QtMessageHandler previous = qInstallMessageHandler(handleRedacted);
+    if (previous != handleRedacted)
+        handlerAfterRedaction.store(previous);
+    return handlerAfterRedaction.load();
 }
 
 } // namespace Logging

@@ -1,6 +1,7 @@
 #include "Services/CrashCapture.h"
 
 #include "Platform/ErrorReporter.h"
+#include "Platform/Logging.h"
 #include "Platform/SignalStack.h"
 
 #include <QByteArray>
@@ -162,8 +163,9 @@ QByteArray uncaughtExceptionReason()
 
 void handleQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    // The record leaves the computer with the report: it keeps no more of an address than a log.
     if (type == QtFatalMsg)
-        recordReason("Qt fatal: " + message.toUtf8());
+        recordReason("Qt fatal: " + Logging::redactedMessage(message).toUtf8());
     if (previousMessageHandler)
         previousMessageHandler(type, context, message);
 }

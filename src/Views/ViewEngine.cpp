@@ -20,7 +20,10 @@ void prepareApplication()
     Theme::shared()->followDesktop(
             new PortalDesktopAppearance(QDBusConnection::sessionBus(), qApp));
     QQuickStyle::setStyle(u"Basic"_s);
-    QFont font(u"Inter"_s);
+    // Inter has no pictographs: the region flags and any emoji in the service's texts come from
+    // the colour emoji font, not from whatever font the desktop would pick (or a box).
+    QFont font;
+    font.setFamilies({u"Inter"_s, u"Noto Color Emoji"_s});
     font.setPixelSize(13);
     QGuiApplication::setFont(font);
 }

@@ -44,7 +44,9 @@ public:
     {
         if (failsToSuggest)
             throw std::runtime_error("no connection");
-        co_return suggestions;
+        // A copy: co_return would move from the member, and the next load would get none.
+        const QList<BudgetSuggestion> answer = suggestions;
+        co_return answer;
     }
 
     QCoro::Task<CategoryBudget> createBudget(QString category, QString amount, QString periodType,

@@ -1,5 +1,7 @@
 #include "DemoAccounts.h"
 
+#include "DemoNewcomer.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -29,7 +31,7 @@ constexpr auto deviceToken = "demo-device-5c7a2e91";
 constexpr auto invalidCode = "000000";
 constexpr auto alreadyVerifiedCode = "111111";
 
-enum class Account { code, quick, locked };
+enum class Account { code, quick, newcomer, locked };
 
 // A started session. Its user stands in for the demo user, whose profile DemoUser puts in its
 // place.
@@ -75,6 +77,8 @@ std::optional<Account> accountOf(const json &body)
         return Account::code;
     if (email == quickAccount)
         return Account::quick;
+    if (email == DemoNewcomer::email)
+        return Account::newcomer;
     if (email == lockedAccount)
         return Account::locked;
     return std::nullopt;
@@ -95,6 +99,8 @@ Answer login(const RecordedRequest &request)
         return refusal(401, "This account is locked. Reset your password to sign in again.");
     if (textOf(body, "password") != accountPassword)
         return refusal(400, "Incorrect e-mail or password.");
+    if (*account == Account::newcomer)
+        return Answer::json(DemoNewcomer::session());
     const bool remembered = textOf(body, "deviceToken") == deviceToken;
     if (*account == Account::quick || remembered)
         return Answer::json(session(false));

@@ -6,8 +6,10 @@
 //   Verifying with rememberDevice true brings a device token, and a sign-in that sends it back
 //   is answered with a session straight away.
 // - quick@orvanta.example with the same password signs in without a code.
+// - newcomer@orvanta.example with the same password signs in without a code, as a user of its own
+//   who has no bank connected yet (DemoNewcomer.h).
 // - locked@orvanta.example is refused whatever the password (401), as is a wrong password for
-//   the two accounts above (400); both with {"detail": <sentence>}.
+//   the accounts above (400); both with {"detail": <sentence>}.
 // - Any other e-mail signs in as the demo user straight away, so that a local run needs no
 //   account at all; a code for a challenge this fake did not issue is accepted.
 //
@@ -16,7 +18,7 @@
 // invalid) and "111111" (refused as "already_verified"); the password reset refuses the code
 // "000000" and a new password shorter than 8 characters.
 //
-// Every session carries the demo user (DemoUser.h wraps these routes).
+// Every other session carries the demo user (DemoUser.h wraps these routes).
 #pragma once
 
 #include "RouteTable.h"

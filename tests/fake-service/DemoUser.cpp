@@ -90,22 +90,6 @@ json changesOf(const RecordedRequest &request)
     return request.body.empty() ? json::object() : json::parse(request.body, nullptr, false);
 }
 
-Answer changedProfile(const RecordedRequest &request)
-{
-    const auto changes = changesOf(request);
-    if (!changes.is_object())
-        return badRequest("The profile changes must be a JSON object.");
-    auto profile = DemoRecords::profile();
-    for (const auto *key : changeableProfileKeys) {
-        if (!changes.contains(key))
-            continue;
-        if (!changes.at(key).is_string())
-            return badRequest(std::string(key) + " must be text.");
-        profile[key] = changes.at(key);
-    }
-    return Answer::json(profile);
-}
-
 // The figure as the new settings give it; like every demo answer, it is not kept.
 Answer safeToSpendWithSettings(const DemoLedger &ledger, const RecordedRequest &request)
 {
@@ -156,6 +140,22 @@ Answer withDemoProfile(Answer answer)
 }
 
 } // namespace
+
+Answer changedProfile(const json &profile, const RecordedRequest &request)
+{
+    const auto changes = changesOf(request);
+    if (!changes.is_object())
+        return badRequest("The profile changes must be a JSON object.");
+    auto changed = profile;
+    for (const auto *key : changeableProfileKeys) {
+        if (!changes.contains(key))
+            continue;
+        if (!changes.at(key).is_string())
+            return badRequest(std::string(key) + " must be text.");
+        changed[key] = changes.at(key);
+    }
+    return Answer::json(changed);
+}
 
 void addRoutes(RouteTable &routes)
 {
@@ -220,7 +220,9 @@ void addRoutes(RouteTable &routes)
     });
     routes.add("GET", "auth/user/",
                [](const RecordedRequest &) { return Answer::json(DemoRecords::profile()); });
-    routes.add("PATCH", "auth/user/", changedProfile);
+    routes.add("PATCH", "auth/user/", [](const RecordedRequest &request) {
+        return changedProfile(DemoRecords::profile(), request);
+    });
     for (const auto *path : signInPaths) {
         if (auto signIn = routes.find("POST", path)) {
             routes.add("POST", path,

@@ -7,6 +7,8 @@
 
 #include "RouteTable.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 
 namespace Fake::DemoUser {
@@ -21,6 +23,11 @@ namespace Fake::DemoUser {
 // Pages of transactions link to their neighbours with absolute URLs on the host the request
 // named, as a real service does; relative to the base for a request without a Host header.
 void addRoutes(RouteTable &routes);
+
+// The answer to PATCH auth/user/ for a user whose profile is `profile`: the profile with the
+// request's changes of "firstName", "lastName", "displayCurrency" and "language", which, like
+// every demo answer, are not kept; 400 when the changes are not a JSON object of texts.
+Answer changedProfile(const nlohmann::json &profile, const RecordedRequest &request);
 
 // The newest `count` transactions of a year that ends today (at most the whole year), as the
 // JSON text of one page of bank/transactions/; for benchmarks. Its links name

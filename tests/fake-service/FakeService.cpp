@@ -3,6 +3,7 @@
 #include "ConnectionServer.h"
 #include "DemoAccounts.h"
 #include "DemoData.h"
+#include "DemoNewcomer.h"
 #include "DemoUser.h"
 #include "RoutePattern.h"
 
@@ -215,8 +216,10 @@ FakeService::Impl::Impl(const std::filesystem::path &dataDirectory)
     : demo(dataDirectory)
 {
     addDemoRoutes(routes, demo);
+    const Fake::RouteTable tablesOnly = routes;
     Fake::DemoAccounts::addRoutes(routes);
     Fake::DemoUser::addRoutes(routes);
+    Fake::DemoNewcomer::addRoutes(routes, tablesOnly);
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
         serve(request, response);
     };

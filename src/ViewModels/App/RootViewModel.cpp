@@ -46,6 +46,8 @@ RootViewModel::Screen screenFor(const AppRouter &router)
         return Screen::ArmLoading;
     if (router.needsBankStep())
         return Screen::BankStep;
+    if (router.needsBudgetSetup() && router.hasBankConnection())
+        return Screen::BudgetSetup;
     return Screen::Main;
 }
 
@@ -91,7 +93,8 @@ RootViewModel::RootViewModel(Dependencies dependencies, QObject *parent)
     const AppRouter *router = m_dependencies.router.get();
     for (const auto signal :
          {&AppRouter::isAuthenticatedChanged, &AppRouter::needsIntroChanged,
-          &AppRouter::isResolvingArmChanged, &AppRouter::needsBankStepChanged}) {
+          &AppRouter::isResolvingArmChanged, &AppRouter::needsBankStepChanged,
+          &AppRouter::needsBudgetSetupChanged, &AppRouter::hasBankConnectionChanged}) {
         connect(router, signal, this, &RootViewModel::update);
     }
     connect(m_dependencies.lock.get(), &AppLock::isLockedChanged, this, &RootViewModel::update);

@@ -1,7 +1,6 @@
 #include "ViewModels/Help/WhatsNewEntry.h"
 
 #include "Models/ServerDate.h"
-#include "Shared/DateLabels.h"
 
 #include <QUrl>
 
@@ -21,10 +20,9 @@ QString WhatsNewEntry::ctaLabel() const
     return offersCallToAction() ? *m_item.ctaLabel : QString();
 }
 
-QString WhatsNewEntry::dateLabel() const
+QDateTime WhatsNewEntry::publishedDate() const
 {
-    const std::optional<QDateTime> published = parseServerDate(m_item.publishedAt);
-    return published ? DateLabels::fullDateLabel(*published) : QString();
+    return parseServerDate(m_item.publishedAt).value_or(QDateTime());
 }
 
 bool WhatsNewEntry::offersCallToAction() const

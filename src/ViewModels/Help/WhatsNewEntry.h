@@ -1,10 +1,12 @@
-// One what's-new item as the screens show it: its texts as the service wrote them, its date in
-// the chosen language, and whether it offers a call-to-action button.
+// One what's-new item as the screens show it: its texts as the service wrote them, its date, and
+// whether it offers a call-to-action button. The date stays a date: the views write it with
+// Formatting.chosen, so that it follows a change of language like every other date.
 #pragma once
 
 #include "Models/WhatsNewItem.h"
 #include "ViewModels/KeyedListModel.h"
 
+#include <QDateTime>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -18,7 +20,7 @@ class WhatsNewEntry
     Q_PROPERTY(QString body READ body CONSTANT)
     // Empty unless offersCallToAction.
     Q_PROPERTY(QString ctaLabel READ ctaLabel CONSTANT)
-    Q_PROPERTY(QString dateLabel READ dateLabel CONSTANT)
+    Q_PROPERTY(QDateTime publishedDate READ publishedDate CONSTANT)
     Q_PROPERTY(bool offersCallToAction READ offersCallToAction CONSTANT)
 
 public:
@@ -30,9 +32,9 @@ public:
     QString title() const { return m_item.title; }
     QString body() const { return m_item.body; }
     QString ctaLabel() const;
-    // The full date of the publication in the chosen language; empty when the service's text is
-    // not a date, so the line stays and shows nothing.
-    QString dateLabel() const;
+    // When the item was published; invalid when the service's text is not a date, which the
+    // formatter writes as an empty label, so the line stays and shows nothing.
+    QDateTime publishedDate() const;
     // A non-empty label and a link that reads as an absolute address. The store checks the link
     // again, more strictly, before it opens anything.
     bool offersCallToAction() const;

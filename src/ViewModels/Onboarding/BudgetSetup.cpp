@@ -38,9 +38,10 @@ void BudgetSetup::overrideDependencies(
     overridden() = std::move(dependencies);
 }
 
-QString BudgetSetup::currencySymbol() const
+QString BudgetSetup::amountPlaceholder() const
 {
-    return CurrencyFormatting::currencySymbol(m_dependencies.displayCurrency(), true);
+    return CurrencyFormatting::formatCurrency(0.0, m_dependencies.displayCurrency(),
+                                              m_dependencies.locale);
 }
 
 void BudgetSetup::load()

@@ -15,8 +15,8 @@ class BudgetSetup : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(BudgetSetupViewModel *model READ model CONSTANT)
-    // Compact, for the amount fields: "$".
-    Q_PROPERTY(QString currencySymbol READ currencySymbol CONSTANT)
+    // What an empty amount field shows: zero as currency text, "$0.00".
+    Q_PROPERTY(QString amountPlaceholder READ amountPlaceholder CONSTANT)
 
 public:
     // Over BudgetSetupViewModel::Dependencies::standard(), unless tests override them.
@@ -28,7 +28,7 @@ public:
     overrideDependencies(std::optional<BudgetSetupViewModel::Dependencies> dependencies);
 
     BudgetSetupViewModel *model() const { return m_model.get(); }
-    QString currencySymbol() const;
+    QString amountPlaceholder() const;
 
     // Loads the suggestions again, dropping every edit.
     Q_INVOKABLE void load();

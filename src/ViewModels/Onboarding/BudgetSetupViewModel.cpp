@@ -29,6 +29,20 @@ double roundedToCents(double value)
     return std::round(value * 100.0) / 100.0;
 }
 
+// The amount as the user edited it: in the locale's own form, or with a point by someone whose
+// locale writes a decimal comma ("812.50"); none when it is no finite number.
+std::optional<double> editedAmount(const QString &amount, const QLocale &locale)
+{
+    bool ok = false;
+    const double value = locale.toDouble(amount, &ok);
+    if (ok)
+        return std::isfinite(value) ? std::optional(value) : std::nullopt;
+    const std::optional<double> plain = WireNumber::parseDouble(amount.trimmed());
+    if (!plain || !std::isfinite(*plain))
+        return std::nullopt;
+    return plain;
+}
+
 // One creation; its failure must not stop the others, so it is caught here and logged by kind
 // and status only, never with the amounts.
 QCoro::Task<bool> createBudget(std::shared_ptr<BudgetSuggesting> service, QString category,
@@ -95,6 +109,9 @@ QVariant BudgetSetupViewModel::data(const QModelIndex &index, int role) const
         return row.suggestion.categoryName();
     case AmountRole:
         return row.amount;
+    case AmountTextRole:
+        return amountCurrencyText(row.amount, m_dependencies.locale,
+                                  m_dependencies.displayCurrency());
     case PeriodTypeRole:
         return row.periodType;
     case IsIncludedRole:
@@ -102,7 +119,7 @@ QVariant BudgetSetupViewModel::data(const QModelIndex &index, int role) const
     case TypicalSpendTextRole: {
         const double typical = WireNumber::parseDouble(row.suggestion.typicalSpend).value_or(0.0);
         return CurrencyFormatting::formatCurrency(typical, m_dependencies.displayCurrency(),
-                                                  std::nullopt, 0);
+                                                  m_dependencies.locale, std::nullopt, 0);
     }
     default:
         return {};
@@ -115,6 +132,7 @@ QHash<int, QByteArray> BudgetSetupViewModel::roleNames() const
             {IdRole, "rowId"},
             {CategoryNameRole, "categoryName"},
             {AmountRole, "amount"},
+            {AmountTextRole, "amountText"},
             {PeriodTypeRole, "periodType"},
             {IsIncludedRole, "isIncluded"},
             {TypicalSpendTextRole, "typicalSpendText"},
@@ -252,23 +270,25 @@ QString BudgetSetupViewModel::displayAmountText(const QString &decimalText, cons
 std::optional<QString> BudgetSetupViewModel::wireAmountText(const QString &amount,
                                                             const QLocale &locale)
 {
-    bool ok = false;
-    double value = locale.toDouble(amount, &ok);
-    if (!ok) {
-        // Someone whose locale writes a decimal comma may still type a point ("812.50").
-        const std::optional<double> plain = WireNumber::parseDouble(amount.trimmed());
-        if (!plain)
-            return std::nullopt;
-        value = *plain;
-    }
-    if (!std::isfinite(value) || roundedToCents(value) <= 0.0)
+    const std::optional<double> edited = editedAmount(amount, locale);
+    if (!edited || roundedToCents(*edited) <= 0.0)
         return std::nullopt;
+    const double value = *edited;
     std::array<char, 400> buffer {};
     const auto [end, failure] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                               std::chars_format::fixed, 2);
     if (failure != std::errc {})
         return std::nullopt;
     return QString::fromLatin1(buffer.data(), end - buffer.data());
+}
+
+QString BudgetSetupViewModel::amountCurrencyText(const QString &amount, const QLocale &locale,
+                                                 const QString &displayCurrency)
+{
+    const std::optional<double> edited = editedAmount(amount, locale);
+    if (!edited)
+        return amount;
+    return CurrencyFormatting::formatCurrency(roundedToCents(*edited), displayCurrency, locale);
 }
 
 QString BudgetSetupViewModel::suggestedAmountText(const BudgetSuggestion &suggestion,

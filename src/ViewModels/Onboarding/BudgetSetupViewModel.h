@@ -2,8 +2,8 @@
 // included, monthly and at the suggested amount to begin with; saving creates a budget for every
 // included row and then marks the budget step done.
 //
-// Amounts are edited in the user's number format (812,5 under a German locale) and sent as plain
-// wire text with two decimals (812.50). A save sends nothing unless every included amount reads
+// Amounts are edited in the user's number format (812,5 under a German locale), shown as currency
+// text in that locale (812,50 $) and sent as plain wire text with two decimals (812.50). A save sends nothing unless every included amount reads
 // as a number above zero, and it marks the step done only when every creation succeeded: rows
 // that were created leave the list, rows that failed stay with their edits so that the user can
 // try again.
@@ -70,7 +70,10 @@ public:
     enum Role {
         IdRole = Qt::UserRole + 1,
         CategoryNameRole,
+        // As the user edits it: "812,5".
         AmountRole,
+        // The amount as currency text: "812,50 $", "$812.50"; see amountCurrencyText().
+        AmountTextRole,
         PeriodTypeRole,
         IsIncludedRole,
         // The typical spend in the display currency, whole units: "$410".
@@ -128,6 +131,11 @@ public:
     // What the service is sent for an amount the user edited: "%.2f" text in the C locale, or
     // none when it does not read as a finite number that stays above zero at two decimals.
     static std::optional<QString> wireAmountText(const QString &amount, const QLocale &locale);
+    // An amount the user edited as the kit writes money in the locale, in the display currency;
+    // text that does not read as a number (empty text among it) comes back unchanged, so that
+    // nothing typed is hidden.
+    static QString amountCurrencyText(const QString &amount, const QLocale &locale,
+                                      const QString &displayCurrency);
 
 Q_SIGNALS:
     void loadingChanged();

@@ -52,6 +52,8 @@ Item {
                 return armLoadingScreen
             case RootViewModel.BankStep:
                 return bankStepScreen
+            case RootViewModel.BudgetSetup:
+                return budgetSetupScreen
             default:
                 return mainScreen
             }
@@ -149,6 +151,15 @@ Item {
                 anchors.fill: parent
                 isOnboardingStep: true
                 sheetHost: (Window.window as MainWindow)?.sheetHost ?? null
+            }
+        }
+    }
+    // Saving or skipping marks the step done, and the root moves on by itself.
+    Component {
+        id: budgetSetupScreen
+        FormScreen {
+            BudgetSetupView {
+                anchors.fill: parent
             }
         }
     }

@@ -14,7 +14,7 @@ Column {
         width: parent.width
         // The line keeps its height when the service's date does not read.
         height: Math.max(implicitHeight, dateMetrics.height)
-        text: content.entry.dateLabel
+        text: Formatting.chosen.fullDate(content.entry.publishedDate)
         textFormat: Text.PlainText
         font.pixelSize: 11
         font.weight: Font.Medium

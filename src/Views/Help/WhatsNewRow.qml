@@ -51,7 +51,7 @@ ItemDelegate {
             }
 
             height: Math.max(implicitHeight, metrics.height)
-            text: row.entry.dateLabel
+            text: Formatting.chosen.fullDate(row.entry.publishedDate)
             textFormat: Text.PlainText
             font.pixelSize: 10
             color: Theme.palette.secondaryText

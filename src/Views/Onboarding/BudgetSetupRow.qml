@@ -4,19 +4,22 @@ import QtQuick.Layouts
 import Pelfin
 
 // The card of one suggested budget: the include mark with the category's name, the period
-// switch, and, while included, the amount field and what the user usually spends. The field keeps
-// its own text so that typing never moves the caret; it takes the row's amount only when that
-// differs, as after a period change.
+// switch, and, while included, the amount field and what the user usually spends. The field shows
+// the amount as currency text, and the amount as typed while it has the keyboard. It keeps its own
+// text so that typing never moves the caret; it takes the row's amount only when that differs, as
+// after a period change.
 RaisedCard {
     id: card
 
     required property string rowId
     required property string categoryName
     required property string amount
+    required property string amountText
     required property string periodType
     required property bool isIncluded
     required property string typicalSpendText
-    property string currencySymbol
+    // Shown in an empty field.
+    property string amountPlaceholder
     // The periods the row may take, with the roles "value" and "title".
     property KeyedListModel periodChoices: null
 
@@ -36,8 +39,12 @@ RaisedCard {
     }
 
     onAmountChanged: {
-        if (amountField.text !== amount)
+        if (amountField.activeFocus && amountField.text !== amount)
             amountField.text = amount
+    }
+    onAmountTextChanged: {
+        if (!amountField.activeFocus)
+            amountField.text = amountText
     }
 
     ColumnLayout {
@@ -91,33 +98,23 @@ RaisedCard {
             onChosen: option => card.periodPicked(option)
         }
 
-        RowLayout {
+        TextField {
+            id: amountField
+
+            objectName: "budget-row-amount"
             visible: card.isIncluded
-            spacing: 0
-
-            Text {
-                text: card.currencySymbol
-                textFormat: Text.PlainText
-                font.pixelSize: 19
-                font.weight: Font.Bold
-                color: Theme.palette.text
-            }
-            TextField {
-                id: amountField
-
-                objectName: "budget-row-amount"
-                Layout.fillWidth: true
-                text: card.amount
-                placeholderText: "0.00"
-                font.pixelSize: 19
-                font.weight: Font.Bold
-                color: Theme.palette.text
-                placeholderTextColor: Theme.palette.secondaryText
-                leftPadding: 2
-                background: null
-                Accessible.name: qsTr("Amount for %1").arg(card.categoryName)
-                onTextEdited: card.amountEdited(text)
-            }
+            Layout.fillWidth: true
+            text: card.amountText
+            placeholderText: card.amountPlaceholder
+            font.pixelSize: 19
+            font.weight: Font.Bold
+            color: Theme.palette.text
+            placeholderTextColor: Theme.palette.secondaryText
+            leftPadding: 0
+            background: null
+            Accessible.name: qsTr("Amount for %1").arg(card.categoryName)
+            onActiveFocusChanged: text = activeFocus ? card.amount : card.amountText
+            onTextEdited: card.amountEdited(text)
         }
 
         RowLayout {

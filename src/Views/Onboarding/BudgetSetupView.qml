@@ -5,9 +5,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
-// The first budgets, as a sheet over the dashboard or the plan: one card per suggestion, a button
-// that creates every included one, and a way to skip. The host closes the sheet on `finished`,
-// which does not come while a refusal is shown, so nothing typed is lost to a failed save.
+// The first budgets, as the last step of the onboarding or as a sheet over the dashboard or the
+// plan: one card per suggestion, a button that creates every included one, and a way to skip. A
+// sheet's host closes it on `finished`, which does not come while a refusal is shown, so nothing
+// typed is lost to a failed save.
 Rectangle {
     id: view
 
@@ -159,12 +160,12 @@ Rectangle {
                                                            : Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar { }
                     model: setup.model
-                    footer: Item { height: 16 }
+                    bottomMargin: 16
 
                     delegate: BudgetSetupRow {
                         x: 24
                         width: rows.width - 48
-                        currencySymbol: setup.currencySymbol
+                        amountPlaceholder: setup.amountPlaceholder
                         periodChoices: setup.model.periodChoices
                         onToggled: setup.model.toggle(rowId)
                         onAmountEdited: text => setup.model.updateAmount(rowId, text)

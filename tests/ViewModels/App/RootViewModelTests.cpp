@@ -352,6 +352,24 @@ TEST_F(RootViewModelTest, WhatIsNewIsPresentedWhenTheMainTabsBecomeClearAndForIt
     EXPECT_EQ(calls.count(u"whatsNew"_s), 3);
 }
 
+TEST_F(RootViewModelTest, BudgetSetupStandsBeforeTheMainTabsWhileOwedOnceABankIsConnected)
+{
+    signIn();
+    ASSERT_TRUE(UserDefaults::standard()->set(u"didSeeIntro"_s, true));
+    launch();
+    advance(RootViewModel::splashDuration);
+    ASSERT_TRUE(router->needsBudgetSetup());
+    EXPECT_EQ(model->screen(), Screen::Main) << "no suggestions to make without a bank";
+
+    router->didConnectBank();
+    ASSERT_TRUE(runUntil([this] { return model->screen() == Screen::BudgetSetup; }));
+    EXPECT_FALSE(model->isMainScreenClear());
+
+    router->markBudgetsSetUp();
+    EXPECT_EQ(model->screen(), Screen::Main);
+    EXPECT_TRUE(model->isMainScreenClear());
+}
+
 TEST_F(RootViewModelTest, TheLaunchEndsWithTheModel)
 {
     signIn();

@@ -119,15 +119,13 @@ TEST_F(WhatsNewEntryTest, OffersACallToActionOnlyWithALabelAndAnAbsoluteLink)
     }
 }
 
-TEST_F(WhatsNewEntryTest, DatesThatDoNotParseGiveAnEmptyLabel)
+TEST_F(WhatsNewEntryTest, DatesThatDoNotParseGiveNoDate)
 {
-    storeChoice(u"en"_s);
     WhatsNewItem raw = item(u"a"_s);
     raw.publishedAt = u"2024-05-01"_s;
-    EXPECT_FALSE(WhatsNewEntry(raw).dateLabel().isEmpty());
-    EXPECT_TRUE(WhatsNewEntry(raw).dateLabel().contains(u"2024"_s));
+    EXPECT_EQ(WhatsNewEntry(raw).publishedDate().date(), QDate(2024, 5, 1));
     raw.publishedAt = u"last Tuesday"_s;
-    EXPECT_EQ(WhatsNewEntry(raw).dateLabel(), QString());
+    EXPECT_FALSE(WhatsNewEntry(raw).publishedDate().isValid());
     EXPECT_EQ(WhatsNewEntry(raw).title(), u"Title a"_s);
 }
 

@@ -97,6 +97,31 @@ TEST(BudgetSetupAmountText, SendsOnlyFinitePositiveAmountsWithTwoDecimalsAndAPoi
     }
 }
 
+TEST(BudgetSetupAmountText, ShowsEditedAmountsAsCurrencyTextInTheLocale)
+{
+    const QLocale unitedStates(QLocale::English, QLocale::UnitedStates);
+    const struct
+    {
+        QLocale locale;
+        QString edited;
+        QString shown;
+    } cases[] = {
+            {german, u"812,5"_s, u"812,50\u00A0$"_s},
+            {unitedStates, u"812.5"_s, u"$812.50"_s},
+            {german, u"1.234,5"_s, u"1.234,50\u00A0$"_s},
+            {unitedStates, u"1,234.5"_s, u"$1,234.50"_s},
+            {german, u"812.50"_s, u"812,50\u00A0$"_s},
+            {german, u"0"_s, u"0,00\u00A0$"_s},
+            {unitedStates, u"12.999"_s, u"$13.00"_s},
+            {unitedStates, u"12abc"_s, u"12abc"_s},
+            {german, u""_s, u""_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.edited.toStdString());
+        EXPECT_EQ(BudgetSetupViewModel::amountCurrencyText(c.edited, c.locale, u"AUD"_s), c.shown);
+    }
+}
+
 TEST_F(BudgetSetupViewModelTest, LoadMakesIncludedMonthlyRowsInTheServiceOrder)
 {
     service->suggestions = {
@@ -119,8 +144,11 @@ TEST_F(BudgetSetupViewModelTest, LoadMakesIncludedMonthlyRowsInTheServiceOrder)
         EXPECT_TRUE(row.isIncluded);
     }
     EXPECT_NE(model->rows()[0].id, model->rows()[1].id);
+    EXPECT_EQ(model->data(model->index(0), BudgetSetupViewModel::AmountTextRole).toString(),
+              u"812,50\u00A0$"_s);
     EXPECT_EQ(model->data(model->index(0), BudgetSetupViewModel::TypicalSpendTextRole).toString(),
-              u"$410"_s);
+              u"410\u00A0$"_s)
+            << "in the locale the amounts are in";
 }
 
 TEST_F(BudgetSetupViewModelTest, AFailedLoadLooksLikeNoSuggestions)

@@ -1,4 +1,6 @@
+#include "Models/ServerDate.h"
 #include "Services/WhatsNewStore.h"
+#include "Shared/DateLabels.h"
 #include "TestSupport/FakeWhatsNewFeed.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
@@ -192,6 +194,21 @@ TEST_F(WhatsNewViewsTest, ACallToActionGoesToTheInstalledOpenerElseToTheStore)
     EXPECT_EQ(m_sent.count(u"whats_new_cta_tapped slug-a"_s), 2);
     EXPECT_EQ(m_sent.count(u"whats_new_viewed slug-a"_s), 1) << "a detail shown again reports "
                                                                 "nothing more";
+}
+
+TEST_F(WhatsNewViewsTest, DatesFollowALanguageChosenWhileTheSheetIsUp)
+{
+    const WhatsNewItem raw = item(u"a"_s);
+    const QDateTime published = *parseServerDate(raw.publishedAt);
+    ASSERT_TRUE(loadSheet({raw}));
+    const QString english = m_view.text(u"whats-new-content-date"_s);
+    EXPECT_EQ(english, DateLabels::fullDateLabel(published));
+
+    useLanguage(u"es"_s);
+
+    const QString spanish = m_view.text(u"whats-new-content-date"_s);
+    EXPECT_EQ(spanish, DateLabels::fullDateLabel(published));
+    EXPECT_NE(spanish, english);
 }
 
 TEST_F(WhatsNewViewsTest, AnUnreadableDateLeavesAnEmptyLineAndTheRestAsItIs)

@@ -64,15 +64,46 @@ protected:
     int m_markedDone = 0;
 };
 
-TEST_F(BudgetSetupViewTest, AmountsShowInTheLocaleAndGoOutInWireFormWhileTypingKeepsTheCaret)
+TEST_F(BudgetSetupViewTest, AmountsShowAsCurrencyTextInTheLocaleAndAsTypedWhileEdited)
+{
+    const struct
+    {
+        QLocale locale;
+        QString shown;
+        QString typed;
+        QString hint;
+        QString placeholder;
+    } cases[] = {
+            {QLocale(QLocale::German, QLocale::Germany), u"812,50\u00A0$"_s, u"812,5"_s,
+             u"Usually about 410\u00A0$ a month"_s, u"0,00\u00A0$"_s},
+            {QLocale(QLocale::English, QLocale::UnitedStates), u"$812.50"_s, u"812.5"_s,
+             u"Usually about $410 a month"_s, u"$0.00"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        ASSERT_TRUE(show(c.locale));
+        QQuickItem *field = amountField(u"GROCERIES"_s);
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->property("text").toString(), c.shown);
+        EXPECT_EQ(m_view.text(u"budget-row-hint"_s), c.hint);
+        EXPECT_EQ(field->property("placeholderText").toString(), c.placeholder);
+        m_view.screenshot(u"budget-setup-rows-"_s + c.locale.name());
+
+        field->forceActiveFocus();
+        EXPECT_EQ(field->property("text").toString(), c.typed);
+        m_view.find(u"budget-row-toggle"_s)->forceActiveFocus();
+        EXPECT_EQ(field->property("text").toString(), c.shown);
+        m_view.clear();
+    }
+}
+
+TEST_F(BudgetSetupViewTest, TypedAmountsGoOutInWireFormAndTypingKeepsTheCaret)
 {
     QQuickItem *view = show(QLocale(QLocale::German, QLocale::Germany));
     ASSERT_TRUE(view);
     QSignalSpy finished(view, SIGNAL(finished()));
     QQuickItem *field = amountField(u"GROCERIES"_s);
     ASSERT_TRUE(field);
-    EXPECT_EQ(field->property("text").toString(), u"812,5"_s);
-    m_view.screenshot(u"budget-setup-rows-de"_s);
 
     field->forceActiveFocus();
     field->setProperty("cursorPosition", 3);
@@ -103,8 +134,15 @@ TEST_F(BudgetSetupViewTest, APeriodChangeReplacesTheTypedAmount)
 
     m_view.click(u"budget-row-period-weekly"_s);
     m_view.settle();
+    EXPECT_EQ(field->property("text").toString(), u"$187.50"_s);
 
-    EXPECT_EQ(field->property("text").toString(), u"187.5"_s);
+    // A period changed while the field keeps the keyboard shows there as typed text.
+    field->forceActiveFocus();
+    BudgetSetupViewModel *model = m_view.find(u"budget-setup"_s)->findChild<BudgetSetup *>()->model();
+    model->updatePeriod(model->rows().front().id, u"monthly"_s);
+    m_view.settle();
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_EQ(field->property("text").toString(), u"812.5"_s);
 }
 
 TEST_F(BudgetSetupViewTest, AFailedCreationKeepsTheSheetOpenWithTheRowAndAnError)
@@ -121,7 +159,7 @@ TEST_F(BudgetSetupViewTest, AFailedCreationKeepsTheSheetOpenWithTheRowAndAnError
     EXPECT_EQ(m_markedDone, 0);
     EXPECT_FALSE(m_view.find(u"budget-row-GROCERIES"_s));
     ASSERT_TRUE(amountField(u"DINING"_s));
-    EXPECT_EQ(amountField(u"DINING"_s)->property("text").toString(), u"120"_s);
+    EXPECT_EQ(amountField(u"DINING"_s)->property("text").toString(), u"$120.00"_s);
     screenshotAll(u"budget-setup-failed"_s);
 }
 

@@ -1,0 +1,40 @@
+// The newcomer: the fake service's user for walking the onboarding against it. The sign-in
+// newcomer@orvanta.example (DemoAccounts.h) opens a profile of its own with no bank connected, in
+// the arm of the onboarding experiment that asks for a bank ("bank_first").
+//
+// Connecting a bank goes as it does with the service: the consent link (POST
+// bank/connections/auth-link/) names the bank's page, the page sends the browser back to the
+// application with returnLink, and the application posts that link's query items to
+// bank/callback/. A callback with the link's code connects the bank; any other is refused with
+// {"success": false, "detail": <sentence>} and changes nothing. Until then the routes whose
+// answers come from the bank answer the newcomer as the data directory's route tables do (empty
+// pages and objects), or 404 where they have no route; from then on they answer with the demo
+// user's year, which the bank brought along. The connection lasts as long as the service.
+//
+// The newcomer's requests are told apart by the access token of its sessions; every other request
+// is the demo user's, as before.
+#pragma once
+
+#include "RouteTable.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string_view>
+
+namespace Fake::DemoNewcomer {
+
+inline constexpr std::string_view email = "newcomer@orvanta.example";
+// The link the bank's consent page ends with when the user consents.
+inline constexpr std::string_view returnLink = "lumbry://bank-connected?code=demo-consent-7c1e";
+
+// A started session of the newcomer, as the sign-in answers carry it.
+nlohmann::json session();
+
+// Wraps the routes of `routes` that answer for the signed-in user so that they answer the
+// newcomer as above: the sign-in (whose user DemoUser's profile replaced), the profile, the
+// experiments, the consent link and callback, and the bank's routes; routes the table lacks stay
+// without. Must come after DemoUser::addRoutes. `withoutBank` holds the routes of the data
+// directory's tables.
+void addRoutes(RouteTable &routes, const RouteTable &withoutBank);
+
+} // namespace Fake::DemoNewcomer

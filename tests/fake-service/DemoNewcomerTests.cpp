@@ -1,0 +1,186 @@
+#include "DemoNewcomer.h"
+#include "FakeService.h"
+#include "TestSupport/RunTask.h"
+
+#include "Models/AuthLinkResponse.h"
+#include "Models/BankAccount.h"
+#include "Models/BankCallbackResponse.h"
+#include "Models/BankConnection.h"
+#include "Models/ExperimentsResponse.h"
+#include "Models/LoginResponse.h"
+#include "Models/LoginResult.h"
+#include "Models/PaginatedResponse.h"
+#include "Models/Transaction.h"
+#include "Models/UserProfile.h"
+#include "Platform/Decoder.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <variant>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runUntil;
+
+namespace {
+
+struct Received
+{
+    int status = 0;
+    QByteArray body;
+};
+
+// The newcomer and the demo user side by side, over HTTP from a started fake service, as the
+// application meets them.
+class DemoNewcomerTest : public ::testing::Test
+{
+protected:
+    DemoNewcomerTest()
+    {
+        service.start();
+        // A proxy from the environment must not stand between the tests and the fake.
+        network.setProxy(QNetworkProxy::NoProxy);
+    }
+
+    // A request with the access token, or none.
+    Received send(const QByteArray &method, const QString &path, const QByteArray &body = {},
+                  const std::optional<QString> &token = std::nullopt)
+    {
+        QNetworkRequest request(QUrl(QString::fromStdString(target->baseUrl()) + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
+        if (token)
+            request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+        const std::unique_ptr<QNetworkReply> reply(
+                network.sendCustomRequest(request, method, body));
+        EXPECT_TRUE(runUntil([&] { return reply->isFinished(); }));
+        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                reply->readAll()};
+    }
+
+    template<typename T>
+    T fetch(const QString &path, const std::optional<QString> &token)
+    {
+        const auto received = send("GET", path, {}, token);
+        EXPECT_EQ(received.status, 200) << received.body.toStdString();
+        return Decoder::parse(received.body).value<T>();
+    }
+
+    std::optional<LoginResponse> signIn(const QByteArray &email, const QByteArray &password)
+    {
+        const auto received = send("POST", u"auth/login/"_s,
+                                   R"({"email": ")" + email + R"(", "password": ")" + password
+                                           + R"("})");
+        if (received.status != 200)
+            return std::nullopt;
+        const auto outcome = Decoder::parse(received.body).value<LoginResult>().outcome();
+        if (!outcome || !std::holds_alternative<LoginResponse>(outcome->value))
+            return std::nullopt;
+        return std::get<LoginResponse>(outcome->value);
+    }
+
+    bool hasConnectedBank(const std::optional<QString> &token)
+    {
+        const auto page = fetch<PaginatedResponse<BankConnection>>(u"bank/connections/"_s, token);
+        return std::ranges::any_of(page.results, [](const BankConnection &connection) {
+            return connection.status == BankConnectionStatus::connected;
+        });
+    }
+
+    // What the application posts for a link the bank's page sent it back with.
+    QByteArray callbackBody(const QString &link)
+    {
+        QJsonObject params;
+        for (const auto &[name, value] : QUrlQuery(QUrl(link)).queryItems())
+            params.insert(name, value);
+        return QJsonDocument(QJsonObject {{u"params"_s, params}}).toJson();
+    }
+
+    FakeService service;
+    // Where requests go.
+    FakeService *target = &service;
+    QNetworkAccessManager network;
+};
+
+TEST_F(DemoNewcomerTest, SignsInAsAUserOfItsOwnInTheBankFirstArm)
+{
+    EXPECT_FALSE(signIn("newcomer@orvanta.example", "wrong"));
+    const auto session = signIn("Newcomer@Orvanta.example", "orvanta-demo");
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->user.email, u"newcomer@orvanta.example"_s);
+    EXPECT_EQ(fetch<UserProfile>(u"auth/user/"_s, session->accessToken), session->user);
+    EXPECT_EQ(fetch<ExperimentsResponse>(u"features/experiments/"_s, session->accessToken)
+                      .onboardingArm,
+              u"bank_first"_s);
+
+    const auto demo = fetch<UserProfile>(u"auth/user/"_s, std::nullopt);
+    EXPECT_NE(demo.email, session->user.email);
+    EXPECT_EQ(fetch<ExperimentsResponse>(u"features/experiments/"_s, std::nullopt).onboardingArm,
+              u"control"_s);
+    const auto changed = send("PATCH", u"auth/user/"_s, R"({"language": "es"})",
+                              session->accessToken);
+    EXPECT_EQ(Decoder::parse(changed.body).value<UserProfile>().email, session->user.email);
+    const auto refused = send("POST", u"accounts/signup/"_s,
+                              R"({"email": "newcomer@orvanta.example", "password": "secret-1",
+                                  "first_name": "S", "last_name": "O"})");
+    EXPECT_EQ(refused.status, 400) << "the address is taken";
+}
+
+TEST_F(DemoNewcomerTest, TheBankConnectsOnlyWithTheLinkOfItsConsentPage)
+{
+    const auto session = signIn("newcomer@orvanta.example", "orvanta-demo");
+    ASSERT_TRUE(session);
+    const QString token = session->accessToken;
+    EXPECT_FALSE(hasConnectedBank(token));
+    EXPECT_TRUE(fetch<PaginatedResponse<BankAccount>>(u"bank/accounts/"_s, token).results.isEmpty());
+    EXPECT_TRUE(fetch<PaginatedResponse<Transaction>>(u"bank/transactions/"_s, token)
+                        .results.isEmpty());
+    EXPECT_TRUE(hasConnectedBank(std::nullopt)) << "the demo user keeps the year";
+
+    const auto link = send("POST", u"bank/connections/auth-link/"_s, R"({"region": "AU"})", token);
+    ASSERT_EQ(link.status, 200);
+    EXPECT_EQ(QUrl(Decoder::parse(link.body).value<AuthLinkResponse>().authLink).scheme(),
+              u"https"_s);
+
+    // The check the application makes when the page closes without a link, and a link of
+    // another consent: refused, with nothing connected.
+    for (const QByteArray &body : {QByteArray(R"({"params": {}})"),
+                                   callbackBody(u"lumbry://bank-connected?code=guessed"_s)}) {
+        SCOPED_TRACE(body.toStdString());
+        const auto refused = send("POST", u"bank/callback/"_s, body, token);
+        EXPECT_EQ(refused.status, 400);
+        EXPECT_FALSE(Decoder::parse(refused.body).value<BankCallbackResponse>().success);
+        EXPECT_FALSE(hasConnectedBank(token));
+    }
+
+    const auto taken = send("POST", u"bank/callback/"_s,
+                            callbackBody(QString::fromUtf8(Fake::DemoNewcomer::returnLink)), token);
+    ASSERT_EQ(taken.status, 200) << taken.body.toStdString();
+    EXPECT_TRUE(Decoder::parse(taken.body).value<BankCallbackResponse>().success);
+
+    EXPECT_TRUE(hasConnectedBank(token));
+    EXPECT_FALSE(fetch<PaginatedResponse<BankAccount>>(u"bank/accounts/"_s, token).results.isEmpty());
+    EXPECT_FALSE(fetch<PaginatedResponse<Transaction>>(u"bank/transactions/"_s, token)
+                         .results.isEmpty());
+    EXPECT_EQ(fetch<ExperimentsResponse>(u"features/experiments/"_s, token).onboardingArm,
+              u"bank_first"_s);
+
+    // The connection belongs to this service: the next one starts without it.
+    FakeService next;
+    next.start();
+    target = &next;
+    const auto again = signIn("newcomer@orvanta.example", "orvanta-demo");
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(hasConnectedBank(again->accessToken));
+}
+
+} // namespace
