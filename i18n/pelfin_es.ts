@@ -880,6 +880,8 @@ el rumbo?</translation>
     <message>
         <source>%1 percent</source>
         <translation>%1 por ciento</translation>
+    </message>
+    <message>
         <source>No authentication agent is running to ask for your password. Start your desktop&apos;s polkit agent, then try again.</source>
         <translation>No hay ningún agente de autenticación en marcha que pueda pedirte la contraseña. Inicia el agente de polkit de tu escritorio y vuelve a intentarlo.</translation>
     </message>
