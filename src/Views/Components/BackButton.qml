@@ -27,8 +27,16 @@ Button {
     rightPadding: 8
     Accessible.name: title.length > 0 ? title : qsTr("Back")
 
+    // No box of the style's own, pressed or not: pressing dims the chevron and title.
+    background: Item {
+        FocusRing {
+            shown: button.visualFocus
+            cornerRadius: 6
+        }
+    }
     contentItem: RowLayout {
         spacing: 4
+        opacity: button.down ? 0.6 : 1
 
         Symbol {
             name: "chevron.left"

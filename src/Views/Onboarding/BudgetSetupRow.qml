@@ -52,6 +52,8 @@ RaisedCard {
             spacing: 10
 
             AbstractButton {
+                id: toggle
+
                 objectName: "budget-row-toggle"
                 implicitWidth: 22
                 implicitHeight: 22
@@ -60,6 +62,13 @@ RaisedCard {
                 Accessible.checked: card.isIncluded
                 onClicked: card.toggled()
 
+                background: Item {
+                    FocusRing {
+                        shown: toggle.visualFocus
+                        cornerRadius: width / 2
+                        outset: 2
+                    }
+                }
                 contentItem: Symbol {
                     name: card.isIncluded ? "checkmark.circle.fill" : "circle"
                     size: 22
@@ -114,7 +123,13 @@ RaisedCard {
                 color: Theme.palette.text
                 placeholderTextColor: Theme.palette.secondaryText
                 leftPadding: 2
-                background: null
+                background: Item {
+                    FocusRing {
+                        shown: amountField.activeFocus
+                               && FieldRules.isKeyboardFocus(amountField.focusReason)
+                        cornerRadius: 6
+                    }
+                }
                 Accessible.name: qsTr("Amount for %1").arg(card.categoryName)
                 onTextEdited: card.amountEdited(text)
             }
