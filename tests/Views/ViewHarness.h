@@ -52,6 +52,9 @@ public:
     QString text(const QString &name) const;
     // The accessible name of the item `name`.
     QString accessibleName(const QString &name) const;
+    // The objectNames of the controls whose focus ring shows, in item order: each ring counts
+    // for the nearest item with an objectName around it.
+    QStringList ringedControls() const;
 
     // A click at the centre of the item `name` (or `item`). Fails the test when it is not
     // visible.
@@ -61,6 +64,11 @@ public:
     void type(const QString &name, const QString &text);
     // Presses Return in the window, at whatever has the keyboard focus.
     void pressReturn();
+    // Makes the window the one with the keyboard, as a person's click on it would; fails the
+    // test when it never becomes so.
+    void activate();
+    // Presses `key` in the window, at whatever has the keyboard focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // Processes posted events and lets the window render a frame.
     void settle();

@@ -10,8 +10,9 @@ Rectangle {
     property real cornerRadius
     // How far the ring reaches beyond the control's edges; 0 keeps it inside, for rows of a list
     // that clips.
-    property real outset: 3
+    property real outset: 4
 
+    objectName: "focus-ring"
     anchors.fill: parent
     anchors.margins: -outset
     radius: cornerRadius + outset
