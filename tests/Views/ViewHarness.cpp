@@ -53,6 +53,12 @@ QQuickItem *ViewHarness::loadSource(const QByteArray &source, const QVariantMap 
     return show(component, properties, size);
 }
 
+QQuickItem *ViewHarness::loadUrl(const QUrl &url, const QVariantMap &properties, QSize size)
+{
+    QQmlComponent component(&m_engine, url);
+    return show(component, properties, size);
+}
+
 void ViewHarness::clear()
 {
     m_root.reset();

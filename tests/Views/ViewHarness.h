@@ -34,6 +34,10 @@ public:
     // of their own (a layout, a list) to be tried.
     QQuickItem *loadSource(const QByteArray &source, const QVariantMap &properties = {},
                            QSize size = {480, 320});
+    // Creates the view of the QML file at `url`, whose texts are then looked up under the file's
+    // own name, as a catalogue made from that file expects.
+    QQuickItem *loadUrl(const QUrl &url, const QVariantMap &properties = {},
+                        QSize size = {480, 320});
     // Unloads the current view, so that it goes before the fakes and shared objects it was
     // bound to.
     void clear();
