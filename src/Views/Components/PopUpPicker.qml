@@ -31,18 +31,6 @@ ComboBox {
     rightPadding: 10 + indicator.width + spacing
     spacing: 8
     font.pixelSize: 13
-
-    background: Rectangle {
-        radius: 7
-        antialiasing: true
-        color: box.down ? Theme.palette.fieldBorder : Theme.palette.fieldFill
-        border.color: Theme.palette.fieldBorder
-
-        FocusRing {
-            shown: box.visualFocus
-            cornerRadius: parent.radius
-        }
-    }
     onCountChanged: measure()
     onFontChanged: measure()
     Component.onCompleted: measure()
@@ -61,6 +49,17 @@ ComboBox {
         ignoreUnknownSignals: true
     }
 
+    background: Rectangle {
+        radius: 7
+        antialiasing: true
+        color: box.down ? Theme.palette.fieldBorder : Theme.palette.fieldFill
+        border.color: Theme.palette.fieldBorder
+
+        FocusRing {
+            shown: box.visualFocus
+            cornerRadius: parent.radius
+        }
+    }
     contentItem: Text {
         text: box.displayText
         textFormat: Text.PlainText
