@@ -5,12 +5,15 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using TestSupport::runUntil;
@@ -47,6 +50,12 @@ QQuickItem *ViewHarness::loadSource(const QByteArray &source, const QVariantMap 
 {
     QQmlComponent component(&m_engine);
     component.setData(source, QUrl(u"qrc:/ViewHarness/View.qml"_s));
+    return show(component, properties, size);
+}
+
+QQuickItem *ViewHarness::loadUrl(const QUrl &url, const QVariantMap &properties, QSize size)
+{
+    QQmlComponent component(&m_engine, url);
     return show(component, properties, size);
 }
 
@@ -128,6 +137,24 @@ QString ViewHarness::accessibleName(const QString &name) const
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
+QStringList ViewHarness::ringedControls() const
+{
+    QStringList owners;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == u"focus-ring" && child->isVisible()) {
+                QQuickItem *owner = child->parentItem();
+                while (owner && owner->objectName().isEmpty())
+                    owner = owner->parentItem();
+                owners.append(owner ? owner->objectName() : QString());
+            }
+            collect(child);
+        }
+    };
+    collect(m_window->contentItem());
+    return owners;
+}
+
 void ViewHarness::click(const QString &name, Qt::MouseButton button)
 {
     QQuickItem *item = find(name);
@@ -169,6 +196,20 @@ void ViewHarness::type(const QString &name, const QString &text)
 void ViewHarness::pressReturn()
 {
     QTest::keyClick(m_window.get(), Qt::Key_Return);
+    settle();
+}
+
+void ViewHarness::activate()
+{
+    m_window->requestActivate();
+    if (!runUntil([this] { return QGuiApplication::focusWindow() == m_window.get(); }))
+        ADD_FAILURE() << "the window never took the keyboard";
+    settle();
+}
+
+void ViewHarness::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_window.get(), key, modifiers);
     settle();
 }
 

@@ -34,6 +34,10 @@ public:
     // of their own (a layout, a list) to be tried.
     QQuickItem *loadSource(const QByteArray &source, const QVariantMap &properties = {},
                            QSize size = {480, 320});
+    // Creates the view of the QML file at `url`, whose texts are then looked up under the file's
+    // own name, as a catalogue made from that file expects.
+    QQuickItem *loadUrl(const QUrl &url, const QVariantMap &properties = {},
+                        QSize size = {480, 320});
     // Unloads the current view, so that it goes before the fakes and shared objects it was
     // bound to.
     void clear();
@@ -52,6 +56,9 @@ public:
     QString text(const QString &name) const;
     // The accessible name of the item `name`.
     QString accessibleName(const QString &name) const;
+    // The objectNames of the controls whose focus ring shows, in item order: each ring counts
+    // for the nearest item with an objectName around it.
+    QStringList ringedControls() const;
 
     // A click at the centre of the item `name` (or `item`). Fails the test when it is not
     // visible.
@@ -61,6 +68,11 @@ public:
     void type(const QString &name, const QString &text);
     // Presses Return in the window, at whatever has the keyboard focus.
     void pressReturn();
+    // Makes the window the one with the keyboard, as a person's click on it would; fails the
+    // test when it never becomes so.
+    void activate();
+    // Presses `key` in the window, at whatever has the keyboard focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // Processes posted events and lets the window render a frame.
     void settle();

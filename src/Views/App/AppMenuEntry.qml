@@ -3,9 +3,17 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
-// A row of an AppMenu; found by its action's objectName when it shows an action.
+// A row of an AppMenu: an optional symbol, the title and the shortcut of its action, as wide as
+// they need. Found by its action's objectName when it shows an action; its title and shortcut by
+// that name followed by "-title" and "-shortcut".
 MenuItem {
     id: entry
+
+    // The symbol before the title, in `symbolColor`; none when empty.
+    property string symbol
+    property color symbolColor: Theme.palette.text
+    // A destructive entry (delete, leave, remove) has its title in the danger colour.
+    property bool isDestructive: false
 
     objectName: action ? action.objectName : ""
     implicitWidth: leftPadding + implicitContentWidth + rightPadding
@@ -19,16 +27,25 @@ MenuItem {
     arrow: null
 
     contentItem: RowLayout {
-        spacing: 32
+        spacing: 8
 
+        Symbol {
+            objectName: entry.objectName + "-symbol"
+            visible: entry.symbol.length > 0
+            name: entry.symbol
+            size: 14
+            color: entry.symbolColor
+        }
         Text {
             objectName: entry.objectName + "-title"
             text: entry.text
             textFormat: Text.PlainText
             font: entry.font
-            color: entry.enabled ? Theme.palette.text : Theme.palette.secondaryText
+            color: !entry.enabled ? Theme.palette.secondaryText
+                                  : entry.isDestructive ? Theme.palette.danger : Theme.palette.text
             elide: Text.ElideRight
             Layout.fillWidth: true
+            Accessible.ignored: true
         }
         Text {
             objectName: entry.objectName + "-shortcut"
@@ -37,16 +54,13 @@ MenuItem {
             visible: text.length > 0
             font: entry.font
             color: Theme.palette.secondaryText
+            Layout.leftMargin: 24
             Accessible.ignored: true
         }
     }
 
-    background: Rectangle {
-        x: 4
-        width: entry.width - 8
-        height: entry.height
-        radius: 4
-        color: entry.enabled && (entry.highlighted || entry.down) ? Theme.palette.fieldFill
-                                                                  : "transparent"
+    background: MenuRowBackground {
+        lit: entry.enabled && (entry.highlighted || entry.down)
+        showsFocusRing: entry.visualFocus
     }
 }

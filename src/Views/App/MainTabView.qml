@@ -83,7 +83,8 @@ Item {
                 anchors.rightMargin: 10
                 spacing: 2
                 clip: true
-                // The sidebar never takes the keyboard: typing belongs to the section.
+                // The list never takes the keyboard (typing belongs to the section); Tab reaches
+                // its rows one by one.
                 focus: false
                 activeFocusOnTab: false
                 keyNavigationEnabled: false
@@ -106,7 +107,8 @@ Item {
                     objectName: "sidebar-entry-" + row.selection
                     width: ListView.view.width
                     height: 32
-                    focusPolicy: Qt.NoFocus
+                    // Reached by Tab, never focused by a click: typing stays with the section.
+                    focusPolicy: Qt.TabFocus
                     checkable: false
                     Accessible.role: Accessible.ListItem
                     Accessible.name: row.title
@@ -120,6 +122,13 @@ Item {
                                ? Qt.rgba(Theme.palette.brand.r, Theme.palette.brand.g,
                                          Theme.palette.brand.b, 0.18)
                                : row.hovered ? Theme.palette.fieldFill : "transparent"
+
+                        // Inside the row: the list clips at its edges.
+                        FocusRing {
+                            shown: row.visualFocus
+                            cornerRadius: parent.radius
+                            outset: 0
+                        }
                     }
                     contentItem: RowLayout {
                         spacing: 8

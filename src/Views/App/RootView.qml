@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // The content of the main window: the screen the launch and sign-in state call for, with the
@@ -15,15 +14,6 @@ Item {
 
     RootViewModel {
         id: rootModel
-        onStateChanged: root.followUpdatePrompt()
-    }
-
-    // The alert never closes by itself: it goes when its buttons have dropped the offer.
-    function followUpdatePrompt() {
-        if (rootModel.showsUpdatePrompt)
-            updateAlert.open()
-        else
-            updateAlert.close()
     }
 
     Connections {
@@ -91,41 +81,25 @@ Item {
         cover: rootModel.coverKind
     }
 
-    Dialog {
-        id: updateAlert
+    Alert {
         objectName: "update-alert"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: 420
-        modal: true
-        closePolicy: Popup.NoAutoClose
+        // Never closed by itself: it goes once a button has dropped the offer.
+        visible: rootModel.showsUpdatePrompt
         title: qsTr("Update available")
-
-        contentItem: Text {
-            objectName: "update-alert-message"
-            text: qsTr("A newer version of Orvanta is ready, with the latest fixes and improvements.")
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            color: Theme.palette.text
-        }
-        footer: DialogButtonBox {
-            Button {
+        message: qsTr("A newer version of Orvanta is ready, with the latest fixes and improvements.")
+        actions: [
+            AlertAction {
                 objectName: "update-alert-not-now"
-                text: qsTr("Not now")
-                // Qt 6.4's description of DialogButtonBox lacks the roles it takes from the
-                // platform's dialogs.
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
-            }
-            Button {
+                title: qsTr("Not now")
+                role: AlertRoles.Cancel
+                onTriggered: rootModel.declineUpdate()
+            },
+            AlertAction {
                 objectName: "update-alert-update"
-                text: qsTr("Update")
-                // Qt 6.4's description of DialogButtonBox lacks the roles it takes from the
-                // platform's dialogs.
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole // qmllint disable type
+                title: qsTr("Update")
+                onTriggered: rootModel.acceptUpdate()
             }
-            onAccepted: rootModel.acceptUpdate()
-            onRejected: rootModel.declineUpdate()
-        }
+        ]
     }
 
     Component {
@@ -187,6 +161,5 @@ Item {
         if (Window.window)
             Window.window.requestActivate()
         rootModel.appear()
-        followUpdatePrompt()
     }
 }

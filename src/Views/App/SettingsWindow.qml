@@ -84,6 +84,12 @@ ApplicationWindow {
                             anchors.margins: 3
                             radius: 6
                             color: tabButton.checked ? Theme.palette.fieldFill : "transparent"
+
+                            FocusRing {
+                                shown: tabButton.visualFocus
+                                cornerRadius: parent.radius
+                                outset: 0
+                            }
                         }
                         contentItem: Column {
                             spacing: 2

@@ -40,6 +40,7 @@ FocusScope {
             objectName: "secure-field-box"
             Layout.fillWidth: true
             hasFocus: input.activeFocus
+            showsFocusRing: input.visualFocus
 
             RowLayout {
                 anchors.fill: parent

@@ -53,6 +53,7 @@ FocusScope {
             Layout.fillWidth: true
             hasError: FieldRules.isGiven(field.error)
             hasFocus: input.activeFocus
+            showsFocusRing: input.visualFocus
 
             RowLayout {
                 anchors.fill: parent

@@ -27,8 +27,12 @@ Button {
     rightPadding: 8
     Accessible.name: title.length > 0 ? title : qsTr("Back")
 
+    // No box of the style's own, pressed or not: pressing dims the chevron and title, and the
+    // ring hugs them rather than the padding.
+    background: null
     contentItem: RowLayout {
         spacing: 4
+        opacity: button.down ? 0.6 : 1
 
         Symbol {
             name: "chevron.left"
@@ -44,6 +48,13 @@ Button {
             color: Theme.palette.brand
             Accessible.ignored: true
         }
+    }
+
+    FocusRing {
+        anchors.fill: button.contentItem
+        shown: button.visualFocus
+        cornerRadius: 4
+        outset: 6
     }
 
     onClicked: {

@@ -64,10 +64,18 @@ Item {
             color: banner.tint
         }
         AbstractButton {
+            id: dismiss
+
             objectName: "banner-dismiss"
             visible: banner.dismissAction !== null
             padding: 8
             Accessible.name: qsTr("Dismiss")
+
+            FocusRing {
+                shown: dismiss.visualFocus
+                cornerRadius: 6
+                outset: -2
+            }
             contentItem: Symbol {
                 name: "xmark"
                 size: 12

@@ -50,6 +50,8 @@ RaisedCard {
                 Layout.fillWidth: true
 
                 AbstractButton {
+                    id: row
+
                     objectName: entry.identifier
                     Layout.fillWidth: true
                     implicitHeight: Math.max(48, contentItem.implicitHeight + topPadding
@@ -103,6 +105,13 @@ RaisedCard {
                             color: Theme.palette.brand
                             Layout.leftMargin: 8
                         }
+                    }
+
+                    // Inside the row: the card clips at its rounded edges.
+                    FocusRing {
+                        shown: row.visualFocus
+                        cornerRadius: 8
+                        outset: -2
                     }
 
                     onClicked: picker.picked(entry.category)

@@ -53,6 +53,7 @@ FocusScope {
             objectName: "date-picker-box"
             Layout.fillWidth: true
             hasFocus: opener.activeFocus || calendar.visible
+            showsFocusRing: opener.visualFocus
 
             AbstractButton {
                 id: opener
@@ -100,12 +101,8 @@ FocusScope {
         padding: 12
         onAboutToShow: page.showMonthOf(picker.date)
 
-        background: Rectangle {
+        background: PopupSurface {
             radius: 12
-            antialiasing: true
-            color: Theme.palette.surface
-            border.width: 1
-            border.color: Theme.palette.fieldBorder
         }
         contentItem: ColumnLayout {
             spacing: 8

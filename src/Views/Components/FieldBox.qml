@@ -2,10 +2,11 @@ import QtQuick
 import Pelfin
 
 // The rounded box an input sits in. Its outline fades when the focus comes or goes, and changes
-// at once for an error, so an error shows the moment it is set.
+// at once for an error, so an error shows the moment it is set. Keyboard focus also rings it.
 Rectangle {
     property alias hasError: outline.hasError
     property alias hasFocus: outline.hasFocus
+    property alias showsFocusRing: ring.shown
 
     implicitHeight: 52
     radius: 12
@@ -25,5 +26,10 @@ Rectangle {
 
     FieldOutline {
         id: outline
+    }
+    FocusRing {
+        id: ring
+
+        cornerRadius: parent.radius
     }
 }

@@ -11,6 +11,8 @@ TextField {
     // Takes the keyboard focus when the input comes on screen, on the next turn of the event
     // loop, once whatever shows it has settled.
     property bool autofocuses: false
+    // What a control's visualFocus is: the keyboard brought the focus here, a click did not.
+    readonly property bool visualFocus: activeFocus && FieldRules.isKeyboardFocus(focusReason)
 
     function focusWhenShown() {
         // Qt 6.4 describes Qt.callLater to the QML tools as a value, not as the method it is.

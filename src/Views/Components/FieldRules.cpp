@@ -34,3 +34,15 @@ int FieldRules::inputMethodHints(TextContentType::Value contentType)
     }
     return int(hints);
 }
+
+bool FieldRules::isKeyboardFocus(Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}

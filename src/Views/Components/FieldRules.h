@@ -29,4 +29,7 @@ public:
     // words; secrets are kept out of the input method's memory; addresses and codes are not
     // capitalised.
     Q_INVOKABLE static int inputMethodHints(TextContentType::Value contentType);
+    // Whether focus that came for `reason` is the keyboard's (Tab, Backtab, a shortcut), which
+    // the focus ring shows, rather than a click's or the program's.
+    Q_INVOKABLE static bool isKeyboardFocus(Qt::FocusReason reason);
 };

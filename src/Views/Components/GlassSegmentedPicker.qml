@@ -67,6 +67,12 @@ Item {
                     radius: 5
                     antialiasing: true
                     color: segment.isSelected ? Theme.palette.fieldBorder : "transparent"
+
+                    FocusRing {
+                        shown: segment.visualFocus
+                        cornerRadius: parent.radius
+                        outset: 1
+                    }
                 }
                 contentItem: Text {
                     text: segment.text

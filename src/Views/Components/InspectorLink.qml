@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls
+import Pelfin
 
 // What every link into the window's inspector looks like: the caller's label is the whole
-// button, with no bezel, insets, colours or hover of its own. The label's own accessible name is
-// what is read.
+// button, with no bezel, insets, colours or hover of its own, and the ring around it while the
+// keyboard has it. The label's own accessible name is what is read.
 AbstractButton {
     id: link
 
@@ -12,7 +13,12 @@ AbstractButton {
 
     padding: 0
     hoverEnabled: false
-    background: null
+    background: Item {
+        FocusRing {
+            shown: link.visualFocus
+            cornerRadius: 6
+        }
+    }
     implicitWidth: implicitContentWidth
     implicitHeight: implicitContentHeight
 }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
@@ -18,34 +17,25 @@ RowLayout {
         id: choice
     }
 
-    Label {
+    Text {
         objectName: "language-picker-title"
         text: qsTr("Language")
+        textFormat: Text.PlainText
+        font.pixelSize: 13
         color: Theme.palette.text
         Accessible.ignored: true
     }
 
-    ComboBox {
+    PopUpPicker {
         id: box
 
         objectName: "language-picker-box"
+        entryName: "language-"
         model: choice.entries
         textRole: "text"
         valueRole: "tag"
         currentIndex: choice.selectedIndex
-        Layout.minimumWidth: 180
         Accessible.name: qsTr("Language")
-
-        delegate: ItemDelegate {
-            required property var model
-            required property int index
-
-            objectName: "language-" + model.tag
-            width: ListView.view.width
-            text: model.text
-            highlighted: box.highlightedIndex === index
-            font.weight: box.currentIndex === index ? Font.DemiBold : Font.Normal
-        }
 
         onActivated: index => {
             choice.choose(valueAt(index))

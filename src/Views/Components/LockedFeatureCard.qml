@@ -81,10 +81,17 @@ Item {
                 bottomPadding: 10
                 Accessible.name: feature.unlockTitle
 
-                background: Rectangle {
-                    radius: height / 2
-                    color: Theme.palette.orange
-                    opacity: unlockButton.down ? 0.8 : 1
+                background: Item {
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: Theme.palette.orange
+                        opacity: unlockButton.down ? 0.8 : 1
+                    }
+                    FocusRing {
+                        shown: unlockButton.visualFocus
+                        cornerRadius: height / 2
+                    }
                 }
                 contentItem: RowLayout {
                     spacing: 6

@@ -114,10 +114,17 @@ Item {
                 bottomPadding: 9
                 Accessible.name: text
 
-                background: Rectangle {
-                    radius: 8
-                    color: Theme.palette.brand
-                    opacity: primary.down ? 0.8 : 1
+                background: Item {
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 8
+                        color: Theme.palette.brand
+                        opacity: primary.down ? 0.8 : 1
+                    }
+                    FocusRing {
+                        shown: primary.visualFocus
+                        cornerRadius: 8
+                    }
                 }
                 contentItem: Text {
                     text: primary.text

@@ -51,6 +51,11 @@ Item {
                 Accessible.selected: isCurrent
 
                 contentItem: Item {
+                    FocusRing {
+                        shown: dot.visualFocus
+                        cornerRadius: Math.min(width, height) / 2
+                        outset: 0
+                    }
                     Rectangle {
                         objectName: "page-dot-" + dot.index + "-circle"
                         anchors.centerIn: parent

@@ -44,11 +44,19 @@ Item {
         Accessible.name: action.accessibleName
         Accessible.description: action.busy ? qsTr("In progress") : ""
 
-        background: Rectangle {
+        background: Item {
             implicitHeight: 50
-            radius: 12
-            color: PrimaryActionStyle.fill(action.tint)
-            opacity: !button.enabled ? 0.45 : button.down ? 0.8 : 1
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 12
+                color: PrimaryActionStyle.fill(action.tint)
+                opacity: !button.enabled ? 0.45 : button.down ? 0.8 : 1
+            }
+            FocusRing {
+                shown: button.visualFocus
+                cornerRadius: 12
+            }
         }
         contentItem: ActionLabel {}
 

@@ -1,12 +1,11 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Pelfin
 
 // The context menu of a row: one entry per action, in order, each with its symbol in the
-// action's tint and its title shown as given. A destructive entry's title is drawn in the danger
-// colour. Choosing an entry triggers its action once; the menu keeps no state.
-Menu {
+// action's tint and its title shown as given, in the look of the window's menus. A destructive
+// entry's title is drawn in the danger colour. Choosing an entry triggers its action once; the
+// menu keeps no state.
+AppMenu {
     id: menu
 
     property list<RowAction> actions
@@ -16,35 +15,16 @@ Menu {
     Instantiator {
         model: menu.actions
 
-        delegate: MenuItem {
-            id: entry
-
+        delegate: AppMenuEntry {
             required property RowAction modelData
 
             objectName: "row-action-" + modelData.title
             text: modelData.title
+            symbol: modelData.systemImage
+            symbolColor: modelData.tint
+            isDestructive: modelData.isDestructive
             Accessible.name: modelData.accessibilityName.length > 0 ? modelData.accessibilityName
                                                                    : modelData.title
-
-            contentItem: RowLayout {
-                spacing: 8
-
-                Symbol {
-                    objectName: entry.objectName + "-symbol"
-                    name: entry.modelData.systemImage
-                    size: 14
-                    color: entry.modelData.tint
-                }
-                Text {
-                    objectName: entry.objectName + "-title"
-                    text: entry.modelData.title
-                    textFormat: Text.PlainText
-                    font: entry.font
-                    color: entry.modelData.isDestructive ? Theme.palette.danger : Theme.palette.text
-                    Layout.fillWidth: true
-                    Accessible.ignored: true
-                }
-            }
 
             onTriggered: modelData.triggered()
         }

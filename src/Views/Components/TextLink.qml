@@ -20,6 +20,11 @@ AbstractButton {
         verticalMargin: 10
     }
 
+    FocusRing {
+        shown: link.visualFocus
+        cornerRadius: 4
+    }
+
     contentItem: Text {
         text: link.text
         textFormat: Text.PlainText

@@ -116,6 +116,12 @@ Item {
                         background: Rectangle {
                             radius: 12
                             color: Theme.palette.fieldFill
+
+                            FocusRing {
+                                shown: message.activeFocus
+                                       && FieldRules.isKeyboardFocus(message.focusReason)
+                                cornerRadius: parent.radius
+                            }
                         }
                         onTextChanged: form.vm.message = text
 

@@ -76,32 +76,16 @@ Item {
         }
     }
 
-    Dialog {
-        id: alert
+    Alert {
         objectName: "idea-board-alert"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        title: qsTr("Idea Board")
         visible: help.alertMessage !== ""
-        standardButtons: Dialog.NoButton
-        onClosed: help.clearAlert()
-
-        contentItem: Text {
-            text: help.alertMessage
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            color: Theme.palette.text
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "idea-board-alert-ok"
-                text: qsTr("OK")
-                // Qt 6.4's description of DialogButtonBox lacks the roles it takes from the
-                // platform's dialogs.
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole // qmllint disable type
-            }
-            onRejected: alert.close()
+        title: qsTr("Idea Board")
+        message: help.alertMessage
+        actions: AlertAction {
+            objectName: "idea-board-alert-ok"
+            title: qsTr("OK")
+            role: AlertRoles.Cancel
+            onTriggered: help.clearAlert()
         }
     }
 }

@@ -46,6 +46,14 @@ ColumnLayout {
             Layout.fillWidth: true
             onClicked: help.perform(model.item)
 
+            // No box of the style's own: the entry reads as a row of a settings list.
+            background: Item {
+                FocusRing {
+                    shown: entry.visualFocus
+                    cornerRadius: 4
+                }
+            }
+
             // The entries line up with the heading, as the rows of a settings list do.
             contentItem: Text {
                 text: entry.text

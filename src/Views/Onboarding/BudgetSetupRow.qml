@@ -59,6 +59,8 @@ RaisedCard {
             spacing: 10
 
             AbstractButton {
+                id: toggle
+
                 objectName: "budget-row-toggle"
                 implicitWidth: 22
                 implicitHeight: 22
@@ -67,6 +69,13 @@ RaisedCard {
                 Accessible.checked: card.isIncluded
                 onClicked: card.toggled()
 
+                background: Item {
+                    FocusRing {
+                        shown: toggle.visualFocus
+                        cornerRadius: width / 2
+                        outset: 2
+                    }
+                }
                 contentItem: Symbol {
                     name: card.isIncluded ? "checkmark.circle.fill" : "circle"
                     size: 22
@@ -111,7 +120,13 @@ RaisedCard {
             color: Theme.palette.text
             placeholderTextColor: Theme.palette.secondaryText
             leftPadding: 0
-            background: null
+            background: Item {
+                FocusRing {
+                    shown: amountField.activeFocus
+                           && FieldRules.isKeyboardFocus(amountField.focusReason)
+                    cornerRadius: 6
+                }
+            }
             Accessible.name: qsTr("Amount for %1").arg(card.categoryName)
             onActiveFocusChanged: text = activeFocus ? card.amount : card.amountText
             onTextEdited: card.amountEdited(text)

@@ -336,6 +336,11 @@ Item {
                     implicitHeight: 50
                     radius: 12
                     color: Qt.alpha(Theme.palette.brand, regionButton.down ? 0.22 : 0.14)
+
+                    FocusRing {
+                        shown: regionButton.visualFocus
+                        cornerRadius: parent.radius
+                    }
                 }
 
                 BusyIndicator {

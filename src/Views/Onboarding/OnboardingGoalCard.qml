@@ -27,6 +27,11 @@ AbstractButton {
                            : "transparent"
         border.width: card.picked ? 2 : 1
         border.color: card.picked ? Theme.palette.brand : Theme.palette.fieldBorder
+
+        FocusRing {
+            shown: card.visualFocus
+            cornerRadius: parent.radius
+        }
     }
 
     contentItem: Column {

@@ -19,12 +19,19 @@ Button {
     font.weight: Font.Medium
     Accessible.name: text
 
-    background: Rectangle {
-        radius: 10
-        color: Theme.palette.fieldFill
-        border.width: 1
-        border.color: Theme.palette.fieldBorder
-        opacity: !button.enabled ? 0.5 : button.down ? 0.7 : 1
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: 10
+            color: Theme.palette.fieldFill
+            border.width: 1
+            border.color: Theme.palette.fieldBorder
+            opacity: !button.enabled ? 0.5 : button.down ? 0.7 : 1
+        }
+        FocusRing {
+            shown: button.visualFocus
+            cornerRadius: 10
+        }
     }
     contentItem: SymbolAndText {}
 

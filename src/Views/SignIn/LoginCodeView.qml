@@ -139,6 +139,12 @@ AppBackground {
                         border.width: 1
                         border.color: codeField.activeFocus ? Theme.palette.brand
                                                             : Theme.palette.fieldBorder
+
+                        FocusRing {
+                            shown: codeField.activeFocus
+                                   && FieldRules.isKeyboardFocus(codeField.focusReason)
+                            cornerRadius: parent.radius
+                        }
                     }
                     onTextEdited: view.showCode(view.screen.accept(text))
                 }

@@ -41,6 +41,11 @@ ColumnLayout {
             border.width: Theme.isDark ? 0 : 1
             border.color: Theme.palette.fieldBorder
             opacity: button.down ? 0.85 : 1
+
+            FocusRing {
+                shown: button.visualFocus
+                cornerRadius: parent.radius
+            }
         }
         contentItem: Item {
             Row {

@@ -33,21 +33,20 @@ Item {
         anchors.rightMargin: 6
         spacing: 0
 
-        ToolButton {
+        BarItem {
             objectName: "pushed-bar-back"
             visible: bar.showsBackButton
-            implicitWidth: 22 + 12
-            implicitHeight: 22
-            padding: 0
             Accessible.name: qsTr("Back")
             ToolTip.visible: hovered
+            ToolTip.delay: 600
             ToolTip.text: qsTr("Back")
-            contentItem: Symbol {
-                name: "chevron.left"
-                size: 15
-                color: Theme.palette.text
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
+            contentItem: Item {
+                implicitWidth: 22
+                implicitHeight: 22
+                ToolbarIcon {
+                    anchors.centerIn: parent
+                    name: "chevron.left"
+                }
             }
             onClicked: bar.dismissed()
         }

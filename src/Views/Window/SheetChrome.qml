@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // One sheet over its window: the content on top and, unless the content closes itself, a bar
@@ -102,7 +101,7 @@ Item {
                 color: Theme.palette.fieldBorder
             }
 
-            Button {
+            DialogButton {
                 id: closeButton
                 objectName: "sheet-close-button"
                 anchors.right: parent.right
@@ -110,18 +109,6 @@ Item {
                 anchors.top: parent.top
                 anchors.topMargin: 12
                 text: model.closeTitle
-                font.pixelSize: 15
-                leftPadding: 16
-                rightPadding: 16
-                topPadding: 7
-                bottomPadding: 7
-                palette.buttonText: Theme.palette.text
-                Accessible.name: text
-                background: Rectangle {
-                    radius: 7
-                    color: closeButton.down ? Theme.palette.fieldBorder : Theme.palette.fieldFill
-                    border.color: Theme.palette.fieldBorder
-                }
                 onClicked: chrome.dismiss()
             }
         }

@@ -344,4 +344,56 @@ TEST_F(MainMenuBarTest, OpenMenus)
     }
 }
 
+TEST_F(MainMenuBarTest, EveryMenuIsAsWideAsItsLongestEntryInEitherLanguage)
+{
+    QQuickItem *root = loadBar();
+    ASSERT_TRUE(root);
+    m_appState->setMainWindowOpen(false);
+    for (const QString &language : {u"en"_s, u"es"_s}) {
+        useLanguage(language);
+        for (const QString &name : {u"application-menu"_s, u"file-menu"_s, u"view-menu"_s,
+                                    u"go-menu"_s, u"window-menu"_s, u"help-menu"_s}) {
+            SCOPED_TRACE(QString(language + u' ' + name).toStdString());
+            openMenu(root, name);
+            QObject *menu = root->findChild<QObject *>(name);
+            for (int row = 0; row < menu->property("count").toInt(); ++row) {
+                QQuickItem *entry = nullptr;
+                QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry),
+                                          Q_ARG(int, row));
+                const QQuickItem *title
+                        = m_view.findIn(entry, entry->objectName() + u"-title"_s);
+                if (!title)
+                    continue; // a separator
+                SCOPED_TRACE(title->property("text").toString().toStdString());
+                EXPECT_GE(entry->width(), entry->implicitWidth());
+                EXPECT_FALSE(title->property("truncated").toBool());
+            }
+            QMetaObject::invokeMethod(menu, "close");
+            m_view.settle();
+        }
+    }
+    openMenu(root, u"view-menu"_s);
+    screenshotBothSchemes(u"MainMenuBar-view-menu-es"_s);
+}
+
+TEST_F(MainMenuBarTest, TheKeyboardRingsTheEntryItIsOnAndThePointerDoesNot)
+{
+    QQuickItem *root = loadBar();
+    ASSERT_TRUE(root);
+    openMenu(root, u"view-menu"_s);
+    ASSERT_TRUE(m_view.waitFor(u"refresh"_s));
+    press(Qt::Key_Down, Qt::NoModifier);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"refresh"_s});
+    press(Qt::Key_Down, Qt::NoModifier);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"toggle-sidebar"_s});
+    screenshotBothSchemes(u"MainMenuBar-view-menu-keyboard"_s);
+
+    QQuickItem *refresh = m_view.find(u"refresh"_s);
+    refresh->setProperty("hoverEnabled", true);
+    QTest::mouseMove(&m_view.window(), refresh->mapToScene({20, 8}).toPoint());
+    m_view.settle();
+    EXPECT_TRUE(refresh->property("highlighted").toBool());
+    EXPECT_EQ(m_view.ringedControls(), QStringList());
+}
+
 } // namespace

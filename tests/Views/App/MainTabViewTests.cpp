@@ -5,6 +5,7 @@
 #include "Services/RecurringExpenseStore.h"
 #include "Services/ReviewPromptStore.h"
 #include "Services/WhatsNewStore.h"
+#include "Shared/AppColorScheme.h"
 #include "TestSupport/FakeIdeaBoard.h"
 #include "TestSupport/FakeWhatsNewFeed.h"
 #include "TestSupport/PendingRecurringService.h"
@@ -21,6 +22,7 @@
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
+#include "Views/Components/FrameColours.h"
 #include "Views/ViewTest.h"
 
 #include <QQmlComponent>
@@ -521,6 +523,70 @@ TEST_F(MainWindowLayoutTest, TheUsersChoiceHoldsOnItsSideOfTheBreakpointAndEndsW
         resize(row.openedAt);
         EXPECT_EQ(sidebarShown(), wide);
     }
+}
+
+
+TEST_F(MainTabViewTest, TheToolbarButtonsLieFlatOnTheBarAndShowAFillUnderThePointer)
+{
+    for (const AppColorScheme scheme : {AppColorScheme::light, AppColorScheme::dark}) {
+        SCOPED_TRACE(scheme.rawValue().toStdString());
+        useScheme(scheme.rawValue());
+        ASSERT_TRUE(loadWindow());
+        const QImage frame = m_view.screenshot(u"MainTabView-toolbar-"_s + scheme.rawValue());
+        const Palette palette = Theme::shared()->palette();
+        for (const QString &button : {u"sidebar-toggle"_s, u"refresh-button"_s}) {
+            SCOPED_TRACE(button.toStdString());
+            const QPoint corner = m_view.find(button)->mapToScene({3, 3}).toPoint();
+            EXPECT_TRUE(FrameColours::near(frame.pixelColor(corner), palette.surface))
+                    << "no box of its own: " << frame.pixelColor(corner).name().toStdString();
+        }
+
+        QQuickItem *refresh = m_view.find(u"refresh-button"_s);
+        // The offscreen platform asks for no hover effects, which a desktop does.
+        refresh->setProperty("hoverEnabled", true);
+        const QPoint centre = refresh->mapToScene({refresh->width() / 2, 3}).toPoint();
+        QTest::mouseMove(&m_view.window(), centre);
+        m_view.settle();
+        const QColor hovered = m_view.screenshot(u"MainTabView-toolbar-hover-"_s + scheme.rawValue())
+                                       .pixelColor(centre);
+        EXPECT_FALSE(FrameColours::near(hovered, palette.surface));
+        EXPECT_TRUE(FrameColours::near(hovered, FrameColours::over(
+                                                        QColor::fromRgbF(palette.text.redF(),
+                                                                         palette.text.greenF(),
+                                                                         palette.text.blueF(),
+                                                                         palette.text.alphaF() * 0.07),
+                                                        palette.surface)))
+                << "a faint fill of the text colour: " << hovered.name().toStdString();
+        QTest::mouseMove(&m_view.window(), {600, 600});
+    }
+}
+
+TEST_F(MainTabViewTest, TabReachesTheSidebarRowsAndTheToolbarWithARingWhileAClickTakesNoFocus)
+{
+    ASSERT_TRUE(loadWindow());
+    m_view.activate();
+    QStringList reached;
+    for (int press = 0; press < 8; ++press) {
+        m_view.press(Qt::Key_Tab);
+        const QStringList ringed = m_view.ringedControls();
+        ASSERT_EQ(ringed.size(), 1) << "each focused control shows its ring, and only it";
+        reached.append(ringed.first());
+    }
+    EXPECT_EQ(reached,
+              (QStringList {u"sidebar-entry-0"_s, u"sidebar-entry-5"_s, u"sidebar-entry-6"_s,
+                            u"sidebar-entry-1"_s, u"sidebar-entry-2"_s, u"sidebar-entry-3"_s,
+                            u"refresh-button"_s, u"sidebar-toggle"_s}));
+    m_view.press(Qt::Key_Tab);
+    m_view.press(Qt::Key_Tab);
+    m_view.press(Qt::Key_Space);
+    EXPECT_EQ(m_router->selection(), 5) << "Space chooses the focused row";
+    screenshotBothSchemes(u"MainTabView-focused-row"_s);
+
+    m_view.click(u"sidebar-entry-6"_s);
+    EXPECT_EQ(m_router->selection(), TabRouter::recurringEntry);
+    EXPECT_FALSE(m_view.find(u"sidebar-entry-6"_s)->hasActiveFocus())
+            << "a click leaves the keyboard where it was";
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"sidebar-entry-5"_s});
 }
 
 } // namespace

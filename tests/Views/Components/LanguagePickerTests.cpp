@@ -7,6 +7,7 @@
 #include "Views/ViewHarness.h"
 
 #include <QAbstractItemModel>
+#include <QFontMetricsF>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -115,6 +116,33 @@ TEST_F(LanguagePickerViewTest, followsTheStoredChoiceWhoeverWritesIt)
     storeChoice(u"system"_s);
     m_view.settle();
     EXPECT_EQ(shown(), u"System default"_s);
+}
+
+TEST_F(LanguagePickerViewTest, theBoxFitsItsLongestEntryInEitherLanguageAndOpensAKitList)
+{
+    ASSERT_TRUE(m_view.loadSource(settings, {}, {360, 180}));
+    for (const QString &tag : {u"en"_s, u"es"_s}) {
+        SCOPED_TRACE(tag.toStdString());
+        pick(tag);
+        QQuickItem *box = m_view.find(u"language-picker-box"_s);
+        const auto *entries = box->property("model").value<QAbstractItemModel *>();
+        const QFontMetricsF metrics(box->property("font").value<QFont>());
+        const qreal room = box->width() - box->property("leftPadding").toReal()
+                - box->property("rightPadding").toReal();
+        for (int row = 0; row < entries->rowCount(); ++row) {
+            const QString text
+                    = entries->index(row, 0).data(entries->roleNames().key("text")).toString();
+            EXPECT_GE(room, metrics.horizontalAdvance(text)) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(m_view.find(u"language-picker-box"_s)->property("background").value<QQuickItem *>()
+                      ->property("radius")
+                      .toReal(),
+              7);
+
+    m_view.click(u"language-picker-box"_s);
+    ASSERT_TRUE(m_view.waitFor(u"language-system"_s));
+    screenshotBothSchemes(u"LanguagePicker-es-open"_s);
 }
 
 } // namespace

@@ -109,6 +109,21 @@ TEST(FieldRulesTest, secretsStayOutOfTheInputMethodAndNothingIsCorrected)
     }
 }
 
+TEST(FieldRulesTest, onlyFocusTheKeyboardBroughtIsRinged)
+{
+    for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason,
+                                         Qt::ShortcutFocusReason}) {
+        SCOPED_TRACE(reason);
+        EXPECT_TRUE(FieldRules::isKeyboardFocus(reason));
+    }
+    for (const Qt::FocusReason reason :
+         {Qt::MouseFocusReason, Qt::ActiveWindowFocusReason, Qt::PopupFocusReason,
+          Qt::MenuBarFocusReason, Qt::OtherFocusReason, Qt::NoFocusReason}) {
+        SCOPED_TRACE(reason);
+        EXPECT_FALSE(FieldRules::isKeyboardFocus(reason));
+    }
+}
+
 class TextFieldTest : public ViewTest
 {
 protected:

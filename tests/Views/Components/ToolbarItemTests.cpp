@@ -1,3 +1,4 @@
+#include "Views/Components/FrameColours.h"
 #include "Views/ViewTest.h"
 
 #include "Shared/Palette.h"
@@ -53,6 +54,29 @@ TEST_F(ToolbarItemTest, anIconFollowsTheEnabledStateOfItsButton)
     m_view.settle();
     EXPECT_EQ(iconColour(), Palette::forScheme(Palette::ColorScheme::dark).text);
     screenshotBothSchemes(u"BarItem"_s);
+}
+
+TEST_F(ToolbarItemTest, aPushedScreensBackButtonLiesFlatOnItsBarInEitherAppearance)
+{
+    for (const QStringView scheme : {u"light", u"dark"}) {
+        SCOPED_TRACE(scheme.toString().toStdString());
+        useScheme(scheme);
+        ASSERT_TRUE(m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.palette.surface
+                PushedBar { width: parent.width; title: "Budget"; isPresented: true }
+            })",
+                                      {}, {300, 50}));
+        const QQuickItem *back = m_view.find(u"pushed-bar-back"_s);
+        ASSERT_TRUE(back && back->isVisible());
+        const QImage frame = m_view.screenshot(u"PushedBar-"_s + scheme);
+        const QPoint corner = back->mapToScene({3, 3}).toPoint();
+        EXPECT_TRUE(FrameColours::near(frame.pixelColor(corner), Theme::shared()->palette().surface))
+                << frame.pixelColor(corner).name().toStdString();
+    }
 }
 
 } // namespace

@@ -5,12 +5,18 @@ import Pelfin
 
 // Every component of the interface kit on one page, with example values, for a person to look
 // at in each appearance and language. The example texts stand for what a screen would hand the
-// components and stay as written; the components' own texts follow the language.
+// components, looked up in the page's own catalogue; the components' own texts follow the
+// language. The test hands over the models a screen would: a purchase in a shared budget and two
+// accounts whose balances the service could not convert.
 Rectangle {
     id: gallery
 
+    property var sharedPurchase
+    property var foreignAccount
+    property var unreadableAccount
+
     width: 1240
-    height: 1500
+    height: 1780
     color: Theme.palette.surface
 
     component Entry: ColumnLayout {
@@ -47,25 +53,26 @@ Rectangle {
             Row {
                 spacing: 16
                 BackButton {}
-                BackButton { objectName: "gallery-cancel"; title: "Cancel" }
+                BackButton { objectName: "gallery-cancel"; title: qsTr("Cancel") }
             }
         }
         Entry {
             name: "AppTextField"
             AppTextField {
                 width: parent.width
-                label: "Amount"
+                label: qsTr("Amount")
                 prefix: "$"
-                text: "12.50"
-                error: "Enter an amount above zero."
+                //: An amount as the user typed it.
+                text: qsTr("12.50")
+                error: qsTr("Enter an amount above zero.")
             }
         }
         Entry {
             name: "AppSecureField"
             AppSecureField {
                 width: parent.width
-                label: "Password"
-                placeholder: "At least 8 characters"
+                label: qsTr("Password")
+                placeholder: qsTr("At least 8 characters")
             }
         }
         Entry {
@@ -73,15 +80,15 @@ Rectangle {
             Column {
                 width: parent.width
                 spacing: 6
-                Banner { width: parent.width; message: "Saved."; tone: BannerTone.Success }
-                Banner { width: parent.width; message: "Syncing…"; tone: BannerTone.Pending }
+                Banner { width: parent.width; message: qsTr("Saved."); tone: BannerTone.Success }
+                Banner { width: parent.width; message: qsTr("Syncing…"); tone: BannerTone.Pending }
                 Banner {
                     width: parent.width
-                    message: "Your bank asked us to reconnect."
+                    message: qsTr("Your bank asked us to reconnect.")
                     tone: BannerTone.Info
                     dismissAction: () => {}
                 }
-                ErrorBanner { width: parent.width; message: "Couldn't save that change." }
+                ErrorBanner { width: parent.width; message: qsTr("Couldn't save that change.") }
             }
         }
         Entry {
@@ -89,8 +96,8 @@ Rectangle {
             Column {
                 width: parent.width
                 spacing: 8
-                DatePicker { width: parent.width; label: "Due date"; date: new Date(2025, 2, 14) }
-                TextLink { text: "Resend code" }
+                DatePicker { width: parent.width; label: qsTr("Due date"); date: new Date(2025, 2, 14) }
+                TextLink { text: qsTr("Resend code") }
             }
         }
         Entry {
@@ -98,12 +105,12 @@ Rectangle {
             GlassSegmentedPicker {
                 width: parent.width
                 options: ListModel {
-                    ListElement { value: "week"; title: "Week" }
-                    ListElement { value: "month"; title: "Month" }
-                    ListElement { value: "year"; title: "Year" }
+                    ListElement { value: "week"; title: qsTr("Week") }
+                    ListElement { value: "month"; title: qsTr("Month") }
+                    ListElement { value: "year"; title: qsTr("Year") }
                 }
                 selection: "month"
-                label: "Period"
+                label: qsTr("Period")
                 identifier: "period-picker"
             }
         }
@@ -143,7 +150,8 @@ Rectangle {
                         width: parent.width
                         spacing: 8
                         Repeater {
-                            model: ["Groceries", "Weekly", "Shared", "Work trip"]
+                            model: [qsTr("Groceries"), qsTr("Weekly"), qsTr("Shared"),
+                                    qsTr("Work trip")]
                             Rectangle {
                                 implicitWidth: chip.implicitWidth + 16
                                 implicitHeight: 24
@@ -186,24 +194,25 @@ Rectangle {
             LockedFeatureCard {
                 width: parent.width
                 perk: "cashflow_forecast_7d"
-                message: "See where your balance is heading this week."
+                message: qsTr("See where your balance is heading this week.")
             }
         }
         Entry {
             name: "SuggestionTiles"
             SuggestionTiles {
                 width: parent.width
-                title: "Suggestions"
+                title: qsTr("Suggestions")
                 SuggestionTile {
-                    title: "Set a dining budget"
-                    detail: "You spent $412 eating out last month."
-                    action: "Create budget"
+                    title: qsTr("Set a dining budget")
+                    detail: qsTr("You spent %1 eating out last month.")
+                                .arg(Formatting.chosen.currency(412, null, 0))
+                    action: qsTr("Create budget")
                 }
                 SuggestionTile {
                     icon: "flame.fill"
-                    title: "Keep your streak"
-                    detail: "Check in today to reach 7 days."
-                    action: "Check in"
+                    title: qsTr("Keep your streak")
+                    detail: qsTr("Check in today to reach 7 days.")
+                    action: qsTr("Check in")
                 }
             }
         }
@@ -216,6 +225,89 @@ Rectangle {
             OffboardedStateView { width: parent.width }
         }
         Entry {
+            name: "RowActionMenu"
+            Rectangle {
+                objectName: "gallery-budget-row"
+                width: parent.width
+                height: 44
+                radius: 10
+                color: Theme.palette.fieldFill
+                Text {
+                    x: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Groceries")
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Theme.palette.text
+                }
+                RowActionMenuArea {
+                    anchors.fill: parent
+                    actions: [
+                        RowAction {
+                            title: qsTr("Edit")
+                            systemImage: "pencil"
+                            tint: Theme.palette.brand
+                        },
+                        RowAction {
+                            title: qsTr("Delete")
+                            systemImage: "trash"
+                            tint: Theme.palette.danger
+                            isDestructive: true
+                            accessibilityName: qsTr("Delete the Groceries budget")
+                        }
+                    ]
+                }
+            }
+        }
+        Entry {
+            name: "MarkedTransactionName · SharedBudgetMark"
+            Column {
+                width: parent.width
+                spacing: 8
+                MarkedTransactionName {
+                    width: parent.width
+                    name: "Harbour Fresh Produce"
+                    transaction: gallery.sharedPurchase
+                    font.pixelSize: 15
+                    wrapMode: Text.Wrap
+                }
+                Row {
+                    spacing: 4
+                    Text {
+                        text: "Coles"
+                        textFormat: Text.PlainText
+                        font.pixelSize: 13
+                        color: Theme.palette.text
+                    }
+                    SharedBudgetMark {
+                        anchors.verticalCenter: parent.verticalCenter
+                        transaction: gallery.sharedPurchase
+                    }
+                }
+            }
+        }
+        Entry {
+            name: "UnconvertedBalance"
+            Row {
+                spacing: 32
+                UnconvertedBalance { width: 170; account: gallery.foreignAccount }
+                UnconvertedBalance {
+                    width: 150
+                    account: gallery.unreadableAccount
+                    alignment: Qt.AlignRight
+                }
+            }
+        }
+        Entry {
+            name: "DialogButton"
+            Row {
+                spacing: 8
+                DialogButton { text: qsTr("Cancel") }
+                DialogButton { text: qsTr("Remove"); isDestructive: true }
+                DialogButton { text: qsTr("Update"); isDefault: true }
+            }
+        }
+        Entry {
             name: "ConfettiOverlay"
             Item {
                 width: parent.width
@@ -223,7 +315,7 @@ Rectangle {
                 clip: true
                 ConfettiOverlay {
                     anchors.fill: parent
-                    title: "Checked in!"
+                    title: qsTr("Checked in!")
                     icon: "checkmark.seal.fill"
                     xpEarned: 20
                     coinsEarned: 5

@@ -82,13 +82,13 @@ TEST_F(PasskeySignInControlTest, TheDialogAsksForTheKeyAndItsPinAndItsCancelEnds
     EXPECT_EQ(m_view.find(u"security-key-dialog"_s), nullptr);
 
     dialog->askToInsertKey();
-    ASSERT_TRUE(m_view.waitFor(u"security-key-message"_s));
-    EXPECT_EQ(m_view.text(u"security-key-message"_s), u"Insert your security key."_s);
+    ASSERT_TRUE(m_view.waitFor(u"security-key-dialog-message"_s));
+    EXPECT_EQ(m_view.text(u"security-key-dialog-message"_s), u"Insert your security key."_s);
     screenshotAll(u"SecurityKeyDialog-insert"_s);
 
     auto asking = dialog->askForPin();
     m_view.settle();
-    EXPECT_EQ(m_view.text(u"security-key-message"_s), u"Enter your security key's PIN."_s);
+    EXPECT_EQ(m_view.text(u"security-key-dialog-message"_s), u"Enter your security key's PIN."_s);
     m_view.type(u"security-key-pin"_s, u"1234"_s);
     screenshotAll(u"SecurityKeyDialog-pin"_s);
     m_view.click(u"security-key-continue"_s);
@@ -111,8 +111,8 @@ TEST_F(PasskeySignInControlTest, EscapeInTheDialogEndsTheCeremony)
     auto *dialog = dynamic_cast<SecurityKeyDialogState *>(m_prompt.get());
     ASSERT_TRUE(dialog);
     dialog->askToTouchKey();
-    ASSERT_TRUE(m_view.waitFor(u"security-key-message"_s));
-    EXPECT_EQ(m_view.text(u"security-key-message"_s), u"Touch your security key."_s);
+    ASSERT_TRUE(m_view.waitFor(u"security-key-dialog-message"_s));
+    EXPECT_EQ(m_view.text(u"security-key-dialog-message"_s), u"Touch your security key."_s);
     QTest::keyClick(&m_view.window(), Qt::Key_Escape);
     m_view.settle();
     EXPECT_EQ(m_ceremonyCancels, 1);

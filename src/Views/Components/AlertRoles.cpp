@@ -1,0 +1,23 @@
+#include "Views/Components/AlertRoles.h"
+
+#include <algorithm>
+#include <numeric>
+
+QList<int> AlertRoles::buttonOrder(const QList<int> &roles)
+{
+    QList<int> order(roles.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_partition(order.begin(), order.end(),
+                          [&roles](int position) { return roles[position] == Cancel; });
+    return order;
+}
+
+int AlertRoles::defaultAction(const QList<int> &roles)
+{
+    return int(roles.indexOf(Normal));
+}
+
+int AlertRoles::cancelAction(const QList<int> &roles)
+{
+    return int(roles.indexOf(Cancel));
+}

@@ -1,0 +1,156 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import Pelfin
+
+// The kit's pop-up picker: the chosen entry on a rounded, filled box with up and down chevrons,
+// as wide as its longest entry in the language shown. It opens a list in the look of the
+// window's menus, the chosen entry checked. Give it a model with `textRole` and `valueRole`; its
+// rows are found by `entryName` followed by their value.
+ComboBox {
+    id: box
+
+    // What a row's objectName starts with.
+    property string entryName
+    // The width of the longest entry's text, measured again whenever the entries change (also
+    // their texts alone, as a change of language makes them).
+    property real widestText: 0
+
+    function measure() {
+        let widest = 0
+        for (let i = 0; i < count; ++i)
+            widest = Math.max(widest, metrics.advanceWidth(textAt(i)))
+        widestText = Math.ceil(widest)
+    }
+
+    implicitWidth: widestText + leftPadding + rightPadding
+    implicitHeight: 28
+    leftPadding: 10
+    rightPadding: 10 + indicator.width + spacing
+    spacing: 8
+    font.pixelSize: 13
+    onCountChanged: measure()
+    onFontChanged: measure()
+    Component.onCompleted: measure()
+
+    FontMetrics {
+        id: metrics
+
+        font: box.font
+    }
+    Connections {
+        function onDataChanged() {
+            box.measure()
+        }
+
+        target: box.model
+        ignoreUnknownSignals: true
+    }
+
+    background: Rectangle {
+        radius: 7
+        antialiasing: true
+        color: box.down ? Theme.palette.fieldBorder : Theme.palette.fieldFill
+        border.color: Theme.palette.fieldBorder
+
+        FocusRing {
+            shown: box.visualFocus
+            cornerRadius: parent.radius
+        }
+    }
+    contentItem: Text {
+        text: box.displayText
+        textFormat: Text.PlainText
+        font: box.font
+        color: Theme.palette.text
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    indicator: Symbol {
+        x: box.width - width - 10
+        y: (box.height - height) / 2
+        name: "chevron.up.chevron.down"
+        size: 13
+        color: Theme.palette.secondaryText
+    }
+    delegate: T.ItemDelegate {
+        id: row
+
+        required property var model
+        required property int index
+
+        objectName: box.entryName + model[box.valueRole]
+        width: ListView.view.width
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
+        // The text stands where the box shows it, the check mark where its chevrons are.
+        leftPadding: 10
+        rightPadding: 10
+        topPadding: 5
+        bottomPadding: 5
+        text: model[box.textRole]
+        font: box.font
+        highlighted: box.highlightedIndex === index
+        hoverEnabled: box.hoverEnabled
+
+        background: MenuRowBackground {
+            lit: row.highlighted || row.down
+        }
+        contentItem: EntryLabel {
+            text: row.text
+            font: row.font
+            isChosen: box.currentIndex === row.index
+        }
+    }
+    popup: Popup {
+        y: box.height + 4
+        width: box.width
+        topPadding: 4
+        bottomPadding: 4
+        leftPadding: 0
+        rightPadding: 0
+
+        background: PopupSurface {}
+        contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: box.delegateModel
+            currentIndex: box.highlightedIndex
+            highlightMoveDuration: 0
+        }
+    }
+
+    // A row's text where the box shows it, and the check mark of the chosen row where the box's
+    // chevrons are.
+    component EntryLabel: Item {
+        id: label
+
+        property string text
+        property font font
+        property bool isChosen
+
+        implicitHeight: title.implicitHeight
+
+        Text {
+            id: title
+
+            width: label.width - check.width - box.spacing
+            text: label.text
+            textFormat: Text.PlainText
+            font: label.font
+            elide: Text.ElideRight
+            color: Theme.palette.text
+        }
+        Symbol {
+            id: check
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: label.isChosen
+            name: "checkmark"
+            size: 13
+            color: Theme.palette.brand
+        }
+    }
+}

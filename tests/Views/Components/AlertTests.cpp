@@ -1,0 +1,235 @@
+#include "Shared/AppColorScheme.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "Views/Components/AlertRoles.h"
+#include "Views/Components/FrameColours.h"
+#include "Views/ViewTest.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using FrameColours::near;
+using FrameColours::over;
+
+// A screen that asks before removing: the destructive action declared first, as the screens
+// declare it, then its way out. Each action records itself and drops the question.
+const QByteArray confirmation = R"(
+    import QtQuick
+    import Pelfin
+    Rectangle {
+        id: screen
+        property bool asking: true
+        property var chosen: []
+        anchors.fill: parent
+        color: Theme.palette.surface
+        Text { x: 20; y: 20; text: "Weekly pay"; color: Theme.palette.text }
+        Alert {
+            objectName: "remove-alert"
+            visible: screen.asking
+            title: "Remove this pay?"
+            message: "Weekly pay will no longer count towards your estimate."
+            actions: [
+                AlertAction {
+                    objectName: "remove"
+                    title: "Remove"
+                    role: AlertRoles.Destructive
+                    onTriggered: { screen.chosen = screen.chosen.concat(["remove"]); screen.asking = false }
+                },
+                AlertAction {
+                    objectName: "cancel"
+                    title: "Cancel"
+                    role: AlertRoles.Cancel
+                    onTriggered: { screen.chosen = screen.chosen.concat(["cancel"]); screen.asking = false }
+                }
+            ]
+        }
+    })";
+
+// An offer with a default action, and a step that is offered only once `canContinue` is set.
+const QByteArray offer = R"(
+    import QtQuick
+    import Pelfin
+    Rectangle {
+        id: screen
+        property bool canContinue: true
+        property var chosen: []
+        anchors.fill: parent
+        color: Theme.palette.surface
+        Alert {
+            objectName: "offer-alert"
+            visible: true
+            title: "Update available"
+            actions: [
+                AlertAction {
+                    objectName: "later"
+                    title: "Not now"
+                    role: AlertRoles.Cancel
+                    onTriggered: screen.chosen = screen.chosen.concat(["later"])
+                },
+                AlertAction {
+                    objectName: "go"
+                    title: "Update"
+                    available: screen.canContinue
+                    onTriggered: screen.chosen = screen.chosen.concat(["go"])
+                }
+            ]
+        }
+    })";
+
+TEST(AlertRolesTest, putsTheWayOutFirstAndTiesReturnAndEscapeToTheRoles)
+{
+    constexpr int normal = AlertRoles::Normal;
+    constexpr int cancel = AlertRoles::Cancel;
+    constexpr int destructive = AlertRoles::Destructive;
+    struct Case
+    {
+        const char *name;
+        QList<int> roles;
+        QList<int> order;
+        int defaultAction;
+        int cancelAction;
+    };
+    const Case cases[] {
+            {"nothing", {}, {}, -1, -1},
+            {"one plain action", {normal}, {0}, 0, -1},
+            {"an offer", {cancel, normal}, {0, 1}, 1, 0},
+            {"a confirmation declared action first", {destructive, cancel}, {1, 0}, -1, 1},
+            {"mixed", {normal, destructive, cancel, normal}, {2, 0, 1, 3}, 0, 2},
+            {"two ways out", {normal, cancel, cancel}, {1, 2, 0}, 0, 1},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(AlertRoles::buttonOrder(test.roles), test.order);
+        EXPECT_EQ(AlertRoles::defaultAction(test.roles), test.defaultAction);
+        EXPECT_EQ(AlertRoles::cancelAction(test.roles), test.cancelAction);
+    }
+}
+
+class AlertTest : public ViewTest
+{
+protected:
+    QQuickItem *show(const QByteArray &source)
+    {
+        QQuickItem *view = m_view.loadSource(source, {}, {480, 300});
+        m_view.activate();
+        return view;
+    }
+
+    QColor colourOf(const QString &name) const
+    {
+        return m_view.find(name)->property("color").value<QColor>();
+    }
+};
+
+TEST_F(AlertTest, drawsItsPanelAndTextsInThePaletteOfEitherAppearance)
+{
+    for (const AppColorScheme scheme : {AppColorScheme::light, AppColorScheme::dark}) {
+        SCOPED_TRACE(scheme.rawValue().toStdString());
+        useScheme(scheme.rawValue());
+        ASSERT_TRUE(show(confirmation));
+        ASSERT_TRUE(m_view.waitFor(u"remove"_s));
+        const QImage frame = m_view.screenshot(u"Alert-confirmation-"_s + scheme.rawValue());
+        const Palette palette = Theme::shared()->palette();
+
+        // Lighter than the window in dark, so the panel reads as raised over it.
+        const QColor panel = scheme == AppColorScheme::dark
+                ? over(palette.fieldFill, palette.surface)
+                : palette.surface;
+        const QQuickItem *surface = m_view.find(u"remove-alert-surface"_s);
+        ASSERT_TRUE(surface);
+        const QPoint inside = surface->mapToScene({10, 10}).toPoint();
+        EXPECT_TRUE(near(frame.pixelColor(inside), panel))
+                << frame.pixelColor(inside).name().toStdString();
+        EXPECT_EQ(surface->property("radius").toReal(), 12);
+
+        // Readable: the texts stand far from the panel they are drawn on.
+        for (const QString &text : {u"remove-alert-title"_s, u"remove-alert-message"_s}) {
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(colourOf(text), palette.text);
+            EXPECT_GT(std::abs(over(palette.text, panel).lightnessF() - panel.lightnessF()), 0.6);
+        }
+        EXPECT_EQ(m_view.text(u"remove"_s), u"Remove"_s);
+        EXPECT_EQ(m_view.find(u"remove"_s)->property("isDestructive"), true);
+        EXPECT_EQ(m_view.find(u"remove"_s)->property("isDefault"), false)
+                << "Return never removes";
+    }
+}
+
+TEST_F(AlertTest, theWayOutStandsFirstAndAClickRunsItsActionOnce)
+{
+    QQuickItem *view = show(confirmation);
+    ASSERT_TRUE(view);
+    QQuickItem *remove = m_view.waitFor(u"remove"_s);
+    QQuickItem *cancel = m_view.waitFor(u"cancel"_s);
+    ASSERT_TRUE(remove && cancel);
+    EXPECT_LT(cancel->mapToScene({}).x(), remove->mapToScene({}).x());
+
+    m_view.click(remove);
+    EXPECT_EQ(view->property("chosen").toStringList(), QStringList {u"remove"_s});
+    EXPECT_TRUE(TestSupport::runUntil([&] { return !remove->isVisible(); }))
+            << "the caller's state takes the alert away";
+}
+
+TEST_F(AlertTest, returnRunsTheDefaultActionAndEscapeTheWayOut)
+{
+    QQuickItem *view = show(offer);
+    ASSERT_TRUE(view && m_view.waitFor(u"go"_s));
+    EXPECT_EQ(m_view.find(u"go"_s)->property("isDefault"), true);
+    m_view.press(Qt::Key_Return);
+    m_view.press(Qt::Key_Escape);
+    EXPECT_EQ(view->property("chosen").toStringList(), (QStringList {u"go"_s, u"later"_s}));
+
+    // A confirmation has no default: Return leaves it standing.
+    view = show(confirmation);
+    ASSERT_TRUE(view && m_view.waitFor(u"remove"_s));
+    m_view.press(Qt::Key_Return);
+    EXPECT_EQ(view->property("chosen").toStringList(), QStringList());
+    m_view.press(Qt::Key_Escape);
+    EXPECT_EQ(view->property("chosen").toStringList(), QStringList {u"cancel"_s});
+}
+
+TEST_F(AlertTest, anActionNotAvailableStaysOutOfTheRowAndOfTheKeys)
+{
+    QQuickItem *view = show(offer);
+    ASSERT_TRUE(view && m_view.waitFor(u"go"_s));
+    view->setProperty("canContinue", false);
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"go"_s));
+    m_view.press(Qt::Key_Return);
+    EXPECT_EQ(view->property("chosen").toStringList(), QStringList());
+
+    view->setProperty("canContinue", true);
+    ASSERT_TRUE(m_view.waitFor(u"go"_s));
+    m_view.press(Qt::Key_Return);
+    EXPECT_EQ(view->property("chosen").toStringList(), QStringList {u"go"_s});
+}
+
+TEST_F(AlertTest, tabRingsTheButtonsInTurnAndAClickRingsNone)
+{
+    QQuickItem *view = show(confirmation);
+    ASSERT_TRUE(view && m_view.waitFor(u"remove"_s));
+    EXPECT_EQ(m_view.ringedControls(), QStringList()) << "nothing before the first Tab";
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"cancel"_s});
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"remove"_s});
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"cancel"_s}) << "Tab stays inside the alert";
+    screenshotBothSchemes(u"Alert-confirmation-focused"_s);
+
+    QTest::mousePress(&m_view.window(), Qt::LeftButton, {},
+                      m_view.find(u"remove"_s)->mapToScene({20, 10}).toPoint());
+    m_view.settle();
+    EXPECT_TRUE(m_view.find(u"remove"_s)->hasActiveFocus());
+    EXPECT_EQ(m_view.ringedControls(), QStringList()) << "a press focuses without a ring";
+    QTest::mouseRelease(&m_view.window(), Qt::LeftButton, {},
+                        m_view.find(u"remove"_s)->mapToScene({20, 10}).toPoint());
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "Views/ViewTest.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every focusable control of the kit, in the order Tab reaches them.
+const QByteArray controls = R"(
+    import QtQuick
+    import QtQuick.Layouts
+    import Pelfin
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.palette.surface
+        ColumnLayout {
+            x: 24; y: 16; width: 320
+            spacing: 12
+            BackButton { objectName: "back" }
+            TextLink { objectName: "link"; text: "Resend code" }
+            AppTextField { objectName: "field"; label: "Amount"; Layout.fillWidth: true }
+            AppSecureField { objectName: "secret"; label: "Password"; Layout.fillWidth: true }
+            DatePicker { objectName: "date"; label: "Due date"; Layout.fillWidth: true }
+            GlassSegmentedPicker {
+                identifier: "period"
+                options: ListModel {
+                    ListElement { value: "week"; title: "Week" }
+                    ListElement { value: "month"; title: "Month" }
+                }
+                selection: "week"
+            }
+            LanguagePicker {}
+            RowLayout {
+                spacing: 12
+                BarItem { objectName: "bar-item"; contentItem: ToolbarIcon { name: "tag" } }
+                DialogButton { objectName: "dialog-button"; text: "Close" }
+            }
+            PrimaryActionButton { objectName: "primary"; text: "Continue"; Layout.fillWidth: true }
+            PageDots { count: 2 }
+            Banner {
+                objectName: "banner"
+                Layout.fillWidth: true
+                message: "Saved."
+                dismissAction: () => {}
+            }
+        }
+    })";
+
+class FocusRingTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        ASSERT_TRUE(m_view.loadSource(controls, {}, {380, 700}));
+        m_view.activate();
+    }
+};
+
+TEST_F(FocusRingTest, tabRingsEachControlInTurnAndOnlyThatOne)
+{
+    EXPECT_EQ(m_view.ringedControls(), QStringList()) << "no ring before the keyboard moves";
+    // The ring of a field is its box's; the page dots and the segments are rows of their own.
+    const QStringList order {u"back"_s,
+                             u"link"_s,
+                             u"text-field-box"_s,
+                             u"secure-field-box"_s,
+                             u"date-picker-box"_s,
+                             u"period-week"_s,
+                             u"period-month"_s,
+                             u"language-picker-box"_s,
+                             u"bar-item"_s,
+                             u"dialog-button"_s,
+                             u"primary"_s,
+                             u"page-dot-0"_s,
+                             u"page-dot-1"_s,
+                             u"banner-dismiss"_s};
+    for (const QString &control : order) {
+        m_view.press(Qt::Key_Tab);
+        EXPECT_EQ(m_view.ringedControls(), QStringList {control});
+    }
+    screenshotBothSchemes(u"FocusRing-dismiss"_s);
+
+    m_view.press(Qt::Key_Backtab);
+    m_view.press(Qt::Key_Backtab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"page-dot-0"_s}) << "Backtab rings too";
+}
+
+TEST_F(FocusRingTest, aClickFocusesWithoutARing)
+{
+    for (const QString &control : {u"link"_s, u"text-field-input"_s, u"period-month"_s,
+                                   u"dialog-button"_s, u"bar-item"_s}) {
+        SCOPED_TRACE(control.toStdString());
+        m_view.click(control);
+        EXPECT_TRUE(m_view.find(control)->hasActiveFocus());
+        EXPECT_EQ(m_view.ringedControls(), QStringList());
+    }
+
+    // The keyboard takes over from where the click left the focus.
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"dialog-button"_s});
+}
+
+} // namespace
