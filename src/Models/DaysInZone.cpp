@@ -22,9 +22,13 @@ DaysInZone::DaysInZone(const QTimeZone &timeZone)
 
 QDate DaysInZone::dayOf(const QDateTime &moment)
 {
-    const qint64 msecs = moment.toMSecsSinceEpoch();
-    const qint64 localMSecs = msecs + qint64(offsetSecondsAt(msecs)) * 1000;
-    return QDate::fromJulianDay(julianDayOfEpoch + floorDivision(localMSecs, msecsPerDay));
+    return QDate::fromJulianDay(julianDayOf(moment.toMSecsSinceEpoch()));
+}
+
+qint64 DaysInZone::julianDayOf(qint64 msecsSinceEpoch)
+{
+    const qint64 localMSecs = msecsSinceEpoch + qint64(offsetSecondsAt(msecsSinceEpoch)) * 1000;
+    return julianDayOfEpoch + floorDivision(localMSecs, msecsPerDay);
 }
 
 int DaysInZone::offsetSecondsAt(qint64 msecsSinceEpoch)

@@ -16,6 +16,8 @@ public:
     explicit DaysInZone(const QTimeZone &timeZone);
 
     QDate dayOf(const QDateTime &moment);
+    // The Julian day number of that day, for an instant given in milliseconds since the epoch.
+    qint64 julianDayOf(qint64 msecsSinceEpoch);
 
 private:
     // From `from` (included) to `until` (excluded), in milliseconds since the epoch.

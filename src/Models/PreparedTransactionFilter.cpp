@@ -2,6 +2,7 @@
 
 #include "Models/ServerDate.h"
 #include "Models/Transaction.h"
+#include "Platform/WireDate.h"
 
 #include <algorithm>
 
@@ -57,9 +58,19 @@ bool lowerCasedContains(const QString &text, const QString &lowerCasedQuery)
     return false;
 }
 
-std::optional<QDate> dayIn(DaysInZone &days, const std::optional<QDateTime> &date)
+std::optional<qint64> julianDayIn(DaysInZone &days, const std::optional<QDateTime> &date)
 {
-    return date ? std::optional(days.dayOf(*date)) : std::nullopt;
+    return date ? std::optional(days.julianDayOf(date->toMSecsSinceEpoch())) : std::nullopt;
+}
+
+// The instant a transaction's date text names, read as parseServerDate reads it; the wire form
+// builds no QDateTime.
+std::optional<qint64> msecsSinceEpochOf(const QString &dateText)
+{
+    if (const auto msecs = WireDate::parseMSecsSinceEpoch(dateText))
+        return msecs;
+    const std::optional<QDateTime> moment = parseServerDate(dateText);
+    return moment ? std::optional(moment->toMSecsSinceEpoch()) : std::nullopt;
 }
 
 } // namespace
@@ -74,8 +85,8 @@ PreparedTransactionFilter::PreparedTransactionFilter(const TransactionFilters &f
     , m_upperBound(TransactionFilters::parseAmount(filters.maxAmount))
     , m_days(timeZone)
 {
-    m_fromDay = dayIn(m_days, filters.fromDate);
-    m_toDay = dayIn(m_days, filters.toDate);
+    m_fromDay = julianDayIn(m_days, filters.fromDate);
+    m_toDay = julianDayIn(m_days, filters.toDate);
 }
 
 // The cheap tests go first; the outcome does not depend on the order.
@@ -115,10 +126,10 @@ bool PreparedTransactionFilter::daysMatch(const Transaction &transaction)
 {
     if (!m_fromDay && !m_toDay)
         return true;
-    const std::optional<QDateTime> moment = parseServerDate(transaction.transactionDate);
+    const std::optional<qint64> moment = msecsSinceEpochOf(transaction.transactionDate);
     if (!moment)
         return false;
-    const QDate day = m_days.dayOf(*moment);
+    const qint64 day = m_days.julianDayOf(*moment);
     return (!m_fromDay || day >= *m_fromDay) && (!m_toDay || day <= *m_toDay);
 }
 

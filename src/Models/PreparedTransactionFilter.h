@@ -7,7 +7,6 @@
 #include "Models/DaysInZone.h"
 #include "Networking/Requests/TransactionFilters.h"
 
-#include <QDate>
 #include <QList>
 #include <QString>
 #include <QTimeZone>
@@ -42,8 +41,9 @@ private:
     std::optional<QString> m_type;
     std::optional<QString> m_category;
     std::optional<QString> m_tagId;
-    std::optional<QDate> m_fromDay;
-    std::optional<QDate> m_toDay;
+    // Julian day numbers.
+    std::optional<qint64> m_fromDay;
+    std::optional<qint64> m_toDay;
     std::optional<Decimal> m_lowerBound;
     std::optional<Decimal> m_upperBound;
     DaysInZone m_days;

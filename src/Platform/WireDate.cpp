@@ -103,17 +103,38 @@ template<typename Char> std::optional<int> offsetSecondsFrom(Text<Char> zone)
     return (zone.front() == Char('-') ? -60 : 60) * totalMinutes;
 }
 
-template<typename Char> std::optional<QDateTime> dateTimeFrom(Text<Char> text)
+// Days from 1970-01-01 to a valid day of the proleptic Gregorian calendar, in integer arithmetic:
+// a pass over many dates builds no QDate for them.
+constexpr qint64 daysSinceEpoch(int year, int month, int day)
+{
+    // Years begin in March here, so the leap day ends its year.
+    const int marchYear = month <= 2 ? year - 1 : year;
+    const int era = (marchYear >= 0 ? marchYear : marchYear - 399) / 400;
+    const int yearOfEra = marchYear - era * 400;
+    const int dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return qint64(era) * 146'097 + dayOfEra - 719'468;
+}
+
+constexpr qint64 msecsPerDay = 86'400'000;
+// The wire years, 0001 to 9999, as instants in UTC: the first included, the second not.
+constexpr qint64 firstWireMSecs = daysSinceEpoch(1, 1, 1) * msecsPerDay;
+constexpr qint64 afterLastWireMSecs = daysSinceEpoch(10'000, 1, 1) * msecsPerDay;
+
+template<typename Char> std::optional<qint64> msecsSinceEpochFrom(Text<Char> text)
 {
     if (text.size() < dateTimePattern.size()
         || !matches(text.substr(0, dateTimePattern.size()), dateTimePattern)) {
         return std::nullopt;
     }
-    const auto date = dateFrom(text.substr(0, datePattern.size()));
+    const int year = numberAt(text, 0, 4);
+    const int month = numberAt(text, 5, 2);
+    const int day = numberAt(text, 8, 2);
     const int hour = numberAt(text, 11, 2);
     const int minute = numberAt(text, 14, 2);
     const int second = numberAt(text, 17, 2);
-    if (!date || !QTime::isValid(hour, minute, second)) {
+    // QDate refuses year 0, month 13, 30 February and the like.
+    if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second)) {
         return std::nullopt;
     }
 
@@ -130,11 +151,21 @@ template<typename Char> std::optional<QDateTime> dateTimeFrom(Text<Char> text)
     if (!offsetSeconds) {
         return std::nullopt;
     }
-    const QTime time(hour, minute, second, fraction.milliseconds);
-    const QDateTime instant = QDateTime(*date, time, Qt::UTC).addSecs(-*offsetSeconds);
+    const qint64 secondOfDay = hour * 3'600 + minute * 60 + second - *offsetSeconds;
+    const qint64 msecs = daysSinceEpoch(year, month, day) * msecsPerDay + secondOfDay * 1'000
+            + fraction.milliseconds;
     // An offset can carry the first or last day of the wire years over their edge, into an
     // instant that could never be written back.
-    return hasWireYear(instant.date()) ? std::optional(instant) : std::nullopt;
+    if (msecs < firstWireMSecs || msecs >= afterLastWireMSecs) {
+        return std::nullopt;
+    }
+    return msecs;
+}
+
+template<typename Char> std::optional<QDateTime> dateTimeFrom(Text<Char> text)
+{
+    const auto msecs = msecsSinceEpochFrom(text);
+    return msecs ? std::optional(QDateTime::fromMSecsSinceEpoch(*msecs, Qt::UTC)) : std::nullopt;
 }
 
 Text<char16_t> textOf(QStringView text)
@@ -170,6 +201,11 @@ std::optional<QDateTime> parseDateTime(QStringView text)
 std::optional<QDateTime> parseDateTime(QByteArrayView text)
 {
     return dateTimeFrom(textOf(text));
+}
+
+std::optional<qint64> parseMSecsSinceEpoch(QStringView text)
+{
+    return msecsSinceEpochFrom(textOf(text));
 }
 
 std::optional<QDate> parseDate(QStringView text)

@@ -21,6 +21,9 @@ namespace WireDate {
 // the instant there in UTC ("0001-01-01T00:00:00+01:00"): what is read can always be written.
 std::optional<QDateTime> parseDateTime(QStringView text);
 std::optional<QDateTime> parseDateTime(QByteArrayView text);
+// The same reading, as milliseconds since 1970-01-01T00:00:00Z, without building a QDateTime:
+// for passes over many dates.
+std::optional<qint64> parseMSecsSinceEpoch(QStringView text);
 
 // Reads a calendar day written as "yyyy-MM-dd" (no time, no zone), with the same strictness.
 std::optional<QDate> parseDate(QStringView text);

@@ -54,6 +54,8 @@ TEST_F(WireDateTest, readsInstantsWithTheirZoneIntoUtc)
             EXPECT_EQ(*parsed, instant);
             EXPECT_EQ(parsed->timeSpec(), Qt::UTC);
         }
+        EXPECT_EQ(WireDate::parseMSecsSinceEpoch(QString::fromUtf8(text)),
+                  instant.toMSecsSinceEpoch());
     }
 }
 
@@ -96,6 +98,7 @@ TEST_F(WireDateTest, refusesInstantsInAnyOtherShape)
         SCOPED_TRACE(text);
         EXPECT_EQ(WireDate::parseDateTime(QByteArrayView(text)), std::nullopt);
         EXPECT_EQ(WireDate::parseDateTime(QString::fromUtf8(text)), std::nullopt);
+        EXPECT_EQ(WireDate::parseMSecsSinceEpoch(QString::fromUtf8(text)), std::nullopt);
     }
 }
 
@@ -129,6 +132,8 @@ TEST_F(WireDateTest, refusesInstantsThatTheirOffsetTakesOutOfTheWireYears)
                 EXPECT_EQ(WireDate::parseDateTime(WireDate::formatDateTime(*parsed)), parsed);
             }
         }
+        EXPECT_EQ(WireDate::parseMSecsSinceEpoch(QString::fromUtf8(text)),
+                  instant ? std::optional(instant->toMSecsSinceEpoch()) : std::nullopt);
     }
 }
 
