@@ -55,10 +55,17 @@ Rectangle {
             font.weight: Font.Medium
             Accessible.name: text
 
-            background: Rectangle {
-                radius: height / 2
-                color: Theme.palette.brand
-                opacity: !unlockButton.enabled ? 0.45 : unlockButton.down ? 0.8 : 1
+            background: Item {
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: Theme.palette.brand
+                    opacity: !unlockButton.enabled ? 0.45 : unlockButton.down ? 0.8 : 1
+                }
+                FocusRing {
+                    shown: unlockButton.visualFocus
+                    cornerRadius: unlockButton.height / 2
+                }
             }
             contentItem: Text {
                 text: unlockButton.text

@@ -76,13 +76,9 @@ Item {
                     Layout.fillWidth: true
                     onClicked: prompt.store.recordLoved()
                 }
-                Button {
+                BorderedButton {
                     objectName: "review-prompt-decline"
                     text: qsTr("Not really")
-                    font.pixelSize: 15
-                    topPadding: 10
-                    bottomPadding: 10
-                    Accessible.name: text
                     Layout.fillWidth: true
                     onClicked: prompt.decline()
                 }

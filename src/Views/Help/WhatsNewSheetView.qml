@@ -121,14 +121,10 @@ Item {
                     opener: sheet.linkOpener
                     Layout.fillWidth: true
                 }
-                Button {
+                BorderedButton {
                     objectName: "whats-new-sheet-button"
                     text: pages.hasNextPage ? qsTr("Next") : qsTr("Done")
-                    font.pixelSize: 15
-                    topPadding: 10
-                    bottomPadding: 10
                     Layout.fillWidth: true
-                    Accessible.name: text
                     onClicked: {
                         if (!pages.advance())
                             sheet.closeRequested()
