@@ -2,6 +2,7 @@
 
 #include "App/AppDelegate.h"
 #include "App/Composition.h"
+#include "App/StartupTimes.h"
 #include "App/WindowFitter.h"
 #include "Networking/APIClient.h"
 #include "Platform/BuildInfo.h"
@@ -41,6 +42,9 @@ namespace {
 const QUrl mainWindowSource(u"qrc:/qt/qml/Pelfin/App/MainWindow.qml"_s);
 const QUrl settingsWindowSource(u"qrc:/qt/qml/Pelfin/App/SettingsWindow.qml"_s);
 
+// Loader.Ready, the status of a loader whose item exists.
+constexpr int readyStatus = 1;
+
 QSet<QString> acceptedSchemes()
 {
     QSet<QString> schemes = LinkParser::appURLSchemes();
@@ -77,6 +81,7 @@ int LumbryApp::run()
     const QStringList links = m_singleInstance->launchLinks(QCoreApplication::arguments().mid(1));
     if (m_singleInstance->claim() == SingleInstance::Claim::anotherIsRunning)
         return forwardToRunningInstance(channelPath, links);
+    m_startupTimes = StartupTimes::forApplication(this);
 
     // First, so that a crash from here on, in the keyring read or on a worker thread, is recorded;
     // not before the claim, since the crash record is the running instance's.
@@ -131,6 +136,8 @@ bool LumbryApp::loadMainWindow()
     }));
     m_engine = std::make_unique<QQmlApplicationEngine>();
     ViewEngine::configure(*m_engine);
+    if (m_startupTimes)
+        m_startupTimes->mark(StartupTimes::Moment::engineReady);
     m_engine->load(mainWindowSource);
     const QList<QObject *> roots = m_engine->rootObjects();
     m_mainWindow = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
@@ -139,8 +146,23 @@ bool LumbryApp::loadMainWindow()
         return false;
     }
     new WindowFitter(m_mainWindow);
+    if (m_startupTimes)
+        watchStartup(*m_startupTimes);
     MacAppState::shared()->setMainWindowOpener([this] { return showMainWindow(); });
     return true;
+}
+
+void LumbryApp::watchStartup(StartupTimes &times)
+{
+    times.watch(m_mainWindow);
+    // The root view's loader of the screen the launch routes to.
+    auto *screen = m_mainWindow->findChild<QObject *>(u"root-screen"_s);
+    if (!screen)
+        return;
+    if (screen->property("status").toInt() == readyStatus)
+        times.screenLoaded();
+    else
+        connect(screen, SIGNAL(loaded()), &times, SLOT(screenLoaded()));
 }
 
 bool LumbryApp::showMainWindow()

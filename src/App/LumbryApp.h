@@ -20,6 +20,7 @@ class QAction;
 class QMenu;
 class QSystemTrayIcon;
 class SingleInstance;
+class StartupTimes;
 
 class LumbryApp : public QObject
 {
@@ -36,6 +37,7 @@ private:
     int forwardToRunningInstance(const QString &channelPath, const QStringList &links);
     bool loadMainWindow();
     bool showMainWindow();
+    void watchStartup(StartupTimes &times);
     void installTrayIcon();
     void retranslateTrayMenu();
     void serveSettingsRequest();
@@ -44,6 +46,8 @@ private:
 
     std::unique_ptr<SingleInstance> m_singleInstance;
     AppDelegate *m_delegate = nullptr;
+    // Set in a development build asked to print them.
+    StartupTimes *m_startupTimes = nullptr;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_mainWindow;
     std::unique_ptr<QQuickWindow> m_settingsWindow;
