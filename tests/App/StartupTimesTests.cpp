@@ -14,43 +14,31 @@ using Moment = StartupTimes::Moment;
 
 namespace {
 
-struct StatCase
+TEST(StartupTimesTest, ReadsTheStartTimeAfterTheCommandName)
 {
-    const char *name;
-    QByteArray line;
-    std::optional<qint64> startTicks;
-};
-
-class StartTicksTest : public testing::TestWithParam<StatCase>
-{ };
-
-TEST_P(StartTicksTest, ReadsTheStartTimeAfterTheCommandName)
-{
-    EXPECT_EQ(StartupTimes::startTicksFromStat(GetParam().line), GetParam().startTicks);
+    const struct
+    {
+        const char *name;
+        QByteArray line;
+        std::optional<qint64> startTicks;
+    } cases[] = {
+            {"plain",
+             "4242 (Pelfin) S 1 4242 4242 0 -1 4194560 3000 0 0 0 12 3 0 0 20 0 9 0 1234567 "
+             "812345678 40000 18446744073709551615\n",
+             1234567},
+            // A name is whatever the program calls itself: spaces and parentheses included.
+            {"name with spaces and parentheses",
+             "7 (a b) (c)) R 1 7 7 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 98 1 1", 98},
+            {"cut short", "7 (Pelfin) S 1 7 7 0", std::nullopt},
+            {"no name", "7 Pelfin S 1 7 7 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 98", std::nullopt},
+            {"not a number", "7 (Pelfin) S 1 7 7 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 x9 1 1",
+             std::nullopt},
+    };
+    for (const auto &stat : cases) {
+        SCOPED_TRACE(stat.name);
+        EXPECT_EQ(StartupTimes::startTicksFromStat(stat.line), stat.startTicks);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-        Lines, StartTicksTest,
-        testing::Values(
-                StatCase {"plain",
-                          "4242 (Pelfin) S 1 4242 4242 0 -1 4194560 3000 0 0 0 12 3 0 0 20 0 9 0 "
-                          "1234567 812345678 40000 18446744073709551615\n",
-                          1234567},
-                // A name is whatever the program calls itself: spaces and parentheses included.
-                StatCase {"name with spaces and parentheses",
-                          "7 (a b) (c)) R 1 7 7 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 98 1 1",
-                          98},
-                StatCase {"cut short", "7 (Pelfin) S 1 7 7 0", std::nullopt},
-                StatCase {"no name", "7 Pelfin S 1 7 7 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 98",
-                          std::nullopt},
-                StatCase {"not a number",
-                          "7 (Pelfin) S 1 7 7 0 -1 0 0 0 0 0 0 0 0 0 20 0 1 0 x9 1 1",
-                          std::nullopt}),
-        [](const auto &info) {
-            std::string name = info.param.name;
-            std::ranges::replace(name, ' ', '_');
-            return name;
-        });
 
 TEST(StartupTimesTest, TheProcessIsOlderThanNothingAndYoungerThanAnHour)
 {
