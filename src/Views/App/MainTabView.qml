@@ -242,7 +242,10 @@ Item {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 // Home, budgets, plan, insights, transactions and recurring: each section
-                // shows its title until its own screen comes.
+                // shows its title until its own screen comes. A section is built when it is
+                // chosen, in the background between frames, and goes with everything it made
+                // when another is chosen.
+                asynchronous: true
                 sourceComponent: sectionPlaceholder
             }
 

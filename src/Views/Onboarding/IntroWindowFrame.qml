@@ -35,6 +35,8 @@ Item {
             height: frame.height
             source: frame.imageName.length > 0 ? "images/" + frame.imageName + ".png" : ""
             fillMode: Image.PreserveAspectFit
+            // Decoded at the size it is shown, not the picture's full 1200 × 820.
+            sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
             asynchronous: true
             Accessible.ignored: true
         }
