@@ -2,6 +2,8 @@
 
 #include "App/AppDelegate.h"
 #include "App/Composition.h"
+#include "App/OpenGLRendererProbe.h"
+#include "App/SceneGraphBackend.h"
 #include "App/StartupTimes.h"
 #include "App/WindowFitter.h"
 #include "Networking/APIClient.h"
@@ -18,6 +20,7 @@
 #include "Shared/SharedIdentifiers.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"
+#include "ViewModels/App/RootViewModel.h"
 #include "ViewModels/App/SettingsRouter.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "Views/ViewEngine.h"
@@ -27,11 +30,16 @@
 #include <QIcon>
 #include <QMenu>
 #include <QQmlComponent>
+#include <QQmlIncubator>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <chrono>
 #include <cstdio>
+#include <malloc.h>
 #include <exception>
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(PelfinPlugin)
 
@@ -45,12 +53,40 @@ const QUrl settingsWindowSource(u"qrc:/qt/qml/Pelfin/App/SettingsWindow.qml"_s);
 // Loader.Ready, the status of a loader whose item exists.
 constexpr int readyStatus = 1;
 
+// Beyond the splash's time: its fade, and a moment for the screen under it.
+constexpr std::chrono::milliseconds firstScreenSettling {1400};
+constexpr std::chrono::milliseconds laterScreenSettling {1000};
+
 QSet<QString> acceptedSchemes()
 {
     QSet<QString> schemes = LinkParser::appURLSchemes();
     schemes.insert(u"https"_s);
     return schemes;
 }
+
+// Builds the object of a component in the background, a little between the frames of the
+// windows on screen, and hands it over once complete: the caller owns it then. None when the
+// component could not be built.
+class BackgroundBuild final : public QQmlIncubator
+{
+public:
+    explicit BackgroundBuild(std::function<void(QObject *)> built)
+        : QQmlIncubator(Asynchronous)
+        , m_built(std::move(built))
+    { }
+
+protected:
+    void statusChanged(Status status) override
+    {
+        if (status == Ready)
+            m_built(object());
+        else if (status == Error)
+            m_built(nullptr);
+    }
+
+private:
+    std::function<void(QObject *)> m_built;
+};
 
 void bringForward(QWindow *window)
 {
@@ -89,9 +125,13 @@ int LumbryApp::run()
     // Before anything can send: a session the service ends must sign the application out.
     composeApplication(APIClient::resolveBaseURL(BuildInfo::isReleaseBuild));
     ViewEngine::prepareApplication();
-    // Whether someone is signed in is known only once the keyring has been read, and everything
-    // from here on asks. A locked keyring asks for its own password now, before any window.
-    QCoro::waitFor(TokenStore::shared()->load());
+    m_rendererProbe = new OpenGLRendererProbe(OpenGLRendererProbe::defaultCacheFile(), this);
+    applySceneGraphBackend(chooseSceneGraphBackend(m_rendererProbe->cached(),
+                                                   qEnvironmentVariable("QT_QUICK_BACKEND")));
+    // Read beside the first frame, on a worker thread: a keyring may be slow to answer, or ask
+    // for its own password, while the splash already shows. The root view chooses no screen
+    // until the router has taken the session it holds.
+    TokenStore::shared()->load();
     QGuiApplication::setWindowIcon(QIcon(u":/icons/app.pelfin.Pelfin.png"_s));
     m_delegate = AppDelegate::forApplication(this);
     m_delegate->finishLaunching();
@@ -148,6 +188,7 @@ bool LumbryApp::loadMainWindow()
     new WindowFitter(m_mainWindow);
     if (m_startupTimes)
         watchStartup(*m_startupTimes);
+    releaseMemoryWhenSettled();
     MacAppState::shared()->setMainWindowOpener([this] { return showMainWindow(); });
     return true;
 }
@@ -155,14 +196,45 @@ bool LumbryApp::loadMainWindow()
 void LumbryApp::watchStartup(StartupTimes &times)
 {
     times.watch(m_mainWindow);
-    // The root view's loader of the screen the launch routes to.
-    auto *screen = m_mainWindow->findChild<QObject *>(u"root-screen"_s);
+    QObject *screen = rootScreen();
     if (!screen)
         return;
     if (screen->property("status").toInt() == readyStatus)
         times.screenLoaded();
     else
         connect(screen, SIGNAL(loaded()), &times, SLOT(screenLoaded()));
+}
+
+QObject *LumbryApp::rootScreen() const
+{
+    return m_mainWindow->findChild<QObject *>(u"root-screen"_s);
+}
+
+void LumbryApp::releaseMemoryWhenSettled()
+{
+    // The first screen settles once the splash has had its time and faded; each screen the
+    // launch or a sign-in routes to later settles a moment after it has loaded.
+    m_settling.setSingleShot(true);
+    m_settling.setInterval(RootViewModel::splashDuration + firstScreenSettling);
+    connect(&m_settling, &QTimer::timeout, this, &LumbryApp::screenSettled);
+    if (QObject *screen = rootScreen())
+        connect(screen, SIGNAL(loaded()), &m_settling, SLOT(start()));
+    m_settling.start();
+}
+
+void LumbryApp::screenSettled()
+{
+    // What the start-up built and dropped goes back: objects of screens gone, compiled components
+    // no view uses any more, and the heap's free pages.
+    m_engine->collectGarbage();
+    m_engine->trimComponentCache();
+    malloc_trim(0);
+    if (!std::exchange(m_firstScreenSettled, true)) {
+        m_settling.setInterval(laterScreenSettling);
+        // With the window settled, the next launch learns which renderer suits this display.
+        m_rendererProbe->refresh(QCoreApplication::applicationFilePath(),
+                                 {QString::fromLatin1(OpenGLRendererProbe::probeArgument)});
+    }
 }
 
 bool LumbryApp::showMainWindow()
@@ -217,23 +289,44 @@ void LumbryApp::serveSettingsRequest()
 
 void LumbryApp::showSettingsWindow()
 {
-    if (!m_settingsWindow) {
-        QQmlComponent component(m_engine.get(), settingsWindowSource);
-        std::unique_ptr<QObject> created(component.create());
-        auto *window = qobject_cast<QQuickWindow *>(created.get());
-        if (!window) {
-            qCCritical(lcUi) << "The settings window could not be loaded:"
-                             << component.errorString();
-            return;
-        }
-        created.release();
-        m_settingsWindow.reset(window);
+    if (m_settingsWindow) {
+        bringForward(m_settingsWindow.get());
+        return;
     }
-    bringForward(m_settingsWindow.get());
+    // Built on first use, in the background between frames; a second request meanwhile is the
+    // same request.
+    if (m_settingsBuild)
+        return;
+    m_settingsComponent = std::make_unique<QQmlComponent>(m_engine.get(), settingsWindowSource);
+    m_settingsBuild = std::make_unique<BackgroundBuild>(
+            [this](QObject *built) { settingsWindowBuilt(built); });
+    m_settingsComponent->create(*m_settingsBuild);
 }
 
-void LumbryApp::openLink(const QUrl &link)
+void LumbryApp::settingsWindowBuilt(QObject *built)
+{
+    std::unique_ptr<QObject> created(built);
+    auto *window = qobject_cast<QQuickWindow *>(created.get());
+    if (!window) {
+        qCCritical(lcUi) << "The settings window could not be loaded:"
+                         << m_settingsComponent->errors() << m_settingsBuild->errors();
+        // The next request tries again, once this build has finished handing over.
+        QTimer::singleShot(0, this, [this] {
+            m_settingsBuild.reset();
+            m_settingsComponent.reset();
+        });
+        return;
+    }
+    created.release();
+    m_settingsWindow.reset(window);
+    bringForward(window);
+}
+
+QCoro::Task<> LumbryApp::openLink(QUrl link)
 {
     MacAppState::shared()->reopenMainWindow();
-    AppRouter::shared()->handleIncomingURL(link);
+    // What a link does depends on whether someone is signed in.
+    const auto router = AppRouter::shared();
+    co_await router->restoreSession();
+    router->handleIncomingURL(link);
 }

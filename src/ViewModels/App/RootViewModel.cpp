@@ -38,6 +38,8 @@ QCoro::Task<> launchWork(Dependencies dependencies, bool isSignedIn)
 RootViewModel::Screen screenFor(const AppRouter &router)
 {
     using Screen = RootViewModel::Screen;
+    if (!router.isSessionKnown())
+        return Screen::Undecided;
     if (!router.isAuthenticated())
         return Screen::Auth;
     if (router.needsIntro())
@@ -90,7 +92,7 @@ RootViewModel::RootViewModel(Dependencies dependencies, QObject *parent)
 {
     const AppRouter *router = m_dependencies.router.get();
     for (const auto signal :
-         {&AppRouter::isAuthenticatedChanged, &AppRouter::needsIntroChanged,
+         {&AppRouter::isSessionKnownChanged, &AppRouter::isAuthenticatedChanged, &AppRouter::needsIntroChanged,
           &AppRouter::isResolvingArmChanged, &AppRouter::needsBankStepChanged}) {
         connect(router, signal, this, &RootViewModel::update);
     }
@@ -121,11 +123,23 @@ void RootViewModel::appear()
 {
     if (std::exchange(m_appeared, true))
         return;
-    presentWhatsNewIfClear();
+    waitOutSplash();
     checkForUpdate();
+    launchWithSession();
+}
+
+QCoro::Task<> RootViewModel::launchWithSession()
+{
+    try {
+        auto restoring = Async::withCancellation(m_dependencies.router->restoreSession(),
+                                                 m_lifetime.token());
+        co_await restoring;
+    } catch (const Async::Cancelled &) {
+        co_return;
+    }
+    presentWhatsNewIfClear();
     redeemHandoffIfSignedIn();
     resolveLaunchThenWork();
-    waitOutSplash();
 }
 
 void RootViewModel::applicationBecameActive()

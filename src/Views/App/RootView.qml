@@ -36,14 +36,18 @@ Item {
 
     // What covers the screen also keeps it from the pointer, the keyboard and the
     // accessibility tree.
+    // Built in the background, a little between frames, so the splash keeps moving meanwhile.
     Loader {
         id: screen
         objectName: "root-screen"
         anchors.fill: parent
         visible: !root.covered && !root.veiled
         enabled: !rootModel.showSplash
+        asynchronous: true
         sourceComponent: {
             switch (rootModel.screen) {
+            case RootViewModel.Undecided:
+                return null
             case RootViewModel.Auth:
                 return authScreen
             case RootViewModel.Intro:
@@ -172,10 +176,20 @@ Item {
         }
     }
 
+    // The launch starts once the splash is on screen, so nothing it sets off holds back the first
+    // frame. A window that is not shown yet starts it when it shows its first frame.
+    Connections {
+        id: firstFrame
+        target: root.Window.window
+        function onFrameSwapped() {
+            firstFrame.enabled = false
+            rootModel.appear()
+        }
+    }
+
     Component.onCompleted: {
         if (Window.window)
             Window.window.requestActivate()
-        rootModel.appear()
         followUpdatePrompt()
     }
 }

@@ -1,5 +1,7 @@
 #include "Views/Components/Symbols.h"
 
+#include "Platform/BundledFonts.h"
+
 #include <QJSEngine>
 
 #include <algorithm>
@@ -213,6 +215,8 @@ Symbols *Symbols::create(QQmlEngine *, QJSEngine *jsEngine)
 
 QString Symbols::fontFamily()
 {
+    // Once, whoever asks first.
+    [[maybe_unused]] static const QStringList registered = registerBundledFonts(u":/fonts"_s);
     return u"Material Icons"_s;
 }
 
