@@ -2,8 +2,9 @@
 // times, and prints how long it took to show itself and how much memory it held: the moments the
 // application reports with "-printStartupTimes YES" (a development build's), the moment its
 // first window was mapped as the display saw it, and its resident memory 5 s after the start on
-// the landing screen. Then the same signed in as the demo user, on the main window, with the
-// resident memory once the window has settled (10 s after the start). Where HomeBank is
+// the landing screen; the same with the keyring answering only 3 s after the start. Then signed
+// in as the demo user, on the main window, with the resident memory once the window has settled
+// (10 s after the start). Where HomeBank is
 // installed it is launched too, alternating with the application, and the ratios are printed.
 //
 // Every launch runs in a throw-away home with a session bus and an unlocked keyring of its own,
@@ -15,6 +16,9 @@
 #include "Platform/SecretServiceKeychain.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -39,6 +43,8 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -49,6 +55,7 @@ namespace {
 using Figures = std::map<std::string, double>;
 
 constexpr auto landingSample = 5s;
+constexpr auto keyringDelay = 3s;
 constexpr auto signedInSample = 10s;
 
 // Watches the display for the first window a given process maps. Without a window manager the
@@ -126,9 +133,12 @@ std::optional<double> residentMegabytes(qint64 pid)
 }
 
 // Runs one launch: starts the program, notes when its first window is mapped and what it prints
-// as "startup <moment> <ms>", samples its resident memory at `sampleAt` and ends it.
+// as "startup <moment> <ms>", samples its resident memory at `sampleAt` and ends it. With a
+// `stalledKeyring`, that process is stopped from the launch until `keyringDelay` has passed: a
+// keyring that answers late.
 Figures launchOnce(const QString &program, const QStringList &arguments,
-                   const QProcessEnvironment &environment, std::chrono::milliseconds sampleAt)
+                   const QProcessEnvironment &environment, std::chrono::milliseconds sampleAt,
+                   std::optional<qint64> stalledKeyring = std::nullopt)
 {
     Figures figures;
     WindowMapWatch watch;
@@ -162,10 +172,16 @@ Figures launchOnce(const QString &program, const QStringList &arguments,
     });
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
 
+    if (stalledKeyring) {
+        ::kill(pid_t(*stalledKeyring), SIGSTOP);
+        QTimer::singleShot(keyringDelay, &loop, [&] { ::kill(pid_t(*stalledKeyring), SIGCONT); });
+    }
     clock.start();
     process.start(program, arguments);
     sample.start(sampleAt);
     loop.exec();
+    if (stalledKeyring)
+        ::kill(pid_t(*stalledKeyring), SIGCONT);
     if (process.state() != QProcess::NotRunning) {
         process.terminate();
         if (!process.waitForFinished(5000))
@@ -223,6 +239,18 @@ public:
     }
 
     const QProcessEnvironment &environment() const { return m_environment; }
+
+    // The process that answers for the keyring on the session's bus.
+    std::optional<qint64> keyringProcess() const
+    {
+        const QDBusConnection bus = QDBusConnection::connectToBus(
+                m_environment.value(u"DBUS_SESSION_BUS_ADDRESS"_s), u"bench"_s);
+        const QDBusReply<uint> pid
+                = bus.interface()->servicePid(u"org.freedesktop.secrets"_s);
+        if (!pid.isValid())
+            return std::nullopt;
+        return qint64(pid.value());
+    }
 
 private:
     QTemporaryDir m_home;
@@ -372,6 +400,15 @@ int main(int argc, char *argv[])
             homeBankRuns.push_back(launchOnce(homeBank, {}, session.environment(), landingSample));
     }
 
+    std::vector<Figures> slowKeyring;
+    if (const auto keyring = session.keyringProcess()) {
+        for (int run = 0; run < runs; ++run)
+            slowKeyring.push_back(launchOnce(app, appArguments, session.environment(),
+                                             landingSample, keyring));
+    } else {
+        std::fprintf(stderr, "No keyring process on the session bus: no slow-keyring figures\n");
+    }
+
     std::vector<Figures> signedIn;
     if (signInAsDemoUser()) {
         // The intro counts as seen; the demo user's bank connection settles the rest.
@@ -398,6 +435,11 @@ int main(int argc, char *argv[])
         printRatio("window mapped", medianOf(landing, "window-mapped"),
                    medianOf(homeBankRuns, "window-mapped"));
         printRatio("resident at 5 s", medianOf(landing, "rss"), medianOf(homeBankRuns, "rss"));
+    }
+    if (!slowKeyring.empty()) {
+        printTable("Pelfin, signed out, the keyring answering after 3 s", slowKeyring,
+                   {{"first-frame", "first frame swapped (ms)"},
+                    {"screen-complete", "landing screen complete (ms)"}});
     }
     if (!signedIn.empty()) {
         printTable("Pelfin, signed in as the demo user, main window", signedIn,
