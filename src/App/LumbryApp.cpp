@@ -169,8 +169,8 @@ int LumbryApp::forwardToRunningInstance(const QString &channelPath, const QStrin
 bool LumbryApp::loadMainWindow()
 {
     // The review prompt takes its turn after what's new, and only over an uncovered window.
-    // Installed before the window loads: a signed-in launch builds the main tabs during the load,
-    // and they keep the store they find.
+    // Installed before the window loads: the main tabs keep the store they find when they are
+    // built.
     ReviewPromptStore::setShared(ReviewPromptStore::createForWindow([] {
         return !WhatsNewStore::shared()->sheet() && PresentedSheets::main()->depth() == 0;
     }));

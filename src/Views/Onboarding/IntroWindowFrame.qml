@@ -33,9 +33,11 @@ Item {
             objectName: "intro-picture"
             width: frame.width
             height: frame.height
-            source: frame.imageName.length > 0 ? "images/" + frame.imageName + ".png" : ""
+            // Decoded at the size it is shown, not the picture's full 1200 × 820: so only once
+            // that size is known.
+            source: frame.imageName.length > 0 && width > 0
+                    ? "images/" + frame.imageName + ".png" : ""
             fillMode: Image.PreserveAspectFit
-            // Decoded at the size it is shown, not the picture's full 1200 × 820.
             sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
             asynchronous: true
             Accessible.ignored: true
