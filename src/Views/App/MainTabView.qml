@@ -19,14 +19,22 @@ Item {
 
     MainTabModel {
         id: tabs
-        onSelectionChanged: {
-            // A section's screen is made afresh each time it is chosen.
-            detail.active = false
-            detail.active = true
-        }
+        onSelectionChanged: main.showSection()
     }
 
-    Component.onCompleted: tabs.appear()
+    // A section's screen is made afresh each time it is chosen, from its file, so that its types
+    // load when it is first chosen rather than with the window.
+    function showSection() {
+        detail.source = ""
+        detail.setSource("SectionPlaceholder.qml", {
+            title: Qt.binding(() => tabs.navigationTitle)
+        })
+    }
+
+    Component.onCompleted: {
+        tabs.appear()
+        showSection()
+    }
 
     FlagSheet {
         id: whatsNewSheet
@@ -246,19 +254,7 @@ Item {
                 // chosen, in the background between frames, and goes with everything it made
                 // when another is chosen.
                 asynchronous: true
-                sourceComponent: sectionPlaceholder
             }
-
-            // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
-            // components, so the file cannot declare ComponentBehavior: Bound.
-            // qmllint disable unqualified
-            Component {
-                id: sectionPlaceholder
-                SectionPlaceholder {
-                    title: tabs.navigationTitle
-                }
-            }
-            // qmllint enable unqualified
 
             HandoffNoticeHost {
                 anchors.top: detailToolbar.bottom

@@ -36,7 +36,9 @@ Item {
 
     // What covers the screen also keeps it from the pointer, the keyboard and the
     // accessibility tree.
-    // Built in the background, a little between frames, so the splash keeps moving meanwhile.
+    // Built in the background, a little between frames, so the splash keeps moving meanwhile; and
+    // named by its file, so that a screen's types load when it is first shown, not with the
+    // window.
     Loader {
         id: screen
         objectName: "root-screen"
@@ -44,20 +46,20 @@ Item {
         visible: !root.covered && !root.veiled
         enabled: !rootModel.showSplash
         asynchronous: true
-        sourceComponent: {
+        source: {
             switch (rootModel.screen) {
             case RootViewModel.Undecided:
-                return null
+                return ""
             case RootViewModel.Auth:
-                return authScreen
+                return "AuthFlowView.qml"
             case RootViewModel.Intro:
-                return introScreen
+                return "OnboardingIntroStep.qml"
             case RootViewModel.ArmLoading:
-                return armLoadingScreen
+                return "../Onboarding/ArmLoadingView.qml"
             case RootViewModel.BankStep:
-                return bankStepScreen
+                return "OnboardingBankStep.qml"
             default:
-                return mainScreen
+                return "MainTabView.qml"
             }
         }
     }
@@ -127,52 +129,6 @@ Item {
             }
             onAccepted: rootModel.acceptUpdate()
             onRejected: rootModel.declineUpdate()
-        }
-    }
-
-    Component {
-        id: authScreen
-        AuthFlowView {}
-    }
-    Component {
-        id: introScreen
-        FormScreen {
-            IntroView {
-                anchors.fill: parent
-            }
-        }
-    }
-    Component {
-        id: armLoadingScreen
-        ArmLoadingView {}
-    }
-    Component {
-        id: bankStepScreen
-        FormScreen {
-            ConnectBankView {
-                anchors.fill: parent
-                isOnboardingStep: true
-                sheetHost: (Window.window as MainWindow)?.sheetHost ?? null
-            }
-        }
-    }
-    Component {
-        id: mainScreen
-        MainTabView {}
-    }
-
-    // An onboarding screen stands in one readable column of form width, over the window's
-    // background.
-    component FormScreen: Rectangle {
-        default property alias content: column.content
-
-        color: Theme.palette.surface
-
-        ScreenColumn {
-            id: column
-            anchors.fill: parent
-            columns: ScreenColumns.Readable
-            formWidth: 520
         }
     }
 

@@ -108,7 +108,9 @@ TEST_F(RootViewTest, TheSplashGivesWayToTheSignInFlow)
     ASSERT_TRUE(launch(false, false));
     EXPECT_TRUE(m_view.isShown(u"splash"_s));
     EXPECT_FALSE(m_view.find(u"root-screen"_s)->isEnabled()) << "nothing is reached through it";
-    ASSERT_TRUE(m_view.find(u"landing-view"_s)) << "the routed screen stands beneath";
+    ASSERT_TRUE(runUntil([this] { return m_view.find(u"landing-view"_s) != nullptr; }))
+            << "the routed screen is built beneath";
+    EXPECT_TRUE(m_view.isShown(u"splash"_s));
 
     ASSERT_TRUE(waitOutSplash());
     EXPECT_TRUE(m_view.find(u"root-screen"_s)->isEnabled());
