@@ -204,8 +204,9 @@ public:
         const QString home = m_home.path();
         for (const char *folder : {"/config", "/data", "/cache", "/run"})
             QDir().mkpath(home + QLatin1String(folder));
-        QFile::setPermissions(home + u"/run"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                        | QFileDevice::ExeOwner);
+        QFile::setPermissions(home + u"/run"_s,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner);
         m_environment = QProcessEnvironment::systemEnvironment();
         m_environment.insert(u"HOME"_s, home);
         m_environment.insert(u"XDG_CONFIG_HOME"_s, home + u"/config"_s);
@@ -245,8 +246,7 @@ public:
     {
         const QDBusConnection bus = QDBusConnection::connectToBus(
                 m_environment.value(u"DBUS_SESSION_BUS_ADDRESS"_s), u"bench"_s);
-        const QDBusReply<uint> pid
-                = bus.interface()->servicePid(u"org.freedesktop.secrets"_s);
+        const QDBusReply<uint> pid = bus.interface()->servicePid(u"org.freedesktop.secrets"_s);
         if (!pid.isValid())
             return std::nullopt;
         return qint64(pid.value());
@@ -333,10 +333,11 @@ std::vector<double> valuesOf(const std::vector<Figures> &runs, const char *key)
     return values;
 }
 
-void printTable(const char *title, const std::vector<Figures> &runs, std::initializer_list<Row> rows)
+void printTable(const char *title, const std::vector<Figures> &runs,
+                std::initializer_list<Row> rows)
 {
-    std::printf("\n%s (%zu launches)\n%-34s %9s %9s %9s\n", title, runs.size(), "", "min",
-                "median", "max");
+    std::printf("\n%s (%zu launches)\n%-34s %9s %9s %9s\n", title, runs.size(), "", "min", "median",
+                "max");
     for (const Row &row : rows) {
         const std::vector<double> values = valuesOf(runs, row.key);
         if (values.empty()) {
@@ -388,9 +389,8 @@ int main(int argc, char *argv[])
             = {u"-apiBaseURL"_s, service.baseURL(), u"-printStartupTimes"_s, u"YES"_s};
     const QString homeBank = QStandardPaths::findExecutable(u"homebank"_s);
     std::printf("Display %s, %s, QT_QUICK_BACKEND=%s\n", qgetenv("DISPLAY").constData(),
-                qPrintable(app), qEnvironmentVariable("QT_QUICK_BACKEND", u"(unset)"_s)
-                                         .toLocal8Bit()
-                                         .constData());
+                qPrintable(app),
+                qEnvironmentVariable("QT_QUICK_BACKEND", u"(unset)"_s).toLocal8Bit().constData());
 
     std::vector<Figures> landing;
     std::vector<Figures> homeBankRuns;
@@ -403,8 +403,8 @@ int main(int argc, char *argv[])
     std::vector<Figures> slowKeyring;
     if (const auto keyring = session.keyringProcess()) {
         for (int run = 0; run < runs; ++run)
-            slowKeyring.push_back(launchOnce(app, appArguments, session.environment(),
-                                             landingSample, keyring));
+            slowKeyring.push_back(
+                    launchOnce(app, appArguments, session.environment(), landingSample, keyring));
     } else {
         std::fprintf(stderr, "No keyring process on the session bus: no slow-keyring figures\n");
     }
@@ -412,7 +412,8 @@ int main(int argc, char *argv[])
     std::vector<Figures> signedIn;
     if (signInAsDemoUser()) {
         // The intro counts as seen; the demo user's bank connection settles the rest.
-        const QStringList signedInArguments = appArguments + QStringList {u"-didSeeIntro"_s, u"YES"_s};
+        const QStringList signedInArguments
+                = appArguments + QStringList {u"-didSeeIntro"_s, u"YES"_s};
         for (int run = 0; run < runs; ++run)
             signedIn.push_back(
                     launchOnce(app, signedInArguments, session.environment(), signedInSample));

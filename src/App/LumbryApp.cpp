@@ -37,9 +37,9 @@
 
 #include <chrono>
 #include <cstdio>
-#include <malloc.h>
 #include <exception>
 #include <functional>
+#include <malloc.h>
 
 Q_IMPORT_QML_PLUGIN(PelfinPlugin)
 

@@ -71,8 +71,7 @@ void OpenGLRendererProbe::probeFinished(bool answered)
     const QByteArray answer = probe->readAll();
     if (!answered || answer.size() > longestAnswer) {
         qCWarning(lcUi) << "The OpenGL probe did not answer; the last answer stands";
-    } else if (const QString renderer = QString::fromUtf8(answer).trimmed();
-               renderer != cached()) {
+    } else if (const QString renderer = QString::fromUtf8(answer).trimmed(); renderer != cached()) {
         if (!PrivateFiles::createPrivateDirectory(QFileInfo(m_cacheFile).path()))
             qCWarning(lcUi) << "Cannot make the folder for the OpenGL probe's answer";
         else if (const auto failure

@@ -45,13 +45,12 @@ StartupTimes *StartupTimes::forApplication(QObject *parent)
     if (BuildInfo::isReleaseBuild
         || !ArgumentDomain::fromApplication().boolValue(u"printStartupTimes"_s).value_or(false))
         return nullptr;
-    return new StartupTimes(
-            [] { return processAge().value_or(std::chrono::milliseconds(0)); },
-            [](const QByteArray &line) {
-                std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
-                std::fflush(stdout);
-            },
-            parent);
+    return new StartupTimes([] { return processAge().value_or(std::chrono::milliseconds(0)); },
+                            [](const QByteArray &line) {
+                                std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
+                                std::fflush(stdout);
+                            },
+                            parent);
 }
 
 std::optional<qint64> StartupTimes::startTicksFromStat(const QByteArray &statLine)
@@ -104,8 +103,8 @@ void StartupTimes::watch(QQuickWindow *window)
             window, &QQuickWindow::frameSwapped, this,
             [this] {
                 const auto at = m_sinceStart();
-                QMetaObject::invokeMethod(this, [this, at] { frameSwapped(at); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                        this, [this, at] { frameSwapped(at); }, Qt::QueuedConnection);
             },
             Qt::DirectConnection);
 }

@@ -28,11 +28,17 @@ TEST(SceneGraphBackendTest, OnlyAGpuKeepsTheHardwarePath)
             {"SwiftShader", u"Google SwiftShader"_s, {}, SceneGraphBackend::software},
             {"no OpenGL", u""_s, {}, SceneGraphBackend::software},
             {"not probed yet", std::nullopt, {}, SceneGraphBackend::software},
-            {"Intel", u"Mesa Intel(R) UHD Graphics 620 (KBL GT2)"_s, {},
+            {"Intel",
+             u"Mesa Intel(R) UHD Graphics 620 (KBL GT2)"_s,
+             {},
              SceneGraphBackend::platformDefault},
-            {"AMD", u"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)"_s, {},
+            {"AMD",
+             u"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)"_s,
+             {},
              SceneGraphBackend::platformDefault},
-            {"NVIDIA", u"NVIDIA GeForce RTX 3060/PCIe/SSE2"_s, {},
+            {"NVIDIA",
+             u"NVIDIA GeForce RTX 3060/PCIe/SSE2"_s,
+             {},
              SceneGraphBackend::platformDefault},
             // QT_QUICK_BACKEND is Qt Quick's to read, whatever the renderer.
             {"override over llvmpipe", u"llvmpipe (LLVM 15.0.6, 256 bits)"_s, u"rhi"_s,
@@ -72,7 +78,8 @@ TEST_F(OpenGLRendererProbeTest, KeepsWhatTheProbeFoundForTheNextLaunch)
     EXPECT_EQ(OpenGLRendererProbe(cacheFile).cached(), u"llvmpipe (LLVM 15.0.6, 256 bits)"_s)
             << "read again at the next launch";
     EXPECT_EQ(QFile(cacheFile).permissions() & (QFile::ReadGroup | QFile::ReadOther),
-              QFile::Permissions()) << "the owner's only";
+              QFile::Permissions())
+            << "the owner's only";
 
     probeAnswering(u"echo"_s);
     EXPECT_EQ(probe.cached(), u""_s) << "a display without OpenGL";

@@ -54,7 +54,10 @@ class StartupTimesFixture : public testing::Test
 protected:
     std::chrono::milliseconds now {0};
     QList<QByteArray> lines;
-    StartupTimes times {[this] { return now; }, [this](const QByteArray &line) { lines << line; }};
+    StartupTimes times {[this] { return now; },
+                        [this](const QByteArray &line) {
+                            lines << line;
+                        }};
 };
 
 TEST_F(StartupTimesFixture, EachMomentIsPrintedOnceWhenItFirstHappens)
@@ -76,7 +79,8 @@ TEST_F(StartupTimesFixture, TheScreenIsCompleteAtTheFirstFrameAfterItLoaded)
     times.watch(&window);
     now = 300ms;
     window.show();
-    ASSERT_TRUE(TestSupport::runUntil([&] { return times.timeOf(Moment::firstFrame).has_value(); }));
+    ASSERT_TRUE(
+            TestSupport::runUntil([&] { return times.timeOf(Moment::firstFrame).has_value(); }));
     EXPECT_EQ(times.timeOf(Moment::firstFrame), 300ms);
     EXPECT_EQ(times.timeOf(Moment::screenComplete), std::nullopt)
             << "frames before the screen loaded do not count";

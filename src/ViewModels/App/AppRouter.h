@@ -1,6 +1,7 @@
 // Where the application stands between launch and the signed-in main window: whether the stored
-// session has been read yet and whether a session exists, which onboarding steps are still owed, whether the launch has resolved far enough to
-// leave the splash, the path of the sign-in screens and the values incoming links leave for them.
+// session has been read yet and whether a session exists, which onboarding steps are still owed,
+// whether the launch has resolved far enough to leave the splash, the path of the sign-in screens
+// and the values incoming links leave for them.
 //
 // Every write notifies only when the value changes. Work that may end after a sign-out (arm
 // waits) notes armGeneration when it starts and drops its result when the number moved. Main

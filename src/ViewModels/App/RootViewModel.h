@@ -6,8 +6,9 @@
 // last. No screen is chosen until the stored session is known; the splash covers the wait.
 // appear(), once the splash is on screen, starts the launch: the splash timer and the version
 // check at once, then, when the session is known, the handoff redemption (signed in) and the
-// launch resolution followed by the launch work; these belong to the model and end with it. The launch work and the version check run again at every activation, and what
-// is new is presented whenever the main tabs are on screen with nothing over them.
+// launch resolution followed by the launch work; these belong to the model and end with it. The
+// launch work and the version check run again at every activation, and what is new is presented
+// whenever the main tabs are on screen with nothing over them.
 //
 // Main thread only.
 #pragma once
