@@ -2,6 +2,9 @@
 
 #include "App/AppDelegate.h"
 #include "App/Composition.h"
+#include "App/OpenGLRendererProbe.h"
+#include "App/SceneGraphBackend.h"
+#include "App/StartupTimes.h"
 #include "App/WindowFitter.h"
 #include "Networking/APIClient.h"
 #include "Platform/BuildInfo.h"
@@ -17,6 +20,7 @@
 #include "Shared/SharedIdentifiers.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"
+#include "ViewModels/App/RootViewModel.h"
 #include "ViewModels/App/SettingsRouter.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "Views/ViewEngine.h"
@@ -26,11 +30,16 @@
 #include <QIcon>
 #include <QMenu>
 #include <QQmlComponent>
+#include <QQmlIncubator>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
+#include <functional>
+#include <malloc.h>
 
 Q_IMPORT_QML_PLUGIN(PelfinPlugin)
 
@@ -41,12 +50,43 @@ namespace {
 const QUrl mainWindowSource(u"qrc:/qt/qml/Pelfin/App/MainWindow.qml"_s);
 const QUrl settingsWindowSource(u"qrc:/qt/qml/Pelfin/App/SettingsWindow.qml"_s);
 
+// Loader.Ready, the status of a loader whose item exists.
+constexpr int readyStatus = 1;
+
+// Beyond the splash's time: its fade, and a moment for the screen under it.
+constexpr std::chrono::milliseconds firstScreenSettling {1400};
+constexpr std::chrono::milliseconds laterScreenSettling {1000};
+
 QSet<QString> acceptedSchemes()
 {
     QSet<QString> schemes = LinkParser::appURLSchemes();
     schemes.insert(u"https"_s);
     return schemes;
 }
+
+// Builds the object of a component in the background, a little between the frames of the
+// windows on screen, and hands it over once complete: the caller owns it then. None when the
+// component could not be built.
+class BackgroundBuild final : public QQmlIncubator
+{
+public:
+    explicit BackgroundBuild(std::function<void(QObject *)> built)
+        : QQmlIncubator(Asynchronous)
+        , m_built(std::move(built))
+    { }
+
+protected:
+    void statusChanged(Status status) override
+    {
+        if (status == Ready)
+            m_built(object());
+        else if (status == Error)
+            m_built(nullptr);
+    }
+
+private:
+    std::function<void(QObject *)> m_built;
+};
 
 void bringForward(QWindow *window)
 {
@@ -77,6 +117,7 @@ int LumbryApp::run()
     const QStringList links = m_singleInstance->launchLinks(QCoreApplication::arguments().mid(1));
     if (m_singleInstance->claim() == SingleInstance::Claim::anotherIsRunning)
         return forwardToRunningInstance(channelPath, links);
+    m_startupTimes = StartupTimes::forApplication(this);
 
     // First, so that a crash from here on, in the keyring read or on a worker thread, is recorded;
     // not before the claim, since the crash record is the running instance's.
@@ -84,9 +125,13 @@ int LumbryApp::run()
     // Before anything can send: a session the service ends must sign the application out.
     composeApplication(APIClient::resolveBaseURL(BuildInfo::isReleaseBuild));
     ViewEngine::prepareApplication();
-    // Whether someone is signed in is known only once the keyring has been read, and everything
-    // from here on asks. A locked keyring asks for its own password now, before any window.
-    QCoro::waitFor(TokenStore::shared()->load());
+    m_rendererProbe = new OpenGLRendererProbe(OpenGLRendererProbe::defaultCacheFile(), this);
+    applySceneGraphBackend(chooseSceneGraphBackend(m_rendererProbe->cached(),
+                                                   qEnvironmentVariable("QT_QUICK_BACKEND")));
+    // Read beside the first frame, on a worker thread: a keyring may be slow to answer, or ask
+    // for its own password, while the splash already shows. The root view chooses no screen
+    // until the router has taken the session it holds.
+    TokenStore::shared()->load();
     QGuiApplication::setWindowIcon(QIcon(u":/icons/app.pelfin.Pelfin.png"_s));
     m_delegate = AppDelegate::forApplication(this);
     m_delegate->finishLaunching();
@@ -124,13 +169,15 @@ int LumbryApp::forwardToRunningInstance(const QString &channelPath, const QStrin
 bool LumbryApp::loadMainWindow()
 {
     // The review prompt takes its turn after what's new, and only over an uncovered window.
-    // Installed before the window loads: a signed-in launch builds the main tabs during the load,
-    // and they keep the store they find.
+    // Installed before the window loads: the main tabs keep the store they find when they are
+    // built.
     ReviewPromptStore::setShared(ReviewPromptStore::createForWindow([] {
         return !WhatsNewStore::shared()->sheet() && PresentedSheets::main()->depth() == 0;
     }));
     m_engine = std::make_unique<QQmlApplicationEngine>();
     ViewEngine::configure(*m_engine);
+    if (m_startupTimes)
+        m_startupTimes->mark(StartupTimes::Moment::engineReady);
     m_engine->load(mainWindowSource);
     const QList<QObject *> roots = m_engine->rootObjects();
     m_mainWindow = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
@@ -139,8 +186,55 @@ bool LumbryApp::loadMainWindow()
         return false;
     }
     new WindowFitter(m_mainWindow);
+    if (m_startupTimes)
+        watchStartup(*m_startupTimes);
+    releaseMemoryWhenSettled();
     MacAppState::shared()->setMainWindowOpener([this] { return showMainWindow(); });
     return true;
+}
+
+void LumbryApp::watchStartup(StartupTimes &times)
+{
+    times.watch(m_mainWindow);
+    QObject *screen = rootScreen();
+    if (!screen)
+        return;
+    if (screen->property("status").toInt() == readyStatus)
+        times.screenLoaded();
+    else
+        connect(screen, SIGNAL(loaded()), &times, SLOT(screenLoaded()));
+}
+
+QObject *LumbryApp::rootScreen() const
+{
+    return m_mainWindow->findChild<QObject *>(u"root-screen"_s);
+}
+
+void LumbryApp::releaseMemoryWhenSettled()
+{
+    // The first screen settles once the splash has had its time and faded; each screen the
+    // launch or a sign-in routes to later settles a moment after it has loaded.
+    m_settling.setSingleShot(true);
+    m_settling.setInterval(RootViewModel::splashDuration + firstScreenSettling);
+    connect(&m_settling, &QTimer::timeout, this, &LumbryApp::screenSettled);
+    if (QObject *screen = rootScreen())
+        connect(screen, SIGNAL(loaded()), &m_settling, SLOT(start()));
+    m_settling.start();
+}
+
+void LumbryApp::screenSettled()
+{
+    // What the start-up built and dropped goes back: objects of screens gone, compiled components
+    // no view uses any more, and the heap's free pages.
+    m_engine->collectGarbage();
+    m_engine->trimComponentCache();
+    malloc_trim(0);
+    if (!std::exchange(m_firstScreenSettled, true)) {
+        m_settling.setInterval(laterScreenSettling);
+        // With the window settled, the next launch learns which renderer suits this display.
+        m_rendererProbe->refresh(QCoreApplication::applicationFilePath(),
+                                 {QString::fromLatin1(OpenGLRendererProbe::probeArgument)});
+    }
 }
 
 bool LumbryApp::showMainWindow()
@@ -195,23 +289,44 @@ void LumbryApp::serveSettingsRequest()
 
 void LumbryApp::showSettingsWindow()
 {
-    if (!m_settingsWindow) {
-        QQmlComponent component(m_engine.get(), settingsWindowSource);
-        std::unique_ptr<QObject> created(component.create());
-        auto *window = qobject_cast<QQuickWindow *>(created.get());
-        if (!window) {
-            qCCritical(lcUi) << "The settings window could not be loaded:"
-                             << component.errorString();
-            return;
-        }
-        created.release();
-        m_settingsWindow.reset(window);
+    if (m_settingsWindow) {
+        bringForward(m_settingsWindow.get());
+        return;
     }
-    bringForward(m_settingsWindow.get());
+    // Built on first use, in the background between frames; a second request meanwhile is the
+    // same request.
+    if (m_settingsBuild)
+        return;
+    m_settingsComponent = std::make_unique<QQmlComponent>(m_engine.get(), settingsWindowSource);
+    m_settingsBuild = std::make_unique<BackgroundBuild>(
+            [this](QObject *built) { settingsWindowBuilt(built); });
+    m_settingsComponent->create(*m_settingsBuild);
 }
 
-void LumbryApp::openLink(const QUrl &link)
+void LumbryApp::settingsWindowBuilt(QObject *built)
+{
+    std::unique_ptr<QObject> created(built);
+    auto *window = qobject_cast<QQuickWindow *>(created.get());
+    if (!window) {
+        qCCritical(lcUi) << "The settings window could not be loaded:"
+                         << m_settingsComponent->errors() << m_settingsBuild->errors();
+        // The next request tries again, once this build has finished handing over.
+        QTimer::singleShot(0, this, [this] {
+            m_settingsBuild.reset();
+            m_settingsComponent.reset();
+        });
+        return;
+    }
+    created.release();
+    m_settingsWindow.reset(window);
+    bringForward(window);
+}
+
+QCoro::Task<> LumbryApp::openLink(QUrl link)
 {
     MacAppState::shared()->reopenMainWindow();
-    AppRouter::shared()->handleIncomingURL(link);
+    // What a link does depends on whether someone is signed in.
+    const auto router = AppRouter::shared();
+    co_await router->restoreSession();
+    router->handleIncomingURL(link);
 }

@@ -6,20 +6,26 @@
 // handled the same way once its window exists.
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
 
 class AppDelegate;
+class OpenGLRendererProbe;
 class QAction;
 class QMenu;
+class QQmlComponent;
+class QQmlIncubator;
 class QSystemTrayIcon;
 class SingleInstance;
+class StartupTimes;
 
 class LumbryApp : public QObject
 {
@@ -36,17 +42,32 @@ private:
     int forwardToRunningInstance(const QString &channelPath, const QStringList &links);
     bool loadMainWindow();
     bool showMainWindow();
+    void watchStartup(StartupTimes &times);
+    // The root view's loader of the screen the launch routes to; null when the view has none.
+    QObject *rootScreen() const;
+    void releaseMemoryWhenSettled();
+    void screenSettled();
     void installTrayIcon();
     void retranslateTrayMenu();
     void serveSettingsRequest();
     void showSettingsWindow();
-    void openLink(const QUrl &link);
+    void settingsWindowBuilt(QObject *built);
+    QCoro::Task<> openLink(QUrl link);
 
     std::unique_ptr<SingleInstance> m_singleInstance;
     AppDelegate *m_delegate = nullptr;
+    // Set in a development build asked to print them.
+    StartupTimes *m_startupTimes = nullptr;
+    OpenGLRendererProbe *m_rendererProbe = nullptr;
+    // Runs out when the screen on show has settled.
+    QTimer m_settling;
+    bool m_firstScreenSettled = false;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_mainWindow;
     std::unique_ptr<QQuickWindow> m_settingsWindow;
+    // While the settings window is being built.
+    std::unique_ptr<QQmlComponent> m_settingsComponent;
+    std::unique_ptr<QQmlIncubator> m_settingsBuild;
     std::unique_ptr<QMenu> m_trayMenu;
     QAction *m_openAction = nullptr;
     QAction *m_quitAction = nullptr;

@@ -204,6 +204,7 @@ void TokenStore::loadFromKeychain()
         if (!m_settled[indexOf(key)])
             m_mirror[indexOf(key)] = found[indexOf(key)];
     }
+    m_isLoaded = true;
 }
 
 bool TokenStore::change(std::initializer_list<TokenChange> changes)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -56,6 +57,8 @@ public:
     // until then every read gives none. Only the first call reads; a value written before the
     // read finishes wins over what it finds.
     QCoro::Task<> load();
+    // Whether a load() has finished: from then on the reads give what the keychain held.
+    bool isLoaded() const { return m_isLoaded; }
 
     // A keychain item that could not be read counts as absent.
     std::optional<QString> accessToken() const;
@@ -108,6 +111,8 @@ private:
     // Guarded by m_lock: whether load() has read, and which tokens this run has already set.
     bool m_loaded = false;
     std::array<bool, keyCount> m_settled {};
+    // Set once the read has filled the copy; read without the lock, which the read holds.
+    std::atomic<bool> m_isLoaded = false;
 
     // Guards only the copy, for a moment at a time, so that readers never wait on the keychain.
     mutable std::mutex m_mirrorMutex;

@@ -1,6 +1,5 @@
 #include "Views/ViewEngine.h"
 
-#include "Platform/BundledFonts.h"
 #include "Platform/PortalDesktopAppearance.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/Components/Theme.h"
@@ -16,7 +15,6 @@ namespace ViewEngine {
 
 void prepareApplication()
 {
-    registerBundledFonts(u":/fonts"_s);
     Theme::shared()->followDesktop(
             new PortalDesktopAppearance(QDBusConnection::sessionBus(), qApp));
     QQuickStyle::setStyle(u"Basic"_s);

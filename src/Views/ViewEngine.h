@@ -6,10 +6,10 @@ class QQmlEngine;
 
 namespace ViewEngine {
 
-// Once, after the application object exists and before the first engine: the bundled fonts
-// (the symbol font among them), the desktop's colour scheme followed by the theme, the Basic
-// style of the controls, which our palette customises, and Inter as the interface font, with the
-// colour emoji font behind it.
+// Once, after the application object exists and before the first engine: the desktop's colour
+// scheme followed by the theme, the Basic style of the controls, which our palette customises,
+// and Inter as the interface font, with the colour emoji font behind it. The bundled fonts wait
+// for the first symbol (Symbols).
 void prepareApplication();
 
 // Makes "import Pelfin" resolve, and re-evaluates the engine's translated texts whenever the

@@ -182,12 +182,12 @@ AppRouter::AppRouter(Dependencies dependencies, QObject *parent)
     , m_pageLimit(m_dependencies.pageClock ? m_dependencies.pageClock : MonotonicClock::bootTime())
 {
     resetSessionForInterfaceTests(m_dependencies.arguments, *m_dependencies.defaults);
-    m_isAuthenticated = m_dependencies.tokens->accessToken().has_value();
     const auto &defaults = *m_dependencies.defaults;
     m_needsBudgetSetup = !defaults.boolValue(u"didSetupBudgets"_s).value_or(false);
     m_needsIntro = !defaults.boolValue(u"didSeeIntro"_s).value_or(false);
     m_bankStepOwed = defaults.boolValue(u"bankStepOwed"_s).value_or(false);
-    restorePendingAuthStep();
+    if (m_dependencies.tokens->isLoaded())
+        adoptStoredSession();
     observeBankStepInputs();
 }
 
@@ -295,8 +295,43 @@ void AppRouter::restorePendingAuthStep()
         setAuthPath(m_authPath + QList {AuthRoute::verifyEmailFor(verify->email)});
 }
 
+QCoro::Task<> AppRouter::restoreSession()
+{
+    try {
+        auto restoring = sessionFromStore();
+        co_await restoring;
+    } catch (const Async::Cancelled &) {
+        // The router is gone, and its session with it.
+    }
+}
+
+QCoro::Task<> AppRouter::sessionFromStore()
+{
+    if (m_isSessionKnown)
+        co_return;
+    auto loading = Async::withCancellation(m_dependencies.tokens->load(), m_lifetime.token());
+    co_await loading;
+    adoptStoredSession();
+}
+
+void AppRouter::adoptStoredSession()
+{
+    if (m_isSessionKnown)
+        return;
+    m_isSessionKnown = true;
+    setAuthenticated(m_dependencies.tokens->accessToken().has_value());
+    restorePendingAuthStep();
+    Q_EMIT isSessionKnownChanged();
+}
+
 QCoro::Task<> AppRouter::resolveLaunch()
 {
+    try {
+        auto restoring = sessionFromStore();
+        co_await restoring;
+    } catch (const Async::Cancelled &) {
+        co_return;
+    }
     if (!m_isAuthenticated) {
         setLaunchResolved(true);
         co_return;

@@ -1,6 +1,7 @@
-// Where the application stands between launch and the signed-in main window: whether a session
-// exists, which onboarding steps are still owed, whether the launch has resolved far enough to
-// leave the splash, the path of the sign-in screens and the values incoming links leave for them.
+// Where the application stands between launch and the signed-in main window: whether the stored
+// session has been read yet and whether a session exists, which onboarding steps are still owed,
+// whether the launch has resolved far enough to leave the splash, the path of the sign-in screens
+// and the values incoming links leave for them.
 //
 // Every write notifies only when the value changes. Work that may end after a sign-out (arm
 // waits) notes armGeneration when it starts and drops its result when the number moved. Main
@@ -43,6 +44,7 @@ class AppRouter
     , public AppRouting
 {
     Q_OBJECT
+    Q_PROPERTY(bool isSessionKnown READ isSessionKnown NOTIFY isSessionKnownChanged)
     Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY isAuthenticatedChanged)
     Q_PROPERTY(bool hasBankConnection READ hasBankConnection NOTIFY hasBankConnectionChanged)
     Q_PROPERTY(bool needsBudgetSetup READ needsBudgetSetup NOTIFY needsBudgetSetupChanged)
@@ -105,7 +107,8 @@ public:
         static Dependencies standard();
     };
 
-    // Builds the state from what is stored; runs the interface-test reset first.
+    // Builds the state from what is stored; runs the interface-test reset first. The session is
+    // known at once when the token store has already been loaded, else from restoreSession().
     explicit AppRouter(Dependencies dependencies, QObject *parent = nullptr);
     ~AppRouter() override;
 
@@ -115,6 +118,9 @@ public:
     // Start-up wiring and tests; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<AppRouter> router);
 
+    // Until the stored session is known nobody counts as signed in, and nothing that depends on
+    // it should start.
+    bool isSessionKnown() const { return m_isSessionKnown; }
     bool isAuthenticated() const { return m_isAuthenticated; }
     bool hasBankConnection() const override { return m_hasBankConnection; }
     bool needsBudgetSetup() const { return m_needsBudgetSetup; }
@@ -154,8 +160,14 @@ public:
     // done and no connection is known.
     bool needsBankStep() const;
 
-    // Returns once launchResolved is true: at once when signed out; otherwise after the flag
-    // refresh, the arm wait (intro seen) and at most 4 s of asking for a connected bank.
+    // Waits for the token store's load (a keyring may take its time, or ask for its password)
+    // and takes the session it found, with a half-finished sign-in step when signed out. Returns
+    // at once when the session is already known, and without effect when the router goes first.
+    QCoro::Task<> restoreSession();
+
+    // Returns once launchResolved is true: after the session is known, at once when signed out;
+    // otherwise after the flag refresh, the arm wait (intro seen) and at most 4 s of asking for a
+    // connected bank.
     QCoro::Task<> resolveLaunch();
 
     void startSession(const QString &accessToken, const QString &refreshToken) override;
@@ -181,6 +193,7 @@ public:
     void handleIncomingURL(const QUrl &url);
 
 Q_SIGNALS:
+    void isSessionKnownChanged();
     void isAuthenticatedChanged();
     void hasBankConnectionChanged();
     void needsBudgetSetupChanged();
@@ -199,6 +212,9 @@ Q_SIGNALS:
     void needsBankStepChanged();
 
 private:
+    // restoreSession(), throwing Async::Cancelled when the router goes while it waits.
+    QCoro::Task<> sessionFromStore();
+    void adoptStoredSession();
     // Waits for the arm within armWait, guarded by the router's lifetime.
     QCoro::Task<OnboardingArm> armAnswer();
     // A background arm wait; after the intro a "bank_first" answer also owes the bank step.
@@ -221,6 +237,7 @@ private:
     Dependencies m_dependencies;
     ExternalPageLimit m_pageLimit;
 
+    bool m_isSessionKnown = false;
     bool m_isAuthenticated = false;
     bool m_hasBankConnection = false;
     bool m_needsBankStep = false;

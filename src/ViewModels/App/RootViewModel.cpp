@@ -38,6 +38,8 @@ QCoro::Task<> launchWork(Dependencies dependencies, bool isSignedIn)
 RootViewModel::Screen screenFor(const AppRouter &router)
 {
     using Screen = RootViewModel::Screen;
+    if (!router.isSessionKnown())
+        return Screen::Undecided;
     if (!router.isAuthenticated())
         return Screen::Auth;
     if (router.needsIntro())
@@ -92,9 +94,10 @@ RootViewModel::RootViewModel(Dependencies dependencies, QObject *parent)
 {
     const AppRouter *router = m_dependencies.router.get();
     for (const auto signal :
-         {&AppRouter::isAuthenticatedChanged, &AppRouter::needsIntroChanged,
-          &AppRouter::isResolvingArmChanged, &AppRouter::needsBankStepChanged,
-          &AppRouter::needsBudgetSetupChanged, &AppRouter::hasBankConnectionChanged}) {
+         {&AppRouter::isSessionKnownChanged, &AppRouter::isAuthenticatedChanged,
+          &AppRouter::needsIntroChanged, &AppRouter::isResolvingArmChanged,
+          &AppRouter::needsBankStepChanged, &AppRouter::needsBudgetSetupChanged,
+          &AppRouter::hasBankConnectionChanged}) {
         connect(router, signal, this, &RootViewModel::update);
     }
     connect(m_dependencies.lock.get(), &AppLock::isLockedChanged, this, &RootViewModel::update);
@@ -124,11 +127,23 @@ void RootViewModel::appear()
 {
     if (std::exchange(m_appeared, true))
         return;
-    presentWhatsNewIfClear();
+    waitOutSplash();
     checkForUpdate();
+    launchWithSession();
+}
+
+QCoro::Task<> RootViewModel::launchWithSession()
+{
+    try {
+        auto restoring = Async::withCancellation(m_dependencies.router->restoreSession(),
+                                                 m_lifetime.token());
+        co_await restoring;
+    } catch (const Async::Cancelled &) {
+        co_return;
+    }
+    presentWhatsNewIfClear();
     redeemHandoffIfSignedIn();
     resolveLaunchThenWork();
-    waitOutSplash();
 }
 
 void RootViewModel::applicationBecameActive()

@@ -3,10 +3,12 @@
 // update, the lock), the offer of a recommended update, and the launch work.
 //
 // The splash stays for at least splashDuration and until the launch has resolved, whichever ends
-// last. appear() starts the launch: the version check, the handoff redemption (signed in), the
-// launch resolution followed by the launch work, and the splash timer; these belong to the model
-// and end with it. The launch work and the version check run again at every activation, and what
-// is new is presented whenever the main tabs are on screen with nothing over them.
+// last. No screen is chosen until the stored session is known; the splash covers the wait.
+// appear(), once the splash is on screen, starts the launch: the splash timer and the version
+// check at once, then, when the session is known, the handoff redemption (signed in) and the
+// launch resolution followed by the launch work; these belong to the model and end with it. The
+// launch work and the version check run again at every activation, and what is new is presented
+// whenever the main tabs are on screen with nothing over them.
 //
 // Main thread only.
 #pragma once
@@ -39,9 +41,10 @@ class RootViewModel : public QObject
 
 public:
     // Capitalised because QML reaches enumerators only by names that start with a capital.
+    // Undecided: the stored session is still being read, so no screen can be chosen yet.
     // Budget setup is the last onboarding step: it stands before the main tabs while it is owed
     // and a bank is connected, since its suggestions come from the bank's spending.
-    enum class Screen { Auth, Intro, ArmLoading, BankStep, BudgetSetup, Main };
+    enum class Screen { Undecided, Auth, Intro, ArmLoading, BankStep, BudgetSetup, Main };
     Q_ENUM(Screen)
 
     static constexpr std::chrono::milliseconds splashDuration {2600};
@@ -84,7 +87,7 @@ public:
     bool showSplash() const { return m_showSplash; }
     bool splashTimeElapsed() const { return m_splashTimeElapsed; }
 
-    // The root was put on screen: starts the launch. Once per model.
+    // The root is on screen: starts the launch. Once per model.
     Q_INVOKABLE void appear();
     // The application became active again: the launch work and the version check run anew, each
     // on its own; the splash does not come back.
@@ -111,6 +114,8 @@ Q_SIGNALS:
     void splashTimeElapsedChanged();
 
 private:
+    // The launch tasks that need the stored session, once it is known.
+    QCoro::Task<> launchWithSession();
     QCoro::Task<> checkForUpdate();
     QCoro::Task<> redeemHandoffIfSignedIn();
     QCoro::Task<> resolveLaunchThenWork();
@@ -119,7 +124,7 @@ private:
     void presentWhatsNewIfClear() const;
 
     const Dependencies m_dependencies;
-    Screen m_screen = Screen::Auth;
+    Screen m_screen = Screen::Undecided;
     RootCover m_cover = RootCover::none();
     bool m_showsUpdatePrompt = false;
     bool m_isMainScreenClear = false;

@@ -19,14 +19,22 @@ Item {
 
     MainTabModel {
         id: tabs
-        onSelectionChanged: {
-            // A section's screen is made afresh each time it is chosen.
-            detail.active = false
-            detail.active = true
-        }
+        onSelectionChanged: main.showSection()
     }
 
-    Component.onCompleted: tabs.appear()
+    // A section's screen is made afresh each time it is chosen, from its file, so that its types
+    // load when it is first chosen rather than with the window.
+    function showSection() {
+        detail.source = ""
+        detail.setSource("SectionPlaceholder.qml", {
+            title: Qt.binding(() => tabs.navigationTitle)
+        })
+    }
+
+    Component.onCompleted: {
+        tabs.appear()
+        showSection()
+    }
 
     // The window's width decides whether the sidebar shows and how the sections lay out.
     WindowWidthObserver {}
@@ -254,20 +262,11 @@ Item {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 // Home, budgets, plan, insights, transactions and recurring: each section
-                // shows its title until its own screen comes.
-                sourceComponent: sectionPlaceholder
+                // shows its title until its own screen comes. A section is built when it is
+                // chosen, in the background between frames, and goes with everything it made
+                // when another is chosen.
+                asynchronous: true
             }
-
-            // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
-            // components, so the file cannot declare ComponentBehavior: Bound.
-            // qmllint disable unqualified
-            Component {
-                id: sectionPlaceholder
-                SectionPlaceholder {
-                    title: tabs.navigationTitle
-                }
-            }
-            // qmllint enable unqualified
 
             HandoffNoticeHost {
                 anchors.top: detailToolbar.bottom

@@ -26,26 +26,32 @@ Item {
 
     // What covers the screen also keeps it from the pointer, the keyboard and the
     // accessibility tree.
+    // Built in the background, a little between frames, so the splash keeps moving meanwhile; and
+    // named by its file, so that a screen's types load when it is first shown, not with the
+    // window.
     Loader {
         id: screen
         objectName: "root-screen"
         anchors.fill: parent
         visible: !root.covered && !root.veiled
         enabled: !rootModel.showSplash
-        sourceComponent: {
+        asynchronous: true
+        source: {
             switch (rootModel.screen) {
+            case RootViewModel.Undecided:
+                return ""
             case RootViewModel.Auth:
-                return authScreen
+                return "AuthFlowView.qml"
             case RootViewModel.Intro:
-                return introScreen
+                return "OnboardingIntroStep.qml"
             case RootViewModel.ArmLoading:
-                return armLoadingScreen
+                return "../Onboarding/ArmLoadingView.qml"
             case RootViewModel.BankStep:
-                return bankStepScreen
+                return "OnboardingBankStep.qml"
             case RootViewModel.BudgetSetup:
-                return budgetSetupScreen
+                return "OnboardingBudgetSetupStep.qml"
             default:
-                return mainScreen
+                return "MainTabView.qml"
             }
         }
     }
@@ -102,64 +108,19 @@ Item {
         ]
     }
 
-    Component {
-        id: authScreen
-        AuthFlowView {}
-    }
-    Component {
-        id: introScreen
-        FormScreen {
-            IntroView {
-                anchors.fill: parent
-            }
-        }
-    }
-    Component {
-        id: armLoadingScreen
-        ArmLoadingView {}
-    }
-    Component {
-        id: bankStepScreen
-        FormScreen {
-            ConnectBankView {
-                anchors.fill: parent
-                isOnboardingStep: true
-                sheetHost: (Window.window as MainWindow)?.sheetHost ?? null
-            }
-        }
-    }
-    // Saving or skipping marks the step done, and the root moves on by itself.
-    Component {
-        id: budgetSetupScreen
-        FormScreen {
-            BudgetSetupView {
-                anchors.fill: parent
-            }
-        }
-    }
-    Component {
-        id: mainScreen
-        MainTabView {}
-    }
-
-    // An onboarding screen stands in one readable column of form width, over the window's
-    // background.
-    component FormScreen: Rectangle {
-        default property alias content: column.content
-
-        color: Theme.palette.surface
-
-        ScreenColumn {
-            id: column
-            anchors.fill: parent
-            columns: ScreenColumns.Readable
-            formWidth: 520
+    // The launch starts once the splash is on screen, so nothing it sets off holds back the first
+    // frame. A window that is not shown yet starts it when it shows its first frame.
+    Connections {
+        id: firstFrame
+        target: root.Window.window
+        function onFrameSwapped() {
+            firstFrame.enabled = false
+            rootModel.appear()
         }
     }
 
     Component.onCompleted: {
         if (Window.window)
             Window.window.requestActivate()
-        rootModel.appear()
     }
 }

@@ -64,16 +64,21 @@ double SplashScene::popProgress(double seconds)
 
 QVariantList SplashScene::leafList()
 {
-    QVariantList list;
-    list.reserve(qsizetype(leaves.size()));
-    for (const SplashLeaf &leaf : leaves) {
-        list.append(QVariantMap {
-                {u"name"_s, leaf.name.toString()},
-                {u"cx"_s, leaf.cx},
-                {u"cy"_s, leaf.cy},
-                {u"w"_s, leaf.w},
-                {u"delay"_s, int(leaf.delay.count())},
-        });
-    }
+    // Built once: the views read the list whole for every leaf they look at, while the first
+    // frame is being made.
+    static const QVariantList list = [] {
+        QVariantList built;
+        built.reserve(qsizetype(leaves.size()));
+        for (const SplashLeaf &leaf : leaves) {
+            built.append(QVariantMap {
+                    {u"name"_s, leaf.name.toString()},
+                    {u"cx"_s, leaf.cx},
+                    {u"cy"_s, leaf.cy},
+                    {u"w"_s, leaf.w},
+                    {u"delay"_s, int(leaf.delay.count())},
+            });
+        }
+        return built;
+    }();
     return list;
 }

@@ -1,5 +1,6 @@
 #include "Views/Components/Symbols.h"
 
+#include "Platform/BundledFonts.h"
 #include "Platform/SymbolTable.h"
 
 #include <QJSEngine>
@@ -19,6 +20,8 @@ Symbols *Symbols::create(QQmlEngine *, QJSEngine *jsEngine)
 
 QString Symbols::fontFamily()
 {
+    // Once, whoever asks first.
+    [[maybe_unused]] static const QStringList registered = registerBundledFonts(u":/fonts"_s);
     return u"Material Icons"_s;
 }
 

@@ -23,7 +23,9 @@ public:
 
     static Symbols *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
-    // The family of the symbol font, registered at start with the other bundled fonts.
+    // The family of the symbol font. The first call registers the bundled fonts, the symbol font
+    // among them: the splash, the first thing on screen, draws no symbol, so their loading waits
+    // until a screen needs one.
     static QString fontFamily();
     // Every name the table knows, sorted.
     static QStringList names();

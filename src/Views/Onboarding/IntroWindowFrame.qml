@@ -35,9 +35,12 @@ Item {
             objectName: "intro-picture"
             width: frame.width
             height: frame.height
-            source: frame.imageName.length > 0
+            // Decoded at the size it is shown, not the picture's full 1200 × 820: so only once
+            // that size is known.
+            source: frame.imageName.length > 0 && width > 0
                     ? "images/" + frame.imageName + (Theme.isDark ? "Dark" : "") + ".png" : ""
             fillMode: Image.PreserveAspectFit
+            sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
             asynchronous: true
             Accessible.ignored: true
         }

@@ -121,8 +121,17 @@ Item {
         onActivated: chrome.dismiss()
     }
 
+    // The content is built in the background, a little between frames, so that presenting a
+    // sheet never holds the window still.
     Component.onCompleted: {
-        const built = content.createObject(contentHolder, contentProperties)
-        built.anchors.fill = contentHolder
+        const building = content.incubateObject(contentHolder, contentProperties)
+        const place = () => building.object.anchors.fill = contentHolder
+        if (building.status === Component.Ready)
+            place()
+        else
+            building.onStatusChanged = status => {
+                if (status === Component.Ready)
+                    place()
+            }
     }
 }

@@ -5,6 +5,7 @@
 #include "Services/PendingAuthStore.h"
 #include "Services/TokenStore.h"
 #include "TestSupport/Gate.h"
+#include "TestSupport/GatedKeychain.h"
 #include "TestSupport/HeldBankCheck.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
@@ -37,7 +38,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_preferences.isValid());
-        tokens = TokenStore::create(std::make_shared<MemoryKeychain>(), defaults());
+        tokens = TokenStore::create(keychain, defaults());
         TestSupport::runTask(tokens->load());
     }
 
@@ -110,6 +111,7 @@ protected:
     };
 
     TestSupport::ScopedPreferences m_preferences;
+    const std::shared_ptr<MemoryKeychain> keychain = std::make_shared<MemoryKeychain>();
     std::shared_ptr<TokenStore> tokens;
     TestSupport::Gate flagRefresh;
     TestSupport::Gate armGate;
@@ -149,6 +151,38 @@ TEST_F(AppRouterTest, ConstructionReadsTheStoredSessionAndOnboardingProgress)
     EXPECT_FALSE(router->needsIntro());
     EXPECT_FALSE(router->needsBudgetSetup());
     EXPECT_TRUE(router->bankStepOwed());
+}
+
+TEST_F(AppRouterTest, TheSessionIsUnknownUntilTheKeyringHasAnswered)
+{
+    signInStored();
+    PendingAuthStore::save({PendingAuthStep::VerifyEmail {u"j@example.com"_s}},
+                           QDateTime::currentDateTimeUtc());
+    // The same keyring read afresh at the next launch, slow to answer.
+    const auto keyring = std::make_shared<TestSupport::GatedKeychain>(keychain);
+    tokens = TokenStore::create(keyring, defaults());
+    defaults()->set(u"didSeeIntro"_s, true);
+    const auto router = makeRouter();
+    QSignalSpy known(router.get(), &AppRouter::isSessionKnownChanged);
+
+    EXPECT_FALSE(router->isSessionKnown());
+    EXPECT_FALSE(router->isAuthenticated()) << "nobody counts as signed in before";
+    router->resolveLaunch();
+    router->restoreSession();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return keyring->gate().arrived() > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(router->isSessionKnown());
+    EXPECT_TRUE(calls.isEmpty()) << "the launch waits for the session";
+
+    keyring->gate().open();
+    ASSERT_TRUE(known.wait());
+    EXPECT_EQ(known.size(), 1);
+    EXPECT_TRUE(router->isAuthenticated());
+    EXPECT_TRUE(router->authPath().isEmpty()) << "a signed-in user's sign-in step is not restored";
+    EXPECT_TRUE(TestSupport::runUntil([&] { return calls.contains(u"refreshCategories"_s); }))
+            << "the signed-in launch goes on";
+    TestSupport::runTask(router->restoreSession());
+    EXPECT_EQ(known.size(), 1) << "the session is taken once";
 }
 
 TEST_F(AppRouterTest, APendingSignInStepIsRestoredOnlyWhileSignedOutAndUnexpired)

@@ -9,6 +9,7 @@
 #include "Services/WhatsNewStore.h"
 #include "TestSupport/FakeMonotonicClock.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/WarningCapture.h"
 #include "ViewModels/App/MainSection.h"
@@ -31,6 +32,8 @@ class IncomingLinksTest : public ::testing::Test
 protected:
     IncomingLinksTest()
     {
+        // Read, as the application's store is before its router takes the session.
+        TestSupport::runTask(m_tokens->load());
         TabRouter::setShared(m_tabs);
         WhatsNewStore::setShared(WhatsNewStore::create({}));
         BankConsentRelay::setShared(m_relay);

@@ -1,3 +1,4 @@
+#include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/AppUpdateStore.h"
 #include "Services/HandoffRedeemer.h"
@@ -5,6 +6,7 @@
 #include "Services/WhatsNewStore.h"
 #include "TestSupport/FakeOwnerAuthentication.h"
 #include "TestSupport/Gate.h"
+#include "TestSupport/GatedKeychain.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/TestSession.h"
@@ -13,6 +15,7 @@
 #include "Views/ViewTest.h"
 
 #include <QQuickItem>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 using TestSupport::runUntil;
 
 namespace {
@@ -60,7 +64,11 @@ protected:
 
     QQuickItem *launch(bool signedIn, bool lockEnabled)
     {
-        const std::shared_ptr<TokenStore> tokens = TestSupport::makeTokenStore(signedIn);
+        return launchOver(TestSupport::makeTokenStore(signedIn), lockEnabled);
+    }
+
+    QQuickItem *launchOver(const std::shared_ptr<TokenStore> &tokens, bool lockEnabled)
+    {
         TokenStore::setShared(tokens);
         EXPECT_TRUE(UserDefaults::standard()->set(AppLock::enabledKey, lockEnabled));
         AppRouter::setShared(TestSupport::makeRouter(tokens));
@@ -100,13 +108,43 @@ TEST_F(RootViewTest, TheSplashGivesWayToTheSignInFlow)
     ASSERT_TRUE(launch(false, false));
     EXPECT_TRUE(m_view.isShown(u"splash"_s));
     EXPECT_FALSE(m_view.find(u"root-screen"_s)->isEnabled()) << "nothing is reached through it";
-    ASSERT_TRUE(m_view.find(u"landing-view"_s)) << "the routed screen stands beneath";
+    ASSERT_TRUE(runUntil([this] { return m_view.find(u"landing-view"_s) != nullptr; }))
+            << "the routed screen is built beneath";
+    EXPECT_TRUE(m_view.isShown(u"splash"_s));
 
     ASSERT_TRUE(waitOutSplash());
     EXPECT_TRUE(m_view.find(u"root-screen"_s)->isEnabled());
     EXPECT_TRUE(m_view.isShown(u"landing-view"_s));
     EXPECT_FALSE(m_view.isShown(u"root-cover"_s));
     screenshotAll(u"root-signed-out"_s);
+}
+
+TEST_F(RootViewTest, AKeyringSlowToAnswerDoesNotHoldBackTheSplash)
+{
+    const auto keyring
+            = std::make_shared<TestSupport::GatedKeychain>(std::make_shared<MemoryKeychain>());
+    const auto tokens = TokenStore::create(keyring, UserDefaults::standard());
+    // The application starts the read beside its first frame; the keyring answers 3 s later.
+    tokens->load();
+    bool keyringAnswered = false;
+    QTimer::singleShot(3s, [&keyring, &keyringAnswered] {
+        keyringAnswered = true;
+        keyring->gate().open();
+    });
+
+    ASSERT_TRUE(launchOver(tokens, false));
+    EXPECT_TRUE(m_view.isShown(u"splash"_s)) << "on the first frame";
+    EXPECT_FALSE(m_view.find(u"landing-view"_s)) << "no screen before the session is known";
+    // The splash plays through while the keyring keeps the application waiting.
+    ASSERT_TRUE(runUntil([this] {
+        return m_view.find(u"splash-wordmark"_s)->opacity() == 1;
+    }));
+    EXPECT_FALSE(keyringAnswered);
+    EXPECT_FALSE(m_view.find(u"landing-view"_s));
+
+    ASSERT_TRUE(waitOutSplash());
+    EXPECT_TRUE(keyringAnswered) << "the splash stays until the session is known";
+    EXPECT_TRUE(m_view.isShown(u"landing-view"_s));
 }
 
 TEST_F(RootViewTest, ARequiredUpdateCoversTheSplashAndHidesTheScreen)

@@ -1,0 +1,452 @@
+// Launches the application against the fake service under the current X display, a number of
+// times, and prints how long it took to show itself and how much memory it held: the moments the
+// application reports with "-printStartupTimes YES" (a development build's), the moment its
+// first window was mapped as the display saw it, and its resident memory 5 s after the start on
+// the landing screen; the same with the keyring answering only 3 s after the start. Then signed
+// in as the demo user, on the main window, with the resident memory once the window has settled
+// (10 s after the start). Where HomeBank is
+// installed it is launched too, alternating with the application, and the ratios are printed.
+//
+// Every launch runs in a throw-away home with a session bus and an unlocked keyring of its own,
+// so the user's own preferences and keyring are never touched.
+//
+//   xvfb-run -a -s '-screen 0 1600x1000x24' build/dev/bench/startup_bench [--runs N]
+
+#include "Platform/BuildInfo.h"
+#include "Platform/SecretServiceKeychain.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <signal.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// What one launch measured: the application's own moments and the display's, in milliseconds,
+// and resident memory in megabytes.
+using Figures = std::map<std::string, double>;
+
+constexpr auto landingSample = 5s;
+constexpr auto keyringDelay = 3s;
+constexpr auto signedInSample = 10s;
+
+// Watches the display for the first window a given process maps. Without a window manager the
+// top-level windows are the root's children, so their mapping is seen on the root.
+class WindowMapWatch
+{
+public:
+    WindowMapWatch()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_connection))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        const char name[] = "_NET_WM_PID";
+        auto *reply = xcb_intern_atom_reply(
+                m_connection, xcb_intern_atom(m_connection, 0, sizeof(name) - 1, name), nullptr);
+        if (reply) {
+            m_pidAtom = reply->atom;
+            std::free(reply);
+        }
+        xcb_flush(m_connection);
+    }
+    ~WindowMapWatch() { xcb_disconnect(m_connection); }
+    WindowMapWatch(const WindowMapWatch &) = delete;
+    WindowMapWatch &operator=(const WindowMapWatch &) = delete;
+
+    bool isConnected() const { return !xcb_connection_has_error(m_connection); }
+    int fileDescriptor() const { return xcb_get_file_descriptor(m_connection); }
+
+    // Reads the waiting events; true once a window of `pid` has been mapped.
+    bool sawWindowOf(qint64 pid)
+    {
+        bool seen = false;
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+                seen = seen || pidOf(map->window) == pid;
+            }
+            std::free(event);
+        }
+        return seen;
+    }
+
+private:
+    std::optional<qint64> pidOf(xcb_window_t window)
+    {
+        auto *reply = xcb_get_property_reply(
+                m_connection,
+                xcb_get_property(m_connection, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1),
+                nullptr);
+        std::optional<qint64> pid;
+        if (reply && xcb_get_property_value_length(reply) == 4)
+            pid = *static_cast<const uint32_t *>(xcb_get_property_value(reply));
+        std::free(reply);
+        return pid;
+    }
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_root = 0;
+    xcb_atom_t m_pidAtom = XCB_ATOM_NONE;
+};
+
+std::optional<double> residentMegabytes(qint64 pid)
+{
+    QFile status(u"/proc/%1/status"_s.arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return std::nullopt;
+}
+
+// Runs one launch: starts the program, notes when its first window is mapped and what it prints
+// as "startup <moment> <ms>", samples its resident memory at `sampleAt` and ends it. With a
+// `stalledKeyring`, that process is stopped from the launch until `keyringDelay` has passed: a
+// keyring that answers late.
+Figures launchOnce(const QString &program, const QStringList &arguments,
+                   const QProcessEnvironment &environment, std::chrono::milliseconds sampleAt,
+                   std::optional<qint64> stalledKeyring = std::nullopt)
+{
+    Figures figures;
+    WindowMapWatch watch;
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QEventLoop loop;
+    QElapsedTimer clock;
+
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, [&] {
+        while (process.canReadLine()) {
+            const QList<QByteArray> words = process.readLine().trimmed().split(' ');
+            if (words.size() == 3 && words.at(0) == "startup")
+                figures[words.at(1).toStdString()] = words.at(2).toDouble();
+        }
+    });
+    std::unique_ptr<QSocketNotifier> events;
+    if (watch.isConnected()) {
+        events = std::make_unique<QSocketNotifier>(watch.fileDescriptor(), QSocketNotifier::Read);
+        QObject::connect(events.get(), &QSocketNotifier::activated, &loop, [&] {
+            if (!figures.contains("window-mapped") && watch.sawWindowOf(process.processId()))
+                figures["window-mapped"] = double(clock.nsecsElapsed()) / 1e6;
+        });
+    }
+    QTimer sample;
+    sample.setSingleShot(true);
+    QObject::connect(&sample, &QTimer::timeout, &loop, [&] {
+        if (const auto rss = residentMegabytes(process.processId()))
+            figures["rss"] = *rss;
+        loop.quit();
+    });
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+
+    if (stalledKeyring) {
+        ::kill(pid_t(*stalledKeyring), SIGSTOP);
+        QTimer::singleShot(keyringDelay, &loop, [&] { ::kill(pid_t(*stalledKeyring), SIGCONT); });
+    }
+    clock.start();
+    process.start(program, arguments);
+    sample.start(sampleAt);
+    loop.exec();
+    if (stalledKeyring)
+        ::kill(pid_t(*stalledKeyring), SIGCONT);
+    if (process.state() != QProcess::NotRunning) {
+        process.terminate();
+        if (!process.waitForFinished(5000))
+            process.kill();
+        process.waitForFinished();
+    } else {
+        std::fprintf(stderr, "%s ended before it was measured\n", qPrintable(program));
+    }
+    return figures;
+}
+
+// A private session bus with an unlocked keyring and a home of their own, for every launch.
+class Session
+{
+public:
+    bool start()
+    {
+        if (!m_home.isValid())
+            return false;
+        const QString home = m_home.path();
+        for (const char *folder : {"/config", "/data", "/cache", "/run"})
+            QDir().mkpath(home + QLatin1String(folder));
+        QFile::setPermissions(home + u"/run"_s,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner);
+        m_environment = QProcessEnvironment::systemEnvironment();
+        m_environment.insert(u"HOME"_s, home);
+        m_environment.insert(u"XDG_CONFIG_HOME"_s, home + u"/config"_s);
+        m_environment.insert(u"XDG_DATA_HOME"_s, home + u"/data"_s);
+        m_environment.insert(u"XDG_CACHE_HOME"_s, home + u"/cache"_s);
+        m_environment.insert(u"XDG_RUNTIME_DIR"_s, home + u"/run"_s);
+
+        m_bus.setProcessEnvironment(m_environment);
+        m_bus.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
+        if (!m_bus.waitForStarted() || !m_bus.waitForReadyRead(10000))
+            return false;
+        const QString address = QString::fromUtf8(m_bus.readLine().trimmed());
+        m_environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, address);
+        // The bench writes into this keyring itself.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+
+        // A login password on its input makes the daemon create the login keyring and unlock
+        // it; it leaves with the bus.
+        QProcess keyring;
+        keyring.setProcessEnvironment(m_environment);
+        keyring.start(u"gnome-keyring-daemon"_s, {u"--unlock"_s, u"--components=secrets"_s});
+        keyring.write("throw-away");
+        keyring.closeWriteChannel();
+        return keyring.waitForFinished(10000) && keyring.exitCode() == 0;
+    }
+
+    ~Session()
+    {
+        m_bus.terminate();
+        m_bus.waitForFinished();
+    }
+
+    const QProcessEnvironment &environment() const { return m_environment; }
+
+    // The process that answers for the keyring on the session's bus.
+    std::optional<qint64> keyringProcess() const
+    {
+        const QDBusConnection bus = QDBusConnection::connectToBus(
+                m_environment.value(u"DBUS_SESSION_BUS_ADDRESS"_s), u"bench"_s);
+        const QDBusReply<uint> pid = bus.interface()->servicePid(u"org.freedesktop.secrets"_s);
+        if (!pid.isValid())
+            return std::nullopt;
+        return qint64(pid.value());
+    }
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_bus;
+    QProcessEnvironment m_environment;
+};
+
+class FakeService
+{
+public:
+    bool start()
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost))
+            return false;
+        m_port = probe.serverPort();
+        probe.close();
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.start(QString::fromUtf8(PELFIN_FAKE_SERVICE),
+                        {u"--port"_s, QString::number(m_port), u"--data"_s,
+                         QString::fromUtf8(PELFIN_FAKE_SERVICE_DATA)});
+        if (!m_process.waitForStarted())
+            return false;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, m_port);
+            if (socket.waitForConnected(100))
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+    ~FakeService()
+    {
+        m_process.terminate();
+        m_process.waitForFinished();
+    }
+
+    QString baseURL() const { return u"http://127.0.0.1:%1/"_s.arg(m_port); }
+
+private:
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+// The demo user's session, as the fake service hands it out at sign-in (it takes any token).
+bool signInAsDemoUser()
+{
+    SecretServiceKeychain keychain;
+    const QString service = QString::fromUtf8(BuildInfo::bundleIdentifier.data(),
+                                              qsizetype(BuildInfo::bundleIdentifier.size()))
+            + u".session"_s;
+    return keychain.write({service, u"accessToken"_s, std::nullopt}, "demo-access-5e0d2b17a9c3")
+            && keychain.write({service, u"refreshToken"_s, std::nullopt},
+                              "demo-refresh-c84f1a6e2d97");
+}
+
+struct Row
+{
+    const char *key;
+    const char *label;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+std::vector<double> valuesOf(const std::vector<Figures> &runs, const char *key)
+{
+    std::vector<double> values;
+    for (const Figures &run : runs) {
+        if (const auto found = run.find(key); found != run.end())
+            values.push_back(found->second);
+    }
+    return values;
+}
+
+void printTable(const char *title, const std::vector<Figures> &runs,
+                std::initializer_list<Row> rows)
+{
+    std::printf("\n%s (%zu launches)\n%-34s %9s %9s %9s\n", title, runs.size(), "", "min", "median",
+                "max");
+    for (const Row &row : rows) {
+        const std::vector<double> values = valuesOf(runs, row.key);
+        if (values.empty()) {
+            std::printf("  %-32s %9s\n", row.label, "-");
+            continue;
+        }
+        std::printf("  %-32s %9.0f %9.0f %9.0f\n", row.label,
+                    *std::min_element(values.begin(), values.end()), median(values),
+                    *std::max_element(values.begin(), values.end()));
+    }
+}
+
+std::optional<double> medianOf(const std::vector<Figures> &runs, const char *key)
+{
+    const std::vector<double> values = valuesOf(runs, key);
+    if (values.empty())
+        return std::nullopt;
+    return median(values);
+}
+
+void printRatio(const char *label, std::optional<double> ours, std::optional<double> theirs)
+{
+    if (ours && theirs && *theirs > 0)
+        std::printf("  %-44s %6.2f\n", label, *ours / *theirs);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    int runs = 5;
+    const QStringList arguments = QCoreApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(u"--runs"_s); at >= 0 && at + 1 < arguments.size())
+        runs = std::max(1, arguments.at(at + 1).toInt());
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "No X display: run under one, e.g. xvfb-run -a %s\n", argv[0]);
+        return 2;
+    }
+
+    Session session;
+    FakeService service;
+    if (!session.start() || !service.start()) {
+        std::fprintf(stderr, "Could not start the session bus, the keyring or the fake service\n");
+        return 1;
+    }
+    const QString app = QString::fromUtf8(PELFIN_APP);
+    const QStringList appArguments
+            = {u"-apiBaseURL"_s, service.baseURL(), u"-printStartupTimes"_s, u"YES"_s};
+    const QString homeBank = QStandardPaths::findExecutable(u"homebank"_s);
+    std::printf("Display %s, %s, QT_QUICK_BACKEND=%s\n", qgetenv("DISPLAY").constData(),
+                qPrintable(app),
+                qEnvironmentVariable("QT_QUICK_BACKEND", u"(unset)"_s).toLocal8Bit().constData());
+
+    std::vector<Figures> landing;
+    std::vector<Figures> homeBankRuns;
+    for (int run = 0; run < runs; ++run) {
+        landing.push_back(launchOnce(app, appArguments, session.environment(), landingSample));
+        if (!homeBank.isEmpty())
+            homeBankRuns.push_back(launchOnce(homeBank, {}, session.environment(), landingSample));
+    }
+
+    std::vector<Figures> slowKeyring;
+    if (const auto keyring = session.keyringProcess()) {
+        for (int run = 0; run < runs; ++run)
+            slowKeyring.push_back(
+                    launchOnce(app, appArguments, session.environment(), landingSample, keyring));
+    } else {
+        std::fprintf(stderr, "No keyring process on the session bus: no slow-keyring figures\n");
+    }
+
+    std::vector<Figures> signedIn;
+    if (signInAsDemoUser()) {
+        // The intro counts as seen; the demo user's bank connection settles the rest.
+        const QStringList signedInArguments
+                = appArguments + QStringList {u"-didSeeIntro"_s, u"YES"_s};
+        for (int run = 0; run < runs; ++run)
+            signedIn.push_back(
+                    launchOnce(app, signedInArguments, session.environment(), signedInSample));
+    } else {
+        std::fprintf(stderr, "Could not sign in through the keyring: no signed-in figures\n");
+    }
+
+    printTable("Pelfin, signed out, landing screen", landing,
+               {{"engine-ready", "QML engine ready (ms)"},
+                {"first-frame", "first frame swapped (ms)"},
+                {"window-mapped", "window mapped (ms)"},
+                {"screen-complete", "landing screen complete (ms)"},
+                {"rss", "resident at 5 s (MB)"}});
+    if (!homeBankRuns.empty()) {
+        printTable("HomeBank, interleaved", homeBankRuns,
+                   {{"window-mapped", "window mapped (ms)"}, {"rss", "resident at 5 s (MB)"}});
+        std::printf("\nPelfin / HomeBank, medians\n");
+        printRatio("first frame / HomeBank's window mapped", medianOf(landing, "first-frame"),
+                   medianOf(homeBankRuns, "window-mapped"));
+        printRatio("window mapped", medianOf(landing, "window-mapped"),
+                   medianOf(homeBankRuns, "window-mapped"));
+        printRatio("resident at 5 s", medianOf(landing, "rss"), medianOf(homeBankRuns, "rss"));
+    }
+    if (!slowKeyring.empty()) {
+        printTable("Pelfin, signed out, the keyring answering after 3 s", slowKeyring,
+                   {{"first-frame", "first frame swapped (ms)"},
+                    {"screen-complete", "landing screen complete (ms)"}});
+    }
+    if (!signedIn.empty()) {
+        printTable("Pelfin, signed in as the demo user, main window", signedIn,
+                   {{"first-frame", "first frame swapped (ms)"},
+                    {"screen-complete", "main window complete (ms)"},
+                    {"rss", "resident at 10 s, settled (MB)"}});
+    }
+    return 0;
+}
