@@ -187,7 +187,9 @@ TEST_F(BudgetAlertSettingsTest, RemovingAPointLeavesTheRest)
     settings.removePoint(42);
     EXPECT_EQ(settings.points(), Points {100});
     settings.removePoint(100);
-    EXPECT_EQ(settings.points(), Points {});
+    // Not compared with an empty list: Qt 6.4 compares an emptied list's storage with an empty
+    // list's null one through memcmp, which the undefined-behaviour sanitizer refuses.
+    EXPECT_TRUE(settings.points().isEmpty());
     settings.setPaceAlert(false);
     EXPECT_EQ(settings.summary(), u"Alerts off"_s);
 }
