@@ -28,6 +28,13 @@ ViewHarness::ViewHarness()
     }();
     Q_UNUSED(prepared);
     ViewEngine::configure(m_engine);
+    m_engine.setIncubationController(&m_incubation);
+}
+
+void ViewHarness::finishBuilding() const
+{
+    while (m_incubation.incubatingObjectCount() > 0)
+        m_incubation.incubateFor(1);
 }
 
 ViewHarness::~ViewHarness()
@@ -94,6 +101,7 @@ QQuickItem *ViewHarness::findIn(QQuickItem *item, const QString &name)
 
 QQuickItem *ViewHarness::find(const QString &name) const
 {
+    finishBuilding();
     return findIn(m_window->contentItem(), name);
 }
 
@@ -174,6 +182,7 @@ void ViewHarness::pressReturn()
 
 void ViewHarness::settle()
 {
+    finishBuilding();
     QCoreApplication::processEvents();
     m_window->grabWindow();
     QCoreApplication::processEvents();
