@@ -31,6 +31,13 @@ ViewHarness::ViewHarness()
     }();
     Q_UNUSED(prepared);
     ViewEngine::configure(m_engine);
+    m_engine.setIncubationController(&m_incubation);
+}
+
+void ViewHarness::finishBuilding() const
+{
+    while (m_incubation.incubatingObjectCount() > 0)
+        m_incubation.incubateFor(1);
 }
 
 ViewHarness::~ViewHarness()
@@ -103,6 +110,7 @@ QQuickItem *ViewHarness::findIn(QQuickItem *item, const QString &name)
 
 QQuickItem *ViewHarness::find(const QString &name) const
 {
+    finishBuilding();
     return findIn(m_window->contentItem(), name);
 }
 
@@ -215,6 +223,7 @@ void ViewHarness::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void ViewHarness::settle()
 {
+    finishBuilding();
     QCoreApplication::processEvents();
     m_window->grabWindow();
     QCoreApplication::processEvents();

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickWindow>
 #include <QString>
 #include <QVariantMap>
@@ -86,7 +87,12 @@ public:
 private:
     QQuickItem *show(QQmlComponent &component, const QVariantMap &properties, QSize size);
 
+    // Builds what the views build in the background (asynchronous loaders, sheets) a piece at a
+    // time, as the application's windows do, each time the test looks.
+    void finishBuilding() const;
+
     QQmlEngine m_engine;
+    mutable QQmlIncubationController m_incubation;
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<QQuickItem> m_root;
 };

@@ -58,11 +58,17 @@ ApplicationWindow {
 
                 objectName: "settings-tab-bar"
                 Layout.fillWidth: true
-                onCurrentIndexChanged: settings.selectedTab = currentIndex
 
-                // A click sets the bar's index itself; the router keeps leading it after that.
+                // The router leads the bar. Only a click chooses a tab: the bar moves its own
+                // index while its buttons are being made, which must neither choose a tab nor
+                // stand, so the router's tab is put back once the bar has done.
                 Binding on currentIndex {
                     value: settings.selectedTab
+                }
+                onCountChanged: {
+                    // Qt 6.4 describes Qt.callLater to the QML tools as a value, not as the method
+                    // it is.
+                    Qt.callLater(() => tabBar.currentIndex = settings.selectedTab) // qmllint disable type
                 }
 
                 Repeater {
@@ -71,12 +77,17 @@ ApplicationWindow {
                     TabButton {
                         id: tabButton
 
+                        required property int index
                         required property string key
                         required property string title
                         required property string symbol
 
                         objectName: "settings-tab-" + tabButton.key
                         text: tabButton.title
+                        // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader
+                        // refuses bound components, so the file cannot declare
+                        // ComponentBehavior: Bound.
+                        onClicked: settings.selectedTab = tabButton.index // qmllint disable unqualified
                         topPadding: 6
                         bottomPadding: 6
                         background: Rectangle {

@@ -185,6 +185,25 @@ TEST_F(AppRouterTest, TheSessionIsUnknownUntilTheKeyringHasAnswered)
     EXPECT_EQ(known.size(), 1) << "the session is taken once";
 }
 
+TEST_F(AppRouterTest, ARouterDestroyedWhileTheKeyringIsReadIsNeverResumedInto)
+{
+    signInStored();
+    const auto keyring = std::make_shared<TestSupport::GatedKeychain>(keychain);
+    tokens = TokenStore::create(keyring, defaults());
+    auto router = makeRouter();
+    auto launching = router->resolveLaunch();
+    auto restoring = router->restoreSession();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return keyring->gate().arrived() > 0; }));
+
+    router.reset();
+    keyring->gate().open();
+    TestSupport::runTask(std::move(launching));
+    TestSupport::runTask(std::move(restoring));
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(TestSupport::runUntil([&] { return tokens->isLoaded(); }))
+            << "the read itself ends, with the store that owns it";
+}
+
 TEST_F(AppRouterTest, APendingSignInStepIsRestoredOnlyWhileSignedOutAndUnexpired)
 {
     const auto now = QDateTime::currentDateTimeUtc();

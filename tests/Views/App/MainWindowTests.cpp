@@ -17,6 +17,8 @@
 #include "Views/ViewTest.h"
 
 #include <QQmlComponent>
+#include <QQmlIncubationController>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -264,6 +266,42 @@ TEST_F(SettingsWindowTest, TheRouterChoosesTheTabAndTheWindowTakesItsSize)
     m_view.settle();
     EXPECT_EQ(tabBarIndex(), 0);
     screenshotWindow(u"SettingsWindow-signed-in"_s);
+}
+
+// Builds a little at a time, each step when the test says, as a window's frames do.
+class StepwiseIncubation : public QQmlIncubationController
+{
+public:
+    void step() { incubateFor(1); }
+};
+
+TEST_F(SettingsWindowTest, BuiltInTheBackgroundItOpensOnTheTabTheRouterHolds)
+{
+    signIn();
+    m_settings->setSelection(SettingsTab::account);
+    // As the application builds it, a piece at a time between the frames of its main window.
+    StepwiseIncubation incubation;
+    m_view.engine().setIncubationController(&incubation);
+    QQmlComponent component(&m_view.engine());
+    component.setData("import Pelfin\nSettingsWindow {}", QUrl(u"qrc:/AppWindowTest/Window.qml"_s));
+    QQmlIncubator building(QQmlIncubator::Asynchronous);
+    component.create(building);
+    int steps = 0;
+    while (building.isLoading()) {
+        incubation.step();
+        ++steps;
+    }
+    m_view.engine().setIncubationController(nullptr);
+    ASSERT_TRUE(building.isReady()) << building.errors().value(0).toString().toStdString();
+    m_window.reset(qobject_cast<QQuickWindow *>(building.object()));
+    ASSERT_NE(m_window, nullptr);
+    EXPECT_GT(steps, 1) << "built in pieces";
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+
+    EXPECT_EQ(m_settings->selection(), SettingsTab::account)
+            << "the bar's own moves while its buttons were made chose nothing";
+    EXPECT_EQ(tabBarIndex(), 1);
 }
 
 TEST_F(SettingsWindowTest, TheLockCoversEveryTabAndTheVeilHidesThemWhileAwayFromTheApplication)

@@ -46,13 +46,14 @@ constexpr auto windowSource = R"(
                 callbackHost: "bank-connected",
                 endedWithoutLink: () => screen.endedWithoutLink += 1
             })
-            sheet.contentItem.closeRequested.connect(sheet.dismiss)
         }
         function closeFromOutside() { sheet.dismiss() }
 
         Component {
             id: browserSheet
-            BrowserSheet {}
+            BrowserSheet {
+                onCloseRequested: screen.sheet.dismiss()
+            }
         }
         SheetHost { id: host }
     })";
