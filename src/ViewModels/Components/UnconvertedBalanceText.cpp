@@ -2,8 +2,8 @@
 
 #include "Services/CurrencyStore.h"
 #include "Shared/AppTranslator.h"
+#include "ViewModels/QmlRecord.h"
 
-#include <QQmlInfo>
 
 UnconvertedBalanceText::UnconvertedBalanceText(QObject *parent)
     : QObject(parent)
@@ -24,15 +24,10 @@ QVariant UnconvertedBalanceText::account() const
 
 void UnconvertedBalanceText::setAccount(const QVariant &account)
 {
-    if (account.metaType() == QMetaType::fromType<BankAccount>()) {
-        m_account = account.value<BankAccount>();
-    } else if (!account.isValid() || account.isNull()) {
-        m_account.reset();
-    } else {
-        qmlWarning(this) << "account must be a BankAccount or null, not "
-                         << account.metaType().name();
+    const auto given = recordFromQml<BankAccount>(this, "account", account);
+    if (!given)
         return;
-    }
+    m_account = *given;
     Q_EMIT accountChanged();
     Q_EMIT textsChanged();
 }

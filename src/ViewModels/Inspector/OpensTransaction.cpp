@@ -1,8 +1,8 @@
 #include "ViewModels/Inspector/OpensTransaction.h"
 
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/QmlRecord.h"
 
-#include <QQmlInfo>
 
 OpensTransaction::OpensTransaction(QObject *parent)
     : QObject(parent)
@@ -16,14 +16,10 @@ QVariant OpensTransaction::transaction() const
 
 void OpensTransaction::setTransaction(const QVariant &transaction)
 {
-    std::optional<Transaction> held;
-    if (transaction.metaType() == QMetaType::fromType<Transaction>()) {
-        held = transaction.value<Transaction>();
-    } else if (transaction.isValid() && !transaction.isNull()) {
-        qmlWarning(this) << "transaction must be a Transaction or null, not "
-                         << transaction.metaType().name();
+    const auto given = recordFromQml<Transaction>(this, "transaction", transaction);
+    if (!given)
         return;
-    }
+    const std::optional<Transaction> &held = *given;
     if (held == m_transaction)
         return;
     m_transaction = held;

@@ -3,10 +3,10 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/Components/Theme.h"
+#include "ViewModels/QmlRecord.h"
 #include "Views/Components/Symbols.h"
 
 #include <QColor>
-#include <QQmlInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -45,14 +45,10 @@ QVariant SharedBudgetMarking::transaction() const
 
 void SharedBudgetMarking::setTransaction(const QVariant &transaction)
 {
-    std::optional<Transaction> held;
-    if (transaction.metaType() == QMetaType::fromType<Transaction>()) {
-        held = transaction.value<Transaction>();
-    } else if (transaction.isValid() && !transaction.isNull()) {
-        qmlWarning(this) << "transaction must be a Transaction or null, not "
-                         << transaction.metaType().name();
+    const auto given = recordFromQml<Transaction>(this, "transaction", transaction);
+    if (!given)
         return;
-    }
+    const std::optional<Transaction> &held = *given;
     if (held == m_transaction)
         return;
     m_transaction = held;
