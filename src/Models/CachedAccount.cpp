@@ -1,6 +1,7 @@
 #include "Models/CachedAccount.h"
 
 #include "Models/BankAccount.h"
+#include "Models/CacheReading.h"
 #include "Models/CapitalisedWords.h"
 #include "Platform/WireNumber.h"
 
@@ -23,6 +24,16 @@ constexpr std::array knownTypeLabels {
         TypeLabel {"mortgage"_L1, "Mortgage"_L1},
 };
 
+std::optional<QString> nonEmpty(const QString &text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
+std::optional<QString> figure(const std::optional<double> &value)
+{
+    return value ? std::optional(CacheReading::figureText(*value)) : std::nullopt;
+}
+
 } // namespace
 
 CachedAccount::CachedAccount(const BankAccount &account, qint64 index)
@@ -41,6 +52,23 @@ CachedAccount::CachedAccount(const BankAccount &account, qint64 index)
     , position(index)
     , cachedAt(QDateTime::currentDateTimeUtc())
 { }
+
+BankAccount CachedAccount::bankAccount() const
+{
+    return {
+            .id = id,
+            .institutionName = nonEmpty(institutionName),
+            .accountName = accountName,
+            .maskedNumber = nonEmpty(maskedNumber),
+            .accountType = accountType,
+            .balance = figure(balance),
+            .availableBalance = figure(availableBalance),
+            .currency = currency,
+            .originalBalance = originalBalance,
+            .originalCurrency = originalCurrency,
+            .isActive = isActive,
+    };
+}
 
 QString CachedAccount::typeLabel() const
 {

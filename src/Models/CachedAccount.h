@@ -34,6 +34,11 @@ struct CachedAccount
     // number, "nan" and "inf" included).
     CachedAccount(const BankAccount &account, qint64 index);
 
+    // The account as the home screen shows it before the service answers: empty institution and
+    // masked number texts become absent, balances come back as CacheReading::figureText ("250.0"),
+    // the rest as stored.
+    BankAccount bankAccount() const;
+
     // The display name of the type: "Transaction", "Savings", "Credit Card", "Loan" and
     // "Mortgage" for those types in any case; any other type capitalised word by word (words end
     // at spaces, tabs and line ends, so "term_deposit" gives "Term_deposit"). Not translated.

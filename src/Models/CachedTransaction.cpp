@@ -38,6 +38,24 @@ CachedTransaction::CachedTransaction(const Transaction &transaction, qint64 inde
             = CacheReading::internetDateTime(transaction.transactionDate).value_or(cachedAt);
 }
 
+Transaction CachedTransaction::transaction() const
+{
+    return {
+            .id = id,
+            .transactionDate = CacheReading::internetDateTimeText(transactionDate),
+            .amount = CacheReading::figureText(amount),
+            .currency = currency,
+            .transactionType = isDebit ? u"debit"_s : u"credit"_s,
+            .description = transactionDescription,
+            .merchantName = merchantName,
+            .category = category,
+            .categoryLabel = categoryLabel,
+            .isIncome = isIncome,
+            .originalCategory = originalCategory,
+            .isRecategorised = isRecategorised,
+    };
+}
+
 void CachedTransaction::applyCategory(const Transaction &transaction)
 {
     category = categoryOf(transaction);

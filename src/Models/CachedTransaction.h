@@ -40,6 +40,13 @@ struct CachedTransaction
     // - category "Uncategorised" and currency "AUD" when absent; other absent texts empty.
     CachedTransaction(const Transaction &transaction, qint64 index);
 
+    // The transaction as the home screen shows it before the service answers: the date as
+    // CacheReading::internetDateTimeText, the amount as CacheReading::figureText of the stored
+    // size, the type "debit" or "credit" from isDebit, the description from
+    // transactionDescription; the account, the original amount and currency, the round-up, the
+    // tags and the shared budget are not kept, so they come back absent.
+    Transaction transaction() const;
+
     // Takes the category, its label, the original category and the recategorised flag of a
     // recategorised transaction, absent values included ("Uncategorised" for no category).
     void applyCategory(const Transaction &transaction);

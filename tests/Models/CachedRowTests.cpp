@@ -288,6 +288,141 @@ TEST_F(CachedRowTest, TransactionRows)
     }
 }
 
+// The home screen shows cached rows as the service's models before the service answers: what the
+// row keeps comes back as the service would have sent it, what it does not keep comes back absent.
+TEST_F(CachedRowTest, AccountRowsGoBackToAccounts)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(BankAccount &)> change;
+        std::function<void(BankAccount &)> expected;
+    };
+    const Case cases[] {
+            {"every member, balances as the shortest figure text", [](BankAccount &) {},
+             [](BankAccount &account) { account.availableBalance = u"1490.0"_s; }},
+            {"a whole balance keeps one decimal place",
+             [](BankAccount &account) {
+                 account.balance = u"250"_s;
+                 account.availableBalance = u"-3.00"_s;
+             },
+             [](BankAccount &account) {
+                 account.balance = u"250.0"_s;
+                 account.availableBalance = u"-3.0"_s;
+             }},
+            {"empty institution and masked number texts come back absent",
+             [](BankAccount &account) {
+                 account.institutionName = u""_s;
+                 account.maskedNumber.reset();
+             },
+             [](BankAccount &account) {
+                 account.institutionName.reset();
+                 account.maskedNumber.reset();
+                 account.availableBalance = u"1490.0"_s;
+             }},
+            {"absent and unreadable balances come back absent",
+             [](BankAccount &account) {
+                 account.balance.reset();
+                 account.availableBalance = u"nan"_s;
+                 account.originalBalance.reset();
+                 account.originalCurrency.reset();
+             },
+             [](BankAccount &account) {
+                 account.balance.reset();
+                 account.availableBalance.reset();
+                 account.originalBalance.reset();
+                 account.originalCurrency.reset();
+             }},
+    };
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.name);
+        BankAccount account = everyAccountMember();
+        item.change(account);
+        BankAccount expected = everyAccountMember();
+        item.expected(expected);
+        const BankAccount back = CachedAccount(account, 0).bankAccount();
+        EXPECT_EQ(back.id, expected.id);
+        EXPECT_EQ(back.institutionName, expected.institutionName);
+        EXPECT_EQ(back.accountName, expected.accountName);
+        EXPECT_EQ(back.maskedNumber, expected.maskedNumber);
+        EXPECT_EQ(back.accountType, expected.accountType);
+        EXPECT_EQ(back.balance, expected.balance);
+        EXPECT_EQ(back.availableBalance, expected.availableBalance);
+        EXPECT_EQ(back.currency, expected.currency);
+        EXPECT_EQ(back.originalBalance, expected.originalBalance);
+        EXPECT_EQ(back.originalCurrency, expected.originalCurrency);
+        EXPECT_EQ(back.isActive, expected.isActive);
+    }
+}
+
+TEST_F(CachedRowTest, TransactionRowsGoBackToTransactions)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(Transaction &)> change;
+        std::function<void(Transaction &)> expected;
+    };
+    // What the cache never keeps, and the size of the amount in place of its sign.
+    const auto kept = [](Transaction &item) {
+        item.amount = u"12.5"_s;
+        item.originalAmount.reset();
+        item.originalCurrency.reset();
+        item.accountId.reset();
+    };
+    const Case cases[] {
+            {"a debit of 12.50", [](Transaction &) {}, kept},
+            {"a whole credit with an offset date, tags and a shared budget",
+             [](Transaction &item) {
+                 item.transactionType = u"credit"_s;
+                 item.amount = u"2500"_s;
+                 item.transactionDate = u"2024-03-05T10:00:00+10:00"_s;
+                 item.tags = QList<TransactionTagRef> {};
+                 item.sharedBudgetId = u"sb-1"_s;
+             },
+             [&kept](Transaction &item) {
+                 kept(item);
+                 item.transactionType = u"credit"_s;
+                 item.amount = u"2500.0"_s;
+                 item.transactionDate = u"2024-03-05T00:00:00Z"_s;
+             }},
+            {"a type other than debit comes back as a credit",
+             [](Transaction &item) { item.transactionType = u"DEBIT"_s; },
+             [&kept](Transaction &item) {
+                 kept(item);
+                 item.transactionType = u"credit"_s;
+             }},
+            {"defaults the row filled in stay",
+             [](Transaction &item) {
+                 item.merchantName.reset();
+                 item.description.reset();
+                 item.category.reset();
+                 item.currency.reset();
+                 item.categoryLabel.reset();
+                 item.originalCategory.reset();
+                 item.isRecategorised.reset();
+             },
+             [&kept](Transaction &item) {
+                 kept(item);
+                 item.merchantName = u"Unknown"_s;
+                 item.description = u""_s;
+                 item.category = u"Uncategorised"_s;
+                 item.currency = u"AUD"_s;
+                 item.categoryLabel.reset();
+                 item.originalCategory.reset();
+                 item.isRecategorised.reset();
+             }},
+    };
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.name);
+        Transaction transaction = everyTransactionMember();
+        item.change(transaction);
+        Transaction expected = everyTransactionMember();
+        item.expected(expected);
+        EXPECT_EQ(CachedTransaction(transaction, 0).transaction(), expected);
+    }
+}
+
 TEST(CachedAccount, TypeLabel)
 {
     const std::pair<QString, QString> cases[] {
