@@ -4,6 +4,7 @@
 #include "Models/CategoryBudget.h"
 #include "Models/ChallengeDefinition.h"
 #include "Models/CharityPartner.h"
+#include "Models/CurrentQuest.h"
 #include "Models/DonationHistoryResponse.h"
 #include "Models/FriendGroupBoard.h"
 #include "Models/FriendGroupConsentState.h"
@@ -11,6 +12,7 @@
 #include "Models/FriendGroupInvitePreview.h"
 #include "Models/FriendGroupList.h"
 #include "Models/LeaderboardResponse.h"
+#include "Models/Mission.h"
 #include "Models/PeriodOverview.h"
 #include "Models/PerkDefinition.h"
 #include "Models/TriviaQuestion.h"
@@ -69,6 +71,13 @@ TEST(FakeUserAnswersTest, DecodeUnderTheBudgetAndPlannerRecords)
 TEST(FakeUserAnswersTest, DecodeUnderTheGameRecords)
 {
     const FakeService service;
+
+    // The home screen's missions and quest sections show something in a local run.
+    EXPECT_TRUE(decodeRouteAnswer<std::optional<Mission>>(service, "user/gamification/mission/"));
+    EXPECT_FALSE(
+            decodeRouteAnswer<QList<Mission>>(service, "user/gamification/missions/").isEmpty());
+    EXPECT_TRUE(decodeRouteAnswer<std::optional<CurrentQuest>>(service,
+                                                               "user/gamification/current-quest/"));
 
     const auto perks = decodeRouteAnswer<QList<PerkDefinition>>(service, "user/marketplace/perks/");
     EXPECT_TRUE(std::any_of(perks.begin(), perks.end(), [](const PerkDefinition &perk) {
