@@ -17,5 +17,12 @@
             <numerusform>You can set up to %n alerts.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Leaves out %n accounts whose balances are unavailable</source>
+        <translation>
+            <numerusform>Leaves out %n account whose balance is unavailable</numerusform>
+            <numerusform>Leaves out %n accounts whose balances are unavailable</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

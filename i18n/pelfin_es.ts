@@ -889,6 +889,25 @@ el rumbo?</translation>
         <source>Your password can&apos;t be asked for: polkit can&apos;t be reached on the system bus, or Orvanta&apos;s polkit actions aren&apos;t installed. Try again once they are.</source>
         <translation>No se puede pedir tu contraseña: polkit no responde en el bus del sistema o las acciones de polkit de Orvanta no están instaladas. Vuelve a intentarlo cuando lo estén.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t refresh your accounts. %1</source>
+        <translation>No se pudieron actualizar tus cuentas. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Leaves out %n accounts whose balances are unavailable</source>
+        <translation>
+            <numerusform>No incluye %n cuenta cuyo saldo no está disponible</numerusform>
+            <numerusform>No incluye %n cuentas cuyos saldos no están disponibles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Still syncing with your bank. We&apos;ll let you know when it&apos;s done.</source>
+        <translation>Seguimos sincronizando con tu banco. Te avisaremos cuando termine.</translation>
+    </message>
+    <message>
+        <source>Your bank is connected. Waiting for your first transactions.</source>
+        <translation>Tu banco está conectado. Esperando tus primeras transacciones.</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>

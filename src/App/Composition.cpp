@@ -6,6 +6,7 @@
 #include "Services/KeychainSessionTokens.h"
 #include "Services/TokenStore.h"
 #include "ViewModels/App/AppRouter.h"
+#include "ViewModels/Dashboard/DashboardViewModel.h"
 
 #include <QUrl>
 
@@ -29,6 +30,10 @@ void installApplicationClient(const QUrl &baseURL)
 void composeApplication(const QUrl &baseURL)
 {
     installApplicationClient(baseURL);
+    // The home screen's model sends over the application's client, so it is made once that is in
+    // place, and lives as long as the application: the home screen finds its data again each time
+    // it is shown.
+    DashboardViewModel::setShared(DashboardViewModel::create());
     AccountDeletionStore::setSharedOnDeleted([] {
         const auto router = AppRouter::shared();
         router->resetOnboardingFlags();

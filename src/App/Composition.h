@@ -5,7 +5,8 @@
 // (the service refused the refresh token), the application signs out: the per-user stores are
 // wiped and the window returns to the sign-in flow. Recovery ends a session only for the request
 // that clears its tokens, so requests failing together sign out once. A must-update verdict a
-// failed answer carries reaches the update store, and a deleted account signs out as well.
+// failed answer carries reaches the update store, and a deleted account signs out as well. The
+// home screen's model is made over that client.
 //
 // Main thread only: the router it signs out lives there, and so does recovery.
 #pragma once

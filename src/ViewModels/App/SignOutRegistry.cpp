@@ -25,6 +25,7 @@
 #include "Shared/SharedIdentifiers.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/BankConnect/BankConnectViewModel.h"
+#include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Help/HelpCenter.h"
 
 #include <array>
@@ -66,6 +67,7 @@ constexpr std::array registry {
         SignOutMember {"LanguageSync"_L1, &LanguageSync::clearForSignOut},
         SignOutMember {"PasskeyPromptStore"_L1, &PasskeyPromptStore::clearForSignOut},
         SignOutMember {"HelpCenter"_L1, &HelpCenter::clearForSignOut},
+        SignOutMember {"DashboardViewModel"_L1, &DashboardViewModel::clearForSignOut},
         // Last: the preference files' logs still hold what the members above removed.
         SignOutMember {"UserDefaults"_L1,
                        [] {

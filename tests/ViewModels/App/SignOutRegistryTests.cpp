@@ -90,6 +90,7 @@ TEST_F(SignOutRegistryTest, MembersAreWipedTokensFirst)
                             u"LanguageSync"_s,
                             u"PasskeyPromptStore"_s,
                             u"HelpCenter"_s,
+                            u"DashboardViewModel"_s,
                             u"UserDefaults"_s}));
 }
 
