@@ -731,6 +731,10 @@ TEST_F(DashboardViewModelTest, ASnapshotWithBothListsRewritesTheCacheWithIt)
     for (const CachedTransaction &row : rows.transactions)
         transactions << row.id;
     EXPECT_EQ(transactions, idsOf(model->recentTransactions()));
+    const auto asked = server().fake.requestsTo("GET", transactionsPath);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front().query,
+              (std::vector<std::pair<std::string, std::string>> {{"limit", "10"}, {"offset", "0"}}));
     EXPECT_EQ(model->recentTransactions().size(), 4) << "the snapshot keeps 4 of the 10 asked";
 }
 
