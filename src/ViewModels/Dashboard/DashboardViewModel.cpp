@@ -275,14 +275,18 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     auto profileAnswer = contained(profileRequest);
     snapshot.profile = co_await profileAnswer;
 
+    // No mission or quest is an answer too; the list of missions is empty after a failure.
     auto missionAnswer = contained(missionRequest);
-    snapshot.mission = (co_await missionAnswer).value_or(std::nullopt);
+    const auto mission = co_await missionAnswer;
+    snapshot.mission = mission.value_or(std::nullopt);
 
     auto missionsAnswer = contained(missionsRequest);
-    snapshot.activeMissions = (co_await missionsAnswer).value_or(QList<Mission>());
+    const auto missions = co_await missionsAnswer;
+    snapshot.activeMissions = missions.value_or(QList<Mission>());
 
     auto questAnswer = contained(questRequest);
-    snapshot.currentQuest = (co_await questAnswer).value_or(std::nullopt);
+    const auto quest = co_await questAnswer;
+    snapshot.currentQuest = quest.value_or(std::nullopt);
 
     auto recurringAnswer = contained(recurringRequest);
     snapshot.recurring = co_await recurringAnswer;
@@ -301,8 +305,8 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     co_await evaluating;
 
     auto joinableAnswer = contained(joinableRequest);
-    snapshot.joinableChallenges
-            = kept((co_await joinableAnswer).value_or(QList<ChallengeDefinition>()), isJoinable);
+    const auto joinable = co_await joinableAnswer;
+    snapshot.joinableChallenges = kept(joinable.value_or(QList<ChallengeDefinition>()), isJoinable);
     if (!accounts) {
         snapshot.error
                 = AppLanguage::localized("Couldn't refresh your accounts. %1").arg(retryHint());
@@ -311,7 +315,8 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     // The check-in writes to the service, so it waits until every read has come back, and it is
     // never sent for a user who signed out meanwhile.
     auto activeAnswer = contained(activeRequest);
-    const QList<UserChallenge> active = (co_await activeAnswer).value_or(QList<UserChallenge>());
+    const auto answeredActive = co_await activeAnswer;
+    const QList<UserChallenge> active = answeredActive.value_or(QList<UserChallenge>());
     if (isSessionOf(snapshot.signOutGeneration)) {
         auto checkingIn = m_checkIn.runIfDue(active);
         snapshot.checkInCoinsEarned = co_await checkingIn;
