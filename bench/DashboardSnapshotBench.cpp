@@ -10,13 +10,7 @@
 #include "Networking/APIClient.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WidgetCenter.h"
-#include "Services/BankingService.h"
-#include "Services/CoinStore.h"
-#include "Services/GamificationService.h"
-#include "Services/LanguageSync.h"
-#include "Services/OffboardedStore.h"
-#include "Services/RecurringExpenseStore.h"
-#include "Services/UserService.h"
+#include "TestSupport/HomeStores.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
@@ -57,16 +51,9 @@ public:
     void reloadAllTimelines() override { }
 };
 
-void refreshHomeSnapshot(benchmark::State &state)
+// Over the fake service, with every home answer late by the state's argument in milliseconds.
+void refreshAgainAndAgain(benchmark::State &state)
 {
-    Bench::ensureApplication();
-    QTemporaryDir storage;
-    UserDefaults::setStorageRoot(storage.path());
-    UserDefaults::resetShared();
-    NoWidgetHost widgets;
-    WidgetCenter::setShared(&widgets);
-    LocalCache::setContainer(LocalCache::open(storage.filePath(QStringLiteral("cache"))));
-
     FakeService fake;
     fake.start();
     const std::chrono::milliseconds delay(state.range(0));
@@ -83,16 +70,7 @@ void refreshHomeSnapshot(benchmark::State &state)
                                                             QStringLiteral("refresh")),
                       []() -> QCoro::Task<> { co_return; },
                       QUrl(QString::fromStdString(fake.baseUrl()))});
-    LanguageSync::setShared(LanguageSync::create(
-            {.profiles = std::make_shared<UserService>(client),
-             .isSignedIn = [] { return true; },
-             .defaults = UserDefaults::standard(),
-             .languageReachedAccount = []() -> QCoro::Task<> { co_return; }}));
-    CoinStore::setShared(std::make_shared<CoinStore>(std::make_shared<GamificationService>(client)));
-    RecurringExpenseStore::setShared(
-            std::make_shared<RecurringExpenseStore>(std::make_shared<BankingService>(client)));
-    OffboardedStore::setShared(OffboardedStore::create(std::make_shared<BankingService>(client),
-                                                       [](const AnalyticsSignal &) {}));
+    const TestSupport::HomeStores stores(client);
     const auto model = DashboardViewModel::create(client, [] { return true; });
 
     for (auto _ : state) {
@@ -105,11 +83,21 @@ void refreshHomeSnapshot(benchmark::State &state)
         }
         model->setShowCheckInConfetti(false);
     }
+}
 
-    OffboardedStore::setShared(nullptr);
-    RecurringExpenseStore::setShared(nullptr);
-    CoinStore::setShared(nullptr);
-    LanguageSync::setShared(nullptr);
+// With preferences, a local cache and a widget host of the run's own.
+void refreshHomeSnapshot(benchmark::State &state)
+{
+    Bench::ensureApplication();
+    QTemporaryDir storage;
+    UserDefaults::setStorageRoot(storage.path());
+    UserDefaults::resetShared();
+    NoWidgetHost widgets;
+    WidgetCenter::setShared(&widgets);
+    LocalCache::setContainer(LocalCache::open(storage.filePath(QStringLiteral("cache"))));
+
+    refreshAgainAndAgain(state);
+
     LocalCache::setContainer(nullptr);
     WidgetCenter::setShared(nullptr);
     UserDefaults::resetShared();

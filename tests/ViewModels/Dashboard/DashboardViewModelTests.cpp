@@ -3,16 +3,13 @@
 #include "Models/LocalCache.h"
 #include "Platform/Decoder.h"
 #include "Platform/UserDefaults.h"
-#include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
-#include "Services/GamificationService.h"
-#include "Services/LanguageSync.h"
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
-#include "Services/UserService.h"
 #include "Services/UserStore.h"
 #include "Shared/LanguageTest.h"
+#include "TestSupport/HomeStores.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
@@ -181,20 +178,7 @@ public:
         m_cache = LocalCache::open(m_cacheDirectory.path());
         LocalCache::setContainer(m_cache);
         UserStore::setShared(std::make_shared<UserStore>());
-        LanguageSync::setShared(
-                LanguageSync::create({.profiles = std::make_shared<UserService>(server().client()),
-                                      .isSignedIn = [] { return true; },
-                                      .defaults = UserDefaults::standard(),
-                                      .languageReachedAccount = []() -> QCoro::Task<> {
-                                          co_return;
-                                      }}));
-        CoinStore::setShared(std::make_shared<CoinStore>(
-                std::make_shared<GamificationService>(server().client())));
-        RecurringExpenseStore::setShared(std::make_shared<RecurringExpenseStore>(
-                std::make_shared<BankingService>(server().client())));
-        OffboardedStore::setShared(
-                OffboardedStore::create(std::make_shared<BankingService>(server().client()),
-                                        [](const AnalyticsSignal &) {}));
+        m_stores = std::make_unique<TestSupport::HomeStores>(server().client());
         model = DashboardViewModel::create(server().client(), [this] { return m_signedIn; });
         DashboardViewModel::setShared(model);
     }
@@ -203,10 +187,7 @@ public:
     {
         DashboardViewModel::setShared(nullptr);
         model.reset();
-        OffboardedStore::setShared(nullptr);
-        RecurringExpenseStore::setShared(nullptr);
-        CoinStore::setShared(nullptr);
-        LanguageSync::setShared(nullptr);
+        m_stores.reset();
         UserStore::setShared(nullptr);
         LocalCache::setContainer(nullptr);
         m_cache.reset();
@@ -288,6 +269,7 @@ public:
 
 private:
     std::unique_ptr<ClientOverFake> m_server;
+    std::unique_ptr<TestSupport::HomeStores> m_stores;
     QTemporaryDir m_cacheDirectory;
     std::shared_ptr<LocalCache> m_cache;
     bool m_signedIn = true;
@@ -733,8 +715,9 @@ TEST_F(DashboardViewModelTest, ASnapshotWithBothListsRewritesTheCacheWithIt)
     EXPECT_EQ(transactions, idsOf(model->recentTransactions()));
     const auto asked = server().fake.requestsTo("GET", transactionsPath);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked.front().query,
-              (std::vector<std::pair<std::string, std::string>> {{"limit", "10"}, {"offset", "0"}}));
+    EXPECT_EQ(
+            asked.front().query,
+            (std::vector<std::pair<std::string, std::string>> {{"limit", "10"}, {"offset", "0"}}));
     EXPECT_EQ(model->recentTransactions().size(), 4) << "the snapshot keeps 4 of the 10 asked";
 }
 
