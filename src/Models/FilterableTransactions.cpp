@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,11 +50,6 @@ std::optional<qint64> msecsSinceEpochOf(const QString &dateText)
     return moment ? std::optional(moment->toMSecsSinceEpoch()) : std::nullopt;
 }
 
-qsizetype sizeOf(const std::optional<QString> &text)
-{
-    return text ? text->size() : 0;
-}
-
 // Merchant names and descriptions are nearly all ASCII, which lower-cases unit by unit here
 // without a copy; a text with anything else is lower-cased whole by QString::toLower(), since a
 // unit there may lower-case into two or belong to a surrogate pair.
@@ -61,18 +57,20 @@ void appendLowerCased(QString &run, const std::optional<QString> &text)
 {
     if (!text)
         return;
+    const std::u16string_view units(QStringView(*text).utf16(), std::size_t(text->size()));
+    // Whether any unit is beyond ASCII, without a branch for each.
+    char16_t everyBit = 0;
+    for (const char16_t unit : units)
+        everyBit |= unit;
+    if (everyBit >= 0x80) {
+        run.append(text->toLower());
+        return;
+    }
     const qsizetype start = run.size();
     run.resize(start + text->size());
-    QChar *lowerCased = run.data() + start;
-    for (const QChar unit : *text) {
-        const char16_t code = unit.unicode();
-        if (code >= 0x80) {
-            run.resize(start);
-            run.append(text->toLower());
-            return;
-        }
-        *lowerCased++ = code >= u'A' && code <= u'Z' ? char16_t(code + (u'a' - u'A')) : code;
-    }
+    std::transform(units.begin(), units.end(), run.begin() + start, [](char16_t unit) {
+        return QChar(unsigned(unit) - u'A' < 26u ? char16_t(unit + (u'a' - u'A')) : unit);
+    });
 }
 
 } // namespace
@@ -92,10 +90,6 @@ FilterableTransactions::FilterableTransactions(QList<Transaction> transactions)
     columns->instants.reserve(count);
     columns->amounts.reserve(count);
     columns->textStarts.reserve(2 * count + 1);
-    qsizetype textSize = 0;
-    for (const Transaction &transaction : std::as_const(transactions))
-        textSize += sizeOf(transaction.merchantName) + sizeOf(transaction.description);
-    columns->searchedText.reserve(textSize);
 
     for (const Transaction &transaction : std::as_const(transactions)) {
         columns->types.push_back(columns->code(transaction.transactionType));
