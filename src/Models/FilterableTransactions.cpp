@@ -13,12 +13,14 @@
 struct FilterableTransactions::Columns
 {
     QList<Transaction> transactions;
+    // Every distinct text among the types, categories and tag ids, numbered as it was met.
     QHash<QString, int> codes;
     std::vector<int> types;
     std::vector<std::optional<int>> categories;
     // Every row's tag ids end to end; row r's run from tagStarts[r] up to tagStarts[r + 1].
     std::vector<int> tagIds;
     std::vector<qsizetype> tagStarts;
+    // Whether each row came with a tag list at all.
     std::vector<bool> tagLists;
     std::vector<std::optional<qint64>> instants;
     std::vector<std::optional<Decimal>> amounts;
