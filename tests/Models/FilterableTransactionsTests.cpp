@@ -106,6 +106,54 @@ TEST(FilterableTransactions, APassOverAListPassesWhatTheRulePassesForEachTransac
     }
 }
 
+// Every short text of a few letters, an absent one among them, as merchant names and
+// descriptions side by side, searched for every short query of those letters: the pass over the
+// list finds exactly what lower-casing each text on its own and looking in it finds. Capital
+// letters, a letter that lower-cases into two units and blanks make matches begin, end and run
+// across the edges between texts.
+TEST(FilterableTransactions, ASearchFindsWhatLowerCasingEachTextFinds)
+{
+    const QStringList letters {u"a"_s, u"B"_s, u"\u0130"_s, u" "_s};
+    QList<std::optional<QString>> texts {std::nullopt, QString()};
+    for (qsizetype index = 1; index < texts.size() && texts.size() < 86; ++index) {
+        for (const QString &letter : letters)
+            texts.append(texts[index].value_or(QString()) + letter);
+    }
+    QList<Transaction> rows;
+    for (qsizetype index = 0; index < texts.size(); ++index) {
+        rows.append({.id = QString::number(index),
+                     .transactionDate = u"2026-03-10T23:30:00Z"_s,
+                     .amount = u"1"_s,
+                     .transactionType = u"debit"_s,
+                     .description = texts[(index * 7 + 3) % texts.size()],
+                     .merchantName = texts[index]});
+    }
+    const FilterableTransactions list(rows);
+
+    QStringList queries {QString()};
+    for (qsizetype index = 0; index < queries.size() && queries.size() < 156; ++index) {
+        for (const QString &letter : {u"a"_s, u"b"_s, u"i"_s, u"\u0307"_s, u" "_s})
+            queries.append(queries[index] + letter);
+    }
+    const auto contains = [](const std::optional<QString> &text, const QString &query) {
+        return text && text->toLower().contains(query);
+    };
+    for (const QString &query : queries) {
+        SCOPED_TRACE(query.toStdString());
+        TransactionFilters filters;
+        filters.search = query;
+        const QString lowerCasedQuery = filters.trimmedSearch().toLower();
+        QList<qsizetype> expected;
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            if (lowerCasedQuery.isEmpty() || contains(rows[row].merchantName, lowerCasedQuery)
+                || contains(rows[row].description, lowerCasedQuery))
+                expected.append(row);
+        }
+        EXPECT_EQ(PreparedTransactionFilter(filters, QTimeZone::utc()).passingPositions(list),
+                  expected);
+    }
+}
+
 TEST(FilterableTransactions, AnEmptyListPassesNothing)
 {
     TransactionFilters filters;
