@@ -114,6 +114,8 @@ FilterableTransactions::FilterableTransactions(QList<Transaction> transactions)
     }
     columns->tagStarts.push_back(qsizetype(columns->tagIds.size()));
     columns->textStarts.push_back(columns->searchedText.size());
+    // Kept as long as the list, so without the room it grew into.
+    columns->searchedText.squeeze();
     columns->transactions = std::move(transactions);
     m_columns = std::move(columns);
 }
