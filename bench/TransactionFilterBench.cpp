@@ -1,8 +1,10 @@
 // One pass of the transaction screen's filters over the transactions it holds, at 10,000 and
 // 100,000 transactions, as TransactionFilterPass runs it on a worker: a search alone, and every
 // filter at once with bounds that most transactions pass, so that each test of the rule runs for
-// nearly every transaction.
+// nearly every transaction. Beside them, what preparing a list for the passes costs once, when it
+// arrives.
 
+#include "Models/FilterableTransactions.h"
 #include "Models/PreparedTransactionFilter.h"
 #include "Models/Transaction.h"
 
@@ -43,9 +45,19 @@ QList<Transaction> transactions(qsizetype count)
     return list;
 }
 
-void filterPass(benchmark::State &state, const TransactionFilters &filters)
+void prepareList(benchmark::State &state)
 {
     const QList<Transaction> list = transactions(state.range(0));
+    for (auto _ : state) {
+        const FilterableTransactions prepared(list);
+        benchmark::DoNotOptimize(prepared);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void filterPass(benchmark::State &state, const TransactionFilters &filters)
+{
+    const FilterableTransactions list(transactions(state.range(0)));
     const QTimeZone sydney(QByteArrayLiteral("Australia/Sydney"));
     for (auto _ : state) {
         // What a pass on a worker does: prepare the filters, then test every transaction.
@@ -79,5 +91,6 @@ void filterByEverything(benchmark::State &state)
 
 } // namespace
 
+BENCHMARK(prepareList)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(filterBySearch)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(filterByEverything)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

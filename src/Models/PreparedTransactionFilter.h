@@ -1,7 +1,8 @@
 // Filtering transactions already on the device with the filters the service is asked with. The
 // filters are prepared once for a pass over a list, not once for each transaction: the search is
 // trimmed and lower-cased, the amount bounds read and the date bounds turned into days of the
-// zone before the first transaction is tested.
+// zone before the first transaction is tested; what the pass compares of each transaction was
+// derived when its list arrived (FilterableTransactions).
 #pragma once
 
 #include "Models/DaysInZone.h"
@@ -13,6 +14,7 @@
 
 #include <optional>
 
+class FilterableTransactions;
 struct Transaction;
 
 // Remembers the zone's offsets it has looked up, so one object serves one thread at a time.
@@ -29,13 +31,24 @@ public:
     // bounds that read, both included (an amount that does not read passes only unbounded).
     bool matches(const Transaction &transaction);
 
-    // The positions in the list of the transactions that pass, in order.
-    QList<qsizetype> passingPositions(const QList<Transaction> &transactions);
+    // The rows of the list whose transactions pass, in order.
+    QList<qsizetype> passingPositions(const FilterableTransactions &transactions);
 
 private:
-    bool searchMatches(const Transaction &transaction) const;
-    bool daysMatch(const Transaction &transaction);
-    bool amountMatches(const Transaction &transaction) const;
+    // The type, category and tag id the filters ask for as codes of one list.
+    struct Codes
+    {
+        std::optional<int> type;
+        std::optional<int> category;
+        std::optional<int> tagId;
+    };
+
+    Codes codesIn(const FilterableTransactions &transactions) const;
+    qsizetype nextSearchedRow(const FilterableTransactions &transactions, qsizetype row) const;
+    bool passesAllButTheSearch(const FilterableTransactions &transactions, const Codes &codes,
+                               qsizetype row);
+    bool daysMatch(std::optional<qint64> msecsSinceEpoch);
+    bool amountMatches(const std::optional<Decimal> &amount) const;
 
     QString m_lowerCasedSearch;
     std::optional<QString> m_type;

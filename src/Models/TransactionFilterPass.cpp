@@ -5,22 +5,47 @@
 
 namespace TransactionFilterPass {
 
-QCoro::Task<QList<qsizetype>> run(TransactionFilters filters, QList<Transaction> transactions,
+namespace {
+
+// The worker gets copies of its own; the list is shared, not copied, until either side changes
+// it.
+template<typename Work>
+QCoro::Task<std::invoke_result_t<Work &>> runWhereItFits(qsizetype listSize, Work work,
+                                                         Async::CancellationToken token)
+{
+    if (listSize <= inlineLimit) {
+        token.throwIfCancelled();
+        co_return work();
+    }
+    auto working = Async::runOnWorker(std::move(work), std::move(token));
+    co_return co_await working;
+}
+
+} // namespace
+
+QCoro::Task<FilterableTransactions> prepare(QList<Transaction> transactions,
+                                            Async::CancellationToken token)
+{
+    const qsizetype size = transactions.size();
+    return runWhereItFits(
+            size,
+            [transactions = std::move(transactions)]() mutable {
+                return FilterableTransactions(std::move(transactions));
+            },
+            std::move(token));
+}
+
+QCoro::Task<QList<qsizetype>> run(TransactionFilters filters, FilterableTransactions transactions,
                                   QTimeZone timeZone, Async::CancellationToken token)
 {
-    const bool isLarge = transactions.size() > inlineLimit;
-    // The worker gets copies of its own; the list is shared, not copied, until either side
-    // changes it.
-    auto pass = [filters = std::move(filters), transactions = std::move(transactions),
-                 timeZone = std::move(timeZone)] {
-        return PreparedTransactionFilter(filters, timeZone).passingPositions(transactions);
-    };
-    if (!isLarge) {
-        token.throwIfCancelled();
-        co_return pass();
-    }
-    auto filtering = Async::runOnWorker(std::move(pass), std::move(token));
-    co_return co_await filtering;
+    const qsizetype size = transactions.size();
+    return runWhereItFits(
+            size,
+            [filters = std::move(filters), transactions = std::move(transactions),
+             timeZone = std::move(timeZone)] {
+                return PreparedTransactionFilter(filters, timeZone).passingPositions(transactions);
+            },
+            std::move(token));
 }
 
 } // namespace TransactionFilterPass

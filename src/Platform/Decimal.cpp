@@ -1,7 +1,7 @@
 #include "Decimal.h"
 
-#include <QByteArray>
 #include <QHashFunctions>
+#include <QVarLengthArray>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -445,10 +445,13 @@ std::optional<Decimal> Decimal::fromString(std::string_view text, DecimalParseOp
 
 std::optional<Decimal> Decimal::fromString(QStringView text, DecimalParseOptions options)
 {
-    // Characters outside Latin-1 become '?', and no character beyond ASCII belongs in a number,
-    // so the conversion cannot turn bad text into good.
-    const QByteArray latin1 = text.toLatin1();
-    return fromString(std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())),
+    // No character beyond ASCII belongs in a number, so each becomes '?', which the reading
+    // refuses: the narrowing cannot turn bad text into good. Numbers are short, so the narrow
+    // copy stays on the stack: preparing a long transaction list reads one for every row.
+    QVarLengthArray<char, 64> narrow(text.size());
+    std::transform(text.begin(), text.end(), narrow.begin(),
+                   [](QChar unit) { return unit.unicode() < 0x80 ? char(unit.unicode()) : '?'; });
+    return fromString(std::string_view(narrow.data(), static_cast<std::size_t>(narrow.size())),
                       options);
 }
 

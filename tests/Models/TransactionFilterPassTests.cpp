@@ -30,15 +30,19 @@ TransactionFilters moneyIn()
     return filters;
 }
 
-TEST(TransactionFilterPass, ASmallListIsFilteredAtOnceALargeOneComesBackThroughTheEventLoop)
+TEST(TransactionFilterPass, ASmallListIsPreparedAndFilteredAtOnceALargeOneThroughTheEventLoop)
 {
     for (const qsizetype count : {qsizetype(7), TransactionFilterPass::inlineLimit,
                                   TransactionFilterPass::inlineLimit + 1}) {
         SCOPED_TRACE(count);
-        auto filtering
-                = TransactionFilterPass::run(moneyIn(), transactions(count), QTimeZone::utc());
-        EXPECT_EQ(filtering.isReady(), count <= TransactionFilterPass::inlineLimit);
+        const bool atOnce = count <= TransactionFilterPass::inlineLimit;
+        auto preparing = TransactionFilterPass::prepare(transactions(count));
+        EXPECT_EQ(preparing.isReady(), atOnce);
+        const FilterableTransactions prepared = runTask(std::move(preparing));
+        EXPECT_EQ(prepared.size(), count);
 
+        auto filtering = TransactionFilterPass::run(moneyIn(), prepared, QTimeZone::utc());
+        EXPECT_EQ(filtering.isReady(), atOnce);
         QList<qsizetype> everyThird;
         for (qsizetype position = 0; position < count; position += 3)
             everyThird.append(position);
@@ -49,16 +53,17 @@ TEST(TransactionFilterPass, ASmallListIsFilteredAtOnceALargeOneComesBackThroughT
 TEST(TransactionFilterPass, ACancelledPassEndsWithoutItsResult)
 {
     Async::CancellationScope scope;
-    auto large = TransactionFilterPass::run(moneyIn(),
-                                            transactions(TransactionFilterPass::inlineLimit + 1),
-                                            QTimeZone::utc(), scope.token());
-    // The filters changed while the pass ran.
+    const FilterableTransactions large(transactions(TransactionFilterPass::inlineLimit + 1));
+    auto preparing = TransactionFilterPass::prepare(large.transactions(), scope.token());
+    auto filtering = TransactionFilterPass::run(moneyIn(), large, QTimeZone::utc(), scope.token());
+    // The list or the filters changed while the work ran.
     scope.renew();
-    EXPECT_THROW(runTask(std::move(large)), Async::Cancelled);
+    EXPECT_THROW(runTask(std::move(preparing)), Async::Cancelled);
+    EXPECT_THROW(runTask(std::move(filtering)), Async::Cancelled);
 
     scope.cancel();
-    auto small = TransactionFilterPass::run(moneyIn(), transactions(7), QTimeZone::utc(),
-                                            scope.token());
+    auto small = TransactionFilterPass::run(moneyIn(), FilterableTransactions(transactions(7)),
+                                            QTimeZone::utc(), scope.token());
     EXPECT_THROW(runTask(std::move(small)), Async::Cancelled);
 }
 

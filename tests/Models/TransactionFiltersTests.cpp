@@ -1,5 +1,6 @@
 #include "Networking/Requests/TransactionFilters.h"
 
+#include "Models/FilterableTransactions.h"
 #include "Models/PreparedTransactionFilter.h"
 #include "Models/Transaction.h"
 
@@ -438,7 +439,7 @@ TEST_F(PreparedTransactionFilterInAnotherZone, PassesWhatTheRulePassesForATableO
             {"up to the day before summer time ends", days(std::nullopt, day(2026, 4, 4)),
              {u"cafe"_s, u"cafe-decomposed"_s, u"istanbul"_s, u"taverna"_s, u"strasse"_s}},
     };
-    const QList<Transaction> list = transactions();
+    const FilterableTransactions list(transactions());
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         TransactionFilters filters;
@@ -446,7 +447,7 @@ TEST_F(PreparedTransactionFilterInAnotherZone, PassesWhatTheRulePassesForATableO
         PreparedTransactionFilter prepared(filters, QTimeZone::systemTimeZone());
         QStringList passing;
         for (const qsizetype position : prepared.passingPositions(list))
-            passing.append(list[position].id);
+            passing.append(list.transactions()[position].id);
         EXPECT_EQ(passing, testCase.passing);
     }
 }
