@@ -2,7 +2,6 @@
 
 #include "Models/ServerDate.h"
 #include "Models/Transaction.h"
-#include "Platform/WireDate.h"
 
 #include <algorithm>
 
@@ -63,16 +62,6 @@ std::optional<qint64> julianDayIn(DaysInZone &days, const std::optional<QDateTim
     return date ? std::optional(days.julianDayOf(date->toMSecsSinceEpoch())) : std::nullopt;
 }
 
-// The instant a transaction's date text names, read as parseServerDate reads it; the wire form
-// builds no QDateTime.
-std::optional<qint64> msecsSinceEpochOf(const QString &dateText)
-{
-    if (const auto msecs = WireDate::parseMSecsSinceEpoch(dateText))
-        return msecs;
-    const std::optional<QDateTime> moment = parseServerDate(dateText);
-    return moment ? std::optional(moment->toMSecsSinceEpoch()) : std::nullopt;
-}
-
 } // namespace
 
 PreparedTransactionFilter::PreparedTransactionFilter(const TransactionFilters &filters,
@@ -126,7 +115,7 @@ bool PreparedTransactionFilter::daysMatch(const Transaction &transaction)
 {
     if (!m_fromDay && !m_toDay)
         return true;
-    const std::optional<qint64> moment = msecsSinceEpochOf(transaction.transactionDate);
+    const std::optional<qint64> moment = parseServerMSecsSinceEpoch(transaction.transactionDate);
     if (!moment)
         return false;
     const qint64 day = m_days.julianDayOf(*moment);
