@@ -17,5 +17,12 @@
             <numerusform>You can set up to %n alerts.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Also changed %n other transactions.</source>
+        <translation>
+            <numerusform>Also changed %n other transaction.</numerusform>
+            <numerusform>Also changed %n other transactions.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
