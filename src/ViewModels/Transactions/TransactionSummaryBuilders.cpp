@@ -20,18 +20,45 @@ namespace {
 const QString creditType = u"credit"_s;
 const QString debitType = u"debit"_s;
 
-std::optional<QDate> dayOf(DaysInZone &days, const Transaction &transaction)
+std::optional<qint64> julianDayOf(DaysInZone &days, const Transaction &transaction)
 {
     const std::optional<qint64> moment = parseServerMSecsSinceEpoch(transaction.transactionDate);
     if (!moment)
         return std::nullopt;
-    return QDate::fromJulianDay(days.julianDayOf(*moment));
+    return days.julianDayOf(*moment);
 }
 
 QDate firstDayOfMonth(const QDate &day)
 {
     return QDate(day.year(), day.month(), 1);
 }
+
+// The first day of the month of each transaction's day in the zone. A history lists a day's
+// transactions together, so the calendar is asked once for each run of them.
+class MonthReader
+{
+public:
+    explicit MonthReader(const QTimeZone &timeZone)
+        : m_days(timeZone)
+    { }
+
+    std::optional<QDate> monthOf(const Transaction &transaction)
+    {
+        const std::optional<qint64> day = julianDayOf(m_days, transaction);
+        if (!day)
+            return std::nullopt;
+        if (*day != m_lastDay) {
+            m_lastDay = *day;
+            m_lastMonth = firstDayOfMonth(QDate::fromJulianDay(*day));
+        }
+        return m_lastMonth;
+    }
+
+private:
+    DaysInZone m_days;
+    qint64 m_lastDay = std::numeric_limits<qint64>::min();
+    QDate m_lastMonth;
+};
 
 // The group's transactions newest first; a date that does not read sorts as the most distant
 // past, so those come last, in list order.
@@ -105,11 +132,15 @@ QList<CategoryGroup> sideGroups(const QList<Transaction> &transactions, const QS
 QList<QDateTime> transactionMonths(const QList<Transaction> &transactions)
 {
     const QTimeZone zone = QTimeZone::systemTimeZone();
-    DaysInZone days(zone);
+    MonthReader reader(zone);
     QSet<QDate> months;
+    QDate lastMonth;
     for (const Transaction &transaction : transactions) {
-        if (const auto day = dayOf(days, transaction))
-            months.insert(firstDayOfMonth(*day));
+        const auto month = reader.monthOf(transaction);
+        if (month && *month != lastMonth) {
+            months.insert(*month);
+            lastMonth = *month;
+        }
     }
     QList<QDate> newestFirst(months.cbegin(), months.cend());
     std::ranges::sort(newestFirst, std::greater {});
@@ -139,12 +170,13 @@ QList<Transaction> transactionsInMonth(const QList<Transaction> &transactions,
                                        const QDateTime &dateInMonth, const QTimeZone &timeZone)
 {
     const QDate first = firstDayOfMonth(dateInMonth.toTimeZone(timeZone).date());
-    const QDate last = first.addMonths(1).addDays(-1);
+    const qint64 firstDay = first.toJulianDay();
+    const qint64 lastDay = first.addMonths(1).toJulianDay() - 1;
     DaysInZone days(timeZone);
     QList<Transaction> inMonth;
     for (const Transaction &transaction : transactions) {
-        const auto day = dayOf(days, transaction);
-        if (day && *day >= first && *day <= last)
+        const auto day = julianDayOf(days, transaction);
+        if (day && *day >= firstDay && *day <= lastDay)
             inMonth.append(transaction);
     }
     return inMonth;
@@ -153,11 +185,11 @@ QList<Transaction> transactionsInMonth(const QList<Transaction> &transactions,
 QHash<QDate, QList<qsizetype>> transactionPositionsByMonth(const QList<Transaction> &transactions,
                                                            const QTimeZone &timeZone)
 {
-    DaysInZone days(timeZone);
+    MonthReader reader(timeZone);
     QHash<QDate, QList<qsizetype>> positions;
     for (qsizetype position = 0; position < transactions.size(); ++position) {
-        if (const auto day = dayOf(days, transactions[position]))
-            positions[firstDayOfMonth(*day)].append(position);
+        if (const auto month = reader.monthOf(transactions[position]))
+            positions[*month].append(position);
     }
     return positions;
 }
@@ -180,9 +212,9 @@ QList<DailySpend> buildDailySpends(const QList<Transaction> &transactions,
         double expenses = 0;
     };
     DaysInZone days(timeZone);
-    std::map<QDate, Totals> byDay;
+    std::map<qint64, Totals> byDay;
     for (const Transaction &transaction : transactions) {
-        const auto day = dayOf(days, transaction);
+        const auto day = julianDayOf(days, transaction);
         if (!day)
             continue;
         const double amount = WireNumber::parseDouble(transaction.amount).value_or(0);
@@ -191,10 +223,12 @@ QList<DailySpend> buildDailySpends(const QList<Transaction> &transactions,
     }
     QList<DailySpend> series;
     series.reserve(qsizetype(byDay.size()));
-    for (const auto &[day, totals] : byDay)
+    for (const auto &[julianDay, totals] : byDay) {
+        const QDate day = QDate::fromJulianDay(julianDay);
         series.append({.id = day.startOfDay(timeZone),
                        .day = day.day(),
                        .income = totals.income,
                        .expenses = totals.expenses});
+    }
     return series;
 }
