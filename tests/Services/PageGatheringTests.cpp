@@ -47,9 +47,8 @@ public:
     {
         const qsizetype number = offsets.size();
         offsets.append(offset);
-        const Page page = number < m_pages.size()
-                ? m_pages[number]
-                : Page {{u"endless-%1"_s.arg(number)}};
+        const Page page
+                = number < m_pages.size() ? m_pages[number] : Page {{u"endless-%1"_s.arg(number)}};
         PaginatedResponse<Item> answer;
         for (const QString &id : page.ids)
             answer.results.append({id});

@@ -88,12 +88,12 @@ QCoro::Task<> ReviewYesterdayViewModel::load()
     setLoading(false);
 }
 
-QCoro::Task<QList<Transaction>>
-ReviewYesterdayViewModel::fetchAll(TransactionFilters filters, Async::CancellationToken token)
+QCoro::Task<QList<Transaction>> ReviewYesterdayViewModel::fetchAll(TransactionFilters filters,
+                                                                   Async::CancellationToken token)
 {
     return gatherPages<Transaction>(
-            [service = m_service, filters = std::move(filters), token = std::move(token)](
-                    int offset) {
+            [service = m_service, filters = std::move(filters),
+             token = std::move(token)](int offset) {
                 return service->fetchFilteredTransactions(filters, true, pageSize, offset, token);
             },
             u"Yesterday's purchases"_s, pageLimit);

@@ -70,7 +70,8 @@ QList<Transaction> newestFirst(const QList<const Transaction *> &bucket)
         dated.emplace_back(parseServerMSecsSinceEpoch(transaction->transactionDate)
                                    .value_or(std::numeric_limits<qint64>::min()),
                            transaction);
-    std::ranges::stable_sort(dated, std::greater {}, &std::pair<qint64, const Transaction *>::first);
+    std::ranges::stable_sort(dated, std::greater {},
+                             &std::pair<qint64, const Transaction *>::first);
     QList<Transaction> sorted;
     sorted.reserve(qsizetype(dated.size()));
     for (const auto &[moment, transaction] : dated)

@@ -27,8 +27,7 @@ TEST(IsCancellation, RecognisesOnlyAStopThatIsNotWrapped)
                      HTTPError::noAnswer(QNetworkReply::OperationCanceledError, {})),
              true},
             {"an exchange that timed out",
-             std::make_exception_ptr(HTTPError::noAnswer(QNetworkReply::TimeoutError, {})),
-             false},
+             std::make_exception_ptr(HTTPError::noAnswer(QNetworkReply::TimeoutError, {})), false},
             {"a retrier's failure around a cancellation",
              std::make_exception_ptr(
                      HTTPError::failedRetry(std::make_exception_ptr(Async::Cancelled()))),

@@ -102,8 +102,8 @@ TEST(RecategoriseRules, TheMerchantLabelFallsBackToTheStartOfTheDescription)
              u"Blue Coffee"_s},
             {"a blank merchant gives way", u" \t"_s, u"\n POS 4411 "_s, u"POS 4411"_s,
              u"POS 4411"_s},
-            {"a long description is cut at fifty characters", std::nullopt, eighty,
-             eighty.left(50), eighty.left(50)},
+            {"a long description is cut at fifty characters", std::nullopt, eighty, eighty.left(50),
+             eighty.left(50)},
             {"a cut that ends in blanks is trimmed", std::nullopt,
              QString(45, u'y') + u"      tail"_s, QString(45, u'y'), QString(45, u'y')},
             {"nothing to name it by", std::nullopt, u"   "_s, QString(), u"this transaction"_s},
@@ -151,16 +151,15 @@ TEST_F(RecategoriseNoteTest, TheNoteTellsWhatElseTheChangeDidInEitherLanguage)
              "transactions."_s,
              u"Se quitó de Household porque ya no es Groceries. También se cambiaron 3 "
              "movimientos más."_s},
-            {"an unlisted previous category is named as it is", response(u"Trip"_s, 0),
-             u"coffee"_s, u"Removed from Trip, since it's no longer coffee."_s,
+            {"an unlisted previous category is named as it is", response(u"Trip"_s, 0), u"coffee"_s,
+             u"Removed from Trip, since it's no longer coffee."_s,
              u"Se quitó de Trip porque ya no es coffee."_s},
             {"no previous category", response(u"Trip"_s, 0), QString(),
              u"Removed from Trip, since its category changed."_s,
              u"Se quitó de Trip porque cambió su categoría."_s},
             {"one other", response(std::nullopt, 1), std::nullopt,
              u"Also changed 1 other transaction."_s, u"También se cambió 1 movimiento más."_s},
-            {"nothing else", response(std::nullopt, 0), u"groceries"_s, std::nullopt,
-             std::nullopt},
+            {"nothing else", response(std::nullopt, 0), u"groceries"_s, std::nullopt, std::nullopt},
     };
     for (const Note &note : notes) {
         SCOPED_TRACE(note.name);
@@ -225,7 +224,8 @@ TEST_F(RecategoriseSaveTest, ABusyBankIsAskedOnceMoreAfterAPauseWithTheSameReque
     EXPECT_GE(clock.elapsed(), 600);
     const auto sent = patches();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].jsonBody(), (nlohmann::json {{"category", "Dining"}, {"alwaysForMerchant", true}}));
+    EXPECT_EQ(sent[0].jsonBody(),
+              (nlohmann::json {{"category", "Dining"}, {"alwaysForMerchant", true}}));
     EXPECT_EQ(sent[1].jsonBody(), sent[0].jsonBody());
     // On from the start to the end, through the pause.
     EXPECT_EQ(flags.count(), 2);

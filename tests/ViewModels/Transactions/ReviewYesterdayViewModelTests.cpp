@@ -66,8 +66,8 @@ TEST(ReviewYesterday, YesterdayIsCutInTheModelsZone)
 
         EXPECT_EQ(ids(ReviewYesterdayViewModel::yesterdayOnly(list, now, zone.zone)),
                   zone.expected);
-        const TransactionFilters filters = ReviewYesterdayViewModel::yesterdayFilters(now,
-                                                                                      zone.zone);
+        const TransactionFilters filters
+                = ReviewYesterdayViewModel::yesterdayFilters(now, zone.zone);
         EXPECT_EQ(filters.direction, TransactionDirection::moneyOut);
         EXPECT_EQ(filters.fromDate, QDate(2025, 3, 13).startOfDay(zone.zone));
         EXPECT_EQ(filters.toDate, QDate(2025, 3, 15).startOfDay(zone.zone));
@@ -99,21 +99,19 @@ protected:
     }
 
     ClientOverFake m_client;
-    ReviewYesterdayViewModel m_model {std::make_shared<BankingService>(m_client.client()),
-                                      [] {
-                                          return QDateTime(QDate(2025, 3, 15), QTime(0, 30),
-                                                           sydney);
-                                      },
-                                      sydney};
+    ReviewYesterdayViewModel m_model {
+            std::make_shared<BankingService>(m_client.client()),
+            [] { return QDateTime(QDate(2025, 3, 15), QTime(0, 30), sydney); }, sydney};
 };
 
 TEST_F(ReviewYesterdayTest, AsksForThreeDaysOfPurchasesAndKeepsYesterdays)
 {
     serve([](const Fake::RecordedRequest &) {
-        return TransactionPages::page({TransactionPages::transaction("13th", "2025-03-13T10:00:00Z"),
-                                       TransactionPages::transaction("14th", "2025-03-14T10:00:00Z"),
-                                       TransactionPages::transaction("15th", "2025-03-14T14:00:00Z")},
-                                      std::nullopt);
+        return TransactionPages::page(
+                {TransactionPages::transaction("13th", "2025-03-13T10:00:00Z"),
+                 TransactionPages::transaction("14th", "2025-03-14T10:00:00Z"),
+                 TransactionPages::transaction("15th", "2025-03-14T14:00:00Z")},
+                std::nullopt);
     });
 
     runTask(m_model.load());
@@ -162,8 +160,8 @@ TEST_F(ReviewYesterdayTest, PagingStopsAtRepeatsAndAfterTwentyPages)
 TEST_F(ReviewYesterdayTest, OnlyTheNewestOfOverlappingLoadsIsShown)
 {
     serve([](const Fake::RecordedRequest &) {
-        return TransactionPages::page({TransactionPages::transaction("second", "2025-03-14T01:00:00Z")},
-                                      std::nullopt);
+        return TransactionPages::page(
+                {TransactionPages::transaction("second", "2025-03-14T01:00:00Z")}, std::nullopt);
     });
     struct Overtaken
     {
@@ -232,14 +230,13 @@ class StoppingService final : public FilteredTransactionsServicing
 {
 public:
     QCoro::Task<PaginatedResponse<Transaction>>
-    fetchFilteredTransactions(TransactionFilters, bool, int, int,
-                              Async::CancellationToken) override
+    fetchFilteredTransactions(TransactionFilters, bool, int, int, Async::CancellationToken) override
     {
         if (m_answered)
             throw Async::Cancelled();
         m_answered = true;
-        co_return PaginatedResponse<Transaction> {
-                .results = {dated(u"kept"_s, u"2025-03-14T01:00:00Z"_s)}};
+        co_return PaginatedResponse<Transaction> {.results
+                                                  = {dated(u"kept"_s, u"2025-03-14T01:00:00Z"_s)}};
     }
 
 private:

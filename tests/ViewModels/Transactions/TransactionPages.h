@@ -17,8 +17,9 @@ namespace TransactionPages {
 // A debit of 1.00 in groceries.
 inline nlohmann::json transaction(const std::string &id, const std::string &date)
 {
-    return {{"id", id},          {"transactionDate", date}, {"amount", "1.00"},
-            {"transactionType", "debit"}, {"isIncome", false},    {"category", "groceries"}};
+    return {{"id", id},          {"transactionDate", date},
+            {"amount", "1.00"},  {"transactionType", "debit"},
+            {"isIncome", false}, {"category", "groceries"}};
 }
 
 // Without a next offset, the last page.
@@ -26,9 +27,10 @@ inline nlohmann::json page(const std::vector<nlohmann::json> &results,
                            std::optional<std::size_t> nextOffset)
 {
     return {{"count", nullptr},
-            {"next", nextOffset ? nlohmann::json("http://127.0.0.1/bank/transactions/?offset="
-                                                 + std::to_string(*nextOffset))
-                                : nlohmann::json(nullptr)},
+            {"next",
+             nextOffset ? nlohmann::json("http://127.0.0.1/bank/transactions/?offset="
+                                         + std::to_string(*nextOffset))
+                        : nlohmann::json(nullptr)},
             {"previous", nullptr},
             {"results", results}};
 }
@@ -47,8 +49,7 @@ inline Fake::Answer answer(const std::vector<nlohmann::json> &all,
     const std::size_t end = std::min(all.size(), offset + limit);
     const std::vector<nlohmann::json> results(all.begin() + long(std::min(offset, end)),
                                               all.begin() + long(end));
-    return Fake::Answer::json(
-            page(results, end < all.size() ? std::optional(end) : std::nullopt));
+    return Fake::Answer::json(page(results, end < all.size() ? std::optional(end) : std::nullopt));
 }
 
 } // namespace TransactionPages

@@ -63,9 +63,9 @@ TEST_F(TransactionSummaryBuilders, AmountsReadTheWireWayOrAddNothing)
         double expected;
     };
     const Amount amounts[] {
-            {"12.50", 12.5}, {"-0.25", -0.25}, {"2e1", 20},    {" 12.50", 0}, {"12.50 ", 0},
-            {"12,50", 0},    {"1,000.00", 0},  {"$12.50", 0},  {"nan", 0},    {"inf", 0},
-            {"", 0},         {"1e400", 0},
+            {"12.50", 12.5}, {"-0.25", -0.25}, {"2e1", 20},     {" 12.50", 0},
+            {"12.50 ", 0},   {"12,50", 0},     {"1,000.00", 0}, {"$12.50", 0},
+            {"nan", 0},      {"inf", 0},       {"", 0},         {"1e400", 0},
     };
     for (const Amount &amount : amounts) {
         SCOPED_TRACE(amount.text);
@@ -101,8 +101,7 @@ TEST_F(TransactionSummaryBuilders, TotalsCountOnlyExactCreditAndDebitWithTheirSi
     EXPECT_EQ(summary.totalIncome, 100);
     EXPECT_EQ(summary.totalExpenses, 10);
     EXPECT_EQ(groupIds(summary), (QStringList {u"income_salary"_s, u"expense_groceries"_s}));
-    EXPECT_EQ(ids(summary.categoryGroups[1].transactions),
-              (QStringList {u"shop"_s, u"refund"_s}));
+    EXPECT_EQ(ids(summary.categoryGroups[1].transactions), (QStringList {u"shop"_s, u"refund"_s}));
 
     // The daily series counts everything but "credit" as spent, "Credit" and "transfer" too.
     const QList<DailySpend> series = buildDailySpends(list, zone);
@@ -130,8 +129,8 @@ TEST_F(TransactionSummaryBuilders, GroupsAreKeyedBySideAndCategoryAndOrderedByTo
     const MonthSummary summary = summarizeMonth(list);
     // Income first; equal totals follow their keys, the empty key first.
     EXPECT_EQ(groupIds(summary),
-              (QStringList {u"income_gift"_s, u"income_Other"_s, u"expense_rent"_s,
-                            u"expense_"_s, u"expense_Other"_s, u"expense_coffee"_s}));
+              (QStringList {u"income_gift"_s, u"income_Other"_s, u"expense_rent"_s, u"expense_"_s,
+                            u"expense_Other"_s, u"expense_coffee"_s}));
     EXPECT_EQ(summary.categoryGroups[1].category, u"Other"_s);
     EXPECT_TRUE(summary.categoryGroups[1].isIncome);
     EXPECT_FALSE(summary.categoryGroups[4].isIncome);
@@ -202,8 +201,7 @@ TEST_F(TransactionSummaryBuilders, ADayWithoutATimeFallsOnTheLocalDayBefore)
 
     EXPECT_EQ(transactionMonths(list),
               (QList<QDateTime> {newYork(2025, 3, 1), newYork(2025, 2, 1)}));
-    EXPECT_EQ(ids(transactionsInMonth(list, newYork(2025, 2, 14), zone)),
-              QStringList {u"first"_s});
+    EXPECT_EQ(ids(transactionsInMonth(list, newYork(2025, 2, 14), zone)), QStringList {u"first"_s});
     const QList<TransactionDayGroup> days = groupTransactionsByDay(list, zone);
     ASSERT_EQ(days.size(), 2);
     EXPECT_EQ(days[1].id, newYork(2025, 2, 28));
@@ -224,8 +222,8 @@ TEST_F(TransactionSummaryBuilders, MonthsAreEachListedOnceNewestFirst)
             transaction(u"e"_s, u"2025-01-31T23:30:00-05:00"_s, u"1"_s),
     };
 
-    EXPECT_EQ(transactionMonths(list), (QList<QDateTime> {newYork(2025, 2, 1), newYork(2025, 1, 1),
-                                                          newYork(2024, 12, 1)}));
+    EXPECT_EQ(transactionMonths(list),
+              (QList<QDateTime> {newYork(2025, 2, 1), newYork(2025, 1, 1), newYork(2024, 12, 1)}));
     EXPECT_EQ(newestTransactionMonth(list), newYork(2025, 2, 1));
     EXPECT_EQ(ids(transactionsInMonth(list, newYork(2025, 2, 28, 23), zone)),
               (QStringList {u"b"_s, u"d"_s}));
@@ -236,8 +234,7 @@ TEST_F(TransactionSummaryBuilders, MonthsAreEachListedOnceNewestFirst)
 
 TEST_F(TransactionSummaryBuilders, AnEmptyListOrOneWithoutDatesBuildsNothing)
 {
-    const QList<QList<Transaction>> lists {
-            {}, {transaction(u"a"_s, u"yesterday"_s, u"1"_s)}};
+    const QList<QList<Transaction>> lists {{}, {transaction(u"a"_s, u"yesterday"_s, u"1"_s)}};
     for (const QList<Transaction> &list : lists) {
         EXPECT_TRUE(transactionMonths(list).isEmpty());
         EXPECT_EQ(newestTransactionMonth(list), std::nullopt);

@@ -1,8 +1,8 @@
 #include "ViewModels/Transactions/TransactionsViewModel.h"
 
-#include "Services/ClientOverFake.h"
 #include "NewYorkInGermanTest.h"
 #include "Services/BankingService.h"
+#include "Services/ClientOverFake.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TransactionPages.h"
@@ -74,8 +74,9 @@ protected:
 
     ClientOverFake m_client;
     QDateTime m_now = newYork(2025, 3, 20, 12);
-    TransactionsViewModel m_model {std::make_shared<BankingService>(m_client.client()),
-                                   [this] { return m_now; }};
+    TransactionsViewModel m_model {std::make_shared<BankingService>(m_client.client()), [this] {
+                                       return m_now;
+                                   }};
 };
 
 TEST_F(TransactionsViewModelTest, ANewModelShowsTheEmptyCurrentMonthWithItsDays)
@@ -102,9 +103,10 @@ TEST_F(TransactionsViewModelTest, TheFirstLoadReadsTheWholeHistoryInPagesOfAHund
     std::vector<std::string> asked;
     for (const auto &request : pageRequests())
         asked.push_back(request.target);
-    EXPECT_EQ(asked, (std::vector<std::string> {"/bank/transactions/?limit=100&offset=0",
-                                                "/bank/transactions/?limit=100&offset=100",
-                                                "/bank/transactions/?limit=100&offset=200"}));
+    EXPECT_EQ(asked,
+              (std::vector<std::string> {"/bank/transactions/?limit=100&offset=0",
+                                         "/bank/transactions/?limit=100&offset=100",
+                                         "/bank/transactions/?limit=100&offset=200"}));
     EXPECT_EQ(m_model.allTransactions().size(), 250);
     EXPECT_EQ(loading.count(), 2);
     EXPECT_FALSE(m_model.isLoading());
@@ -160,8 +162,7 @@ TEST_F(TransactionsViewModelTest, ALoadOvertakenByANewerOneAppliesNothing)
     };
     const std::vector<nlohmann::json> older {TransactionPages::transaction("old", "2025-03-02")};
     const Overtaken cases[] {
-            {"its transactions",
-             Fake::Answer::json(TransactionPages::page(older, std::nullopt))},
+            {"its transactions", Fake::Answer::json(TransactionPages::page(older, std::nullopt))},
             {"its failure", Fake::Answer::json({{"detail", "Down."}}, 500)},
     };
     for (const Overtaken &overtaken : cases) {
