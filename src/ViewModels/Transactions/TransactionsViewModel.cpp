@@ -8,6 +8,7 @@
 #include "ViewModels/Transactions/TransactionSummaryBuilders.h"
 #include "ViewModels/Window/RetryHint.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -31,7 +32,6 @@ TransactionsViewModel::TransactionsViewModel(std::shared_ptr<TransactionsServici
 {
     const QDateTime moment = m_now();
     m_selectedMonth = OfferedMonths::offeredMonths(moment).value(0, moment);
-    indexMonths(QTimeZone::systemTimeZone());
     recompute();
 }
 
