@@ -24,5 +24,12 @@
             <numerusform>Leaves out %n accounts whose balances are unavailable</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Also changed %n other transactions.</source>
+        <translation>
+            <numerusform>Also changed %n other transaction.</numerusform>
+            <numerusform>Also changed %n other transactions.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

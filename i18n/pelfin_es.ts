@@ -908,6 +908,61 @@ el rumbo?</translation>
         <source>Your bank is connected. Waiting for your first transactions.</source>
         <translation>Tu banco está conectado. Esperando tus primeras transacciones.</translation>
     </message>
+    <message>
+        <source>Your bank is still updating this transaction. Try again in a moment.</source>
+        <translation>Tu banco aún está actualizando este movimiento. Vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>There is no merchant name to match, so a rule can&apos;t be saved. Turn off Always for this merchant and save again.</source>
+        <translation>No hay un nombre de comercio con el que coincidir, así que no se puede guardar una regla. Desactiva Siempre para este comercio y vuelve a guardar.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change the category. Please try again.</source>
+        <translation>No se pudo cambiar la categoría. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>this transaction</source>
+        <translation>este movimiento</translation>
+    </message>
+    <message>
+        <source>Removed from %1, since it&apos;s no longer %2.</source>
+        <translation>Se quitó de %1 porque ya no es %2.</translation>
+    </message>
+    <message>
+        <source>Removed from %1, since its category changed.</source>
+        <translation>Se quitó de %1 porque cambió su categoría.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Also changed %n other transactions.</source>
+        <translation>
+            <numerusform>También se cambió %n movimiento más.</numerusform>
+            <numerusform>También se cambiaron %n movimientos más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your bank has updated this transaction, so it can&apos;t be changed from here. Close this and find it again in your list.</source>
+        <translation>Tu banco ha actualizado este movimiento, así que no se puede cambiar desde aquí. Cierra esto y vuelve a buscarlo en tu lista.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load yesterday&apos;s purchases. Please try again.</source>
+        <translation>No se pudieron cargar las compras de ayer. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>By category</source>
+        <translation>Por categoría</translation>
+    </message>
+    <message>
+        <source>By day</source>
+        <translation>Por día</translation>
+    </message>
+    <message>
+        <source>Could not load transactions. %1</source>
+        <translation>No se pudieron cargar los movimientos. %1</translation>
+    </message>
+    <message>
+        <source>Could not export transactions. Please try again.</source>
+        <translation>No se pudieron exportar los movimientos. Vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>

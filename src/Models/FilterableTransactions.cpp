@@ -1,7 +1,6 @@
 #include "Models/FilterableTransactions.h"
 
 #include "Models/ServerDate.h"
-#include "Platform/WireDate.h"
 
 #include <QHash>
 
@@ -41,16 +40,6 @@ struct FilterableTransactions::Columns
 };
 
 namespace {
-
-// The wire form is read without building a QDateTime; only the other shapes the service may send
-// take parseServerDate's way.
-std::optional<qint64> msecsSinceEpochOf(const QString &dateText)
-{
-    if (const auto msecs = WireDate::parseMSecsSinceEpoch(dateText))
-        return msecs;
-    const std::optional<QDateTime> moment = parseServerDate(dateText);
-    return moment ? std::optional(moment->toMSecsSinceEpoch()) : std::nullopt;
-}
 
 // Merchant names and descriptions are nearly all ASCII, which lower-cases unit by unit here
 // without a copy; a text with anything else is lower-cased whole by QString::toLower(), since a
@@ -104,7 +93,7 @@ FilterableTransactions::FilterableTransactions(QList<Transaction> transactions)
             for (const TransactionTagRef &tag : *transaction.tags)
                 columns->tagIds.push_back(columns->code(tag.id));
         }
-        columns->instants.push_back(msecsSinceEpochOf(transaction.transactionDate));
+        columns->instants.push_back(parseServerMSecsSinceEpoch(transaction.transactionDate));
         columns->amounts.push_back(Decimal::fromString(QStringView(
                 transaction.originalAmount ? *transaction.originalAmount : transaction.amount)));
         columns->textStarts.push_back(columns->searchedText.size());

@@ -52,6 +52,14 @@ std::optional<QDateTime> parseServerDate(QStringView text)
     return std::nullopt;
 }
 
+std::optional<qint64> parseServerMSecsSinceEpoch(QStringView text)
+{
+    if (const auto msecs = WireDate::parseMSecsSinceEpoch(text))
+        return msecs;
+    const std::optional<QDateTime> moment = parseServerDate(text);
+    return moment ? std::optional(moment->toMSecsSinceEpoch()) : std::nullopt;
+}
+
 QString formatServerDate(QStringView text, const QLocale &locale)
 {
     if (const auto moment = parseServerDate(text))

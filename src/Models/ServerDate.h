@@ -15,6 +15,9 @@
 // meaning its midnight in UTC. The first that reads gives the moment, in UTC; none when no shape
 // fits.
 std::optional<QDateTime> parseServerDate(QStringView text);
+// The same moment as milliseconds since the epoch; the common internet date-time builds no
+// QDateTime on the way, for passes over many transactions.
+std::optional<qint64> parseServerMSecsSinceEpoch(QStringView text);
 
 // The day and abbreviated month of the text's moment in `locale` ("1 May"), named as
 // DateLabels::dayMonthLabel() names it: by the day in the system's time zone, so a day alone,

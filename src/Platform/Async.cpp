@@ -56,6 +56,8 @@ public:
         auto *state = m_state.get();
         state->timer = new QTimer;
         state->timer->setSingleShot(true);
+        // A coarse timer may fire up to 5% early; a pause that is asked for is waited out whole.
+        state->timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(state->timer, &QTimer::timeout, state->timer, [state, awaiting] {
             state->fired = true;
             state->registration.reset();

@@ -35,7 +35,8 @@
 
 namespace Async {
 
-// Resumes after the duration, or throws Cancelled as soon as the token is cancelled.
+// Resumes after the duration, never before it, or throws Cancelled as soon as the token is
+// cancelled.
 QCoro::Task<> sleep(std::chrono::milliseconds duration, CancellationToken token = {});
 
 // Resumes when the reply has finished. Cancelling the token aborts the reply, so the connection

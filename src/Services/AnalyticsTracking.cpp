@@ -3,8 +3,7 @@
 #include "Services/AnalyticsClient.h"
 #include "Services/OnboardingArmCache.h"
 #include "Services/TokenStore.h"
-
-#include <QTextBoundaryFinder>
+#include "Shared/GraphemePrefix.h"
 
 #include <array>
 
@@ -24,18 +23,6 @@ bool isSensitive(const QString &key)
     const QString lowered = key.toLower();
     return std::ranges::any_of(sensitiveParameterWords,
                                [&](QLatin1StringView word) { return lowered.contains(word); });
-}
-
-// The first `limit` grapheme clusters, so a combined emoji or an accented letter is never split.
-QString firstCharacters(const QString &value, int limit)
-{
-    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, value);
-    int characters = 0;
-    while (boundaries.toNextBoundary() != -1) {
-        if (++characters == limit)
-            return value.left(boundaries.position());
-    }
-    return value;
 }
 
 } // namespace
@@ -63,7 +50,7 @@ AnalyticsParameters scrubbedAnalyticsParameters(const AnalyticsParameters &param
     AnalyticsParameters kept;
     for (auto parameter = parameters.cbegin(); parameter != parameters.cend(); ++parameter) {
         if (!isSensitive(parameter.key()))
-            kept.insert(parameter.key(), firstCharacters(parameter.value(), valueLimit));
+            kept.insert(parameter.key(), graphemePrefix(parameter.value(), valueLimit));
     }
     return kept;
 }

@@ -1,8 +1,9 @@
-// Lists the service gives in pages are read whole by raising the offset to the number of items
-// gathered so far, while a page has a next link and adds an item not seen before. A service whose
-// pages never end must not hold the caller forever, so the walk also stops, keeping what it
-// gathered, at a next link an earlier page gave or after 50 pages. The first page that fails
-// throws its error and nothing gathered is given.
+// Lists the service gives in pages are read whole by raising the offset by the size of each page,
+// while a page has a next link and adds an item not seen before. An item whose id an earlier item
+// had is dropped. A service whose pages never end must not hold the caller forever, so the walk
+// also stops, keeping what it gathered, at a next link an earlier page gave, at a page of nothing
+// new, and after the page limit when the caller sets one. The first page that fails throws its
+// error and nothing gathered is given.
 #pragma once
 
 #include "Models/PaginatedResponse.h"
@@ -13,45 +14,51 @@
 #include <QSet>
 #include <QString>
 
-#include <algorithm>
 #include <functional>
+#include <optional>
 
-// Items are told apart by their `id`. The fetch is kept in the coroutine for the whole walk.
+// Lists read whole hold a handful of pages; only a service that never ends one comes near.
+inline constexpr int usualPageLimit = 50;
+
+// Items are told apart by their `id`. The fetch is kept in the coroutine for the whole walk. No
+// page limit reads for as long as pages bring new items.
 template<typename T>
 QCoro::Task<QList<T>>
 gatherPages(std::function<QCoro::Task<PaginatedResponse<T>>(int offset)> fetchPage,
-            QString listName)
+            QString listName, std::optional<int> pageLimit = usualPageLimit)
 {
-    // Lists read whole hold a handful of pages; only a service that never ends one comes near.
-    constexpr int maximumPages = 50;
     QList<T> gathered;
     QSet<QString> seenIDs;
     QSet<QString> seenNextLinks;
+    int offset = 0;
     for (int pages = 1;; ++pages) {
-        auto requesting = fetchPage(int(gathered.size()));
+        auto requesting = fetchPage(offset);
         const PaginatedResponse<T> page = co_await requesting;
-        const bool addsAny = std::any_of(page.results.cbegin(), page.results.cend(),
-                                         [&](const T &item) { return !seenIDs.contains(item.id); });
+        const qsizetype gatheredBefore = gathered.size();
+        for (const T &item : page.results) {
+            if (!seenIDs.contains(item.id)) {
+                seenIDs.insert(item.id);
+                gathered.append(item);
+            }
+        }
         // An empty page ends the list whatever it links to; a page of items already gathered
         // would only repeat itself.
-        if (!addsAny) {
+        if (gathered.size() == gatheredBefore) {
             if (!page.results.isEmpty())
                 qCWarning(lcNetwork).noquote()
                         << listName << "- page" << pages << "repeats earlier ones; keeping"
                         << gathered.size();
             co_return gathered;
         }
-        for (const T &item : page.results) {
-            seenIDs.insert(item.id);
-            gathered.append(item);
-        }
         if (!page.next)
             co_return gathered;
-        if (seenNextLinks.contains(*page.next) || pages == maximumPages) {
+        if (seenNextLinks.contains(*page.next) || (pageLimit && pages >= *pageLimit)) {
             qCWarning(lcNetwork).noquote() << listName << "- the pages do not end; keeping"
                                            << gathered.size() << "from" << pages << "pages";
             co_return gathered;
         }
         seenNextLinks.insert(*page.next);
+        // Repeats count: the service's offsets number what it sent, not what was kept.
+        offset += int(page.results.size());
     }
 }

@@ -1,0 +1,25 @@
+// One day of a month's transaction list.
+#pragma once
+
+#include "Models/Transaction.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QTimeZone>
+
+struct TransactionDayGroup
+{
+    // The start of the day in the zone the group was built in; identifies the group.
+    QDateTime id;
+    // Newest first; transactions of one moment (days written without a time) in list order.
+    QList<Transaction> transactions;
+    // Credits added and every other type subtracted, taken to cents with halves away from zero.
+    double net = 0;
+};
+
+// The day groups of a list, newest day first, the day of a moment being its day in the zone.
+// Dates and amounts are read as the summary builders read them (TransactionSummaryBuilders.h): a
+// date that does not read leaves its transaction out of every group, and an amount that does not
+// read adds nothing to the net.
+QList<TransactionDayGroup> groupTransactionsByDay(const QList<Transaction> &transactions,
+                                                  const QTimeZone &timeZone);

@@ -1,0 +1,151 @@
+// The transactions screen's model: the user's whole history, the twelve most recent months to
+// choose from, and for the chosen month its transactions, summary, day groups and daily series;
+// the list's filters, the export of what they select, and the last failure as a sentence.
+//
+// Main thread only; bound to its screen: destroying the model stops its work and a stopped load
+// applies nothing. Loads may overlap: only the newest one started applies its result or its
+// failure, so a load begun before a change of the display currency never overwrites one begun
+// after it.
+//
+// Notifications: the lists, the months, the chosen month, the day count, the flags and the error
+// notify only on a real change; the summary, the day groups and the daily series on every
+// rebuild. Writing the whole history or the chosen month rebuilds the month even when nothing
+// changed. The filters never change what is derived: the screen filters what it shows, and the
+// filters reach the service only with the export.
+#pragma once
+
+#include "Models/Transaction.h"
+#include "Networking/Requests/TransactionFilters.h"
+#include "Platform/CancellationToken.h"
+#include "ViewModels/Transactions/TransactionDayGroup.h"
+#include "ViewModels/Transactions/TransactionSummaries.h"
+
+#include <QCoroTask>
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimeZone>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TransactionsServicing;
+
+class TransactionsViewModel : public QObject
+{
+    Q_OBJECT
+    // The first instant of the month shown; choosing a month rebuilds it.
+    Q_PROPERTY(QDateTime selectedMonth READ selectedMonth WRITE setSelectedMonth NOTIFY
+                       selectedMonthChanged)
+    Q_PROPERTY(int daysInSelectedMonth READ daysInSelectedMonth NOTIFY daysInSelectedMonthChanged)
+    // Only while the first load of an empty model runs.
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(bool isExporting READ isExporting NOTIFY isExportingChanged)
+    // Empty when there is nothing to show.
+    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
+
+public:
+    // Transactions asked for in one request.
+    static constexpr int pageSize = 100;
+
+    // Starts empty on the current month of `now`, with its day count.
+    explicit TransactionsViewModel(
+            std::shared_ptr<TransactionsServicing> service,
+            std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); },
+            QObject *parent = nullptr);
+
+    // Every transaction as last loaded, page after page in the service's order.
+    const QList<Transaction> &allTransactions() const { return m_allTransactions; }
+    // The first instants of the months that can be chosen, newest first.
+    const QList<QDateTime> &availableMonths() const { return m_availableMonths; }
+    QDateTime selectedMonth() const { return m_selectedMonth; }
+    void setSelectedMonth(const QDateTime &month);
+    // The chosen month's transactions in the order of the history, and what is built from them
+    // in the system's time zone.
+    const QList<Transaction> &monthTransactions() const { return m_monthTransactions; }
+    const MonthSummary &currentMonthSummary() const { return m_currentMonthSummary; }
+    const QList<TransactionDayGroup> &dayGroups() const { return m_dayGroups; }
+    const QList<DailySpend> &dailySpends() const { return m_dailySpends; }
+    int daysInSelectedMonth() const { return m_daysInSelectedMonth; }
+    bool isLoading() const { return m_isLoading; }
+    bool isExporting() const { return m_isExporting; }
+    const std::optional<QString> &error() const { return m_error; }
+    QString errorText() const { return m_error.value_or(QString()); }
+
+    const TransactionFilters &filters() const { return m_filters; }
+    // Notifies only when the filters differ.
+    void setFilters(const TransactionFilters &filters);
+    // The search field's own write: notifies every time, as the field expects its echo.
+    void setSearch(const QString &search);
+
+    // The screen's first load: nothing when transactions are held already.
+    QCoro::Task<> loadIfNeeded();
+    // Loads the whole history again and chooses the current month. Never throws: a failure keeps
+    // what was held and leaves its sentence in error.
+    QCoro::Task<> load();
+    // Loads the whole history again, keeping the chosen month while it is still offered.
+    QCoro::Task<> refresh();
+    // Puts a transaction changed elsewhere in place of the held one with its id and rebuilds the
+    // month; the history notifies even when no held transaction has that id.
+    void replaceTransaction(const Transaction &transaction);
+    // The file of the transactions the filters select, or none when it failed (the sentence is
+    // in error) or an export was running already.
+    QCoro::Task<std::optional<QUrl>> exportTransactions();
+
+Q_SIGNALS:
+    void allTransactionsChanged();
+    void availableMonthsChanged();
+    void selectedMonthChanged();
+    void monthTransactionsChanged();
+    void currentMonthSummaryChanged();
+    void dayGroupsChanged();
+    void dailySpendsChanged();
+    void daysInSelectedMonthChanged();
+    void isLoadingChanged();
+    void isExportingChanged();
+    void errorChanged();
+    void filtersChanged();
+
+private:
+    // Whether this load was still the newest when it ended, and so applied what it got.
+    QCoro::Task<bool> loadNewest();
+    QCoro::Task<QList<Transaction>> fetchAllTransactions(Async::CancellationToken token);
+    void setAllTransactions(QList<Transaction> transactions);
+    void indexMonths(const QTimeZone &timeZone);
+    void recompute();
+    void setAvailableMonths(const QList<QDateTime> &months);
+    void setMonthTransactions(QList<Transaction> transactions);
+    void setDaysInSelectedMonth(int days);
+    void setLoading(bool loading);
+    void setExporting(bool exporting);
+    void setError(const std::optional<QString> &error);
+
+    const std::shared_ptr<TransactionsServicing> m_service;
+    const std::function<QDateTime()> m_now;
+    QList<Transaction> m_allTransactions;
+    QList<QDateTime> m_availableMonths;
+    QDateTime m_selectedMonth;
+    QList<Transaction> m_monthTransactions;
+    MonthSummary m_currentMonthSummary;
+    QList<TransactionDayGroup> m_dayGroups;
+    QList<DailySpend> m_dailySpends;
+    int m_daysInSelectedMonth = 0;
+    bool m_isLoading = false;
+    bool m_isExporting = false;
+    std::optional<QString> m_error;
+    TransactionFilters m_filters;
+    // Each month's positions in m_allTransactions, read once per history in m_indexedZone.
+    QHash<QDate, QList<qsizetype>> m_positionsByMonth;
+    QTimeZone m_indexedZone;
+    // Bumped by every load; only the load that holds the current value applies its outcome.
+    quint64 m_loadGeneration = 0;
+    // First loads running: isLoading stays on until the last of them ends.
+    int m_firstLoadsRunning = 0;
+    // Last: destroying the model stops its work while every other member still stands.
+    Async::CancellationScope m_work;
+};

@@ -1,0 +1,342 @@
+#include "ViewModels/Transactions/TransactionsViewModel.h"
+
+#include "NewYorkInGermanTest.h"
+#include "Services/BankingService.h"
+#include "Services/ClientOverFake.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "TransactionPages.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runTask;
+using TestSupport::runUntil;
+
+namespace {
+
+QDateTime newYork(int year, int month, int day, int hour = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, 0), QTimeZone("America/New_York"));
+}
+
+// 150 in March 2025, then 100 in February, newest first as the service lists them.
+std::vector<nlohmann::json> history(const std::string &idPrefix = "t-")
+{
+    std::vector<nlohmann::json> all;
+    for (int index = 0; index < 250; ++index) {
+        const int month = index < 150 ? 3 : 2;
+        const int day = 28 - index % 28;
+        char date[32];
+        std::snprintf(date, sizeof date, "2025-%02d-%02dT15:00:00Z", month, day);
+        all.push_back(TransactionPages::transaction(idPrefix + std::to_string(index), date));
+    }
+    return all;
+}
+
+QStringList ids(const QList<Transaction> &transactions)
+{
+    QStringList list;
+    for (const Transaction &each : transactions)
+        list.append(each.id);
+    return list;
+}
+
+class TransactionsViewModelTest : public NewYorkInGermanTest
+{
+protected:
+    void SetUp() override
+    {
+        NewYorkInGermanTest::SetUp();
+        serve(history());
+    }
+
+    // The list the fake pages from now on.
+    void serve(std::vector<nlohmann::json> all)
+    {
+        m_client.fake.route("GET", "bank/transactions/",
+                            [all = std::move(all)](const Fake::RecordedRequest &request) {
+                                return TransactionPages::answer(all, request);
+                            });
+    }
+
+    std::vector<Fake::RecordedRequest> pageRequests() const
+    {
+        return m_client.fake.requestsTo("GET", "bank/transactions/");
+    }
+
+    ClientOverFake m_client;
+    QDateTime m_now = newYork(2025, 3, 20, 12);
+    TransactionsViewModel m_model {std::make_shared<BankingService>(m_client.client()), [this] {
+                                       return m_now;
+                                   }};
+};
+
+TEST_F(TransactionsViewModelTest, ANewModelShowsTheEmptyCurrentMonthWithItsDays)
+{
+    m_now = newYork(2024, 2, 10, 12);
+    const TransactionsViewModel leapFebruary(std::make_shared<BankingService>(m_client.client()),
+                                             [this] { return m_now; });
+
+    EXPECT_EQ(leapFebruary.selectedMonth(), newYork(2024, 2, 1));
+    EXPECT_EQ(leapFebruary.daysInSelectedMonth(), 29);
+    EXPECT_TRUE(leapFebruary.availableMonths().isEmpty());
+    EXPECT_TRUE(leapFebruary.monthTransactions().isEmpty());
+    EXPECT_TRUE(leapFebruary.dayGroups().isEmpty());
+    EXPECT_TRUE(leapFebruary.currentMonthSummary().categoryGroups.isEmpty());
+}
+
+TEST_F(TransactionsViewModelTest, TheFirstLoadReadsTheWholeHistoryInPagesOfAHundred)
+{
+    QSignalSpy loading(&m_model, &TransactionsViewModel::isLoadingChanged);
+    m_model.setSelectedMonth(newYork(2025, 2, 1));
+
+    runTask(m_model.loadIfNeeded());
+
+    std::vector<std::string> asked;
+    for (const auto &request : pageRequests())
+        asked.push_back(request.target);
+    EXPECT_EQ(asked,
+              (std::vector<std::string> {"/bank/transactions/?limit=100&offset=0",
+                                         "/bank/transactions/?limit=100&offset=100",
+                                         "/bank/transactions/?limit=100&offset=200"}));
+    EXPECT_EQ(m_model.allTransactions().size(), 250);
+    EXPECT_EQ(loading.count(), 2);
+    EXPECT_FALSE(m_model.isLoading());
+    // The twelve months up to the clock's, and the current one chosen whatever was before.
+    ASSERT_EQ(m_model.availableMonths().size(), 12);
+    EXPECT_EQ(m_model.availableMonths().first(), newYork(2025, 3, 1));
+    EXPECT_EQ(m_model.availableMonths().last(), newYork(2024, 4, 1));
+    EXPECT_EQ(m_model.selectedMonth(), newYork(2025, 3, 1));
+    EXPECT_EQ(m_model.monthTransactions().size(), 150);
+    EXPECT_EQ(m_model.daysInSelectedMonth(), 31);
+    EXPECT_EQ(m_model.currentMonthSummary().totalExpenses, 150);
+    EXPECT_EQ(m_model.dayGroups().size(), 28);
+    EXPECT_EQ(m_model.dailySpends().size(), 28);
+
+    // Loaded already: nothing more is asked, and the flag stays down.
+    runTask(m_model.loadIfNeeded());
+    EXPECT_EQ(pageRequests().size(), 3u);
+    EXPECT_EQ(loading.count(), 2);
+}
+
+TEST_F(TransactionsViewModelTest, AFailedPageKeepsWhatWasLoadedAndSaysHowToTryAgain)
+{
+    runTask(m_model.load());
+    m_model.setSelectedMonth(newYork(2025, 2, 1));
+    const std::vector<nlohmann::json> newer = history("new-");
+    serve(newer);
+    m_client.fake.script("GET", "bank/transactions/",
+                         Fake::Answer::json(TransactionPages::page(
+                                 {newer.begin(), newer.begin() + 100}, std::size_t(100))));
+    m_client.fake.script("GET", "bank/transactions/",
+                         Fake::Answer::json({{"detail", "Try later."}}, 503));
+
+    runTask(m_model.load());
+
+    EXPECT_EQ(m_model.error(), u"Could not load transactions. Press Ctrl-R to try again."_s);
+    EXPECT_EQ(ids(m_model.allTransactions()).first(), u"t-0"_s);
+    EXPECT_EQ(m_model.allTransactions().size(), 250);
+    EXPECT_EQ(m_model.selectedMonth(), newYork(2025, 3, 1));
+    EXPECT_EQ(m_model.availableMonths().size(), 12);
+
+    // The next load clears it.
+    runTask(m_model.load());
+    EXPECT_EQ(m_model.error(), std::nullopt);
+    EXPECT_EQ(ids(m_model.allTransactions()).first(), u"new-0"_s);
+}
+
+TEST_F(TransactionsViewModelTest, ALoadOvertakenByANewerOneAppliesNothing)
+{
+    struct Overtaken
+    {
+        const char *name;
+        Fake::Answer heldAnswer;
+    };
+    const std::vector<nlohmann::json> older {TransactionPages::transaction("old", "2025-03-02")};
+    const Overtaken cases[] {
+            {"its transactions", Fake::Answer::json(TransactionPages::page(older, std::nullopt))},
+            {"its failure", Fake::Answer::json({{"detail", "Down."}}, 500)},
+    };
+    for (const Overtaken &overtaken : cases) {
+        SCOPED_TRACE(overtaken.name);
+        TransactionsViewModel model(std::make_shared<BankingService>(m_client.client()),
+                                    [this] { return m_now; });
+        Fake::Answer held = overtaken.heldAnswer;
+        held.held = true;
+        m_client.fake.script("GET", "bank/transactions/", held);
+        auto first = model.load();
+        const auto request = m_client.heldRequest();
+        ASSERT_TRUE(request);
+
+        runTask(model.refresh());
+        ASSERT_EQ(model.allTransactions().size(), 250);
+        QSignalSpy changes(&model, &TransactionsViewModel::allTransactionsChanged);
+        QSignalSpy errors(&model, &TransactionsViewModel::errorChanged);
+        m_client.fake.release(*request);
+        runTask(std::move(first));
+
+        EXPECT_EQ(model.allTransactions().size(), 250);
+        EXPECT_EQ(model.error(), std::nullopt);
+        EXPECT_EQ(changes.count(), 0);
+        EXPECT_EQ(errors.count(), 0);
+    }
+}
+
+TEST_F(TransactionsViewModelTest, APageThatAddsNothingNewEndsTheLoad)
+{
+    std::vector<nlohmann::json> repeated;
+    for (int index = 0; index < 100; ++index)
+        repeated.push_back(TransactionPages::transaction("r-" + std::to_string(index),
+                                                         "2025-03-10T12:00:00Z"));
+    // Each page links on to another, yet brings back the same hundred.
+    m_client.fake.route("GET", "bank/transactions/", [repeated](const Fake::RecordedRequest &r) {
+        return Fake::Answer::json(TransactionPages::page(repeated, r.id + 100));
+    });
+
+    runTask(m_model.load());
+
+    EXPECT_EQ(pageRequests().size(), 2u);
+    EXPECT_EQ(m_model.allTransactions().size(), 100);
+    EXPECT_EQ(m_model.error(), std::nullopt);
+}
+
+TEST_F(TransactionsViewModelTest, RefreshKeepsTheChosenMonthWhileItIsStillOffered)
+{
+    runTask(m_model.load());
+    m_model.setSelectedMonth(newYork(2025, 2, 1));
+
+    runTask(m_model.refresh());
+    EXPECT_EQ(m_model.selectedMonth(), newYork(2025, 2, 1));
+    EXPECT_EQ(m_model.monthTransactions().size(), 100);
+
+    // A year on, February 2025 is no longer offered: the current month is shown.
+    m_now = newYork(2026, 3, 2, 9);
+    runTask(m_model.refresh());
+    EXPECT_EQ(m_model.selectedMonth(), newYork(2026, 3, 1));
+    EXPECT_TRUE(m_model.monthTransactions().isEmpty());
+    EXPECT_EQ(m_model.allTransactions().size(), 250);
+}
+
+// The month chips and list rows rely on exactly these announcements.
+TEST_F(TransactionsViewModelTest, RebuildsAnnounceTheMonthOnlyWhenItChangedAndTheRestAlways)
+{
+    runTask(m_model.load());
+    QSignalSpy month(&m_model, &TransactionsViewModel::monthTransactionsChanged);
+    QSignalSpy summary(&m_model, &TransactionsViewModel::currentMonthSummaryChanged);
+    QSignalSpy dayGroups(&m_model, &TransactionsViewModel::dayGroupsChanged);
+    QSignalSpy dailySpends(&m_model, &TransactionsViewModel::dailySpendsChanged);
+    QSignalSpy history(&m_model, &TransactionsViewModel::allTransactionsChanged);
+    QSignalSpy selected(&m_model, &TransactionsViewModel::selectedMonthChanged);
+    const auto counts = [&] {
+        return std::vector<qsizetype> {month.count(),       summary.count(), dayGroups.count(),
+                                       dailySpends.count(), history.count(), selected.count()};
+    };
+
+    m_model.setSelectedMonth(newYork(2025, 3, 1));
+    EXPECT_EQ(counts(), (std::vector<qsizetype> {0, 1, 1, 1, 0, 0}));
+    m_model.setSelectedMonth(newYork(2025, 1, 1));
+    EXPECT_EQ(counts(), (std::vector<qsizetype> {1, 2, 2, 2, 0, 1}));
+    // A month without transactions after another without: the list is still the same.
+    m_model.setSelectedMonth(newYork(2024, 12, 1));
+    EXPECT_EQ(counts(), (std::vector<qsizetype> {1, 3, 3, 3, 0, 2}));
+
+    Transaction unknown = m_model.allTransactions().first();
+    unknown.id = u"not-held"_s;
+    m_model.replaceTransaction(unknown);
+    EXPECT_EQ(counts(), (std::vector<qsizetype> {1, 4, 4, 4, 1, 2}));
+}
+
+TEST_F(TransactionsViewModelTest, AChangedTransactionMovesToItsNewGroupWithoutARequest)
+{
+    runTask(m_model.load());
+    const auto requests = m_client.fake.requests().size();
+    Transaction changed = m_model.monthTransactions().first();
+    changed.category = u"dining"_s;
+
+    m_model.replaceTransaction(changed);
+
+    const QList<CategoryGroup> &groups = m_model.currentMonthSummary().categoryGroups;
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[0].id, u"expense_groceries"_s);
+    EXPECT_EQ(groups[0].transactions.size(), 149);
+    EXPECT_EQ(groups[1].id, u"expense_dining"_s);
+    EXPECT_EQ(ids(groups[1].transactions), QStringList {changed.id});
+    EXPECT_EQ(m_model.allTransactions().first(), changed);
+    EXPECT_EQ(m_client.fake.requests().size(), requests);
+}
+
+TEST_F(TransactionsViewModelTest, FiltersChangeNothingShownAndGoOnlyWithTheExport)
+{
+    runTask(m_model.load());
+    QSignalSpy filters(&m_model, &TransactionsViewModel::filtersChanged);
+    QSignalSpy month(&m_model, &TransactionsViewModel::currentMonthSummaryChanged);
+    TransactionFilters groceries;
+    groceries.category = BudgetCategory::groceries;
+
+    m_model.setFilters(groceries);
+    m_model.setFilters(groceries);
+    m_model.setSearch(QString());
+    EXPECT_EQ(filters.count(), 2);
+    EXPECT_EQ(month.count(), 0);
+
+    const std::optional<QUrl> file = runTask(m_model.exportTransactions());
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->isLocalFile());
+    const auto exported = m_client.fake.requestsTo("GET", "bank/transactions/export/");
+    ASSERT_EQ(exported.size(), 1u);
+    EXPECT_EQ(exported[0].target, "/bank/transactions/export/?category=Groceries");
+    for (const auto &request : pageRequests())
+        EXPECT_EQ(request.target.find("category"), std::string::npos);
+}
+
+TEST_F(TransactionsViewModelTest, ExportsRunOneAtATimeAndAFailureReplacesTheLastError)
+{
+    m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json({}, 500));
+    runTask(m_model.load());
+    const QString loadFailure = u"Could not load transactions. Press Ctrl-R to try again."_s;
+    ASSERT_EQ(m_model.error(), loadFailure);
+
+    // A successful export leaves the earlier failure in place.
+    m_client.fake.script("GET", "bank/transactions/export/",
+                         Fake::Answer {.body = "id\n", .contentType = "text/csv", .held = true});
+    auto first = m_model.exportTransactions();
+    const auto request = m_client.heldRequest();
+    ASSERT_TRUE(request);
+    EXPECT_TRUE(m_model.isExporting());
+    EXPECT_EQ(runTask(m_model.exportTransactions()), std::nullopt);
+    m_client.fake.release(*request);
+    runTask(std::move(first));
+    EXPECT_EQ(m_client.fake.requestCount("GET", "bank/transactions/export/"), 1u);
+    EXPECT_FALSE(m_model.isExporting());
+    EXPECT_EQ(m_model.error(), loadFailure);
+
+    m_client.fake.script("GET", "bank/transactions/export/", Fake::Answer::json({}, 500));
+    EXPECT_EQ(runTask(m_model.exportTransactions()), std::nullopt);
+    EXPECT_EQ(m_model.error(), u"Could not export transactions. Please try again."_s);
+    EXPECT_FALSE(m_model.isExporting());
+}
+
+TEST_F(TransactionsViewModelTest, AModelGoneDuringItsLoadIsNeverResumedInto)
+{
+    auto model = std::make_unique<TransactionsViewModel>(
+            std::make_shared<BankingService>(m_client.client()), [this] { return m_now; });
+    m_client.holdNext("GET", "bank/transactions/");
+    auto loading = model->loadIfNeeded();
+    const auto request = m_client.heldRequest();
+    ASSERT_TRUE(request);
+
+    model.reset();
+
+    runTask(std::move(loading));
+    EXPECT_TRUE(runUntil([&] { return m_client.fake.wasClosedByClient(*request); }));
+}
+
+} // namespace
