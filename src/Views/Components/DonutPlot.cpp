@@ -1,0 +1,78 @@
+#include "Views/Components/DonutPlot.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+
+#include <algorithm>
+#include <numbers>
+
+namespace {
+
+constexpr double degreesPerRadian = 180 / std::numbers::pi;
+
+// A ring sector between two radii, clockwise from twelve o'clock as the sectors count, in
+// QPainter's anticlockwise degrees from three o'clock.
+QPainterPath ringSector(QPointF centre, qreal inner, qreal outer, double start, double sweep)
+{
+    QPainterPath path;
+    const QRectF outerCircle(centre - QPointF(outer, outer), QSizeF(2 * outer, 2 * outer));
+    const QRectF innerCircle(centre - QPointF(inner, inner), QSizeF(2 * inner, 2 * inner));
+    path.arcMoveTo(outerCircle, 90 - start);
+    path.arcTo(outerCircle, 90 - start, -sweep);
+    path.arcTo(innerCircle, 90 - start - sweep, sweep);
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+DonutPlot::DonutPlot(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    connect(this, &DonutPlot::colorsChanged, this, [this] { update(); });
+}
+
+void DonutPlot::setValues(const QList<qreal> &values)
+{
+    if (values == m_values)
+        return;
+    m_values = values;
+    m_sectors = donutSectors(QList<double>(values.cbegin(), values.cend()));
+    update();
+    Q_EMIT valuesChanged();
+}
+
+void DonutPlot::setColors(const QList<QColor> &colors)
+{
+    if (colors == m_colors)
+        return;
+    m_colors = colors;
+    Q_EMIT colorsChanged();
+}
+
+void DonutPlot::paint(QPainter *painter)
+{
+    if (m_colors.isEmpty())
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(width() / 2, height() / 2);
+    const qreal outer = std::min(width(), height()) / 2;
+    const qreal inner = outer * innerRatio;
+    const qreal middle = (outer + inner) / 2;
+    // Each sector is drawn shrunk by the corner radius and stroked with a round-joined pen that
+    // wide, which gives back its size with rounded corners.
+    const double cut = (angularInset + cornerRadius) / middle * degreesPerRadian;
+    for (const DonutSector &sector : std::as_const(m_sectors)) {
+        const double sweep = sector.sweepAngle - 2 * cut;
+        if (sweep <= 0)
+            continue;
+        const QColor &colour = m_colors[sector.index % m_colors.size()];
+        const QPainterPath shape = ringSector(centre, inner + cornerRadius, outer - cornerRadius,
+                                              sector.startAngle + cut, sweep);
+        painter->setPen(QPen(colour, 2 * cornerRadius, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setBrush(colour);
+        painter->drawPath(shape);
+    }
+}
