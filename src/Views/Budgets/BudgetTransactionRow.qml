@@ -41,9 +41,12 @@ RaisedCard {
                 transaction: row.tx
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
+                // The look of TransactionName: two lines at most, always as tall as they are.
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
+                Layout.minimumHeight: implicitHeight
+                Layout.maximumHeight: implicitHeight
             }
             Text {
                 objectName: "budget-transaction-date"
