@@ -20,10 +20,13 @@ Item {
     implicitHeight: 180
     Component.onCompleted: animated = true
 
+    // A spring that responds in 1.2 s, damped to 0.8 of critical. SpringAnimation steps every
+    // 16 ms with v += spring × offset − damping × v, so spring = 0.016 ω² and
+    // damping = 0.016 × 2 × 0.8 × ω, with ω = 2π / 1.2 s.
     Behavior on growth {
         SpringAnimation {
-            spring: 2.5
-            damping: 0.3
+            spring: 0.44
+            damping: 0.134
             epsilon: 0.001
         }
     }
