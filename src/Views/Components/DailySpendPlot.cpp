@@ -53,24 +53,6 @@ bool DailySpendPlot::hasIncome() const
     });
 }
 
-QList<qreal> DailySpendPlot::dayTickPositions() const
-{
-    QList<qreal> positions;
-    const ChartScale scale = dayScale();
-    for (const qreal day : m_dayTicks)
-        positions.append(scale.position(day));
-    return positions;
-}
-
-QList<qreal> DailySpendPlot::amountTickPositions() const
-{
-    QList<qreal> positions;
-    const ChartScale scale = amountScale();
-    for (const qreal amount : m_amountAxis.ticks)
-        positions.append(scale.position(amount));
-    return positions;
-}
-
 ChartScale DailySpendPlot::dayScale() const
 {
     return ChartScale(DailySpendBars::firstDay(), DailySpendBars::lastDay(m_daysInMonth), 0,
@@ -90,38 +72,49 @@ void DailySpendPlot::rebuild()
     for (const DailyBar &bar : std::as_const(m_bars))
         highest = std::max(highest, bar.amount);
     m_amountAxis = NiceAxis::covering(0, highest);
-    update();
     Q_EMIT seriesChanged();
+    place();
+}
+
+void DailySpendPlot::place()
+{
+    const ChartScale days = dayScale();
+    const ChartScale amounts = amountScale();
+    m_dayTickPositions.clear();
+    for (const qreal day : std::as_const(m_dayTicks))
+        m_dayTickPositions.append(days.position(day));
+    m_amountTickPositions.clear();
+    for (const qreal amount : std::as_const(m_amountAxis.ticks))
+        m_amountTickPositions.append(amounts.position(amount));
+    m_barRects.clear();
+    for (const DailyBar &bar : std::as_const(m_bars))
+        m_barRects.append(QRectF(QPointF(days.position(bar.from), amounts.position(bar.amount)),
+                                 QPointF(days.position(bar.to), amounts.position(0))));
+    update();
     Q_EMIT geometryRebuilt();
 }
 
 void DailySpendPlot::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) {
-        update();
-        Q_EMIT geometryRebuilt();
-    }
+    if (newGeometry.size() != oldGeometry.size())
+        place();
 }
 
 void DailySpendPlot::paint(QPainter *painter)
 {
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(m_gridColor, gridWidth));
-    for (const qreal x : dayTickPositions())
+    for (const qreal x : std::as_const(m_dayTickPositions))
         painter->drawLine(QPointF(x, 0), QPointF(x, height()));
-    for (const qreal y : amountTickPositions())
+    for (const qreal y : std::as_const(m_amountTickPositions))
         painter->drawLine(QPointF(0, y), QPointF(width(), y));
 
-    const ChartScale days = dayScale();
-    const ChartScale amounts = amountScale();
     QColor expense = m_expenseColor;
     expense.setAlphaF(expense.alphaF() * expenseOpacity);
     painter->setPen(Qt::NoPen);
-    for (const DailyBar &bar : std::as_const(m_bars)) {
-        const QRectF rect(QPointF(days.position(bar.from), amounts.position(bar.amount)),
-                          QPointF(days.position(bar.to), amounts.position(0)));
-        painter->setBrush(bar.isIncome ? m_incomeColor : expense);
-        painter->drawRoundedRect(rect, barCornerRadius, barCornerRadius);
+    for (qsizetype index = 0; index < m_bars.size(); ++index) {
+        painter->setBrush(m_bars[index].isIncome ? m_incomeColor : expense);
+        painter->drawRoundedRect(m_barRects[index], barCornerRadius, barCornerRadius);
     }
 }

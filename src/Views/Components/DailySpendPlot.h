@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QRectF>
 #include <QQuickPaintedItem>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -45,9 +46,9 @@ public:
     bool isEmpty() const { return m_dailySpends.isEmpty(); }
     bool hasIncome() const;
     const QList<qreal> &dayTicks() const { return m_dayTicks; }
-    QList<qreal> dayTickPositions() const;
+    const QList<qreal> &dayTickPositions() const { return m_dayTickPositions; }
     const QList<qreal> &amountTicks() const { return m_amountAxis.ticks; }
-    QList<qreal> amountTickPositions() const;
+    const QList<qreal> &amountTickPositions() const { return m_amountTickPositions; }
 
     // The domains the bars are drawn in.
     ChartScale dayScale() const;
@@ -64,13 +65,19 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    // The series or the month changed: new bars and ticks, then new pixels.
     void rebuild();
+    // The bars and ticks in pixels, for the size of the moment.
+    void place();
 
     QList<DailySpend> m_dailySpends;
     int m_daysInMonth = 0;
     QList<DailyBar> m_bars;
     QList<qreal> m_dayTicks;
     NiceAxis m_amountAxis = NiceAxis::covering(0, 0);
+    QList<QRectF> m_barRects;
+    QList<qreal> m_dayTickPositions;
+    QList<qreal> m_amountTickPositions;
     QColor m_expenseColor;
     QColor m_incomeColor;
     QColor m_gridColor;

@@ -40,7 +40,7 @@ void DonutPlot::setValues(const QList<qreal> &values)
         return;
     m_values = values;
     m_sectors = donutSectors(QList<double>(values.cbegin(), values.cend()));
-    update();
+    rebuild();
     Q_EMIT valuesChanged();
 }
 
@@ -52,27 +52,44 @@ void DonutPlot::setColors(const QList<QColor> &colors)
     Q_EMIT colorsChanged();
 }
 
-void DonutPlot::paint(QPainter *painter)
+void DonutPlot::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    if (m_colors.isEmpty())
-        return;
-    painter->setRenderHint(QPainter::Antialiasing);
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        rebuild();
+}
+
+void DonutPlot::rebuild()
+{
     const QPointF centre(width() / 2, height() / 2);
     const qreal outer = std::min(width(), height()) / 2;
     const qreal inner = outer * innerRatio;
     const qreal middle = (outer + inner) / 2;
     // Each sector is drawn shrunk by the corner radius and stroked with a round-joined pen that
     // wide, which gives back its size with rounded corners.
-    const double cut = (angularInset + cornerRadius) / middle * degreesPerRadian;
+    const double cut = middle > 0 ? (angularInset + cornerRadius) / middle * degreesPerRadian : 0;
+    m_shapes.clear();
     for (const DonutSector &sector : std::as_const(m_sectors)) {
         const double sweep = sector.sweepAngle - 2 * cut;
-        if (sweep <= 0)
+        m_shapes.append(sweep > 0 && outer > 2 * cornerRadius
+                                ? ringSector(centre, inner + cornerRadius, outer - cornerRadius,
+                                             sector.startAngle + cut, sweep)
+                                : QPainterPath());
+    }
+    update();
+}
+
+void DonutPlot::paint(QPainter *painter)
+{
+    if (m_colors.isEmpty())
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    for (qsizetype index = 0; index < m_sectors.size(); ++index) {
+        if (m_shapes[index].isEmpty())
             continue;
-        const QColor &colour = m_colors[sector.index % m_colors.size()];
-        const QPainterPath shape = ringSector(centre, inner + cornerRadius, outer - cornerRadius,
-                                              sector.startAngle + cut, sweep);
+        const QColor &colour = m_colors[m_sectors[index].index % m_colors.size()];
         painter->setPen(QPen(colour, 2 * cornerRadius, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter->setBrush(colour);
-        painter->drawPath(shape);
+        painter->drawPath(m_shapes[index]);
     }
 }

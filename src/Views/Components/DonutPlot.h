@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPainterPath>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -41,8 +42,15 @@ Q_SIGNALS:
     void valuesChanged();
     void colorsChanged();
 
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
 private:
+    void rebuild();
+
     QList<qreal> m_values;
     QList<QColor> m_colors;
     QList<DonutSector> m_sectors;
+    // The shape of each sector in m_sectors, or an empty path for one too thin to draw.
+    QList<QPainterPath> m_shapes;
 };
