@@ -100,8 +100,8 @@ QString BudgetFigures::shortLimitLine() const
 {
     if (!knowsStatus())
         return AppLanguage::localized("limit");
-    return AppLanguage::localized("of %1")
-            .arg(CurrencyFormatting::formatCurrency(limit(), m_currencyStore->displayCurrency()));
+    return AppLanguage::localized("of %1").arg(
+            CurrencyFormatting::formatCurrency(limit(), m_currencyStore->displayCurrency()));
 }
 
 QString BudgetFigures::spentLine() const

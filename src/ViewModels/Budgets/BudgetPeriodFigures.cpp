@@ -31,8 +31,7 @@ BudgetPeriodFigures::BudgetPeriodFigures(QObject *parent)
             &BudgetPeriodFigures::figuresChanged);
     connect(m_currencyStore.get(), &CurrencyStore::displayCurrencyChanged, this,
             &BudgetPeriodFigures::figuresChanged);
-    connect(Theme::shared(), &Theme::appearanceChanged, this,
-            &BudgetPeriodFigures::figuresChanged);
+    connect(Theme::shared(), &Theme::appearanceChanged, this, &BudgetPeriodFigures::figuresChanged);
 }
 
 BudgetPeriodFigures::~BudgetPeriodFigures() = default;
@@ -84,8 +83,9 @@ QString BudgetPeriodFigures::spentAgainstLimit() const
 
 double BudgetPeriodFigures::barFraction() const
 {
-    return m_period ? spendFraction(amountOf(m_period->actualSpend), amountOf(m_period->budgetAmount))
-                    : 0;
+    return m_period
+            ? spendFraction(amountOf(m_period->actualSpend), amountOf(m_period->budgetAmount))
+            : 0;
 }
 
 int BudgetPeriodFigures::xpAwarded() const

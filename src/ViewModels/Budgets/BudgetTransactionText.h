@@ -17,8 +17,7 @@ class BudgetTransactionText : public QObject
 {
     Q_OBJECT
     // A Transaction, or null for none; anything else is refused with a QML warning.
-    Q_PROPERTY(QVariant transaction READ transaction WRITE setTransaction NOTIFY
-                       transactionChanged)
+    Q_PROPERTY(QVariant transaction READ transaction WRITE setTransaction NOTIFY transactionChanged)
     Q_PROPERTY(QString title READ title NOTIFY textsChanged)
     Q_PROPERTY(QString date READ date NOTIFY textsChanged)
     Q_PROPERTY(QString amount READ amount NOTIFY textsChanged)

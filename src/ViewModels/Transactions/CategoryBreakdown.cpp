@@ -64,8 +64,8 @@ void CategoryBreakdown::setSummary(const QVariant &summary)
 QList<qreal> CategoryBreakdown::sectorValues() const
 {
     QList<qreal> values;
-    for (const CategoryGroup &group : m_expenseGroups.first(
-                 std::min(sectorLimit, m_expenseGroups.size())))
+    for (const CategoryGroup &group :
+         m_expenseGroups.first(std::min(sectorLimit, m_expenseGroups.size())))
         values.append(group.total);
     return values;
 }

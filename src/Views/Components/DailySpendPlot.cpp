@@ -48,9 +48,8 @@ void DailySpendPlot::setDaysInMonth(int days)
 
 bool DailySpendPlot::hasIncome() const
 {
-    return std::any_of(m_bars.cbegin(), m_bars.cend(), [](const DailyBar &bar) {
-        return bar.isIncome;
-    });
+    return std::any_of(m_bars.cbegin(), m_bars.cend(),
+                       [](const DailyBar &bar) { return bar.isIncome; });
 }
 
 ChartScale DailySpendPlot::dayScale() const

@@ -9,8 +9,8 @@
 
 #include <QColor>
 #include <QList>
-#include <QRectF>
 #include <QQuickPaintedItem>
+#include <QRectF>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 

@@ -63,11 +63,11 @@ void SparklinePlot::setSelectedPoint(const QVariant &point)
     const auto given = recordFromQml<NetWorthPoint>(this, "selectedPoint", point);
     if (!given)
         return;
-    const auto same = [](const std::optional<NetWorthPoint> &a,
-                             const std::optional<NetWorthPoint> &b) {
-        return a.has_value() == b.has_value()
-                && (!a || (a->date == b->date && a->netWorth == b->netWorth));
-    };
+    const auto same
+            = [](const std::optional<NetWorthPoint> &a, const std::optional<NetWorthPoint> &b) {
+                  return a.has_value() == b.has_value()
+                          && (!a || (a->date == b->date && a->netWorth == b->netWorth));
+              };
     if (same(*given, m_selectedPoint))
         return;
     m_selectedPoint = *given;
@@ -125,9 +125,11 @@ void SparklinePlot::rebuild()
         m_lowValue = 0;
         m_highValue = 1;
     } else {
-        const auto [low, high] = std::minmax_element(
-                m_points.cbegin(), m_points.cend(),
-                [](const NetWorthPoint &a, const NetWorthPoint &b) { return a.netWorth < b.netWorth; });
+        const auto [low, high]
+                = std::minmax_element(m_points.cbegin(), m_points.cend(),
+                                      [](const NetWorthPoint &a, const NetWorthPoint &b) {
+                                          return a.netWorth < b.netWorth;
+                                      });
         const NiceAxis axis = NiceAxis::covering(low->netWorth, high->netWorth);
         m_lowValue = axis.low;
         m_highValue = axis.high;
@@ -147,8 +149,8 @@ void SparklinePlot::placeMarker()
 {
     const bool marked = m_selectedPoint
             && std::any_of(m_points.cbegin(), m_points.cend(), [this](const NetWorthPoint &point) {
-                   return point.date == m_selectedPoint->date;
-               });
+                            return point.date == m_selectedPoint->date;
+                        });
     const QPointF position = marked
             ? QPointF(xScale().position(double(m_selectedPoint->parsedDate().toMSecsSinceEpoch())),
                       yScale().position(m_selectedPoint->netWorth))

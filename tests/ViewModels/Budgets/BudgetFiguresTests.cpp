@@ -49,7 +49,8 @@ protected:
 
     static QString money(double amount)
     {
-        return CurrencyFormatting::formatCurrency(amount, CurrencyStore::shared()->displayCurrency());
+        return CurrencyFormatting::formatCurrency(amount,
+                                                  CurrencyStore::shared()->displayCurrency());
     }
 
     static QColor tint(BudgetStatus status) { return status.tint(Theme::shared()->scheme()); }
@@ -99,17 +100,16 @@ TEST_F(BudgetFiguresTest, aRowAndATileShowTheBudgetAsItsStatusAndFiguresSay)
             {"at risk with three days left",
              budget(BudgetStatus::risk, 3, u"500"_s, u"380"_s, u"120"_s, 0.24),
              u"Risk · 3 days left"_s, tint(BudgetStatus::risk), money(380),
-             u"of "_s + money(500) + u" limit"_s, u"of "_s + money(500),
-             money(120) + u" spent"_s, 0.24},
+             u"of "_s + money(500) + u" limit"_s, u"of "_s + money(500), money(120) + u" spent"_s,
+             0.24},
             {"on track in a tile's example",
              budget(BudgetStatus::onTrack, 12, u"400"_s, u"150"_s, std::nullopt, 0.625),
              u"On track · 12 days left"_s, tint(BudgetStatus::onTrack), money(150),
              u"of "_s + money(400) + u" limit"_s, u"of "_s + money(400), QString(), 0.625},
             {"over budget has no days",
-             budget(BudgetStatus::over, 4, u"500"_s, u"-20"_s, u"520"_s, 1.04),
-             u"Over budget"_s, tint(BudgetStatus::over), money(0),
-             u"of "_s + money(500) + u" limit"_s, u"of "_s + money(500),
-             money(520) + u" spent"_s, 1},
+             budget(BudgetStatus::over, 4, u"500"_s, u"-20"_s, u"520"_s, 1.04), u"Over budget"_s,
+             tint(BudgetStatus::over), money(0), u"of "_s + money(500) + u" limit"_s,
+             u"of "_s + money(500), money(520) + u" spent"_s, 1},
             {"without a status, the period and the limit",
              budget(std::nullopt, 3, u"500"_s, u"380"_s, std::nullopt, std::nullopt), u"Monthly"_s,
              tint(BudgetStatus::onTrack), money(500), u"limit"_s, u"limit"_s, QString(), 0},
@@ -142,8 +142,8 @@ TEST_F(BudgetFiguresTest, aRowAndATileShowTheBudgetAsItsStatusAndFiguresSay)
 TEST_F(BudgetFiguresTest, theRowsPointsComeFromTheLastClosedPeriodOnlyWhenItEarnedSome)
 {
     BudgetFigures figures;
-    figures.setBudget(QVariant::fromValue(budget(std::nullopt, std::nullopt, u"10"_s,
-                                                 std::nullopt, std::nullopt, std::nullopt)));
+    figures.setBudget(QVariant::fromValue(
+            budget(std::nullopt, std::nullopt, u"10"_s, std::nullopt, std::nullopt, std::nullopt)));
     EXPECT_EQ(figures.xpAwarded(), 0);
     for (const int xp : {40, 0, -5}) {
         SCOPED_TRACE(xp);
@@ -157,8 +157,7 @@ TEST_F(BudgetFiguresTest, theRowsPointsComeFromTheLastClosedPeriodOnlyWhenItEarn
 TEST_F(BudgetFiguresTest, aRecordOfAnotherTypeIsRefusedWithAWarningAndChangesNothing)
 {
     BudgetFigures figures;
-    const CategoryBudget kept
-            = budget(BudgetStatus::risk, 3, u"500"_s, u"380"_s, u"120"_s, 0.24);
+    const CategoryBudget kept = budget(BudgetStatus::risk, 3, u"500"_s, u"380"_s, u"120"_s, 0.24);
     figures.setBudget(QVariant::fromValue(kept));
     QSignalSpy changes(&figures, &BudgetFigures::figuresChanged);
     TestSupport::WarningCapture warnings;
@@ -172,8 +171,8 @@ TEST_F(BudgetFiguresTest, aRecordOfAnotherTypeIsRefusedWithAWarningAndChangesNot
 TEST_F(BudgetFiguresTest, theTextsFollowTheLanguage)
 {
     BudgetFigures figures;
-    figures.setBudget(QVariant::fromValue(
-            budget(BudgetStatus::risk, 3, u"500"_s, u"380"_s, u"120"_s, 0.24)));
+    figures.setBudget(
+            QVariant::fromValue(budget(BudgetStatus::risk, 3, u"500"_s, u"380"_s, u"120"_s, 0.24)));
     QSignalSpy changes(&figures, &BudgetFigures::figuresChanged);
     useLanguage(u"es"_s);
     EXPECT_GE(changes.count(), 1);
@@ -197,14 +196,13 @@ TEST_F(BudgetFiguresTest, aHistoryRowShowsThePeriodsMonthStatusAndSpendAgainstIt
     } cases[] = {
             {"over", period(u"over"_s, u"120"_s, u"100"_s, 0), u"March 2025"_s, u"Over budget"_s,
              Theme::shared()->palette().systemRed, money(120) + u" / "_s + money(100), 1},
-            {"under", period(u"under"_s, u"50"_s, u"100"_s, 25), u"March 2025"_s,
-             u"Under budget"_s, Theme::shared()->palette().brand,
-             money(50) + u" / "_s + money(100), 0.5},
+            {"under", period(u"under"_s, u"50"_s, u"100"_s, 25), u"March 2025"_s, u"Under budget"_s,
+             Theme::shared()->palette().brand, money(50) + u" / "_s + money(100), 0.5},
             {"met against no limit", period(u"met"_s, u"5"_s, u"0"_s, 0), u"March 2025"_s,
              u"Met budget"_s, Theme::shared()->palette().brand, money(5) + u" / "_s + money(0), 1},
-            {"nothing against no limit", period(u"pending"_s, u"0"_s, u"0"_s, 0),
-             u"March 2025"_s, u"Pending"_s, Theme::shared()->palette().secondaryText,
-             money(0) + u" / "_s + money(0), 0},
+            {"nothing against no limit", period(u"pending"_s, u"0"_s, u"0"_s, 0), u"March 2025"_s,
+             u"Pending"_s, Theme::shared()->palette().secondaryText, money(0) + u" / "_s + money(0),
+             0},
             {"a start that is no day", period(u"past_due"_s, u"x"_s, u"100"_s, 0, u"soon"_s),
              u"soon"_s, u"Past_due"_s, Theme::shared()->palette().secondaryText,
              money(0) + u" / "_s + money(100), 0},

@@ -35,8 +35,8 @@ protected:
 
     static QString compact(double amount)
     {
-        return CurrencyFormatting::formatCompactCurrency(amount,
-                                                         CurrencyStore::shared()->displayCurrency());
+        return CurrencyFormatting::formatCompactCurrency(
+                amount, CurrencyStore::shared()->displayCurrency());
     }
 
     // The default currency store reaches no host.
@@ -74,10 +74,8 @@ TEST_F(CategoryBreakdownTest, theDonutTakesEightGroupsTheLegendSixAndTheCentreSu
         QString moreLine;
         double total;
     } cases[] = {
-            {0, 0, 0, QString(), 0},
-            {1, 1, 1, QString(), 100},
-            {6, 6, 6, QString(), 450},
-            {7, 7, 6, u"+ 1 more"_s, 490},
+            {0, 0, 0, QString(), 0},        {1, 1, 1, QString(), 100},
+            {6, 6, 6, QString(), 450},      {7, 7, 6, u"+ 1 more"_s, 490},
             {10, 8, 6, u"+ 4 more"_s, 550},
     };
     for (const auto &testCase : cases) {
@@ -104,8 +102,8 @@ TEST_F(CategoryBreakdownTest, theDonutTakesEightGroupsTheLegendSixAndTheCentreSu
 TEST_F(CategoryBreakdownTest, aGroupThatAddsUpToNothingOrLessKeepsItsRealTotalOutsideTheDonut)
 {
     MonthSummary summary;
-    summary.categoryGroups = {group(u"Groceries"_s, 120), group(u"Refunds"_s, 0),
-                              group(u"Transfers"_s, -30)};
+    summary.categoryGroups
+            = {group(u"Groceries"_s, 120), group(u"Refunds"_s, 0), group(u"Transfers"_s, -30)};
     CategoryBreakdown breakdown;
     breakdown.setSummary(QVariant::fromValue(summary));
     // The drawing leaves out what takes no share; see DonutPlot.

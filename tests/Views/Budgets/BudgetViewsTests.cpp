@@ -73,14 +73,16 @@ TEST_F(BudgetViewsTest, theSpendBarFillsATenthPerSegmentAndIsReadAsOneWholePerce
             {0.125, {1, 0.25, 0, 0, 0, 0, 0, 0, 0, 0}, u"13 percent spent"_s},
             {0.05, {0.5, 0, 0, 0, 0, 0, 0, 0, 0, 0}, u"5 percent spent"_s},
             {-0.2, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, u"0 percent spent"_s},
-            {std::numeric_limits<double>::quiet_NaN(), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+            {std::numeric_limits<double>::quiet_NaN(),
+             {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
              u"0 percent spent"_s},
             {7, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, u"100 percent spent"_s},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.fraction);
-        ASSERT_TRUE(m_view.load(u"SpendBar"_s, {{u"fraction"_s, testCase.fraction},
-                                                {u"color"_s, Theme::shared()->palette().brand}},
+        ASSERT_TRUE(m_view.load(u"SpendBar"_s,
+                                {{u"fraction"_s, testCase.fraction},
+                                 {u"color"_s, Theme::shared()->palette().brand}},
                                 {300, 20}));
         expectFills(testCase.fills);
         EXPECT_EQ(m_view.accessibleName(u"spend-bar"_s), testCase.spoken);
@@ -111,9 +113,9 @@ TEST_F(BudgetViewsTest, aRowAndATileShowTheBudgetsFiguresAndBar)
     screenshotAll(u"BudgetProgressRow"_s);
 
     ASSERT_TRUE(m_view.load(u"BudgetTile"_s,
-                            {{u"budget"_s, QVariant::fromValue(budget(BudgetStatus::onTrack, 12,
-                                                                      u"400"_s, u"150"_s,
-                                                                      std::nullopt, 0.625))},
+                            {{u"budget"_s,
+                              QVariant::fromValue(budget(BudgetStatus::onTrack, 12, u"400"_s,
+                                                         u"150"_s, std::nullopt, 0.625))},
                              {u"width"_s, 180}},
                             {200, 200}));
     EXPECT_EQ(m_view.text(u"tile-status-line"_s), u"On track · 12 days left"_s);
@@ -196,8 +198,8 @@ TEST_F(BudgetViewsTest, aClosedBannersTimeNeverClosesTheBannerShownAfterIt)
     QElapsedTimer sinceFirstShow;
     sinceFirstShow.start();
     const int firstDisplayTime = 1500;
-    QQuickItem *view = m_view.loadSource(planScreen, {{u"displayTime"_s, firstDisplayTime}},
-                                         {420, 200});
+    QQuickItem *view
+            = m_view.loadSource(planScreen, {{u"displayTime"_s, firstDisplayTime}}, {420, 200});
     ASSERT_TRUE(view);
     m_view.click(u"budget-banner-close"_s);
     ASSERT_EQ(view->property("dismissals").toInt(), 1);
@@ -221,9 +223,9 @@ TEST_F(BudgetViewsTest, badgesAndHistoryRowsWordTheirStatus)
     useLanguage(u"en"_s);
 
     BudgetPeriod over {u"p-1"_s, u"b-1"_s, u"2025-03-01"_s, u"2025-03-31"_s, u"120"_s,
-                       u"100"_s, 25, u"over"_s};
-    ASSERT_TRUE(m_view.load(u"HistoryRow"_s, {{u"period"_s, QVariant::fromValue(over)},
-                                              {u"width"_s, 400}},
+                       u"100"_s, 25,       u"over"_s};
+    ASSERT_TRUE(m_view.load(u"HistoryRow"_s,
+                            {{u"period"_s, QVariant::fromValue(over)}, {u"width"_s, 400}},
                             {420, 120}));
     EXPECT_EQ(m_view.text(u"history-month"_s), u"March 2025"_s);
     EXPECT_EQ(m_view.accessibleName(u"history-status"_s), u"Over budget"_s);

@@ -124,8 +124,7 @@ TEST(NearestPointTest, scansTheSeriesInItsOrderAndTheEarlierOfEquallyNearValuesW
 
 TEST(DonutSectorsTest, eachValueAboveZeroTakesItsShareFromTwelveOClock)
 {
-    EXPECT_EQ(donutSectors({300, 100}),
-              (QList<DonutSector> {{0, 0, 270}, {1, 270, 90}}));
+    EXPECT_EQ(donutSectors({300, 100}), (QList<DonutSector> {{0, 0, 270}, {1, 270, 90}}));
     // A group that nets to nothing or less has no sector and takes no share; the others keep
     // their positions, so they keep their colours.
     EXPECT_EQ(donutSectors({100, 0, -50, 100, nan}),
@@ -141,8 +140,8 @@ TEST(GaugeSweepTest, aScoreSweepsItsShareOfTheTrackAndAScoreNoNumberCanShowSweep
         double score;
         double sweep;
     } cases[] = {
-            {0, 0},   {100, 270}, {50, 135}, {72.9, 196.83}, {120, 324},
-            {-5, 0},  {nan, 0},   {std::numeric_limits<double>::infinity(), 0},
+            {0, 0},     {100, 270}, {50, 135}, {72.9, 196.83},
+            {120, 324}, {-5, 0},    {nan, 0},  {std::numeric_limits<double>::infinity(), 0},
             {3e9, 0},
     };
     for (const auto &testCase : cases) {
@@ -176,18 +175,16 @@ TEST(DailySpendBarsTest, everyDayHasASlotAndTheAxisNamesEveryWeeksFirstDay)
 TEST(DailySpendBarsTest, aDaysExpensesAndIncomeStandSideBySideAndNothingOrLessHasNoBar)
 {
     const QList<DailySpend> days {
-            {QDateTime(), 3, 15, 40},
-            {QDateTime(), 4, 0, 0},
-            {QDateTime(), 5, -10, -2},
-            {QDateTime(), 6, 7, 0},
-            {QDateTime(), 7, nan, 12},
+            {QDateTime(), 3, 15, 40}, {QDateTime(), 4, 0, 0},    {QDateTime(), 5, -10, -2},
+            {QDateTime(), 6, 7, 0},   {QDateTime(), 7, nan, 12},
     };
-    EXPECT_EQ(DailySpendBars::bars(days), (QList<DailyBar> {
-                                                  {2.6, 3, 40, false},
-                                                  {3, 3.4, 15, true},
-                                                  {6, 6.4, 7, true},
-                                                  {6.6, 7, 12, false},
-                                          }));
+    EXPECT_EQ(DailySpendBars::bars(days),
+              (QList<DailyBar> {
+                      {2.6, 3, 40, false},
+                      {3, 3.4, 15, true},
+                      {6, 6.4, 7, true},
+                      {6.6, 7, 12, false},
+              }));
 }
 
 } // namespace

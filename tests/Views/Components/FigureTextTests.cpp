@@ -44,17 +44,12 @@ TEST(FigureTextTest, aChangeInPercentHasOneDecimalDigitAfterAPointAndAPlusOnlyWh
         bool isPositive;
         QString text;
     } cases[] = {
-            {2.46, true, u"+2.5%"_s},
-            {-3.21, false, u"-3.2%"_s},
-            {0, true, u"+0.0%"_s},
-            {0, false, u"0.0%"_s},
-            {12345.67, true, u"+12345.7%"_s},
-            {-0.04, false, u"-0.0%"_s},
+            {2.46, true, u"+2.5%"_s}, {-3.21, false, u"-3.2%"_s},       {0, true, u"+0.0%"_s},
+            {0, false, u"0.0%"_s},    {12345.67, true, u"+12345.7%"_s}, {-0.04, false, u"-0.0%"_s},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.percent);
-        EXPECT_EQ(FigureText::changePercent(testCase.percent, testCase.isPositive),
-                  testCase.text);
+        EXPECT_EQ(FigureText::changePercent(testCase.percent, testCase.isPositive), testCase.text);
     }
 }
 

@@ -55,8 +55,8 @@ protected:
     // What the screen would set when something else chooses a point.
     void select(const NetWorthPoint &point)
     {
-        m_view.find(u"net-worth-sparkline"_s)->setProperty("selectedPoint",
-                                                            QVariant::fromValue(point));
+        m_view.find(u"net-worth-sparkline"_s)
+                ->setProperty("selectedPoint", QVariant::fromValue(point));
         m_view.settle();
     }
 
@@ -68,7 +68,10 @@ protected:
         return selected.value<NetWorthPoint>().date;
     }
 
-    void press(qreal x) { QTest::mousePress(&m_view.window(), Qt::LeftButton, {}, QPoint(int(x), 32)); }
+    void press(qreal x)
+    {
+        QTest::mousePress(&m_view.window(), Qt::LeftButton, {}, QPoint(int(x), 32));
+    }
     void move(qreal x) { QTest::mouseMove(&m_view.window(), QPoint(int(x), 32)); }
     void release(qreal x)
     {
@@ -86,8 +89,11 @@ TEST_F(NetWorthSparklineTest, aPressSelectsTheNearestDateAndTheEarlierOfTwoEqual
     {
         qreal x;
         QString date;
-    } cases[] = {{10, u"2025-03-01"_s}, {75, u"2025-03-03"_s}, {80, u"2025-03-03"_s},
-                 {225, u"2025-03-03"_s}, {299, u"2025-03-05"_s}};
+    } cases[] = {{10, u"2025-03-01"_s},
+                 {75, u"2025-03-03"_s},
+                 {80, u"2025-03-03"_s},
+                 {225, u"2025-03-03"_s},
+                 {299, u"2025-03-05"_s}};
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.x);
         press(testCase.x);
@@ -167,8 +173,8 @@ TEST_F(NetWorthSparklineTest, aPointWhoseDateDoesNotReadCompetesAsToday)
     const auto daysAgo = [](int days) {
         return QDate::currentDate().addDays(-days).toString(u"yyyy-MM-dd"_s);
     };
-    QQuickItem *view = loadCard({point(daysAgo(2), 5), point(u"someday"_s, 7),
-                                 point(daysAgo(1), 6)});
+    QQuickItem *view
+            = loadCard({point(daysAgo(2), 5), point(u"someday"_s, 7), point(daysAgo(1), 6)});
     ASSERT_TRUE(view);
     press(299);
     EXPECT_EQ(selectedDate(view), u"someday"_s);

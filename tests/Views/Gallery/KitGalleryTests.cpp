@@ -41,8 +41,8 @@ protected:
     {
         const auto service = std::make_shared<FakeCategoryService>();
         service->next = catalogue;
-        const auto store = CategoryStore::create(
-                {service, UserDefaults::standard(), [languageCode] { return languageCode; }, false});
+        const auto store = CategoryStore::create({service, UserDefaults::standard(),
+                                                  [languageCode] { return languageCode; }, false});
         TestSupport::runTask(store->fetchCategories());
         CategoryStore::setShared(store);
     }
@@ -83,17 +83,16 @@ TEST_F(KitGalleryTest, showsEveryComponentInBothAppearancesAndLanguages)
         QString cancel;
         QString edit;
         CategoryCatalog categories;
-    } languages[] = {
-            {u"en"_s, u"Cancel"_s, u"Edit"_s,
-             CategoryCatalog({{u"Housing"_s, u"Housing"_s, 0},
-                              {u"Groceries"_s, u"Groceries"_s, 1},
-                              {u"Transport"_s, u"Transport"_s, 2},
-                              {u"Utilities"_s, u"Utilities"_s, 3}})},
-            {u"es"_s, u"Cancelar"_s, u"Editar"_s,
-             CategoryCatalog({{u"Housing"_s, u"Vivienda"_s, 0},
-                              {u"Groceries"_s, u"Supermercado"_s, 1},
-                              {u"Transport"_s, u"Transporte"_s, 2},
-                              {u"Utilities"_s, u"Servicios"_s, 3}})}};
+    } languages[] = {{u"en"_s, u"Cancel"_s, u"Edit"_s,
+                      CategoryCatalog({{u"Housing"_s, u"Housing"_s, 0},
+                                       {u"Groceries"_s, u"Groceries"_s, 1},
+                                       {u"Transport"_s, u"Transport"_s, 2},
+                                       {u"Utilities"_s, u"Utilities"_s, 3}})},
+                     {u"es"_s, u"Cancelar"_s, u"Editar"_s,
+                      CategoryCatalog({{u"Housing"_s, u"Vivienda"_s, 0},
+                                       {u"Groceries"_s, u"Supermercado"_s, 1},
+                                       {u"Transport"_s, u"Transporte"_s, 2},
+                                       {u"Utilities"_s, u"Servicios"_s, 3}})}};
     for (const auto &page : languages) {
         SCOPED_TRACE(page.language.toStdString());
         if (page.language == u"es")
@@ -152,10 +151,11 @@ QVariantMap chartKitModels()
     for (int day = 0; day < 8; ++day)
         netWorth.append({QDate(2025, 3, 1 + 4 * day).toString(u"yyyy-MM-dd"_s), worth[day]});
 
-    BudgetPeriod closed {u"p-1"_s, u"Groceries"_s, u"2025-02-01"_s, u"2025-02-28"_s, u"380"_s,
-                         u"500"_s, 40, u"under"_s};
+    BudgetPeriod closed {
+            u"p-1"_s, u"Groceries"_s, u"2025-02-01"_s, u"2025-02-28"_s, u"380"_s, u"500"_s,
+            40,       u"under"_s};
     BudgetPeriod over {u"p-2"_s, u"Dining"_s, u"2025-01-01"_s, u"2025-01-31"_s, u"120"_s,
-                       u"100"_s, 0, u"over"_s};
+                       u"100"_s, 0,           u"over"_s};
     Transaction purchase;
     purchase.id = u"tx-1"_s;
     purchase.transactionDate = u"2025-03-14T10:00:00Z"_s;
@@ -166,9 +166,9 @@ QVariantMap chartKitModels()
     MonthSummary month;
     month.categoryGroups = {group(u"Salary"_s, 5200, true)};
     const double totals[] = {1850, 640, 412.5, 260, 188, 96, 64, 41, 12, -30};
-    const QString keys[] = {u"Housing"_s,   u"Groceries"_s, u"Dining"_s,    u"Transport"_s,
-                            u"Utilities"_s, u"Health"_s,    u"Shopping"_s,  u"Travel"_s,
-                            u"Education"_s, u"Refunds"_s};
+    const QString keys[]
+            = {u"Housing"_s, u"Groceries"_s, u"Dining"_s, u"Transport"_s, u"Utilities"_s,
+               u"Health"_s,  u"Shopping"_s,  u"Travel"_s, u"Education"_s, u"Refunds"_s};
     for (int index = 0; index < 10; ++index)
         month.categoryGroups.append(group(keys[index], totals[index]));
     QList<DailySpend> days;
@@ -181,15 +181,18 @@ QVariantMap chartKitModels()
             {u"onePoint"_s, QVariant::fromValue(QList<NetWorthPoint> {netWorth[0]})},
             {u"soloPoint"_s, QVariant::fromValue(netWorth[0])},
             {u"noPoints"_s, QVariant::fromValue(QList<NetWorthPoint>())},
-            {u"atRisk"_s, QVariant::fromValue(budget(u"Groceries"_s, BudgetStatus::risk, 3,
-                                                     u"500"_s, u"380"_s, 0.24))},
-            {u"onTrack"_s, QVariant::fromValue(budget(u"Transport"_s, BudgetStatus::onTrack, 12,
-                                                      u"400"_s, u"150"_s, 0.625))},
-            {u"overBudget"_s, QVariant::fromValue(budget(u"Dining"_s, BudgetStatus::over, 4,
-                                                         u"200"_s, u"-35"_s, 1.18))},
-            {u"withoutStatus"_s, QVariant::fromValue(budget(u"Utilities"_s, std::nullopt,
-                                                            std::nullopt, u"300"_s, u"300"_s,
-                                                            0))},
+            {u"atRisk"_s,
+             QVariant::fromValue(
+                     budget(u"Groceries"_s, BudgetStatus::risk, 3, u"500"_s, u"380"_s, 0.24))},
+            {u"onTrack"_s,
+             QVariant::fromValue(
+                     budget(u"Transport"_s, BudgetStatus::onTrack, 12, u"400"_s, u"150"_s, 0.625))},
+            {u"overBudget"_s,
+             QVariant::fromValue(
+                     budget(u"Dining"_s, BudgetStatus::over, 4, u"200"_s, u"-35"_s, 1.18))},
+            {u"withoutStatus"_s,
+             QVariant::fromValue(
+                     budget(u"Utilities"_s, std::nullopt, std::nullopt, u"300"_s, u"300"_s, 0))},
             {u"closedPeriod"_s, QVariant::fromValue(closed)},
             {u"overPeriod"_s, QVariant::fromValue(over)},
             {u"purchase"_s, QVariant::fromValue(purchase)},
@@ -211,12 +214,12 @@ TEST_F(KitGalleryTest, showsTheChartsBudgetViewsAndInsightCardsInBothAppearances
         if (language == u"es")
             QCoreApplication::installTranslator(&spanishExamples);
         useLanguage(language);
-        useCategoriesIn(language,
-                        CategoryCatalog({{u"Groceries"_s, language == u"es" ? u"Supermercado"_s
-                                                                            : u"Groceries"_s,
-                                          0}}));
-        ASSERT_TRUE(m_view.loadUrl(QUrl(u"qrc:/gallery/ChartKitGallery.qml"_s), models,
-                                   {1240, 1640}));
+        useCategoriesIn(
+                language,
+                CategoryCatalog({{u"Groceries"_s,
+                                  language == u"es" ? u"Supermercado"_s : u"Groceries"_s, 0}}));
+        ASSERT_TRUE(
+                m_view.loadUrl(QUrl(u"qrc:/gallery/ChartKitGallery.qml"_s), models, {1240, 1640}));
         // The gauge's arc has grown to its score.
         ASSERT_TRUE(TestSupport::runUntil([this] {
             return m_view.find(u"score-gauge"_s)->property("growth").toDouble() == 1;

@@ -30,10 +30,8 @@ TEST_F(InsightCardsTest, theGaugeGrowsOnceToItsScoreAndShowsItsWholeNumber)
         QString shown;
         double sweep;
     } cases[] = {
-            {100, u"100"_s, 270},
-            {72.9, u"72"_s, 196.83},
-            {0, u"0"_s, 0},
-            {std::numeric_limits<double>::quiet_NaN(), u"0"_s, 0},
+            {100, u"100"_s, 270}, {72.9, u"72"_s, 196.83},
+            {0, u"0"_s, 0},       {std::numeric_limits<double>::quiet_NaN(), u"0"_s, 0},
             {-12, u"-12"_s, 0},
     };
     for (const auto &testCase : cases) {
@@ -74,11 +72,12 @@ TEST_F(InsightCardsTest, anAlertShowsItsShortfallOnlyWhenThereIsOne)
 {
     for (const double shortfall : {0.0, 120.5}) {
         SCOPED_TRACE(shortfall);
-        ASSERT_TRUE(m_view.load(u"AlertRow"_s, {{u"type"_s, u"danger"_s},
-                                                {u"message"_s, u"Rent may bounce"_s},
-                                                {u"date"_s, u"2025-03-14"_s},
-                                                {u"shortfall"_s, shortfall},
-                                                {u"width"_s, 400}}));
+        ASSERT_TRUE(m_view.load(u"AlertRow"_s,
+                                {{u"type"_s, u"danger"_s},
+                                 {u"message"_s, u"Rent may bounce"_s},
+                                 {u"date"_s, u"2025-03-14"_s},
+                                 {u"shortfall"_s, shortfall},
+                                 {u"width"_s, 400}}));
         EXPECT_EQ(m_view.isShown(u"alert-shortfall"_s), shortfall > 0);
     }
     EXPECT_EQ(m_view.text(u"alert-shortfall"_s),
@@ -99,11 +98,12 @@ TEST_F(InsightCardsTest, anExpenseRowsBarIsItsAmountAgainstTheTotal)
     } cases[] = {{25, 100, 0.25}, {250, 100, 1}, {25, 0, 0}};
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.amount);
-        ASSERT_TRUE(m_view.load(u"ExpenseCategoryRow"_s, {{u"label"_s, u"Dining"_s},
-                                                          {u"amount"_s, testCase.amount},
-                                                          {u"percentage"_s, 41.9},
-                                                          {u"total"_s, testCase.total},
-                                                          {u"width"_s, 400}}));
+        ASSERT_TRUE(m_view.load(u"ExpenseCategoryRow"_s,
+                                {{u"label"_s, u"Dining"_s},
+                                 {u"amount"_s, testCase.amount},
+                                 {u"percentage"_s, 41.9},
+                                 {u"total"_s, testCase.total},
+                                 {u"width"_s, 400}}));
         const QQuickItem *bar = m_view.find(u"expense-category-bar"_s);
         EXPECT_NEAR(bar->width(), bar->parentItem()->width() * testCase.share, 1e-9);
         EXPECT_EQ(m_view.text(u"expense-category-percent"_s), u"41%"_s);

@@ -40,7 +40,8 @@ DailySpend day(int number, double income, double expenses)
 class TransactionChartsViewTest : public ViewTest
 {
 protected:
-    QQuickItem *loadCard(const MonthSummary &summary, const QList<DailySpend> &days, int daysInMonth)
+    QQuickItem *loadCard(const MonthSummary &summary, const QList<DailySpend> &days,
+                         int daysInMonth)
     {
         return m_view.load(u"TransactionChartsView"_s,
                            {{u"summary"_s, QVariant::fromValue(summary)},
@@ -50,7 +51,10 @@ protected:
                            {480, 300});
     }
 
-    DailySpendPlot *dailyPlot() { return qobject_cast<DailySpendPlot *>(m_view.find(u"daily-plot"_s)); }
+    DailySpendPlot *dailyPlot()
+    {
+        return qobject_cast<DailySpendPlot *>(m_view.find(u"daily-plot"_s));
+    }
 
     // The segment of the tab picker that reads `title`.
     QQuickItem *tab(const QString &title)
@@ -133,8 +137,8 @@ TEST_F(TransactionChartsViewTest, theDonutDrawsEightGroupsWhileTheLegendNamesSix
     EXPECT_EQ(donut->sectorCount(), 8);
     EXPECT_EQ(m_view.text(u"breakdown-more"_s), u"+ 4 more"_s);
     EXPECT_EQ(m_view.text(u"breakdown-total"_s),
-              CurrencyFormatting::formatCompactCurrency(775,
-                                                        CurrencyStore::shared()->displayCurrency()));
+              CurrencyFormatting::formatCompactCurrency(
+                      775, CurrencyStore::shared()->displayCurrency()));
     int legendRows = 0;
     QList<QQuickItem *> items {m_view.find(u"breakdown-chart"_s)};
     while (!items.isEmpty()) {
