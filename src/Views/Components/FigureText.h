@@ -26,6 +26,7 @@ public:
     // The whole number of `fraction` × 100 followed by "%": "85%" for 0.855.
     Q_INVOKABLE static QString wholePercent(double fraction);
 
+private:
     // The value as an int with its fraction dropped, when an int can hold it.
     static std::optional<int> truncated(double value);
 };
