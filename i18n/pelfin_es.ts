@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AlertRow</name>
+    <message>
+        <source>Shortfall %1</source>
+        <translation>Faltan %1</translation>
+    </message>
+</context>
+<context>
     <name>AppLanguage</name>
     <message>
         <source>Something went wrong. Please try again.</source>
@@ -963,6 +970,54 @@ el rumbo?</translation>
         <source>Could not export transactions. Please try again.</source>
         <translation>No se pudieron exportar los movimientos. Vuelve a intentarlo.</translation>
     </message>
+    <message>
+        <source>limit</source>
+        <translation>límite</translation>
+    </message>
+    <message>
+        <source>of %1 limit</source>
+        <translation>de %1 de límite</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <source>%1 spent</source>
+        <translation>%1 gastados</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Transacción</translation>
+    </message>
+    <message>
+        <source>Under</source>
+        <translation>Por debajo</translation>
+    </message>
+    <message>
+        <source>Met</source>
+        <translation>Cumplido</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Superado</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Under budget</source>
+        <translation>Bajo el presupuesto</translation>
+    </message>
+    <message>
+        <source>Met budget</source>
+        <translation>Presupuesto cumplido</translation>
+    </message>
+    <message>
+        <source>+ %1 more</source>
+        <translation>+ %1 más</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -1039,6 +1094,20 @@ el rumbo?</translation>
     </message>
 </context>
 <context>
+    <name>BudgetBanner</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetProgressRow</name>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+</context>
+<context>
     <name>BudgetSetupRow</name>
     <message>
         <source>Period</source>
@@ -1093,6 +1162,35 @@ y te sugeriremos presupuestos.</translation>
     </message>
 </context>
 <context>
+    <name>BudgetTransactionLink</name>
+    <message>
+        <source>Opens this transaction</source>
+        <translation>Abre esta transacción</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetWinBanner</name>
+    <message>
+        <source>%1 – Under Budget!</source>
+        <translation>%1: ¡bajo el presupuesto!</translation>
+    </message>
+    <message>
+        <source>You stayed under budget this period.</source>
+        <translation>Te mantuviste bajo el presupuesto este período.</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetXPBanner</name>
+    <message>
+        <source>+%1 XP earned!</source>
+        <translation>¡+%1 XP ganados!</translation>
+    </message>
+    <message>
+        <source>Budget saved – keep it up.</source>
+        <translation>Presupuesto cumplido: sigue así.</translation>
+    </message>
+</context>
+<context>
     <name>ConfettiOverlay</name>
     <message>
         <source>+%1 XP</source>
@@ -1105,6 +1203,13 @@ y te sugeriremos presupuestos.</translation>
     <message>
         <source>Tap anywhere to continue</source>
         <translation>Toca en cualquier lugar para continuar</translation>
+    </message>
+</context>
+<context>
+    <name>ConfidenceMeter</name>
+    <message>
+        <source>Confidence</source>
+        <translation>Confianza</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1751,13 @@ contraseña.</translation>
     </message>
 </context>
 <context>
+    <name>ScoreGauge</name>
+    <message>
+        <source>/ 100</source>
+        <translation>/ 100</translation>
+    </message>
+</context>
+<context>
     <name>SecurityKeyDialog</name>
     <message>
         <source>Insert your security key.</source>
@@ -1725,10 +1837,52 @@ cuenta.</translation>
     </message>
 </context>
 <context>
+    <name>SpendBar</name>
+    <message>
+        <source>%1 percent spent</source>
+        <translation>%1 por ciento gastado</translation>
+    </message>
+</context>
+<context>
     <name>SplashView</name>
     <message>
         <source>Orvanta</source>
         <translation>Orvanta</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionChartsView</name>
+    <message>
+        <source>Daily Spend</source>
+        <translation>Gasto diario</translation>
+    </message>
+    <message>
+        <source>By Category</source>
+        <translation>Por categoría</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>No spending data this month</source>
+        <translation>No hay datos de gastos este mes</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>No expense data this month</source>
+        <translation>No hay datos de gastos por categoría este mes</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>total</translation>
     </message>
 </context>
 <context>
@@ -1852,6 +2006,13 @@ correo.</translation>
     <message>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>XPBadge</name>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
     </message>
 </context>
 </TS>

@@ -19,28 +19,6 @@ Rectangle {
     height: 1780
     color: Theme.palette.surface
 
-    component Entry: ColumnLayout {
-        property string name
-        default property alias content: holder.data
-
-        spacing: 6
-        Layout.preferredWidth: 380
-        Layout.alignment: Qt.AlignTop
-
-        Text {
-            text: parent.name
-            textFormat: Text.PlainText
-            font.pixelSize: 11
-            font.weight: Font.DemiBold
-            color: Theme.palette.secondaryText
-        }
-        Item {
-            id: holder
-            Layout.fillWidth: true
-            implicitHeight: childrenRect.height
-        }
-    }
-
     GridLayout {
         anchors.fill: parent
         anchors.margins: 24
@@ -48,7 +26,7 @@ Rectangle {
         columnSpacing: 24
         rowSpacing: 20
 
-        Entry {
+        GalleryEntry {
             name: "BackButton"
             Row {
                 spacing: 16
@@ -56,7 +34,7 @@ Rectangle {
                 BackButton { objectName: "gallery-cancel"; title: qsTr("Cancel") }
             }
         }
-        Entry {
+        GalleryEntry {
             name: "AppTextField"
             AppTextField {
                 width: parent.width
@@ -67,7 +45,7 @@ Rectangle {
                 error: qsTr("Enter an amount above zero.")
             }
         }
-        Entry {
+        GalleryEntry {
             name: "AppSecureField"
             AppSecureField {
                 width: parent.width
@@ -75,7 +53,7 @@ Rectangle {
                 placeholder: qsTr("At least 8 characters")
             }
         }
-        Entry {
+        GalleryEntry {
             name: "Banner"
             Column {
                 width: parent.width
@@ -91,7 +69,7 @@ Rectangle {
                 ErrorBanner { width: parent.width; message: qsTr("Couldn't save that change.") }
             }
         }
-        Entry {
+        GalleryEntry {
             name: "DatePicker · TextLink"
             Column {
                 width: parent.width
@@ -100,7 +78,7 @@ Rectangle {
                 TextLink { text: qsTr("Resend code") }
             }
         }
-        Entry {
+        GalleryEntry {
             name: "GlassSegmentedPicker"
             GlassSegmentedPicker {
                 width: parent.width
@@ -114,7 +92,7 @@ Rectangle {
                 identifier: "period-picker"
             }
         }
-        Entry {
+        GalleryEntry {
             name: "LanguagePicker · PageDots"
             Column {
                 spacing: 12
@@ -122,7 +100,7 @@ Rectangle {
                 PageDots { count: 5; selection: 2 }
             }
         }
-        Entry {
+        GalleryEntry {
             name: "CategoryPicker"
             CategoryPicker {
                 width: parent.width
@@ -131,7 +109,7 @@ Rectangle {
                 selection: "Groceries"
             }
         }
-        Entry {
+        GalleryEntry {
             name: "RaisedCard · TransactionName · FlowLayout"
             RaisedCard {
                 width: parent.width
@@ -170,7 +148,7 @@ Rectangle {
                 }
             }
         }
-        Entry {
+        GalleryEntry {
             name: "SkeletonPulse · ToolbarIcon · BarItem"
             Column {
                 width: parent.width
@@ -189,7 +167,7 @@ Rectangle {
                 }
             }
         }
-        Entry {
+        GalleryEntry {
             name: "LockedFeatureCard"
             LockedFeatureCard {
                 width: parent.width
@@ -197,7 +175,7 @@ Rectangle {
                 message: qsTr("See where your balance is heading this week.")
             }
         }
-        Entry {
+        GalleryEntry {
             name: "SuggestionTiles"
             SuggestionTiles {
                 width: parent.width
@@ -216,15 +194,15 @@ Rectangle {
                 }
             }
         }
-        Entry {
+        GalleryEntry {
             name: "BankConnectBenefits"
             BankConnectBenefits { width: parent.width; compact: true }
         }
-        Entry {
+        GalleryEntry {
             name: "OffboardedStateView"
             OffboardedStateView { width: parent.width }
         }
-        Entry {
+        GalleryEntry {
             name: "RowActionMenu"
             Rectangle {
                 objectName: "gallery-budget-row"
@@ -259,7 +237,7 @@ Rectangle {
                 }
             }
         }
-        Entry {
+        GalleryEntry {
             name: "MarkedTransactionName · SharedBudgetMark"
             Column {
                 width: parent.width
@@ -286,7 +264,7 @@ Rectangle {
                 }
             }
         }
-        Entry {
+        GalleryEntry {
             name: "UnconvertedBalance"
             Row {
                 spacing: 32
@@ -298,7 +276,7 @@ Rectangle {
                 }
             }
         }
-        Entry {
+        GalleryEntry {
             name: "DialogButton"
             Row {
                 spacing: 8
@@ -307,7 +285,7 @@ Rectangle {
                 DialogButton { text: qsTr("Update"); isDefault: true }
             }
         }
-        Entry {
+        GalleryEntry {
             name: "ConfettiOverlay"
             Item {
                 width: parent.width

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ChartKitGallery</name>
+    <message>
+        <source>Groceries</source>
+        <translation>Supermercado</translation>
+    </message>
+    <message>
+        <source>Financial health</source>
+        <translation>Salud financiera</translation>
+    </message>
+    <message>
+        <source>Savings rate</source>
+        <translation>Tasa de ahorro</translation>
+    </message>
+    <message>
+        <source>Buffer</source>
+        <translation>Colchón</translation>
+    </message>
+    <message>
+        <source>Your balance may fall below zero before payday.</source>
+        <translation>Tu saldo podría quedar por debajo de cero antes del día de pago.</translation>
+    </message>
+    <message>
+        <source>Rent is due in 3 days.</source>
+        <translation>El alquiler vence en 3 días.</translation>
+    </message>
+    <message>
+        <source>Dining out</source>
+        <translation>Comer fuera</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>Transporte</translation>
+    </message>
+    <message>
+        <source>Your forecast will appear after a few more days of activity.</source>
+        <translation>Tu previsión aparecerá tras unos días más de actividad.</translation>
+    </message>
+</context>
+<context>
     <name>KitGallery</name>
     <message>
         <source>Cancel</source>

@@ -1,0 +1,55 @@
+#include "Views/Insights/InsightRules.h"
+
+#include "Models/CapitalisedWords.h"
+#include "Shared/Palette.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The tints are the palette's brand colours, the same in either appearance.
+const Palette &brandColours()
+{
+    return Palette::forScheme(Palette::ColorScheme::light);
+}
+
+} // namespace
+
+QColor InsightRules::alertTint(const QString &type)
+{
+    if (type == u"danger")
+        return brandColours().danger;
+    if (type == u"warning")
+        return brandColours().warning;
+    return brandColours().brand;
+}
+
+QString InsightRules::alertSymbol(const QString &type)
+{
+    if (type == u"danger")
+        return u"exclamationmark.triangle.fill"_s;
+    if (type == u"warning")
+        return u"exclamationmark.circle.fill"_s;
+    return u"info.circle.fill"_s;
+}
+
+QString InsightRules::payCycle(const QString &code)
+{
+    return capitalisedWords(QString(code).replace(u'_', u' '));
+}
+
+double InsightRules::barLength(double length, double share)
+{
+    const double shown = length * share;
+    return shown > 0 && std::isfinite(shown) ? shown : 0;
+}
+
+double InsightRules::shareOfTotal(double amount, double total)
+{
+    if (!(total > 0))
+        return 0;
+    return std::min(amount / total, 1.0);
+}

@@ -1,0 +1,32 @@
+// The rules of the insight cards that pick a look or a length from the service's values.
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class InsightRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // By the alert's exact `type`: "danger" red with a triangle, "warning" amber with a circle,
+    // any other text (other letter cases too) green with the information symbol.
+    Q_INVOKABLE static QColor alertTint(const QString &type);
+    Q_INVOKABLE static QString alertSymbol(const QString &type);
+
+    // A pay-cycle code as words: "_" becomes a space and each word is capitalised
+    // ("bi_weekly" reads "Bi Weekly"). Not translated: the service names the cycle.
+    Q_INVOKABLE static QString payCycle(const QString &code);
+
+    // The length of a bar `length` long showing `share` of it: longer than the bar above 1, and
+    // nothing for a negative share or one that is not a number.
+    Q_INVOKABLE static double barLength(double length, double share);
+    // `amount` against `total`, capped at 1; 0 when the total is not above 0.
+    Q_INVOKABLE static double shareOfTotal(double amount, double total);
+};

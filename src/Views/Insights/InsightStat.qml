@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelfin
+
+// A labelled figure: the label small and in capitals over the value, both aligned alike.
+ColumnLayout {
+    id: stat
+
+    // Looked up by the caller; the value is shown as it is given.
+    property string label
+    property string value
+    property color valueColor: Theme.palette.text
+    // Qt.AlignLeft, Qt.AlignHCenter or Qt.AlignRight.
+    property int align: Qt.AlignLeft
+
+    spacing: 3
+
+    Text {
+        Layout.alignment: stat.align
+        text: stat.label
+        textFormat: Text.PlainText
+        font.pixelSize: 10
+        font.weight: Font.Medium
+        font.capitalization: Font.AllUppercase
+        font.letterSpacing: 0.7
+        color: Theme.palette.secondaryText
+    }
+    Text {
+        objectName: "insight-stat-value"
+        Layout.alignment: stat.align
+        text: stat.value
+        textFormat: Text.PlainText
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+        color: stat.valueColor
+    }
+}

@@ -1,0 +1,78 @@
+#include "Views/Components/FigureText.h"
+
+#include "TestSupport/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// The process's C library formats as a German desktop would, with a decimal comma, while it
+// lives: the figures must not follow it.
+class CommaLocale
+{
+public:
+    CommaLocale()
+        : m_saved(std::setlocale(LC_ALL, nullptr))
+    {
+        for (const char *name : {"de_DE.UTF-8", "es_ES.UTF-8", "fr_FR.UTF-8"}) {
+            if (std::setlocale(LC_ALL, name))
+                break;
+        }
+    }
+    ~CommaLocale() { std::setlocale(LC_ALL, m_saved.c_str()); }
+
+private:
+    std::string m_saved;
+};
+
+TEST(FigureTextTest, aChangeInPercentHasOneDecimalDigitAfterAPointAndAPlusOnlyWhenPositive)
+{
+    const CommaLocale desktop;
+    const struct
+    {
+        double percent;
+        bool isPositive;
+        QString text;
+    } cases[] = {
+            {2.46, true, u"+2.5%"_s}, {-3.21, false, u"-3.2%"_s},       {0, true, u"+0.0%"_s},
+            {0, false, u"0.0%"_s},    {12345.67, true, u"+12345.7%"_s}, {-0.04, false, u"-0.0%"_s},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.percent);
+        EXPECT_EQ(FigureText::changePercent(testCase.percent, testCase.isPositive), testCase.text);
+    }
+}
+
+TEST(FigureTextTest, aWholeNumberDropsTheFractionAndShowsZeroForWhatNoWholeNumberHolds)
+{
+    const struct
+    {
+        double value;
+        QString whole;
+        QString percent;
+    } cases[] = {
+            {72.9, u"72"_s, u"7290%"_s},
+            {0.855, u"0"_s, u"85%"_s},
+            {-3.7, u"-3"_s, u"-370%"_s},
+            {100, u"100"_s, u"10000%"_s},
+            {1234567.9, u"1234567"_s, u"123456789%"_s},
+            {nan, u"0"_s, u"0%"_s},
+            {infinity, u"0"_s, u"0%"_s},
+            {3e9, u"0"_s, u"0%"_s},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.value);
+        EXPECT_EQ(FigureText::wholeNumber(testCase.value), testCase.whole);
+        EXPECT_EQ(FigureText::wholePercent(testCase.value), testCase.percent);
+    }
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#include "Views/Insights/InsightRules.h"
+
+#include "Shared/Palette.h"
+#include "TestSupport/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+TEST(InsightRulesTest, onlyTheExactAlertKindsGetTheirOwnTintAndSymbol)
+{
+    const Palette &palette = Palette::forScheme(Palette::ColorScheme::light);
+    const struct
+    {
+        QString type;
+        QColor tint;
+        QString symbol;
+    } cases[] = {
+            {u"danger"_s, palette.danger, u"exclamationmark.triangle.fill"_s},
+            {u"warning"_s, palette.warning, u"exclamationmark.circle.fill"_s},
+            {u"Danger"_s, palette.brand, u"info.circle.fill"_s},
+            {u"info"_s, palette.brand, u"info.circle.fill"_s},
+            {QString(), palette.brand, u"info.circle.fill"_s},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.type.toStdString());
+        EXPECT_EQ(InsightRules::alertTint(testCase.type), testCase.tint);
+        EXPECT_EQ(InsightRules::alertSymbol(testCase.type), testCase.symbol);
+    }
+}
+
+TEST(InsightRulesTest, aPayCycleCodeReadsAsCapitalisedWords)
+{
+    EXPECT_EQ(InsightRules::payCycle(u"fortnightly"_s), u"Fortnightly"_s);
+    EXPECT_EQ(InsightRules::payCycle(u"bi_weekly"_s), u"Bi Weekly"_s);
+    EXPECT_EQ(InsightRules::payCycle(u"TWICE_a_MONTH"_s), u"Twice A Month"_s);
+    EXPECT_EQ(InsightRules::payCycle(QString()), QString());
+}
+
+TEST(InsightRulesTest, barsMeasureTheirShareAndDrawNothingForNoShare)
+{
+    EXPECT_NEAR(InsightRules::barLength(80, 0.855), 68.4, 1e-9);
+    EXPECT_DOUBLE_EQ(InsightRules::barLength(80, 1.2), 96) << "past the track, as given";
+    for (const double share : {0.0, -0.5, nan, infinity})
+        EXPECT_EQ(InsightRules::barLength(80, share), 0) << share;
+
+    EXPECT_DOUBLE_EQ(InsightRules::shareOfTotal(25, 100), 0.25);
+    EXPECT_DOUBLE_EQ(InsightRules::shareOfTotal(250, 100), 1);
+    EXPECT_EQ(InsightRules::shareOfTotal(25, 0), 0);
+    EXPECT_EQ(InsightRules::shareOfTotal(25, -10), 0);
+    EXPECT_EQ(InsightRules::shareOfTotal(25, nan), 0);
+}
+
+} // namespace

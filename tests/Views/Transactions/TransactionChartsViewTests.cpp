@@ -1,0 +1,152 @@
+#include "Views/ViewTest.h"
+
+#include "Services/CurrencyStore.h"
+#include "Shared/CurrencyFormatting.h"
+#include "ViewModels/Transactions/TransactionSummaries.h"
+#include "Views/Components/DailySpendPlot.h"
+#include "Views/Components/DonutPlot.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+CategoryGroup group(const QString &key, double total, bool isIncome = false)
+{
+    CategoryGroup group;
+    group.id = (isIncome ? u"income_"_s : u"expense_"_s) + key;
+    group.category = key;
+    group.categoryLabel = key;
+    group.total = total;
+    group.isIncome = isIncome;
+    return group;
+}
+
+MonthSummary summary(QList<CategoryGroup> groups)
+{
+    MonthSummary summary;
+    summary.categoryGroups = std::move(groups);
+    return summary;
+}
+
+DailySpend day(int number, double income, double expenses)
+{
+    return {QDateTime(), number, income, expenses};
+}
+
+class TransactionChartsViewTest : public ViewTest
+{
+protected:
+    QQuickItem *loadCard(const MonthSummary &summary, const QList<DailySpend> &days,
+                         int daysInMonth)
+    {
+        return m_view.load(u"TransactionChartsView"_s,
+                           {{u"summary"_s, QVariant::fromValue(summary)},
+                            {u"dailySpends"_s, QVariant::fromValue(days)},
+                            {u"daysInMonth"_s, daysInMonth},
+                            {u"width"_s, 460}},
+                           {480, 300});
+    }
+
+    DailySpendPlot *dailyPlot()
+    {
+        return qobject_cast<DailySpendPlot *>(m_view.find(u"daily-plot"_s));
+    }
+
+    // The segment of the tab picker that reads `title`.
+    QQuickItem *tab(const QString &title)
+    {
+        QList<QQuickItem *> items {m_view.find(u"transaction-charts"_s)};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeFirst();
+            if (item->inherits("QQuickAbstractButton") && item->property("text") == title)
+                return item;
+            items.append(item->childItems());
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(TransactionChartsViewTest, theDailyChartSpansTheMonthAndNamesEveryWeeksFirstDay)
+{
+    const struct
+    {
+        int days;
+        QList<qreal> ticks;
+        double lastDay;
+    } cases[] = {{31, {1, 8, 15, 22, 29}, 31.5}, {28, {1, 8, 15, 22}, 28.5}, {0, {1}, 1.5}};
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.days);
+        ASSERT_TRUE(loadCard({}, {day(3, 15, 40)}, testCase.days));
+        DailySpendPlot *plot = dailyPlot();
+        EXPECT_EQ(plot->dayTicks(), testCase.ticks);
+        EXPECT_DOUBLE_EQ(plot->dayScale().domainLow(), 0.5);
+        EXPECT_DOUBLE_EQ(plot->dayScale().domainHigh(), testCase.lastDay);
+        EXPECT_DOUBLE_EQ(plot->amountScale().domainLow(), 0);
+        EXPECT_GE(plot->amountScale().domainHigh(), 40);
+    }
+}
+
+TEST_F(TransactionChartsViewTest, theIncomeLegendShowsOnlyForAMonthWithIncome)
+{
+    const struct
+    {
+        QList<DailySpend> days;
+        bool income;
+    } cases[] = {{{day(1, 0, 40), day(2, 0, 12)}, false},
+                 {{day(1, 0, 40), day(2, 300, 0)}, true},
+                 {{day(1, 0, 0), day(2, 0, 0)}, false},
+                 {{day(1, -50, 0)}, false}};
+    for (const auto &testCase : cases) {
+        ASSERT_TRUE(loadCard({}, testCase.days, 30));
+        EXPECT_FALSE(m_view.isShown(u"chart-empty-state"_s));
+        EXPECT_EQ(m_view.isShown(u"daily-income-legend"_s), testCase.income);
+    }
+}
+
+TEST_F(TransactionChartsViewTest, eachTabHasItsOwnEmptyStateAndTheCardOpensOnTheDailyTab)
+{
+    ASSERT_TRUE(loadCard(summary({group(u"Groceries"_s, 120)}), {}, 31));
+    EXPECT_TRUE(m_view.isShown(u"daily-chart"_s));
+    EXPECT_EQ(m_view.text(u"chart-empty-state"_s), u"No spending data this month"_s);
+    ASSERT_TRUE(tab(u"By Category"_s));
+    m_view.click(tab(u"By Category"_s));
+    EXPECT_TRUE(m_view.isShown(u"breakdown-donut"_s));
+    EXPECT_FALSE(m_view.isShown(u"daily-chart"_s));
+
+    ASSERT_TRUE(loadCard(summary({group(u"Salary"_s, 5000, true)}), {day(1, 5000, 0)}, 31));
+    EXPECT_TRUE(m_view.isShown(u"daily-chart"_s)) << "a new card opens on the daily tab";
+    m_view.click(tab(u"By Category"_s));
+    EXPECT_FALSE(m_view.isShown(u"breakdown-donut"_s));
+    QQuickItem *breakdown = m_view.find(u"breakdown-chart"_s);
+    EXPECT_EQ(m_view.findIn(breakdown, u"chart-empty-state"_s)->property("text").toString(),
+              u"No expense data this month"_s);
+}
+
+TEST_F(TransactionChartsViewTest, theDonutDrawsEightGroupsWhileTheLegendNamesSixAndCountsTheRest)
+{
+    QList<CategoryGroup> groups {group(u"Salary"_s, 5000, true)};
+    for (int index = 0; index < 10; ++index)
+        groups.append(group(u"Category %1"_s.arg(index), 100 - 5 * index));
+    ASSERT_TRUE(loadCard(summary(groups), {day(1, 0, 40)}, 31));
+    m_view.click(tab(u"By Category"_s));
+    const auto *donut = qobject_cast<DonutPlot *>(m_view.find(u"breakdown-donut"_s));
+    EXPECT_EQ(donut->sectorCount(), 8);
+    EXPECT_EQ(m_view.text(u"breakdown-more"_s), u"+ 4 more"_s);
+    EXPECT_EQ(m_view.text(u"breakdown-total"_s),
+              CurrencyFormatting::formatCompactCurrency(
+                      775, CurrencyStore::shared()->displayCurrency()));
+    int legendRows = 0;
+    QList<QQuickItem *> items {m_view.find(u"breakdown-chart"_s)};
+    while (!items.isEmpty()) {
+        QQuickItem *item = items.takeFirst();
+        legendRows += item->objectName() == u"breakdown-legend-row" && item->isVisible();
+        items.append(item->childItems());
+    }
+    EXPECT_EQ(legendRows, 6);
+}
+
+} // namespace
