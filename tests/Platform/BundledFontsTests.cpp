@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         Storage, BundledFontsTest,
         testing::Values(FontFolder {u":/bundled-fonts"_s, QResource::ZstdCompression},
                         FontFolder {u":/bundled-fonts-stored"_s, QResource::NoCompression}),
-        [](const testing::TestParamInfo<FontFolder> &info) {
-            return info.param.storage == QResource::NoCompression ? std::string("Uncompressed")
+        [](const testing::TestParamInfo<FontFolder> &folder) {
+            return folder.param.storage == QResource::NoCompression ? std::string("Uncompressed")
                                                                   : std::string("Compressed");
         });
 
