@@ -15,9 +15,8 @@ int registerFont(const QString &path)
     // pages, instead of being copied onto the heap for as long as the process runs.
     const QResource resource(path);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        return QFontDatabase::addApplicationFontFromData(
-                QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
-                                        qsizetype(resource.size())));
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
     }
     return QFontDatabase::addApplicationFont(path);
 }

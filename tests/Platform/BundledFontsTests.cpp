@@ -19,7 +19,8 @@ struct FontFolder
 };
 
 class BundledFontsTest : public testing::TestWithParam<FontFolder>
-{ };
+{
+};
 
 TEST_P(BundledFontsTest, registersOnlyFilesEndingInLowerCaseTtfSubfoldersIncluded)
 {
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                         FontFolder {u":/bundled-fonts-stored"_s, QResource::NoCompression}),
         [](const testing::TestParamInfo<FontFolder> &folder) {
             return folder.param.storage == QResource::NoCompression ? std::string("Uncompressed")
-                                                                  : std::string("Compressed");
+                                                                    : std::string("Compressed");
         });
 
 TEST(BundledFontsMissingTest, aMissingFolderRegistersNothing)

@@ -360,10 +360,11 @@ TEST_F(MainMenuBarTest, AMenuMakesItsRowsInTheirOrderWhenItFirstOpens)
         QString menu;
         QStringList rows;
     } menus[] = {
-        {u"application-menu"_s, {u"check-for-updates"_s, u""_s, u"open-settings"_s, u""_s, u"quit"_s}},
-        {u"view-menu"_s, {u"refresh"_s, u""_s, u"toggle-sidebar"_s}},
-        {u"go-menu"_s, go},
-        {u"window-menu"_s, {u"minimize"_s, u"reopen-main-window"_s}},
+            {u"application-menu"_s,
+             {u"check-for-updates"_s, u""_s, u"open-settings"_s, u""_s, u"quit"_s}},
+            {u"view-menu"_s, {u"refresh"_s, u""_s, u"toggle-sidebar"_s}},
+            {u"go-menu"_s, go},
+            {u"window-menu"_s, {u"minimize"_s, u"reopen-main-window"_s}},
     };
     for (const auto &[menu, rows] : menus) {
         SCOPED_TRACE(menu.toStdString());
