@@ -314,6 +314,8 @@ struct Row
 {
     const char *key;
     const char *label;
+    // Memory is told to a tenth of a megabyte: the steps it is cut by are that small.
+    int decimals = 0;
 };
 
 double median(std::vector<double> values)
@@ -344,9 +346,9 @@ void printTable(const char *title, const std::vector<Figures> &runs,
             std::printf("  %-32s %9s\n", row.label, "-");
             continue;
         }
-        std::printf("  %-32s %9.0f %9.0f %9.0f\n", row.label,
-                    *std::min_element(values.begin(), values.end()), median(values),
-                    *std::max_element(values.begin(), values.end()));
+        std::printf("  %-32s %9.*f %9.*f %9.*f\n", row.label, row.decimals,
+                    *std::min_element(values.begin(), values.end()), row.decimals, median(values),
+                    row.decimals, *std::max_element(values.begin(), values.end()));
     }
 }
 
@@ -426,10 +428,10 @@ int main(int argc, char *argv[])
                 {"first-frame", "first frame swapped (ms)"},
                 {"window-mapped", "window mapped (ms)"},
                 {"screen-complete", "landing screen complete (ms)"},
-                {"rss", "resident at 5 s (MB)"}});
+                {"rss", "resident at 5 s (MB)", 1}});
     if (!homeBankRuns.empty()) {
         printTable("HomeBank, interleaved", homeBankRuns,
-                   {{"window-mapped", "window mapped (ms)"}, {"rss", "resident at 5 s (MB)"}});
+                   {{"window-mapped", "window mapped (ms)"}, {"rss", "resident at 5 s (MB)", 1}});
         std::printf("\nPelfin / HomeBank, medians\n");
         printRatio("first frame / HomeBank's window mapped", medianOf(landing, "first-frame"),
                    medianOf(homeBankRuns, "window-mapped"));
@@ -446,7 +448,7 @@ int main(int argc, char *argv[])
         printTable("Pelfin, signed in as the demo user, main window", signedIn,
                    {{"first-frame", "first frame swapped (ms)"},
                     {"screen-complete", "main window complete (ms)"},
-                    {"rss", "resident at 10 s, settled (MB)"}});
+                    {"rss", "resident at 10 s, settled (MB)", 1}});
     }
     return 0;
 }

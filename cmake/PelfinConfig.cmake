@@ -51,9 +51,13 @@ if(PELFIN_SANITIZE)
 endif()
 
 # The GNU linker spends some fifteen seconds on the core tests alone; mold a fraction of that.
+# Unlike the GNU linker, mold mixes the code the compiler marks as run only at start-up or rarely
+# (.text.startup, .text.unlikely) into the rest, so that a launch touches, and keeps resident,
+# more of the program's pages; kept apart, the application's resident code is some 0.6 MB
+# smaller.
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
-    add_link_options(-fuse-ld=mold)
+    add_link_options(-fuse-ld=mold LINKER:-z,keep-text-section-prefix)
 endif()
 
 # Fuzzing instruments every library for libFuzzer's coverage feedback and checks it with the

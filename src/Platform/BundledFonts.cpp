@@ -3,8 +3,25 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QResource>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+int registerFont(const QString &path)
+{
+    // A font stored uncompressed in the resources is read where it lies, in the program's own
+    // pages, instead of being copied onto the heap for as long as the process runs.
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+    }
+    return QFontDatabase::addApplicationFont(path);
+}
+
+} // namespace
 
 QStringList registerBundledFonts(const QString &root)
 {
@@ -15,7 +32,7 @@ QStringList registerBundledFonts(const QString &root)
         const QString path = files.next();
         if (QFileInfo(path).suffix() != u"ttf"_s)
             continue;
-        if (QFontDatabase::addApplicationFont(path) != -1)
+        if (registerFont(path) != -1)
             registered.append(path);
     }
     return registered;

@@ -9,10 +9,33 @@ import Pelfin
 // colours, so the menu draws itself. Actions declared in it get an AppMenuEntry; rows built at
 // run time use AppMenuEntry and AppMenuSeparator. A press on its own title is the title's to
 // handle (AppMenuTitle closes the menu); a press anywhere else closes it.
+//
+// The rows are made when the menu first opens, not with the window: what is declared in the menu
+// waits in `entries` until then, and the actions among them, shortcuts included, work meanwhile
+// without a row. Rows a menu adds itself are added once `populated` is true.
 Menu {
     id: menu
 
+    // The actions, separators and rows declared in the menu, in order.
+    default property list<QtObject> entries
+    // Whether the declared entries have been given their rows.
+    property bool populated: false
+
+    function populate() {
+        if (populated)
+            return
+        for (let i = 0; i < entries.length; ++i) {
+            const entry = entries[i]
+            if (entry instanceof Action)
+                addAction(entry)
+            else if (entry instanceof Item)
+                addItem(entry)
+        }
+        populated = true
+    }
+
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+    onAboutToShow: populate()
     topPadding: 4
     bottomPadding: 4
     delegate: AppMenuEntry {}

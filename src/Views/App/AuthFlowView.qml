@@ -9,14 +9,15 @@ Rectangle {
     id: flow
 
     readonly property AuthViewModel authViewModel: host.authViewModel
-    // The screen component of each type the host names.
-    readonly property var screenComponents: ({
-        "LoginView": loginView,
-        "SignUpView": signUpView,
-        "VerifyEmailView": verifyEmailView,
-        "LoginCodeView": loginCodeView,
-        "PasswordResetView": passwordResetView,
-        "NewPasswordView": newPasswordView
+    // The file of each screen type the host names: named by file, a screen's types load when it
+    // is first pushed, not with the landing screen.
+    readonly property var screenFiles: ({
+        "LoginView": "../SignIn/LoginView.qml",
+        "SignUpView": "../SignIn/SignUpView.qml",
+        "VerifyEmailView": "../SignIn/VerifyEmailView.qml",
+        "LoginCodeView": "../SignIn/LoginCodeView.qml",
+        "PasswordResetView": "../SignIn/PasswordResetView.qml",
+        "NewPasswordView": "../SignIn/NewPasswordView.qml"
     })
     // The key of each pushed screen, bottom first, as the stack holds them.
     property var shownKeys: []
@@ -45,7 +46,7 @@ Rectangle {
             const screen = wanted[index]
             const properties = Object.assign({ authViewModel: host.authViewModel },
                                              screen.properties)
-            stack.push(screenComponents[screen.type], properties,
+            stack.push(Qt.resolvedUrl(screenFiles[screen.type]), properties,
                        index === wanted.length - 1 ? StackView.PushTransition
                                                    : StackView.Immediate)
         }
@@ -68,29 +69,4 @@ Rectangle {
     }
 
     Component.onCompleted: followPath()
-
-    Component {
-        id: loginView
-        LoginView {}
-    }
-    Component {
-        id: signUpView
-        SignUpView {}
-    }
-    Component {
-        id: verifyEmailView
-        VerifyEmailView {}
-    }
-    Component {
-        id: loginCodeView
-        LoginCodeView {}
-    }
-    Component {
-        id: passwordResetView
-        PasswordResetView {}
-    }
-    Component {
-        id: newPasswordView
-        NewPasswordView {}
-    }
 }

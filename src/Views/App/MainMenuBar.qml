@@ -114,7 +114,15 @@ MenuBar {
         objectName: "go-menu"
         title: qsTr("Go")
 
+        // The actions exist from the start, for their shortcuts; their rows once the menu opens.
+        onPopulatedChanged: {
+            for (let index = 0; index < goActions.count; ++index)
+                insertAction(index, goActions.objectAt(index))
+        }
+
         Instantiator {
+            id: goActions
+
             model: MainCommands.goEntries
             delegate: Action {
                 required property var model
@@ -125,7 +133,10 @@ MenuBar {
                 enabled: MainCommands.sectionCommandsEnabled
                 onTriggered: MainCommands.go(model.selection)
             }
-            onObjectAdded: (index, action) => goMenu.insertAction(index, action)
+            onObjectAdded: (index, action) => {
+                if (goMenu.populated)
+                    goMenu.insertAction(index, action)
+            }
             onObjectRemoved: (index, action) => goMenu.removeAction(action)
         }
     }
@@ -140,7 +151,7 @@ MenuBar {
         title: qsTr("Window")
 
         function offerMainWindow(offered: bool) {
-            if (offered === (reopenRow !== null))
+            if (!populated || offered === (reopenRow !== null))
                 return;
             if (offered) {
                 // Made inside the closed menu: a row on screen would take Ctrl+0 from the action,
@@ -158,7 +169,7 @@ MenuBar {
             }
         }
 
-        Component.onCompleted: offerMainWindow(MainCommands.offersMainWindow)
+        onPopulatedChanged: offerMainWindow(MainCommands.offersMainWindow)
 
         Action {
             objectName: "minimize"
@@ -190,6 +201,7 @@ MenuBar {
         // Follows the first entry, the support page.
         AppMenuSeparator {}
         Instantiator {
+            active: helpMenu.populated
             model: HelpCommands.entries
             delegate: AppMenuEntry {
                 required property var model

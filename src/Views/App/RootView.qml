@@ -81,31 +81,51 @@ Item {
         sourceComponent: PrivacyVeil {}
     }
 
-    RootCoverView {
+    // Made only while something covers the window, and named by its file, so that the screens a
+    // cover shows load only then.
+    Loader {
+        id: cover
         anchors.fill: parent
         z: 4
-        cover: rootModel.coverKind
+        active: root.covered
+        source: "RootCoverView.qml"
+    }
+    Binding {
+        target: cover.item
+        property: "cover"
+        value: rootModel.coverKind
+        when: cover.item !== null
     }
 
-    Alert {
-        objectName: "update-alert"
-        // Never closed by itself: it goes once a button has dropped the offer.
-        visible: rootModel.showsUpdatePrompt
-        title: qsTr("Update available")
-        message: qsTr("A newer version of Orvanta is ready, with the latest fixes and improvements.")
-        actions: [
-            AlertAction {
-                objectName: "update-alert-not-now"
-                title: qsTr("Not now")
-                role: AlertRoles.Cancel
-                onTriggered: rootModel.declineUpdate()
-            },
-            AlertAction {
-                objectName: "update-alert-update"
-                title: qsTr("Update")
-                onTriggered: rootModel.acceptUpdate()
+    // Made only while an update is offered. An alert is no item, so an item holds it.
+    Loader {
+        active: rootModel.showsUpdatePrompt
+        // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+        // components, so the file cannot declare ComponentBehavior: Bound.
+        // qmllint disable unqualified
+        sourceComponent: Item {
+            Alert {
+                objectName: "update-alert"
+                // Never closed by itself: it goes once a button has dropped the offer.
+                visible: true
+                title: qsTr("Update available")
+                message: qsTr("A newer version of Orvanta is ready, with the latest fixes and improvements.")
+                actions: [
+                    AlertAction {
+                        objectName: "update-alert-not-now"
+                        title: qsTr("Not now")
+                        role: AlertRoles.Cancel
+                        onTriggered: rootModel.declineUpdate()
+                    },
+                    AlertAction {
+                        objectName: "update-alert-update"
+                        title: qsTr("Update")
+                        onTriggered: rootModel.acceptUpdate()
+                    }
+                ]
             }
-        ]
+        }
+        // qmllint enable unqualified
     }
 
     // The launch starts once the splash is on screen, so nothing it sets off holds back the first

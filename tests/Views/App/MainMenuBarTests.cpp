@@ -331,6 +331,59 @@ TEST_F(MainMenuBarTest, EveryClickOnAMenuTitleActsAtOnce)
     EXPECT_TRUE(shown(file));
 }
 
+// The rows of each menu are made when it first opens, in the order the bar declares them, the
+// rows the bar adds itself (the go actions, the help entries after the support page, the row
+// that reopens the main window) included.
+TEST_F(MainMenuBarTest, AMenuMakesItsRowsInTheirOrderWhenItFirstOpens)
+{
+    QQuickItem *root = loadBar();
+    ASSERT_TRUE(root);
+    m_appState->setMainWindowOpen(false);
+    QStringList go;
+    for (const GoEntry &entry : MainCommands::shared()->goEntries())
+        go.append(u"go-"_s + QString::number(entry.selection));
+    ASSERT_FALSE(go.isEmpty());
+
+    const auto rowsOf = [this, root](const QString &name) {
+        QObject *menu = root->findChild<QObject *>(name);
+        QStringList rows;
+        for (int row = 0; row < menu->property("count").toInt(); ++row) {
+            QQuickItem *entry = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry),
+                                      Q_ARG(int, row));
+            rows.append(entry ? entry->objectName() : u"(none)"_s);
+        }
+        return rows;
+    };
+    const struct
+    {
+        QString menu;
+        QStringList rows;
+    } menus[] = {
+            {u"application-menu"_s,
+             {u"check-for-updates"_s, u""_s, u"open-settings"_s, u""_s, u"quit"_s}},
+            {u"view-menu"_s, {u"refresh"_s, u""_s, u"toggle-sidebar"_s}},
+            {u"go-menu"_s, go},
+            {u"window-menu"_s, {u"minimize"_s, u"reopen-main-window"_s}},
+    };
+    for (const auto &[menu, rows] : menus) {
+        SCOPED_TRACE(menu.toStdString());
+        EXPECT_EQ(rowsOf(menu), QStringList()) << "no rows before the menu opens";
+        openMenu(root, menu);
+        EXPECT_EQ(rowsOf(menu), rows);
+        QMetaObject::invokeMethod(root->findChild<QObject *>(menu), "close");
+        m_view.settle();
+    }
+
+    openMenu(root, u"help-menu"_s);
+    const QStringList help = rowsOf(u"help-menu"_s);
+    ASSERT_GE(help.size(), 3);
+    EXPECT_TRUE(help.at(0).startsWith(u"help-"_s)) << "the support page first";
+    EXPECT_EQ(help.at(1), u""_s) << "then the separator";
+    for (const QString &row : help.mid(2))
+        EXPECT_TRUE(row.startsWith(u"help-"_s)) << row.toStdString();
+}
+
 TEST_F(MainMenuBarTest, OpenMenus)
 {
     QQuickItem *root = loadBar();
