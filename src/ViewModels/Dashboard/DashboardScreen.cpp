@@ -17,9 +17,12 @@
 #include "ViewModels/Dashboard/GoalSuggestionsSource.h"
 #include "ViewModels/Dashboard/NotificationBadge.h"
 #include "ViewModels/Dashboard/NotificationsViewModel.h"
+#include "ViewModels/CppOwnership.h"
 #include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
 
 #include <QPointer>
+
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -115,6 +118,11 @@ DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
     , m_inbox(NotificationsViewModel::create(m_dependencies.notifications))
     , m_onboardingDismissed(OnboardingChecklistSnooze::isSnoozed())
 {
+    // QML reads these through properties and must never collect them.
+    for (QObject *object : std::initializer_list<QObject *> {
+                 m_home.get(), m_inbox.get(), &m_accountCards, &m_transactionRows, &m_recurringRows,
+                 &m_nextBill, &m_checklistSteps})
+        keptByCpp(object);
     watch();
     rebuildRows();
     rebuildRecurring();

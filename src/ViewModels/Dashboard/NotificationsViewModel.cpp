@@ -1,5 +1,7 @@
 #include "ViewModels/Dashboard/NotificationsViewModel.h"
 
+#include "ViewModels/CppOwnership.h"
+
 #include <QCoreApplication>
 #include <QSet>
 
@@ -30,7 +32,10 @@ NotificationsViewModel::create(std::shared_ptr<NotificationServicing> service)
 
 NotificationsViewModel::NotificationsViewModel(std::shared_ptr<NotificationServicing> service)
     : m_service(std::move(service))
-{ }
+{
+    // QML reads the list through a property and must never collect it.
+    keptByCpp(&m_rows);
+}
 
 QString NotificationsViewModel::loadFailedText()
 {

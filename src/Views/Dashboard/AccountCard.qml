@@ -101,6 +101,7 @@ RaisedCard {
         }
         UnconvertedBalance {
             Layout.fillWidth: true
+            Layout.maximumWidth: card.width - 36
             visible: !card.hasBalance
             account: card.hasBalance ? null : card.account
             figureColor: card.isNegative ? Theme.palette.danger : Theme.palette.text

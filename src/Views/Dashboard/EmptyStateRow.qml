@@ -33,7 +33,9 @@ ColumnLayout {
         visible: row.actionTitle.length > 0 && row.action !== null
         text: row.actionTitle
         color: Theme.palette.brand
-        onClicked: row.action()
+        // The caller's function: a QML property cannot declare a function type, so the tools
+        // cannot check the call.
+        onClicked: row.action() // qmllint disable type
     }
     Item {
         implicitHeight: 12

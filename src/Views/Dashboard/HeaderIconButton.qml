@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // A toolbar button of the home screen: a symbol whose help text and accessible name are the

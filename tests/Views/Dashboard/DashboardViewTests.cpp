@@ -91,7 +91,7 @@ protected:
                 anchors.fill: parent
                 initialItem: DashboardView { navigation: stack }
             })",
-                                             {}, QSize(720, 1500));
+                                             {}, QSize(720, 2100));
         if (root && settled)
             runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); });
         m_view.settle();
@@ -292,12 +292,14 @@ TEST_F(DashboardViewTest, RouterRequestsPushTheirScreensWithAWayBack)
     ASSERT_TRUE(stack);
 
     m_router->setShowChallenges(true);
+    ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
     m_view.settle();
     EXPECT_FALSE(m_router->showChallenges());
     EXPECT_EQ(stack->property("depth").toInt(), 2);
     ASSERT_TRUE(m_view.isShown(u"pushed-bar-back"_s));
+    m_view.screenshot(u"DashboardView-pushed"_s);
     m_view.click(u"pushed-bar-back"_s);
-    m_view.settle();
+    ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
     EXPECT_EQ(stack->property("depth").toInt(), 1);
     EXPECT_FALSE(screen()->showChallenges());
 }
