@@ -29,7 +29,10 @@ Item {
         navigation.pop(null)
         detail.source = ""
         if (tabs.selection === tabs.homeEntry) {
-            detail.setSource("../Dashboard/DashboardView.qml", { navigation: navigation })
+            detail.setSource("../Dashboard/DashboardView.qml", {
+                navigation: navigation,
+                sheetHost: Qt.binding(() => main.sheetHost)
+            })
             return
         }
         detail.setSource("SectionPlaceholder.qml", {

@@ -11,9 +11,10 @@ import Pelfin
 Item {
     id: view
 
-    // The detail column's navigation stack, which pushed screens go onto.
+    // The detail column's navigation stack, which pushed screens go onto, and the window's
+    // sheets.
     property StackView navigation: null
-    property SheetHost sheetHost: (ApplicationWindow.window as MainWindow)?.sheetHost ?? null
+    property SheetHost sheetHost: null
 
     objectName: "dashboard"
 

@@ -231,6 +231,25 @@ TEST_F(MainTabViewTest, EachEntryShowsItsSectionUnderItsTitle)
     EXPECT_FALSE(m_view.find(u"sidebar-list"_s)->hasActiveFocus());
 }
 
+TEST_F(MainTabViewTest, HomeOpensItsInboxInTheWindowsSheetsAndPushesOverTheSection)
+{
+    ASSERT_TRUE(loadWindow());
+    ASSERT_TRUE(m_view.waitFor(u"dashboard"_s));
+    m_view.click(u"dashboard-notifications"_s);
+    EXPECT_TRUE(m_view.waitFor(u"notifications-sheet"_s));
+    EXPECT_EQ(m_sheets.depth(), 1);
+    m_view.clear();
+    ASSERT_TRUE(loadWindow());
+    ASSERT_TRUE(m_view.waitFor(u"dashboard"_s));
+
+    m_router->setShowChallenges(true);
+    ASSERT_TRUE(m_view.waitFor(u"pushed-bar-back"_s));
+    EXPECT_EQ(m_view.text(u"pushed-bar-title"_s), u"Challenges"_s);
+    m_view.click(u"sidebar-entry-1"_s);
+    m_view.settle();
+    EXPECT_EQ(m_view.find(u"navigation-stack"_s)->property("depth").toInt(), 1);
+}
+
 TEST_F(MainTabViewTest, TheInspectorOffersChangeCategoryForATransactionAndClosesOnASectionChange)
 {
     ASSERT_TRUE(loadWindow());
