@@ -1083,6 +1083,17 @@ el rumbo?</translation>
     </message>
 </context>
 <context>
+    <name>BoostActivePill</name>
+    <message>
+        <source>2× XP · %1</source>
+        <translation>2× XP · %1</translation>
+    </message>
+    <message>
+        <source>2× XP Active</source>
+        <translation>2× XP activo</translation>
+    </message>
+</context>
+<context>
     <name>BrowserSheet</name>
     <message>
         <source>Continue in the browser window.</source>
@@ -1159,6 +1170,13 @@ y te sugeriremos presupuestos.</translation>
     <message>
         <source>Skip for now</source>
         <translation>Omitir por ahora</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengesView</name>
+    <message>
+        <source>Challenges</source>
+        <translation>Retos</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1278,64 @@ banco.</translation>
     </message>
 </context>
 <context>
+    <name>CurrentQuestCard</name>
+    <message>
+        <source>Current Quest</source>
+        <translation>Misión actual</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardView</name>
+    <message>
+        <source>Loading your name</source>
+        <translation>Cargando tu nombre</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Tienda</translation>
+    </message>
+    <message>
+        <source>Leaderboard</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>No accounts yet</source>
+        <translation>Aún no hay cuentas</translation>
+    </message>
+    <message>
+        <source>Connect a bank</source>
+        <translation>Conectar un banco</translation>
+    </message>
+    <message>
+        <source>Recurring Expenses</source>
+        <translation>Gastos recurrentes</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>Ver todo</translation>
+    </message>
+    <message>
+        <source>Recent Transactions</source>
+        <translation>Movimientos recientes</translation>
+    </message>
+    <message>
+        <source>No transactions yet</source>
+        <translation>Aún no hay movimientos</translation>
+    </message>
+    <message>
+        <source>Transactions appear once a bank is connected</source>
+        <translation>Los movimientos aparecen cuando conectas un banco</translation>
+    </message>
+</context>
+<context>
     <name>DatePicker</name>
     <message>
         <source>Previous month</source>
@@ -1307,6 +1383,13 @@ banco.</translation>
     <message>
         <source>We read every message, and yours will help us make Orvanta better.</source>
         <translation>Leemos todos los mensajes, y el tuyo nos ayudará a mejorar Orvanta.</translation>
+    </message>
+</context>
+<context>
+    <name>GoalSuggestionsSheet</name>
+    <message>
+        <source>Goal Suggestions</source>
+        <translation>Sugerencias de metas</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1456,13 @@ banco.</translation>
     </message>
 </context>
 <context>
+    <name>JoinChallengeSection</name>
+    <message>
+        <source>Join a Challenge</source>
+        <translation>Únete a un reto</translation>
+    </message>
+</context>
+<context>
     <name>LandingView</name>
     <message>
         <source>Build wealth,
@@ -1422,6 +1512,13 @@ un día a la vez.</translation>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>LeaderboardView</name>
+    <message>
+        <source>Leaderboard</source>
+        <translation>Clasificación</translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1699,20 @@ más.</translation>
     </message>
 </context>
 <context>
+    <name>MarketplaceView</name>
+    <message>
+        <source>Store</source>
+        <translation>Tienda</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthCard</name>
+    <message>
+        <source>Net Worth</source>
+        <translation>Patrimonio neto</translation>
+    </message>
+</context>
+<context>
     <name>NewPasswordView</name>
     <message>
         <source>Choose a new
@@ -1628,6 +1739,75 @@ contraseña.</translation>
     <message>
         <source>Request a new one</source>
         <translation>Pide uno nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>NextRecurringCard</name>
+    <message>
+        <source>Next bill</source>
+        <translation>Próxima factura</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBadge</name>
+    <message numerus="yes">
+        <source>%n unread</source>
+        <translation>
+            <numerusform>%n sin leer</numerusform>
+            <numerusform>%n sin leer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n or more unread</source>
+        <translation>
+            <numerusform>%n o más sin leer</numerusform>
+            <numerusform>%n o más sin leer</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsSheet</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>You&apos;re all caught up</source>
+        <translation>Estás al día</translation>
+    </message>
+    <message>
+        <source>No notifications yet.</source>
+        <translation>Aún no hay notificaciones.</translation>
+    </message>
+    <message>
+        <source>Mark all as read</source>
+        <translation>Marcar todo como leído</translation>
+    </message>
+    <message>
+        <source>Mark read</source>
+        <translation>Marcar como leída</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsViewModel</name>
+    <message>
+        <source>Could not load notifications.</source>
+        <translation>No se pudieron cargar las notificaciones.</translation>
+    </message>
+    <message>
+        <source>Could not mark notifications as read.</source>
+        <translation>No se pudieron marcar las notificaciones como leídas.</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingChecklistCard</name>
+    <message>
+        <source>Finish setting up</source>
+        <translation>Termina la configuración</translation>
+    </message>
+    <message>
+        <source>Dismiss setup checklist</source>
+        <translation>Descartar la lista de configuración</translation>
     </message>
 </context>
 <context>
@@ -1706,10 +1886,24 @@ contraseña.</translation>
     </message>
 </context>
 <context>
+    <name>ProgressStrip</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+</context>
+<context>
     <name>PushedBar</name>
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>RecurringExpenseDetailView</name>
+    <message>
+        <source>Recurring Expense</source>
+        <translation>Gasto recurrente</translation>
     </message>
 </context>
 <context>
@@ -1729,6 +1923,13 @@ contraseña.</translation>
     <message>
         <source>Not really</source>
         <translation>No mucho</translation>
+    </message>
+</context>
+<context>
+    <name>RewardsView</name>
+    <message>
+        <source>Rewards</source>
+        <translation>Recompensas</translation>
     </message>
 </context>
 <context>
@@ -1848,6 +2049,34 @@ cuenta.</translation>
     <message>
         <source>Orvanta</source>
         <translation>Orvanta</translation>
+    </message>
+</context>
+<context>
+    <name>TagTilesSection</name>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+</context>
+<context>
+    <name>TodaysMissionsSection</name>
+    <message>
+        <source>Today&apos;s Missions</source>
+        <translation>Misiones de hoy</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionRow</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsView</name>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
     </message>
 </context>
 <context>
@@ -2013,6 +2242,27 @@ correo.</translation>
     <message>
         <source>+%1 XP</source>
         <translation>+%1 XP</translation>
+    </message>
+</context>
+<context>
+    <name>AccountCard</name>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDetailView</name>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>ActiveChallengesSection</name>
+    <message>
+        <source>Active Challenges</source>
+        <translation>Retos activos</translation>
     </message>
 </context>
 </TS>

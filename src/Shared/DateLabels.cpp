@@ -4,8 +4,10 @@
 #include "Shared/IcuConversions.h"
 
 #include <unicode/datefmt.h>
+#include <unicode/reldatefmt.h>
 #include <unicode/timezone.h>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -31,6 +33,41 @@ QString labelOf(QDate day, const QLocale &locale, const char16_t *skeleton)
 } // namespace
 
 namespace DateLabels {
+
+QString elapsedLabel(const QDateTime &moment, const QDateTime &now, const QLocale &locale)
+{
+    if (!moment.isValid() || !now.isValid())
+        return {};
+    const qint64 seconds = now.secsTo(moment);
+    const qint64 magnitude = seconds < 0 ? -seconds : seconds;
+    struct Unit
+    {
+        qint64 seconds;
+        URelativeDateTimeUnit unit;
+    };
+    // The largest unit of which at least one whole fits.
+    static constexpr Unit units[] = {
+            {31536000, UDAT_REL_UNIT_YEAR}, {2592000, UDAT_REL_UNIT_MONTH},
+            {604800, UDAT_REL_UNIT_WEEK},   {86400, UDAT_REL_UNIT_DAY},
+            {3600, UDAT_REL_UNIT_HOUR},     {60, UDAT_REL_UNIT_MINUTE},
+            {1, UDAT_REL_UNIT_SECOND},
+    };
+    Unit chosen = units[std::size(units) - 1];
+    for (const Unit &unit : units) {
+        if (magnitude >= unit.seconds) {
+            chosen = unit;
+            break;
+        }
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    icu::RelativeDateTimeFormatter format(IcuConversions::toIcu(locale), nullptr,
+                                          UDAT_STYLE_SHORT, UDISPCTX_CAPITALIZATION_NONE, status);
+    if (U_FAILURE(status))
+        return moment.toString(Qt::ISODate);
+    icu::UnicodeString text;
+    format.formatNumeric(double(seconds / chosen.seconds), chosen.unit, text, status);
+    return U_FAILURE(status) ? moment.toString(Qt::ISODate) : IcuConversions::fromIcu(text);
+}
 
 QDate localDay(const QDateTime &moment)
 {

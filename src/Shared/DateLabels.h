@@ -31,6 +31,11 @@ QString relativeDayLabel(QDate day, QDate today, const QLocale &locale);
 // "Good evening" from 17 to 20, "Hey" from 21 to 4; in the chosen language.
 QString greeting(QTime localTime);
 
+// How long ago `moment` was, or how far ahead it lies, in the largest whole unit that fits
+// (seconds, minutes, hours, days, weeks, months, years) in the locale's abbreviated words:
+// "2 hr. ago", "hace 2 h". Empty for an invalid moment.
+QString elapsedLabel(const QDateTime &moment, const QDateTime &now, const QLocale &locale);
+
 QString fullDateLabel(const QDateTime &moment);
 QString dayMonthLabel(const QDateTime &moment);
 QString relativeDayLabel(const QDateTime &moment,

@@ -53,6 +53,31 @@ TEST_F(DateLabelsTest, labelsFollowTheLocalesOrderAndWords)
     EXPECT_EQ(dayMonthLabel(QDate(), englishAustralia), QString());
 }
 
+TEST_F(DateLabelsTest, elapsedTimeTakesTheLargestWholeUnitInTheLocalesShortWords)
+{
+    const QDateTime now = utc(2026, 3, 10, 12);
+    const struct
+    {
+        QDateTime moment;
+        QLocale locale;
+        QString label;
+    } cases[] = {
+            {now.addSecs(-2 * 3600 - 59), spanishSpain, u"hace 2 h"_s},
+            {now.addSecs(-2 * 3600), englishUnitedStates, u"2 hr. ago"_s},
+            {now.addSecs(-45), englishUnitedStates, u"45 sec. ago"_s},
+            {now.addSecs(-3 * 60), spanishSpain, u"hace 3 min"_s},
+            {now.addDays(-3), englishUnitedStates, u"3 days ago"_s},
+            {now.addDays(-14), englishUnitedStates, u"2 wk. ago"_s},
+            {now.addDays(-400), spanishSpain, u"hace 1 a"_s},
+            {now.addSecs(5 * 60), englishUnitedStates, u"in 5 min."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label.toStdString());
+        EXPECT_EQ(elapsedLabel(c.moment, now, c.locale), c.label);
+    }
+    EXPECT_TRUE(elapsedLabel(QDateTime(), now, englishUnitedStates).isEmpty());
+}
+
 TEST_F(DateLabelsTest, aMomentIsLabelledByItsDayInTheSystemsZone)
 {
     // Adelaide is UTC+9:30: the evening of 30 April in UTC is already 1 May there.

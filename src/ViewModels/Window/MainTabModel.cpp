@@ -121,6 +121,11 @@ int MainTabModel::recurringEntry()
     return TabRouter::recurringEntry;
 }
 
+int MainTabModel::homeEntry()
+{
+    return MainSection(MainSection::home).rawValue();
+}
+
 int MainTabModel::recurringBadgeCount() const
 {
     return badgeCount(m_dependencies.recurring->summary());

@@ -42,6 +42,8 @@ class MainTabModel : public QObject
     Q_PROPERTY(QString navigationTitle READ navigationTitle NOTIFY navigationTitleChanged)
     // The entry that carries the badge.
     Q_PROPERTY(int recurringEntry READ recurringEntry CONSTANT)
+    // The entry whose screen is the home screen.
+    Q_PROPERTY(int homeEntry READ homeEntry CONSTANT)
     // The Recurring entry's badge; 0 shows none.
     Q_PROPERTY(int recurringBadgeCount READ recurringBadgeCount NOTIFY recurringBadgeCountChanged)
     Q_PROPERTY(QString sidebarToggleTitle READ sidebarToggleTitle NOTIFY sidebarToggleChanged)
@@ -88,6 +90,7 @@ public:
     void select(int selection);
     QString navigationTitle() const;
     static int recurringEntry();
+    static int homeEntry();
     int recurringBadgeCount() const;
     QString sidebarToggleTitle() const;
     QString sidebarToggleHelp() const;

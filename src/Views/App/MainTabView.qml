@@ -24,8 +24,17 @@ Item {
 
     // A section's screen is made afresh each time it is chosen, from its file, so that its types
     // load when it is first chosen rather than with the window.
+    // Screens pushed over a section go with it.
     function showSection() {
+        navigation.pop(null)
         detail.source = ""
+        if (tabs.selection === tabs.homeEntry) {
+            detail.setSource("../Dashboard/DashboardView.qml", {
+                navigation: navigation,
+                sheetHost: Qt.binding(() => main.sheetHost)
+            })
+            return
+        }
         detail.setSource("SectionPlaceholder.qml", {
             title: Qt.binding(() => tabs.navigationTitle)
         })
@@ -254,18 +263,24 @@ Item {
                 }
             }
 
-            Loader {
-                id: detail
-                objectName: "section"
+            // The detail column's navigation: the section's screen at the root, and the
+            // screens it pushes over it, each with its own bar and way back.
+            StackView {
+                id: navigation
+                objectName: "navigation-stack"
                 anchors.top: detailToolbar.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                // Home, budgets, plan, insights, transactions and recurring: each section
-                // shows its title until its own screen comes. A section is built when it is
-                // chosen, in the background between frames, and goes with everything it made
-                // when another is chosen.
-                asynchronous: true
+                initialItem: Loader {
+                    id: detail
+                    objectName: "section"
+                    // Budgets, plan, insights, transactions and recurring show their title
+                    // until their own screens come. A section is built when it is chosen, in
+                    // the background between frames, and goes with everything it made when
+                    // another is chosen.
+                    asynchronous: true
+                }
             }
 
             HandoffNoticeHost {

@@ -53,6 +53,14 @@ QString ChosenFormatter::compactCurrency(double amount) const
     return CurrencyFormatting::formatCompactCurrency(amount, m_displayCurrency, m_locale);
 }
 
+QString ChosenFormatter::elapsedTime(const QString &text) const
+{
+    // A bare day is a date, not a moment: it is shown as sent.
+    const auto moment = text.contains(u'T') ? parseServerDate(text) : std::nullopt;
+    return moment ? DateLabels::elapsedLabel(*moment, QDateTime::currentDateTimeUtc(), m_locale)
+                  : text;
+}
+
 QString ChosenFormatter::serverDate(const QString &text) const
 {
     return formatServerDate(text, m_locale);

@@ -32,6 +32,9 @@ public:
     Q_INVOKABLE QString compactCurrency(double amount) const;
     // formatServerDate(): the day and month of a date text from the service, or the text itself.
     Q_INVOKABLE QString serverDate(const QString &text) const;
+    // How long ago an internet date-time from the service was ("2 hr. ago"), read at the call;
+    // any other text, a bare day included, as it is.
+    Q_INVOKABLE QString elapsedTime(const QString &text) const;
     // The labels of DateLabels. An invalid date gives an empty text.
     Q_INVOKABLE QString fullDate(const QDateTime &date) const;
     Q_INVOKABLE QString relativeDay(const QDateTime &date) const;

@@ -1,4 +1,8 @@
 #include "Models/HandoffNotice.h"
+#include "Models/LocalCache.h"
+#include "Models/TransactionChanges.h"
+#include "Services/ClientOverFake.h"
+#include "Services/UserStore.h"
 #include "Platform/UserDefaults.h"
 #include "Services/HandoffRedeemer.h"
 #include "Services/PasskeyPromptStore.h"
@@ -7,10 +11,13 @@
 #include "Services/WhatsNewStore.h"
 #include "Shared/AppColorScheme.h"
 #include "TestSupport/FakeIdeaBoard.h"
+#include "TestSupport/FakeNotifications.h"
+#include "TestSupport/HomeStores.h"
 #include "TestSupport/FakeWhatsNewFeed.h"
 #include "TestSupport/PendingRecurringService.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingBrowser.h"
+#include "TestSupport/RunTask.h"
 #include "TestSupport/TestSession.h"
 #include "TestSupport/WarningCapture.h"
 #include "ViewModels/App/AppRouter.h"
@@ -18,6 +25,7 @@
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/MainCommands.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Dashboard/DashboardScreen.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -28,6 +36,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -63,6 +72,7 @@ protected:
 
         TabRouter::setShared(m_router);
         SidebarState::setShared(m_sidebar);
+        showHomeOverTheFake();
         TransactionInspector::setShared(m_inspector);
         RecurringExpenseStore::setShared(m_recurring);
         HandoffRedeemer::setShared(m_redeemer);
@@ -84,6 +94,7 @@ protected:
         ReviewPromptStore::setShared(nullptr);
         WhatsNewStore::setShared(nullptr);
         HandoffRedeemer::setShared(nullptr);
+        endHomeWork();
         RecurringExpenseStore::setShared(nullptr);
         TransactionInspector::setShared(nullptr);
         SidebarState::setShared(nullptr);
@@ -91,6 +102,42 @@ protected:
         HelpCenter::setShared(nullptr);
         AppRouter::setShared(nullptr);
         ViewTest::TearDown();
+    }
+
+    // The home section's screen over the fake service.
+    void showHomeOverTheFake()
+    {
+        ASSERT_TRUE(m_cacheDirectory.isValid());
+        LocalCache::setContainer(LocalCache::open(m_cacheDirectory.path()));
+        m_homeStores = std::make_unique<TestSupport::HomeStores>(m_homeServer.client());
+        DashboardScreen::overrideDependencies(DashboardScreen::Dependencies {
+                .home = m_home,
+                .notifications = std::make_shared<TestSupport::FakeNotifications>(),
+                .router = m_router,
+                .lock = TestSupport::makeLock(),
+                .appState = std::make_shared<MacAppState>(),
+                .recurring = m_recurring,
+                .users = UserStore::shared(),
+                .offboarded = OffboardedStore::shared(),
+                .changes = std::make_shared<TransactionChanges>(),
+                .goals = nullptr,
+                .loadCurrency = []() -> QCoro::Task<> { co_return; },
+                .refreshBankConnection = []() -> QCoro::Task<> { co_return; },
+                .stepJoinPresenter = [] {},
+                .decideDailyPrompt = [] {}});
+    }
+
+    // The home model's snapshots wait for the recurring expenses, which the tests' own service
+    // answers only when told: they are failed, and the model's work let end, before the client
+    // it talks to goes.
+    void endHomeWork()
+    {
+        m_service->summaries.failUnanswered();
+        m_service->lists.failUnanswered();
+        TestSupport::runUntil([this] { return !m_home->isLoading() && !m_home->isRefreshing(); });
+        DashboardScreen::overrideDependencies(std::nullopt);
+        m_homeStores.reset();
+        LocalCache::setContainer(nullptr);
     }
 
     QQuickItem *loadWindow(QSize size = {1200, 760})
@@ -111,6 +158,11 @@ protected:
                                  {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, size);
     }
 
+    QTemporaryDir m_cacheDirectory;
+    ClientOverFake m_homeServer;
+    std::shared_ptr<DashboardViewModel> m_home
+            = DashboardViewModel::create(m_homeServer.client(), [] { return true; });
+    std::unique_ptr<TestSupport::HomeStores> m_homeStores;
     std::shared_ptr<FakeIdeaBoard> m_board = std::make_shared<FakeIdeaBoard>();
     std::shared_ptr<AppRouter> m_appRouter;
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
@@ -170,10 +222,32 @@ TEST_F(MainTabViewTest, EachEntryShowsItsSectionUnderItsTitle)
         EXPECT_EQ(m_router->selection(), entry.selection);
         const QString title = m_view.accessibleName(row);
         EXPECT_EQ(m_view.text(u"navigation-title"_s), title);
-        EXPECT_EQ(m_view.text(u"section-placeholder-title"_s), title);
+        if (entry.selection == 0)
+            EXPECT_TRUE(m_view.waitFor(u"dashboard"_s));
+        else
+            EXPECT_EQ(m_view.text(u"section-placeholder-title"_s), title);
         screenshotAll(u"MainTabView-"_s + QLatin1StringView(entry.name));
     }
     EXPECT_FALSE(m_view.find(u"sidebar-list"_s)->hasActiveFocus());
+}
+
+TEST_F(MainTabViewTest, HomeOpensItsInboxInTheWindowsSheetsAndPushesOverTheSection)
+{
+    ASSERT_TRUE(loadWindow());
+    ASSERT_TRUE(m_view.waitFor(u"dashboard"_s));
+    m_view.click(u"dashboard-notifications"_s);
+    EXPECT_TRUE(m_view.waitFor(u"notifications-sheet"_s));
+    EXPECT_EQ(m_sheets.depth(), 1);
+    m_view.clear();
+    ASSERT_TRUE(loadWindow());
+    ASSERT_TRUE(m_view.waitFor(u"dashboard"_s));
+
+    m_router->setShowChallenges(true);
+    ASSERT_TRUE(m_view.waitFor(u"pushed-bar-back"_s));
+    EXPECT_EQ(m_view.text(u"pushed-bar-title"_s), u"Challenges"_s);
+    m_view.click(u"sidebar-entry-1"_s);
+    m_view.settle();
+    EXPECT_EQ(m_view.find(u"navigation-stack"_s)->property("depth").toInt(), 1);
 }
 
 TEST_F(MainTabViewTest, TheInspectorOffersChangeCategoryForATransactionAndClosesOnASectionChange)
@@ -206,18 +280,20 @@ TEST_F(MainTabViewTest, TheInspectorOffersChangeCategoryForATransactionAndCloses
 
 TEST_F(MainTabViewTest, TheRefreshButtonWaitsWhileARefreshRunsAndLoadsRecurringAwayFromHome)
 {
+    // Away from home the window loads them itself (the home screen's snapshot reads its own).
+    m_router->setSelection(2);
     ASSERT_TRUE(loadWindow());
-    EXPECT_EQ(m_service->summaries.count(), 0) << "home fetches its own";
-    m_view.click(u"sidebar-entry-2"_s);
+    ASSERT_EQ(m_service->summaries.count(), 1);
+    m_service->summaries.fail(0);
+    m_service->lists.fail(0);
     m_view.settle();
-    EXPECT_EQ(m_service->summaries.count(), 0);
 
     m_view.click(u"refresh-button"_s);
     m_view.settle();
     EXPECT_EQ(m_router->refreshRequests(), 1);
-    ASSERT_EQ(m_service->summaries.count(), 1);
-    m_service->summaries.answer(0, {.totalConfirmedThisMonth = u"0"_s, .unconfirmedCount = 4});
-    m_service->lists.answer(0, {});
+    ASSERT_EQ(m_service->summaries.count(), 2);
+    m_service->summaries.answer(1, {.totalConfirmedThisMonth = u"0"_s, .unconfirmedCount = 4});
+    m_service->lists.answer(1, {});
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"sidebar-badge-6"_s));
 
@@ -233,7 +309,7 @@ TEST_F(MainTabViewTest, TheRefreshButtonWaitsWhileARefreshRunsAndLoadsRecurringA
 
     m_view.click(u"refresh-button"_s);
     m_view.settle();
-    EXPECT_EQ(m_service->summaries.count(), 1) << "a loaded store is not loaded again";
+    EXPECT_EQ(m_service->summaries.count(), 2) << "a loaded store is not loaded again";
 }
 
 TEST_F(MainTabViewTest, AWhatsNewSheetCoversTheSectionsAndALinkWaitsUntilItCloses)
@@ -563,6 +639,8 @@ TEST_F(MainTabViewTest, TheToolbarButtonsLieFlatOnTheBarAndShowAFillUnderThePoin
 
 TEST_F(MainTabViewTest, TabReachesTheSidebarRowsAndTheToolbarWithARingWhileAClickTakesNoFocus)
 {
+    // A section without controls of its own, so that Tab goes from the sidebar to the toolbar.
+    m_router->setSelection(3);
     ASSERT_TRUE(loadWindow());
     m_view.activate();
     QStringList reached;

@@ -1,0 +1,573 @@
+#include "ViewModels/Dashboard/DashboardScreen.h"
+
+#include "Models/ServerDate.h"
+#include "Models/TransactionChanges.h"
+#include "Services/AnalyticsTracking.h"
+#include "Services/CurrencyStore.h"
+#include "Services/NotificationService.h"
+#include "Services/OffboardedStore.h"
+#include "Services/RecurringExpenseStore.h"
+#include "Services/UserStore.h"
+#include "Shared/AppTranslator.h"
+#include "ViewModels/App/AppLock.h"
+#include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/MacAppState.h"
+#include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Dashboard/DashboardViewModel.h"
+#include "ViewModels/Dashboard/GoalSuggestionsSource.h"
+#include "ViewModels/Dashboard/NotificationBadge.h"
+#include "ViewModels/Dashboard/NotificationsViewModel.h"
+#include "ViewModels/CppOwnership.h"
+#include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
+
+#include <QPointer>
+
+#include <initializer_list>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<DashboardScreen::Dependencies> &overridden()
+{
+    static std::optional<DashboardScreen::Dependencies> dependencies;
+    return dependencies;
+}
+
+template<typename Row, typename Item>
+QList<Row> rowsOf(const QList<Item> &items)
+{
+    QList<Row> rows;
+    rows.reserve(items.size());
+    for (const auto &item : items)
+        rows.append(Row::from(item));
+    return rows;
+}
+
+QCoro::Task<> startUpSteps(QPointer<DashboardScreen> screen, DashboardScreen::Dependencies steps,
+                           std::shared_ptr<NotificationsViewModel> inbox)
+{
+    steps.stepJoinPresenter();
+    auto currency = steps.loadCurrency();
+    co_await currency;
+    if (!screen)
+        co_return;
+    auto home = steps.home->load();
+    co_await home;
+    if (!screen)
+        co_return;
+    auto notifications = inbox->load();
+    co_await notifications;
+    if (!screen)
+        co_return;
+    steps.decideDailyPrompt();
+}
+
+QCoro::Task<> refreshSteps(std::shared_ptr<DashboardViewModel> home,
+                           std::shared_ptr<TransactionChanges> changes,
+                           std::shared_ptr<NotificationsViewModel> inbox)
+{
+    auto refreshing = home->refresh();
+    co_await refreshing;
+    changes->setTagTotalsStaleCount(changes->tagTotalsStaleCount() + 1);
+    auto counting = inbox->refreshUnreadCount();
+    co_await counting;
+}
+
+QCoro::Task<> connectionThenRefresh(std::function<QCoro::Task<>()> refreshBankConnection,
+                                    std::shared_ptr<DashboardViewModel> home)
+{
+    try {
+        auto checking = refreshBankConnection();
+        co_await checking;
+    } catch (const std::exception &) {
+        // The home refresh below reads the connections again anyway.
+    }
+    auto refreshing = home->refresh();
+    co_await refreshing;
+}
+
+} // namespace
+
+DashboardScreen::Dependencies DashboardScreen::Dependencies::standard()
+{
+    return {.home = DashboardViewModel::shared(),
+            .notifications = std::make_shared<NotificationService>(),
+            .router = TabRouter::shared(),
+            .lock = AppLock::shared(),
+            .appState = MacAppState::shared(),
+            .recurring = RecurringExpenseStore::shared(),
+            .users = UserStore::shared(),
+            .offboarded = OffboardedStore::shared(),
+            .changes = TransactionChanges::shared(),
+            .goals = nullptr,
+            .loadCurrency = [] { return CurrencyStore::shared()->load(); },
+            .refreshBankConnection = [] { return AppRouter::shared()->refreshBankConnection(); },
+            .stepJoinPresenter = [] {},
+            .decideDailyPrompt = [] {}};
+}
+
+DashboardScreen::DashboardScreen(QObject *parent)
+    : DashboardScreen(overridden().value_or(Dependencies::standard()), parent)
+{ }
+
+DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_dependencies(std::move(dependencies))
+    , m_home(m_dependencies.home)
+    , m_inbox(NotificationsViewModel::create(m_dependencies.notifications))
+    , m_onboardingDismissed(OnboardingChecklistSnooze::isSnoozed())
+{
+    // QML reads these through properties and must never collect them.
+    for (QObject *object : std::initializer_list<QObject *> {
+                 m_home.get(), m_inbox.get(), &m_accountCards, &m_transactionRows, &m_recurringRows,
+                 &m_nextBill, &m_checklistSteps})
+        keptByCpp(object);
+    watch();
+    rebuildRows();
+    rebuildRecurring();
+    rebuildChecklist();
+}
+
+DashboardScreen::~DashboardScreen() = default;
+
+void DashboardScreen::overrideDependencies(std::optional<Dependencies> dependencies)
+{
+    overridden() = std::move(dependencies);
+}
+
+void DashboardScreen::watch()
+{
+    DashboardViewModel *home = m_home.get();
+    for (const auto signal : {&DashboardViewModel::accountsChanged,
+                              &DashboardViewModel::recentTransactionsChanged}) {
+        connect(home, signal, this, &DashboardScreen::rebuildRows);
+    }
+    connect(home, &DashboardViewModel::onboardingChanged, this,
+            &DashboardScreen::rebuildChecklist);
+    for (const auto signal :
+         {&DashboardViewModel::isLoadingChanged, &DashboardViewModel::gamificationProfileChanged,
+          &DashboardViewModel::currentQuestChanged, &DashboardViewModel::activeChallengesChanged,
+          &DashboardViewModel::activeDailyChallengesChanged,
+          &DashboardViewModel::dailyChallengesExistedChanged,
+          &DashboardViewModel::joinableChallengesChanged}) {
+        connect(home, signal, this, &DashboardScreen::sectionsChanged);
+    }
+    connect(m_dependencies.recurring.get(), &RecurringExpenseStore::expensesChanged, this,
+            &DashboardScreen::rebuildRecurring);
+    connect(m_dependencies.users.get(), &UserStore::userChanged, this,
+            &DashboardScreen::sectionsChanged);
+    connect(m_dependencies.offboarded.get(), &OffboardedStore::noticeChanged, this,
+            &DashboardScreen::sectionsChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &DashboardScreen::rebuildChecklist);
+    connect(m_inbox.get(), &NotificationsViewModel::unreadCountChanged, this,
+            &DashboardScreen::notificationBadgeValueChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &DashboardScreen::notificationBadgeValueChanged);
+
+    TabRouter *router = m_dependencies.router.get();
+    connect(router, &TabRouter::showChallengesChanged, this, [this, router] {
+        if (!router->showChallenges())
+            return;
+        setShowChallenges(true);
+        router->setShowChallenges(false);
+    });
+    connect(router, &TabRouter::showTransactionsChanged, this, [this, router] {
+        if (!router->showTransactions())
+            return;
+        setShowTransactions(true);
+        router->setShowTransactions(false);
+    });
+    connect(router, &TabRouter::selectionChanged, this, [this] { setShowRewards(false); });
+    connect(router, &TabRouter::badgeToOpenChanged, this, &DashboardScreen::openPendingBadge);
+    connect(m_dependencies.lock.get(), &AppLock::isLockedChanged, this,
+            &DashboardScreen::openPendingBadge);
+    connect(m_dependencies.appState.get(), &MacAppState::isActiveChanged, this, [this] {
+        if (m_dependencies.appState->isActive())
+            refreshInbox();
+    });
+}
+
+void DashboardScreen::rebuildRows()
+{
+    QList<BankAccount> active;
+    for (const auto &account : m_home->accounts()) {
+        if (account.isActive)
+            active.append(account);
+    }
+    m_accountCards.replace(rowsOf<HomeAccountCard>(active));
+    m_transactionRows.replace(rowsOf<HomeTransactionRow>(m_home->recentTransactions()));
+    Q_EMIT sectionsChanged();
+}
+
+void DashboardScreen::rebuildRecurring()
+{
+    const auto &expenses = m_dependencies.recurring->expenses();
+    m_recurringRows.replace(rowsOf<HomeRecurringRow>(expenses.first(
+            std::min(expenses.size(), recurringRowLimit))));
+    const auto next = nextRecurringExpense(expenses);
+    m_nextBill.replace(next ? QList {HomeRecurringRow::from(*next)} : QList<HomeRecurringRow> {});
+    Q_EMIT sectionsChanged();
+}
+
+void DashboardScreen::rebuildChecklist()
+{
+    const auto &summary = m_home->onboarding();
+    m_checklistSteps.replace(summary ? rowsOf<ChecklistStepRow>(summary->readySteps()
+                                                                + summary->waitingSteps())
+                                     : QList<ChecklistStepRow> {});
+    Q_EMIT sectionsChanged();
+}
+
+DashboardScreen::SectionState DashboardScreen::accountsState(qsizetype accountCount,
+                                                             bool isLoading)
+{
+    if (accountCount > 0)
+        return SectionState::Rows;
+    return isLoading ? SectionState::Loading : SectionState::Empty;
+}
+
+DashboardScreen::SectionState DashboardScreen::transactionsState(qsizetype transactionCount,
+                                                                 bool isLoading)
+{
+    return accountsState(transactionCount, isLoading);
+}
+
+DashboardScreen::ProgressSlot DashboardScreen::progressSlot(bool hasProfile, bool isLoading)
+{
+    if (hasProfile)
+        return ProgressSlot::Strip;
+    return isLoading ? ProgressSlot::Placeholder : ProgressSlot::None;
+}
+
+std::optional<RecurringExpense>
+DashboardScreen::nextRecurringExpense(const QList<RecurringExpense> &expenses)
+{
+    std::optional<RecurringExpense> next;
+    QDateTime earliest;
+    for (const auto &expense : expenses) {
+        const auto date = expense.nextExpected ? parseServerDate(*expense.nextExpected)
+                                               : std::nullopt;
+        if (date && (!next || *date < earliest)) {
+            next = expense;
+            earliest = *date;
+        }
+    }
+    return next;
+}
+
+DashboardScreen::SectionState DashboardScreen::accountsState() const
+{
+    return accountsState(m_home->accounts().size(), m_home->isLoading());
+}
+
+int DashboardScreen::accountCount() const
+{
+    return int(m_home->accounts().size());
+}
+
+DashboardScreen::SectionState DashboardScreen::transactionsState() const
+{
+    return transactionsState(m_home->recentTransactions().size(), m_home->isLoading());
+}
+
+bool DashboardScreen::hasAccounts() const
+{
+    return !m_home->accounts().isEmpty();
+}
+
+DashboardScreen::ProgressSlot DashboardScreen::progressSlot() const
+{
+    return progressSlot(m_home->gamificationProfile().has_value(), m_home->isLoading());
+}
+
+bool DashboardScreen::showsChecklist() const
+{
+    return m_home->onboarding().has_value() && !m_onboardingDismissed
+            && m_checklistSteps.count() > 0;
+}
+
+bool DashboardScreen::showsQuest() const
+{
+    return m_home->currentQuest().has_value();
+}
+
+bool DashboardScreen::showsActiveChallenges() const
+{
+    return !m_home->activeChallenges().isEmpty();
+}
+
+bool DashboardScreen::showsTodaysMissions() const
+{
+    return m_home->dailyChallengesExisted() || !m_home->activeDailyChallenges().isEmpty();
+}
+
+bool DashboardScreen::showsJoinChallenges() const
+{
+    return !m_home->joinableChallenges().isEmpty();
+}
+
+bool DashboardScreen::showsRecurring() const
+{
+    return !m_dependencies.recurring->expenses().isEmpty();
+}
+
+bool DashboardScreen::isOffboarded() const
+{
+    return m_dependencies.offboarded->hasNotice();
+}
+
+QString DashboardScreen::offboardedReason() const
+{
+    const auto &notice = m_dependencies.offboarded->notice();
+    return notice ? notice->reason.rawValue() : QString();
+}
+
+DashboardScreen::NameLine DashboardScreen::nameLine() const
+{
+    if (m_dependencies.users->user())
+        return NameLine::Name;
+    return m_home->isLoading() ? NameLine::Placeholder : NameLine::None;
+}
+
+QString DashboardScreen::firstName() const
+{
+    const auto &user = m_dependencies.users->user();
+    return user ? user->firstName : QString();
+}
+
+bool DashboardScreen::boostActive() const
+{
+    const auto &profile = m_home->gamificationProfile();
+    return profile && profile->boostActive();
+}
+
+QString DashboardScreen::boostTimeRemaining() const
+{
+    const auto &profile = m_home->gamificationProfile();
+    return profile ? profile->boostTimeRemaining().value_or(QString()) : QString();
+}
+
+QString DashboardScreen::notificationBadgeValue() const
+{
+    return NotificationBadge {m_inbox->unreadCount()}.accessibilityValue();
+}
+
+void DashboardScreen::setFlag(bool &flag, bool value, void (DashboardScreen::*changed)())
+{
+    if (flag == value)
+        return;
+    flag = value;
+    Q_EMIT(this->*changed)();
+}
+
+void DashboardScreen::setShowRewards(bool show)
+{
+    setFlag(m_showRewards, show, &DashboardScreen::showRewardsChanged);
+}
+
+void DashboardScreen::setShowChallenges(bool show)
+{
+    setFlag(m_showChallenges, show, &DashboardScreen::showChallengesChanged);
+}
+
+void DashboardScreen::setShowTransactions(bool show)
+{
+    setFlag(m_showTransactions, show, &DashboardScreen::showTransactionsChanged);
+}
+
+void DashboardScreen::setShowStore(bool show)
+{
+    setFlag(m_showStore, show, &DashboardScreen::showStoreChanged);
+}
+
+void DashboardScreen::setShowLeaderboard(bool show)
+{
+    setFlag(m_showLeaderboard, show, &DashboardScreen::showLeaderboardChanged);
+}
+
+void DashboardScreen::setShowNotifications(bool show)
+{
+    setFlag(m_showNotifications, show, &DashboardScreen::showNotificationsChanged);
+}
+
+void DashboardScreen::setShowBudgetSetup(bool show)
+{
+    setFlag(m_showBudgetSetup, show, &DashboardScreen::showBudgetSetupChanged);
+}
+
+void DashboardScreen::setShowGoalSuggestions(bool show)
+{
+    setFlag(m_showGoalSuggestions, show, &DashboardScreen::showGoalSuggestionsChanged);
+}
+
+void DashboardScreen::setShowConnectBank(bool show)
+{
+    setFlag(m_showConnectBank, show, &DashboardScreen::showConnectBankChanged);
+}
+
+void DashboardScreen::appear()
+{
+    openPendingBadge();
+    startUp();
+}
+
+void DashboardScreen::takeRouterChallenges()
+{
+    if (!m_dependencies.router->showChallenges())
+        return;
+    setShowChallenges(true);
+    m_dependencies.router->setShowChallenges(false);
+}
+
+QCoro::Task<> DashboardScreen::startUp()
+{
+    // A request already pending when the screen shows is taken here; the watchers only see
+    // later changes.
+    takeRouterChallenges();
+    return startUpSteps(this, m_dependencies, m_inbox);
+}
+
+QCoro::Task<> DashboardScreen::refresh()
+{
+    return refreshSteps(m_home, m_dependencies.changes, m_inbox);
+}
+
+QCoro::Task<> DashboardScreen::refreshInbox()
+{
+    return m_showNotifications ? m_inbox->reload() : m_inbox->refreshUnreadCount();
+}
+
+void DashboardScreen::openPendingBadge()
+{
+    const auto badge = m_dependencies.router->badgeToOpen();
+    if (!badge || m_dependencies.lock->isLocked())
+        return;
+    m_dependencies.router->setBadgeToOpen(std::nullopt);
+    if (m_rewardsBadgeID != *badge) {
+        m_rewardsBadgeID = *badge;
+        Q_EMIT rewardsBadgeIDChanged();
+    }
+    setShowRewards(true);
+}
+
+void DashboardScreen::rewardsClosed()
+{
+    setShowRewards(false);
+    if (m_rewardsBadgeID.isEmpty())
+        return;
+    m_rewardsBadgeID.clear();
+    Q_EMIT rewardsBadgeIDChanged();
+}
+
+void DashboardScreen::connectBank(const QString &entry)
+{
+    trackAnalyticsEvent(AnalyticsEvent::dashboardConnectBankTapped, {{u"entry"_s, entry}});
+    setShowConnectBank(true);
+}
+
+void DashboardScreen::connectBankClosed()
+{
+    setShowConnectBank(false);
+    connectionThenRefresh(m_dependencies.refreshBankConnection, m_home);
+}
+
+void DashboardScreen::openChecklistStep(const QString &route)
+{
+    if (route == u"budgets"_s)
+        setShowBudgetSetup(true);
+    else if (route == u"goals"_s)
+        openGoalsFromChecklist();
+    else if (route == u"plan"_s)
+        m_dependencies.router->setSelection(2);
+    else if (route == u"connect"_s)
+        connectBank(u"checklist"_s);
+}
+
+QCoro::Task<> DashboardScreen::openGoalsFromChecklist()
+{
+    const QPointer<DashboardScreen> screen(this);
+    const auto goals = m_dependencies.goals;
+    const auto router = m_dependencies.router;
+    if (goals) {
+        auto loading = goals->loadGoalSuggestions();
+        co_await loading;
+        if (goals->hasGoalSuggestions()) {
+            if (screen)
+                screen->setShowGoalSuggestions(true);
+            co_return;
+        }
+    }
+    router->setBudgetsSegment(TabRouter::BudgetsSegment::goals);
+    router->setSelection(1);
+}
+
+void DashboardScreen::dismissChecklist()
+{
+    OnboardingChecklistSnooze::snooze();
+    if (m_onboardingDismissed)
+        return;
+    m_onboardingDismissed = true;
+    Q_EMIT sectionsChanged();
+}
+
+void DashboardScreen::openMissionBudgets(const QString &segment)
+{
+    m_dependencies.router->setBudgetsSegment(TabRouter::budgetsSegmentFromRawValue(segment));
+    m_dependencies.router->setSelection(1);
+}
+
+void DashboardScreen::openRecurringSection()
+{
+    m_dependencies.router->openSection(u"recurring"_s, false, true);
+}
+
+void DashboardScreen::openTransactionsEntry()
+{
+    m_dependencies.router->setSelection(TabRouter::transactionsEntry);
+}
+
+void DashboardScreen::loadInbox()
+{
+    m_inbox->load();
+}
+
+void DashboardScreen::markInboxItemRead(const QString &id)
+{
+    m_inbox->markRead({id});
+}
+
+void DashboardScreen::markAllInboxRead()
+{
+    m_inbox->markAllRead();
+}
+
+bool DashboardScreen::openInboxItem(const QString &id)
+{
+    const auto &items = m_inbox->notifications();
+    const auto item = std::ranges::find(items, id, &NotificationItem::id);
+    if (item == items.end())
+        return false;
+    const auto route = item->data ? item->data->route : std::nullopt;
+    if (!item->isRead)
+        m_inbox->markRead({id});
+    if (!route)
+        return false;
+    return m_dependencies.router->openSection(*route, false, true);
+}
+
+void DashboardScreen::transactionUpdated(const Transaction &transaction)
+{
+    m_home->applyTransactionUpdate(transaction);
+}
+
+void DashboardScreen::refreshHome()
+{
+    m_home->refresh();
+}
+
+void DashboardScreen::reloadMissions()
+{
+    m_home->reloadMissions();
+}

@@ -1,0 +1,279 @@
+// The home screen's state and rules, for its QML view to draw: which sections stand and in
+// which state, the rows of the accounts, recurring bills, recent transactions and setup
+// checklist, the flags of every sheet and pushed screen, and what each control does.
+//
+// It also runs the screen's tasks in their fixed order: start-up (the router's pending
+// challenges request, the join step, the display currency, the home data, the inbox, the daily
+// prompt), Refresh (home data, then tag totals marked stale, then the unread count) and the
+// inbox refresh on activation (the list while the inbox is open, else only the count).
+//
+// Router requests are watched for changes only, never for the value they have when the screen
+// is made. A badge asked for while the application is locked waits, on the router, until it
+// unlocks. Tasks started here keep the models they touch alive and never resume into the
+// screen once it has gone. Main thread only.
+#pragma once
+
+#include "Models/RecurringExpense.h"
+#include "Models/Transaction.h"
+#include "ViewModels/Dashboard/ChecklistStepRow.h"
+#include "ViewModels/Dashboard/DashboardViewModel.h"
+#include "ViewModels/Dashboard/HomeAccountCard.h"
+#include "ViewModels/Dashboard/HomeRecurringRow.h"
+#include "ViewModels/Dashboard/HomeTransactionRow.h"
+#include "ViewModels/Dashboard/NotificationsViewModel.h"
+#include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Window/Refreshable.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AppLock;
+class GoalSuggestionsSource;
+class MacAppState;
+class OffboardedStore;
+class RecurringExpenseStore;
+class TabRouter;
+class TransactionChanges;
+class UserStore;
+
+class DashboardScreen
+    : public QObject
+    , public Refreshable
+{
+    Q_OBJECT
+    Q_PROPERTY(DashboardViewModel *home READ home CONSTANT)
+    Q_PROPERTY(NotificationsViewModel *inbox READ inbox CONSTANT)
+    // Active accounts only; accountCount counts them all.
+    Q_PROPERTY(KeyedListModelBase *accountCards READ accountCards CONSTANT)
+    Q_PROPERTY(KeyedListModelBase *transactionRows READ transactionRows CONSTANT)
+    // The first four recurring bills, and the one due next (none or one row).
+    Q_PROPERTY(KeyedListModelBase *recurringRows READ recurringRows CONSTANT)
+    Q_PROPERTY(KeyedListModelBase *nextBill READ nextBill CONSTANT)
+    Q_PROPERTY(KeyedListModelBase *checklistSteps READ checklistSteps CONSTANT)
+    Q_PROPERTY(SectionState accountsState READ accountsState NOTIFY sectionsChanged)
+    Q_PROPERTY(int accountCount READ accountCount NOTIFY sectionsChanged)
+    Q_PROPERTY(SectionState transactionsState READ transactionsState NOTIFY sectionsChanged)
+    Q_PROPERTY(bool hasAccounts READ hasAccounts NOTIFY sectionsChanged)
+    Q_PROPERTY(ProgressSlot progressSlot READ progressSlot NOTIFY sectionsChanged)
+    Q_PROPERTY(bool showsChecklist READ showsChecklist NOTIFY sectionsChanged)
+    Q_PROPERTY(bool showsQuest READ showsQuest NOTIFY sectionsChanged)
+    Q_PROPERTY(bool showsActiveChallenges READ showsActiveChallenges NOTIFY sectionsChanged)
+    Q_PROPERTY(bool showsTodaysMissions READ showsTodaysMissions NOTIFY sectionsChanged)
+    Q_PROPERTY(bool showsJoinChallenges READ showsJoinChallenges NOTIFY sectionsChanged)
+    Q_PROPERTY(bool showsRecurring READ showsRecurring NOTIFY sectionsChanged)
+    Q_PROPERTY(bool isOffboarded READ isOffboarded NOTIFY sectionsChanged)
+    // The raw value of the disconnection notice's reason; empty without a notice.
+    Q_PROPERTY(QString offboardedReason READ offboardedReason NOTIFY sectionsChanged)
+    Q_PROPERTY(NameLine nameLine READ nameLine NOTIFY sectionsChanged)
+    Q_PROPERTY(QString firstName READ firstName NOTIFY sectionsChanged)
+    Q_PROPERTY(bool boostActive READ boostActive NOTIFY sectionsChanged)
+    Q_PROPERTY(QString boostTimeRemaining READ boostTimeRemaining NOTIFY sectionsChanged)
+    // What a screen reader says of the Notifications button's count.
+    Q_PROPERTY(QString notificationBadgeValue READ notificationBadgeValue NOTIFY
+                       notificationBadgeValueChanged)
+
+    Q_PROPERTY(bool showRewards READ showRewards WRITE setShowRewards NOTIFY showRewardsChanged)
+    // The badge the rewards sheet opens at; empty for none.
+    Q_PROPERTY(QString rewardsBadgeID READ rewardsBadgeID NOTIFY rewardsBadgeIDChanged)
+    Q_PROPERTY(bool showChallenges READ showChallenges WRITE setShowChallenges NOTIFY
+                       showChallengesChanged)
+    Q_PROPERTY(bool showTransactions READ showTransactions WRITE setShowTransactions NOTIFY
+                       showTransactionsChanged)
+    Q_PROPERTY(bool showStore READ showStore WRITE setShowStore NOTIFY showStoreChanged)
+    Q_PROPERTY(bool showLeaderboard READ showLeaderboard WRITE setShowLeaderboard NOTIFY
+                       showLeaderboardChanged)
+    Q_PROPERTY(bool showNotifications READ showNotifications WRITE setShowNotifications NOTIFY
+                       showNotificationsChanged)
+    Q_PROPERTY(bool showBudgetSetup READ showBudgetSetup WRITE setShowBudgetSetup NOTIFY
+                       showBudgetSetupChanged)
+    Q_PROPERTY(bool showGoalSuggestions READ showGoalSuggestions WRITE setShowGoalSuggestions
+                       NOTIFY showGoalSuggestionsChanged)
+    Q_PROPERTY(bool showConnectBank READ showConnectBank WRITE setShowConnectBank NOTIFY
+                       showConnectBankChanged)
+    Q_PROPERTY(bool onboardingDismissed READ onboardingDismissed NOTIFY sectionsChanged)
+
+public:
+    // Loading: nothing to show yet while the first data loads; Rows: the list; Empty: the
+    // invitation or the empty text.
+    enum class SectionState { Loading, Rows, Empty };
+    Q_ENUM(SectionState)
+    enum class ProgressSlot { Strip, Placeholder, None };
+    Q_ENUM(ProgressSlot)
+    // The greeting's second line: the first name, the pulsing placeholder while loading, or
+    // nothing.
+    enum class NameLine { Name, Placeholder, None };
+    Q_ENUM(NameLine)
+
+    struct Dependencies
+    {
+        std::shared_ptr<DashboardViewModel> home;
+        std::shared_ptr<NotificationServicing> notifications;
+        std::shared_ptr<TabRouter> router;
+        std::shared_ptr<AppLock> lock;
+        std::shared_ptr<MacAppState> appState;
+        std::shared_ptr<RecurringExpenseStore> recurring;
+        std::shared_ptr<UserStore> users;
+        std::shared_ptr<OffboardedStore> offboarded;
+        std::shared_ptr<TransactionChanges> changes;
+        // None until the goals model exists: the checklist's goals step then opens the goals
+        // segment.
+        std::shared_ptr<GoalSuggestionsSource> goals;
+        std::function<QCoro::Task<>()> loadCurrency;
+        // Asks the service again whether the bank connection stands, after the connect-bank
+        // sheet.
+        std::function<QCoro::Task<>()> refreshBankConnection;
+        // The start-up's join presentation step and daily prompt decision.
+        std::function<void()> stepJoinPresenter;
+        std::function<void()> decideDailyPrompt;
+
+        // The application's shared models and stores.
+        static Dependencies standard();
+    };
+
+    // Over Dependencies::standard(), unless tests override them.
+    explicit DashboardScreen(QObject *parent = nullptr);
+    DashboardScreen(Dependencies dependencies, QObject *parent = nullptr);
+    ~DashboardScreen() override;
+
+    // Tests give the screen its models and stores here; none returns to the standard ones.
+    static void overrideDependencies(std::optional<Dependencies> dependencies);
+
+    // The section rules, over plain values.
+    static SectionState accountsState(qsizetype accountCount, bool isLoading);
+    static SectionState transactionsState(qsizetype transactionCount, bool isLoading);
+    static ProgressSlot progressSlot(bool hasProfile, bool isLoading);
+    // The bill whose next date, read as a server date, is earliest; overdue ones count, ties go
+    // to the earlier one in the list; bills without a readable date are never chosen.
+    static std::optional<RecurringExpense>
+    nextRecurringExpense(const QList<RecurringExpense> &expenses);
+    static constexpr qsizetype recurringRowLimit = 4;
+
+    DashboardViewModel *home() const { return m_home.get(); }
+    NotificationsViewModel *inbox() const { return m_inbox.get(); }
+    KeyedListModelBase *accountCards() { return &m_accountCards; }
+    KeyedListModelBase *transactionRows() { return &m_transactionRows; }
+    KeyedListModelBase *recurringRows() { return &m_recurringRows; }
+    KeyedListModelBase *nextBill() { return &m_nextBill; }
+    KeyedListModelBase *checklistSteps() { return &m_checklistSteps; }
+    SectionState accountsState() const;
+    int accountCount() const;
+    SectionState transactionsState() const;
+    bool hasAccounts() const;
+    ProgressSlot progressSlot() const;
+    bool showsChecklist() const;
+    bool showsQuest() const;
+    bool showsActiveChallenges() const;
+    bool showsTodaysMissions() const;
+    bool showsJoinChallenges() const;
+    bool showsRecurring() const;
+    bool isOffboarded() const;
+    QString offboardedReason() const;
+    NameLine nameLine() const;
+    QString firstName() const;
+    bool boostActive() const;
+    QString boostTimeRemaining() const;
+    QString notificationBadgeValue() const;
+
+    bool showRewards() const { return m_showRewards; }
+    void setShowRewards(bool show);
+    QString rewardsBadgeID() const { return m_rewardsBadgeID; }
+    bool showChallenges() const { return m_showChallenges; }
+    void setShowChallenges(bool show);
+    bool showTransactions() const { return m_showTransactions; }
+    void setShowTransactions(bool show);
+    bool showStore() const { return m_showStore; }
+    void setShowStore(bool show);
+    bool showLeaderboard() const { return m_showLeaderboard; }
+    void setShowLeaderboard(bool show);
+    bool showNotifications() const { return m_showNotifications; }
+    void setShowNotifications(bool show);
+    bool showBudgetSetup() const { return m_showBudgetSetup; }
+    void setShowBudgetSetup(bool show);
+    bool showGoalSuggestions() const { return m_showGoalSuggestions; }
+    void setShowGoalSuggestions(bool show);
+    bool showConnectBank() const { return m_showConnectBank; }
+    void setShowConnectBank(bool show);
+    bool onboardingDismissed() const { return m_onboardingDismissed; }
+
+    // Each time the screen is shown; it stops at its next step once the screen has gone.
+    QCoro::Task<> startUp();
+    // The Refresh command.
+    QCoro::Task<> refresh() override;
+    // The application came to the front.
+    QCoro::Task<> refreshInbox();
+
+    // What QML calls.
+    Q_INVOKABLE void appear();
+    Q_INVOKABLE void connectBank(const QString &entry);
+    // The setup checklist's step by its route: "budgets", "goals", "plan" or "connect"; any
+    // other route does nothing.
+    Q_INVOKABLE void openChecklistStep(const QString &route);
+    Q_INVOKABLE void dismissChecklist();
+    // "goals" or "budgets": the budgets section on that segment.
+    Q_INVOKABLE void openMissionBudgets(const QString &segment);
+    Q_INVOKABLE void openRecurringSection();
+    Q_INVOKABLE void openTransactionsEntry();
+    Q_INVOKABLE void rewardsClosed();
+    Q_INVOKABLE void connectBankClosed();
+    Q_INVOKABLE void loadInbox();
+    Q_INVOKABLE void markInboxItemRead(const QString &id);
+    Q_INVOKABLE void markAllInboxRead();
+    // A tap on an inbox row: an unread one is marked read without waiting, then its route is
+    // opened. True when the router took the route, and the sheet closes.
+    Q_INVOKABLE bool openInboxItem(const QString &id);
+    // The shared-data signals of the screen's DataChangeObserver.
+    Q_INVOKABLE void transactionUpdated(const Transaction &transaction);
+    Q_INVOKABLE void refreshHome();
+    Q_INVOKABLE void reloadMissions();
+
+Q_SIGNALS:
+    void sectionsChanged();
+    void notificationBadgeValueChanged();
+    void showRewardsChanged();
+    void rewardsBadgeIDChanged();
+    void showChallengesChanged();
+    void showTransactionsChanged();
+    void showStoreChanged();
+    void showLeaderboardChanged();
+    void showNotificationsChanged();
+    void showBudgetSetupChanged();
+    void showGoalSuggestionsChanged();
+    void showConnectBankChanged();
+
+private:
+    void watch();
+    void rebuildRows();
+    void rebuildRecurring();
+    void rebuildChecklist();
+    void openPendingBadge();
+    void takeRouterChallenges();
+    QCoro::Task<> openGoalsFromChecklist();
+    void setFlag(bool &flag, bool value, void (DashboardScreen::*changed)());
+
+    const Dependencies m_dependencies;
+    const std::shared_ptr<DashboardViewModel> m_home;
+    const std::shared_ptr<NotificationsViewModel> m_inbox;
+    KeyedListModel<HomeAccountCard> m_accountCards;
+    KeyedListModel<HomeTransactionRow> m_transactionRows;
+    KeyedListModel<HomeRecurringRow> m_recurringRows;
+    KeyedListModel<HomeRecurringRow> m_nextBill;
+    KeyedListModel<ChecklistStepRow> m_checklistSteps;
+    bool m_showRewards = false;
+    QString m_rewardsBadgeID;
+    bool m_showChallenges = false;
+    bool m_showTransactions = false;
+    bool m_showStore = false;
+    bool m_showLeaderboard = false;
+    bool m_showNotifications = false;
+    bool m_showBudgetSetup = false;
+    bool m_showGoalSuggestions = false;
+    bool m_showConnectBank = false;
+    bool m_onboardingDismissed = false;
+};

@@ -1,0 +1,196 @@
+#include "ViewModels/Dashboard/NotificationsViewModel.h"
+
+#include "ViewModels/CppOwnership.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+#include <algorithm>
+
+InboxRow InboxRow::from(const NotificationItem &item)
+{
+    return {.id = item.id,
+            .title = item.title,
+            .body = item.body,
+            .isRead = item.isRead,
+            .createdAt = item.createdAt,
+            .route = item.data && item.data->route ? *item.data->route : QString()};
+}
+
+std::array<ListRole<InboxRow>, 6> InboxRow::roles()
+{
+    return {listRole<&InboxRow::id>("id"),           listRole<&InboxRow::title>("title"),
+            listRole<&InboxRow::body>("body"),       listRole<&InboxRow::isRead>("isRead"),
+            listRole<&InboxRow::createdAt>("createdAt"), listRole<&InboxRow::route>("route")};
+}
+
+std::shared_ptr<NotificationsViewModel>
+NotificationsViewModel::create(std::shared_ptr<NotificationServicing> service)
+{
+    return std::shared_ptr<NotificationsViewModel>(new NotificationsViewModel(std::move(service)));
+}
+
+NotificationsViewModel::NotificationsViewModel(std::shared_ptr<NotificationServicing> service)
+    : m_service(std::move(service))
+{
+    // QML reads the list through a property and must never collect it.
+    keptByCpp(&m_rows);
+}
+
+QString NotificationsViewModel::loadFailedText()
+{
+    return QCoreApplication::translate("NotificationsViewModel", "Could not load notifications.");
+}
+
+QString NotificationsViewModel::markFailedText()
+{
+    return QCoreApplication::translate("NotificationsViewModel",
+                                       "Could not mark notifications as read.");
+}
+
+QCoro::Task<> NotificationsViewModel::load()
+{
+    const auto self = shared_from_this();
+    setIsLoading(true);
+    setError(std::nullopt);
+    auto reloading = reload();
+    co_await reloading;
+    setIsLoading(false);
+}
+
+QCoro::Task<> NotificationsViewModel::reload()
+{
+    const auto self = shared_from_this();
+    std::optional<NotificationPage> page;
+    try {
+        auto fetching = m_service->fetchPage();
+        page = co_await fetching;
+    } catch (const std::exception &) {
+        setError(loadFailedText());
+        co_return;
+    }
+    setNotifications(page->results);
+    setUnreadCount(int(std::ranges::count_if(page->results,
+                                             [](const auto &item) { return !item.isRead; })));
+    auto counting = refreshUnreadCount();
+    co_await counting;
+}
+
+QCoro::Task<> NotificationsViewModel::refreshUnreadCount()
+{
+    const auto self = shared_from_this();
+    const qint64 generation = ++m_countGeneration;
+    int count = 0;
+    try {
+        auto fetching = m_service->fetchUnreadCount();
+        count = co_await fetching;
+    } catch (const std::exception &) {
+        co_return;
+    }
+    if (generation == m_countGeneration && !m_isMarkingAllRead)
+        setUnreadCount(count);
+}
+
+QCoro::Task<> NotificationsViewModel::markRead(QStringList ids)
+{
+    const auto self = shared_from_this();
+    if (ids.isEmpty())
+        co_return;
+    setError(std::nullopt);
+    try {
+        auto marking = m_service->markRead(ids);
+        co_await marking;
+    } catch (const std::exception &) {
+        setError(markFailedText());
+        co_return;
+    }
+    const QSet<QString> marked(ids.cbegin(), ids.cend());
+    int newlyRead = 0;
+    auto notifications = m_notifications;
+    for (auto &item : notifications) {
+        if (!marked.contains(item.id))
+            continue;
+        if (!item.isRead)
+            ++newlyRead;
+        item.isRead = true;
+    }
+    setNotifications(std::move(notifications));
+    ++m_countGeneration;
+    setUnreadCount(std::max(0, m_unreadCount - newlyRead));
+}
+
+QCoro::Task<> NotificationsViewModel::markAllRead()
+{
+    const auto self = shared_from_this();
+    if (m_isMarkingAllRead || m_unreadCount <= 0)
+        co_return;
+    setIsMarkingAllRead(true);
+    ++m_countGeneration;
+    setError(std::nullopt);
+    bool marked = true;
+    try {
+        auto marking = m_service->markAllRead();
+        co_await marking;
+    } catch (const std::exception &) {
+        marked = false;
+    }
+    if (!marked) {
+        setIsMarkingAllRead(false);
+        auto reloading = reload();
+        co_await reloading;
+        setError(markFailedText());
+        co_return;
+    }
+    auto notifications = m_notifications;
+    for (auto &item : notifications)
+        item.isRead = true;
+    setNotifications(std::move(notifications));
+    ++m_countGeneration;
+    setUnreadCount(0);
+    setIsMarkingAllRead(false);
+    auto counting = refreshUnreadCount();
+    co_await counting;
+}
+
+void NotificationsViewModel::setNotifications(QList<NotificationItem> notifications)
+{
+    m_notifications = std::move(notifications);
+    QList<InboxRow> rows;
+    rows.reserve(m_notifications.size());
+    for (const auto &item : std::as_const(m_notifications))
+        rows.append(InboxRow::from(item));
+    m_rows.replace(std::move(rows));
+    Q_EMIT notificationsChanged();
+}
+
+void NotificationsViewModel::setUnreadCount(int count)
+{
+    if (m_unreadCount == count)
+        return;
+    m_unreadCount = count;
+    Q_EMIT unreadCountChanged();
+}
+
+void NotificationsViewModel::setIsLoading(bool loading)
+{
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    Q_EMIT isLoadingChanged();
+}
+
+void NotificationsViewModel::setIsMarkingAllRead(bool marking)
+{
+    if (m_isMarkingAllRead == marking)
+        return;
+    m_isMarkingAllRead = marking;
+    Q_EMIT isMarkingAllReadChanged();
+}
+
+void NotificationsViewModel::setError(const std::optional<QString> &error)
+{
+    if (m_error == error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}

@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelfin
+
+// One linked account on the home screen: institution and type, name and masked number, and the
+// balance in the display currency, or in the account's own currency with a note when the
+// service could not convert it. The values are the roles of the screen object's account cards.
+RaisedCard {
+    id: card
+
+    required property string institution
+    required property bool hasInstitution
+    required property string accountName
+    required property string maskedTail
+    required property string typeLabel
+    required property bool hasBalance
+    required property double balance
+    required property bool isNegative
+    required property bool hasOriginal
+    required property double originalBalance
+    required property string originalCurrency
+    required property var account
+
+    objectName: "account-card"
+    implicitWidth: 180
+    implicitHeight: 150
+    cornerRadius: 16
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 18
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                objectName: "account-card-institution"
+                Layout.fillWidth: true
+                text: card.hasInstitution ? card.institution : qsTr("Bank")
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: 10
+                font.weight: Font.DemiBold
+                color: Theme.palette.secondaryText
+            }
+            AccountTypeChip {
+                label: card.typeLabel
+            }
+        }
+        Item {
+            Layout.fillHeight: true
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Text {
+                objectName: "account-card-name"
+                Layout.fillWidth: true
+                text: card.accountName
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                color: Theme.palette.text
+            }
+            Text {
+                objectName: "account-card-number"
+                visible: card.maskedTail.length > 0
+                text: card.maskedTail
+                textFormat: Text.PlainText
+                font.pixelSize: 10
+                color: Theme.palette.secondaryText
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            visible: card.hasBalance
+            Text {
+                objectName: "account-card-balance"
+                Layout.fillWidth: true
+                text: Formatting.chosen.currency(card.balance)
+                textFormat: Text.PlainText
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
+                font.pixelSize: 17
+                font.weight: Font.Bold
+                font.letterSpacing: -0.3
+                color: card.isNegative ? Theme.palette.danger : Theme.palette.text
+            }
+            Text {
+                objectName: "account-card-original"
+                visible: card.hasOriginal
+                text: Formatting.chosen.currency(card.originalBalance, card.originalCurrency)
+                textFormat: Text.PlainText
+                font.pixelSize: 10
+                color: Theme.palette.secondaryText
+            }
+        }
+        UnconvertedBalance {
+            Layout.fillWidth: true
+            Layout.maximumWidth: card.width - 36
+            visible: !card.hasBalance
+            account: card.hasBalance ? null : card.account
+            figureColor: card.isNegative ? Theme.palette.danger : Theme.palette.text
+            figureFont: Qt.font({ pixelSize: 17, weight: Font.Bold })
+            noteFont: Qt.font({ pixelSize: 10 })
+        }
+    }
+    HoverHighlight {
+        anchors.fill: parent
+        cornerRadius: 16
+    }
+}

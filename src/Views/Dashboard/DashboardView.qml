@@ -1,0 +1,699 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// The home screen: the greeting and its toolbar buttons, then either the disconnected bank's
+// placeholder or the column of sections, and the sheets and pushed screens they open. Every
+// rule and every flag lives in the screen object; this file lays out and binds.
+Item {
+    id: view
+
+    // The detail column's navigation stack, which pushed screens go onto, and the window's
+    // sheets.
+    property StackView navigation: null
+    property SheetHost sheetHost: null
+
+    objectName: "dashboard"
+
+    DashboardScreen {
+        id: screen
+        onShowChallengesChanged: {
+            if (showChallenges)
+                view.navigation?.push(challengesScreen)
+        }
+        onShowTransactionsChanged: {
+            if (showTransactions)
+                view.navigation?.push(transactionsScreen)
+        }
+    }
+    Component.onCompleted: screen.appear()
+
+    RefreshCommand {
+        refreshable: screen
+    }
+    DataChangeObserver {
+        onTransactionUpdated: transaction => screen.transactionUpdated(transaction)
+        onTransactionsStale: screen.refreshHome()
+        onCategoriesChanged: screen.reloadMissions()
+        onCurrencyChanged: screen.refreshHome()
+    }
+
+    // Each pushed screen goes back with its own back control; leaving the stack, however it
+    // left, lowers the flag that pushed it.
+    Component {
+        id: challengesScreen
+        ChallengesView {
+            onCloseRequested: view.navigation.pop()
+            StackView.onRemoved: screen.showChallenges = false
+        }
+    }
+    Component {
+        id: transactionsScreen
+        TransactionsView {
+            onCloseRequested: view.navigation.pop()
+            StackView.onRemoved: screen.showTransactions = false
+        }
+    }
+    Component {
+        id: accountDetail
+        AccountDetailView {
+            onCloseRequested: view.navigation.pop()
+        }
+    }
+    Component {
+        id: recurringDetail
+        RecurringExpenseDetailView {
+            onCloseRequested: view.navigation.pop()
+        }
+    }
+
+    FlagSheet {
+        host: view.sheetHost
+        shown: screen.showBudgetSetup
+        content: BudgetSetupView {}
+        onDismissed: screen.showBudgetSetup = false
+    }
+    FlagSheet {
+        id: goalSuggestionsSheet
+        host: view.sheetHost
+        shown: screen.showGoalSuggestions
+        content: GoalSuggestionsSheet {
+            onCloseRequested: goalSuggestionsSheet.dismiss()
+        }
+        onDismissed: screen.showGoalSuggestions = false
+    }
+    FlagSheet {
+        host: view.sheetHost
+        shown: screen.showConnectBank
+        content: ConnectBankView {}
+        contentProperties: ({ isAdditional: true, isOnboardingStep: false,
+                              sheetHost: view.sheetHost })
+        onDismissed: screen.connectBankClosed()
+    }
+    FlagSheet {
+        id: rewardsSheet
+        host: view.sheetHost
+        shown: screen.showRewards
+        content: RewardsView {
+            onCloseRequested: rewardsSheet.dismiss()
+        }
+        onDismissed: screen.rewardsClosed()
+    }
+    FlagSheet {
+        id: storeSheet
+        host: view.sheetHost
+        shown: screen.showStore
+        content: MarketplaceView {
+            onCloseRequested: storeSheet.dismiss()
+        }
+        onDismissed: screen.showStore = false
+    }
+    FlagSheet {
+        id: leaderboardSheet
+        host: view.sheetHost
+        shown: screen.showLeaderboard
+        content: LeaderboardView {
+            onCloseRequested: leaderboardSheet.dismiss()
+        }
+        onDismissed: screen.showLeaderboard = false
+    }
+    FlagSheet {
+        id: notificationsSheet
+        host: view.sheetHost
+        shown: screen.showNotifications
+        content: NotificationsSheet {
+            onCloseRequested: notificationsSheet.dismiss()
+        }
+        contentProperties: ({ screen: screen })
+        onDismissed: screen.showNotifications = false
+    }
+
+    AppBackground {
+        anchors.fill: parent
+        columns: ScreenColumns.Cards
+
+        Flickable {
+            id: scroller
+            objectName: "dashboard-scroll"
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: page.implicitHeight
+            clip: true
+            boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
+                                                   : Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: ScrollBar.AsNeeded
+            }
+
+            ColumnLayout {
+                id: page
+                width: scroller.width
+                spacing: 0
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    Layout.topMargin: 8
+                    Layout.bottomMargin: 24
+                    spacing: 12
+
+                    ColumnLayout {
+                        spacing: 2
+                        Text {
+                            objectName: "dashboard-greeting"
+                            text: Formatting.chosen.greeting()
+                            textFormat: Text.PlainText
+                            font.pixelSize: 14
+                            color: Theme.palette.secondaryText
+                        }
+                        Text {
+                            objectName: "dashboard-name"
+                            visible: screen.nameLine === DashboardScreen.Name
+                            text: screen.firstName
+                            textFormat: Text.PlainText
+                            font.pixelSize: 23
+                            font.weight: Font.Bold
+                            font.letterSpacing: -0.4
+                            color: Theme.palette.text
+                        }
+                        SkeletonPulse {
+                            visible: screen.nameLine === DashboardScreen.Placeholder
+                            SkeletonBlock {
+                                objectName: "dashboard-name-placeholder"
+                                fixedWidth: 180
+                                fixedHeight: 26
+                                cornerRadius: 6
+                                Accessible.name: qsTr("Loading your name")
+                            }
+                        }
+                        BoostActivePill {
+                            Layout.topMargin: 4
+                            visible: screen.boostActive
+                            timeRemaining: screen.boostTimeRemaining
+                        }
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    HeaderIconButton {
+                        objectName: "dashboard-store"
+                        title: qsTr("Store")
+                        symbol: "storefront"
+                        onClicked: screen.showStore = true
+                    }
+                    HeaderIconButton {
+                        objectName: "dashboard-leaderboard"
+                        title: qsTr("Leaderboard")
+                        symbol: "trophy.fill"
+                        onClicked: screen.showLeaderboard = true
+                    }
+                    HeaderIconButton {
+                        objectName: "dashboard-notifications"
+                        title: qsTr("Notifications")
+                        symbol: screen.inbox.unreadCount < 1 ? "bell" : "bell.badge.fill"
+                        iconColor: screen.inbox.unreadCount > 0 ? Theme.palette.warning
+                                                                 : Theme.palette.text
+                        iconSize: 20
+                        badgeValue: screen.notificationBadgeValue
+                        onClicked: screen.showNotifications = true
+                    }
+                }
+
+                OffboardedStateView {
+                    Layout.fillWidth: true
+                    visible: screen.isOffboarded
+                    reason: screen.offboardedReason || "inactive"
+                    sheetHost: view.sheetHost
+                    connectBank: Component {
+                        ConnectBankView {}
+                    }
+                    connectFinished: () => screen.refreshHome()
+                }
+
+                Banner {
+                    objectName: "dashboard-syncing"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    Layout.bottomMargin: 20
+                    visible: !screen.isOffboarded && screen.home.isAwaitingFirstData
+                    message: screen.home.syncingNotice
+                    tone: BannerTone.Pending
+                }
+
+                ErrorBanner {
+                    objectName: "dashboard-error"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    Layout.bottomMargin: 20
+                    visible: !screen.isOffboarded && message.length > 0
+                    message: screen.home.error
+                }
+
+                CardGrid {
+                    objectName: "dashboard-sections"
+                    Layout.fillWidth: true
+                    visible: !screen.isOffboarded
+
+                    Item {
+                        implicitHeight: netWorth.implicitHeight + 28
+                        NetWorthCard {
+                            id: netWorth
+                            x: 24
+                            width: parent.width - 48
+                        }
+                    }
+                    Item {
+                        objectName: "progress-strip"
+                        visible: screen.progressSlot === DashboardScreen.Strip
+                        implicitHeight: visible ? strip.implicitHeight + 28 : 0
+                        ProgressStrip {
+                            id: strip
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.leftMargin: 24
+                            anchors.rightMargin: 24
+                        }
+                        TapHandler {
+                            onTapped: screen.showRewards = true
+                        }
+                    }
+                    Item {
+                        objectName: "progress-strip-placeholder"
+                        visible: screen.progressSlot === DashboardScreen.Placeholder
+                        implicitHeight: visible ? 164 + 28 : 0
+                        SkeletonPulse {
+                            x: 24
+                            width: parent.width - 48
+                            height: 164
+                            Rectangle {
+                                width: parent.width
+                                height: 164
+                                radius: 20
+                                color: Theme.palette.fieldFill
+                                RowLayout {
+                                    anchors.fill: parent
+                                    anchors.margins: 20
+                                    spacing: 16
+                                    ColumnLayout {
+                                        Layout.alignment: Qt.AlignTop
+                                        spacing: 10
+                                        SkeletonBlock { fixedWidth: 80; fixedHeight: 12; cornerRadius: 6 }
+                                        SkeletonBlock { fixedWidth: 120; fixedHeight: 28; cornerRadius: 8 }
+                                        SkeletonBlock { fixedWidth: 120; fixedHeight: 5; cornerRadius: 2.5 }
+                                        SkeletonBlock { fixedWidth: 110; fixedHeight: 30; cornerRadius: 15 }
+                                    }
+                                    Item {
+                                        Layout.fillWidth: true
+                                    }
+                                    ColumnLayout {
+                                        Layout.alignment: Qt.AlignTop
+                                        spacing: 10
+                                        SkeletonBlock { fixedWidth: 56; fixedHeight: 36; cornerRadius: 8 }
+                                        SkeletonBlock { fixedWidth: 56; fixedHeight: 36; cornerRadius: 8 }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    Item {
+                        visible: screen.showsChecklist
+                        implicitHeight: visible ? checklist.implicitHeight + 28 : 0
+                        OnboardingChecklistCard {
+                            id: checklist
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.leftMargin: 24
+                            anchors.rightMargin: 24
+                            steps: screen.checklistSteps
+                            onStepChosen: route => screen.openChecklistStep(route)
+                            onDismissRequested: screen.dismissChecklist()
+                        }
+                    }
+                    Item {
+                        visible: screen.showsQuest
+                        implicitHeight: visible ? 72 + 28 : 0
+                        CurrentQuestCard {
+                            x: 24
+                            width: parent.width - 48
+                        }
+                        TapHandler {
+                            onTapped: screen.openMissionBudgets("goals")
+                        }
+                    }
+                    Item {
+                        visible: screen.showsActiveChallenges
+                        implicitHeight: visible ? 72 + 32 : 0
+                        ActiveChallengesSection {
+                            x: 24
+                            width: parent.width - 48
+                        }
+                    }
+                    Item {
+                        visible: screen.showsTodaysMissions
+                        implicitHeight: visible ? 72 + 32 : 0
+                        TodaysMissionsSection {
+                            x: 24
+                            width: parent.width - 48
+                        }
+                    }
+                    Item {
+                        visible: screen.showsJoinChallenges
+                        implicitHeight: visible ? 72 + 32 : 0
+                        JoinChallengeSection {
+                            x: 24
+                            width: parent.width - 48
+                        }
+                    }
+
+                    ColumnLayout {
+                        objectName: "accounts-section"
+                        spacing: 14
+                        SectionHeader {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            title: qsTr("Accounts")
+                            count: screen.accountsState === DashboardScreen.Loading
+                                   ? undefined : screen.accountCount
+                        }
+                        CardRow {
+                            objectName: "accounts-placeholder"
+                            Layout.fillWidth: true
+                            visible: screen.accountsState === DashboardScreen.Loading
+                            sidePadding: 24
+                            implicitHeight: 150
+                            Repeater {
+                                model: 2
+                                SkeletonPulse {
+                                    RaisedCard {
+                                        objectName: "account-placeholder"
+                                        width: 180
+                                        height: 150
+                                        cornerRadius: 16
+                                        ColumnLayout {
+                                            anchors.fill: parent
+                                            anchors.margins: 18
+                                            spacing: 12
+                                            RowLayout {
+                                                SkeletonBlock { fixedWidth: 70; fixedHeight: 12; cornerRadius: 6 }
+                                                Item { Layout.fillWidth: true }
+                                                SkeletonBlock { fixedWidth: 60; fixedHeight: 18; cornerRadius: 9 }
+                                            }
+                                            Item { Layout.fillHeight: true }
+                                            SkeletonBlock { fixedWidth: 110; fixedHeight: 14; cornerRadius: 6 }
+                                            SkeletonBlock { fixedWidth: 60; fixedHeight: 12; cornerRadius: 6 }
+                                            SkeletonBlock { fixedWidth: 90; fixedHeight: 20; cornerRadius: 6 }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                        CardRow {
+                            objectName: "accounts-row"
+                            Layout.fillWidth: true
+                            visible: screen.accountsState === DashboardScreen.Rows
+                            sidePadding: 24
+                            implicitHeight: screen.accountCards.count > 0 ? 150 : 0
+                            Repeater {
+                                model: screen.accountCards
+                                delegate: AccountCard {
+                                    id: card
+                                    TapHandler {
+                                        onTapped: view.navigation?.push(accountDetail)
+                                    }
+                                    Accessible.name: card.accountName
+                                }
+                            }
+                        }
+                        EmptyStateRow {
+                            objectName: "accounts-empty"
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            visible: screen.accountsState === DashboardScreen.Empty
+                            message: qsTr("No accounts yet")
+                            actionTitle: qsTr("Connect a bank")
+                            action: () => screen.connectBank("accounts_row")
+                        }
+                        Item {
+                            implicitHeight: 18
+                        }
+                    }
+
+                    ColumnLayout {
+                        objectName: "recurring-section"
+                        visible: screen.showsRecurring
+                        spacing: 14
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            SectionHeader {
+                                Layout.fillWidth: true
+                                title: qsTr("Recurring Expenses")
+                            }
+                            TextLink {
+                                objectName: "recurring-see-all"
+                                text: qsTr("See all")
+                                color: Theme.palette.secondaryText
+                                font.pixelSize: 11
+                                font.weight: Font.DemiBold
+                                onClicked: screen.openRecurringSection()
+                            }
+                        }
+                        Repeater {
+                            model: screen.nextBill
+                            delegate: NextRecurringCard {
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 24
+                                Layout.rightMargin: 24
+                                TapHandler {
+                                    onTapped: view.navigation?.push(recurringDetail)
+                                }
+                            }
+                        }
+                        RaisedCard {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            implicitHeight: recurringRows.implicitHeight
+                            cornerRadius: 16
+                            ColumnLayout {
+                                id: recurringRows
+                                width: parent.width
+                                spacing: 0
+                                Repeater {
+                                    model: screen.recurringRows
+                                    delegate: ColumnLayout {
+                                        id: recurringEntry
+                                        required property int index
+                                        required property string merchantName
+                                        required property double amount
+                                        required property bool hasAmount
+                                        required property string nextExpected
+                                        Layout.fillWidth: true
+                                        spacing: 0
+                                        RecurringExpenseDashboardRow {
+                                            Layout.fillWidth: true
+                                            merchantName: recurringEntry.merchantName
+                                            amount: recurringEntry.amount
+                                            hasAmount: recurringEntry.hasAmount
+                                            nextExpected: recurringEntry.nextExpected
+                                            TapHandler {
+                                                onTapped: view.navigation?.push(recurringDetail)
+                                            }
+                                        }
+                                        Rectangle {
+                                            Layout.fillWidth: true
+                                            Layout.leftMargin: 58
+                                            implicitHeight: 1
+                                            visible: recurringEntry.index
+                                                     < screen.recurringRows.count - 1
+                                            color: Theme.palette.fieldFill
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                        Item {
+                            implicitHeight: 18
+                        }
+                    }
+
+                    Item {
+                        implicitHeight: tagTiles.implicitHeight + 28
+                        TagTilesSection {
+                            id: tagTiles
+                            x: 24
+                            width: parent.width - 48
+                        }
+                    }
+
+                    ColumnLayout {
+                        objectName: "transactions-section"
+                        spacing: 14
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            Layout.topMargin: 28
+                            SectionHeader {
+                                Layout.fillWidth: true
+                                title: qsTr("Recent Transactions")
+                            }
+                            TextLink {
+                                objectName: "transactions-see-all"
+                                text: qsTr("See all")
+                                color: Theme.palette.secondaryText
+                                font.pixelSize: 11
+                                font.weight: Font.DemiBold
+                                onClicked: screen.openTransactionsEntry()
+                            }
+                        }
+                        SkeletonPulse {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            visible: screen.transactionsState === DashboardScreen.Loading
+                            implicitHeight: placeholderRows.implicitHeight
+                            RaisedCard {
+                                width: parent.width
+                                height: placeholderRows.implicitHeight
+                                cornerRadius: 16
+                                ColumnLayout {
+                                    id: placeholderRows
+                                    width: parent.width
+                                    spacing: 0
+                                    Repeater {
+                                        model: 4
+                                        delegate: ColumnLayout {
+                                            id: placeholderRow
+                                            required property int index
+                                            objectName: "transaction-placeholder"
+                                            Layout.fillWidth: true
+                                            spacing: 0
+                                            RowLayout {
+                                                Layout.fillWidth: true
+                                                Layout.margins: 14
+                                                Layout.leftMargin: 16
+                                                Layout.rightMargin: 16
+                                                spacing: 14
+                                                Rectangle {
+                                                    implicitWidth: 44
+                                                    implicitHeight: 44
+                                                    radius: 22
+                                                    color: Theme.palette.fieldFill
+                                                }
+                                                ColumnLayout {
+                                                    spacing: 6
+                                                    SkeletonBlock { fixedWidth: 140; fixedHeight: 15; cornerRadius: 6 }
+                                                    SkeletonBlock { fixedWidth: 70; fixedHeight: 12; cornerRadius: 6 }
+                                                }
+                                                Item { Layout.fillWidth: true }
+                                                SkeletonBlock { fixedWidth: 72; fixedHeight: 15; cornerRadius: 6 }
+                                            }
+                                            Rectangle {
+                                                Layout.fillWidth: true
+                                                Layout.leftMargin: 72
+                                                implicitHeight: 1
+                                                visible: placeholderRow.index <= 2
+                                                color: Theme.palette.fieldFill
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                        RaisedCard {
+                            objectName: "transactions-rows"
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            visible: screen.transactionsState === DashboardScreen.Rows
+                            implicitHeight: transactionRows.implicitHeight
+                            cornerRadius: 16
+                            ColumnLayout {
+                                id: transactionRows
+                                width: parent.width
+                                spacing: 0
+                                Repeater {
+                                    model: screen.transactionRows
+                                    delegate: ColumnLayout {
+                                        id: transactionEntry
+                                        required property int index
+                                        required property string name
+                                        required property bool hasName
+                                        required property string date
+                                        required property string sign
+                                        required property double magnitude
+                                        required property bool isDebit
+                                        required property bool hasOriginal
+                                        required property double originalMagnitude
+                                        required property string originalCurrency
+                                        required property string symbol
+                                        required property color tintLight
+                                        required property color tintDark
+                                        required property bool isIncome
+                                        required property var transaction
+                                        Layout.fillWidth: true
+                                        spacing: 0
+                                        TransactionLink {
+                                            objectName: "recent-transaction"
+                                            Layout.fillWidth: true
+                                            transaction: transactionEntry.transaction
+                                            TransactionRow {
+                                                name: transactionEntry.name
+                                                hasName: transactionEntry.hasName
+                                                date: transactionEntry.date
+                                                sign: transactionEntry.sign
+                                                magnitude: transactionEntry.magnitude
+                                                isDebit: transactionEntry.isDebit
+                                                hasOriginal: transactionEntry.hasOriginal
+                                                originalMagnitude: transactionEntry.originalMagnitude
+                                                originalCurrency: transactionEntry.originalCurrency
+                                                symbol: transactionEntry.symbol
+                                                tintLight: transactionEntry.tintLight
+                                                tintDark: transactionEntry.tintDark
+                                                isIncome: transactionEntry.isIncome
+                                                transaction: transactionEntry.transaction
+                                            }
+                                        }
+                                        Rectangle {
+                                            Layout.fillWidth: true
+                                            Layout.leftMargin: 72
+                                            implicitHeight: 1
+                                            visible: transactionEntry.index
+                                                     < screen.transactionRows.count - 1
+                                            color: Theme.palette.fieldFill
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                        EmptyStateRow {
+                            objectName: "transactions-empty"
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            visible: screen.transactionsState === DashboardScreen.Empty
+                            message: screen.hasAccounts
+                                     ? qsTr("No transactions yet")
+                                     : qsTr("Transactions appear once a bank is connected")
+                            actionTitle: screen.hasAccounts ? "" : qsTr("Connect a bank")
+                            action: () => screen.connectBank("transactions_row")
+                        }
+                        Item {
+                            implicitHeight: 26
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

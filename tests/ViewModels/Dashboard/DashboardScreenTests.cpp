@@ -1,0 +1,496 @@
+#include "ViewModels/Dashboard/DashboardScreen.h"
+
+#include "Models/TransactionChanges.h"
+#include "Platform/UserDefaults.h"
+#include "Services/ClientOverFake.h"
+#include "Services/OffboardedStore.h"
+#include "Services/RecurringExpenseStore.h"
+#include "Services/UserStore.h"
+#include "TestSupport/FakeNotifications.h"
+#include "TestSupport/HomeStores.h"
+#include "TestSupport/RecordingAnalyticsClient.h"
+#include "TestSupport/RunTask.h"
+#include "TestSupport/ScopedPreferences.h"
+#include "TestSupport/TestSession.h"
+#include "ViewModels/App/AppLock.h"
+#include "ViewModels/App/MacAppState.h"
+#include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
+
+#include <QAbstractItemModelTester>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using TestSupport::Gate;
+using TestSupport::notification;
+using TestSupport::runTask;
+using TestSupport::runUntil;
+
+namespace {
+
+using State = DashboardScreen::SectionState;
+using Slot = DashboardScreen::ProgressSlot;
+
+TEST(DashboardSectionRulesTest, PlaceholdersShowOnlyWhileEmptyAndLoading)
+{
+    const struct
+    {
+        qsizetype count;
+        bool isLoading;
+        State state;
+    } cases[] = {
+            {0, true, State::Loading},
+            {0, false, State::Empty},
+            {2, true, State::Rows},
+            {2, false, State::Rows},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << (c.isLoading ? " loading" : " loaded"));
+        EXPECT_EQ(DashboardScreen::accountsState(c.count, c.isLoading), c.state);
+        EXPECT_EQ(DashboardScreen::transactionsState(c.count, c.isLoading), c.state);
+    }
+    EXPECT_EQ(DashboardScreen::progressSlot(true, true), Slot::Strip);
+    EXPECT_EQ(DashboardScreen::progressSlot(true, false), Slot::Strip);
+    EXPECT_EQ(DashboardScreen::progressSlot(false, true), Slot::Placeholder);
+    EXPECT_EQ(DashboardScreen::progressSlot(false, false), Slot::None);
+}
+
+RecurringExpense bill(const char *name, std::optional<QString> next)
+{
+    return {.id = QUuid::createUuid(),
+            .merchantName = QString::fromUtf8(name),
+            .averageAmount = u"9.99"_s,
+            .frequency = RecurringFrequency::monthly,
+            .nextExpected = std::move(next)};
+}
+
+TEST(DashboardSectionRulesTest, TheNextBillIsTheEarliestReadableDateOverdueIncludedFirstOnTies)
+{
+    const struct
+    {
+        const char *name;
+        QList<RecurringExpense> bills;
+        std::optional<QString> chosen;
+    } cases[] = {
+            {"none has a date", {bill("a", std::nullopt), bill("b", u"soon"_s)}, std::nullopt},
+            {"overdue beats upcoming",
+             {bill("tomorrow", u"2030-01-02"_s), bill("yesterday", u"2020-01-01"_s)},
+             u"yesterday"_s},
+            {"ties go to the first",
+             {bill("first", u"2030-01-02"_s), bill("second", u"2030-01-02T00:00:00Z"_s)},
+             u"first"_s},
+            {"unreadable dates are skipped",
+             {bill("bad", u"02/01/2020"_s), bill("good", u"2031-05-01"_s)}, u"good"_s},
+            {"beyond the four rows",
+             {bill("1", u"2030-01-06"_s), bill("2", u"2030-01-05"_s), bill("3", u"2030-01-04"_s),
+              bill("4", u"2030-01-03"_s), bill("5", u"2030-01-01"_s)},
+             u"5"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto next = DashboardScreen::nextRecurringExpense(c.bills);
+        EXPECT_EQ(next ? std::optional(next->merchantName) : std::nullopt, c.chosen);
+    }
+}
+
+BankAccount account(std::optional<QString> balance, std::optional<QString> masked,
+                    const QString &type = u"CHECKING_ACCT"_s)
+{
+    BankAccount account;
+    account.id = u"acc"_s;
+    account.accountName = u"Everyday"_s;
+    account.accountType = type;
+    account.balance = std::move(balance);
+    account.maskedNumber = std::move(masked);
+    account.currency = u"AUD"_s;
+    account.isActive = true;
+    return account;
+}
+
+TEST(HomeAccountCardTest, ReadsTheAccountsTextsAsTheCardShowsThem)
+{
+    const struct
+    {
+        const char *name;
+        BankAccount account;
+        QString tail;
+        QString type;
+        bool hasBalance;
+        bool isNegative;
+    } cases[] = {
+            {"nine digits", account(u"10"_s, u"123456789"_s), u"••• 6789"_s, u"Checking Acct"_s,
+             true, false},
+            {"two digits", account(u"0"_s, u"42"_s, u"credit_card"_s), u"••• 42"_s,
+             u"Credit Card"_s, true, false},
+            {"no number", account(u"-3.5"_s, std::nullopt, u"savings"_s), u""_s, u"Savings"_s,
+             true, true},
+            {"empty number", account(u"1"_s, u""_s, u"mortgage"_s), u""_s, u"Mortgage"_s, true,
+             false},
+            {"nan balance", account(u"nan"_s, std::nullopt), u""_s, u"Checking Acct"_s, false,
+             false},
+            {"inf balance", account(u"-inf"_s, std::nullopt), u""_s, u"Checking Acct"_s, false,
+             false},
+            {"absent balance", account(std::nullopt, std::nullopt), u""_s, u"Checking Acct"_s,
+             false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto card = HomeAccountCard::from(c.account);
+        EXPECT_EQ(card.maskedTail, c.tail);
+        EXPECT_EQ(card.typeLabel, c.type);
+        EXPECT_EQ(card.hasBalance, c.hasBalance);
+        EXPECT_EQ(card.isNegative, c.isNegative);
+    }
+}
+
+TEST(HomeAccountCardTest, AnUnreadableBalanceIsRedOnlyWhenTheOriginalBalanceIsNegative)
+{
+    for (const auto &[original, negative] :
+         {std::pair {u"-20"_s, true}, std::pair {u"20"_s, false}, std::pair {u"nan"_s, false}}) {
+        SCOPED_TRACE(original.toStdString());
+        auto unconverted = account(u"x"_s, std::nullopt);
+        unconverted.originalBalance = original;
+        unconverted.originalCurrency = u"EUR"_s;
+        const auto card = HomeAccountCard::from(unconverted);
+        EXPECT_FALSE(card.hasBalance);
+        EXPECT_EQ(card.isNegative, negative);
+        EXPECT_EQ(card.hasOriginal, original != u"nan"_s);
+    }
+}
+
+Transaction transaction(const QString &type, const QString &amount)
+{
+    Transaction transaction;
+    transaction.id = u"tx"_s;
+    transaction.transactionDate = u"2026-03-01T09:30:00Z"_s;
+    transaction.amount = amount;
+    transaction.transactionType = type;
+    return transaction;
+}
+
+TEST(HomeTransactionRowTest, TheSignComesFromTheTypeAndTheAmountShowsAsItsMagnitude)
+{
+    const struct
+    {
+        QString type;
+        QString amount;
+        QString sign;
+        double magnitude;
+    } cases[] = {
+            {u"debit"_s, u"12.5"_s, u"-"_s, 12.5},   {u"debit"_s, u"-12.50"_s, u"-"_s, 12.5},
+            {u"credit"_s, u"12.5"_s, u"+"_s, 12.5},  {u"transfer"_s, u"-3"_s, u"+"_s, 3},
+            {u"debit"_s, u"nan"_s, u"-"_s, 0},       {u"credit"_s, u"inf"_s, u"+"_s, 0},
+            {u"debit"_s, u" 12"_s, u"-"_s, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString(c.type + u' ' + c.amount).toStdString());
+        const auto row = HomeTransactionRow::from(transaction(c.type, c.amount));
+        EXPECT_EQ(row.sign, c.sign);
+        EXPECT_EQ(row.magnitude, c.magnitude);
+        EXPECT_EQ(row.isDebit, c.type == u"debit"_s);
+    }
+}
+
+TEST(HomeTransactionRowTest, NamesSymbolsAndTintsFallBackInOrder)
+{
+    auto plain = transaction(u"debit"_s, u"1"_s);
+    auto described = plain;
+    described.description = u"Card payment"_s;
+    auto merchant = described;
+    merchant.merchantName = u"Corner Shop"_s;
+    merchant.category = u"groceries"_s;
+    auto income = plain;
+    income.isIncome = true;
+    income.category = u"groceries"_s;
+
+    const auto plainRow = HomeTransactionRow::from(plain);
+    EXPECT_FALSE(plainRow.hasName);
+    EXPECT_EQ(plainRow.symbol, u"creditcard.fill"_s);
+    EXPECT_FALSE(plainRow.tintLight.isValid());
+    EXPECT_EQ(HomeTransactionRow::from(described).name, u"Card payment"_s);
+    const auto merchantRow = HomeTransactionRow::from(merchant);
+    EXPECT_EQ(merchantRow.name, u"Corner Shop"_s);
+    EXPECT_TRUE(merchantRow.tintLight.isValid());
+    EXPECT_NE(merchantRow.symbol, u"creditcard.fill"_s);
+    const auto incomeRow = HomeTransactionRow::from(income);
+    EXPECT_EQ(incomeRow.symbol, u"arrow.down.circle.fill"_s);
+    EXPECT_EQ(incomeRow.sign, u"-"_s);
+}
+
+TEST(OnboardingChecklistSnoozeTest, SnoozesForSevenDaysAndOnlyAStoredDateLaterThanNowCounts)
+{
+    TestSupport::ScopedPreferences preferences;
+    const QDateTime now(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
+    EXPECT_FALSE(OnboardingChecklistSnooze::isSnoozed(now));
+
+    OnboardingChecklistSnooze::snooze(now);
+    EXPECT_TRUE(OnboardingChecklistSnooze::isSnoozed(now.addSecs(604799)));
+    EXPECT_FALSE(OnboardingChecklistSnooze::isSnoozed(now.addSecs(604800)));
+
+    for (const QVariant &notADate : {QVariant(u"2099-01-01"_s), QVariant(4102444800.0)}) {
+        UserDefaults::standard()->set(QString(OnboardingChecklistSnooze::key), notADate);
+        EXPECT_FALSE(OnboardingChecklistSnooze::isSnoozed(now));
+    }
+}
+
+// The screen over a home model that talks to the fake service, an inbox of the test's own and
+// stores and a router of its own.
+class DashboardScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UserDefaults::standard()->set(AppLock::enabledKey, lockedAtStart);
+        m_lock = TestSupport::makeLock();
+        UserStore::setShared(std::make_shared<UserStore>());
+        m_home = DashboardViewModel::create(m_server.client(), [] { return true; });
+        m_screen = std::make_unique<DashboardScreen>(dependencies());
+    }
+
+    DashboardScreen::Dependencies dependencies()
+    {
+        return {.home = m_home,
+                .notifications = m_inbox,
+                .router = m_router,
+                .lock = m_lock,
+                .appState = m_appState,
+                .recurring = RecurringExpenseStore::shared(),
+                .users = UserStore::shared(),
+                .offboarded = OffboardedStore::shared(),
+                .changes = m_changes,
+                .goals = nullptr,
+                .loadCurrency = [this]() -> QCoro::Task<> {
+                    steps << u"currency"_s;
+                    co_return;
+                },
+                .refreshBankConnection = []() -> QCoro::Task<> { co_return; },
+                .stepJoinPresenter = [this] { steps << u"join"_s; },
+                .decideDailyPrompt = [this] { steps << u"prompt"_s; }};
+    }
+
+    void TearDown() override
+    {
+        m_screen.reset();
+        UserStore::setShared(nullptr);
+    }
+
+    bool lockedAtStart = false;
+    TestSupport::ScopedPreferences m_preferences;
+    ClientOverFake m_server;
+    TestSupport::HomeStores m_stores {m_server.client()};
+    std::shared_ptr<DashboardViewModel> m_home;
+    std::shared_ptr<TestSupport::FakeNotifications> m_inbox
+            = std::make_shared<TestSupport::FakeNotifications>();
+    std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
+    std::shared_ptr<AppLock> m_lock;
+    std::shared_ptr<MacAppState> m_appState = std::make_shared<MacAppState>();
+    std::shared_ptr<TransactionChanges> m_changes = std::make_shared<TransactionChanges>();
+    std::unique_ptr<DashboardScreen> m_screen;
+    QStringList steps;
+};
+
+TEST_F(DashboardScreenTest, StartUpTakesThePendingChallengesThenJoinsCurrencyHomeInboxAndPrompt)
+{
+    m_router->setShowChallenges(true);
+    m_inbox->pageGate = std::make_shared<Gate>();
+
+    auto startUp = m_screen->startUp();
+    EXPECT_TRUE(m_screen->showChallenges());
+    EXPECT_FALSE(m_router->showChallenges());
+    ASSERT_TRUE(runUntil([&] { return m_inbox->pageGate->waiting() == 1; }));
+    // The inbox loads only once the home data has landed.
+    EXPECT_TRUE(m_home->hasLoaded());
+    EXPECT_FALSE(m_home->isLoading());
+    EXPECT_FALSE(m_home->accounts().isEmpty());
+    EXPECT_EQ(steps, (QStringList {u"join"_s, u"currency"_s}));
+
+    m_inbox->pageGate->open();
+    runTask(std::move(startUp));
+    EXPECT_EQ(steps, (QStringList {u"join"_s, u"currency"_s, u"prompt"_s}));
+    EXPECT_EQ(m_inbox->calls, (QStringList {u"page"_s, u"count"_s}));
+}
+
+TEST_F(DashboardScreenTest, RefreshReloadsHomeThenMarksTagTotalsStaleThenCountsTheUnread)
+{
+    runTask(m_home->load());
+    m_inbox->countGate = std::make_shared<Gate>();
+    m_server.holdNext("GET", "bank/accounts/");
+
+    auto refresh = m_screen->refresh();
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(m_changes->tagTotalsStaleCount(), 0);
+    EXPECT_TRUE(m_inbox->calls.isEmpty());
+
+    m_server.fake.release(*held);
+    ASSERT_TRUE(runUntil([&] { return m_inbox->countGate->waiting() == 1; }));
+    EXPECT_EQ(m_changes->tagTotalsStaleCount(), 1);
+    EXPECT_FALSE(m_home->isRefreshing());
+    m_inbox->countGate->open();
+    runTask(std::move(refresh));
+    EXPECT_EQ(m_inbox->calls, QStringList {u"count"_s});
+}
+
+TEST_F(DashboardScreenTest, ActivationReloadsTheListWhileTheInboxIsOpenAndOnlyCountsOtherwise)
+{
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "inbox open" : "inbox closed");
+        m_inbox->calls.clear();
+        m_screen->setShowNotifications(open);
+        m_appState->setActive(false);
+        m_appState->setActive(true);
+        runUntil([&] { return m_inbox->calls.contains(u"count"_s); });
+        const QStringList expected = open ? QStringList {u"page"_s, u"count"_s}
+                                          : QStringList {u"count"_s};
+        EXPECT_EQ(m_inbox->calls, expected);
+    }
+}
+
+TEST_F(DashboardScreenTest, RouterRequestsAreTakenOnChangeOnlyAndEachPushesOnce)
+{
+    // A request pending when the screen is made is not the watchers' to take.
+    m_screen.reset();
+    m_router->setShowTransactions(true);
+    m_screen = std::make_unique<DashboardScreen>(dependencies());
+    EXPECT_FALSE(m_screen->showTransactions());
+    EXPECT_TRUE(m_router->showTransactions());
+    m_router->setShowTransactions(false);
+
+    m_router->setShowChallenges(true);
+    EXPECT_TRUE(m_screen->showChallenges());
+    EXPECT_FALSE(m_router->showChallenges());
+    m_router->setShowTransactions(true);
+    EXPECT_TRUE(m_screen->showTransactions());
+    EXPECT_FALSE(m_router->showTransactions());
+
+    // Back from the pushed screen, a new request pushes it again.
+    m_screen->setShowChallenges(false);
+    m_router->setShowChallenges(true);
+    EXPECT_TRUE(m_screen->showChallenges());
+}
+
+TEST_F(DashboardScreenTest, AnotherSidebarEntryClosesTheRewardsSheet)
+{
+    m_screen->setShowRewards(true);
+    m_router->setSelection(0);
+    EXPECT_TRUE(m_screen->showRewards());
+    m_router->setSelection(1);
+    EXPECT_FALSE(m_screen->showRewards());
+}
+
+class LockedDashboardScreenTest : public DashboardScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        lockedAtStart = true;
+        DashboardScreenTest::SetUp();
+    }
+};
+
+TEST_F(LockedDashboardScreenTest, ABadgeAskedForWhileLockedOpensRewardsOnlyAfterUnlocking)
+{
+    ASSERT_TRUE(m_lock->isLocked());
+    m_router->setBadgeToOpen(u"first-budget"_s);
+    m_screen->appear();
+    EXPECT_FALSE(m_screen->showRewards());
+    EXPECT_EQ(m_router->badgeToOpen(), u"first-budget"_s);
+
+    ASSERT_TRUE(runTask(m_lock->unlock()));
+    EXPECT_TRUE(m_screen->showRewards());
+    EXPECT_EQ(m_screen->rewardsBadgeID(), u"first-budget"_s);
+    EXPECT_FALSE(m_router->badgeToOpen());
+
+    m_screen->rewardsClosed();
+    EXPECT_TRUE(m_screen->rewardsBadgeID().isEmpty());
+}
+
+TEST_F(DashboardScreenTest, AnInboxTapMarksReadAtOnceAndClosesOnlyForARouteTheRouterKnows)
+{
+    const struct
+    {
+        const char *name;
+        NotificationItem item;
+        bool closes;
+        int selection;
+        QStringList calls;
+    } cases[] = {
+            {"unread budgets", notification(u"1"_s, false, u"budgets"_s), true, 1,
+             {u"markRead:1"_s}},
+            {"roundups lead home", notification(u"2"_s, false, u"roundups"_s), true, 0,
+             {u"markRead:2"_s}},
+            {"recurring entry", notification(u"3"_s, true, u"recurring"_s), true,
+             TabRouter::recurringEntry, {}},
+            {"unknown route", notification(u"4"_s, false, u"nowhere"_s), false, 3,
+             {u"markRead:4"_s}},
+            {"no route", notification(u"5"_s, false), false, 3, {u"markRead:5"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_inbox->page = {c.item};
+        runTask(m_screen->inbox()->reload());
+        m_inbox->calls.clear();
+        m_router->setSelection(3);
+
+        EXPECT_EQ(m_screen->openInboxItem(c.item.id), c.closes);
+        EXPECT_EQ(m_router->selection(), c.selection);
+        EXPECT_EQ(m_inbox->calls, c.calls);
+    }
+}
+
+TEST_F(DashboardScreenTest, ConnectingABankIsRecordedWithItsEntryAndOpensTheSheet)
+{
+    TestSupport::RecordingAnalyticsClient::Installation analytics;
+    for (const QString &entry : {u"accounts_row"_s, u"transactions_row"_s}) {
+        m_screen->setShowConnectBank(false);
+        m_screen->connectBank(entry);
+        EXPECT_TRUE(m_screen->showConnectBank());
+        EXPECT_EQ(analytics.client().captures.last().event, u"dashboard_connect_bank_tapped"_s);
+        EXPECT_EQ(analytics.client().captures.last().properties.value(u"entry"_s), entry);
+    }
+    m_screen->openChecklistStep(u"connect"_s);
+    EXPECT_EQ(analytics.client().captures.last().properties.value(u"entry"_s), u"checklist"_s);
+}
+
+TEST_F(DashboardScreenTest, ChecklistStepsOpenWhatTheirRouteNamesAndOthersDoNothing)
+{
+    m_screen->openChecklistStep(u"budgets"_s);
+    EXPECT_TRUE(m_screen->showBudgetSetup());
+    m_screen->openChecklistStep(u"plan"_s);
+    EXPECT_EQ(m_router->selection(), 2);
+    m_screen->openChecklistStep(u"goals"_s);
+    EXPECT_EQ(m_router->selection(), 1);
+    EXPECT_EQ(m_router->budgetsSegment(), TabRouter::BudgetsSegment::goals);
+    m_router->setSelection(0);
+    m_screen->openChecklistStep(u"Budgets"_s);
+    EXPECT_EQ(m_router->selection(), 0);
+    EXPECT_FALSE(m_screen->showConnectBank());
+}
+
+TEST_F(DashboardScreenTest, DismissingTheChecklistSnoozesItAndTakesItAwayAtOnce)
+{
+    EXPECT_FALSE(m_screen->onboardingDismissed());
+    m_screen->dismissChecklist();
+    EXPECT_TRUE(m_screen->onboardingDismissed());
+    EXPECT_TRUE(OnboardingChecklistSnooze::isSnoozed());
+    EXPECT_FALSE(m_screen->showsChecklist());
+}
+
+TEST_F(DashboardScreenTest, CardsShowActiveAccountsWhileTheHeaderCountsThemAll)
+{
+    runTask(m_home->load());
+    QAbstractItemModelTester tester(m_screen->accountCards(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    qsizetype active = 0;
+    for (const auto &account : m_home->accounts())
+        active += account.isActive;
+    EXPECT_EQ(m_screen->accountCount(), m_home->accounts().size());
+    EXPECT_EQ(m_screen->accountCards()->count(), active);
+    EXPECT_EQ(m_screen->accountsState(), State::Rows);
+    EXPECT_LE(m_screen->recurringRows()->count(), DashboardScreen::recurringRowLimit);
+}
+
+} // namespace

@@ -1,0 +1,383 @@
+#include "Views/ViewTest.h"
+
+#include "Models/LocalCache.h"
+#include "Models/TransactionChanges.h"
+#include "Services/APINotificationTransport.h"
+#include "Services/ClientOverFake.h"
+#include "Services/NotificationService.h"
+#include "Services/OffboardedStore.h"
+#include "Services/RecurringExpenseStore.h"
+#include "Services/UserStore.h"
+#include "TestSupport/FakeNotifications.h"
+#include "TestSupport/HomeStores.h"
+#include "TestSupport/RecordingAnalyticsClient.h"
+#include "TestSupport/RunTask.h"
+#include "TestSupport/TestSession.h"
+#include "ViewModels/App/AppLock.h"
+#include "ViewModels/App/MacAppState.h"
+#include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Dashboard/DashboardScreen.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runUntil;
+
+namespace {
+
+constexpr auto accountsPath = "bank/accounts/";
+constexpr auto transactionsPath = "bank/transactions/";
+
+// The home screen over the fake service's demo data, in a navigation stack of its own, with a
+// router, lock and inbox of the test's own.
+class DashboardViewTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        ASSERT_TRUE(m_cacheDirectory.isValid());
+        m_cache = LocalCache::open(m_cacheDirectory.path());
+        LocalCache::setContainer(m_cache);
+        UserStore::setShared(std::make_shared<UserStore>());
+        m_stores = std::make_unique<TestSupport::HomeStores>(m_server.client());
+        m_home = DashboardViewModel::create(m_server.client(), [] { return true; });
+        DashboardScreen::overrideDependencies(DashboardScreen::Dependencies {
+                .home = m_home,
+                .notifications = m_inbox,
+                .router = m_router,
+                .lock = TestSupport::makeLock(),
+                .appState = std::make_shared<MacAppState>(),
+                .recurring = RecurringExpenseStore::shared(),
+                .users = UserStore::shared(),
+                .offboarded = OffboardedStore::shared(),
+                .changes = std::make_shared<TransactionChanges>(),
+                .goals = nullptr,
+                .loadCurrency = []() -> QCoro::Task<> { co_return; },
+                .refreshBankConnection = []() -> QCoro::Task<> { co_return; },
+                .stepJoinPresenter = [] {},
+                .decideDailyPrompt = [] {},
+        });
+    }
+
+    void TearDown() override
+    {
+        m_view.clear();
+        DashboardScreen::overrideDependencies(std::nullopt);
+        m_home.reset();
+        m_stores.reset();
+        UserStore::setShared(nullptr);
+        LocalCache::setContainer(nullptr);
+        m_cache.reset();
+        ViewTest::TearDown();
+    }
+
+    // The screen once its first load has ended, unless `settled` is false.
+    QQuickItem *show(bool settled = true)
+    {
+        QQuickItem *root = m_view.loadSource(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Pelfin
+            StackView {
+                id: stack
+                anchors.fill: parent
+                initialItem: DashboardView { navigation: stack }
+            })",
+                                             {}, QSize(720, 2100));
+        if (root && settled)
+            runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); });
+        m_view.settle();
+        return root;
+    }
+
+    DashboardScreen *screen() const
+    {
+        QQuickItem *view = m_view.find(u"dashboard"_s);
+        return view ? view->findChild<DashboardScreen *>() : nullptr;
+    }
+
+    // The items of the name drawn under `item`, in the order they are drawn.
+    static QList<QQuickItem *> itemsIn(QQuickItem *item, const QString &name)
+    {
+        QList<QQuickItem *> found;
+        if (!item || !item->isVisible())
+            return found;
+        if (item->objectName() == name)
+            found << item;
+        for (QQuickItem *child : item->childItems())
+            found << itemsIn(child, name);
+        return found;
+    }
+    int shownCount(const QString &within, const QString &name) const
+    {
+        return int(itemsIn(m_view.find(within), name).size());
+    }
+    static QString textIn(QQuickItem *within, const QString &name)
+    {
+        const auto items = itemsIn(within, name);
+        return items.isEmpty() ? QString() : items.first()->property("text").toString();
+    }
+    QString textIn(const QString &within, const QString &name) const
+    {
+        return textIn(m_view.find(within), name);
+    }
+
+    void answer(std::string_view path, const nlohmann::json &document, int status = 200)
+    {
+        m_server.fake.script("GET", path, Fake::Answer::json(document, status));
+    }
+
+    QTemporaryDir m_cacheDirectory;
+    std::shared_ptr<LocalCache> m_cache;
+    ClientOverFake m_server;
+    std::unique_ptr<TestSupport::HomeStores> m_stores;
+    std::shared_ptr<DashboardViewModel> m_home;
+    std::shared_ptr<NotificationService> m_inbox = std::make_shared<NotificationService>(
+            std::make_shared<APINotificationTransport>(m_server.client()));
+    std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
+};
+
+TEST_F(DashboardViewTest, AFirstLoadShowsPlaceholdersThenTheSectionsInOrder)
+{
+    Fake::Answer oneAccount = Fake::Answer::json(
+            {{"count", 1},
+             {"next", nullptr},
+             {"previous", nullptr},
+             {"results",
+              {{{"id", "a1"}, {"institution", "Harbour Bank"}, {"accountName", "Everyday"},
+                {"accountType", "transaction"}, {"balance", "1200.5"}, {"currency", "USD"},
+                {"isActive", true}}}}});
+    oneAccount.held = true;
+    m_server.fake.script("GET", accountsPath, oneAccount);
+    ASSERT_TRUE(show(false));
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    m_view.settle();
+    QQuickItem *strip = m_view.find(u"progress-strip-placeholder"_s);
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->implicitHeight(), 164 + 28);
+    EXPECT_EQ(shownCount(u"accounts-section"_s, u"account-placeholder"_s), 2);
+    EXPECT_EQ(shownCount(u"transactions-section"_s, u"transaction-placeholder"_s), 4);
+    EXPECT_FALSE(m_view.find(u"section-header-count"_s)->isVisible());
+    screenshotAll(u"DashboardView-loading"_s);
+
+    m_server.fake.release(*held);
+    ASSERT_TRUE(runUntil([&] { return !m_home->isLoading(); }));
+    m_view.settle();
+    EXPECT_FALSE(strip->isVisible());
+    EXPECT_FALSE(m_view.isShown(u"accounts-placeholder"_s));
+    EXPECT_GT(shownCount(u"accounts-row"_s, u"account-card"_s), 0);
+    EXPECT_GT(shownCount(u"transactions-rows"_s, u"recent-transaction"_s), 0);
+    const qreal accounts = m_view.find(u"accounts-section"_s)->y();
+    const qreal recurring = m_view.find(u"recurring-section"_s)->y();
+    const qreal transactions = m_view.find(u"transactions-section"_s)->y();
+    EXPECT_LT(accounts, transactions);
+    if (m_view.isShown(u"recurring-section"_s)) {
+        EXPECT_LT(accounts, recurring);
+        EXPECT_LT(recurring, transactions);
+    }
+    screenshotAll(u"DashboardView-home"_s);
+}
+
+TEST_F(DashboardViewTest, AccountsAndTransactionsShowAsTheirCardsAndRowsSayThem)
+{
+    answer(accountsPath,
+           {{"count", 3},
+            {"next", nullptr},
+            {"previous", nullptr},
+            {"results",
+             {{{"id", "a1"}, {"institution", nullptr}, {"accountName", "Everyday"},
+               {"maskedNumber", "123456789"}, {"accountType", "CHECKING_ACCT"},
+               {"balance", "1200.5"}, {"currency", "USD"}, {"isActive", true}},
+              {{"id", "a2"}, {"institution", "Harbour Bank"}, {"accountName", "Card"},
+               {"accountType", "credit_card"}, {"balance", "nan"}, {"currency", "USD"},
+               {"isActive", true}},
+              {{"id", "a3"}, {"institution", "Harbour Bank"}, {"accountName", "Old"},
+               {"accountType", "savings"}, {"balance", "5"}, {"currency", "USD"},
+               {"isActive", false}}}}});
+    answer(transactionsPath,
+           {{"count", 2},
+            {"next", nullptr},
+            {"previous", nullptr},
+            {"results",
+             {{{"id", "t1"}, {"transactionDate", "2026-03-01T09:30:00Z"}, {"amount", "-12.50"},
+               {"transactionType", "debit"}, {"isIncome", false}},
+              {{"id", "t2"}, {"transactionDate", "2026-03-02T09:30:00Z"}, {"amount", "12.5"},
+               {"transactionType", "credit"}, {"merchantName", "Payroll"},
+               {"isIncome", true}}}}});
+    ASSERT_TRUE(show());
+
+    const auto counts = itemsIn(m_view.find(u"accounts-section"_s), u"section-header-count"_s);
+    ASSERT_EQ(counts.size(), 1);
+    EXPECT_EQ(counts.first()->childItems().first()->property("text").toString(), u"3"_s);
+    EXPECT_EQ(shownCount(u"accounts-row"_s, u"account-card"_s), 2);
+    EXPECT_EQ(m_view.text(u"account-card-institution"_s), u"Bank"_s);
+    EXPECT_EQ(m_view.text(u"account-card-number"_s), u"••• 6789"_s);
+    EXPECT_EQ(m_view.find(u"account-type-chip"_s)->property("label").toString(),
+              u"Checking Acct"_s);
+    QStringList amounts;
+    QStringList names;
+    for (QQuickItem *row : itemsIn(m_view.find(u"transactions-rows"_s), u"transaction-row"_s)) {
+        amounts << textIn(row, u"transaction-row-amount"_s);
+        names << textIn(row, u"transaction-row-name"_s);
+    }
+    EXPECT_EQ(amounts, (QStringList {u"-$12.50"_s, u"+$12.50"_s}));
+    EXPECT_EQ(names.first(), u"Transaction"_s);
+    screenshotAll(u"DashboardView-rows"_s);
+}
+
+TEST_F(DashboardViewTest, WithoutAccountsBothSectionsInviteToConnectABank)
+{
+    TestSupport::RecordingAnalyticsClient::Installation analytics;
+    const nlohmann::json empty = {{"count", 0}, {"next", nullptr}, {"previous", nullptr},
+                                  {"results", nlohmann::json::array()}};
+    answer(accountsPath, empty);
+    answer(transactionsPath, empty);
+    ASSERT_TRUE(show());
+
+    EXPECT_EQ(textIn(u"accounts-empty"_s, u"empty-state-message"_s), u"No accounts yet"_s);
+    EXPECT_EQ(textIn(u"transactions-empty"_s, u"empty-state-message"_s),
+              u"Transactions appear once a bank is connected"_s);
+    screenshotAll(u"DashboardView-empty"_s);
+
+    m_view.click(itemsIn(m_view.find(u"accounts-empty"_s), u"empty-state-action"_s).value(0));
+    EXPECT_TRUE(screen()->showConnectBank());
+    ASSERT_FALSE(analytics.client().captures.isEmpty());
+    EXPECT_EQ(analytics.client().captures.last().event, u"dashboard_connect_bank_tapped"_s);
+    EXPECT_EQ(analytics.client().captures.last().properties.value(u"entry"_s),
+              u"accounts_row"_s);
+}
+
+TEST_F(DashboardViewTest, AFailedAccountRequestSaysHowToTryAgain)
+{
+    answer(accountsPath, {{"detail", "down"}}, 500);
+    ASSERT_TRUE(show());
+
+    EXPECT_TRUE(m_view.isShown(u"dashboard-error"_s));
+    EXPECT_EQ(m_view.find(u"dashboard-error"_s)->property("message").toString(),
+              u"Couldn't refresh your accounts. Press Ctrl-R to try again."_s);
+    screenshotAll(u"DashboardView-error"_s);
+}
+
+TEST_F(DashboardViewTest, ADisconnectedBankKeepsTheGreetingAndReplacesTheSections)
+{
+    answer("bank/connections/", {{"count", 0}, {"next", nullptr}, {"previous", nullptr},
+                                 {"results", nlohmann::json::array()}});
+    answer("bank/connections/offboarded/",
+           {{"offboarded", {{"reason", "inactive"}, {"at", "2026-03-01T09:30:00Z"}}}});
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(runUntil([&] { return OffboardedStore::shared()->hasNotice(); }));
+    m_view.settle();
+
+    EXPECT_TRUE(m_view.isShown(u"dashboard-greeting"_s));
+    EXPECT_TRUE(m_view.isShown(u"dashboard-notifications"_s));
+    EXPECT_TRUE(m_view.isShown(u"offboarded-title"_s));
+    EXPECT_FALSE(m_view.isShown(u"dashboard-sections"_s));
+    screenshotAll(u"DashboardView-offboarded"_s);
+}
+
+TEST_F(DashboardViewTest, RouterRequestsPushTheirScreensWithAWayBack)
+{
+    ASSERT_TRUE(show());
+    QQuickItem *stack = m_view.find(u"dashboard"_s)->parentItem();
+    ASSERT_TRUE(stack);
+
+    m_router->setShowChallenges(true);
+    ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
+    m_view.settle();
+    EXPECT_FALSE(m_router->showChallenges());
+    EXPECT_EQ(stack->property("depth").toInt(), 2);
+    ASSERT_TRUE(m_view.isShown(u"pushed-bar-back"_s));
+    m_view.screenshot(u"DashboardView-pushed"_s);
+    m_view.click(u"pushed-bar-back"_s);
+    ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
+    EXPECT_EQ(stack->property("depth").toInt(), 1);
+    EXPECT_FALSE(screen()->showChallenges());
+}
+
+// The inbox sheet over a screen object whose inbox holds the fake service's notifications.
+class NotificationsSheetTest : public DashboardViewTest
+{
+protected:
+    QQuickItem *showSheet()
+    {
+        m_screen = std::make_unique<DashboardScreen>();
+        QQuickItem *sheet = m_view.load(u"NotificationsSheet"_s,
+                                        {{u"screen"_s, QVariant::fromValue(m_screen.get())}},
+                                        QSize(460, 640));
+        if (sheet) {
+            sheet->setSize(QSizeF(460, 640));
+            runUntil([&] { return !m_screen->inbox()->isLoading(); });
+        }
+        m_view.settle();
+        return sheet;
+    }
+
+    void TearDown() override
+    {
+        m_view.clear();
+        m_screen.reset();
+        DashboardViewTest::TearDown();
+    }
+
+    std::unique_ptr<DashboardScreen> m_screen;
+};
+
+TEST_F(NotificationsSheetTest, ATapMarksReadOpensTheRouteAndClosesOnlyForAKnownRoute)
+{
+    QQuickItem *sheet = showSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(m_view.isShown(u"notifications-list"_s));
+    EXPECT_TRUE(m_view.isShown(u"notifications.markAllRead"_s));
+    screenshotAll(u"NotificationsSheet"_s);
+    QSignalSpy closes(sheet, SIGNAL(closeRequested()));
+
+    m_router->setSelection(3);
+    m_view.click(u"notification-ntf_90b1e2"_s);
+    EXPECT_EQ(m_router->selection(), 1);
+    EXPECT_EQ(closes.count(), 1);
+    ASSERT_TRUE(runUntil([&] {
+        return m_server.fake.requestCount("POST", "notifications/mark-read/") == 1;
+    }));
+}
+
+TEST_F(NotificationsSheetTest, ACountOfZeroHidesMarkAllEvenWithUnreadRows)
+{
+    m_server.fake.script("GET", "notifications/",
+                         Fake::Answer::json(nlohmann::json::parse(R"({"count": 1, "results": [
+            {"id": "n1", "title": "Hi", "body": "There", "notificationType": "x",
+             "channel": "in_app", "isRead": false, "createdAt": "2025-11-03T07:45:10Z",
+             "data": {"route": "nowhere"}}]})")));
+    m_server.fake.script("GET", "notifications/",
+                         Fake::Answer::json(nlohmann::json::parse(
+                                 R"({"count": 0, "results": []})")));
+    QQuickItem *sheet = showSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(m_screen->inbox()->unreadCount(), 0);
+    EXPECT_FALSE(m_view.isShown(u"notifications.markAllRead"_s));
+
+    QSignalSpy closes(sheet, SIGNAL(closeRequested()));
+    m_view.click(u"notification-n1"_s);
+    EXPECT_EQ(closes.count(), 0);
+}
+
+TEST_F(NotificationsSheetTest, TimesReadInTheChosenLanguage)
+{
+    useLanguage(u"es"_s);
+    ASSERT_TRUE(showSheet());
+    const QString time = m_view.text(u"notification-time"_s);
+    EXPECT_TRUE(time.startsWith(u"hace "_s)) << time.toStdString();
+    useLanguage(u"en"_s);
+    EXPECT_TRUE(m_view.text(u"notification-time"_s).endsWith(u" ago"_s));
+}
+
+} // namespace
