@@ -1018,6 +1018,22 @@ el rumbo?</translation>
         <source>+ %1 more</source>
         <translation>+ %1 más</translation>
     </message>
+    <message>
+        <source>Failed to confirm. Try again.</source>
+        <translation>No se pudo confirmar. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Failed to update reminder. Try again.</source>
+        <translation>No se pudo actualizar el recordatorio. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Failed to remove. Try again.</source>
+        <translation>No se pudo quitar. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Could not load recurring expenses. %1</source>
+        <translation>No se pudieron cargar los gastos recurrentes. %1</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>

@@ -166,6 +166,14 @@ BankingService::fetchTransactions(int limit, int offset, Async::CancellationToke
     co_return co_await requesting;
 }
 
+QCoro::Task<QList<Transaction>>
+BankingService::fetchPatternTransactions(QString pattern, Async::CancellationToken token)
+{
+    auto requesting = m_client.request<BankingRouter, PaginatedResponse<Transaction>>(
+            BankingRouter::listPatternTransactions(pattern), std::move(token));
+    co_return (co_await requesting).results;
+}
+
 QCoro::Task<QUrl> BankingService::exportTransactions(TransactionFilters filters,
                                                      Async::CancellationToken token)
 {

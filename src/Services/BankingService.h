@@ -82,6 +82,11 @@ public:
     QCoro::Task<QUrl> exportTransactions(TransactionFilters filters,
                                          Async::CancellationToken token) override;
 
+    // The debits the service matches to a recurring expense's pattern: the first page of at most
+    // 100, and no further page.
+    QCoro::Task<QList<Transaction>> fetchPatternTransactions(QString pattern,
+                                                             Async::CancellationToken token = {});
+
     // One banking route on the authenticated session, its 2xx body as raw bytes; a failed answer
     // throws the client's APIError, an answer without a body APIError::noResponse().
     QCoro::Task<QByteArray> fetchData(BankingRouter route, Async::CancellationToken token = {});

@@ -144,7 +144,7 @@ std::optional<RecurringExpense> RecurringExpenseStore::expense(const QUuid &id) 
     return std::nullopt;
 }
 
-QCoro::Task<> RecurringExpenseStore::confirm(QUuid id)
+QCoro::Task<RecurringExpenseStore::ActionOutcome> RecurringExpenseStore::confirm(QUuid id)
 {
     return act(
             id,
@@ -158,7 +158,8 @@ QCoro::Task<> RecurringExpenseStore::confirm(QUuid id)
             true);
 }
 
-QCoro::Task<> RecurringExpenseStore::updateReminder(QUuid id, std::optional<int> daysBefore)
+QCoro::Task<RecurringExpenseStore::ActionOutcome>
+RecurringExpenseStore::updateReminder(QUuid id, std::optional<int> daysBefore)
 {
     return act(
             id,
@@ -174,7 +175,7 @@ QCoro::Task<> RecurringExpenseStore::updateReminder(QUuid id, std::optional<int>
             false);
 }
 
-QCoro::Task<> RecurringExpenseStore::remove(QUuid id)
+QCoro::Task<RecurringExpenseStore::ActionOutcome> RecurringExpenseStore::remove(QUuid id)
 {
     return act(
             id,
@@ -189,12 +190,14 @@ QCoro::Task<> RecurringExpenseStore::remove(QUuid id)
             true);
 }
 
-QCoro::Task<> RecurringExpenseStore::act(QUuid id, ActionRequest request, ExpensesChange change,
-                                         bool rereadSummary)
+QCoro::Task<RecurringExpenseStore::ActionOutcome> RecurringExpenseStore::act(QUuid id,
+                                                                             ActionRequest request,
+                                                                             ExpensesChange change,
+                                                                             bool rereadSummary)
 {
     const auto self = shared_from_this();
     if (m_updatingIDs.contains(id))
-        co_return;
+        co_return ActionOutcome::skipped;
     const qint64 generation = m_signOutGeneration;
     setUpdatingIDs(m_updatingIDs + QSet<QUuid> {id});
     try {
@@ -205,8 +208,9 @@ QCoro::Task<> RecurringExpenseStore::act(QUuid id, ActionRequest request, Expens
             setUpdatingIDs(m_updatingIDs - QSet<QUuid> {id});
         throw;
     }
+    // The service agreed; only the user it agreed for has signed out since.
     if (!isFromThisSession(generation))
-        co_return;
+        co_return ActionOutcome::done;
     setExpenses(change(m_expenses));
     if (rereadSummary) {
         std::optional<RecurringExpenseSummary> summary;
@@ -217,10 +221,11 @@ QCoro::Task<> RecurringExpenseStore::act(QUuid id, ActionRequest request, Expens
             // The action stands; the summary shows as unknown until the next load.
         }
         if (!isFromThisSession(generation))
-            co_return;
+            co_return ActionOutcome::done;
         setSummary(summary);
     }
     setUpdatingIDs(m_updatingIDs - QSet<QUuid> {id});
+    co_return ActionOutcome::done;
 }
 
 void RecurringExpenseStore::reset()

@@ -84,13 +84,20 @@ public:
     // The first expense with that id.
     std::optional<RecurringExpense> expense(const QUuid &id) const;
 
+    // How an action that did not throw ended.
+    enum class ActionOutcome {
+        done, // the service agreed
+        skipped, // another action on the same id was running, so nothing was sent
+    };
+
     // Each sends its request, then brings the copy up to date; confirming and removing also
     // re-read the summary, which becomes none when that fails (the action still stands). A
-    // failed request is thrown and changes nothing. Nothing happens while the id is busy.
-    QCoro::Task<> confirm(QUuid id);
+    // failed request is thrown and changes nothing. Nothing happens while the id is busy, and
+    // the caller is told so: a screen must not take a skipped removal for one that happened.
+    QCoro::Task<ActionOutcome> confirm(QUuid id);
     // None turns the reminder off.
-    QCoro::Task<> updateReminder(QUuid id, std::optional<int> daysBefore);
-    QCoro::Task<> remove(QUuid id);
+    QCoro::Task<ActionOutcome> updateReminder(QUuid id, std::optional<int> daysBefore);
+    QCoro::Task<ActionOutcome> remove(QUuid id);
 
     // Back to the state of a new store; a running load is cancelled and applies nothing.
     void reset();
@@ -125,7 +132,8 @@ private:
     // Fetches into `result`, unless cancelled first or overtaken by a sign-out.
     QCoro::Task<> fetchInto(std::shared_ptr<std::optional<Loaded>> result,
                             Async::CancellationToken token);
-    QCoro::Task<> act(QUuid id, ActionRequest request, ExpensesChange change, bool rereadSummary);
+    QCoro::Task<ActionOutcome> act(QUuid id, ActionRequest request, ExpensesChange change,
+                                   bool rereadSummary);
     bool isFromThisSession(qint64 generation) const;
     void endLoad(qint64 serial);
 

@@ -113,17 +113,18 @@ TEST_F(RecurringExpenseStoreTest, AFailedLoadKeepsWhatWasShownAndTheNextLoadAsks
     EXPECT_TRUE(store->expenses().isEmpty());
 }
 
-TEST_F(RecurringExpenseStoreTest, AnActionOnABusyExpenseSendsNothing)
+TEST_F(RecurringExpenseStoreTest, AnActionOnABusyExpenseSendsNothingAndSaysItWasSkipped)
 {
+    using Outcome = RecurringExpenseStore::ActionOutcome;
     auto confirming = store->confirm(cloud.id);
-    runTask(store->remove(cloud.id));
-    runTask(store->updateReminder(cloud.id, 3));
+    EXPECT_EQ(runTask(store->remove(cloud.id)), Outcome::skipped);
+    EXPECT_EQ(runTask(store->updateReminder(cloud.id, 3)), Outcome::skipped);
     EXPECT_EQ(service->sentIds, QStringList {cloud.id.toString(QUuid::WithoutBraces).toUpper()});
     EXPECT_EQ(store->updatingIDs(), QSet {cloud.id});
 
     service->actions.answer(0, true);
     service->summaries.answer(0, summaryOf("5.00"));
-    runTask(std::move(confirming));
+    EXPECT_EQ(runTask(std::move(confirming)), Outcome::done);
     EXPECT_TRUE(store->updatingIDs().isEmpty());
 }
 
@@ -204,7 +205,7 @@ TEST_F(RecurringExpenseActionsTest, AnActionAddressesTheExpenseInUpperCaseAndCha
     const struct
     {
         const char *name;
-        std::function<QCoro::Task<>()> act;
+        std::function<QCoro::Task<RecurringExpenseStore::ActionOutcome>()> act;
         std::string method;
         std::string target;
         std::optional<nlohmann::json> body;

@@ -50,17 +50,12 @@ json textOrNull(const std::string &text)
     return text.empty() ? json(nullptr) : json(text);
 }
 
-std::string lowerCase(std::string text)
-{
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char character) { return char(std::tolower(character)); });
-    return text;
-}
-
 struct TransactionQuery
 {
     // Lower-cased.
     std::string search;
+    // Lower-cased; a recurring expense's label or merchant, as the detail of one asks.
+    std::string pattern;
     std::string transactionType;
     std::string category;
     std::string tag;
@@ -114,6 +109,8 @@ TransactionQuery readQuery(const std::vector<std::pair<std::string, std::string>
         query.kept.emplace_back(name, value);
         if (name == "search")
             query.search = lowerCase(value);
+        else if (name == "pattern")
+            query.pattern = lowerCase(value);
         else if (name == "transaction_type")
             query.transactionType = value;
         else if (name == "category")
@@ -137,6 +134,21 @@ std::string transactionType(const Transaction &transaction)
     return transaction.amount < 0 ? "debit" : "credit";
 }
 
+// A pattern that names a bill by its label or merchant (ignoring case) stands for that bill's
+// charges, as the service matches them; any other pattern is looked for as "search" is.
+bool matchesPattern(const std::string &pattern, const DemoLedger &ledger,
+                    const Transaction &transaction)
+{
+    const auto &bills = ledger.bills();
+    const auto named = std::ranges::find_if(bills, [&](const DemoLedger::Bill &bill) {
+        return lowerCase(bill.label) == pattern || lowerCase(bill.merchant) == pattern;
+    });
+    if (named != bills.end())
+        return transaction.billId == named->id;
+    return lowerCase(transaction.merchant).find(pattern) != std::string::npos
+            || lowerCase(transaction.description).find(pattern) != std::string::npos;
+}
+
 bool passes(const TransactionQuery &query, const DemoLedger &ledger, const Transaction &transaction)
 {
     const auto day = dayText(floor<days>(transaction.at));
@@ -147,6 +159,7 @@ bool passes(const TransactionQuery &query, const DemoLedger &ledger, const Trans
             transaction.tags, [&](const DemoLedger::Tag &tag) { return tag.id == query.tag; });
     return (query.search.empty() || holdsSearch(transaction.merchant)
             || holdsSearch(transaction.description))
+            && (query.pattern.empty() || matchesPattern(query.pattern, ledger, transaction))
             && (query.transactionType.empty()
                 || query.transactionType == transactionType(transaction))
             && (query.category.empty() || query.category == transaction.category)
@@ -312,15 +325,15 @@ json connections(const DemoLedger &ledger)
     return page(results);
 }
 
-json recurringExpenses(const DemoLedger &ledger)
+json recurringExpenses(const DemoLedger &ledger, const std::vector<DemoLedger::Bill> &bills)
 {
     json results = json::array();
-    for (const auto &bill : ledger.bills())
+    for (const auto &bill : bills)
         results.push_back(recurringExpense(ledger, bill));
     return page(results);
 }
 
-json recurringSummary(const DemoLedger &ledger)
+json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bill> &bills)
 {
     const auto today = ledger.lastDay();
     const year_month_day date(today);
@@ -329,7 +342,7 @@ json recurringSummary(const DemoLedger &ledger)
     const Bill *next = nullptr;
     Cents thisMonth = 0;
     int unconfirmed = 0;
-    for (const auto &bill : ledger.bills()) {
+    for (const auto &bill : bills) {
         if (!bill.confirmed) {
             ++unconfirmed;
             continue;

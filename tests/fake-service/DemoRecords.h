@@ -18,14 +18,18 @@ nlohmann::json profile();
 // Pages that hold the whole list.
 nlohmann::json accounts(const DemoLedger &ledger);
 nlohmann::json connections(const DemoLedger &ledger);
-nlohmann::json recurringExpenses(const DemoLedger &ledger);
-nlohmann::json recurringSummary(const DemoLedger &ledger);
+// Of the given bills of the ledger, as the user's changes left them.
+nlohmann::json recurringExpenses(const DemoLedger &ledger,
+                                 const std::vector<DemoLedger::Bill> &bills);
+nlohmann::json recurringSummary(const DemoLedger &ledger,
+                                const std::vector<DemoLedger::Bill> &bills);
 // A list, not a page.
 nlohmann::json incomeInsights(const DemoLedger &ledger);
 
 // One page of the transactions, newest first, that pass the filters of the query: "search" (in
-// the merchant or the description, ignoring case), "transaction_type", "category", "tag" (an id),
-// "from_date" and "to_date" (days, both included), "accountId" and
+// the merchant or the description, ignoring case), "pattern" (a bill's label or merchant, ignoring
+// case, selects that bill's charges; other text is looked for as "search" is), "transaction_type",
+// "category", "tag" (an id), "from_date" and "to_date" (days, both included), "accountId" and
 // "exclude_internal_transfers"="true". "limit" (50 when absent) and "offset" (0 when absent)
 // choose the page; its "next" and "previous" links are on baseUrl (relative when it is empty), or
 // null at either end. Other query items are ignored.

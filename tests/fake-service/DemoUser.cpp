@@ -3,7 +3,9 @@
 #include "DemoHandoff.h"
 #include "DemoInsights.h"
 #include "DemoRecords.h"
+#include "DemoRecurringChanges.h"
 #include "DemoTags.h"
+#include "DemoWire.h"
 
 #include <nlohmann/json.hpp>
 
@@ -168,16 +170,51 @@ void addRoutes(RouteTable &routes)
     routes.add("GET", "bank/accounts/", answering(DemoRecords::accounts));
     routes.add("GET", "bank/connections/", answering(DemoRecords::connections));
     const auto handoff = std::make_shared<DemoHandoff>(day);
-    routes.add("GET", "bank/recurring-expenses/", [day, handoff](const RecordedRequest &) {
-        auto page = DemoRecords::recurringExpenses(*yearUntil(day));
-        for (const auto &charge : handoff->redeemedExpenses())
+    const auto changes = std::make_shared<DemoRecurringChanges>();
+    const auto recurringExpenses = [day, handoff, changes] {
+        const auto ledger = yearUntil(day);
+        auto page = DemoRecords::recurringExpenses(*ledger, changes->applied(ledger->bills()));
+        for (const auto &charge : changes->applied(handoff->redeemedExpenses()))
             page["results"].push_back(charge);
         page["count"] = page["results"].size();
-        return Answer::json(page);
+        return page;
+    };
+    routes.add("GET", "bank/recurring-expenses/", [recurringExpenses](const RecordedRequest &) {
+        return Answer::json(recurringExpenses());
     });
     routes.add("POST", "connectors/handoff/redeem/",
                [handoff](const RecordedRequest &request) { return handoff->redeem(request); });
-    routes.add("GET", "bank/recurring-expenses/summary/", answering(DemoRecords::recurringSummary));
+    routes.add("GET", "bank/recurring-expenses/summary/", [day, changes](const RecordedRequest &) {
+        const auto ledger = yearUntil(day);
+        return Answer::json(
+                DemoRecords::recurringSummary(*ledger, changes->applied(ledger->bills())));
+    });
+    // An action on a charge the list does not hold (any more) is answered 404.
+    const auto onListed = [recurringExpenses](auto act) {
+        return [recurringExpenses, act](const RecordedRequest &request) {
+            const auto &id = request.pathParameters.at("id");
+            const auto page = recurringExpenses();
+            bool listed = false;
+            for (const auto &charge : page.at("results")) {
+                listed = listed
+                        || DemoWire::lowerCase(charge.at("id").get<std::string>())
+                                == DemoWire::lowerCase(id);
+            }
+            return listed ? act(id, request) : Answer::json({{"detail", "Not found."}}, 404);
+        };
+    };
+    routes.add("POST", "bank/recurring-expenses/{id}/confirm/",
+               onListed([changes](const std::string &id, const RecordedRequest &) {
+                   return changes->confirm(id);
+               }));
+    routes.add("PATCH", "bank/recurring-expenses/{id}/",
+               onListed([changes](const std::string &id, const RecordedRequest &request) {
+                   return changes->changeReminder(id, request);
+               }));
+    routes.add("DELETE", "bank/recurring-expenses/{id}/",
+               onListed([changes](const std::string &id, const RecordedRequest &) {
+                   return changes->remove(id);
+               }));
     routes.add("GET", "bank/income/insights/", answering(DemoRecords::incomeInsights));
     routes.add("GET", "bank/cashflow/forecast/", answering(DemoInsights::cashflowForecast));
     routes.add("GET", "bank/insights/daily/", answering(DemoInsights::dailyInsights));

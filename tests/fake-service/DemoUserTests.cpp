@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -308,6 +309,48 @@ TEST_F(DemoUserTest, FiltersNarrowThePageToExactlyTheTransactionsThatPass)
     }
 }
 
+TEST_F(DemoUserTest, RecurringExpenseChangesAreKeptAndShowInTheListAndTheSummary)
+{
+    const auto listed = [&] {
+        return fetch<PaginatedResponse<RecurringExpense>>(u"bank/recurring-expenses/"_s).results;
+    };
+    const auto summary = [&] {
+        return fetch<RecurringExpenseSummary>(u"bank/recurring-expenses/summary/"_s);
+    };
+    const auto before = listed();
+    const auto cloud = std::ranges::find(before, u"Cloudvault"_s, &RecurringExpense::merchantName);
+    const auto rent
+            = std::ranges::find(before, u"Parkside Realty"_s, &RecurringExpense::merchantName);
+    ASSERT_NE(cloud, before.end());
+    ASSERT_NE(rent, before.end());
+    ASSERT_FALSE(cloud->confirmed);
+    const auto path = [](const RecurringExpense &expense) -> QString {
+        return u"bank/recurring-expenses/"_s + expense.id.toString(QUuid::WithoutBraces).toUpper()
+                + u'/';
+    };
+    const int unconfirmedBefore = summary().unconfirmedCount.value_or(-1);
+
+    EXPECT_EQ(send("POST", url(path(*cloud) + u"confirm/"_s)).status, 204);
+    EXPECT_EQ(send("PATCH", url(path(*cloud)), R"({"daysBefore": 2})").status, 204);
+    EXPECT_EQ(send("DELETE", url(path(*rent))).status, 204);
+    EXPECT_EQ(send("PATCH", url(path(*rent)), R"({"daysBefore": 2})").status, 404)
+            << "a charge turned off is gone";
+
+    auto expected = before;
+    auto &changed = expected[cloud - before.begin()];
+    changed.confirmed = true;
+    changed.reminderDaysBefore = 2;
+    expected.removeAt(rent - before.begin());
+    EXPECT_EQ(listed(), expected);
+    EXPECT_EQ(summary().unconfirmedCount, unconfirmedBefore - 1);
+
+    EXPECT_EQ(send("PATCH", url(path(*cloud))).status, 204);
+    const auto afterOff = listed();
+    EXPECT_EQ(std::ranges::find(afterOff, cloud->id, &RecurringExpense::id)->reminderDaysBefore,
+              std::nullopt)
+            << "no body turns the reminder off";
+}
+
 TEST_F(DemoUserTest, UnreadableRequestIsRefusedNamingWhatIsWrong)
 {
     struct Case
@@ -327,6 +370,8 @@ TEST_F(DemoUserTest, UnreadableRequestIsRefusedNamingWhatIsWrong)
              "bufferAmount"},
             {"PUT", u"bank/insights/safe-to-spend/settings/"_s, "includeBudgets", "JSON object"},
             {"POST", u"connectors/handoff/redeem/"_s, R"({"code": 123456})", "code"},
+            {"PATCH", u"bank/recurring-expenses/8D5A3F71-E6C2-4B9D-A4F8-7E2B5C0D9A63/"_s,
+             R"({"daysBefore": "3"})", "daysBefore"},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.method.toStdString() + " " + testCase.pathAndQuery.toStdString());

@@ -1,5 +1,8 @@
 #include "DemoWire.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Fake::DemoWire {
 
 namespace {
@@ -47,6 +50,13 @@ std::string frequencyText(DemoLedger::Frequency frequency)
         return "quarterly";
     }
     return {};
+}
+
+std::string lowerCase(std::string text)
+{
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char character) { return char(std::tolower(character)); });
+    return text;
 }
 
 } // namespace Fake::DemoWire

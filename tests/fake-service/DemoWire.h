@@ -18,4 +18,7 @@ std::string momentText(std::chrono::sys_seconds moment);
 // "fortnightly", "monthly", "quarterly"
 std::string frequencyText(DemoLedger::Frequency frequency);
 
+// ASCII letters in lower case, for the comparisons of ids and texts that ignore case.
+std::string lowerCase(std::string text);
+
 } // namespace Fake::DemoWire

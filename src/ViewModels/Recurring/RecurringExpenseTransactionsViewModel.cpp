@@ -1,0 +1,106 @@
+#include "ViewModels/Recurring/RecurringExpenseTransactionsViewModel.h"
+
+#include "Platform/WireNumber.h"
+#include "Services/BankingService.h"
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+RecurringExpenseTransactionsViewModel::Fetch
+RecurringExpenseTransactionsViewModel::fetchPatternTransactions()
+{
+    auto service = std::make_shared<BankingService>();
+    return [service](QString pattern, Async::CancellationToken token) {
+        return service->fetchPatternTransactions(std::move(pattern), std::move(token));
+    };
+}
+
+RecurringExpenseTransactionsViewModel::RecurringExpenseTransactionsViewModel(Fetch fetch,
+                                                                             QObject *parent)
+    : QObject(parent)
+    , m_fetch(std::move(fetch))
+{ }
+
+double RecurringExpenseTransactionsViewModel::totalSpent() const
+{
+    double total = 0;
+    for (const Transaction &transaction : m_transactions)
+        total += WireNumber::parseDouble(transaction.amount).value_or(0);
+    return total;
+}
+
+QCoro::Task<> RecurringExpenseTransactionsViewModel::load(QString pattern)
+{
+    if (m_pattern != pattern) {
+        setPattern(pattern);
+        setTransactions({});
+        setHasLoaded(false);
+    }
+    if (!m_hasLoaded)
+        setLoading(true);
+    // A request made during a run only queues another; the run's own caller ends the loading.
+    const bool joinsRun = m_reads.isRunning();
+    const Async::CancellationToken token = m_work.token();
+    auto running = m_reads.run([this] { return loadPass(); });
+    co_await running;
+    if (joinsRun || token.isCancelled())
+        co_return;
+    setLoading(false);
+}
+
+QCoro::Task<> RecurringExpenseTransactionsViewModel::loadPass()
+{
+    if (!m_pattern)
+        co_return;
+    const QString asked = *m_pattern;
+    std::optional<QList<Transaction>> answer;
+    try {
+        auto fetching = m_fetch(asked, m_work.token());
+        answer = co_await fetching;
+    } catch (const std::exception &) {
+        // The detail shows an empty list rather than a failure: the expense itself is still
+        // worth reading.
+        co_return;
+    }
+    if (m_pattern != asked)
+        co_return;
+    setTransactions(*answer);
+    setHasLoaded(true);
+}
+
+void RecurringExpenseTransactionsViewModel::replace(const Transaction &transaction)
+{
+    replaceTransaction(m_transactions, transaction);
+    Q_EMIT transactionsChanged();
+}
+
+void RecurringExpenseTransactionsViewModel::setTransactions(const QList<Transaction> &transactions)
+{
+    if (m_transactions == transactions)
+        return;
+    m_transactions = transactions;
+    Q_EMIT transactionsChanged();
+}
+
+void RecurringExpenseTransactionsViewModel::setLoading(bool loading)
+{
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    Q_EMIT isLoadingChanged();
+}
+
+void RecurringExpenseTransactionsViewModel::setHasLoaded(bool loaded)
+{
+    if (m_hasLoaded == loaded)
+        return;
+    m_hasLoaded = loaded;
+    Q_EMIT hasLoadedChanged();
+}
+
+void RecurringExpenseTransactionsViewModel::setPattern(const QString &pattern)
+{
+    m_pattern = pattern;
+    Q_EMIT patternChanged();
+}
