@@ -1018,6 +1018,10 @@ el rumbo?</translation>
         <source>+ %1 more</source>
         <translation>+ %1 más</translation>
     </message>
+    <message>
+        <source>Could not load rewards. %1</source>
+        <translation>No se pudieron cargar las recompensas. %1</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>

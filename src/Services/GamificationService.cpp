@@ -103,6 +103,37 @@ QCoro::Task<QList<CategoryBudget>> GamificationService::fetchBudgets(Async::Canc
             GamificationRouter::getBudgets(), std::move(token));
 }
 
+QCoro::Task<PaginatedResponse<BudgetPeriod>>
+GamificationService::fetchBudgetHistory(Async::CancellationToken token)
+{
+    return m_client.request<GamificationRouter, PaginatedResponse<BudgetPeriod>>(
+            GamificationRouter::getHistory(), std::move(token));
+}
+
+QCoro::Task<PaginatedResponse<SavingsGoal>>
+GamificationService::fetchGoals(Async::CancellationToken token)
+{
+    return m_client.request<GamificationRouter, PaginatedResponse<SavingsGoal>>(
+            GamificationRouter::getGoals(), std::move(token));
+}
+
+QCoro::Task<QList<GoalSuggestion>>
+GamificationService::fetchGoalSuggestions(Async::CancellationToken token)
+{
+    return m_client.request<GamificationRouter, QList<GoalSuggestion>>(
+            GamificationRouter::getGoalSuggestions(), std::move(token));
+}
+
+QCoro::Task<> GamificationService::deleteBudget(QString id, Async::CancellationToken token)
+{
+    return m_client.send(GamificationRouter::deleteBudget(id), std::move(token));
+}
+
+QCoro::Task<> GamificationService::deleteGoal(QString id, Async::CancellationToken token)
+{
+    return m_client.send(GamificationRouter::deleteGoal(id), std::move(token));
+}
+
 QCoro::Task<OnboardingGoals>
 GamificationService::fetchOnboardingGoals(Async::CancellationToken token)
 {

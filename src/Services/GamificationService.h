@@ -1,9 +1,14 @@
-// The requests of the service's "user/" area that the planning screens make: budgets and their
-// suggestions and alerts, goal plans and goal transactions, the pay-period overview, and the game
-// profile. It keeps nothing between calls, so any number of calls may run at once; each resumes
-// where it was awaited. Failures are the client's APIError, passed on unchanged.
+// The requests of the service's "user/" area that the planning and game screens make: budgets
+// and their suggestions, alerts and history, goals, goal plans and goal transactions, the
+// pay-period overview, and the game profile. It keeps nothing between calls, so any number of
+// calls may run at once; each resumes where it was awaited. Failures are the client's APIError,
+// passed on unchanged.
 #pragma once
 
+#include "Models/BudgetPeriod.h"
+#include "Models/GoalSuggestion.h"
+#include "Models/PaginatedResponse.h"
+#include "Models/SavingsGoal.h"
 #include "Services/BudgetAlertUpdating.h"
 #include "Services/BudgetSuggesting.h"
 #include "Services/GoalPlanning.h"
@@ -53,6 +58,15 @@ public:
                                                     std::optional<QString> type,
                                                     Async::CancellationToken token) override;
     QCoro::Task<QList<CategoryBudget>> fetchBudgets(Async::CancellationToken token) override;
+
+    // The game and plan lists. Only the first page of the history and of the goals is asked.
+    QCoro::Task<PaginatedResponse<BudgetPeriod>> fetchBudgetHistory(Async::CancellationToken token
+                                                                    = {});
+    QCoro::Task<PaginatedResponse<SavingsGoal>> fetchGoals(Async::CancellationToken token = {});
+    QCoro::Task<QList<GoalSuggestion>> fetchGoalSuggestions(Async::CancellationToken token = {});
+    // Any 2xx answer is a deletion; its body is not read.
+    QCoro::Task<> deleteBudget(QString id, Async::CancellationToken token = {});
+    QCoro::Task<> deleteGoal(QString id, Async::CancellationToken token = {});
 
     QCoro::Task<OnboardingGoals> fetchOnboardingGoals(Async::CancellationToken token) override;
     QCoro::Task<OnboardingGoals> setOnboardingGoals(QStringList ids,

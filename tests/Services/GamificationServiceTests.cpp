@@ -65,6 +65,17 @@ TEST_F(GamificationServiceTest, EveryRequirementSendsItsRouteAndReadsTheFakesAns
              "/user/period-overview/"},
             {"fetchBudgets", [](auto &s) { return completion(s.fetchBudgets({})); }, "GET",
              "/user/budgets/"},
+            {"fetchBudgetHistory", [](auto &s) { return completion(s.fetchBudgetHistory({})); },
+             "GET", "/user/budgets/history/"},
+            {"fetchGoals", [](auto &s) { return completion(s.fetchGoals({})); }, "GET",
+             "/user/goals/"},
+            {"fetchGoalSuggestions", [](auto &s) { return completion(s.fetchGoalSuggestions({})); },
+             "GET", "/user/goals/suggestions/"},
+            // An id reaches the path as one segment, whatever it holds.
+            {"deleteBudget", [](auto &s) { return s.deleteBudget(u"budget 7"_s, {}); }, "DELETE",
+             "/user/budgets/budget%207/"},
+            {"deleteGoal", [](auto &s) { return s.deleteGoal(u"goal-3f2a"_s, {}); }, "DELETE",
+             "/user/goals/goal-3f2a/"},
     };
     m_fake.expectRoutes(routes);
 }
