@@ -9,6 +9,7 @@
 #include "Services/GamificationService.h"
 #include "Services/ReviewPromptStore.h"
 #include "Shared/AppLanguage.h"
+#include "ViewModels/Gamification/Settled.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <algorithm>
@@ -17,16 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// What a fetch gave, or none when it failed in any way: the loads tell no failure apart.
-template<typename T> QCoro::Task<std::optional<T>> settled(QCoro::Task<T> fetch)
-{
-    try {
-        co_return co_await fetch;
-    } catch (...) {
-        co_return std::nullopt;
-    }
-}
 
 qint64 scoreOf(const std::optional<GamificationProfile> &profile)
 {

@@ -3,15 +3,13 @@
 #include "Networking/APIError.h"
 #include "Platform/Async.h"
 #include "Platform/UserDefaults.h"
-#include "Services/ClientOverFake.h"
-#include "Services/CoinStore.h"
-#include "Services/GamificationService.h"
 #include "Services/ReviewPromptStore.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingAnalyticsClient.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "ViewModels/Gamification/GameServiceOverFake.h"
 
 #include <QSignalSpy>
 
@@ -54,21 +52,16 @@ QStringList idsOf(const QList<CategoryBudget> &budgets)
 class GamificationViewModelTest : public ::testing::Test
 {
 protected:
-    GamificationViewModelTest()
-    {
-        CoinStore::setShared(m_coins);
-        ReviewPromptStore::setShared(m_review);
-    }
+    GamificationViewModelTest() { ReviewPromptStore::setShared(m_review); }
     ~GamificationViewModelTest() override
     {
         m_model.reset();
         ReviewPromptStore::setShared(nullptr);
-        CoinStore::setShared({});
     }
 
     nlohmann::json profile(qint64 score, bool levelChanged) const
     {
-        auto document = m_over.fake.demo("user-gamification-profile.json");
+        auto document = m_game.demo("user-gamification-profile.json");
         document["score"] = score;
         document["levelChanged"] = levelChanged;
         return document;
@@ -78,25 +71,12 @@ protected:
     {
         m_over.fake.script(std::move(method), path, std::move(given));
     }
-    nlohmann::json lastBody(std::string_view method, std::string_view path) const
-    {
-        const auto sent = m_over.fake.requestsTo(method, path);
-        if (sent.empty()) {
-            ADD_FAILURE() << "nothing was sent to " << path;
-            return {};
-        }
-        return nlohmann::json::parse(sent.back().body);
-    }
-    void fail(std::string method, std::string_view path, int status = 500)
-    {
-        answer(std::move(method), path, Fake::Answer::json({{"detail", "down"}}, status));
-    }
 
     TestSupport::ScopedPreferences m_preferences;
-    ClientOverFake m_over;
-    std::shared_ptr<GamificationService> m_service
-            = std::make_shared<GamificationService>(m_over.client());
-    std::shared_ptr<CoinStore> m_coins = std::make_shared<CoinStore>(m_service);
+    GameServiceOverFake m_game;
+    ClientOverFake &m_over = m_game.over;
+    const std::shared_ptr<GamificationService> m_service = m_game.service;
+    const std::shared_ptr<CoinStore> m_coins = m_game.coins;
     // Never free for the prompt: the tests see only that creating a budget leaves it to settle.
     std::shared_ptr<ReviewPromptStore> m_review = ReviewPromptStore::create(
             {ReviewPromptHistoryStore(UserDefaults::standard()), ReviewPromptPolicy(),
@@ -131,7 +111,7 @@ TEST_F(GamificationViewModelTest, LoadAppliesInItsOrderKeepsWhatAFailedFetchHadA
     auto changed = m_over.fake.demo("user-budgets.json");
     changed[0]["amount"] = "650.00";
     answer("GET", budgetsPath, Fake::Answer {.body = changed.dump(), .held = true});
-    fail("GET", profilePath);
+    m_game.fail("GET", profilePath);
     const auto goalsAsked = m_over.fake.requestCount("GET", "user/goals/");
     auto loading = m_model->load();
     const auto held = m_over.heldRequest();
@@ -154,7 +134,7 @@ TEST_F(GamificationViewModelTest, LoadAppliesInItsOrderKeepsWhatAFailedFetchHadA
     EXPECT_FALSE(m_model->error());
 
     // A refresh whose budgets fail keeps the budgets on screen.
-    fail("GET", budgetsPath);
+    m_game.fail("GET", budgetsPath);
     runTask(m_model->refresh());
     EXPECT_EQ(idsOf(m_model->budgets()), loadedBudgets);
     EXPECT_FALSE(m_model->isRefreshing());
@@ -164,7 +144,7 @@ TEST_F(GamificationViewModelTest, AFirstLoadThatFailsStaysEmptyWithItsMessage)
 {
     for (const char *path : {profilePath, budgetsPath, "user/budgets/history/", "user/goals/",
                              "user/budgets/suggestions/", "user/goals/suggestions/"})
-        fail("GET", path);
+        m_game.fail("GET", path);
     runTask(m_model->loadIfNeeded());
     EXPECT_FALSE(m_model->profile());
     EXPECT_TRUE(m_model->budgets().isEmpty());
@@ -224,7 +204,7 @@ TEST_F(GamificationViewModelTest, AModelDestroyedMidLoadLeavesTheWalletAlone)
 TEST_F(GamificationViewModelTest, AFailedProfileRefreshKeepsTheProfile)
 {
     runTask(m_model->load());
-    fail("GET", profilePath);
+    m_game.fail("GET", profilePath);
     runTask(m_model->refreshProfile());
     ASSERT_TRUE(m_model->profile());
     EXPECT_EQ(m_model->profile()->score, 1240);
@@ -243,7 +223,7 @@ TEST_F(GamificationViewModelTest, CreatingABudgetReplacesItsCategoryAndNotesTheX
                                   {.alertPoints = QList<qint64> {50}}));
 
     EXPECT_EQ(idsOf(m_model->budgets()), (QStringList {u"b2"_s, u"new-groceries"_s}));
-    EXPECT_EQ((lastBody("POST", budgetsPath)),
+    EXPECT_EQ((m_game.lastBody("POST", budgetsPath)),
               R"({"category": "groceries", "amount": "600.00", "periodType": "monthly",
                   "alertPoints": [50]})"_json);
     ASSERT_EQ(m_analytics.client().captures.size(), 1);
@@ -258,7 +238,7 @@ TEST_F(GamificationViewModelTest, CreatingABudgetReplacesItsCategoryAndNotesTheX
     answer("GET", profilePath, Fake::Answer::json(profile(120, false)));
     runTask(m_model->createBudget(u"groceries"_s, u"600.00"_s, u"monthly"_s, {}));
     EXPECT_EQ(m_model->pendingXPEarned(), 120);
-    fail("POST", budgetsPath);
+    m_game.fail("POST", budgetsPath);
     EXPECT_THROW(runTask(m_model->createBudget(u"rent"_s, u"1.00"_s, u"weekly"_s, {})), APIError);
     EXPECT_EQ(idsOf(m_model->budgets()), (QStringList {u"b2"_s, u"new-groceries"_s}));
     EXPECT_EQ(m_widgets.reloads, 2);
@@ -296,7 +276,7 @@ TEST_F(GamificationViewModelTest, SavingAlertsSendsOnlyWhatDiffers)
             EXPECT_EQ(m_over.fake.requestCount("PATCH", budgetPath), before);
             continue;
         }
-        EXPECT_EQ((lastBody("PATCH", budgetPath)), *test.body);
+        EXPECT_EQ((m_game.lastBody("PATCH", budgetPath)), *test.body);
         EXPECT_FALSE(m_model->isSavingAlerts());
     }
 
@@ -313,13 +293,13 @@ TEST_F(GamificationViewModelTest, SavingAlertsSendsOnlyWhatDiffers)
 TEST_F(GamificationViewModelTest, AlertsOfABudgetGoneElsewhereDropItAndSayWhy)
 {
     m_model->setBudgets({budget(u"gone"_s, u"groceries"_s), budget(u"kept"_s, u"dining"_s)});
-    fail("PATCH", budgetPath, 404);
+    m_game.fail("PATCH", budgetPath, 404);
     EXPECT_THROW(runTask(m_model->updateBudgetAlerts(u"gone"_s, {50}, true)),
                  GamificationViewModel::BudgetNoLongerExists);
     EXPECT_EQ(idsOf(m_model->budgets()), QStringList {u"kept"_s});
     EXPECT_FALSE(m_model->isSavingAlerts());
 
-    fail("PATCH", budgetPath, 500);
+    m_game.fail("PATCH", budgetPath, 500);
     EXPECT_THROW(runTask(m_model->updateBudgetAlerts(u"kept"_s, {50}, true)), APIError);
     EXPECT_EQ(idsOf(m_model->budgets()), QStringList {u"kept"_s});
     EXPECT_FALSE(m_model->isSavingAlerts());
@@ -364,7 +344,7 @@ TEST_F(GamificationViewModelTest, DeletionsEditTheirListOnlyOnSuccess)
         m_model->setBudgets({budget(u"b 1"_s, u"groceries"_s)});
         m_widgets.reloads = 0;
 
-        fail("DELETE", test.pattern);
+        m_game.fail("DELETE", test.pattern);
         EXPECT_THROW(runTask(test.remove(*m_model)), APIError);
         EXPECT_EQ(test.held(*m_model), 1);
 
