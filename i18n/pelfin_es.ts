@@ -1034,6 +1034,30 @@ el rumbo?</translation>
         <source>Could not load recurring expenses. %1</source>
         <translation>No se pudieron cargar los gastos recurrentes. %1</translation>
     </message>
+    <message>
+        <source>Could not load rewards. %1</source>
+        <translation>No se pudieron cargar las recompensas. %1</translation>
+    </message>
+    <message>
+        <source>Could not enroll in challenge.</source>
+        <translation>No se pudo unir al reto.</translation>
+    </message>
+    <message>
+        <source>Could not complete challenge.</source>
+        <translation>No se pudo completar el reto.</translation>
+    </message>
+    <message>
+        <source>Could not load leaderboard.</source>
+        <translation>No se pudo cargar la clasificación.</translation>
+    </message>
+    <message>
+        <source>Could not load store. %1</source>
+        <translation>No se pudo cargar la tienda. %1</translation>
+    </message>
+    <message>
+        <source>Could not load store.</source>
+        <translation>No se pudo cargar la tienda.</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>

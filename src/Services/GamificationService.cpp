@@ -103,6 +103,173 @@ QCoro::Task<QList<CategoryBudget>> GamificationService::fetchBudgets(Async::Canc
             GamificationRouter::getBudgets(), std::move(token));
 }
 
+QCoro::Task<PaginatedResponse<BudgetPeriod>>
+GamificationService::fetchBudgetHistory(Async::CancellationToken token)
+{
+    return m_client.request<GamificationRouter, PaginatedResponse<BudgetPeriod>>(
+            GamificationRouter::getHistory(), std::move(token));
+}
+
+QCoro::Task<PaginatedResponse<SavingsGoal>>
+GamificationService::fetchGoals(Async::CancellationToken token)
+{
+    return m_client.request<GamificationRouter, PaginatedResponse<SavingsGoal>>(
+            GamificationRouter::getGoals(), std::move(token));
+}
+
+QCoro::Task<QList<GoalSuggestion>>
+GamificationService::fetchGoalSuggestions(Async::CancellationToken token)
+{
+    return m_client.request<GamificationRouter, QList<GoalSuggestion>>(
+            GamificationRouter::getGoalSuggestions(), std::move(token));
+}
+
+QCoro::Task<> GamificationService::deleteBudget(QString id, Async::CancellationToken token)
+{
+    return m_client.send(GamificationRouter::deleteBudget(id), std::move(token));
+}
+
+QCoro::Task<> GamificationService::deleteGoal(QString id, Async::CancellationToken token)
+{
+    return m_client.send(GamificationRouter::deleteGoal(id), std::move(token));
+}
+
+template<typename T>
+QCoro::Task<T> GamificationService::ask(GamificationRouter route, Async::CancellationToken token)
+{
+    return m_client.request<GamificationRouter, T>(std::move(route), std::move(token));
+}
+
+QCoro::Task<QList<PerkDefinition>> GamificationService::fetchPerks(Async::CancellationToken token)
+{
+    return ask<QList<PerkDefinition>>(GamificationRouter::listPerks(), std::move(token));
+}
+
+QCoro::Task<PerkDefinition> GamificationService::purchasePerk(QString perkId,
+                                                              Async::CancellationToken token)
+{
+    return ask<PerkDefinition>(GamificationRouter::purchasePerk(perkId), std::move(token));
+}
+
+QCoro::Task<StreakSaveResult> GamificationService::saveStreak(Async::CancellationToken token)
+{
+    return ask<StreakSaveResult>(GamificationRouter::saveStreak(), std::move(token));
+}
+
+QCoro::Task<XpBoostResult> GamificationService::activateXpBoost(Async::CancellationToken token)
+{
+    return ask<XpBoostResult>(GamificationRouter::activateXpBoost(), std::move(token));
+}
+
+QCoro::Task<QList<ChallengeDefinition>>
+GamificationService::fetchAvailableChallenges(Async::CancellationToken token)
+{
+    return ask<QList<ChallengeDefinition>>(GamificationRouter::availableChallenges(),
+                                           std::move(token));
+}
+
+QCoro::Task<QList<UserChallenge>>
+GamificationService::fetchActiveChallenges(Async::CancellationToken token)
+{
+    return ask<QList<UserChallenge>>(GamificationRouter::activeChallenges(), std::move(token));
+}
+
+QCoro::Task<UserChallenge> GamificationService::enrollChallenge(QString slug,
+                                                                Async::CancellationToken token)
+{
+    return ask<UserChallenge>(GamificationRouter::enrollChallenge(slug), std::move(token));
+}
+
+QCoro::Task<UserChallenge> GamificationService::completeChallenge(QString slug,
+                                                                  Async::CancellationToken token)
+{
+    return ask<UserChallenge>(GamificationRouter::completeChallenge(slug), std::move(token));
+}
+
+QCoro::Task<QList<CharityPartner>>
+GamificationService::fetchCharities(Async::CancellationToken token)
+{
+    return ask<QList<CharityPartner>>(GamificationRouter::listCharities(), std::move(token));
+}
+
+QCoro::Task<DonationHistoryResponse>
+GamificationService::fetchDonationHistory(Async::CancellationToken token)
+{
+    return ask<DonationHistoryResponse>(GamificationRouter::donationHistory(), std::move(token));
+}
+
+QCoro::Task<CharityDonation> GamificationService::donate(QString charityId, qint64 coins,
+                                                         Async::CancellationToken token)
+{
+    return ask<CharityDonation>(GamificationRouter::donate(charityId, coins), std::move(token));
+}
+
+QCoro::Task<LeaderboardResponse>
+GamificationService::fetchWeeklyLeaderboard(Async::CancellationToken token)
+{
+    return ask<LeaderboardResponse>(GamificationRouter::weeklyLeaderboard(), std::move(token));
+}
+
+QCoro::Task<LeaderboardResponse>
+GamificationService::fetchMonthlyLeaderboard(Async::CancellationToken token)
+{
+    return ask<LeaderboardResponse>(GamificationRouter::monthlyLeaderboard(), std::move(token));
+}
+
+QCoro::Task<FriendGroupConsentState>
+GamificationService::fetchFriendGroupConsent(Async::CancellationToken token)
+{
+    return ask<FriendGroupConsentState>(GamificationRouter::friendGroupConsent(), std::move(token));
+}
+
+QCoro::Task<> GamificationService::setFriendGroupConsent(bool granted,
+                                                         Async::CancellationToken token)
+{
+    return m_client.send(GamificationRouter::setFriendGroupConsent(granted), std::move(token));
+}
+
+QCoro::Task<FriendGroupList> GamificationService::fetchFriendGroups(Async::CancellationToken token)
+{
+    return ask<FriendGroupList>(GamificationRouter::friendGroups(), std::move(token));
+}
+
+QCoro::Task<FriendGroupBoard>
+GamificationService::fetchFriendGroupBoard(QString groupId, Async::CancellationToken token)
+{
+    return ask<FriendGroupBoard>(GamificationRouter::friendGroupBoard(groupId), std::move(token));
+}
+
+QCoro::Task<FriendGroupBoard> GamificationService::createFriendGroup(QString name,
+                                                                     Async::CancellationToken token)
+{
+    return ask<FriendGroupBoard>(GamificationRouter::createFriendGroup(name), std::move(token));
+}
+
+QCoro::Task<FriendGroupBoard> GamificationService::joinFriendGroup(QString code,
+                                                                   Async::CancellationToken token)
+{
+    return ask<FriendGroupBoard>(GamificationRouter::joinFriendGroup(code), std::move(token));
+}
+
+QCoro::Task<> GamificationService::leaveFriendGroup(QString groupId, Async::CancellationToken token)
+{
+    return m_client.send(GamificationRouter::leaveFriendGroup(groupId), std::move(token));
+}
+
+QCoro::Task<> GamificationService::removeFriendGroupMember(QString groupId, QString memberId,
+                                                           Async::CancellationToken token)
+{
+    return m_client.send(GamificationRouter::removeFriendGroupMember(groupId, memberId),
+                         std::move(token));
+}
+
+QCoro::Task<FriendGroupInvite>
+GamificationService::createFriendGroupInvite(QString groupId, Async::CancellationToken token)
+{
+    return ask<FriendGroupInvite>(GamificationRouter::createFriendGroupInvite(groupId),
+                                  std::move(token));
+}
+
 QCoro::Task<OnboardingGoals>
 GamificationService::fetchOnboardingGoals(Async::CancellationToken token)
 {

@@ -1,5 +1,6 @@
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 
+#include "Models/DailyChallengeRule.h"
 #include "Models/LocalCache.h"
 #include "Models/PaginatedResponse.h"
 #include "Networking/APIClient.h"
@@ -55,13 +56,9 @@ template<typename T> QCoro::Task<std::optional<T>> contained(QCoro::Task<T> &req
     }
 }
 
-// A challenge is daily when the service says so; when it does not say, the action and trivia
-// kinds are.
 bool isDaily(const UserChallenge &challenge)
 {
-    if (challenge.isDaily)
-        return *challenge.isDaily;
-    return challenge.challengeType == u"action"_s || challenge.challengeType == u"trivia"_s;
+    return countsAsDailyChallenge(challenge.isDaily, challenge.challengeType);
 }
 
 // The daily kinds are offered by the daily list, never as a challenge to join.

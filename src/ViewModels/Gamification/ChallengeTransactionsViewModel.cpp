@@ -1,0 +1,49 @@
+#include "ViewModels/Gamification/ChallengeTransactionsViewModel.h"
+
+#include "Services/TransactionsServicing.h"
+#include "ViewModels/Gamification/Settled.h"
+
+#include <algorithm>
+#include <utility>
+
+ChallengeTransactionsViewModel::ChallengeTransactionsViewModel(
+        std::shared_ptr<TransactionsServicing> service, int limit, QObject *parent)
+    : QObject(parent)
+    , m_service(std::move(service))
+    , m_limit(limit)
+{ }
+
+void ChallengeTransactionsViewModel::setSelectedTx(const std::optional<Transaction> &transaction)
+{
+    if (transaction == m_selectedTx)
+        return;
+    m_selectedTx = transaction;
+    Q_EMIT selectedTxChanged();
+}
+
+std::optional<Transaction> ChallengeTransactionsViewModel::purchaseToRate() const
+{
+    if (m_selectedTx)
+        return m_selectedTx;
+    const auto purchase
+            = std::find_if(m_transactions.cbegin(), m_transactions.cend(),
+                           [](const Transaction &transaction) { return !transaction.isIncome; });
+    return purchase == m_transactions.cend() ? std::nullopt : std::optional(*purchase);
+}
+
+QCoro::Task<> ChallengeTransactionsViewModel::load()
+{
+    const Async::CancellationToken token = m_work.token();
+    auto fetching = settled(m_service->fetchTransactions(m_limit, 0, token));
+    auto page = co_await fetching;
+    if (token.isCancelled())
+        co_return;
+    if (page && page->results != m_transactions) {
+        m_transactions = std::move(page->results);
+        Q_EMIT transactionsChanged();
+    }
+    if (m_isLoading) {
+        m_isLoading = false;
+        Q_EMIT isLoadingChanged();
+    }
+}

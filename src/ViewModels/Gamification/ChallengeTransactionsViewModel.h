@@ -1,0 +1,58 @@
+// The recent purchases a daily challenge's sheet shows: the first page of the user's
+// transactions (3 for the review sheet, 10 for the rate sheet) and the purchase the rate sheet
+// asks about.
+//
+// Main thread only; bound to its sheet: destroying the model stops its request. Loading starts
+// true and ends with the first load, whatever it brought; a failed load keeps what was held.
+//
+// Notifications: only on a real change.
+#pragma once
+
+#include "Models/Transaction.h"
+#include "Platform/CancellationToken.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class TransactionsServicing;
+
+class ChallengeTransactionsViewModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+
+public:
+    ChallengeTransactionsViewModel(std::shared_ptr<TransactionsServicing> service, int limit,
+                                   QObject *parent = nullptr);
+
+    // In the service's order.
+    const QList<Transaction> &transactions() const { return m_transactions; }
+    bool isLoading() const { return m_isLoading; }
+    int limit() const { return m_limit; }
+    const std::optional<Transaction> &selectedTx() const { return m_selectedTx; }
+    void setSelectedTx(const std::optional<Transaction> &transaction);
+    // The transaction chosen, else the first one that is not income.
+    std::optional<Transaction> purchaseToRate() const;
+
+    // The first `limit` transactions. Never throws.
+    QCoro::Task<> load();
+
+Q_SIGNALS:
+    void transactionsChanged();
+    void isLoadingChanged();
+    void selectedTxChanged();
+
+private:
+    const std::shared_ptr<TransactionsServicing> m_service;
+    const int m_limit;
+    QList<Transaction> m_transactions;
+    bool m_isLoading = true;
+    std::optional<Transaction> m_selectedTx;
+
+    // Last: destroying the model stops its work while every other member still stands.
+    Async::CancellationScope m_work;
+};

@@ -1,0 +1,95 @@
+// The challenges screen's model: the challenges the user can join and those joined, the join and
+// the completion, and the split of the joined ones into daily missions and the rest. It also
+// keeps the challenge just joined and the one just completed, which the screen turns into a
+// banner and a celebration and clears when they are dismissed.
+//
+// Main thread only; bound to its screen: destroying the model stops its requests. Calls may
+// overlap; each applies its own result, the last to end winning. None throws. A failed fetch
+// keeps the list on screen (a first load stays empty) and tells nothing.
+//
+// Notifications: isLoading and error only on a real change; the rest on every assignment.
+#pragma once
+
+#include "Models/ChallengeDefinition.h"
+#include "Models/UserChallenge.h"
+#include "Platform/CancellationToken.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class GamificationService;
+
+class ChallengesViewModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // The last failed join or completion; empty when there is none.
+    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
+
+public:
+    // The screen starts with both lists empty.
+    explicit ChallengesViewModel(std::shared_ptr<GamificationService> service,
+                                 QList<ChallengeDefinition> available = {},
+                                 QList<UserChallenge> active = {}, QObject *parent = nullptr);
+
+    // Both in the service's order.
+    const QList<ChallengeDefinition> &available() const { return m_available; }
+    const QList<UserChallenge> &active() const { return m_active; }
+    bool isLoading() const { return m_isLoading; }
+    const std::optional<QString> &error() const { return m_error; }
+    QString errorText() const { return m_error.value_or(QString()); }
+    const std::optional<ChallengeDefinition> &enrolledChallenge() const
+    {
+        return m_enrolledChallenge;
+    }
+    void setEnrolledChallenge(std::optional<ChallengeDefinition> challenge);
+    const std::optional<UserChallenge> &completedChallenge() const { return m_completedChallenge; }
+    void setCompletedChallenge(std::optional<UserChallenge> challenge);
+
+    // The daily missions still running; a daily one that ended is in none of the three lists.
+    QList<UserChallenge> dailyChallenges() const;
+    QList<ChallengeDefinition> nonDailyAvailable() const;
+    // Whatever their status.
+    QList<UserChallenge> nonDailyActive() const;
+
+    // Both lists at once, applied available first.
+    QCoro::Task<> load();
+    // Joins the challenge whose definition has the slug as id: the answer joins `active`, every
+    // definition of the slug leaves `available`, and the definition becomes enrolledChallenge
+    // (none when it was not offered).
+    QCoro::Task<> enroll(QString slug);
+    QCoro::Task<> complete(QString slug);
+    // A challenge completed elsewhere takes the place of the joined one with its id, when there
+    // is one, and becomes completedChallenge in any case.
+    void applyCompletion(const UserChallenge &challenge);
+
+Q_SIGNALS:
+    void availableChanged();
+    void activeChanged();
+    void isLoadingChanged();
+    void errorChanged();
+    void enrolledChallengeChanged();
+    void completedChallengeChanged();
+
+private:
+    void setAvailable(QList<ChallengeDefinition> available);
+    void setActive(QList<UserChallenge> active);
+    void setLoading(bool loading);
+    void setError(const std::optional<QString> &error);
+
+    const std::shared_ptr<GamificationService> m_service;
+    QList<ChallengeDefinition> m_available;
+    QList<UserChallenge> m_active;
+    bool m_isLoading = false;
+    std::optional<QString> m_error;
+    std::optional<ChallengeDefinition> m_enrolledChallenge;
+    std::optional<UserChallenge> m_completedChallenge;
+
+    // Last: destroying the model stops its work while every other member still stands.
+    Async::CancellationScope m_work;
+};

@@ -1,0 +1,431 @@
+#include "ViewModels/Gamification/GamificationViewModel.h"
+
+#include "Models/BudgetAlertSettings.h"
+#include "Networking/APIError.h"
+#include "Platform/SharedTask.h"
+#include "Platform/WidgetCenter.h"
+#include "Services/AnalyticsTracking.h"
+#include "Services/CoinStore.h"
+#include "Services/GamificationService.h"
+#include "Services/ReviewPromptStore.h"
+#include "Shared/AppLanguage.h"
+#include "ViewModels/Gamification/Settled.h"
+#include "ViewModels/Window/RetryHint.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+qint64 scoreOf(const std::optional<GamificationProfile> &profile)
+{
+    return profile ? profile->score : 0;
+}
+
+// Fire and forget: the prompt's own task outlives the call and the screen that made it.
+QCoro::Task<> presentReviewPromptWhenDue(std::shared_ptr<ReviewPromptStore> store)
+{
+    if (store->shouldPresent())
+        co_await store->presentAfterSettling();
+}
+
+} // namespace
+
+const char *GamificationViewModel::BudgetNoLongerExists::what() const noexcept
+{
+    return "the budget no longer exists";
+}
+
+GamificationViewModel::GamificationViewModel(std::shared_ptr<GamificationService> service,
+                                             std::shared_ptr<BudgetSuggesting> budgetService,
+                                             std::shared_ptr<BudgetAlertUpdating> alertService,
+                                             std::function<QDate()> today, QObject *parent)
+    : QObject(parent)
+    , m_service(std::move(service))
+    , m_budgetService(budgetService ? std::move(budgetService) : m_service)
+    , m_alertService(alertService ? std::move(alertService) : m_service)
+    , m_today(std::move(today))
+{ }
+
+void GamificationViewModel::setProfile(std::optional<GamificationProfile> profile)
+{
+    m_profile = std::move(profile);
+    Q_EMIT profileChanged();
+}
+
+void GamificationViewModel::setBudgets(const QList<CategoryBudget> &budgets)
+{
+    if (budgets == m_budgets)
+        return;
+    m_budgets = budgets;
+    Q_EMIT budgetsChanged();
+}
+
+void GamificationViewModel::setPeriods(QList<BudgetPeriod> periods)
+{
+    m_periods = std::move(periods);
+    Q_EMIT periodsChanged();
+}
+
+void GamificationViewModel::setSuggestions(QList<BudgetSuggestion> suggestions)
+{
+    m_suggestions = std::move(suggestions);
+    Q_EMIT suggestionsChanged();
+}
+
+void GamificationViewModel::setGoals(QList<SavingsGoal> goals)
+{
+    m_goals = std::move(goals);
+    Q_EMIT goalsChanged();
+}
+
+void GamificationViewModel::setGoalSuggestions(QList<GoalSuggestion> goalSuggestions)
+{
+    m_goalSuggestions = std::move(goalSuggestions);
+    Q_EMIT goalSuggestionsChanged();
+}
+
+void GamificationViewModel::setLoading(bool loading)
+{
+    if (loading == m_isLoading)
+        return;
+    m_isLoading = loading;
+    Q_EMIT isLoadingChanged();
+}
+
+void GamificationViewModel::setRefreshing(bool refreshing)
+{
+    if (refreshing == m_isRefreshing)
+        return;
+    m_isRefreshing = refreshing;
+    Q_EMIT isRefreshingChanged();
+}
+
+void GamificationViewModel::setSavingAlerts(bool saving)
+{
+    if (saving == m_isSavingAlerts)
+        return;
+    m_isSavingAlerts = saving;
+    Q_EMIT isSavingAlertsChanged();
+}
+
+void GamificationViewModel::setError(const std::optional<QString> &error)
+{
+    if (error == m_error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}
+
+void GamificationViewModel::setErrorText(const QString &error)
+{
+    setError(error.isEmpty() ? std::nullopt : std::optional(error));
+}
+
+void GamificationViewModel::setShowLevelUp(bool show)
+{
+    if (show == m_showLevelUp)
+        return;
+    m_showLevelUp = show;
+    Q_EMIT showLevelUpChanged();
+}
+
+void GamificationViewModel::setPendingXPEarned(std::optional<qint64> xp)
+{
+    if (xp == m_pendingXPEarned)
+        return;
+    m_pendingXPEarned = xp;
+    Q_EMIT pendingXPEarnedChanged();
+}
+
+void GamificationViewModel::setSuggestionsLoaded(bool loaded)
+{
+    if (loaded == m_suggestionsLoaded)
+        return;
+    m_suggestionsLoaded = loaded;
+    Q_EMIT suggestionsLoadedChanged();
+}
+
+QCoro::Task<> GamificationViewModel::loadIfNeeded()
+{
+    if (m_profile)
+        co_return;
+    const Async::CancellationToken token = m_work.token();
+    setLoading(true);
+    const Async::SharedTask<void> loading(runLoad());
+    auto waiting = loading.wait();
+    co_await waiting;
+    if (!token.isCancelled())
+        setLoading(false);
+}
+
+QCoro::Task<> GamificationViewModel::load()
+{
+    auto loading = runLoad();
+    co_await loading;
+}
+
+QCoro::Task<> GamificationViewModel::runLoad()
+{
+    const Async::CancellationToken token = m_work.token();
+    const qint64 coinGeneration = CoinStore::shared()->signOutGeneration();
+    setError(std::nullopt);
+
+    auto profileFetch = settled(m_service->fetchProfile(token));
+    auto budgetsFetch = settled(m_service->fetchBudgets(token));
+    auto periodsFetch = settled(m_service->fetchBudgetHistory(token));
+    auto goalsFetch = settled(m_service->fetchGoals(token));
+    auto suggestionsFetch = settled(m_budgetService->fetchBudgetSuggestions(token));
+    auto goalSuggestionsFetch = settled(m_service->fetchGoalSuggestions(token));
+
+    // Every fetch is awaited even once the model is going, so none is left running; only the
+    // writes stop.
+    auto profile = co_await profileFetch;
+    auto budgets = co_await budgetsFetch;
+    if (budgets && !token.isCancelled())
+        setBudgets(*budgets);
+    auto periods = co_await periodsFetch;
+    if (periods && !token.isCancelled())
+        setPeriods(std::move(periods->results));
+    auto goals = co_await goalsFetch;
+    if (goals && !token.isCancelled())
+        setGoals(std::move(goals->results));
+    auto suggestions = co_await suggestionsFetch;
+    if (token.isCancelled())
+        co_return;
+    if (suggestions)
+        setSuggestions(std::move(*suggestions));
+    setSuggestionsLoaded(true);
+    auto goalSuggestions = co_await goalSuggestionsFetch;
+    if (token.isCancelled())
+        co_return;
+    if (goalSuggestions)
+        setGoalSuggestions(std::move(*goalSuggestions));
+
+    if (!profile) {
+        setError(AppLanguage::localized("Could not load rewards. %1").arg(retryHint()));
+        co_return;
+    }
+    if (profile->levelChanged)
+        setShowLevelUp(true);
+    setProfile(std::move(profile));
+    passToCoinStore(*m_profile, coinGeneration);
+}
+
+QCoro::Task<> GamificationViewModel::refresh()
+{
+    if (m_isRefreshing)
+        co_return;
+    const Async::CancellationToken token = m_work.token();
+    setRefreshing(true);
+    auto loading = runLoad();
+    co_await loading;
+    if (!token.isCancelled())
+        setRefreshing(false);
+}
+
+QCoro::Task<> GamificationViewModel::loadSuggestions()
+{
+    if (m_suggestionsLoaded)
+        co_return;
+    const Async::CancellationToken token = m_work.token();
+    auto fetching = settled(m_budgetService->fetchBudgetSuggestions(token));
+    auto suggestions = co_await fetching;
+    if (token.isCancelled())
+        co_return;
+    if (suggestions)
+        setSuggestions(std::move(*suggestions));
+    setSuggestionsLoaded(true);
+}
+
+QCoro::Task<> GamificationViewModel::loadGoalSuggestions()
+{
+    if (!m_goalSuggestions.isEmpty())
+        co_return;
+    const Async::CancellationToken token = m_work.token();
+    auto fetching = settled(m_service->fetchGoalSuggestions(token));
+    auto goalSuggestions = co_await fetching;
+    if (goalSuggestions && !token.isCancelled())
+        setGoalSuggestions(std::move(*goalSuggestions));
+}
+
+QCoro::Task<> GamificationViewModel::refreshProfile()
+{
+    const Async::CancellationToken token = m_work.token();
+    const qint64 coinGeneration = CoinStore::shared()->signOutGeneration();
+    auto fetching = settled(m_budgetService->fetchProfile(token));
+    auto profile = co_await fetching;
+    if (!profile || token.isCancelled())
+        co_return;
+    setProfile(std::move(profile));
+    passToCoinStore(*m_profile, coinGeneration);
+}
+
+void GamificationViewModel::passToCoinStore(const GamificationProfile &profile,
+                                            qint64 signOutGeneration) const
+{
+    CoinStore::shared()->applyProfile(profile, signOutGeneration);
+}
+
+QList<BudgetPeriod> GamificationViewModel::periodsForBudget(const QString &budgetId) const
+{
+    QList<BudgetPeriod> matching;
+    std::copy_if(m_periods.cbegin(), m_periods.cend(), std::back_inserter(matching),
+                 [&](const BudgetPeriod &period) { return period.budgetId == budgetId; });
+    std::stable_sort(matching.begin(), matching.end(),
+                     [](const BudgetPeriod &left, const BudgetPeriod &right) {
+                         return left.periodStart > right.periodStart;
+                     });
+    return matching;
+}
+
+std::optional<BudgetPeriod>
+GamificationViewModel::currentPeriodForBudget(const QString &budgetId) const
+{
+    // The service's days are "yyyy-MM-dd", which order as text.
+    const QString today = m_today().toString(u"yyyy-MM-dd"_s);
+    const auto found
+            = std::find_if(m_periods.cbegin(), m_periods.cend(), [&](const BudgetPeriod &period) {
+                  return period.budgetId == budgetId && period.periodStart <= today
+                          && period.periodEnd >= today;
+              });
+    return found == m_periods.cend() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<SavingsGoal>
+GamificationViewModel::activeGoalForAccount(const QString &accountId,
+                                            const std::optional<QString> &excluding) const
+{
+    const auto found = std::find_if(m_goals.cbegin(), m_goals.cend(), [&](const SavingsGoal &goal) {
+        return goal.accountId == accountId && goal.id != excluding && goal.status == u"active"_s;
+    });
+    return found == m_goals.cend() ? std::nullopt : std::optional(*found);
+}
+
+QCoro::Task<> GamificationViewModel::createBudget(QString category, QString amount,
+                                                  QString periodType, BudgetAlertChanges alerts)
+{
+    const Async::CancellationToken token = m_work.token();
+    const qint64 scoreBefore = scoreOf(m_profile);
+    auto creating = m_budgetService->createBudget(category, amount, periodType, alerts, token);
+    const CategoryBudget created = co_await creating;
+    if (token.isCancelled())
+        co_return;
+
+    QList<CategoryBudget> budgets = m_budgets;
+    budgets.removeIf(
+            [&](const CategoryBudget &budget) { return budget.category == created.category; });
+    budgets.append(created);
+    setBudgets(budgets);
+    QList<BudgetSuggestion> suggestions = m_suggestions;
+    if (suggestions.removeIf([&](const BudgetSuggestion &suggestion) {
+            return suggestion.category == created.category;
+        })
+        > 0)
+        setSuggestions(std::move(suggestions));
+
+    trackAnalyticsEvent(AnalyticsEvent::budgetCreated, {{u"category"_s, created.category}});
+    offerReviewPrompt();
+    WidgetCenter::shared().reloadAllTimelines();
+
+    auto refreshing = refreshProfile();
+    co_await refreshing;
+    if (token.isCancelled())
+        co_return;
+    const qint64 gained = scoreOf(m_profile) - scoreBefore;
+    if (gained > 0)
+        setPendingXPEarned(gained);
+}
+
+QCoro::Task<> GamificationViewModel::updateBudgetAlerts(QString budgetId, QList<qint64> points,
+                                                        bool paceAlert)
+{
+    if (m_isSavingAlerts)
+        co_return;
+    const auto heldAt = [&]() -> qsizetype {
+        const auto found
+                = std::find_if(m_budgets.cbegin(), m_budgets.cend(),
+                               [&](const CategoryBudget &budget) { return budget.id == budgetId; });
+        return found == m_budgets.cend() ? -1 : found - m_budgets.cbegin();
+    };
+    BudgetAlertChanges changes {.alertPoints = points, .paceAlert = paceAlert};
+    if (const qsizetype at = heldAt(); at >= 0) {
+        // The wanted points go out as given; the held ones are compared as the sheet shows them.
+        const BudgetAlertSettings current(m_budgets.at(at));
+        if (points == current.points())
+            changes.alertPoints.reset();
+        if (paceAlert == current.paceAlert())
+            changes.paceAlert.reset();
+        if (!changes.alertPoints && !changes.paceAlert)
+            co_return;
+    }
+
+    const Async::CancellationToken token = m_work.token();
+    setSavingAlerts(true);
+    std::optional<CategoryBudget> answer;
+    std::exception_ptr failure;
+    try {
+        auto saving = m_alertService->updateBudgetAlerts(budgetId, changes, token);
+        answer = co_await saving;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (token.isCancelled())
+        co_return;
+
+    if (answer) {
+        if (const qsizetype at = heldAt(); at >= 0) {
+            QList<CategoryBudget> budgets = m_budgets;
+            CategoryBudget &edited = budgets[at];
+            edited.alertPoints = answer->alertPoints ? answer->alertPoints : points;
+            edited.paceAlert = answer->paceAlert ? answer->paceAlert : paceAlert;
+            setBudgets(budgets);
+        }
+        setSavingAlerts(false);
+        co_return;
+    }
+    setSavingAlerts(false);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const APIError &error) {
+        if (error.kind() != APIError::Kind::notFound)
+            throw;
+    }
+    QList<CategoryBudget> budgets = m_budgets;
+    budgets.removeIf([&](const CategoryBudget &budget) { return budget.id == budgetId; });
+    setBudgets(budgets);
+    throw BudgetNoLongerExists();
+}
+
+QCoro::Task<> GamificationViewModel::deleteBudget(QString budgetId)
+{
+    const Async::CancellationToken token = m_work.token();
+    auto deleting = m_service->deleteBudget(budgetId, token);
+    co_await deleting;
+    if (token.isCancelled())
+        co_return;
+    QList<CategoryBudget> budgets = m_budgets;
+    budgets.removeIf([&](const CategoryBudget &budget) { return budget.id == budgetId; });
+    setBudgets(budgets);
+    WidgetCenter::shared().reloadAllTimelines();
+}
+
+QCoro::Task<> GamificationViewModel::deleteGoal(QString goalId)
+{
+    const Async::CancellationToken token = m_work.token();
+    auto deleting = m_service->deleteGoal(goalId, token);
+    co_await deleting;
+    if (token.isCancelled())
+        co_return;
+    QList<SavingsGoal> goals = m_goals;
+    if (goals.removeIf([&](const SavingsGoal &goal) { return goal.id == goalId; }) > 0)
+        setGoals(std::move(goals));
+}
+
+void GamificationViewModel::offerReviewPrompt()
+{
+    // Runs on after the task object is dropped.
+    auto prompting = presentReviewPromptWhenDue(ReviewPromptStore::shared());
+}

@@ -1,0 +1,72 @@
+#include "ViewModels/Gamification/LeaderboardViewModel.h"
+
+#include "Services/GamificationService.h"
+#include "Shared/AppLanguage.h"
+#include "ViewModels/Gamification/Settled.h"
+
+#include <utility>
+
+LeaderboardViewModel::LeaderboardViewModel(std::shared_ptr<GamificationService> service,
+                                           QObject *parent)
+    : QObject(parent)
+    , m_service(std::move(service))
+{ }
+
+QCoro::Task<> LeaderboardViewModel::loadIfNeeded()
+{
+    if (m_weekly)
+        co_return;
+    setLoading(true);
+    setError(std::nullopt);
+    auto fetching = fetchBoards(Failed::clears);
+    if (!co_await fetching)
+        co_return;
+    if (!m_weekly)
+        setError(AppLanguage::localized("Could not load leaderboard."));
+    setLoading(false);
+}
+
+QCoro::Task<> LeaderboardViewModel::refresh()
+{
+    setLoading(true);
+    setError(std::nullopt);
+    auto fetching = fetchBoards(Failed::keeps);
+    if (co_await fetching)
+        setLoading(false);
+}
+
+QCoro::Task<bool> LeaderboardViewModel::fetchBoards(Failed failed)
+{
+    const Async::CancellationToken token = m_work.token();
+    auto weeklyFetch = settled(m_service->fetchWeeklyLeaderboard(token));
+    auto monthlyFetch = settled(m_service->fetchMonthlyLeaderboard(token));
+    auto weekly = co_await weeklyFetch;
+    if (!token.isCancelled() && (weekly || failed == Failed::clears)) {
+        m_weekly = std::move(weekly);
+        Q_EMIT weeklyChanged();
+    }
+    auto monthly = co_await monthlyFetch;
+    if (token.isCancelled())
+        co_return false;
+    if (monthly || failed == Failed::clears) {
+        m_monthly = std::move(monthly);
+        Q_EMIT monthlyChanged();
+    }
+    co_return true;
+}
+
+void LeaderboardViewModel::setLoading(bool loading)
+{
+    if (loading == m_isLoading)
+        return;
+    m_isLoading = loading;
+    Q_EMIT isLoadingChanged();
+}
+
+void LeaderboardViewModel::setError(const std::optional<QString> &error)
+{
+    if (error == m_error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}

@@ -1,0 +1,128 @@
+#include "ViewModels/Gamification/ChallengesViewModel.h"
+
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/Gamification/GameServiceOverFake.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runTask;
+
+namespace {
+
+constexpr auto availablePath = "user/challenges/available/";
+constexpr auto activePath = "user/challenges/active/";
+
+ChallengeDefinition definition(const char *id, const char *type, std::optional<bool> isDaily)
+{
+    ChallengeDefinition made;
+    made.id = QString::fromLatin1(id);
+    made.challengeType = QString::fromLatin1(type);
+    made.isDaily = isDaily;
+    return made;
+}
+
+UserChallenge joined(const char *id, const char *type, const char *status,
+                     std::optional<bool> isDaily = std::nullopt)
+{
+    UserChallenge made;
+    made.id = QString::fromLatin1(id);
+    made.challengeType = QString::fromLatin1(type);
+    made.status = QString::fromLatin1(status);
+    made.isDaily = isDaily;
+    return made;
+}
+
+template<typename T> QStringList idsOf(const QList<T> &challenges)
+{
+    QStringList ids;
+    for (const auto &challenge : challenges)
+        ids << challenge.id;
+    return ids;
+}
+
+class ChallengesViewModelTest : public ::testing::Test
+{
+protected:
+    GameServiceOverFake m_game;
+};
+
+TEST_F(ChallengesViewModelTest, DailyMissionsFollowTheFlagElseTheExactKind)
+{
+    const ChallengesViewModel model(m_game.service,
+                                    {definition("flagged", "spending", true),
+                                     definition("unflagged-action", "action", false),
+                                     definition("capital", "Action", std::nullopt),
+                                     definition("trivia", "trivia", std::nullopt)},
+                                    {joined("daily-running", "action", "active"),
+                                     joined("daily-done", "trivia", "completed"),
+                                     joined("ordinary-done", "spending", "completed"),
+                                     joined("flag-off", "trivia", "active", false)});
+    EXPECT_EQ(idsOf(model.nonDailyAvailable()),
+              (QStringList {u"unflagged-action"_s, u"capital"_s}));
+    EXPECT_EQ(idsOf(model.dailyChallenges()), QStringList {u"daily-running"_s});
+    EXPECT_EQ(idsOf(model.nonDailyActive()), (QStringList {u"ordinary-done"_s, u"flag-off"_s}));
+}
+
+TEST_F(ChallengesViewModelTest, AFailedFetchKeepsItsListAndTellsNothing)
+{
+    ChallengesViewModel model(m_game.service, {definition("held", "spending", false)});
+    m_game.fail("GET", availablePath);
+    runTask(model.load());
+    EXPECT_EQ(idsOf(model.available()), QStringList {u"held"_s});
+    EXPECT_FALSE(model.active().isEmpty());
+    EXPECT_FALSE(model.error());
+    EXPECT_FALSE(model.isLoading());
+}
+
+TEST_F(ChallengesViewModelTest, EnrollingMovesEveryDefinitionOfTheSlug)
+{
+    ChallengesViewModel model(m_game.service,
+                              {definition("twin", "spending", false),
+                               definition("other", "spending", false),
+                               definition("twin", "spending", false)});
+    runTask(model.enroll(u"twin"_s));
+    EXPECT_EQ(idsOf(model.available()), QStringList {u"other"_s});
+    EXPECT_EQ(idsOf(model.active()), QStringList {u"user-challenge-review"_s});
+    ASSERT_TRUE(model.enrolledChallenge());
+    EXPECT_EQ(model.enrolledChallenge()->id, u"twin"_s);
+    EXPECT_EQ(m_game.over.fake.requests().back().target, "/user/challenges/twin/enroll/");
+
+    // Not offered: joined all the same, with no banner.
+    model.setEnrolledChallenge(std::nullopt);
+    runTask(model.enroll(u"not offered"_s));
+    EXPECT_EQ(model.active().size(), 2);
+    EXPECT_FALSE(model.enrolledChallenge());
+    EXPECT_EQ(m_game.over.fake.requests().back().target, "/user/challenges/not%20offered/enroll/");
+}
+
+TEST_F(ChallengesViewModelTest, FailuresSayWhichActionFailedAndTheNextActionClearsIt)
+{
+    ChallengesViewModel model(m_game.service, {},
+                              {joined("user-challenge-review", "action", "active")});
+    m_game.fail("POST", "user/challenges/{slug}/enroll/");
+    runTask(model.enroll(u"x"_s));
+    EXPECT_EQ(model.errorText(), u"Could not enroll in challenge."_s);
+    EXPECT_EQ(model.active().size(), 1);
+
+    runTask(model.complete(u"review_transactions"_s));
+    EXPECT_FALSE(model.error());
+    ASSERT_TRUE(model.completedChallenge());
+    EXPECT_EQ(model.active().size(), 1);
+
+    m_game.fail("POST", "user/challenges/{slug}/complete/");
+    runTask(model.complete(u"x"_s));
+    EXPECT_EQ(model.errorText(), u"Could not complete challenge."_s);
+
+    // A completion from elsewhere of a challenge not held still celebrates.
+    const UserChallenge elsewhere = joined("elsewhere", "trivia", "completed");
+    model.applyCompletion(elsewhere);
+    EXPECT_EQ(model.active().size(), 1);
+    EXPECT_EQ(model.completedChallenge()->id, u"elsewhere"_s);
+}
+
+} // namespace
