@@ -1018,6 +1018,62 @@ el rumbo?</translation>
         <source>+ %1 more</source>
         <translation>+ %1 más</translation>
     </message>
+    <message>
+        <source>FY %1–%2</source>
+        <translation>Ejercicio %1–%2</translation>
+    </message>
+    <message>
+        <source>Pays can only be added for a year that has finished.</source>
+        <translation>Solo puedes añadir pagos de un ejercicio que ya terminó.</translation>
+    </message>
+    <message>
+        <source>You already have a pay with that date, amount and employer.</source>
+        <translation>Ya tienes un pago con esa fecha, ese importe y ese empleador.</translation>
+    </message>
+    <message>
+        <source>You&apos;ve reached the limit on pays you can enter.</source>
+        <translation>Alcanzaste el límite de pagos que puedes registrar.</translation>
+    </message>
+    <message>
+        <source>That year isn&apos;t available.</source>
+        <translation>Ese ejercicio no está disponible.</translation>
+    </message>
+    <message>
+        <source>That reason isn&apos;t one we know. Please pick another.</source>
+        <translation>No conocemos ese motivo. Elige otro.</translation>
+    </message>
+    <message>
+        <source>That answer isn&apos;t one we know. Please pick another.</source>
+        <translation>No conocemos esa respuesta. Elige otra.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save that pay. Please try again.</source>
+        <translation>No se pudo guardar ese pago. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>That pay is no longer there.</source>
+        <translation>Ese pago ya no existe.</translation>
+    </message>
+    <message>
+        <source>Still saving your last change. Please try again in a moment.</source>
+        <translation>Aún se está guardando tu último cambio. Vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>Based on %1 from the pays you entered · %2% marginal rate</source>
+        <translation>Según %1 de los pagos que registraste · tipo marginal del %2%</translation>
+    </message>
+    <message>
+        <source>Based on ~%1 estimated income · %2% marginal rate</source>
+        <translation>Según unos ingresos estimados de ~%1 · tipo marginal del %2%</translation>
+    </message>
+    <message>
+        <source>Use at most two decimal places, such as %1.</source>
+        <translation>Usa como máximo dos decimales, por ejemplo %1.</translation>
+    </message>
+    <message>
+        <source>Enter what you earned in this pay.</source>
+        <translation>Indica lo que ganaste en este pago.</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
