@@ -1074,6 +1074,14 @@ el rumbo?</translation>
         <source>Enter what you earned in this pay.</source>
         <translation>Indica lo que ganaste en este pago.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t load your pays. %1</source>
+        <translation>No se pudieron cargar tus pagos. %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove that pay. Please try again.</source>
+        <translation>No se pudo quitar ese pago. Vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
