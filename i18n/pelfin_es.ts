@@ -1082,6 +1082,26 @@ el rumbo?</translation>
         <source>Couldn&apos;t remove that pay. Please try again.</source>
         <translation>No se pudo quitar ese pago. Vuelve a intentarlo.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t load your tax estimate. %1</source>
+        <translation>No se pudo cargar tu estimación de impuestos. %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your occupation.</source>
+        <translation>No se pudo guardar tu ocupación.</translation>
+    </message>
+    <message>
+        <source>Saved your occupation, but couldn&apos;t work out the estimate. Try Recalculate.</source>
+        <translation>Guardamos tu ocupación, pero no se pudo calcular la estimación. Prueba con Recalcular.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t recalculate. The estimate below is from before.</source>
+        <translation>No se pudo recalcular. La estimación de abajo es la anterior.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t work out the estimate. %1</source>
+        <translation>No se pudo calcular la estimación. %1</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
