@@ -1102,6 +1102,10 @@ el rumbo?</translation>
         <source>Couldn&apos;t work out the estimate. %1</source>
         <translation>No se pudo calcular la estimación. %1</translation>
     </message>
+    <message>
+        <source>Add your pays first, so there is income to add up.</source>
+        <translation>Primero añade tus pagos, para que haya ingresos que sumar.</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
