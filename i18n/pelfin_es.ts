@@ -1106,6 +1106,26 @@ el rumbo?</translation>
         <source>Add your pays first, so there is income to add up.</source>
         <translation>Primero añade tus pagos, para que haya ingresos que sumar.</translation>
     </message>
+    <message>
+        <source>Picked</source>
+        <translation>Marcados</translation>
+    </message>
+    <message>
+        <source>Not picked</source>
+        <translation>Sin marcar</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load your spending. %1</source>
+        <translation>No se pudieron cargar tus gastos. %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load more of your spending.</source>
+        <translation>No se pudieron cargar más gastos.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your picks.</source>
+        <translation>No se pudieron guardar tus marcas.</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
