@@ -22,5 +22,6 @@ struct TaxClaimableTransaction
 
     static TaxClaimableTransaction decode(const Decoder &decoder);
 
-    friend bool operator==(const TaxClaimableTransaction &, const TaxClaimableTransaction &) = default;
+    friend bool operator==(const TaxClaimableTransaction &, const TaxClaimableTransaction &)
+            = default;
 };

@@ -13,5 +13,6 @@ struct TaxExpenseKindsResponse
 
     static TaxExpenseKindsResponse decode(const Decoder &decoder);
 
-    friend bool operator==(const TaxExpenseKindsResponse &, const TaxExpenseKindsResponse &) = default;
+    friend bool operator==(const TaxExpenseKindsResponse &, const TaxExpenseKindsResponse &)
+            = default;
 };

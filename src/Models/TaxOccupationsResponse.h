@@ -13,5 +13,6 @@ struct TaxOccupationsResponse
 
     static TaxOccupationsResponse decode(const Decoder &decoder);
 
-    friend bool operator==(const TaxOccupationsResponse &, const TaxOccupationsResponse &) = default;
+    friend bool operator==(const TaxOccupationsResponse &, const TaxOccupationsResponse &)
+            = default;
 };

@@ -4,6 +4,5 @@
 
 TaxPayReason TaxPayReason::decode(const Decoder &decoder)
 {
-    return {.key = decoder.decode<QString>("key"),
-            .label = decoder.decode<QString>("label")};
+    return {.key = decoder.decode<QString>("key"), .label = decoder.decode<QString>("label")};
 }

@@ -1,7 +1,6 @@
 // The answer to saving picks.
 #pragma once
 
-
 class Decoder;
 
 struct TaxPicksResponse

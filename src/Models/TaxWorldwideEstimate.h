@@ -1,5 +1,5 @@
-// The worldwide-income estimate. Every figure but the days, the home tax's source and the disclaimer
-// is a decimal amount as text.
+// The worldwide-income estimate. Every figure but the days, the home tax's source and the
+// disclaimer is a decimal amount as text.
 #pragma once
 
 #include <QString>

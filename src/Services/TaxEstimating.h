@@ -34,9 +34,11 @@ public:
     virtual ~TaxEstimating() = default;
 
     virtual QCoro::Task<TaxStatus> fetchStatus(Async::CancellationToken token = {}) = 0;
-    virtual QCoro::Task<TaxOccupationsResponse> fetchOccupations(Async::CancellationToken token = {})
+    virtual QCoro::Task<TaxOccupationsResponse> fetchOccupations(Async::CancellationToken token
+                                                                 = {})
             = 0;
-    virtual QCoro::Task<TaxProfileResponse> fetchTaxProfile(Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<TaxProfileResponse> fetchTaxProfile(Async::CancellationToken token = {})
+            = 0;
     virtual QCoro::Task<TaxProfileResponse> setOccupation(QString occupation,
                                                           Async::CancellationToken token = {})
             = 0;

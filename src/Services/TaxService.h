@@ -20,14 +20,13 @@ public:
     QCoro::Task<TaxProfileResponse> setOccupation(QString occupation,
                                                   Async::CancellationToken token) override;
     QCoro::Task<TaxRefundEstimate> fetchRefundEstimate(Async::CancellationToken token) override;
-    QCoro::Task<TaxWorldwideEstimate> fetchWorldwideEstimate(std::optional<QString> homeTaxPaid,
-                                                             bool exclusion,
-                                                             Async::CancellationToken token) override;
+    QCoro::Task<TaxWorldwideEstimate>
+    fetchWorldwideEstimate(std::optional<QString> homeTaxPaid, bool exclusion,
+                           Async::CancellationToken token) override;
     QCoro::Task<TaxExpenseKindsResponse> fetchExpenseKinds(Async::CancellationToken token) override;
-    QCoro::Task<TaxClaimablePage> fetchClaimableTransactions(TransactionFilters filters,
-                                                             std::optional<bool> picked, int limit,
-                                                             int offset,
-                                                             Async::CancellationToken token) override;
+    QCoro::Task<TaxClaimablePage>
+    fetchClaimableTransactions(TransactionFilters filters, std::optional<bool> picked, int limit,
+                               int offset, Async::CancellationToken token) override;
     QCoro::Task<TaxPicksResponse> setPicks(QStringList transactionIDs, std::optional<QString> kind,
                                            Async::CancellationToken token) override;
     QCoro::Task<TaxPayLedger> fetchPayLedger(std::optional<QString> fyStart,

@@ -27,12 +27,11 @@ TEST(TaxStatus, DecodesTheJurisdictionsAsAnEmptyListWhenNoneAreNamed)
         "jurisdictions": [{"code": "AU", "name": "Australia", "currency": "AUD"},
                           {"code": "US", "name": "United States", "currency": "USD",
                            "worldwide": true}]})"_json;
-    const TaxStatus decoded {
-            .available = true,
-            .market = u"AU"_s,
-            .selected = u"US"_s,
-            .jurisdictions = {{u"AU"_s, u"Australia"_s, u"AUD"_s, std::nullopt},
-                              {u"US"_s, u"United States"_s, u"USD"_s, true}}};
+    const TaxStatus decoded {.available = true,
+                             .market = u"AU"_s,
+                             .selected = u"US"_s,
+                             .jurisdictions = {{u"AU"_s, u"Australia"_s, u"AUD"_s, std::nullopt},
+                                               {u"US"_s, u"United States"_s, u"USD"_s, true}}};
     TaxStatus bare = decoded;
     bare.jurisdictions.clear();
 
@@ -65,11 +64,11 @@ TEST(TaxRefundEstimate, ReadsAmountsOnlyAsTextAndLeavesTheOptionalFiguresOut)
     EXPECT_EQ(decoded.refundBoostEstimate, std::nullopt);
     EXPECT_EQ(decoded.pickedCount, std::nullopt);
 
-    for (const auto &[name, json] : {std::pair {"a total as a number",
-                                                with(estimate, "totalCandidates", 312.4)},
-                                     std::pair {"a group total as a number",
-                                                with(estimate, "groups",
-                                                     R"([{"label": "U", "note": "", "total": 3,
+    for (const auto &[name, json] :
+         {std::pair {"a total as a number", with(estimate, "totalCandidates", 312.4)},
+          std::pair {"a group total as a number",
+                     with(estimate, "groups",
+                          R"([{"label": "U", "note": "", "total": 3,
                                                           "count": 1, "examples": []}])"_json)}}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(Decoder::parse(json).value<TaxRefundEstimate>(), DecodingError);
@@ -140,10 +139,12 @@ TEST(TaxPay, ReadsMissingPartsAsEmptyAndUnknownStatusesAsNoBankData)
 }
 
 const auto ledgerJson = nlohmann::json {
-        {"id", "ledger-1"},  {"fyStart", "2023-07-01"},
+        {"id", "ledger-1"},
+        {"fyStart", "2023-07-01"},
         {"fyEnd", "2024-06-30"},
         {"years", nlohmann::json::array({{{"fyStart", "2023-07-01"}, {"fyEnd", "2024-06-30"}}})},
-        {"currency", "AUD"}, {"total", "1000"},
+        {"currency", "AUD"},
+        {"total", "1000"},
         {"pays", nlohmann::json::array({payJson})},
         {"reasons", nlohmann::json::array({{{"key", "super"}, {"label", "Super"}}})}};
 
@@ -206,7 +207,8 @@ TEST(TaxPayErrorMessage, NamesWhatTheServiceRefusedOrFallsBackToTheSaveText)
         std::exception_ptr error;
         QString text;
     } cases[] = {
-            {"a known code", std::make_exception_ptr(APIError::serverError(409, u"duplicate_pay"_s)),
+            {"a known code",
+             std::make_exception_ptr(APIError::serverError(409, u"duplicate_pay"_s)),
              u"You already have a pay with that date, amount and employer."_s},
             {"a known code on a 500",
              std::make_exception_ptr(APIError::serverError(500, u"too_many_pays"_s)),

@@ -4,6 +4,7 @@
 #include "DemoInsights.h"
 #include "DemoRecords.h"
 #include "DemoTags.h"
+#include "DemoTax.h"
 
 #include <nlohmann/json.hpp>
 
@@ -182,6 +183,7 @@ void addRoutes(RouteTable &routes)
     routes.add("GET", "bank/cashflow/forecast/", answering(DemoInsights::cashflowForecast));
     routes.add("GET", "bank/insights/daily/", answering(DemoInsights::dailyInsights));
     routes.add("GET", "bank/networth/history/", answering(DemoInsights::netWorthHistory));
+    DemoTax::addRoutes(routes);
     routes.add("GET", "tags/", answering(DemoTags::tags));
     routes.add("GET", "tags/summary/", [day](const RecordedRequest &request) {
         try {

@@ -25,8 +25,8 @@ TaxPayEntry TaxPayEntry::editing(const std::optional<TaxPay> &pay,
     const std::optional<QString> dayText = pay ? std::optional(pay->payDate) : startingDay;
     const auto day = dayText ? parsePayDay(*dayText) : std::nullopt;
     return {.date = day.value_or(QDateTime::currentDateTime()),
-            .amountText = pay ? QString(pay->earned).replace(u'.', decimalSeparator(locale))
-                              : QString(),
+            .amountText
+            = pay ? QString(pay->earned).replace(u'.', decimalSeparator(locale)) : QString(),
             .employer = pay ? pay->employer : QString(),
             .locale = locale};
 }

@@ -207,9 +207,8 @@ QCoro::Task<std::optional<QString>> TaxPaysViewModel::update(TaxPay pay, TaxPayE
     co_return co_await updating;
 }
 
-QCoro::Task<std::optional<QString>> TaxPaysViewModel::updatePay(TaxPay pay, TaxPayChange change,
-                                                                QString notFoundText,
-                                                                bool adoptsYear)
+QCoro::Task<std::optional<QString>>
+TaxPaysViewModel::updatePay(TaxPay pay, TaxPayChange change, QString notFoundText, bool adoptsYear)
 {
     auto writing = write(std::move(notFoundText), adoptsYear,
                          [service = m_service, token = m_work.token(), id = pay.id, change] {
@@ -239,8 +238,7 @@ QCoro::Task<bool> TaxPaysViewModel::remove(TaxPay pay)
         auto removing = m_service->deletePay(pay.id, token);
         co_await removing;
         removed = true;
-    } catch (...) {
-    }
+    } catch (...) { }
     if (token.isCancelled())
         co_return false;
     if (removed) {

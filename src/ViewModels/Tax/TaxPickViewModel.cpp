@@ -128,8 +128,7 @@ QCoro::Task<> TaxPickViewModel::loadMoreIfNeeded(QString shownID)
         auto asking = m_service->fetchClaimableTransactions(m_filters, pickedValue(), pageSize,
                                                             int(m_rows.size()), token);
         page = co_await asking;
-    } catch (...) {
-    }
+    } catch (...) { }
     if (token.isCancelled())
         co_return;
     if (generation == m_generation) {
@@ -165,8 +164,7 @@ QCoro::Task<bool> TaxPickViewModel::setPicks(std::optional<QString> kind)
         auto sending = m_service->setPicks(ids, kind, token);
         co_await sending;
         saved = true;
-    } catch (...) {
-    }
+    } catch (...) { }
     if (token.isCancelled())
         co_return false;
     if (!saved) {

@@ -137,8 +137,7 @@ QCoro::Task<> TaxTimeViewModel::saveOccupation(QString key)
         auto sending = m_service->setOccupation(key, token);
         co_await sending;
         saved = true;
-    } catch (...) {
-    }
+    } catch (...) { }
     if (token.isCancelled())
         co_return;
     if (!saved) {
@@ -154,8 +153,7 @@ QCoro::Task<> TaxTimeViewModel::saveOccupation(QString key)
     try {
         auto asking = m_service->fetchRefundEstimate(token);
         estimate = co_await asking;
-    } catch (...) {
-    }
+    } catch (...) { }
     if (token.isCancelled())
         co_return;
     if (estimate)
@@ -181,8 +179,7 @@ QCoro::Task<> TaxTimeViewModel::recalculate()
         try {
             auto asking = m_service->fetchRefundEstimate(token);
             estimate = co_await asking;
-        } catch (...) {
-        }
+        } catch (...) { }
         if (token.isCancelled())
             co_return;
         if (estimate)
@@ -191,8 +188,7 @@ QCoro::Task<> TaxTimeViewModel::recalculate()
             setError(AppLanguage::localized(
                     "Couldn't recalculate. The estimate below is from before."));
         else
-            setError(AppLanguage::localized("Couldn't work out the estimate. %1")
-                             .arg(retryHint()));
+            setError(AppLanguage::localized("Couldn't work out the estimate. %1").arg(retryHint()));
     } while (m_needsRecalculation);
     setRecalculating(false);
 }

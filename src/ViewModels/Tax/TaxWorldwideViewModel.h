@@ -26,8 +26,8 @@ class TaxWorldwideViewModel : public QObject
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     // Empty when there is none.
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
-    Q_PROPERTY(bool excludesForeignEarned READ excludesForeignEarned WRITE
-                       setExcludesForeignEarned NOTIFY excludesForeignEarnedChanged)
+    Q_PROPERTY(bool excludesForeignEarned READ excludesForeignEarned WRITE setExcludesForeignEarned
+                       NOTIFY excludesForeignEarnedChanged)
     Q_PROPERTY(QString homeTaxText READ homeTaxText WRITE setHomeTaxText NOTIFY homeTaxTextChanged)
 
 public:

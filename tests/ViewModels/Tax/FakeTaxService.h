@@ -12,7 +12,8 @@
 #include <optional>
 
 struct Nothing
-{ };
+{
+};
 
 class FakeTaxService final : public TaxEstimating
 {
@@ -57,9 +58,9 @@ public:
     {
         return estimates.next(token);
     }
-    QCoro::Task<TaxWorldwideEstimate> fetchWorldwideEstimate(std::optional<QString> homeTaxPaid,
-                                                             bool exclusion,
-                                                             Async::CancellationToken token) override
+    QCoro::Task<TaxWorldwideEstimate>
+    fetchWorldwideEstimate(std::optional<QString> homeTaxPaid, bool exclusion,
+                           Async::CancellationToken token) override
     {
         worldwideCalls << WorldwideCall {homeTaxPaid, exclusion};
         return worldwide.next(token);
@@ -68,10 +69,9 @@ public:
     {
         return kinds.next(token);
     }
-    QCoro::Task<TaxClaimablePage> fetchClaimableTransactions(TransactionFilters filters,
-                                                             std::optional<bool> picked, int limit,
-                                                             int offset,
-                                                             Async::CancellationToken token) override
+    QCoro::Task<TaxClaimablePage>
+    fetchClaimableTransactions(TransactionFilters filters, std::optional<bool> picked, int limit,
+                               int offset, Async::CancellationToken token) override
     {
         claimableCalls << ClaimableCall {filters, picked, limit, offset};
         return pages.next(token);

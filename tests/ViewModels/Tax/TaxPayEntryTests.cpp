@@ -95,8 +95,8 @@ TEST(ParseAmountText, ATypedSpaceGroupsWhereTheLocaleGroupsWithASpace)
         expectCases(
                 {
                         {"an ordinary space", u"1 250,50"_s, amount(u"1250.50"_s)},
-                        {"the locale's own separator", u"1"_s + locale.groupSeparator() + u"250,50"_s,
-                         amount(u"1250.50"_s)},
+                        {"the locale's own separator",
+                         u"1"_s + locale.groupSeparator() + u"250,50"_s, amount(u"1250.50"_s)},
                         {"a tab", u"1\t250,50"_s, amount(u"1250.50"_s)},
                         {"a short group", u"12 50,50"_s, invalid},
                 },
@@ -105,7 +105,8 @@ TEST(ParseAmountText, ATypedSpaceGroupsWhereTheLocaleGroupsWithASpace)
 }
 
 class TaxPayEntryTest : public LanguageTest
-{ };
+{
+};
 
 TEST_F(TaxPayEntryTest, TheAmountMessageNamesTheProblemInTheEntrysSeparators)
 {

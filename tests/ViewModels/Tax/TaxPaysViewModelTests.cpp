@@ -94,8 +94,8 @@ TEST_F(TaxPaysViewModelTest, AWriteWhileAnotherRunsIsRefusedAndTheFirstCarriesOn
     const TaxPay shown = m_model.ledger()->pays.first();
     auto first = m_model.updatePay(shown, {.reasons = QStringList {u"super"_s}},
                                    payNoLongerThereText(), false);
-    auto second = m_model.updatePay(shown, {.reasons = QStringList()}, payNoLongerThereText(),
-                                    false);
+    auto second
+            = m_model.updatePay(shown, {.reasons = QStringList()}, payNoLongerThereText(), false);
     auto removal = m_model.remove(shown);
 
     ASSERT_TRUE(second.isReady());
@@ -149,8 +149,8 @@ TEST_F(TaxPaysViewModelTest, AWriteThatMayHaveLandedReloadsTheLedger)
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         const int loads = m_service->ledgers.count();
-        auto saving = m_model.updatePay(shown, {.employer = u"Harbour"_s},
-                                        payNoLongerThereText(), true);
+        auto saving = m_model.updatePay(shown, {.employer = u"Harbour"_s}, payNoLongerThereText(),
+                                        true);
         m_service->writtenLedgers.fail(m_service->writtenLedgers.count() - 1, testCase.error);
         ASSERT_EQ(m_service->ledgers.count(), loads + 1);
         EXPECT_TRUE(m_model.isSaving()) << "until the reload ends";
@@ -160,8 +160,8 @@ TEST_F(TaxPaysViewModelTest, AWriteThatMayHaveLandedReloadsTheLedger)
         EXPECT_FALSE(m_model.isSaving());
     }
 
-    auto refused = m_model.updatePay(shown, {.employer = u"Harbour"_s}, payNoLongerThereText(),
-                                     true);
+    auto refused
+            = m_model.updatePay(shown, {.employer = u"Harbour"_s}, payNoLongerThereText(), true);
     m_service->writtenLedgers.fail(2, APIError::serverError(409, u"duplicate_pay"_s));
     EXPECT_EQ(runTask(std::move(refused)),
               u"You already have a pay with that date, amount and employer."_s);
@@ -241,8 +241,8 @@ TEST_F(TaxPaysViewModelTest, ALoadFailureEndsAsTheFirstRuleThatFits)
             {"an unknown year with none selected", false, std::nullopt,
              APIError::serverError(400, u"invalid_financial_year"_s), false, loadFailed,
              std::nullopt},
-            {"no answer on the first load", false, yearB, APIError::noResponse(), false,
-             loadFailed, std::nullopt},
+            {"no answer on the first load", false, yearB, APIError::noResponse(), false, loadFailed,
+             std::nullopt},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);

@@ -20,8 +20,8 @@ TaxClaimablePage page(const QStringList &ids, bool more)
                            .next = more ? std::optional(u"next"_s) : std::nullopt,
                            .results = {}};
     for (const QString &id : ids)
-        made.results << TaxClaimableTransaction {id, u"2025-03-02"_s, id, u"-10.00"_s, u"AUD"_s,
-                                                 std::nullopt, std::nullopt};
+        made.results << TaxClaimableTransaction {
+                id, u"2025-03-02"_s, id, u"-10.00"_s, u"AUD"_s, std::nullopt, std::nullopt};
     return made;
 }
 
