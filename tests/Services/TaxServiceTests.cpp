@@ -296,11 +296,12 @@ TEST_F(TaxServiceOverDemoTest, TheLedgerSpansTwoYearsAndRefusesAsTheServiceDoes)
     EXPECT_NO_THROW(runTask(m_service.deletePay(u"pay-9"_s))) << "already gone";
 }
 
-TEST_F(TaxServiceOverDemoTest, TheWorldwideEstimateNeedsItsJurisdiction)
+TEST_F(TaxServiceOverDemoTest, TheWorldwideEstimateHasNoIncomeToAddUpInTheMarket)
 {
+    TaxCountrySelection::shared().setChosen(u"AU"_s);
     try {
         runTask(m_service.fetchWorldwideEstimate(std::nullopt, false));
-        ADD_FAILURE() << "answered without the jurisdiction";
+        ADD_FAILURE() << "answered for the market";
     } catch (const APIError &error) {
         EXPECT_EQ(error.kind(), APIError::Kind::serverError);
         EXPECT_EQ(error.statusCode(), 409);

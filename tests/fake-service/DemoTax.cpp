@@ -223,7 +223,7 @@ json pays(std::string_view fyStart)
              {"reasons", {"tax_withheld", "super"}}},
             {{"id", "pay-2"},
              {"employer", "Harbour Logistics"},
-             {"payDate", "2024-06-15"},
+             {"payDate", "2024-06-12"},
              {"earned", "3400.00"},
              {"currency", "AUD"},
              {"status", "not_seen"},
@@ -375,7 +375,8 @@ Answer payLedger(const RecordedRequest &request)
 
 Answer worldwideEstimate(const RecordedRequest &request)
 {
-    if (queryItem(request, "jurisdiction") != "US")
+    // The user earns nothing in the market's own jurisdiction that the estimate could add up.
+    if (queryItem(request, "jurisdiction") == "AU")
         return refusal(409, "no_income");
     const auto homeTaxPaid = queryItem(request, "homeTaxPaid");
     const bool excluded = queryItem(request, "exclusion") == "true";

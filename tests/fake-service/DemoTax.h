@@ -13,7 +13,7 @@ namespace Fake::DemoTax {
 // Adds the tax routes to the table, where they win over those already in it. Refusals answer as
 // the service does: the pay writes with their codes ("outside_financial_year", "duplicate_pay",
 // "invalid_financial_year", "unknown_reason", "unknown_answer", and "pay_not_found" with 404),
-// and the worldwide estimate with 409 "no_income" for a jurisdiction without one.
+// and the worldwide estimate with 409 "no_income" for the market's jurisdiction, "AU".
 void addRoutes(RouteTable &routes);
 
 } // namespace Fake::DemoTax
