@@ -1058,6 +1058,114 @@ el rumbo?</translation>
         <source>Could not load store.</source>
         <translation>No se pudo cargar la tienda.</translation>
     </message>
+    <message>
+        <source>FY %1–%2</source>
+        <translation>Ejercicio %1–%2</translation>
+    </message>
+    <message>
+        <source>Pays can only be added for a year that has finished.</source>
+        <translation>Solo puedes añadir pagos de un ejercicio que ya terminó.</translation>
+    </message>
+    <message>
+        <source>You already have a pay with that date, amount and employer.</source>
+        <translation>Ya tienes un pago con esa fecha, ese importe y ese empleador.</translation>
+    </message>
+    <message>
+        <source>You&apos;ve reached the limit on pays you can enter.</source>
+        <translation>Alcanzaste el límite de pagos que puedes registrar.</translation>
+    </message>
+    <message>
+        <source>That year isn&apos;t available.</source>
+        <translation>Ese ejercicio no está disponible.</translation>
+    </message>
+    <message>
+        <source>That reason isn&apos;t one we know. Please pick another.</source>
+        <translation>No conocemos ese motivo. Elige otro.</translation>
+    </message>
+    <message>
+        <source>That answer isn&apos;t one we know. Please pick another.</source>
+        <translation>No conocemos esa respuesta. Elige otra.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save that pay. Please try again.</source>
+        <translation>No se pudo guardar ese pago. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>That pay is no longer there.</source>
+        <translation>Ese pago ya no existe.</translation>
+    </message>
+    <message>
+        <source>Still saving your last change. Please try again in a moment.</source>
+        <translation>Aún se está guardando tu último cambio. Vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>Based on %1 from the pays you entered · %2% marginal rate</source>
+        <translation>Según %1 de los pagos que registraste · tipo marginal del %2%</translation>
+    </message>
+    <message>
+        <source>Based on ~%1 estimated income · %2% marginal rate</source>
+        <translation>Según unos ingresos estimados de ~%1 · tipo marginal del %2%</translation>
+    </message>
+    <message>
+        <source>Use at most two decimal places, such as %1.</source>
+        <translation>Usa como máximo dos decimales, por ejemplo %1.</translation>
+    </message>
+    <message>
+        <source>Enter what you earned in this pay.</source>
+        <translation>Indica lo que ganaste en este pago.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load your pays. %1</source>
+        <translation>No se pudieron cargar tus pagos. %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove that pay. Please try again.</source>
+        <translation>No se pudo quitar ese pago. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load your tax estimate. %1</source>
+        <translation>No se pudo cargar tu estimación de impuestos. %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your occupation.</source>
+        <translation>No se pudo guardar tu ocupación.</translation>
+    </message>
+    <message>
+        <source>Saved your occupation, but couldn&apos;t work out the estimate. Try Recalculate.</source>
+        <translation>Guardamos tu ocupación, pero no se pudo calcular la estimación. Prueba con Recalcular.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t recalculate. The estimate below is from before.</source>
+        <translation>No se pudo recalcular. La estimación de abajo es la anterior.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t work out the estimate. %1</source>
+        <translation>No se pudo calcular la estimación. %1</translation>
+    </message>
+    <message>
+        <source>Add your pays first, so there is income to add up.</source>
+        <translation>Primero añade tus pagos, para que haya ingresos que sumar.</translation>
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation>Marcados</translation>
+    </message>
+    <message>
+        <source>Not picked</source>
+        <translation>Sin marcar</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load your spending. %1</source>
+        <translation>No se pudieron cargar tus gastos. %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load more of your spending.</source>
+        <translation>No se pudieron cargar más gastos.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your picks.</source>
+        <translation>No se pudieron guardar tus marcas.</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>

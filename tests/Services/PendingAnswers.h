@@ -49,6 +49,12 @@ public:
     }
     // Fails the call as a request without an answer.
     void fail(int index) { failNow(*m_calls.at(index)); }
+    // Fails the call with that error, as the service's refusal would.
+    void fail(int index, const APIError &error)
+    {
+        m_calls.at(index)->error = std::make_exception_ptr(error);
+        m_calls.at(index)->gate.open();
+    }
     // Fails every call not answered yet, those made while they fail included. A test calls it
     // before it lets go of what awaits them: a call left waiting keeps its callers' coroutines,
     // and whatever they hold, suspended for good.

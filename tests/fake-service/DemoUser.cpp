@@ -5,6 +5,7 @@
 #include "DemoRecords.h"
 #include "DemoRecurringChanges.h"
 #include "DemoTags.h"
+#include "DemoTax.h"
 #include "DemoWire.h"
 
 #include <nlohmann/json.hpp>
@@ -219,6 +220,7 @@ void addRoutes(RouteTable &routes)
     routes.add("GET", "bank/cashflow/forecast/", answering(DemoInsights::cashflowForecast));
     routes.add("GET", "bank/insights/daily/", answering(DemoInsights::dailyInsights));
     routes.add("GET", "bank/networth/history/", answering(DemoInsights::netWorthHistory));
+    DemoTax::addRoutes(routes);
     routes.add("GET", "tags/", answering(DemoTags::tags));
     routes.add("GET", "tags/summary/", [day](const RecordedRequest &request) {
         try {

@@ -12,7 +12,8 @@
 class TaxCountrySelection
 {
 public:
-    // Made on first use, nothing chosen; it lives until the process ends and survives sign-out.
+    // Made on first use, nothing chosen; it lives until the process ends. Sign-out clears the
+    // choice, so the next user's requests never carry this user's jurisdiction.
     static TaxCountrySelection &shared();
 
     TaxCountrySelection(const TaxCountrySelection &) = delete;

@@ -2,6 +2,7 @@
 
 #include "Models/LocalCache.h"
 #include "Networking/APIClient.h"
+#include "Networking/Requests/TaxCountrySelection.h"
 #include "Platform/UserDefaults.h"
 #include "Services/AccountDeletionStore.h"
 #include "Services/BankRegionStore.h"
@@ -68,6 +69,10 @@ constexpr std::array registry {
         SignOutMember {"PasskeyPromptStore"_L1, &PasskeyPromptStore::clearForSignOut},
         SignOutMember {"HelpCenter"_L1, &HelpCenter::clearForSignOut},
         SignOutMember {"DashboardViewModel"_L1, &DashboardViewModel::clearForSignOut},
+        SignOutMember {"TaxCountrySelection"_L1,
+                       [] {
+                           TaxCountrySelection::shared().setChosen(std::nullopt);
+                       }},
         // Last: the preference files' logs still hold what the members above removed.
         SignOutMember {"UserDefaults"_L1,
                        [] {

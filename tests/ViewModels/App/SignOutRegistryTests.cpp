@@ -1,5 +1,6 @@
 #include "ViewModels/App/SignOutRegistry.h"
 
+#include "Networking/Requests/TaxCountrySelection.h"
 #include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/PendingAuthStore.h"
@@ -91,6 +92,7 @@ TEST_F(SignOutRegistryTest, MembersAreWipedTokensFirst)
                             u"PasskeyPromptStore"_s,
                             u"HelpCenter"_s,
                             u"DashboardViewModel"_s,
+                            u"TaxCountrySelection"_s,
                             u"UserDefaults"_s}));
 }
 
@@ -117,6 +119,7 @@ TEST_F(SignOutRegistryTest, TheWalkRemovesEveryPerUserKeyInRegistryOrder)
         defaults().set(key, u"x"_s);
     defaults().set(u"didSeeIntro"_s, true);
     defaults().set(u"pendingHandoffCode"_s, u"ABCD23"_s);
+    TaxCountrySelection::shared().setChosen(u"XX"_s);
     QStringList removed;
     const QObject observer;
     QObject::connect(&defaults(), &UserDefaults::valueChanged, &observer, [&](const QString &key) {
@@ -135,6 +138,8 @@ TEST_F(SignOutRegistryTest, TheWalkRemovesEveryPerUserKeyInRegistryOrder)
     EXPECT_EQ(defaults().boolValue(u"didSeeIntro"_s), true) << "onboarding is not per-user";
     EXPECT_EQ(defaults().string(u"pendingHandoffCode"_s), u"ABCD23"_s)
             << "a handed-over code waits for the next user";
+    EXPECT_EQ(TaxCountrySelection::shared().chosen(), std::nullopt)
+            << "the next user's tax requests would carry this user's jurisdiction";
 }
 
 // Read as a person who gets the computer next could: every byte of every file, the preference
