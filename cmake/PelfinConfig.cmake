@@ -76,8 +76,7 @@ endif()
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     # Without these, the precompiled headers make every compilation uncacheable, and another
-    # checkout of the same sources (a fresh clone in CI) misses on its paths. Debug information
-    # then names the checkout that filled the cache; only line tables are kept anyway.
+    # checkout of the same sources (a fresh clone in CI) misses on its paths.
     # GCC never writes the same precompiled header twice, so the objects that use one hit only
     # when the header itself came from the cache: it does in a new build directory, but not when
     # a header is made again over an older one, which the compiler then reads too.
@@ -86,6 +85,10 @@ if(CCACHE_PROGRAM)
         "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
         "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=20G
         ${CCACHE_PROGRAM})
+    # A batch of the unity build includes its sources by their absolute paths, which __FILE__
+    # (in Qt's log and assertion messages) and the line tables would otherwise carry into the
+    # object: mapped to paths relative to the checkout, a batch compiles the same in every clone.
+    add_compile_options("-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=")
     # clang stamps a precompiled header with the time it was built, so every build of it would
     # change the sources that include it as far as ccache can tell.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -5,6 +5,11 @@ function(pelfin_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
                                              -Wnon-virtual-dtor
                                              -Wno-missing-field-initializers)
+    # A source compiled inside a batch counts as a header to GCC, which then warns about every
+    # class of it that holds a type of its anonymous namespace, coroutine frames included.
+    if(PELFIN_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     if(PELFIN_WARNINGS_AS_ERRORS)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

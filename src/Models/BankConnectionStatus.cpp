@@ -9,14 +9,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::array<QStringView, 5> rawValues {u"connecting", u"connected", u"disconnected",
-                                                u"expired", u"error"};
+constexpr std::array<QStringView, 5> bankConnectionStatusRawValues {
+        u"connecting", u"connected", u"disconnected", u"expired", u"error"};
 
 } // namespace
 
 std::optional<BankConnectionStatus> BankConnectionStatus::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(bankConnectionStatusRawValues, rawValue);
 }
 
 BankConnectionStatus BankConnectionStatus::decode(const Decoder &decoder)
@@ -30,5 +30,5 @@ BankConnectionStatus BankConnectionStatus::decode(const Decoder &decoder)
 
 QString BankConnectionStatus::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return bankConnectionStatusRawValues[m_value].toString();
 }

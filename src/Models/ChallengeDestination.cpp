@@ -6,17 +6,17 @@
 
 namespace {
 
-constexpr std::array<QStringView, 7> rawValues {
+constexpr std::array<QStringView, 7> challengeDestinationRawValues {
         u"home", u"transactions", u"spending", u"goals", u"money_moment", u"budgets", u"unknown"};
 
 } // namespace
 
 std::optional<ChallengeDestination> ChallengeDestination::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(challengeDestinationRawValues, rawValue);
 }
 
 QString ChallengeDestination::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return challengeDestinationRawValues[m_value].toString();
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<QStringView, 9> rawValues {
+constexpr std::array<QStringView, 9> challengeInteractionRawValues {
         u"automatic",           u"claim",         u"trivia",
         u"review_transactions", u"rate_purchase", u"view_spending",
         u"view_insight",        u"view_goals",    u"unknown"};
@@ -15,10 +15,10 @@ constexpr std::array<QStringView, 9> rawValues {
 
 std::optional<ChallengeInteraction> ChallengeInteraction::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(challengeInteractionRawValues, rawValue);
 }
 
 QString ChallengeInteraction::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return challengeInteractionRawValues[m_value].toString();
 }

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::array<QStringView, 1> rawValues {u"inactive"};
+constexpr std::array<QStringView, 1> offboardedReasonRawValues {u"inactive"};
 
 } // namespace
 
@@ -20,7 +20,7 @@ QList<OffboardedReason> OffboardedReason::allCases()
 
 std::optional<OffboardedReason> OffboardedReason::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(offboardedReasonRawValues, rawValue);
 }
 
 OffboardedReason OffboardedReason::decode(const Decoder &decoder)
@@ -34,5 +34,5 @@ OffboardedReason OffboardedReason::decode(const Decoder &decoder)
 
 QString OffboardedReason::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return offboardedReasonRawValues[m_value].toString();
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::array<QStringView, 14> rawValues {
+constexpr std::array<QStringView, 14> passkeyErrorCodeRawValues {
         u"passkeys_unavailable",         u"passkey_challenge_expired",
         u"passkey_registration_failed",  u"passkey_sign_in_failed",
         u"passkey_already_registered",   u"too_many_passkeys",
@@ -21,12 +21,12 @@ constexpr std::array<QStringView, 14> rawValues {
 
 std::optional<PasskeyErrorCode> PasskeyErrorCode::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(passkeyErrorCodeRawValues, rawValue);
 }
 
 QString PasskeyErrorCode::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return passkeyErrorCodeRawValues[m_value].toString();
 }
 
 QString PasskeyErrorCode::message() const

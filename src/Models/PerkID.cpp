@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::array<QStringView, 3> rawValues {u"spending_insights_7d", u"cashflow_forecast_7d",
-                                                u"budget_ai_suggest_30d"};
+constexpr std::array<QStringView, 3> perkIDRawValues {
+        u"spending_insights_7d", u"cashflow_forecast_7d", u"budget_ai_suggest_30d"};
 
 } // namespace
 
@@ -19,12 +19,12 @@ QList<PerkID> PerkID::allCases()
 
 std::optional<PerkID> PerkID::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(perkIDRawValues, rawValue);
 }
 
 QString PerkID::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return perkIDRawValues[m_value].toString();
 }
 
 QString PerkID::title() const

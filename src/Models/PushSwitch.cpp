@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr std::array<QStringView, 5> rawValues {u"spending_alert", u"shared_budget_alert",
-                                                u"recurring_expense_reminder", u"weekly_digest",
-                                                u"badge_earned"};
+constexpr std::array<QStringView, 5> pushSwitchRawValues {u"spending_alert", u"shared_budget_alert",
+                                                          u"recurring_expense_reminder",
+                                                          u"weekly_digest", u"badge_earned"};
 
 } // namespace
 
@@ -20,12 +20,12 @@ QList<PushSwitch> PushSwitch::allCases()
 
 std::optional<PushSwitch> PushSwitch::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(pushSwitchRawValues, rawValue);
 }
 
 QString PushSwitch::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return pushSwitchRawValues[m_value].toString();
 }
 
 QString PushSwitch::title() const

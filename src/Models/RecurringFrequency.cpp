@@ -10,14 +10,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::array<QStringView, 5> rawValues {u"weekly", u"fortnightly", u"monthly", u"quarterly",
-                                                u"annual"};
+constexpr std::array<QStringView, 5> recurringFrequencyRawValues {
+        u"weekly", u"fortnightly", u"monthly", u"quarterly", u"annual"};
 
 } // namespace
 
 std::optional<RecurringFrequency> RecurringFrequency::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(recurringFrequencyRawValues, rawValue);
 }
 
 RecurringFrequency RecurringFrequency::decode(const Decoder &decoder)
@@ -30,7 +30,7 @@ RecurringFrequency RecurringFrequency::decode(const Decoder &decoder)
 
 QString RecurringFrequency::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return recurringFrequencyRawValues[m_value].toString();
 }
 
 QString RecurringFrequency::label() const

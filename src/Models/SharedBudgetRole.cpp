@@ -9,13 +9,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::array<QStringView, 2> rawValues {u"owner", u"member"};
+constexpr std::array<QStringView, 2> sharedBudgetRoleRawValues {u"owner", u"member"};
 
 } // namespace
 
 std::optional<SharedBudgetRole> SharedBudgetRole::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(sharedBudgetRoleRawValues, rawValue);
 }
 
 SharedBudgetRole SharedBudgetRole::decode(const Decoder &decoder)
@@ -28,5 +28,5 @@ SharedBudgetRole SharedBudgetRole::decode(const Decoder &decoder)
 
 QString SharedBudgetRole::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return sharedBudgetRoleRawValues[m_value].toString();
 }

@@ -16,7 +16,7 @@ struct CborItemRelease
 };
 using CborItem = std::unique_ptr<cbor_item_t, CborItemRelease>;
 
-cbor_data bytesOf(const QByteArray &bytes)
+cbor_data cborBytesOf(const QByteArray &bytes)
 {
     return reinterpret_cast<cbor_data>(bytes.constData());
 }
@@ -47,7 +47,8 @@ QByteArray fido2NoneAttestationObject(const QByteArray &authenticatorData)
     addPair(attestation.get(), cbor_build_string("fmt"), cbor_build_string("none"));
     addPair(attestation.get(), cbor_build_string("attStmt"), cbor_new_definite_map(0));
     addPair(attestation.get(), cbor_build_string("authData"),
-            cbor_build_bytestring(bytesOf(authenticatorData), size_t(authenticatorData.size())));
+            cbor_build_bytestring(cborBytesOf(authenticatorData),
+                                  size_t(authenticatorData.size())));
 
     unsigned char *buffer = nullptr;
     size_t capacity = 0;
@@ -60,7 +61,7 @@ QByteArray fido2NoneAttestationObject(const QByteArray &authenticatorData)
 std::optional<QByteArray> fido2ByteStringContent(const QByteArray &cbor)
 {
     cbor_load_result result {};
-    const CborItem item(cbor_load(bytesOf(cbor), size_t(cbor.size()), &result));
+    const CborItem item(cbor_load(cborBytesOf(cbor), size_t(cbor.size()), &result));
     if (!item || result.error.code != CBOR_ERR_NONE || result.read != size_t(cbor.size())
         || !cbor_isa_bytestring(item.get()) || !cbor_bytestring_is_definite(item.get()))
         return std::nullopt;

@@ -38,7 +38,7 @@ struct AssertionRelease
     void operator()(fido_assert_t *assertion) const { fido_assert_free(&assertion); }
 };
 
-const unsigned char *bytesOf(const QByteArray &bytes)
+const unsigned char *hidBytesOf(const QByteArray &bytes)
 {
     return reinterpret_cast<const unsigned char *>(bytes.constData());
 }
@@ -125,17 +125,17 @@ Fido2HidDevice::makeCredential(const Fido2CredentialRequest &request, const QByt
     const QByteArray displayName = request.userDisplayName.toUtf8();
     int status = firstFailure({
             fido_cred_set_type(made, COSE_ES256),
-            fido_cred_set_clientdata_hash(made, bytesOf(request.clientDataHash),
+            fido_cred_set_clientdata_hash(made, hidBytesOf(request.clientDataHash),
                                           size_t(request.clientDataHash.size())),
             fido_cred_set_rp(made, relyingParty.constData(), nullptr),
-            fido_cred_set_user(made, bytesOf(request.userId), size_t(request.userId.size()),
+            fido_cred_set_user(made, hidBytesOf(request.userId), size_t(request.userId.size()),
                                userName.constData(), displayName.constData(), nullptr),
             fido_cred_set_rk(made, FIDO_OPT_TRUE),
             fido_cred_set_uv(made, FIDO_OPT_TRUE),
     });
     for (const QByteArray &excluded : request.excludedCredentialIds) {
         if (status == FIDO_OK)
-            status = fido_cred_exclude(made, bytesOf(excluded), size_t(excluded.size()));
+            status = fido_cred_exclude(made, hidBytesOf(excluded), size_t(excluded.size()));
     }
     if (status == FIDO_OK)
         status = fido_dev_make_cred(m_device, made, pinOrNone(pin));
@@ -154,7 +154,7 @@ Fido2Result<Fido2Assertion> Fido2HidDevice::getAssertion(const Fido2AssertionReq
     auto *signing = assertion.get();
     const QByteArray relyingParty = request.relyingPartyId.toUtf8();
     int status = firstFailure({
-            fido_assert_set_clientdata_hash(signing, bytesOf(request.clientDataHash),
+            fido_assert_set_clientdata_hash(signing, hidBytesOf(request.clientDataHash),
                                             size_t(request.clientDataHash.size())),
             fido_assert_set_rp(signing, relyingParty.constData()),
             fido_assert_set_uv(signing, FIDO_OPT_TRUE),

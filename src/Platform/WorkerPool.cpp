@@ -12,23 +12,31 @@ namespace Async {
 
 namespace {
 
+// Both pools are drained while the application still takes the resumptions that finished work
+// posts to it; once it is gone, nothing could resume on the main thread.
 class WorkerPool : public QThreadPool
 {
 public:
-    static WorkerPool &instance()
+    static WorkerPool &of(Detail::WorkKind kind)
     {
-        static WorkerPool pool;
-        return pool;
+        // Computing: a thread per core the main thread leaves, and a few at most.
+        static WorkerPool computing(std::clamp(QThread::idealThreadCount() - 1, 1, 4),
+                                    [] { of(Detail::WorkKind::computing).waitForDone(); });
+        // Waiting costs no core, so a wait never queues behind another one until there are many.
+        // Never Qt's global pool: Qt's own drawing waits for threads of that one (the raster
+        // engine fills in it), and a keyring slow to answer would hold up the first frame.
+        static WorkerPool blocking(maximumWaits,
+                                   [] { of(Detail::WorkKind::blocking).waitForDone(); });
+        return kind == Detail::WorkKind::computing ? computing : blocking;
     }
 
 private:
-    WorkerPool()
+    static constexpr int maximumWaits = 8;
+
+    WorkerPool(int maximumThreads, QtCleanUpFunction drain)
     {
-        // The work only computes: a thread per core the main thread leaves, and a few at most.
-        setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
-        // Drained while the application still takes the resumptions that finished work posts to
-        // it; once it is gone, nothing could resume on the main thread.
-        qAddPostRoutine([] { instance().waitForDone(); });
+        setMaxThreadCount(maximumThreads);
+        qAddPostRoutine(drain);
     }
 };
 
@@ -39,9 +47,7 @@ namespace Detail {
 void startOnWorker(WorkKind kind, std::function<void()> job)
 {
     Q_ASSERT(QCoreApplication::instance() && isOnMainThread());
-    QThreadPool &pool = kind == WorkKind::computing ? static_cast<QThreadPool &>(WorkerPool::instance())
-                                                    : *QThreadPool::globalInstance();
-    pool.start([job = std::move(job)] {
+    WorkerPool::of(kind).start([job = std::move(job)] {
         SignalStack::ensureForCurrentThread();
         job();
     });

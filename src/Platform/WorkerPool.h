@@ -1,8 +1,8 @@
 // Work too long for the main thread runs on worker threads while the main thread goes on drawing;
 // the coroutine that awaits it resumes on the main thread with the outcome. Two kinds of work, two
-// pools: computing (decoding a large answer) on a small pool of our own, and blocking calls (the
-// keychain, a security key, D-Bus) on Qt's global pool, so that a computation never queues behind
-// a wait.
+// pools of our own: computing (decoding a large answer) on a small one, and blocking calls (the
+// keychain, a security key, D-Bus) on another, so that a computation never queues behind a wait,
+// and neither holds up Qt's global pool, whose threads Qt's own drawing waits for.
 #pragma once
 
 #include "Platform/CancellationToken.h"

@@ -2,23 +2,13 @@
 
 #include "Models/PendingDeletionEnvelope.h"
 #include "Networking/APIClient.h"
+#include "Networking/DecodedBody.h"
 #include "Networking/Routers/AuthRouter.h"
 
 // Nothing of the service is touched once a request is under way, so a caller may let the service
 // go before the answer arrives.
 
 namespace {
-
-// A body that does not decode is a failed answer like any other: the caller gets an APIError
-// with a sentence to show, and the DecodingError (with its coding path) stays inside it.
-template<typename T> T decodedBody(const QByteArray &body)
-{
-    try {
-        return Decoder::parse(body).value<T>();
-    } catch (const DecodingError &) {
-        throw APIError::decodingFailed(std::current_exception());
-    }
-}
 
 std::optional<PendingDeletion> pendingDeletionOf(const StatusAndBody &answer)
 {

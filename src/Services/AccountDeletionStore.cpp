@@ -22,7 +22,7 @@ std::function<void()> &sharedOnDeleted()
     return onDeleted;
 }
 
-SharedInstance<AccountDeletionStore> &sharedStore()
+SharedInstance<AccountDeletionStore> &sharedAccountDeletionStore()
 {
     static SharedInstance<AccountDeletionStore> instance([] {
         return std::make_shared<AccountDeletionStore>(AccountDeletionStore::Dependencies {
@@ -45,12 +45,12 @@ AccountDeletionStore::AccountDeletionStore(Dependencies dependencies)
 
 std::shared_ptr<AccountDeletionStore> AccountDeletionStore::shared()
 {
-    return sharedStore().get();
+    return sharedAccountDeletionStore().get();
 }
 
 void AccountDeletionStore::setShared(std::shared_ptr<AccountDeletionStore> store)
 {
-    sharedStore().set(std::move(store));
+    sharedAccountDeletionStore().set(std::move(store));
 }
 
 void AccountDeletionStore::setSharedOnDeleted(std::function<void()> onDeleted)

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<QStringView, 36> names {
+constexpr std::array<QStringView, 36> eventNames {
         u"app_opened",
         u"signup_started",
         u"signup_completed",
@@ -46,26 +46,26 @@ constexpr std::array<QStringView, 36> names {
         u"review_prompt_declined",
         u"review_requested",
 };
-static_assert(names.size() == AnalyticsEvent::reviewRequested + 1);
+static_assert(eventNames.size() == AnalyticsEvent::reviewRequested + 1);
 
 } // namespace
 
 QList<AnalyticsEvent> AnalyticsEvent::allCases()
 {
     QList<AnalyticsEvent> events;
-    for (int value = 0; value < int(names.size()); ++value)
+    for (int value = 0; value < int(eventNames.size()); ++value)
         events.append(Value(value));
     return events;
 }
 
 std::optional<AnalyticsEvent> AnalyticsEvent::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(names, rawValue);
+    return RawValues::find<Value>(eventNames, rawValue);
 }
 
 QString AnalyticsEvent::name() const
 {
-    return names[m_value].toString();
+    return eventNames[m_value].toString();
 }
 
 bool AnalyticsEvent::isArmTracked() const

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::unique_ptr<AppUpdateStore> &sharedStore()
+std::unique_ptr<AppUpdateStore> &sharedAppUpdateStore()
 {
     static std::unique_ptr<AppUpdateStore> store;
     return store;
@@ -36,7 +36,7 @@ AppUpdateStore::AppUpdateStore(QObject *parent)
 
 AppUpdateStore &AppUpdateStore::shared()
 {
-    auto &store = sharedStore();
+    auto &store = sharedAppUpdateStore();
     if (!store)
         store = std::make_unique<AppUpdateStore>();
     return *store;
@@ -44,7 +44,7 @@ AppUpdateStore &AppUpdateStore::shared()
 
 void AppUpdateStore::setShared(std::unique_ptr<AppUpdateStore> store)
 {
-    sharedStore() = std::move(store);
+    sharedAppUpdateStore() = std::move(store);
 }
 
 QCoro::Task<> AppUpdateStore::refresh()

@@ -2,6 +2,7 @@
 
 #include "Models/LoginResult.h"
 #include "Networking/APIClient.h"
+#include "Networking/DecodedBody.h"
 #include "Networking/ErrorCode.h"
 #include "Networking/Routers/AuthRouter.h"
 #include "Networking/Routers/PublicAuthRouter.h"
@@ -54,17 +55,6 @@ LoginResponse appleSession(const LoginResult &result)
     if (!outcome || !std::holds_alternative<LoginResponse>(outcome->value))
         throw APIError::custom(appleSignInFailedMessage());
     return std::get<LoginResponse>(outcome->value);
-}
-
-// A body that does not decode is a failed answer like any other: the caller gets an APIError with
-// a sentence to show, and the DecodingError (with its coding path) stays inside it.
-template<typename T> T decodedBody(const QByteArray &body)
-{
-    try {
-        return Decoder::parse(body).value<T>();
-    } catch (const DecodingError &) {
-        throw APIError::decodingFailed(std::current_exception());
-    }
 }
 
 bool isSuccess(int status)

@@ -22,7 +22,7 @@ namespace {
 
 const QString storedCatalogKey = u"categoryCatalog"_s;
 
-SharedInstance<CategoryStore> &sharedStore()
+SharedInstance<CategoryStore> &sharedCategoryStore()
 {
     static SharedInstance<CategoryStore> shared([] {
         return CategoryStore::create({std::make_shared<BankingService>(), UserDefaults::standard(),
@@ -60,12 +60,12 @@ std::shared_ptr<CategoryStore> CategoryStore::create(Dependencies dependencies)
 
 std::shared_ptr<CategoryStore> CategoryStore::shared()
 {
-    return sharedStore().get();
+    return sharedCategoryStore().get();
 }
 
 void CategoryStore::setShared(std::shared_ptr<CategoryStore> store)
 {
-    sharedStore().set(std::move(store));
+    sharedCategoryStore().set(std::move(store));
 }
 
 QList<BudgetCategory> CategoryStore::budgetCategories() const

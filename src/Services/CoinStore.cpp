@@ -10,7 +10,7 @@
 
 namespace {
 
-SharedInstance<CoinStore> &sharedStore()
+SharedInstance<CoinStore> &sharedCoinStore()
 {
     static SharedInstance<CoinStore> instance(
             [] { return std::make_shared<CoinStore>(std::make_shared<GamificationService>()); });
@@ -25,12 +25,12 @@ CoinStore::CoinStore(std::shared_ptr<BudgetSuggesting> service)
 
 std::shared_ptr<CoinStore> CoinStore::shared()
 {
-    return sharedStore().get();
+    return sharedCoinStore().get();
 }
 
 void CoinStore::setShared(std::shared_ptr<CoinStore> store)
 {
-    sharedStore().set(std::move(store));
+    sharedCoinStore().set(std::move(store));
 }
 
 void CoinStore::applyProfile(const GamificationProfile &profile, qint64 signOutGeneration)

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-SharedInstance<CurrencyStore> &sharedStore()
+SharedInstance<CurrencyStore> &sharedCurrencyStore()
 {
     static SharedInstance<CurrencyStore> shared(
             [] { return CurrencyStore::create(std::make_shared<UserService>()); });
@@ -49,12 +49,12 @@ CurrencyStore::create(std::shared_ptr<CurrencyProfileService> service)
 
 std::shared_ptr<CurrencyStore> CurrencyStore::shared()
 {
-    return sharedStore().get();
+    return sharedCurrencyStore().get();
 }
 
 void CurrencyStore::setShared(std::shared_ptr<CurrencyStore> store)
 {
-    sharedStore().set(std::move(store));
+    sharedCurrencyStore().set(std::move(store));
 }
 
 QList<CurrencyStore::SupportedCurrency> CurrencyStore::supportedCurrencies()

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-SharedInstance<FeatureFlagStore> &sharedStore()
+SharedInstance<FeatureFlagStore> &sharedFeatureFlagStore()
 {
     static SharedInstance<FeatureFlagStore> instance([] {
         return std::make_shared<FeatureFlagStore>(FeatureFlagService(), UserDefaults::standard(),
@@ -42,12 +42,12 @@ FeatureFlagStore::~FeatureFlagStore() = default;
 
 std::shared_ptr<FeatureFlagStore> FeatureFlagStore::shared()
 {
-    return sharedStore().get();
+    return sharedFeatureFlagStore().get();
 }
 
 void FeatureFlagStore::setShared(std::shared_ptr<FeatureFlagStore> store)
 {
-    sharedStore().set(std::move(store));
+    sharedFeatureFlagStore().set(std::move(store));
 }
 
 QVariantMap FeatureFlagStore::flagsForViews() const

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr std::array<QStringView, 5> rawValues {u"safe_to_spend", u"shared_budgets", u"tags",
-                                                u"budgets", u"goals"};
+constexpr std::array<QStringView, 5> introPageRawValues {u"safe_to_spend", u"shared_budgets",
+                                                         u"tags", u"budgets", u"goals"};
 
 } // namespace
 
@@ -18,10 +18,10 @@ QList<IntroPage> IntroPage::allCases()
 
 std::optional<IntroPage> IntroPage::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(introPageRawValues, rawValue);
 }
 
 QString IntroPage::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return introPageRawValues[m_value].toString();
 }

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-SharedInstance<OffboardedStore> &sharedStore()
+SharedInstance<OffboardedStore> &sharedOffboardedStore()
 {
     static SharedInstance<OffboardedStore> shared([] {
         return OffboardedStore::create(std::make_shared<BankingService>(), &trackAnalyticsSignal);
@@ -37,12 +37,12 @@ OffboardedStore::create(std::shared_ptr<OffboardedServicing> service, SignalFunc
 
 std::shared_ptr<OffboardedStore> OffboardedStore::shared()
 {
-    return sharedStore().get();
+    return sharedOffboardedStore().get();
 }
 
 void OffboardedStore::setShared(std::shared_ptr<OffboardedStore> store)
 {
-    sharedStore().set(std::move(store));
+    sharedOffboardedStore().set(std::move(store));
 }
 
 QCoro::Task<> OffboardedStore::evaluate(std::optional<QList<BankConnection>> connections)

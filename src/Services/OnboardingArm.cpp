@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<QStringView, 3> rawValues {u"control", u"bank_first", u"soft"};
+constexpr std::array<QStringView, 3> onboardingArmRawValues {u"control", u"bank_first", u"soft"};
 
 } // namespace
 
@@ -17,10 +17,10 @@ QList<OnboardingArm> OnboardingArm::allCases()
 
 std::optional<OnboardingArm> OnboardingArm::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(onboardingArmRawValues, rawValue);
 }
 
 QString OnboardingArm::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return onboardingArmRawValues[m_value].toString();
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-SharedInstance<PasskeyPromptStore> &sharedStore()
+SharedInstance<PasskeyPromptStore> &sharedPasskeyPromptStore()
 {
     static SharedInstance<PasskeyPromptStore> shared([] {
         const auto users = std::make_shared<UserService>();
@@ -43,12 +43,12 @@ std::shared_ptr<PasskeyPromptStore> PasskeyPromptStore::create(Dependencies depe
 
 std::shared_ptr<PasskeyPromptStore> PasskeyPromptStore::shared()
 {
-    return sharedStore().get();
+    return sharedPasskeyPromptStore().get();
 }
 
 void PasskeyPromptStore::setShared(std::shared_ptr<PasskeyPromptStore> store)
 {
-    sharedStore().set(std::move(store));
+    sharedPasskeyPromptStore().set(std::move(store));
 }
 
 void PasskeyPromptStore::setPresented(bool presented)

@@ -5,7 +5,7 @@
 namespace {
 
 // In the order of PlannerPeriod::Value.
-constexpr std::array<QStringView, 3> rawValues {u"weekly", u"fortnightly", u"monthly"};
+constexpr std::array<QStringView, 3> plannerPeriodRawValues {u"weekly", u"fortnightly", u"monthly"};
 
 } // namespace
 
@@ -16,10 +16,10 @@ QList<PlannerPeriod> PlannerPeriod::allCases()
 
 std::optional<PlannerPeriod> PlannerPeriod::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(plannerPeriodRawValues, rawValue);
 }
 
 QString PlannerPeriod::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return plannerPeriodRawValues[m_value].toString();
 }

@@ -4,11 +4,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr auto keyPrefix = "plannerPeriod."_L1;
+constexpr auto periodKeyPrefix = "plannerPeriod."_L1;
 
 QString keyForUser(const QString &userId)
 {
-    return keyPrefix + userId;
+    return periodKeyPrefix + userId;
 }
 
 } // namespace
@@ -35,7 +35,7 @@ void PlannerPeriodStore::clearForSignOut()
     UserDefaults *defaults = UserDefaults::standard();
     const QStringList keys = defaults->keys();
     for (const QString &key : keys) {
-        if (key.startsWith(keyPrefix))
+        if (key.startsWith(periodKeyPrefix))
             defaults->remove(key);
     }
 }

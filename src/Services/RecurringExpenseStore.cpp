@@ -12,7 +12,7 @@
 
 namespace {
 
-SharedInstance<RecurringExpenseStore> &sharedStore()
+SharedInstance<RecurringExpenseStore> &sharedRecurringExpenseStore()
 {
     static SharedInstance<RecurringExpenseStore> instance([] {
         return std::make_shared<RecurringExpenseStore>(std::make_shared<BankingService>());
@@ -46,12 +46,12 @@ RecurringExpenseStore::~RecurringExpenseStore() = default;
 
 std::shared_ptr<RecurringExpenseStore> RecurringExpenseStore::shared()
 {
-    return sharedStore().get();
+    return sharedRecurringExpenseStore().get();
 }
 
 void RecurringExpenseStore::setShared(std::shared_ptr<RecurringExpenseStore> store)
 {
-    sharedStore().set(std::move(store));
+    sharedRecurringExpenseStore().set(std::move(store));
 }
 
 QCoro::Task<> RecurringExpenseStore::load()

@@ -9,7 +9,7 @@
 namespace {
 
 // In the order of ReleaseChannel::Value.
-constexpr std::array<QStringView, 3> names {u"debug", u"testflight", u"production"};
+constexpr std::array<QStringView, 3> channelNames {u"debug", u"testflight", u"production"};
 
 } // namespace
 
@@ -27,5 +27,5 @@ ReleaseChannel ReleaseChannel::current()
 
 QString ReleaseChannel::name() const
 {
-    return names[m_value].toString();
+    return channelNames[m_value].toString();
 }

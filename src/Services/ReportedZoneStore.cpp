@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString keyPrefix = u"reportedZone."_s;
+const QString zoneKeyPrefix = u"reportedZone."_s;
 
 } // namespace
 
@@ -29,12 +29,12 @@ ReportedZoneStore::ReportedZoneStore()
 
 std::optional<QString> ReportedZoneStore::reportedZone(const QString &userID) const
 {
-    return m_defaults->string(keyPrefix + userID);
+    return m_defaults->string(zoneKeyPrefix + userID);
 }
 
 void ReportedZoneStore::recordReported(const QString &userID, const QString &zoneID) const
 {
-    m_defaults->set(keyPrefix + userID, zoneID);
+    m_defaults->set(zoneKeyPrefix + userID, zoneID);
 }
 
 void ReportedZoneStore::clearForSignOut()
@@ -42,7 +42,7 @@ void ReportedZoneStore::clearForSignOut()
     UserDefaults *defaults = UserDefaults::standard();
     const QStringList keys = defaults->keys();
     for (const QString &key : keys) {
-        if (key.startsWith(keyPrefix))
+        if (key.startsWith(zoneKeyPrefix))
             defaults->remove(key);
     }
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-SharedInstance<ReviewPromptStore> &sharedStore()
+SharedInstance<ReviewPromptStore> &sharedReviewPromptStore()
 {
     static SharedInstance<ReviewPromptStore> shared(
             [] { return ReviewPromptStore::createForWindow([] { return false; }); });
@@ -35,12 +35,12 @@ ReviewPromptStore::createForWindow(std::function<bool()> canPresentNow)
 
 std::shared_ptr<ReviewPromptStore> ReviewPromptStore::shared()
 {
-    return sharedStore().get();
+    return sharedReviewPromptStore().get();
 }
 
 void ReviewPromptStore::setShared(std::shared_ptr<ReviewPromptStore> store)
 {
-    sharedStore().set(std::move(store));
+    sharedReviewPromptStore().set(std::move(store));
 }
 
 void ReviewPromptStore::setPresented(bool presented)

@@ -83,7 +83,7 @@ std::optional<QString> readFromKeychain(Keychain &keychain, Key key)
     return result.text();
 }
 
-SharedInstance<TokenStore> &sharedStore()
+SharedInstance<TokenStore> &sharedTokenStore()
 {
     static SharedInstance<TokenStore> shared(
             [] { return TokenStore::create(Keychain::shared(), UserDefaults::standard()); });
@@ -105,12 +105,12 @@ std::shared_ptr<TokenStore> TokenStore::create(std::shared_ptr<Keychain> keychai
 
 std::shared_ptr<TokenStore> TokenStore::shared()
 {
-    return sharedStore().get();
+    return sharedTokenStore().get();
 }
 
 void TokenStore::setShared(std::shared_ptr<TokenStore> store)
 {
-    sharedStore().set(std::move(store));
+    sharedTokenStore().set(std::move(store));
 }
 
 QCoro::Task<> TokenStore::load()

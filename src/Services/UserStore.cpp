@@ -5,7 +5,7 @@
 
 namespace {
 
-SharedInstance<UserStore> &sharedStore()
+SharedInstance<UserStore> &sharedUserStore()
 {
     static SharedInstance<UserStore> shared([] { return std::make_shared<UserStore>(); });
     return shared;
@@ -19,12 +19,12 @@ UserStore::UserStore(QObject *parent)
 
 std::shared_ptr<UserStore> UserStore::shared()
 {
-    return sharedStore().get();
+    return sharedUserStore().get();
 }
 
 void UserStore::setShared(std::shared_ptr<UserStore> store)
 {
-    sharedStore().set(std::move(store));
+    sharedUserStore().set(std::move(store));
 }
 
 void UserStore::setUser(const std::optional<UserProfile> &user)

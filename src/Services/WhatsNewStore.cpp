@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-SharedInstance<WhatsNewStore> &sharedStore()
+SharedInstance<WhatsNewStore> &sharedWhatsNewStore()
 {
     static SharedInstance<WhatsNewStore> shared([] {
         return WhatsNewStore::create({std::make_shared<WhatsNewService>(),
@@ -79,12 +79,12 @@ std::shared_ptr<WhatsNewStore> WhatsNewStore::create(Dependencies dependencies)
 
 std::shared_ptr<WhatsNewStore> WhatsNewStore::shared()
 {
-    return sharedStore().get();
+    return sharedWhatsNewStore().get();
 }
 
 void WhatsNewStore::setShared(std::shared_ptr<WhatsNewStore> store)
 {
-    sharedStore().set(std::move(store));
+    sharedWhatsNewStore().set(std::move(store));
 }
 
 void WhatsNewStore::setSheet(const std::optional<WhatsNewSheet> &sheet)

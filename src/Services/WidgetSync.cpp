@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Dependencies = WidgetSync::Dependencies;
+using SyncDependencies = WidgetSync::Dependencies;
 
 // A credential with less left than this is renewed: a computer left asleep for days still wakes
 // to widgets that can load.
@@ -78,7 +78,7 @@ Async::SerialQueue &refreshTurns()
     return turns;
 }
 
-bool needsRefresh(const Dependencies &dependencies, const QDateTime &now)
+bool needsRefresh(const SyncDependencies &dependencies, const QDateTime &now)
 {
     const std::optional<WidgetCredential> stored = dependencies.credentials->load();
     if (!stored || stored->baseURL != dependencies.baseURL())
@@ -97,7 +97,7 @@ bool saveInSession(WidgetCredentialStoring &credentials, const WidgetCredential 
     return true;
 }
 
-QCoro::Task<> issueAndSave(Dependencies dependencies, quint64 session)
+QCoro::Task<> issueAndSave(SyncDependencies dependencies, quint64 session)
 {
     if (!isSession(session))
         co_return;
@@ -119,7 +119,7 @@ QCoro::Task<> issueAndSave(Dependencies dependencies, quint64 session)
         dependencies.reload();
 }
 
-QCoro::Task<> refreshTurn(Dependencies dependencies, quint64 session)
+QCoro::Task<> refreshTurn(SyncDependencies dependencies, quint64 session)
 {
     if (!dependencies.widgetsAvailable())
         co_return;
@@ -127,7 +127,7 @@ QCoro::Task<> refreshTurn(Dependencies dependencies, quint64 session)
     co_await refreshing;
 }
 
-QCoro::Task<> refreshIfNeededTurn(Dependencies dependencies, quint64 session, QDateTime now)
+QCoro::Task<> refreshIfNeededTurn(SyncDependencies dependencies, quint64 session, QDateTime now)
 {
     if (!dependencies.widgetsAvailable() || !needsRefresh(dependencies, now))
         co_return;
@@ -135,7 +135,7 @@ QCoro::Task<> refreshIfNeededTurn(Dependencies dependencies, quint64 session, QD
     co_await refreshing;
 }
 
-QCoro::Task<> revoking(Dependencies dependencies)
+QCoro::Task<> revoking(SyncDependencies dependencies)
 {
     if (!dependencies.widgetsAvailable())
         co_return;
@@ -153,7 +153,7 @@ QCoro::Task<> nothing()
     co_return;
 }
 
-Dependencies defaultDependencies()
+SyncDependencies defaultDependencies()
 {
     return {.credentials = std::make_shared<KeychainWidgetCredentials>(),
             .widgetsAvailable = secretServiceAnswersForSharedGroup,
@@ -180,7 +180,7 @@ WidgetSync::WidgetSync()
     : WidgetSync(defaultDependencies())
 { }
 
-WidgetSync::WidgetSync(Dependencies dependencies)
+WidgetSync::WidgetSync(SyncDependencies dependencies)
     : m_dependencies(std::move(dependencies))
 { }
 

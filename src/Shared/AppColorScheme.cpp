@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<QStringView, 3> rawValues = {u"system", u"light", u"dark"};
+constexpr std::array<QStringView, 3> appColorSchemeRawValues = {u"system", u"light", u"dark"};
 
 } // namespace
 
@@ -19,7 +19,7 @@ QList<AppColorScheme> AppColorScheme::allCases()
 
 std::optional<AppColorScheme> AppColorScheme::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(appColorSchemeRawValues, rawValue);
 }
 
 AppColorScheme AppColorScheme::current()
@@ -30,7 +30,7 @@ AppColorScheme AppColorScheme::current()
 
 QString AppColorScheme::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return appColorSchemeRawValues[m_value].toString();
 }
 
 QString AppColorScheme::label() const

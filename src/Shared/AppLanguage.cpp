@@ -22,7 +22,7 @@ namespace {
 
 const QString storeKey = u"appLanguage"_s;
 
-constexpr std::array<QStringView, 3> rawValues = {u"system", u"en", u"es"};
+constexpr std::array<QStringView, 3> appLanguageRawValues = {u"system", u"en", u"es"};
 
 struct SystemSettingsOverride
 {
@@ -99,12 +99,12 @@ QList<AppLanguage> AppLanguage::allCases()
 
 std::optional<AppLanguage> AppLanguage::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(appLanguageRawValues, rawValue);
 }
 
 QString AppLanguage::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return appLanguageRawValues[m_value].toString();
 }
 
 std::optional<QString> AppLanguage::languageCode() const

@@ -9,14 +9,14 @@
 
 namespace {
 
-constexpr std::array<QStringView, 4> rawValues {u"update_required", u"update_recommended",
-                                                u"up_to_date", u"unknown"};
+constexpr std::array<QStringView, 4> appUpdateStatusRawValues {
+        u"update_required", u"update_recommended", u"up_to_date", u"unknown"};
 
 } // namespace
 
 std::optional<AppUpdateStatus> AppUpdateStatus::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(appUpdateStatusRawValues, rawValue);
 }
 
 AppUpdateStatus AppUpdateStatus::decode(const Decoder &decoder)
@@ -26,5 +26,5 @@ AppUpdateStatus AppUpdateStatus::decode(const Decoder &decoder)
 
 QString AppUpdateStatus::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return appUpdateStatusRawValues[m_value].toString();
 }

@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::array<QStringView, 4> rawValues {u"on_track", u"risk", u"critical", u"over"};
+constexpr std::array<QStringView, 4> budgetStatusRawValues {u"on_track", u"risk", u"critical",
+                                                            u"over"};
 
 } // namespace
 
@@ -23,7 +24,7 @@ QList<BudgetStatus> BudgetStatus::allCases()
 
 std::optional<BudgetStatus> BudgetStatus::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(budgetStatusRawValues, rawValue);
 }
 
 BudgetStatus BudgetStatus::decode(const Decoder &decoder)
@@ -38,7 +39,7 @@ QString BudgetStatus::daysLeftText(qint64 daysLeft)
 
 QString BudgetStatus::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return budgetStatusRawValues[m_value].toString();
 }
 
 QString BudgetStatus::label() const

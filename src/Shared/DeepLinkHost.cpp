@@ -10,20 +10,20 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // In the order of DeepLinkHost::Value.
-constexpr std::array<QStringView, 10> rawValues {
+constexpr std::array<QStringView, 10> deepLinkHostRawValues {
         u"login-code", u"verify",  u"reset-password", u"bank-connected", u"safe-to-spend",
         u"budget",     u"budgets", u"bills",          u"whats-new",      u"challenges",
 };
-static_assert(rawValues.size() == DeepLinkHost::challenges + 1);
+static_assert(deepLinkHostRawValues.size() == DeepLinkHost::challenges + 1);
 
 } // namespace
 
 std::optional<DeepLinkHost> DeepLinkHost::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(deepLinkHostRawValues, rawValue);
 }
 
 QString DeepLinkHost::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return deepLinkHostRawValues[m_value].toString();
 }

@@ -34,8 +34,8 @@ namespace {
 
 // What the signed-in user left on this computer: a name that appears nowhere but in their rows.
 const QByteArray usersRows = "MARKER PHARMACY 4471";
-const QStringList perUserKeys {u"plannerPeriod.u1"_s, u"reportedZone.u1"_s, u"categoryCatalog"_s,
-                               u"bankRegionList"_s};
+const QStringList everyPerUserKey {u"plannerPeriod.u1"_s, u"reportedZone.u1"_s,
+                                   u"categoryCatalog"_s, u"bankRegionList"_s};
 
 // The application as start-up wires it, over the fake service: its shared client, the shared
 // router and the root's routing, with a signed-in user whose rows, exports and preferences are
@@ -51,7 +51,7 @@ protected:
         m_tokens = TestSupport::makeTokenStore(true);
         TokenStore::setShared(m_tokens);
         UserDefaults::standard()->set(u"didSeeIntro"_s, true);
-        for (const auto &key : perUserKeys)
+        for (const auto &key : everyPerUserKey)
             UserDefaults::standard()->set(key, u"x"_s);
         TransactionExportFiles::write("date,description\n2024-03-05," + usersRows + "\n",
                                       QDate(2024, 3, 5));
@@ -139,7 +139,7 @@ TEST_F(ApplicationClientTest, ARefusedRefreshSignsOutOnceAndLeavesNothingOfTheUs
     EXPECT_TRUE(rows.accounts.isEmpty());
     EXPECT_TRUE(rows.transactions.isEmpty());
     EXPECT_FALSE(cacheFileBytes().contains(usersRows));
-    for (const auto &key : perUserKeys)
+    for (const auto &key : everyPerUserKey)
         EXPECT_FALSE(UserDefaults::standard()->contains(key)) << key.toStdString();
     EXPECT_TRUE(exportedFiles().isEmpty());
 }

@@ -21,7 +21,7 @@ namespace {
 using Action = JoinPresenter::Action;
 using Decision = JoinPresenter::Decision;
 
-struct Step
+struct JoinStep
 {
     bool pending;
     bool blocked;
@@ -31,11 +31,11 @@ struct Step
 };
 
 // One presenter through the steps, in order.
-void runSteps(const char *name, std::initializer_list<Step> steps)
+void runSteps(const char *name, std::initializer_list<JoinStep> steps)
 {
     SCOPED_TRACE(name);
     JoinPresenter presenter;
-    for (const Step &step : steps) {
+    for (const JoinStep &step : steps) {
         SCOPED_TRACE(::testing::Message() << "at " << step.now << (step.pending ? " pending" : "")
                                           << (step.blocked ? " blocked" : ""));
         EXPECT_EQ(presenter.decide(step.pending, step.blocked, step.now), step.decision);

@@ -14,7 +14,7 @@ using DecodeCase::Failure;
 using DecodeCase::with;
 using DecodeCase::without;
 using Kind = DecodingError::Kind;
-using Role = AssistantMessage::Role;
+using MessageRole = AssistantMessage::Role;
 
 namespace {
 
@@ -53,18 +53,20 @@ TEST(AssistantReply, TheFakeServiceAnswerDecodes)
 
 TEST(AssistantMessageRole, RawValuesAreExact)
 {
-    for (const Role role : {Role(Role::user), Role(Role::assistant)})
-        EXPECT_EQ(Role::fromRawValue(role.rawValue()), role) << role.rawValue().toStdString();
-    EXPECT_EQ(Role(Role::user).rawValue(), u"user"_s);
-    EXPECT_EQ(Role(Role::assistant).rawValue(), u"assistant"_s);
+    for (const MessageRole role :
+         {MessageRole(MessageRole::user), MessageRole(MessageRole::assistant)})
+        EXPECT_EQ(MessageRole::fromRawValue(role.rawValue()), role)
+                << role.rawValue().toStdString();
+    EXPECT_EQ(MessageRole(MessageRole::user).rawValue(), u"user"_s);
+    EXPECT_EQ(MessageRole(MessageRole::assistant).rawValue(), u"assistant"_s);
     for (const auto *unknown : {u"User", u"system", u"", u"assistant "})
-        EXPECT_EQ(Role::fromRawValue(unknown), std::nullopt);
+        EXPECT_EQ(MessageRole::fromRawValue(unknown), std::nullopt);
 }
 
 TEST(AssistantMessage, EveryMessageIsItsOwnEvenWithTheSameText)
 {
-    const AssistantMessage first(Role::user, u"And last month?"_s);
-    const AssistantMessage again(Role::user, u"And last month?"_s);
+    const AssistantMessage first(MessageRole::user, u"And last month?"_s);
+    const AssistantMessage again(MessageRole::user, u"And last month?"_s);
     EXPECT_FALSE(first.id.isNull());
     EXPECT_NE(first.id, again.id);
     EXPECT_NE(first, again);
@@ -72,7 +74,7 @@ TEST(AssistantMessage, EveryMessageIsItsOwnEvenWithTheSameText)
     const AssistantMessage copy = first;
     EXPECT_EQ(copy, first);
     AssistantMessage otherRole = first;
-    otherRole.role = Role::assistant;
+    otherRole.role = MessageRole::assistant;
     EXPECT_NE(otherRole, first) << "equality takes the role";
     AssistantMessage otherText = first;
     otherText.content = u"And this month?"_s;

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Failure = BudgetAlertSettings::PointFailure;
+using PointFailure = BudgetAlertSettings::PointFailure;
 using Points = QList<qint64>;
 
 CategoryBudget budgetWith(std::optional<Points> alertPoints, std::optional<bool> paceAlert)
@@ -91,7 +91,7 @@ TEST_F(BudgetAlertSettingsTest, ATypedPointIsCheckedInOrderAndARefusalChangesNot
         const char *name;
         Points before;
         QString typed;
-        std::optional<Failure> failure;
+        std::optional<PointFailure> failure;
         Points after;
     } cases[] = {
             {"spaces around", twoSet, u"  50 "_s, std::nullopt, {50, 80, 100}},
@@ -105,28 +105,30 @@ TEST_F(BudgetAlertSettingsTest, ATypedPointIsCheckedInOrderAndARefusalChangesNot
             {"the fourth point",
              Points {10, 20, 100},
              u"100"_s,
-             Failure::alreadyAdded,
+             PointFailure::alreadyAdded,
              {10, 20, 100}},
-            {"a percent sign", twoSet, u"50%"_s, Failure::notANumber, twoSet},
-            {"a decimal", twoSet, u"5.0"_s, Failure::notANumber, twoSet},
-            {"a word", twoSet, u"fifty"_s, Failure::notANumber, twoSet},
-            {"a lone minus sign", twoSet, u"-"_s, Failure::notANumber, twoSet},
-            {"nothing", twoSet, u""_s, Failure::notANumber, twoSet},
-            {"spaces only", twoSet, u"   "_s, Failure::notANumber, twoSet},
-            {"an inner space", twoSet, u"5 0"_s, Failure::notANumber, twoSet},
-            {"two signs", twoSet, u"+-5"_s, Failure::notANumber, twoSet},
-            {"a line break after it", twoSet, u"50\n"_s, Failure::notANumber, twoSet},
-            {"digits of another script", twoSet, u"\u0665\u0660"_s, Failure::notANumber, twoSet},
-            {"beyond 64 bits", twoSet, u"9223372036854775808"_s, Failure::notANumber, twoSet},
-            {"zero", twoSet, u"0"_s, Failure::outOfRange, twoSet},
-            {"above a hundred", twoSet, u"101"_s, Failure::outOfRange, twoSet},
-            {"negative", twoSet, u"-3"_s, Failure::outOfRange, twoSet},
-            {"the lowest 64-bit number", twoSet, u"-9223372036854775808"_s, Failure::outOfRange,
+            {"a percent sign", twoSet, u"50%"_s, PointFailure::notANumber, twoSet},
+            {"a decimal", twoSet, u"5.0"_s, PointFailure::notANumber, twoSet},
+            {"a word", twoSet, u"fifty"_s, PointFailure::notANumber, twoSet},
+            {"a lone minus sign", twoSet, u"-"_s, PointFailure::notANumber, twoSet},
+            {"nothing", twoSet, u""_s, PointFailure::notANumber, twoSet},
+            {"spaces only", twoSet, u"   "_s, PointFailure::notANumber, twoSet},
+            {"an inner space", twoSet, u"5 0"_s, PointFailure::notANumber, twoSet},
+            {"two signs", twoSet, u"+-5"_s, PointFailure::notANumber, twoSet},
+            {"a line break after it", twoSet, u"50\n"_s, PointFailure::notANumber, twoSet},
+            {"digits of another script", twoSet, u"\u0665\u0660"_s, PointFailure::notANumber,
              twoSet},
-            {"a point already set", twoSet, u"80"_s, Failure::alreadyAdded, twoSet},
-            {"a point already set among four", fourSet, u"80"_s, Failure::alreadyAdded, fourSet},
-            {"a fifth point", fourSet, u"50"_s, Failure::tooMany, fourSet},
-            {"a fifth point out of range", fourSet, u"500"_s, Failure::outOfRange, fourSet},
+            {"beyond 64 bits", twoSet, u"9223372036854775808"_s, PointFailure::notANumber, twoSet},
+            {"zero", twoSet, u"0"_s, PointFailure::outOfRange, twoSet},
+            {"above a hundred", twoSet, u"101"_s, PointFailure::outOfRange, twoSet},
+            {"negative", twoSet, u"-3"_s, PointFailure::outOfRange, twoSet},
+            {"the lowest 64-bit number", twoSet, u"-9223372036854775808"_s,
+             PointFailure::outOfRange, twoSet},
+            {"a point already set", twoSet, u"80"_s, PointFailure::alreadyAdded, twoSet},
+            {"a point already set among four", fourSet, u"80"_s, PointFailure::alreadyAdded,
+             fourSet},
+            {"a fifth point", fourSet, u"50"_s, PointFailure::tooMany, fourSet},
+            {"a fifth point out of range", fourSet, u"500"_s, PointFailure::outOfRange, fourSet},
     };
     for (const auto &[name, before, typed, failure, after] : cases) {
         SCOPED_TRACE(name);
@@ -161,13 +163,13 @@ TEST_F(BudgetAlertSettingsTest, TextsInEitherLanguage)
              u"Over budget"_s, u"Presupuesto superado"_s},
             {"the spoken 25", [] { return BudgetAlertSettings::pointAccessibilityLabel(25); },
              u"25 percent"_s, u"25 por ciento"_s},
-            {"not a number", [] { return Failure(Failure::notANumber).message(); },
+            {"not a number", [] { return PointFailure(PointFailure::notANumber).message(); },
              u"Enter a whole number."_s, u"Escribe un número entero."_s},
-            {"out of range", [] { return Failure(Failure::outOfRange).message(); },
+            {"out of range", [] { return PointFailure(PointFailure::outOfRange).message(); },
              u"Choose a number from 1 to 100."_s, u"Elige un número del 1 al 100."_s},
-            {"already added", [] { return Failure(Failure::alreadyAdded).message(); },
+            {"already added", [] { return PointFailure(PointFailure::alreadyAdded).message(); },
              u"That alert is already set."_s, u"Esa alerta ya está configurada."_s},
-            {"too many", [] { return Failure(Failure::tooMany).message(); },
+            {"too many", [] { return PointFailure(PointFailure::tooMany).message(); },
              u"You can set up to 4 alerts."_s, u"Puedes configurar hasta 4 alertas."_s},
     };
     for (const auto &[name, text, english, spanish] : cases) {

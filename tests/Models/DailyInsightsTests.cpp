@@ -39,7 +39,7 @@ nlohmann::json completeInsights()
                 "body": "Your pay lands in 9 days."})"_json}};
 }
 
-void expectEveryMemberAsSent(const DailyInsights &insights)
+void expectEveryInsightAsSent(const DailyInsights &insights)
 {
     EXPECT_TRUE(insights.safeToSpend.available);
     ASSERT_TRUE(insights.safeToSpend.figures);
@@ -100,11 +100,11 @@ void expectNoSubscriptionDetails(const DailyInsights &insights)
 TEST(DailyInsights, DecodesAsTheRulesOfEachMemberSay)
 {
     const PatchedDecodeCase::Row<DailyInsights> rows[] {
-            {"every member as sent", "[]", expectEveryMemberAsSent},
+            {"every member as sent", "[]", expectEveryInsightAsSent},
             {"unknown keys at any depth are ignored",
              R"([{"op": "add", "path": "/generatedAt", "value": "2024-06-05"},
                  {"op": "add", "path": "/moneyMoment/icon", "value": "calendar"}])",
-             expectEveryMemberAsSent},
+             expectEveryInsightAsSent},
 
             {"no safe-to-spend figure, and only the flag that says so",
              R"([{"op": "replace", "path": "/safeToSpend", "value": {"available": false}}])",

@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 using TestSupport::RecordingErrorReporter;
-using Kind = PasskeyFailureKind;
+using FailureKind = PasskeyFailureKind;
 
 namespace {
 
@@ -22,14 +22,14 @@ PasskeyFailure failure(PasskeyFailureKind kind, std::optional<QString> reason = 
 
 TEST(PasskeyCeremonyError, ASystemErrorNeverCarriesACancellation)
 {
-    EXPECT_EQ(PasskeyCeremonyError::from(failure(Kind::cancelled, u"keep alive cancel"_s)),
+    EXPECT_EQ(PasskeyCeremonyError::from(failure(FailureKind::cancelled, u"keep alive cancel"_s)),
               PasskeyCeremonyError::cancelled());
     EXPECT_EQ(PasskeyCeremonyError::cancelled().failure(), std::nullopt);
 
-    const PasskeyCeremonyError system = PasskeyCeremonyError::from(failure(Kind::noPasskey));
+    const PasskeyCeremonyError system = PasskeyCeremonyError::from(failure(FailureKind::noPasskey));
     EXPECT_EQ(system.kind(), PasskeyCeremonyError::Kind::system);
-    EXPECT_EQ(system.failure(), failure(Kind::noPasskey));
-    EXPECT_FALSE(system == PasskeyCeremonyError::from(failure(Kind::other)));
+    EXPECT_EQ(system.failure(), failure(FailureKind::noPasskey));
+    EXPECT_FALSE(system == PasskeyCeremonyError::from(failure(FailureKind::other)));
 }
 
 class PasskeyCeremonyMessageTest : public LanguageTest
@@ -38,7 +38,7 @@ class PasskeyCeremonyMessageTest : public LanguageTest
 
 TEST_F(PasskeyCeremonyMessageTest, EachErrorTellsTheUserWhatToDoAndACancellationNothing)
 {
-    const auto system = [](Kind kind) {
+    const auto system = [](FailureKind kind) {
         return PasskeyCeremonyError::from(failure(kind));
     };
     const QString securityKeyEnglish = u"We could not use a passkey on this device. Check that "
@@ -58,29 +58,29 @@ TEST_F(PasskeyCeremonyMessageTest, EachErrorTellsTheUserWhatToDoAndACancellation
              u"Something went wrong. Please try again."_s,
              u"Algo salió mal. Vuelve a intentarlo."_s},
             {"failed", PasskeyCeremonyError::failed(), securityKeyEnglish, securityKeySpanish},
-            {"not linked", system(Kind::notLinked),
+            {"not linked", system(FailureKind::notLinked),
              u"This app is not linked to the site yet. Try again later, or update the app."_s,
              u"Esta app todavía no está vinculada al sitio. Vuelve a intentarlo más tarde o "
              "actualiza la app."_s},
-            {"no passkey", system(Kind::noPasskey),
+            {"no passkey", system(FailureKind::noPasskey),
              u"There is no passkey for this site on this device."_s,
              u"No hay ninguna llave de acceso para este sitio en este dispositivo."_s},
-            {"already has a passkey", system(Kind::alreadyHasPasskey),
+            {"already has a passkey", system(FailureKind::alreadyHasPasskey),
              u"This device already has a passkey for this account."_s,
              u"Este dispositivo ya tiene una llave de acceso para esta cuenta."_s},
-            {"not interactive", system(Kind::notInteractive),
+            {"not interactive", system(FailureKind::notInteractive),
              u"The passkey sheet could not open. Bring the app to the front and try again."_s,
              u"No se pudo abrir la ventana de la llave de acceso. Trae la app al frente y vuelve "
              "a intentarlo."_s},
-            {"not handled", system(Kind::notHandled),
+            {"not handled", system(FailureKind::notHandled),
              u"This device did not act on the passkey request. Try again."_s,
              u"Este dispositivo no respondió a la solicitud de la llave de acceso. Vuelve a "
              "intentarlo."_s},
-            {"invalid response", system(Kind::invalidResponse),
+            {"invalid response", system(FailureKind::invalidResponse),
              u"This device sent back a passkey answer we could not read. Try again."_s,
              u"Este dispositivo devolvió una respuesta de llave de acceso que no pudimos leer. "
              "Vuelve a intentarlo."_s},
-            {"other", system(Kind::other), securityKeyEnglish, securityKeySpanish},
+            {"other", system(FailureKind::other), securityKeyEnglish, securityKeySpanish},
     };
     for (const auto &[name, error, english, spanish] : cases) {
         SCOPED_TRACE(name);
@@ -132,12 +132,12 @@ TEST(PasskeyFailure, AFailureIsLoggedAndReportedOnceAndACancellationNeither)
         PasskeyFailure failure;
         std::optional<QString> facts;
     } cases[] = {
-            {"a cancellation, whatever its reason", failure(Kind::cancelled, u"associated"_s),
-             std::nullopt},
-            {"a reason", failure(Kind::noPasskey, u"no credentials"_s),
+            {"a cancellation, whatever its reason",
+             failure(FailureKind::cancelled, u"associated"_s), std::nullopt},
+            {"a reason", failure(FailureKind::noPasskey, u"no credentials"_s),
              u"domain=libfido2 code=-7 reason=no credentials"_s},
             {"no reason",
-             {.domain = u"pelfin.passkey"_s, .code = 1004, .kind = Kind::other},
+             {.domain = u"pelfin.passkey"_s, .code = 1004, .kind = FailureKind::other},
              u"domain=pelfin.passkey code=1004 reason=none"_s},
     };
     for (const auto &[name, passkeyFailure, facts] : cases) {

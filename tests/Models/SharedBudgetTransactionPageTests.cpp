@@ -13,7 +13,7 @@ using Kind = DecodingError::Kind;
 
 namespace {
 
-const nlohmann::json deli = R"({"id": "sb-txn-2", "isMine": true,
+const nlohmann::json deliPurchase = R"({"id": "sb-txn-2", "isMine": true,
     "member": {"id": "m-1", "displayName": "Maya", "avatar": null}, "merchant": "Corner Deli",
     "date": "2026-03-05", "amount": "36.74", "originalAmount": "24.12",
     "originalCurrency": "USD", "category": "Groceries", "isRefund": true,
@@ -49,7 +49,7 @@ SharedBudgetTransactionPage pageValue(QList<SharedBudgetTransaction> transaction
 
 TEST(SharedBudgetTransactionPage, DecodesThePurchasesOfThePeriod)
 {
-    const auto two = nlohmann::json::array({deli, deli});
+    const auto two = nlohmann::json::array({deliPurchase, deliPurchase});
     const auto onlyRequired = R"({"id": "sb-txn-2",
         "member": {"id": "m-1", "displayName": "Maya"}, "date": "2026-03-05"})"_json;
     const auto allNull = R"({"id": "sb-txn-2", "isMine": null,
@@ -78,18 +78,19 @@ TEST(SharedBudgetTransactionPage, DecodesThePurchasesOfThePeriod)
             {"an empty page", DecodeCase::text(page(nlohmann::json::array())), pageValue({}, 7, 2)},
             {"a transaction without its member",
              DecodeCase::text(page(nlohmann::json::array(
-                     {deli, deli.patch(R"([{"op": "remove", "path": "/member"}])"_json)}))),
+                     {deliPurchase,
+                      deliPurchase.patch(R"([{"op": "remove", "path": "/member"}])"_json)}))),
              Failure {Kind::keyNotFound, u"transactions.[1].member"_s}},
             {"a member without a name",
-             DecodeCase::text(page(nlohmann::json::array(
-                     {deli.patch(R"([{"op": "remove", "path": "/member/displayName"}])"_json)}))),
+             DecodeCase::text(page(nlohmann::json::array({deliPurchase.patch(
+                     R"([{"op": "remove", "path": "/member/displayName"}])"_json)}))),
              Failure {Kind::keyNotFound, u"transactions.[0].member.displayName"_s}},
             {"an amount as a JSON number",
-             DecodeCase::text(page(nlohmann::json::array({deli.patch(
+             DecodeCase::text(page(nlohmann::json::array({deliPurchase.patch(
                      R"([{"op": "replace", "path": "/amount", "value": 36.74}])"_json)}))),
              Failure {Kind::typeMismatch, u"transactions.[0].amount"_s}},
             {"a refund flag as text",
-             DecodeCase::text(page(nlohmann::json::array({deli.patch(
+             DecodeCase::text(page(nlohmann::json::array({deliPurchase.patch(
                      R"([{"op": "replace", "path": "/isRefund", "value": "true"}])"_json)}))),
              Failure {Kind::typeMismatch, u"transactions.[0].isRefund"_s}},
             {"without a currency", without(page(two), {"currency"}),

@@ -13,7 +13,7 @@ using Kind = DecodingError::Kind;
 
 namespace {
 
-const nlohmann::json trips = R"({"id": "tag-1", "name": "Trips", "transactionCount": 9,
+const nlohmann::json tripsSummary = R"({"id": "tag-1", "name": "Trips", "transactionCount": 9,
     "totalOut": "842.60", "totalIn": "120.00", "unconvertedCount": 1,
     "lastOpenedAt": "2026-02-27T18:42:10Z"})"_json;
 
@@ -36,7 +36,7 @@ nlohmann::json summaryOf(const nlohmann::json &tags)
 
 TEST(TagSummary, DecodesTheTotalsOfEveryTag)
 {
-    const auto one = nlohmann::json::array({trips});
+    const auto one = nlohmann::json::array({tripsSummary});
     const TagSummary february {u"AUD"_s, u"2026-02-01"_s, u"2026-02-28"_s, {tripsTotal}};
     TagSummary unbounded = february;
     unbounded.fromDate.reset();
@@ -56,7 +56,7 @@ TEST(TagSummary, DecodesTheTotalsOfEveryTag)
              TagSummary {u"AUD"_s, u"2026-02-01"_s, u"2026-02-28"_s, {}}},
             {"a tag never opened",
              DecodeCase::text(summaryOf(nlohmann::json::array(
-                     {trips.patch(R"([{"op": "remove", "path": "/lastOpenedAt"}])"_json)}))),
+                     {tripsSummary.patch(R"([{"op": "remove", "path": "/lastOpenedAt"}])"_json)}))),
              TagSummary {u"AUD"_s, u"2026-02-01"_s, u"2026-02-28"_s, {neverOpened}}},
             {"without a currency", without(summaryOf(one), {"currency"}),
              Failure {Kind::keyNotFound, u"currency"_s}},
@@ -64,13 +64,13 @@ TEST(TagSummary, DecodesTheTotalsOfEveryTag)
              Failure {Kind::keyNotFound, u"tags"_s}},
             {"a total as a JSON number",
              DecodeCase::text(summaryOf(nlohmann::json::array(
-                     {trips,
-                      trips.patch(
+                     {tripsSummary,
+                      tripsSummary.patch(
                               R"([{"op": "replace", "path": "/totalIn", "value": 120}])"_json)}))),
              Failure {Kind::typeMismatch, u"tags.[1].totalIn"_s}},
             {"a tag without its unconverted count",
-             DecodeCase::text(summaryOf(nlohmann::json::array(
-                     {trips.patch(R"([{"op": "remove", "path": "/unconvertedCount"}])"_json)}))),
+             DecodeCase::text(summaryOf(nlohmann::json::array({tripsSummary.patch(
+                     R"([{"op": "remove", "path": "/unconvertedCount"}])"_json)}))),
              Failure {Kind::keyNotFound, u"tags.[0].unconvertedCount"_s}},
     };
     DecodeCase::expectRows(rows);

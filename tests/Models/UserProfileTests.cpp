@@ -17,13 +17,13 @@ const nlohmann::json everyMember = R"({"id": "u-17", "email": "ana@example.com",
     "firstName": "Ana", "lastName": "Reyes", "displayCurrency": "NZD", "hasPassword": false,
     "language": "es", "dateJoined": "2024-05-01"})"_json;
 
-const UserProfile ana {.id = u"u-17"_s,
-                       .email = u"ana@example.com"_s,
-                       .firstName = u"Ana"_s,
-                       .lastName = u"Reyes"_s,
-                       .displayCurrency = u"NZD"_s,
-                       .hasPassword = false,
-                       .language = u"es"_s};
+const UserProfile anaProfile {.id = u"u-17"_s,
+                              .email = u"ana@example.com"_s,
+                              .firstName = u"Ana"_s,
+                              .lastName = u"Reyes"_s,
+                              .displayCurrency = u"NZD"_s,
+                              .hasPassword = false,
+                              .language = u"es"_s};
 
 UserProfile withoutTheOptionalMembers(UserProfile profile)
 {
@@ -35,18 +35,18 @@ UserProfile withoutTheOptionalMembers(UserProfile profile)
 
 TEST(UserProfile, DecodesTheServicesProfile)
 {
-    UserProfile followsTheDevice = ana;
+    UserProfile followsTheDevice = anaProfile;
     followsTheDevice.language = u""_s;
 
     const DecodeCase::Row<UserProfile> rows[] = {
-            {"every member, and one it does not know", DecodeCase::text(everyMember), ana},
+            {"every member, and one it does not know", DecodeCase::text(everyMember), anaProfile},
             {"without currency, password flag and language",
              without(everyMember, {"displayCurrency", "hasPassword", "language"}),
-             withoutTheOptionalMembers(ana)},
+             withoutTheOptionalMembers(anaProfile)},
             {"currency, password flag and language null",
              R"({"id": "u-17", "email": "ana@example.com", "firstName": "Ana", "lastName": "Reyes",
                  "displayCurrency": null, "hasPassword": null, "language": null})",
-             withoutTheOptionalMembers(ana)},
+             withoutTheOptionalMembers(anaProfile)},
             {"an empty language stays an empty text", with(everyMember, "language", ""),
              followsTheDevice},
             {"without a last name", without(everyMember, {"lastName"}),

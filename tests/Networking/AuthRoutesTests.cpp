@@ -173,7 +173,7 @@ ProfileChanges everyMemberWithEmptyNames()
 
 std::vector<RouteCatalogue::Row> authRoutes()
 {
-    using LanguageChange = ProfileChanges::LanguageChange;
+    using Language = ProfileChanges::LanguageChange;
     return {
             {.name = "updateProfile with only a time zone",
              .built = built(AuthRouter::updateProfile(onlyTimeZone())),
@@ -181,12 +181,12 @@ std::vector<RouteCatalogue::Row> authRoutes()
              .path = "auth/user/",
              .body = R"({"timeZone": "Australia/Adelaide"})"_json},
             {.name = "updateProfile setting the language",
-             .built = built(AuthRouter::updateProfile(language(LanguageChange::set(u"es"_s)))),
+             .built = built(AuthRouter::updateProfile(language(Language::set(u"es"_s)))),
              .method = "PATCH",
              .path = "auth/user/",
              .body = R"({"language": "es"})"_json},
             {.name = "updateProfile following the device language",
-             .built = built(AuthRouter::updateProfile(language(LanguageChange::followDevice()))),
+             .built = built(AuthRouter::updateProfile(language(Language::followDevice()))),
              .method = "PATCH",
              .path = "auth/user/",
              .body = R"({"language": ""})"_json},

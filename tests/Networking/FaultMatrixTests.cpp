@@ -28,10 +28,10 @@ using TestSupport::runUntil;
 
 namespace {
 
-struct Item
+struct MatrixItem
 {
     int id = 0;
-    static Item decode(const Decoder &decoder) { return {decoder.decode<int>("id")}; }
+    static MatrixItem decode(const Decoder &decoder) { return {decoder.decode<int>("id")}; }
 };
 
 // "items/" on the authenticated session, as the routers build their requests, with the time-out
@@ -82,8 +82,8 @@ QCoro::Task<std::string> outcome(APIClient &client, Family family, ItemsRoute ro
     try {
         switch (family) {
         case Family::request: {
-            auto requesting = client.request<ItemsRoute, Item>(route);
-            const Item item = co_await requesting;
+            auto requesting = client.request<ItemsRoute, MatrixItem>(route);
+            const MatrixItem item = co_await requesting;
             co_return "item " + std::to_string(item.id);
         }
         case Family::requestStatus: {
@@ -102,8 +102,8 @@ QCoro::Task<std::string> outcome(APIClient &client, Family family, ItemsRoute ro
             co_return "data " + data.toStdString();
         }
         case Family::requestCoded: {
-            auto requesting = client.requestCoded<ItemsRoute, Item>(route);
-            const Item item = co_await requesting;
+            auto requesting = client.requestCoded<ItemsRoute, MatrixItem>(route);
+            const MatrixItem item = co_await requesting;
             co_return "item " + std::to_string(item.id);
         }
         }

@@ -13,7 +13,7 @@ using RouteCatalogue::built;
 namespace {
 
 // Every filter but the days, which depend on the time zone (see the test of the days below).
-TransactionFilters everyFilterButDays()
+TransactionFilters taxFiltersButDays()
 {
     TransactionFilters filters;
     filters.search = u"uniform"_s;
@@ -53,7 +53,7 @@ std::vector<RouteCatalogue::Row> taxRoutes()
              .path = "tax/transactions/",
              .query = "limit=50&offset=0"},
             {.name = "claimableTransactions puts the paging first and picked false last",
-             .built = built(TaxRouter::claimableTransactions(everyFilterButDays(), false, 25, 50)),
+             .built = built(TaxRouter::claimableTransactions(taxFiltersButDays(), false, 25, 50)),
              .method = "GET",
              .path = "tax/transactions/",
              .query = "limit=25&offset=50&search=uniform&transaction_type=debit&category=Travel"
@@ -155,7 +155,7 @@ TEST_F(TaxJurisdiction, EveryCaseButStatusEndsItsQueryWithTheChosenCode)
             {"setOccupation", TaxRouter::setOccupation(u"nurse"_s)},
             {"worldwideEstimate", TaxRouter::worldwideEstimate(u"1200.50"_s, false)},
             {"claimableTransactions",
-             TaxRouter::claimableTransactions(everyFilterButDays(), false, 25, 50)},
+             TaxRouter::claimableTransactions(taxFiltersButDays(), false, 25, 50)},
             {"setPicks", TaxRouter::setPicks({u"t1"_s}, std::nullopt)},
             {"payLedger", TaxRouter::payLedger(u"2023-07-01"_s)},
             {"payLedger without a year", TaxRouter::payLedger(std::nullopt)},
@@ -217,7 +217,7 @@ class TaxFilterDays : public TestSupport::ForeignLocaleAndZoneTest
 
 TEST_F(TaxFilterDays, ClaimableTransactionsSendTheDaysOfTheCurrentZone)
 {
-    auto filters = everyFilterButDays();
+    auto filters = taxFiltersButDays();
     // Half past midnight on 1 July 2023 and half past nine at night on 30 June 2024 in Adelaide.
     filters.fromDate = QDateTime(QDate(2023, 6, 30), QTime(15, 0), Qt::UTC);
     filters.toDate = QDateTime(QDate(2024, 6, 30), QTime(12, 0), Qt::UTC);

@@ -23,7 +23,7 @@ TEST(Fido2ClientData, IsCompactOrderedJSONWithTheCanonicalChallengeAndTheHttpsOr
             R"({"type":"webauthn.get","challenge":"-_-_YWI","origin":"https://pelfin.example","crossOrigin":false})");
 }
 
-struct CborRelease
+struct CborItemRelease
 {
     void operator()(cbor_item_t *item) const { cbor_decref(&item); }
 };
@@ -47,7 +47,7 @@ TEST(Fido2AttestationObject, DecodesToTheNoneFormatWithAnEmptyStatementAndTheKey
     const QByteArray encoded = fido2NoneAttestationObject(authData);
 
     cbor_load_result result {};
-    const std::unique_ptr<cbor_item_t, CborRelease> root(cbor_load(
+    const std::unique_ptr<cbor_item_t, CborItemRelease> root(cbor_load(
             reinterpret_cast<cbor_data>(encoded.constData()), size_t(encoded.size()), &result));
     ASSERT_TRUE(root);
     EXPECT_EQ(result.read, size_t(encoded.size())) << "nothing trails the map";

@@ -34,7 +34,7 @@ using TestSupport::keepOutcome;
 using TestSupport::RecordingErrorReporter;
 using TestSupport::runTask;
 using TestSupport::runUntil;
-using Kind = PasskeyFailureKind;
+using FailureKind = PasskeyFailureKind;
 
 namespace {
 
@@ -255,14 +255,19 @@ TEST_F(Fido2HidDeviceTest, WhatTheKeyRefusesReachesTheUserAsWhatItMeans)
              std::nullopt,
              false,
              FIDO_ERR_NO_CREDENTIALS,
-             Kind::noPasskey},
+             FailureKind::noPasskey},
             {"the account's passkey already on the key",
              {},
              std::nullopt,
              true,
              FIDO_ERR_CREDENTIAL_EXCLUDED,
-             Kind::alreadyHasPasskey},
-            {"a wrong PIN", {.pin = "4821"}, "0000", false, FIDO_ERR_PIN_INVALID, Kind::pinInvalid},
+             FailureKind::alreadyHasPasskey},
+            {"a wrong PIN",
+             {.pin = "4821"},
+             "0000",
+             false,
+             FIDO_ERR_PIN_INVALID,
+             FailureKind::pinInvalid},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);

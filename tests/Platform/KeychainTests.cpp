@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Outcome = KeychainReadResult::Outcome;
+using ReadOutcome = KeychainReadResult::Outcome;
 
 const KeychainItem accessToken {u"app.pelfin.Pelfin.session"_s, u"accessToken"_s};
 
@@ -62,7 +62,7 @@ TEST(MemoryKeychain, WhileFailingRefusesEveryOperationAndKeepsItsItems)
 
     keychain.setFailing(true);
     const KeychainReadResult failedRead = keychain.read(accessToken);
-    EXPECT_EQ(failedRead.outcome(), Outcome::Failed);
+    EXPECT_EQ(failedRead.outcome(), ReadOutcome::Failed);
     EXPECT_EQ(failedRead.value(), std::nullopt);
     EXPECT_FALSE(failedRead.error().isEmpty());
     EXPECT_FALSE(keychain.write(accessToken, "lost"));
@@ -126,7 +126,7 @@ TEST_F(SharedKeychainTest, IsTheInstalledKeychainUntilNoneRestoresTheDefault)
 
     Keychain::setShared(nullptr);
     EXPECT_NE(Keychain::shared(), installed);
-    EXPECT_EQ(Keychain::shared()->read(accessToken).outcome(), Outcome::NotFound);
+    EXPECT_EQ(Keychain::shared()->read(accessToken).outcome(), ReadOutcome::NotFound);
 }
 
 } // namespace

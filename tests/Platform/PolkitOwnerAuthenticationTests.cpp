@@ -35,7 +35,7 @@ struct ErrorReply
     QString name;
 };
 // What the stand-in answers: a result, an error, or a reply of the wrong shape.
-using Answer = std::variant<PolkitAuthorizationResult, ErrorReply, QString>;
+using PolkitAnswer = std::variant<PolkitAuthorizationResult, ErrorReply, QString>;
 
 const ErrorReply notRegistered {u"org.freedesktop.PolicyKit1.Error.Failed"_s};
 const ErrorReply cancelledError {u"org.freedesktop.PolicyKit1.Error.Cancelled"_s};
@@ -71,7 +71,7 @@ public:
         return message.createReply(std::get<QString>(answer));
     }
 
-    Answer answer = PolkitAuthorizationResult {true, false, {}};
+    PolkitAnswer answer = PolkitAuthorizationResult {true, false, {}};
     bool holdChecks = false;
     QList<QDBusMessage> checks;
     QStringList cancellations;
@@ -136,7 +136,7 @@ TEST_F(PolkitOwnerAuthenticationTest, TheAuthoritysAnswerBecomesTheOutcome)
     struct Case
     {
         const char *name;
-        Answer answer;
+        PolkitAnswer answer;
         Outcome outcome;
     };
     const Case cases[] = {
@@ -194,7 +194,7 @@ TEST_F(PolkitOwnerAuthenticationTest, CanEvaluateOnlyWhatTheAuthorityWouldGrant)
     struct Case
     {
         const char *name;
-        Answer answer;
+        PolkitAnswer answer;
         bool evaluable;
     };
     const Case cases[] = {

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Outcome = KeychainReadResult::Outcome;
+using ReadOutcome = KeychainReadResult::Outcome;
 
 // Without the wrapper these tests would write into the user's own keyring.
 class ThrowawayKeyring : public testing::Environment
@@ -54,7 +54,7 @@ TEST(SecretServiceKeychain, SeesWhatAnotherProcessDoesToAnItemOfAnAccessGroup)
     ASSERT_TRUE(widgetHost.write(credential, "second"));
     EXPECT_EQ(application.read(credential).value(), "second");
     ASSERT_TRUE(widgetHost.remove(credential));
-    EXPECT_EQ(application.read(credential).outcome(), Outcome::NotFound);
+    EXPECT_EQ(application.read(credential).outcome(), ReadOutcome::NotFound);
 }
 
 TEST(SecretServiceKeychain, ReadsFromAThreadOtherThanTheMainOne)
@@ -76,7 +76,7 @@ TEST(SecretServiceKeychain, ReadsFromAThreadOtherThanTheMainOne)
     SecretServiceKeychain keychain;
     const KeychainItem accessToken {u"pelfin.tests.without-bus"_s, u"accessToken"_s};
     const bool written = keychain.write(accessToken, "token");
-    const Outcome read = keychain.read(accessToken).outcome();
+    const ReadOutcome read = keychain.read(accessToken).outcome();
     const bool removed = keychain.remove(accessToken);
     std::cerr << "write " << (written ? "succeeded" : "failed") << ", read "
               << testing::PrintToString(read) << ", remove " << (removed ? "succeeded" : "failed")

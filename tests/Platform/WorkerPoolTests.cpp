@@ -3,7 +3,9 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ThreadGate.h"
 
+#include <QScopeGuard>
 #include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -97,4 +99,25 @@ TEST(WorkerPool, AnAlreadyCancelledTokenFailsWithoutWaitingForAWorker)
     auto awaiting = Async::runOnWorker([] { return 1; }, scope.token());
     EXPECT_TRUE(awaiting.isReady());
     EXPECT_THROW(runTask(std::move(awaiting)), Async::Cancelled);
+}
+
+// Qt's own drawing waits for threads of its global pool (the raster engine fills in it), so a call
+// that waits outside the process must leave that pool free, even where it has a single thread.
+TEST(WorkerPool, ABlockingCallLeavesQtsGlobalPoolFree)
+{
+    QThreadPool &global = *QThreadPool::globalInstance();
+    const auto restore = qScopeGuard(
+            [&global, threads = global.maxThreadCount()] { global.setMaxThreadCount(threads); });
+    global.setMaxThreadCount(1);
+    ThreadGate gate;
+    auto waiting = Async::runBlocking([&gate] { gate.pass(); });
+    ASSERT_TRUE(runUntil([&] { return gate.arrived() == 1; }));
+
+    std::atomic<bool> drawn = false;
+    global.start([&drawn] { drawn = true; });
+    EXPECT_TRUE(runUntil([&] { return drawn.load(); })) << "Qt's job waited for the blocking call";
+
+    gate.open();
+    runTask(std::move(waiting));
+    global.waitForDone();
 }

@@ -20,28 +20,29 @@ namespace {
 enum class Operation { fetchPendingDeletion, requestDeletion, requestDeletionWithCashOut, cancel };
 
 // Whatever an operation gives, as one value that a table can hold.
-using Result = std::variant<std::optional<PendingDeletion>, DeletionOutcome, CancelDeletionOutcome>;
+using DeletionResult
+        = std::variant<std::optional<PendingDeletion>, DeletionOutcome, CancelDeletionOutcome>;
 // A result, or the APIError the call ends in (written with apiErrorText()).
-using Expectation = std::variant<Result, std::string>;
+using Expectation = std::variant<DeletionResult, std::string>;
 
-QCoro::Task<Result> perform(AccountDeleting &service, Operation operation)
+QCoro::Task<DeletionResult> perform(AccountDeleting &service, Operation operation)
 {
     switch (operation) {
     case Operation::fetchPendingDeletion: {
         auto asking = service.fetchPendingDeletion();
-        co_return Result {co_await asking};
+        co_return DeletionResult {co_await asking};
     }
     case Operation::requestDeletion: {
         auto asking = service.requestDeletion();
-        co_return Result {co_await asking};
+        co_return DeletionResult {co_await asking};
     }
     case Operation::requestDeletionWithCashOut: {
         auto asking = service.requestDeletionWithCashOut();
-        co_return Result {co_await asking};
+        co_return DeletionResult {co_await asking};
     }
     case Operation::cancel: {
         auto asking = service.cancelDeletion();
-        co_return Result {co_await asking};
+        co_return DeletionResult {co_await asking};
     }
     }
     Q_UNREACHABLE();
@@ -124,11 +125,12 @@ TEST_F(AccountDeletionServiceTest, EachStatusMeansWhatTheServiceSaysItMeans)
     const std::string decodingFailed = "decodingFailed";
     const Case cases[] {
             {"status 404: nothing pending", fetchPendingDeletion,
-             answer(404, {{"detail", "Not found."}}), Result {std::optional<PendingDeletion>()}},
+             answer(404, {{"detail", "Not found."}}),
+             DeletionResult {std::optional<PendingDeletion>()}},
             {"status 404 without a body", fetchPendingDeletion, emptyAnswer(404),
-             Result {std::optional<PendingDeletion>()}},
+             DeletionResult {std::optional<PendingDeletion>()}},
             {"status 200: the pending deletion", fetchPendingDeletion, answer(200, pending),
-             Result {std::optional<PendingDeletion>(processing)}},
+             DeletionResult {std::optional<PendingDeletion>(processing)}},
             {"status 204 is not a status answer", fetchPendingDeletion, emptyAnswer(204),
              "serverError(204)"},
             {"status 500 with the service's words", fetchPendingDeletion,
@@ -138,16 +140,16 @@ TEST_F(AccountDeletionServiceTest, EachStatusMeansWhatTheServiceSaysItMeans)
              answer(200, pending["deletion"]), decodingFailed},
 
             {"delete 409: refused, cash-out required", requestDeletion, answer(409, cashOutRefusal),
-             Result {DeletionOutcome {DeletionRefusal {u"You still hold investments with us."_s,
-                                                       u"cash_out_required"_s, true}}}},
+             DeletionResult {DeletionOutcome {DeletionRefusal {
+                     u"You still hold investments with us."_s, u"cash_out_required"_s, true}}}},
             {"delete 409: refused outright", requestDeletion,
              answer(409, {{"error", "Close your advance first."}, {"code", "advance_open"}}),
-             Result {DeletionOutcome {
+             DeletionResult {DeletionOutcome {
                      DeletionRefusal {u"Close your advance first."_s, u"advance_open"_s, false}}}},
             {"delete 204: deleted", requestDeletion, emptyAnswer(204),
-             Result {DeletionOutcome {DeletionOutcome::Deleted {}}}},
+             DeletionResult {DeletionOutcome {DeletionOutcome::Deleted {}}}},
             {"delete 202: pending", requestDeletion, answer(202, pending),
-             Result {DeletionOutcome {processing}}},
+             DeletionResult {DeletionOutcome {processing}}},
             {"delete 200 is no deletion answer", requestDeletion, answer(200, pending),
              "serverError(200)"},
             {"delete 400 with the service's words", requestDeletion,
@@ -157,22 +159,22 @@ TEST_F(AccountDeletionServiceTest, EachStatusMeansWhatTheServiceSaysItMeans)
             {"delete 202 without the envelope", requestDeletion, emptyAnswer(202), decodingFailed},
 
             {"cash-out 202: pending", requestDeletionWithCashOut, answer(202, pending),
-             Result {DeletionOutcome {processing}}},
+             DeletionResult {DeletionOutcome {processing}}},
             {"cash-out 204: deleted", requestDeletionWithCashOut, emptyAnswer(204),
-             Result {DeletionOutcome {DeletionOutcome::Deleted {}}}},
+             DeletionResult {DeletionOutcome {DeletionOutcome::Deleted {}}}},
 
             {"cancel 202: cancelling", cancel, answer(202, cancelling),
-             Result {CancelDeletionOutcome {
+             DeletionResult {CancelDeletionOutcome {
                      PendingDeletion {.status = u"cancelling"_s, .canCancel = false}}}},
             {"cancel 204: cancelled", cancel, emptyAnswer(204),
-             Result {CancelDeletionOutcome {CancelDeletionOutcome::Cancelled {}}}},
+             DeletionResult {CancelDeletionOutcome {CancelDeletionOutcome::Cancelled {}}}},
             {"cancel 409: too late", cancel,
              answer(409, {{"error", "Your money is already on its way."}, {"code", "too_late"}}),
-             Result {CancelDeletionOutcome {
+             DeletionResult {CancelDeletionOutcome {
                      CancelDeletionOutcome::TooLate {u"Your money is already on its way."_s}}}},
             {"cancel 503: unavailable", cancel,
              answer(503, {{"error", "Try again in an hour."}, {"code", "busy"}}),
-             Result {CancelDeletionOutcome {
+             DeletionResult {CancelDeletionOutcome {
                      CancelDeletionOutcome::Unavailable {u"Try again in an hour."_s}}}},
             {"cancel 200 is no cancellation answer", cancel, answer(200, cancelling),
              "serverError(200)"},
@@ -215,7 +217,7 @@ TEST_F(AccountDeletionServiceTest, TheDemoAnswersRead)
     struct Case
     {
         Operation operation;
-        Result expected;
+        DeletionResult expected;
     };
     using enum Operation;
     const Case cases[] {

@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 using TestSupport::runTask;
-using Role = AssistantMessage::Role;
+using MessageRole = AssistantMessage::Role;
 
 namespace {
 
@@ -36,9 +36,10 @@ TEST_F(AssistantServiceTest, SendsTheQuestionWithTheHistoryAsRolesAndTextsOnly)
     } cases[] {
             {"a first question", {}, nlohmann::json::array()},
             {"a conversation, oldest first",
-             {AssistantMessage(Role::user, u"How much on coffee?"_s),
-              AssistantMessage(Role::assistant, u"$48.20 this month.\nMostly on weekdays."_s),
-              AssistantMessage(Role::user, u"¿Y el mes pasado?"_s)},
+             {AssistantMessage(MessageRole::user, u"How much on coffee?"_s),
+              AssistantMessage(MessageRole::assistant,
+                               u"$48.20 this month.\nMostly on weekdays."_s),
+              AssistantMessage(MessageRole::user, u"¿Y el mes pasado?"_s)},
              {{{"role", "user"}, {"content", "How much on coffee?"}},
               {{"role", "assistant"}, {"content", "$48.20 this month.\nMostly on weekdays."}},
               {{"role", "user"}, {"content", "¿Y el mes pasado?"}}}},

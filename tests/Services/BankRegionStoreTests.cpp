@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using Kind = BankRegionStore::PhaseKind;
-using Phase = BankRegionStore::Phase;
+using PhaseKind = BankRegionStore::PhaseKind;
+using RegionPhase = BankRegionStore::Phase;
 using TestSupport::runTask;
 
 namespace {
@@ -32,9 +32,9 @@ public:
     TestSupport::PendingAnswers<BankRegionList> answers;
 };
 
-const BankRegion australia {u"AU"_s, u"Australia"_s, u"🇦🇺"_s};
-const BankRegion newZealand {u"NZ"_s, u"New Zealand"_s, u"🇳🇿"_s};
-const BankRegion unitedKingdom {u"GB"_s, u"United Kingdom"_s, u"🇬🇧"_s};
+const BankRegion australiaRegion {u"AU"_s, u"Australia"_s, u"🇦🇺"_s};
+const BankRegion newZealandRegion {u"NZ"_s, u"New Zealand"_s, u"🇳🇿"_s};
+const BankRegion unitedKingdomRegion {u"GB"_s, u"United Kingdom"_s, u"🇬🇧"_s};
 
 class BankRegionStoreTest : public ::testing::Test
 {
@@ -71,27 +71,29 @@ private:
 
 TEST_F(BankRegionStoreTest, AFirstStartLoadsUntilTheFirstAnswer)
 {
-    const BankRegionList list {{australia, newZealand}, u"NZ"_s};
+    const BankRegionList list {{australiaRegion, newZealandRegion}, u"NZ"_s};
     struct Case
     {
         const char *name;
         std::optional<BankRegionList> answer;
-        Phase after;
+        RegionPhase after;
     };
     const Case cases[] {
-            {"an answer", list, Phase::loaded(list)},
-            {"an answer without regions", BankRegionList {}, Phase::loaded(BankRegionList {})},
-            {"a failure", std::nullopt, Phase::unavailable()},
+            {"an answer", list, RegionPhase::loaded(list)},
+            {"an answer without regions", BankRegionList {},
+             RegionPhase::loaded(BankRegionList {})},
+            {"a failure", std::nullopt, RegionPhase::unavailable()},
     };
     for (const Case &row : cases) {
         SCOPED_TRACE(row.name);
         UserDefaults::standard()->remove(storedKey);
         const auto store = makeStore();
-        EXPECT_TRUE(store->phase() == Phase::loading());
+        EXPECT_TRUE(store->phase() == RegionPhase::loading());
 
         const int callsBefore = m_service->answers.count();
         auto loading = store->load();
-        EXPECT_TRUE(store->phase() == Phase::loading()) << "nothing changes before the answer";
+        EXPECT_TRUE(store->phase() == RegionPhase::loading())
+                << "nothing changes before the answer";
         if (row.answer)
             m_service->answers.answer(callsBefore, *row.answer);
         else
@@ -106,20 +108,20 @@ TEST_F(BankRegionStoreTest, AFirstStartLoadsUntilTheFirstAnswer)
 
 TEST_F(BankRegionStoreTest, ARememberedListShowsAtOnceAndOutlivesAFailedLoad)
 {
-    const BankRegionList list {{australia, unitedKingdom}, std::nullopt};
+    const BankRegionList list {{australiaRegion, unitedKingdomRegion}, std::nullopt};
     remember(list);
     const auto store = makeStore();
     QSignalSpy changes(store.get(), &BankRegionStore::phaseChanged);
-    EXPECT_TRUE(store->phase() == Phase::loaded(list));
+    EXPECT_TRUE(store->phase() == RegionPhase::loaded(list));
 
     load(*store, std::nullopt);
-    EXPECT_TRUE(store->phase() == Phase::loaded(list));
+    EXPECT_TRUE(store->phase() == RegionPhase::loaded(list));
     load(*store, list);
     EXPECT_EQ(changes.count(), 0) << "the same list again is no change";
 
-    const BankRegionList newer {{australia, newZealand, unitedKingdom}, u"AU"_s};
+    const BankRegionList newer {{australiaRegion, newZealandRegion, unitedKingdomRegion}, u"AU"_s};
     load(*store, newer);
-    EXPECT_TRUE(store->phase() == Phase::loaded(newer));
+    EXPECT_TRUE(store->phase() == RegionPhase::loaded(newer));
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(UserDefaults::standard()->data(storedKey), newer.toJson().toJson());
 }
@@ -128,12 +130,12 @@ TEST_F(BankRegionStoreTest, ARememberedListThatNoLongerDecodesIsIgnoredUntilALoa
 {
     ASSERT_TRUE(UserDefaults::standard()->set(storedKey, QByteArray(R"({"suggested": "AU"})")));
     const auto store = makeStore();
-    EXPECT_TRUE(store->phase() == Phase::loading());
+    EXPECT_TRUE(store->phase() == RegionPhase::loading());
 
-    const BankRegionList list {{australia}, std::nullopt};
+    const BankRegionList list {{australiaRegion}, std::nullopt};
     load(*store, list);
     EXPECT_TRUE(BankRegionStore::create(m_service, UserDefaults::standard())->phase()
-                == Phase::loaded(list));
+                == RegionPhase::loaded(list));
 }
 
 TEST_F(BankRegionStoreTest, ASuccessfulLoadAfterAFailureIsLoaded)
@@ -141,10 +143,10 @@ TEST_F(BankRegionStoreTest, ASuccessfulLoadAfterAFailureIsLoaded)
     const auto store = makeStore();
     load(*store, std::nullopt);
     load(*store, std::nullopt);
-    EXPECT_TRUE(store->phase() == Phase::unavailable());
-    const BankRegionList list {{newZealand}, u"NZ"_s};
+    EXPECT_TRUE(store->phase() == RegionPhase::unavailable());
+    const BankRegionList list {{newZealandRegion}, u"NZ"_s};
     load(*store, list);
-    EXPECT_TRUE(store->phase() == Phase::loaded(list));
+    EXPECT_TRUE(store->phase() == RegionPhase::loaded(list));
 }
 
 TEST_F(BankRegionStoreTest, ACancelledLoadChangesNothing)
@@ -155,20 +157,20 @@ TEST_F(BankRegionStoreTest, ACancelledLoadChangesNothing)
     auto loading = store->load(screen.token());
     screen.cancel();
     runTask(std::move(loading));
-    EXPECT_TRUE(store->phase() == Phase::loading()) << "a cancelled load is no failure";
+    EXPECT_TRUE(store->phase() == RegionPhase::loading()) << "a cancelled load is no failure";
     EXPECT_EQ(changes.count(), 0);
 
-    m_service->answers.answer(0, BankRegionList {{australia}, std::nullopt});
-    EXPECT_TRUE(store->phase() == Phase::loading()) << "its late answer is dropped";
+    m_service->answers.answer(0, BankRegionList {{australiaRegion}, std::nullopt});
+    EXPECT_TRUE(store->phase() == RegionPhase::loading()) << "its late answer is dropped";
     EXPECT_FALSE(UserDefaults::standard()->contains(storedKey));
 }
 
 TEST_F(BankRegionStoreTest, AfterSignOutTheNextStoreStartsLoading)
 {
-    remember(BankRegionList {{australia}, std::nullopt});
+    remember(BankRegionList {{australiaRegion}, std::nullopt});
     BankRegionStore::clearForSignOut();
     EXPECT_FALSE(UserDefaults::standard()->contains(storedKey));
-    EXPECT_TRUE(makeStore()->phase() == Phase::loading());
+    EXPECT_TRUE(makeStore()->phase() == RegionPhase::loading());
 }
 
 // The previous user's list must not be remembered for the next one, nor shown by a screen that
@@ -180,22 +182,23 @@ TEST_F(BankRegionStoreTest, AnAnswerThatArrivesAfterSignOutIsDropped)
     auto loading = store->load();
     BankRegionStore::clearForSignOut();
 
-    m_service->answers.answer(0, BankRegionList {{australia}, u"AU"_s});
+    m_service->answers.answer(0, BankRegionList {{australiaRegion}, u"AU"_s});
     runTask(std::move(loading));
 
     EXPECT_FALSE(UserDefaults::standard()->contains(storedKey));
-    EXPECT_TRUE(store->phase() == Phase::loading());
+    EXPECT_TRUE(store->phase() == RegionPhase::loading());
     EXPECT_EQ(changes.count(), 0);
-    EXPECT_TRUE(makeStore()->phase() == Phase::loading());
+    EXPECT_TRUE(makeStore()->phase() == RegionPhase::loading());
 }
 
 TEST_F(BankRegionStoreTest, ThePhaseKindPropertyFollowsALoad)
 {
     const auto store = makeStore();
-    EXPECT_EQ(store->property("phaseKind").value<Kind>(), Kind::loading);
+    EXPECT_EQ(store->property("phaseKind").value<PhaseKind>(), PhaseKind::loading);
 
-    load(*store, BankRegionList {{australia, newZealand, unitedKingdom}, u"NZ"_s});
-    EXPECT_EQ(store->property("phaseKind").value<Kind>(), Kind::loaded);
+    load(*store,
+         BankRegionList {{australiaRegion, newZealandRegion, unitedKingdomRegion}, u"NZ"_s});
+    EXPECT_EQ(store->property("phaseKind").value<PhaseKind>(), PhaseKind::loaded);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ static void PrintTo(const LinkCode &link, std::ostream *out)
 
 namespace {
 
-using Kind = LinkCode::Kind;
+using LinkKind = LinkCode::Kind;
 
 QString onLinkHost(const char *pathAndMore)
 {
@@ -57,17 +57,18 @@ TEST(HandoffCodeStore, RecognisesTheServicesCodeLinksOnly)
         std::optional<LinkCode> expected;
     } cases[] = {
             {"handoff, upper-cased", onLinkHost("/h/abcd23"),
-             LinkCode {Kind::handoff, u"ABCD23"_s}},
-            {"trailing slash", onLinkHost("/h/ABCD23/"), LinkCode {Kind::handoff, u"ABCD23"_s}},
+             LinkCode {LinkKind::handoff, u"ABCD23"_s}},
+            {"trailing slash", onLinkHost("/h/ABCD23/"), LinkCode {LinkKind::handoff, u"ABCD23"_s}},
             {"scheme and host in any case",
              u"HTTPS://"_s + HandoffCodeStore::linkHost().toUpper() + u"/h/ABCD23"_s,
-             LinkCode {Kind::handoff, u"ABCD23"_s}},
+             LinkCode {LinkKind::handoff, u"ABCD23"_s}},
             {"handoff with a hyphen", onLinkHost("/h/ABC-23"), std::nullopt},
             {"path words are case-sensitive", onLinkHost("/H/ABCD23"), std::nullopt},
-            {"join, upper-cased", onLinkHost("/join/k7q2xp"), LinkCode {Kind::join, u"K7Q2XP"_s}},
+            {"join, upper-cased", onLinkHost("/join/k7q2xp"),
+             LinkCode {LinkKind::join, u"K7Q2XP"_s}},
             {"join with an underscore", onLinkHost("/join/K7_2XP"), std::nullopt},
             {"shared budget, any length", onLinkHost("/join/budget/ab1"),
-             LinkCode {Kind::sharedBudgetJoin, u"AB1"_s}},
+             LinkCode {LinkKind::sharedBudgetJoin, u"AB1"_s}},
             {"join with another word", onLinkHost("/join/team/AB1"), std::nullopt},
             {"an empty component", onLinkHost("/h//ABCD23"), std::nullopt},
             {"an escaped slash", onLinkHost("/join/AB%2F1"), std::nullopt},
@@ -78,13 +79,13 @@ TEST(HandoffCodeStore, RecognisesTheServicesCodeLinksOnly)
              u"https://"_s + HandoffCodeStore::linkHost() + u"@example.com/h/ABCD23"_s,
              std::nullopt},
             {"verify-email in the fragment, '+' escaped", onWebApp("/verify-email#code=ab%2Bc"),
-             LinkCode {Kind::verifyEmail, u"ab+c"_s}},
+             LinkCode {LinkKind::verifyEmail, u"ab+c"_s}},
             {"a plain '+' in the query is a space", onWebApp("/verify-email?code=ab+c"),
-             LinkCode {Kind::verifyEmail, u"ab c"_s}},
+             LinkCode {LinkKind::verifyEmail, u"ab c"_s}},
             {"the fragment wins", onWebApp("/reset-password?code=query#code=fragment"),
-             LinkCode {Kind::resetPassword, u"fragment"_s}},
+             LinkCode {LinkKind::resetPassword, u"fragment"_s}},
             {"reset code exactly as found", onWebApp("/reset-password?x=1&code=rEsEt-1"),
-             LinkCode {Kind::resetPassword, u"rEsEt-1"_s}},
+             LinkCode {LinkKind::resetPassword, u"rEsEt-1"_s}},
             {"an empty code", onWebApp("/verify-email?code="), std::nullopt},
             {"no code", onWebApp("/verify-email?token=1"), std::nullopt},
             {"another page", onWebApp("/settings?code=1"), std::nullopt},

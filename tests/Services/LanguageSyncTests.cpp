@@ -23,10 +23,10 @@ using TestSupport::runUntil;
 
 namespace {
 
-const QString pendingKey = u"appLanguagePendingSync"_s;
+const QString pendingLanguageKey = u"appLanguagePendingSync"_s;
 const QString choiceKey = u"appLanguage"_s;
 
-QCoro::Task<> counting(int *count)
+QCoro::Task<> countingLanguageSync(int *count)
 {
     ++*count;
     co_return;
@@ -81,7 +81,7 @@ protected:
     void install(std::shared_ptr<ProfileUpdating> profiles)
     {
         const auto reloadCatalogue = [this] {
-            return counting(&m_catalogueReloads);
+            return countingLanguageSync(&m_catalogueReloads);
         };
         m_sync = LanguageSync::create({.profiles = std::move(profiles),
                                        .isSignedIn = [this] { return m_signedIn; },
@@ -92,7 +92,7 @@ protected:
 
     static bool pending()
     {
-        return UserDefaults::standard()->boolValue(pendingKey).value_or(false);
+        return UserDefaults::standard()->boolValue(pendingLanguageKey).value_or(false);
     }
 
     static void store(const std::optional<QString> &choice)
@@ -249,7 +249,7 @@ TEST_F(LanguageSyncTest, ALoadedProfileFinishesAPendingChoice)
         m_signedIn = row.signedIn;
         m_catalogueReloads = 0;
         store(row.stored);
-        ASSERT_TRUE(UserDefaults::standard()->set(pendingKey, row.pending));
+        ASSERT_TRUE(UserDefaults::standard()->set(pendingLanguageKey, row.pending));
         const int sent = m_profiles->updates.count();
 
         auto resuming = m_sync->resumePendingSync(profileWithLanguage(row.accountLanguage));

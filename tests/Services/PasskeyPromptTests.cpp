@@ -21,12 +21,12 @@ using TestSupport::runUntil;
 
 namespace {
 
-const QTimeZone madrid("Europe/Madrid");
+const QTimeZone madridZone("Europe/Madrid");
 const QString userID = u"u_5f1c"_s;
 
-QDateTime inMadrid(int year, int month, int day, int hour, int minute = 0)
+QDateTime promptTimeInMadrid(int year, int month, int day, int hour, int minute = 0)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute), madrid);
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), madridZone);
 }
 
 Passkey passkey(std::optional<bool> backedUp)
@@ -90,7 +90,7 @@ protected:
     std::shared_ptr<PasskeyPromptStore> makeStore()
     {
         return PasskeyPromptStore::create({PasskeyPromptHistoryStore(m_defaults.get()),
-                                           PasskeyPromptPolicy(DayCalendar(madrid)), m_passkeys,
+                                           PasskeyPromptPolicy(DayCalendar(madridZone)), m_passkeys,
                                            [this]() -> QCoro::Task<std::optional<QString>> {
                                                // A copy: GCC 12 moves from a member named in
                                                // co_return.
@@ -120,7 +120,7 @@ protected:
     std::function<bool()> m_canPresent = [] {
         return true;
     };
-    QDateTime m_now = inMadrid(2024, 1, 10, 12);
+    QDateTime m_now = promptTimeInMadrid(2024, 1, 10, 12);
     std::shared_ptr<PasskeyPromptStore> m_store = makeStore();
 };
 
@@ -128,7 +128,7 @@ protected:
 
 TEST(PasskeyPromptPolicy, AsksAtMostTwiceAndNinetyCalendarDaysApart)
 {
-    const QDateTime lastAsked = inMadrid(2024, 1, 10, 12);
+    const QDateTime lastAsked = promptTimeInMadrid(2024, 1, 10, 12);
     const PasskeyPromptHistory askedOnce {1, lastAsked, false};
     const struct
     {
@@ -138,15 +138,18 @@ TEST(PasskeyPromptPolicy, AsksAtMostTwiceAndNinetyCalendarDaysApart)
         bool asks;
     } cases[] = {
             {"never asked", {{0, {}, false}, false, true}, lastAsked, true},
-            {"89 days later", {askedOnce, false, true}, inMadrid(2024, 4, 8, 12), false},
+            {"89 days later", {askedOnce, false, true}, promptTimeInMadrid(2024, 4, 8, 12), false},
             // Summer time starts on 31 March: 90 calendar days are an hour short of 90 × 24 hours.
-            {"90 calendar days later", {askedOnce, false, true}, inMadrid(2024, 4, 9, 12), true},
+            {"90 calendar days later",
+             {askedOnce, false, true},
+             promptTimeInMadrid(2024, 4, 9, 12),
+             true},
             {"a minute short of 90 calendar days",
              {askedOnce, false, true},
-             inMadrid(2024, 4, 9, 11, 59),
+             promptTimeInMadrid(2024, 4, 9, 11, 59),
              false},
             {"asked twice, years ago",
-             {{2, inMadrid(2020, 1, 1, 12), false}, false, true},
+             {{2, promptTimeInMadrid(2020, 1, 1, 12), false}, false, true},
              lastAsked,
              false},
             {"asked twice, never dated", {{2, {}, false}, false, true}, lastAsked, false},
@@ -158,7 +161,7 @@ TEST(PasskeyPromptPolicy, AsksAtMostTwiceAndNinetyCalendarDaysApart)
              lastAsked,
              false},
     };
-    const PasskeyPromptPolicy policy {DayCalendar(madrid)};
+    const PasskeyPromptPolicy policy {DayCalendar(madridZone)};
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         EXPECT_EQ(policy.shouldAsk(testCase.now, testCase.situation), testCase.asks);

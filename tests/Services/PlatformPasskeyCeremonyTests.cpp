@@ -29,7 +29,7 @@ using TestSupport::keepOutcome;
 using TestSupport::RecordingErrorReporter;
 using TestSupport::runTask;
 using TestSupport::runUntil;
-using Kind = PasskeyFailureKind;
+using FailureKind = PasskeyFailureKind;
 
 namespace {
 
@@ -332,12 +332,12 @@ TEST_F(PlatformPasskeyCeremonyTest, AnotherRelyingPartyIsRefusedBeforeAnyKeyIsTo
 
     const auto refusal = ceremonyError(m_ceremony->createPasskey(elsewhere));
     ASSERT_TRUE(refusal && refusal->failure());
-    EXPECT_EQ(refusal->failure()->kind, Kind::notLinked);
-    EXPECT_EQ(refusal->message(), Kind(Kind::notLinked).message());
+    EXPECT_EQ(refusal->failure()->kind, FailureKind::notLinked);
+    EXPECT_EQ(refusal->message(), FailureKind(FailureKind::notLinked).message());
     const auto differentCase = ceremonyError(
             m_ceremony->assertPasskey({.challenge = u"Zr8f"_s, .rpId = u"PELFIN.example"_s}));
     ASSERT_TRUE(differentCase && differentCase->failure());
-    EXPECT_EQ(differentCase->failure()->kind, Kind::notLinked);
+    EXPECT_EQ(differentCase->failure()->kind, FailureKind::notLinked);
 
     EXPECT_EQ(m_connections, 0);
     EXPECT_TRUE(m_prompt->asks.isEmpty());
@@ -353,27 +353,27 @@ TEST(Fido2Failure, EachStatusOfTheKeyHasTheClassThatDecidesWhatTheUserIsTold)
         int status;
         PasskeyFailureKind kind;
     } cases[] = {
-            {FIDO_ERR_KEEPALIVE_CANCEL, Kind::cancelled},
-            {FIDO_ERR_ACTION_TIMEOUT, Kind::cancelled},
-            {FIDO_ERR_USER_ACTION_TIMEOUT, Kind::cancelled},
-            {FIDO_ERR_OPERATION_DENIED, Kind::cancelled},
-            {FIDO_ERR_NO_CREDENTIALS, Kind::noPasskey},
-            {FIDO_ERR_CREDENTIAL_EXCLUDED, Kind::alreadyHasPasskey},
-            {FIDO_ERR_UNSUPPORTED_OPTION, Kind::notHandled},
-            {FIDO_ERR_UNSUPPORTED_ALGORITHM, Kind::notHandled},
-            {FIDO_ERR_RX_INVALID_CBOR, Kind::invalidResponse},
-            {FIDO_ERR_RX_NOT_CBOR, Kind::invalidResponse},
-            {FIDO_ERR_INVALID_CBOR, Kind::invalidResponse},
-            {FIDO_ERR_CBOR_UNEXPECTED_TYPE, Kind::invalidResponse},
-            {FIDO_ERR_PIN_REQUIRED, Kind::pinRequired},
-            {FIDO_ERR_PIN_NOT_SET, Kind::pinRequired},
-            {FIDO_ERR_UV_BLOCKED, Kind::pinRequired},
-            {FIDO_ERR_PIN_INVALID, Kind::pinInvalid},
-            {FIDO_ERR_PIN_BLOCKED, Kind::pinBlocked},
-            {FIDO_ERR_PIN_AUTH_BLOCKED, Kind::pinBlocked},
-            {FIDO_ERR_TX, Kind::other},
-            {FIDO_ERR_INTERNAL, Kind::other},
-            {FIDO_ERR_KEY_STORE_FULL, Kind::other},
+            {FIDO_ERR_KEEPALIVE_CANCEL, FailureKind::cancelled},
+            {FIDO_ERR_ACTION_TIMEOUT, FailureKind::cancelled},
+            {FIDO_ERR_USER_ACTION_TIMEOUT, FailureKind::cancelled},
+            {FIDO_ERR_OPERATION_DENIED, FailureKind::cancelled},
+            {FIDO_ERR_NO_CREDENTIALS, FailureKind::noPasskey},
+            {FIDO_ERR_CREDENTIAL_EXCLUDED, FailureKind::alreadyHasPasskey},
+            {FIDO_ERR_UNSUPPORTED_OPTION, FailureKind::notHandled},
+            {FIDO_ERR_UNSUPPORTED_ALGORITHM, FailureKind::notHandled},
+            {FIDO_ERR_RX_INVALID_CBOR, FailureKind::invalidResponse},
+            {FIDO_ERR_RX_NOT_CBOR, FailureKind::invalidResponse},
+            {FIDO_ERR_INVALID_CBOR, FailureKind::invalidResponse},
+            {FIDO_ERR_CBOR_UNEXPECTED_TYPE, FailureKind::invalidResponse},
+            {FIDO_ERR_PIN_REQUIRED, FailureKind::pinRequired},
+            {FIDO_ERR_PIN_NOT_SET, FailureKind::pinRequired},
+            {FIDO_ERR_UV_BLOCKED, FailureKind::pinRequired},
+            {FIDO_ERR_PIN_INVALID, FailureKind::pinInvalid},
+            {FIDO_ERR_PIN_BLOCKED, FailureKind::pinBlocked},
+            {FIDO_ERR_PIN_AUTH_BLOCKED, FailureKind::pinBlocked},
+            {FIDO_ERR_TX, FailureKind::other},
+            {FIDO_ERR_INTERNAL, FailureKind::other},
+            {FIDO_ERR_KEY_STORE_FULL, FailureKind::other},
     };
     for (const auto &[status, kind] : cases) {
         SCOPED_TRACE(fido_strerr(status));
@@ -395,9 +395,9 @@ TEST_F(PlatformPasskeyCeremonyTest, OnlyAFailureOfTheKeyThatIsNotACancelIsLogged
     } cases[] = {
             {"the key's own cancel", FIDO_ERR_KEEPALIVE_CANCEL, std::nullopt},
             {"a touch that never came", FIDO_ERR_USER_ACTION_TIMEOUT, std::nullopt},
-            {"no passkey on the key", FIDO_ERR_NO_CREDENTIALS, Kind::noPasskey},
-            {"a wrong PIN", FIDO_ERR_PIN_INVALID, Kind::pinInvalid},
-            {"a key pulled out", FIDO_ERR_TX, Kind::other},
+            {"no passkey on the key", FIDO_ERR_NO_CREDENTIALS, FailureKind::noPasskey},
+            {"a wrong PIN", FIDO_ERR_PIN_INVALID, FailureKind::pinInvalid},
+            {"a key pulled out", FIDO_ERR_TX, FailureKind::other},
     };
     for (const auto &[name, status, reportedKind] : cases) {
         SCOPED_TRACE(name);
@@ -418,7 +418,7 @@ TEST_F(PlatformPasskeyCeremonyTest, OnlyAFailureOfTheKeyThatIsNotACancelIsLogged
             continue;
         }
         EXPECT_EQ(*error, PasskeyCeremonyError::from(fido2Failure(status)));
-        EXPECT_EQ(error->message(), Kind(*reportedKind).message());
+        EXPECT_EQ(error->message(), FailureKind(*reportedKind).message());
         const QString facts = u"domain=libfido2 code="_s + QString::number(status) + u" reason="_s
                 + QString::fromLatin1(fido_strerr(status));
         EXPECT_EQ(log.lines(), QStringList {u"pelfin.passkey: Passkey failed: "_s + facts});
@@ -516,14 +516,19 @@ TEST_F(PlatformPasskeyCeremonyTest, AKeyWithoutItsOwnVerificationGetsThePinTheUs
              std::nullopt,
              {u"pin"_s, u"finished"_s},
              {},
-             Kind::cancelled},
-            {"an empty PIN", {.info = pinOnly}, "", {u"pin"_s, u"finished"_s}, {}, Kind::cancelled},
+             FailureKind::cancelled},
+            {"an empty PIN",
+             {.info = pinOnly},
+             "",
+             {u"pin"_s, u"finished"_s},
+             {},
+             FailureKind::cancelled},
             {"a key with no PIN set",
              {.info = {.hasPin = false, .hasBuiltInVerification = false}},
              "4821",
              {u"finished"_s},
              {},
-             Kind::pinRequired},
+             FailureKind::pinRequired},
             {"the fingerprint blocked, the PIN instead",
              {.info = fingerprintAndPin, .calls = {FIDO_ERR_UV_BLOCKED, FIDO_OK}},
              "4821",
@@ -535,7 +540,7 @@ TEST_F(PlatformPasskeyCeremonyTest, AKeyWithoutItsOwnVerificationGetsThePinTheUs
              "0000",
              {u"pin"_s, u"touch"_s, u"finished"_s},
              {"0000"},
-             Kind::pinInvalid},
+             FailureKind::pinInvalid},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -550,7 +555,7 @@ TEST_F(PlatformPasskeyCeremonyTest, AKeyWithoutItsOwnVerificationGetsThePinTheUs
         EXPECT_EQ(key->pins(), testCase.pinsSent);
         if (!testCase.failure)
             EXPECT_EQ(error, std::nullopt);
-        else if (*testCase.failure == Kind::cancelled)
+        else if (*testCase.failure == FailureKind::cancelled)
             EXPECT_EQ(error, PasskeyCeremonyError::cancelled());
         else
             EXPECT_TRUE(error && error->failure() && error->failure()->kind == *testCase.failure);

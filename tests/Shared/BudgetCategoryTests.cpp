@@ -14,11 +14,6 @@
 
 using namespace Qt::StringLiterals;
 
-static void PrintTo(const QColor &color, std::ostream *out)
-{
-    *out << color.name(QColor::HexArgb).toStdString();
-}
-
 static void PrintTo(BudgetCategory category, std::ostream *out)
 {
     *out << category.rawValue().toStdString();

@@ -19,11 +19,6 @@
 
 using namespace Qt::StringLiterals;
 
-static void PrintTo(const QColor &color, std::ostream *out)
-{
-    *out << color.name(QColor::HexArgb).toStdString();
-}
-
 static void PrintTo(BudgetStatus status, std::ostream *out)
 {
     *out << status.rawValue().toStdString();

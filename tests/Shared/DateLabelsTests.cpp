@@ -20,10 +20,10 @@ using namespace Qt::StringLiterals;
 // label is asked for may decide its words.
 using DateLabelsTest = TestSupport::ForeignLocaleAndZoneTest;
 
-const QLocale englishAustralia(QLocale::English, QLocale::Australia);
-const QLocale englishUnitedStates(QLocale::English, QLocale::UnitedStates);
-const QLocale spanishSpain(QLocale::Spanish, QLocale::Spain);
-const QLocale spanishLatinAmerica(QLocale::Spanish, QLocale::LatinAmerica);
+const QLocale englishAustraliaLocale(QLocale::English, QLocale::Australia);
+const QLocale englishUnitedStatesLocale(QLocale::English, QLocale::UnitedStates);
+const QLocale spanishSpainLocale(QLocale::Spanish, QLocale::Spain);
+const QLocale spanishLatinAmericaLocale(QLocale::Spanish, QLocale::LatinAmerica);
 
 QDateTime utc(int year, int month, int day, int hour = 0)
 {
@@ -39,18 +39,18 @@ TEST_F(DateLabelsTest, labelsFollowTheLocalesOrderAndWords)
         const char *fullDate;
         const char *dayMonth;
     } cases[] = {
-            {englishUnitedStates, "Wed, May 1, 2024", "May 1"},
-            {englishAustralia, "Wed, 1 May 2024", "1 May"},
-            {spanishSpain, "mié, 1 de mayo de 2024", "1 may"},
-            {spanishLatinAmerica, "mié, 1 de mayo de 2024", "1 may"},
+            {englishUnitedStatesLocale, "Wed, May 1, 2024", "May 1"},
+            {englishAustraliaLocale, "Wed, 1 May 2024", "1 May"},
+            {spanishSpainLocale, "mié, 1 de mayo de 2024", "1 may"},
+            {spanishLatinAmericaLocale, "mié, 1 de mayo de 2024", "1 may"},
     };
     for (const auto &[locale, fullDate, dayMonth] : cases) {
         SCOPED_TRACE(locale.name().toStdString());
         EXPECT_EQ(fullDateLabel(mayDay, locale), QString::fromUtf8(fullDate));
         EXPECT_EQ(dayMonthLabel(mayDay, locale), QString::fromUtf8(dayMonth));
     }
-    EXPECT_EQ(fullDateLabel(QDate(), englishAustralia), QString());
-    EXPECT_EQ(dayMonthLabel(QDate(), englishAustralia), QString());
+    EXPECT_EQ(fullDateLabel(QDate(), englishAustraliaLocale), QString());
+    EXPECT_EQ(dayMonthLabel(QDate(), englishAustraliaLocale), QString());
 }
 
 TEST_F(DateLabelsTest, elapsedTimeTakesTheLargestWholeUnitInTheLocalesShortWords)

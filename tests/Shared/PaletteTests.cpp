@@ -1,4 +1,5 @@
 #include "Shared/Palette.h"
+#include "TestSupport/QtPrinters.h"
 
 #include <QColor>
 #include <QString>
@@ -8,11 +9,6 @@
 #include <ostream>
 
 using namespace Qt::StringLiterals;
-
-static void PrintTo(const QColor &color, std::ostream *out)
-{
-    *out << color.name(QColor::HexArgb).toStdString();
-}
 
 namespace {
 

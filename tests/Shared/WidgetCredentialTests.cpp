@@ -47,7 +47,7 @@ KeychainItem credentialItem(const std::optional<QString> &group)
     return {u"app.pelfin.Pelfin.widget"_s, u"widgetCredential"_s, group};
 }
 
-WidgetCredential decoded(const QByteArray &json)
+WidgetCredential decodedCredential(const QByteArray &json)
 {
     return Decoder::parse(json).value<WidgetCredential>();
 }
@@ -69,10 +69,11 @@ TEST(WidgetCredential, IsWrittenInItsRecordShape)
 
 TEST(WidgetCredential, ReadsRecordsWithEscapedSlashesAndWholeSeconds)
 {
-    EXPECT_EQ(decoded(R"({"token":"widget-token-1","expiresAt":794053230.123,)"
-                      R"("baseURL":"https:\/\/api.orvanta.example\/"})"),
+    EXPECT_EQ(decodedCredential(R"({"token":"widget-token-1","expiresAt":794053230.123,)"
+                                R"("baseURL":"https:\/\/api.orvanta.example\/"})"),
               credential);
-    EXPECT_EQ(decoded(R"({"token":"t","expiresAt":-31622400,"baseURL":"https://a.example/"})")
+    EXPECT_EQ(decodedCredential(
+                      R"({"token":"t","expiresAt":-31622400,"baseURL":"https://a.example/"})")
                       .expiresAt,
               utc(u"2000-01-01T00:00:00Z"_s));
 }
@@ -87,7 +88,7 @@ TEST(WidgetCredential, KeepsItsExpiryToTheMillisecond)
         original.expiresAt = utc(moment);
         const std::optional<QByteArray> json = original.toJson();
         ASSERT_TRUE(json);
-        EXPECT_EQ(decoded(*json).expiresAt.toMSecsSinceEpoch(),
+        EXPECT_EQ(decodedCredential(*json).expiresAt.toMSecsSinceEpoch(),
                   original.expiresAt.toMSecsSinceEpoch());
     }
 }
@@ -122,7 +123,7 @@ TEST(WidgetCredential, RefusesAnythingButItsOwnShape)
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         try {
-            decoded(testCase.json);
+            decodedCredential(testCase.json);
             ADD_FAILURE() << "decoded";
         } catch (const DecodingError &error) {
             EXPECT_EQ(error.kind(), testCase.kind) << error.what();

@@ -23,7 +23,7 @@ using nlohmann::json;
 
 namespace {
 
-QDateTime utc(const QString &isoText)
+QDateTime utcMoment(const QString &isoText)
 {
     return QDateTime::fromString(isoText, Qt::ISODateWithMs).toUTC();
 }
@@ -44,7 +44,7 @@ const WidgetSnapshot snapshot {.summary
                                                .periodEnd = u"2026-01-31"_s,
                                                .daysLeft = 7}},
                                   .bills = {}},
-                               .fetchedAt = utc(u"2026-01-24T08:15:03.457Z"_s)};
+                               .fetchedAt = utcMoment(u"2026-01-24T08:15:03.457Z"_s)};
 
 class WidgetSnapshotStoreTest : public testing::Test
 {
@@ -85,10 +85,12 @@ TEST_F(WidgetSnapshotStoreTest, GivesBackWhatItSavedToTheMillisecond)
 TEST_F(WidgetSnapshotStoreTest, CountsTheFetchTimeFromTheStartOf2001)
 {
     storeRecord([](json &record) { record["fetchedAt"] = 0; });
-    EXPECT_EQ(WidgetSnapshotStore(*defaults).load()->fetchedAt, utc(u"2001-01-01T00:00:00Z"_s));
+    EXPECT_EQ(WidgetSnapshotStore(*defaults).load()->fetchedAt,
+              utcMoment(u"2001-01-01T00:00:00Z"_s));
 
     storeRecord([](json &record) { record["fetchedAt"] = -0.25; });
-    EXPECT_EQ(WidgetSnapshotStore(*defaults).load()->fetchedAt, utc(u"2000-12-31T23:59:59.750Z"_s));
+    EXPECT_EQ(WidgetSnapshotStore(*defaults).load()->fetchedAt,
+              utcMoment(u"2000-12-31T23:59:59.750Z"_s));
 }
 
 TEST_F(WidgetSnapshotStoreTest, WhatDoesNotReadBackIsNoSnapshotAndStaysAsItIs)

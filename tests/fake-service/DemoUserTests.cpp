@@ -44,7 +44,7 @@ using TestSupport::runUntil;
 
 namespace {
 
-struct Received
+struct ReceivedAnswer
 {
     int status = 0;
     QByteArray body;
@@ -73,7 +73,7 @@ protected:
         return QUrl(QString::fromStdString(service.baseUrl()) + pathAndQuery);
     }
 
-    Received send(const QByteArray &method, const QUrl &target, const QByteArray &body = {})
+    ReceivedAnswer send(const QByteArray &method, const QUrl &target, const QByteArray &body = {})
     {
         QNetworkRequest request(target);
         request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);

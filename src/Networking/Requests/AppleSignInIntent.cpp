@@ -6,16 +6,16 @@
 
 namespace {
 
-constexpr std::array<QStringView, 2> rawValues {u"sign_in", u"sign_up"};
+constexpr std::array<QStringView, 2> appleSignInIntentRawValues {u"sign_in", u"sign_up"};
 
 } // namespace
 
 std::optional<AppleSignInIntent> AppleSignInIntent::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(appleSignInIntentRawValues, rawValue);
 }
 
 QString AppleSignInIntent::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return appleSignInIntentRawValues[m_value].toString();
 }

@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr std::array<QStringView, 2> rawValues {u"review_prompt", u"settings"};
+constexpr std::array<QStringView, 2> feedbackSourceRawValues {u"review_prompt", u"settings"};
 
 } // namespace
 
 QString FeedbackSource::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return feedbackSourceRawValues[m_value].toString();
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::array<QStringView, 2> rawValues {u"in", u"all"};
+constexpr std::array<QStringView, 2> goalTransactionDirectionRawValues {u"in", u"all"};
 
 } // namespace
 
@@ -18,12 +18,12 @@ QList<GoalTransactionDirection> GoalTransactionDirection::allCases()
 
 std::optional<GoalTransactionDirection> GoalTransactionDirection::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(goalTransactionDirectionRawValues, rawValue);
 }
 
 QString GoalTransactionDirection::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return goalTransactionDirectionRawValues[m_value].toString();
 }
 
 QString GoalTransactionDirection::title() const

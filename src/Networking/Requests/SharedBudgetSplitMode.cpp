@@ -6,16 +6,16 @@
 
 namespace {
 
-constexpr std::array<QStringView, 2> rawValues {u"equal", u"custom"};
+constexpr std::array<QStringView, 2> sharedBudgetSplitModeRawValues {u"equal", u"custom"};
 
 } // namespace
 
 std::optional<SharedBudgetSplitMode> SharedBudgetSplitMode::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(sharedBudgetSplitModeRawValues, rawValue);
 }
 
 QString SharedBudgetSplitMode::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return sharedBudgetSplitModeRawValues[m_value].toString();
 }

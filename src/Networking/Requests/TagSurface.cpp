@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<QStringView, 3> rawValues {u"home", u"transactions", u"insights"};
+constexpr std::array<QStringView, 3> tagSurfaceRawValues {u"home", u"transactions", u"insights"};
 
 } // namespace
 
@@ -17,10 +17,10 @@ QList<TagSurface> TagSurface::allCases()
 
 std::optional<TagSurface> TagSurface::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(tagSurfaceRawValues, rawValue);
 }
 
 QString TagSurface::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return tagSurfaceRawValues[m_value].toString();
 }

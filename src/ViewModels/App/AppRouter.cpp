@@ -96,7 +96,7 @@ QCoro::Task<> renewWidgetCredential()
     co_await refreshing;
 }
 
-SharedInstance<AppRouter> &installed()
+SharedInstance<AppRouter> &installedRouter()
 {
     static SharedInstance<AppRouter> instance([] {
         auto router = std::make_shared<AppRouter>(AppRouter::Dependencies::standard());
@@ -195,13 +195,13 @@ AppRouter::~AppRouter() = default;
 
 std::shared_ptr<AppRouter> AppRouter::shared()
 {
-    return installed().get();
+    return installedRouter().get();
 }
 
 void AppRouter::setShared(std::shared_ptr<AppRouter> router)
 {
     AppRouting::setShared(router.get());
-    installed().set(std::move(router));
+    installedRouter().set(std::move(router));
 }
 
 void AppRouter::setArmWait(std::chrono::milliseconds wait)

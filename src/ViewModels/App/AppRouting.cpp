@@ -4,16 +4,16 @@
 
 namespace {
 
-std::atomic<AppRouting *> installed {nullptr};
+std::atomic<AppRouting *> installedRouting {nullptr};
 
 } // namespace
 
 AppRouting *AppRouting::shared()
 {
-    return installed.load();
+    return installedRouting.load();
 }
 
 void AppRouting::setShared(AppRouting *router)
 {
-    installed.store(router);
+    installedRouting.store(router);
 }

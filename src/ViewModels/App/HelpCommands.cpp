@@ -10,7 +10,7 @@
 
 namespace {
 
-SharedInstance<HelpCommands> &sharedCommands()
+SharedInstance<HelpCommands> &sharedHelpCommands()
 {
     static SharedInstance<HelpCommands> shared([] {
         return std::make_shared<HelpCommands>(HelpCommands::Dependencies {
@@ -39,12 +39,12 @@ HelpCommands::HelpCommands(Dependencies dependencies, QObject *parent)
 
 std::shared_ptr<HelpCommands> HelpCommands::shared()
 {
-    return sharedCommands().get();
+    return sharedHelpCommands().get();
 }
 
 void HelpCommands::setShared(std::shared_ptr<HelpCommands> commands)
 {
-    sharedCommands().set(std::move(commands));
+    sharedHelpCommands().set(std::move(commands));
 }
 
 void HelpCommands::perform(const QString &item)

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-SharedInstance<MainCommands> &sharedCommands()
+SharedInstance<MainCommands> &sharedMainCommands()
 {
     static SharedInstance<MainCommands> shared([] {
         return std::make_shared<MainCommands>(MainCommands::Dependencies {
@@ -61,12 +61,12 @@ MainCommands::MainCommands(Dependencies dependencies, QObject *parent)
 
 std::shared_ptr<MainCommands> MainCommands::shared()
 {
-    return sharedCommands().get();
+    return sharedMainCommands().get();
 }
 
 void MainCommands::setShared(std::shared_ptr<MainCommands> commands)
 {
-    sharedCommands().set(std::move(commands));
+    sharedMainCommands().set(std::move(commands));
 }
 
 bool MainCommands::mainTabsShowing() const

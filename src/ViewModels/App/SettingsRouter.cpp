@@ -4,7 +4,7 @@
 
 namespace {
 
-SharedInstance<SettingsRouter> &sharedRouter()
+SharedInstance<SettingsRouter> &sharedSettingsRouter()
 {
     static SharedInstance<SettingsRouter> shared([] { return std::make_shared<SettingsRouter>(); });
     return shared;
@@ -18,12 +18,12 @@ SettingsRouter::SettingsRouter(QObject *parent)
 
 std::shared_ptr<SettingsRouter> SettingsRouter::shared()
 {
-    return sharedRouter().get();
+    return sharedSettingsRouter().get();
 }
 
 void SettingsRouter::setShared(std::shared_ptr<SettingsRouter> router)
 {
-    sharedRouter().set(std::move(router));
+    sharedSettingsRouter().set(std::move(router));
 }
 
 void SettingsRouter::setSelection(SettingsTab tab)

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr std::array<QStringView, 4> rawValues {u"general", u"account", u"banks", u"notifications"};
+constexpr std::array<QStringView, 4> settingsTabRawValues {u"general", u"account", u"banks",
+                                                           u"notifications"};
 
 } // namespace
 
@@ -18,12 +19,12 @@ QList<SettingsTab> SettingsTab::allCases()
 
 std::optional<SettingsTab> SettingsTab::fromRawValue(QStringView rawValue)
 {
-    return RawValues::find<Value>(rawValues, rawValue);
+    return RawValues::find<Value>(settingsTabRawValues, rawValue);
 }
 
 QString SettingsTab::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return settingsTabRawValues[m_value].toString();
 }
 
 QString SettingsTab::title() const

@@ -22,7 +22,7 @@ std::optional<QString> noneWhenEmpty(const QString &text)
 constexpr std::array<QStringView, 4> segmentRawValues {u"budgets", u"goals", u"roundups",
                                                        u"shared"};
 
-SharedInstance<TabRouter> &sharedRouter()
+SharedInstance<TabRouter> &sharedTabRouter()
 {
     static SharedInstance<TabRouter> shared([] { return std::make_shared<TabRouter>(); });
     return shared;
@@ -76,12 +76,12 @@ TabRouter::TabRouter(QObject *parent)
 
 std::shared_ptr<TabRouter> TabRouter::shared()
 {
-    return sharedRouter().get();
+    return sharedTabRouter().get();
 }
 
 void TabRouter::setShared(std::shared_ptr<TabRouter> router)
 {
-    sharedRouter().set(std::move(router));
+    sharedTabRouter().set(std::move(router));
 }
 
 QString TabRouter::rawValue(BudgetsSegment segment)

@@ -6,7 +6,7 @@
 
 namespace {
 
-SharedInstance<UpdateCommands> &sharedCommands()
+SharedInstance<UpdateCommands> &sharedUpdateCommands()
 {
     static SharedInstance<UpdateCommands> shared(
             [] { return std::make_shared<UpdateCommands>(Updater::shared()); });
@@ -22,12 +22,12 @@ UpdateCommands::UpdateCommands(std::shared_ptr<const Updater> updater, QObject *
 
 std::shared_ptr<UpdateCommands> UpdateCommands::shared()
 {
-    return sharedCommands().get();
+    return sharedUpdateCommands().get();
 }
 
 void UpdateCommands::setShared(std::shared_ptr<UpdateCommands> commands)
 {
-    sharedCommands().set(std::move(commands));
+    sharedUpdateCommands().set(std::move(commands));
 }
 
 bool UpdateCommands::checkForUpdates() const

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr std::array<QStringView, 4> rawValues {u"support", u"whatsNew", u"feedback", u"ideaBoard"};
+constexpr std::array<QStringView, 4> helpItemRawValues {u"support", u"whatsNew", u"feedback",
+                                                        u"ideaBoard"};
 
 } // namespace
 
@@ -22,7 +23,7 @@ QList<HelpItem> HelpItem::visibleItems(bool ideaBoardAvailable)
 
 QString HelpItem::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return helpItemRawValues[m_value].toString();
 }
 
 QString HelpItem::title() const

@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr std::array<QStringView, 2> rawValues {u"whatsNew", u"feedback"};
+constexpr std::array<QStringView, 2> helpSheetRawValues {u"whatsNew", u"feedback"};
 
 } // namespace
 
 QString HelpSheet::rawValue() const
 {
-    return rawValues[m_value].toString();
+    return helpSheetRawValues[m_value].toString();
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::optional<BudgetSetupViewModel::Dependencies> &overridden()
+std::optional<BudgetSetupViewModel::Dependencies> &overriddenBudgetSetupDependencies()
 {
     static std::optional<BudgetSetupViewModel::Dependencies> dependencies;
     return dependencies;
@@ -26,7 +26,8 @@ QCoro::Task<> saveThenFinish(std::shared_ptr<BudgetSetupViewModel> model,
 
 BudgetSetup::BudgetSetup(QObject *parent)
     : QObject(parent)
-    , m_dependencies(overridden().value_or(BudgetSetupViewModel::Dependencies::standard()))
+    , m_dependencies(overriddenBudgetSetupDependencies().value_or(
+              BudgetSetupViewModel::Dependencies::standard()))
     , m_model(BudgetSetupViewModel::create(m_dependencies))
 { }
 
@@ -35,7 +36,7 @@ BudgetSetup::~BudgetSetup() = default;
 void BudgetSetup::overrideDependencies(
         std::optional<BudgetSetupViewModel::Dependencies> dependencies)
 {
-    overridden() = std::move(dependencies);
+    overriddenBudgetSetupDependencies() = std::move(dependencies);
 }
 
 QString BudgetSetup::amountPlaceholder() const

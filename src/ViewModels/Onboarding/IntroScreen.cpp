@@ -5,7 +5,7 @@
 
 namespace {
 
-std::optional<IntroScreen::Dependencies> &overridden()
+std::optional<IntroScreen::Dependencies> &overriddenIntroDependencies()
 {
     static std::optional<IntroScreen::Dependencies> dependencies;
     return dependencies;
@@ -22,7 +22,7 @@ IntroScreen::Dependencies IntroScreen::Dependencies::standard()
 
 IntroScreen::IntroScreen(QObject *parent)
     : QObject(parent)
-    , m_dependencies(overridden().value_or(Dependencies::standard()))
+    , m_dependencies(overriddenIntroDependencies().value_or(Dependencies::standard()))
     , m_pages(m_dependencies.finishIntro)
     , m_goals(OnboardingGoalsModel::create(m_dependencies.goalsService, m_dependencies.finishIntro))
 { }
@@ -31,7 +31,7 @@ IntroScreen::~IntroScreen() = default;
 
 void IntroScreen::overrideDependencies(std::optional<Dependencies> dependencies)
 {
-    overridden() = std::move(dependencies);
+    overriddenIntroDependencies() = std::move(dependencies);
 }
 
 void IntroScreen::loadGoals()

@@ -6,7 +6,7 @@
 
 namespace {
 
-WebSignInSession::MakeSession &installedMaker()
+WebSignInSession::MakeSession &installedSessionMaker()
 {
     static WebSignInSession::MakeSession make;
     return make;
@@ -14,7 +14,7 @@ WebSignInSession::MakeSession &installedMaker()
 
 std::unique_ptr<WebAuthenticationSession> makeSession()
 {
-    if (const auto &make = installedMaker())
+    if (const auto &make = installedSessionMaker())
         return make();
     return WebAuthenticationSession::inBrowser(std::make_shared<SystemBrowser>());
 }
@@ -27,7 +27,7 @@ WebSignInSession::WebSignInSession()
 
 void WebSignInSession::setMakeSession(MakeSession make)
 {
-    installedMaker() = std::move(make);
+    installedSessionMaker() = std::move(make);
 }
 
 QCoro::Task<WebAuthenticationSession::Result>

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-using Phase = LoginCodeViewModel::Phase;
+using CodePhase = LoginCodeViewModel::Phase;
 
 LoginCodeScreen::LoginCodeScreen(std::shared_ptr<LoginCodeViewModel> model, QObject *parent)
     : QObject(parent)
@@ -27,12 +27,12 @@ LoginCodeScreen::LoginCodeScreen(std::shared_ptr<LoginCodeViewModel> model, QObj
 
 bool LoginCodeScreen::isIdle() const
 {
-    return m_model->phase() == Phase::idle;
+    return m_model->phase() == CodePhase::idle;
 }
 
 bool LoginCodeScreen::isVerifying() const
 {
-    return m_model->phase() == Phase::verifying || m_model->phase() == Phase::signedIn;
+    return m_model->phase() == CodePhase::verifying || m_model->phase() == CodePhase::signedIn;
 }
 
 bool LoginCodeScreen::canVerify() const

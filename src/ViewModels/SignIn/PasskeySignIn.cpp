@@ -8,7 +8,7 @@
 
 namespace {
 
-PasskeySignIn::MakeParts &installedMaker()
+PasskeySignIn::MakeParts &installedPartsMaker()
 {
     static PasskeySignIn::MakeParts make;
     return make;
@@ -16,7 +16,7 @@ PasskeySignIn::MakeParts &installedMaker()
 
 PasskeySignIn::Parts makeParts(std::shared_ptr<SecurityKeyPrompt> prompt)
 {
-    if (const auto &make = installedMaker())
+    if (const auto &make = installedPartsMaker())
         return make(std::move(prompt));
     auto ceremony = std::make_shared<PlatformPasskeyCeremony>(
             PlatformPasskeyCeremony::Dependencies {.prompt = std::move(prompt)});
@@ -48,7 +48,7 @@ PasskeySignIn::~PasskeySignIn()
 
 void PasskeySignIn::setMakeParts(MakeParts make)
 {
-    installedMaker() = std::move(make);
+    installedPartsMaker() = std::move(make);
 }
 
 bool PasskeySignIn::isWorking() const

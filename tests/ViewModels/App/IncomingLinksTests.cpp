@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class Session { signedOut, signedIn };
+enum class StartingSession { signedOut, signedIn };
 
 class IncomingLinksTest : public ::testing::Test
 {
@@ -46,9 +46,9 @@ protected:
         TabRouter::setShared({});
     }
 
-    AppRouter &router(Session session)
+    AppRouter &router(StartingSession session)
     {
-        if (session == Session::signedIn)
+        if (session == StartingSession::signedIn)
             m_tokens->storeSession(u"access"_s, u"refresh"_s);
         else
             m_tokens->clearForSignOut();
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(IncomingLinksTest, VerifyAndResetCodesReadPlusAsASpaceAndOnlyWhileSignedOut)
 {
-    auto &signedOut = router(Session::signedOut);
+    auto &signedOut = router(StartingSession::signedOut);
     signedOut.handleIncomingURL(QUrl(u"lumbry://verify?code=ab+cd%2B1"_s));
     signedOut.handleIncomingURL(QUrl(u"lumbry://reset-password?x=1&code=r+s&code=ignored"_s));
     EXPECT_EQ(signedOut.pendingVerificationCode(), u"ab cd+1"_s);
@@ -90,7 +90,7 @@ TEST_F(IncomingLinksTest, VerifyAndResetCodesReadPlusAsASpaceAndOnlyWhileSignedO
     EXPECT_EQ(signedOut.pendingVerificationCode(), u"ab cd+1"_s)
             << "a link without a code leaves the waiting one";
 
-    auto &signedIn = router(Session::signedIn);
+    auto &signedIn = router(StartingSession::signedIn);
     signedIn.handleIncomingURL(QUrl(u"lumbry://verify?code=1"_s));
     signedIn.handleIncomingURL(QUrl(u"lumbry://reset-password?code=1"_s));
     EXPECT_EQ(signedIn.pendingVerificationCode(), std::nullopt);
@@ -102,27 +102,27 @@ TEST_F(IncomingLinksTest, ALoginCodeIsTakenOnlyForTheChallengeThisDeviceAwaits)
     const struct
     {
         const char *name;
-        Session session;
+        StartingSession session;
         std::optional<PendingAuthStep> pending;
         const char *link;
         std::optional<PendingLoginCode> expected;
     } cases[] = {
-            {"the awaited challenge, '+' kept", Session::signedOut,
+            {"the awaited challenge, '+' kept", StartingSession::signedOut,
              PendingAuthStep {PendingAuthStep::LoginCode {u"ch-1"_s, u"a@b.c"_s}},
              "lumbry://login-code?challengeId=ch-1&code=12+34",
              PendingLoginCode {u"ch-1"_s, u"12+34"_s}},
-            {"another challenge", Session::signedOut,
+            {"another challenge", StartingSession::signedOut,
              PendingAuthStep {PendingAuthStep::LoginCode {u"ch-1"_s, u"a@b.c"_s}},
              "lumbry://login-code?challengeId=ch-2&code=1234", std::nullopt},
-            {"no sign-in under way", Session::signedOut, std::nullopt,
+            {"no sign-in under way", StartingSession::signedOut, std::nullopt,
              "lumbry://login-code?challengeId=ch-1&code=1234", std::nullopt},
-            {"a verification under way", Session::signedOut,
+            {"a verification under way", StartingSession::signedOut,
              PendingAuthStep {PendingAuthStep::VerifyEmail {u"a@b.c"_s}},
              "lumbry://login-code?challengeId=ch-1&code=1234", std::nullopt},
-            {"an empty code", Session::signedOut,
+            {"an empty code", StartingSession::signedOut,
              PendingAuthStep {PendingAuthStep::LoginCode {u"ch-1"_s, u"a@b.c"_s}},
              "lumbry://login-code?challengeId=ch-1&code=", std::nullopt},
-            {"signed in", Session::signedIn,
+            {"signed in", StartingSession::signedIn,
              PendingAuthStep {PendingAuthStep::LoginCode {u"ch-1"_s, u"a@b.c"_s}},
              "lumbry://login-code?challengeId=ch-1&code=1234", std::nullopt},
     };
@@ -145,7 +145,7 @@ TEST_F(IncomingLinksTest, ALoginCodeIsTakenOnlyForTheChallengeThisDeviceAwaits)
 
 TEST_F(IncomingLinksTest, SignedInALoginCodeLinkDropsACodeAPreviousSessionLeft)
 {
-    auto &appRouter = router(Session::signedIn);
+    auto &appRouter = router(StartingSession::signedIn);
     appRouter.setPendingLoginCode(PendingLoginCode {u"ch-1"_s, u"1111"_s});
     appRouter.handleIncomingURL(QUrl(u"lumbry://login-code?challengeId=ch-9&code=2222"_s));
     EXPECT_EQ(appRouter.pendingLoginCode(), std::nullopt);
@@ -153,7 +153,7 @@ TEST_F(IncomingLinksTest, SignedInALoginCodeLinkDropsACodeAPreviousSessionLeft)
 
 TEST_F(IncomingLinksTest, OnlyHttpsPagesOpenInTheBrowser)
 {
-    auto &appRouter = router(Session::signedIn);
+    auto &appRouter = router(StartingSession::signedIn);
     for (const char *ignored : {"http://example.com/page", "ftp://example.com/file",
                                 "file:///etc/passwd", "mailto:someone@example.com"}) {
         appRouter.handleIncomingURL(QUrl(QString::fromLatin1(ignored)));
@@ -169,7 +169,7 @@ TEST_F(IncomingLinksTest, OnlyHttpsPagesOpenInTheBrowser)
 TEST_F(IncomingLinksTest, LinksOpenAtMostOnePageASecondAndTheDroppedOnesAreLoggedByHost)
 {
     using namespace std::chrono_literals;
-    auto &appRouter = router(Session::signedIn);
+    auto &appRouter = router(StartingSession::signedIn);
     const auto page = [](int number) {
         return QUrl(u"https://flood.example/p%1?code=SECRET-%1"_s.arg(number));
     };
@@ -201,14 +201,14 @@ TEST_F(IncomingLinksTest, LinksOpenAtMostOnePageASecondAndTheDroppedOnesAreLogge
 TEST_F(IncomingLinksTest, PlacesInTheWindowOpenOnlyWhileSignedIn)
 {
     const QString budgetId = u"8F0C2A41-7A7E-4B55-9D6A-0B3E2A1C9F10"_s;
-    auto &signedOut = router(Session::signedOut);
+    auto &signedOut = router(StartingSession::signedOut);
     signedOut.handleIncomingURL(QUrl(u"lumbry://budget?id="_s + budgetId));
     signedOut.handleIncomingURL(QUrl(u"lumbry://challenges"_s));
     EXPECT_EQ(m_tabs->budgetToOpen(), std::nullopt);
     EXPECT_FALSE(m_tabs->showChallenges());
     EXPECT_TRUE(signedOut.pendingChallenges()) << "kept for the next sign-in";
 
-    auto &signedIn = router(Session::signedIn);
+    auto &signedIn = router(StartingSession::signedIn);
     signedIn.handleIncomingURL(QUrl(u"lumbry://budget?id="_s + budgetId));
     EXPECT_EQ(m_tabs->selection(), int(MainSection::budgets));
     EXPECT_EQ(m_tabs->budgetToOpen(), budgetId);
@@ -229,7 +229,7 @@ TEST_F(IncomingLinksTest, PlacesInTheWindowOpenOnlyWhileSignedIn)
 TEST_F(IncomingLinksTest, ABankConsentLinkHandsItsParametersToTheRelay)
 {
     QSignalSpy consents(m_relay.get(), &BankConsentRelay::consentCompleted);
-    auto &appRouter = router(Session::signedIn);
+    auto &appRouter = router(StartingSession::signedIn);
     appRouter.handleIncomingURL(QUrl(u"lumbry://bank-connected?code=1&flag&code=2&state=s"_s));
     appRouter.handleIncomingURL(QUrl(u"lumbry://bank-connected"_s));
     ASSERT_EQ(consents.size(), 2);
@@ -258,49 +258,52 @@ TEST_F(IncomingLinksTest, TheServicesCodeLinksLeaveTheirCodeWhereTheSessionCanUs
     const struct
     {
         const char *name;
-        Session session;
+        StartingSession session;
         QString link;
         Effects effects;
     } cases[] = {
             {"a handoff code waits for the next sign-in",
-             Session::signedOut,
+             StartingSession::signedOut,
              linkHost + u"/h/abcd23"_s,
              {.pendingHandoffCode = u"ABCD23"_s}},
             {"a handoff code is redeemed at once",
-             Session::signedIn,
+             StartingSession::signedIn,
              linkHost + u"/h/ABCD23/"_s,
              {.pendingHandoffCode = u"ABCD23"_s, .redemptionStarted = true}},
             {"a malformed handoff code is just a web page",
-             Session::signedIn,
+             StartingSession::signedIn,
              linkHost + u"/h/ABC-23"_s,
              {.openedInBrowser = true}},
             {"a join code goes to the home screen",
-             Session::signedIn,
+             StartingSession::signedIn,
              linkHost + u"/join/k7q2xp"_s,
              {.joinCode = u"K7Q2XP"_s}},
-            {"a join code while signed out", Session::signedOut, linkHost + u"/join/K7Q2XP"_s, {}},
+            {"a join code while signed out",
+             StartingSession::signedOut,
+             linkHost + u"/join/K7Q2XP"_s,
+             {}},
             {"a shared-budget join code goes to the budgets",
-             Session::signedIn,
+             StartingSession::signedIn,
              linkHost + u"/join/budget/ab1"_s,
              {.sharedBudgetJoinCode = u"AB1"_s}},
             {"a verification code while signed out",
-             Session::signedOut,
+             StartingSession::signedOut,
              webApp + u"/verify-email#code=v%2B1"_s,
              {.verificationCode = u"v+1"_s}},
             {"a verification code while signed in",
-             Session::signedIn,
+             StartingSession::signedIn,
              webApp + u"/verify-email?code=v1"_s,
              {}},
             {"a reset code while signed out",
-             Session::signedOut,
+             StartingSession::signedOut,
              webApp + u"/reset-password?code=r+1"_s,
              {.resetCode = u"r 1"_s}},
             {"a sign-in page without its code is dropped",
-             Session::signedOut,
+             StartingSession::signedOut,
              webApp + u"/reset-password?code="_s,
              {}},
             {"an unencrypted code link is ignored",
-             Session::signedIn,
+             StartingSession::signedIn,
              u"http://"_s + HandoffCodeStore::linkHost() + u"/h/ABCD23"_s,
              {}},
     };

@@ -33,13 +33,13 @@ using TestSupport::runUntil;
 
 namespace {
 
-AppVersionVerdict verdict(AppUpdateStatus status, const QString &version)
+AppVersionVerdict versionVerdict(AppUpdateStatus status, const QString &version)
 {
     return {status, std::nullopt, version, std::nullopt, std::nullopt};
 }
 
-const AppVersionVerdict requiredUpdate = verdict(AppUpdateStatus::required, u"9.0"_s);
-const AppVersionVerdict recommendedUpdate = verdict(AppUpdateStatus::recommended, u"8.1"_s);
+const AppVersionVerdict requiredUpdate = versionVerdict(AppUpdateStatus::required, u"9.0"_s);
+const AppVersionVerdict recommendedUpdate = versionVerdict(AppUpdateStatus::recommended, u"8.1"_s);
 
 QCoro::Task<> recorded(QStringList &calls, QString call)
 {
@@ -318,7 +318,7 @@ TEST_F(RootViewModelTest, UpdateStartsTheUpdateForThisRunAndNotNowHidesTheVersio
     model->applicationBecameActive();
     EXPECT_FALSE(model->showsUpdatePrompt()) << "accepted in this run";
 
-    serviceVerdict = verdict(AppUpdateStatus::recommended, u"8.2"_s);
+    serviceVerdict = versionVerdict(AppUpdateStatus::recommended, u"8.2"_s);
     model->applicationBecameActive();
     ASSERT_TRUE(model->showsUpdatePrompt());
     model->declineUpdate();

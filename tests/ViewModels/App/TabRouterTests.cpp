@@ -126,7 +126,7 @@ public:
     TabRouter router;
 };
 
-struct Row
+struct TabRow
 {
     const char *name;
     std::function<bool(TabRouter &)> operation;
@@ -136,9 +136,9 @@ struct Row
 
 // Each row on a window of its own; a row whose result is false must also leave everything as it
 // was, without a single notification.
-void runRows(std::span<const Row> rows)
+void runRows(std::span<const TabRow> rows)
 {
-    for (const Row &row : rows) {
+    for (const TabRow &row : rows) {
         SCOPED_TRACE(row.name);
         BusyWindow window;
         const ChangeCounter counter(&window.router);
@@ -303,7 +303,7 @@ TEST(TabRouter, ViewsReadAndClearTheOneShotRequestsAsText)
 TEST(TabRouter, SectionNamesFollowTheFirstMatchingRule)
 {
     // Every caller passes roundupsInBudgets false and recurringInSidebar true.
-    const Row rows[] = {
+    const TabRow rows[] = {
             {"home", [](TabRouter &r) { return r.openSection(u"home"_s); }, true,
              [](Navigation &n) {
                  n.selection = MainSection::home;
@@ -399,7 +399,7 @@ TEST(TabRouter, SectionNamesFollowTheFirstMatchingRule)
 
 TEST(TabRouter, ChallengesOpenOverHomeAndCloseTheBreakdown)
 {
-    const Row rows[] = {
+    const TabRow rows[] = {
             {"the challenges screen",
              [](TabRouter &r) {
                  r.openChallenges();
@@ -423,7 +423,7 @@ TEST(TabRouter, ChallengeDestinationsSelectWhereTheChallengeLeads)
             return true;
         };
     };
-    const Row rows[] = {
+    const TabRow rows[] = {
             {"home", open(ChallengeDestination::home), true,
              [](Navigation &n) {
                  n.showSafeToSpendBreakdown = false;
@@ -479,7 +479,7 @@ TEST(TabRouter, WidgetLinksOpenTheirTargets)
             return true;
         };
     };
-    const Row rows[] = {
+    const TabRow rows[] = {
             {"safe to spend opens the breakdown on insights", open(DeepLinkRoute::safeToSpend()),
              true,
              [](Navigation &n) {
@@ -522,7 +522,7 @@ TEST(TabRouter, NotificationRoutesFollowTheFirstMatchingRule)
             return r.openPushRoute(route, roundupsInBudgets);
         };
     };
-    const Row rows[] = {
+    const TabRow rows[] = {
             {"a shared budget", open({.name = u"shared_budget"_s, .sharedBudgetId = u"305"_s}),
              true,
              [](Navigation &n) {

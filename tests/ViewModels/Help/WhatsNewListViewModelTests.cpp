@@ -22,7 +22,7 @@ WhatsNewItem item(const QString &id)
             {}, u"2026-03-01T09:30:00Z"_s};
 }
 
-using Phase = WhatsNewListViewModel::Phase;
+using ListPhase = WhatsNewListViewModel::Phase;
 
 class WhatsNewListViewModelTest : public ::testing::Test
 {
@@ -39,17 +39,17 @@ TEST_F(WhatsNewListViewModelTest, LoadsTheWholeFeedAndKeepsAnEqualAnswerWithoutN
     model.appeared();
     ASSERT_EQ(feed->answers.count(), 1);
     EXPECT_EQ(feed->fetches, QList<bool>({true}));
-    EXPECT_EQ(model.phase(), Phase::Loading);
+    EXPECT_EQ(model.phase(), ListPhase::Loading);
     EXPECT_EQ(changes.count(), 0);
 
     feed->answers.answer(0, {item(u"a"_s), item(u"b"_s)});
-    EXPECT_EQ(model.phase(), Phase::Loaded);
+    EXPECT_EQ(model.phase(), ListPhase::Loaded);
     ASSERT_EQ(model.entries()->count(), 2);
     EXPECT_EQ(model.entries()->rows().at(1).entry.id(), u"b"_s);
     EXPECT_EQ(changes.count(), 1);
 
     model.startRefresh();
-    EXPECT_EQ(model.phase(), Phase::Loaded) << "a refresh keeps the list on screen meanwhile";
+    EXPECT_EQ(model.phase(), ListPhase::Loaded) << "a refresh keeps the list on screen meanwhile";
     feed->answers.answer(1, {item(u"a"_s), item(u"b"_s)});
     EXPECT_EQ(changes.count(), 1) << "the same items must not re-render the list";
 }
@@ -60,14 +60,14 @@ TEST_F(WhatsNewListViewModelTest, AFailedRefreshReplacesTheListAndARetryBringsIt
     feed->answers.answer(0, {item(u"a"_s)});
     model.startRefresh();
     feed->answers.fail(1);
-    EXPECT_EQ(model.phase(), Phase::Failed);
+    EXPECT_EQ(model.phase(), ListPhase::Failed);
     EXPECT_EQ(model.entries()->count(), 0);
 
     model.startRefresh();
     model.startRefresh();
     feed->answers.answer(3, {});
     feed->answers.answer(2, {item(u"z"_s)});
-    EXPECT_EQ(model.phase(), Phase::Loaded);
+    EXPECT_EQ(model.phase(), ListPhase::Loaded);
     ASSERT_EQ(model.items().size(), 1) << "answers apply in the order they arrive";
     EXPECT_EQ(model.items().at(0).id(), u"z"_s);
 }
@@ -78,10 +78,10 @@ TEST_F(WhatsNewListViewModelTest, ComingBackShowsTheSpinnerAndLeavingDropsTheLoa
     feed->answers.answer(0, {item(u"a"_s)});
     model.disappeared();
     model.appeared();
-    EXPECT_EQ(model.phase(), Phase::Loading);
+    EXPECT_EQ(model.phase(), ListPhase::Loading);
     model.disappeared();
     feed->answers.answer(1, {item(u"late"_s)});
-    EXPECT_EQ(model.phase(), Phase::Loading) << "a load of a list that left is dropped";
+    EXPECT_EQ(model.phase(), ListPhase::Loading) << "a load of a list that left is dropped";
 }
 
 class WhatsNewEntryTest : public LanguageTest

@@ -12,7 +12,7 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
-using Content = TransactionInspector::Content;
+using InspectorContent = TransactionInspector::Content;
 
 namespace {
 
@@ -63,7 +63,7 @@ protected:
 TEST_F(TransactionInspectorTest, AFreshInspectorIsClosed)
 {
     EXPECT_FALSE(inspector.isOpen());
-    EXPECT_EQ(inspector.content(), Content::Nothing);
+    EXPECT_EQ(inspector.content(), InspectorContent::Nothing);
     EXPECT_EQ(inspector.tagSurface(), TagSurface::insights);
     EXPECT_EQ(inspector.changeCategoryRequests(), 0);
     EXPECT_FALSE(inspector.canChangeCategory());
@@ -88,39 +88,44 @@ TEST_F(TransactionInspectorTest, ALinkReplacesWhatIsShownAndTheColumnStaysOpen)
         const char *name;
         Step shown;
         Step click;
-        Content content;
+        InspectorContent content;
         bool canChangeCategory;
         QStringList notified;
     } cases[] {
             {"a tag over a transaction",
              openCoffee,
              openGroceriesAtHome,
-             Content::Tag,
+             InspectorContent::Tag,
              false,
              {u"transaction"_s, u"tagSurface"_s, u"tag"_s, u"content"_s}},
             {"the shown tag from another surface",
              openGroceriesAtHome,
              [](TransactionInspector &i) { i.openTag(groceries, u"transactions"_s); },
-             Content::Tag,
+             InspectorContent::Tag,
              false,
              {u"tagSurface"_s}},
             {"a purchase over a tag",
              openGroceriesAtHome,
              openPurchase,
-             Content::Purchase,
+             InspectorContent::Purchase,
              false,
              {u"tag"_s, u"purchase"_s, u"content"_s}},
             {"a transaction over a purchase",
              openPurchase,
              openCoffee,
-             Content::Transaction,
+             InspectorContent::Transaction,
              true,
              {u"purchase"_s, u"transaction"_s, u"content"_s}},
-            {"the shown transaction again", openCoffee, openCoffee, Content::Transaction, true, {}},
+            {"the shown transaction again",
+             openCoffee,
+             openCoffee,
+             InspectorContent::Transaction,
+             true,
+             {}},
             {"the shown purchase with its amount written otherwise",
              openPurchase,
              [](TransactionInspector &i) { i.openPurchase(purchase(u"p1"_s, u"12.50"_s)); },
-             Content::Purchase,
+             InspectorContent::Purchase,
              false,
              {}},
     };
@@ -165,13 +170,13 @@ TEST_F(TransactionInspectorTest, WithSeveralItemsPresentTheFirstInOrderIsShown)
 {
     inspector.setPurchase(purchase(u"p1"_s, u"3"_s));
     inspector.setTag(groceries);
-    EXPECT_EQ(inspector.content(), Content::Tag);
+    EXPECT_EQ(inspector.content(), InspectorContent::Tag);
     inspector.setTransaction(transaction(u"tx-1"_s));
-    EXPECT_EQ(inspector.content(), Content::Transaction);
+    EXPECT_EQ(inspector.content(), InspectorContent::Transaction);
 
     inspector.setTransaction(std::nullopt);
     inspector.setTag(std::nullopt);
-    EXPECT_EQ(inspector.content(), Content::Purchase);
+    EXPECT_EQ(inspector.content(), InspectorContent::Purchase);
 }
 
 TEST_F(TransactionInspectorTest, AnUnknownSurfaceIsReportedAndChangesNothing)

@@ -38,9 +38,9 @@ using TestSupport::runUntil;
 namespace {
 
 constexpr auto regionsPath = "bank/regions/";
-constexpr auto connectionsPath = "bank/connections/";
-constexpr auto callbackPath = "bank/callback/";
-constexpr auto authLinkPath = "bank/connections/auth-link/";
+constexpr auto bankConnectionsPath = "bank/connections/";
+constexpr auto bankCallbackPath = "bank/callback/";
+constexpr auto bankAuthLinkPath = "bank/connections/auth-link/";
 // Where the region store keeps the last list between screens.
 const QString rememberedRegionsKey = u"bankRegionList"_s;
 
@@ -58,7 +58,7 @@ Fake::Answer serviceFailure()
     return Fake::Answer::json({{"detail", "Upstream unavailable."}}, 503);
 }
 
-Fake::Answer connectionsPage(const std::string &status, bool awaitingFirstData = false)
+Fake::Answer bankConnectionsPage(const std::string &status, bool awaitingFirstData = false)
 {
     const json connection = {{"id", "c0ffee00-0000-4000-8000-000000000001"},
                              {"institutionName", "Harbour Bank"},
@@ -121,9 +121,9 @@ protected:
     // The callback arrives and the first poll finds the connection in that state.
     void connectThroughCallback(const Fake::Answer &connections)
     {
-        m_fake.script("POST", callbackPath,
+        m_fake.script("POST", bankCallbackPath,
                       Fake::Answer::json({{"success", true}, {"message", "Consent received."}}));
-        m_fake.script("GET", connectionsPath, connections);
+        m_fake.script("GET", bankConnectionsPath, connections);
         m_model->flow()->handleCallback({{u"code"_s, u"consent-code"_s}});
         ASSERT_TRUE(runUntil([&] { return m_clock.sleepers() == 1; }));
         m_clock.advance(3s);
@@ -216,9 +216,10 @@ TEST_F(ConnectBankModelTest, TheOnboardingStepEndsByItselfWhenTheServiceAlreadyH
         int routerCalls;
         std::size_t viewedEvents;
     } cases[] = {
-            {"onboarding, a live bank", Use::onboardingStep, connectionsPage("connected"), 1, 1},
+            {"onboarding, a live bank", Use::onboardingStep, bankConnectionsPage("connected"), 1,
+             1},
             {"onboarding, a bank still connecting", Use::onboardingStep,
-             connectionsPage("connecting"), 0, 1},
+             bankConnectionsPage("connecting"), 0, 1},
             {"onboarding, the list fails", Use::onboardingStep, serviceFailure(), 0, 1},
             {"added bank: no check at all", Use::additionalBank, std::nullopt, 0, 0},
     };
@@ -228,19 +229,21 @@ TEST_F(ConnectBankModelTest, TheOnboardingStepEndsByItselfWhenTheServiceAlreadyH
         m_analytics.client().captures.clear();
         m_fake.script("GET", regionsPath, regionList(json::array({australia})));
         if (testCase.connections)
-            m_fake.script("GET", connectionsPath, *testCase.connections);
-        const auto listedBefore = requests("GET", connectionsPath);
+            m_fake.script("GET", bankConnectionsPath, *testCase.connections);
+        const auto listedBefore = requests("GET", bankConnectionsPath);
         makeModel(testCase.use);
 
         m_model->shown();
         ASSERT_TRUE(runUntil([&] { return m_model->regionArea() != Area::Spinner; }));
         if (testCase.connections) {
-            ASSERT_TRUE(runUntil([&] { return requests("GET", connectionsPath) > listedBefore; }));
+            ASSERT_TRUE(
+                    runUntil([&] { return requests("GET", bankConnectionsPath) > listedBefore; }));
         }
         ASSERT_TRUE(runUntil([&] { return m_router.bankConnections == testCase.routerCalls; }));
 
         EXPECT_EQ(m_router.bankConnections, testCase.routerCalls);
-        EXPECT_EQ(requests("GET", connectionsPath) - listedBefore, testCase.connections ? 1u : 0u);
+        EXPECT_EQ(requests("GET", bankConnectionsPath) - listedBefore,
+                  testCase.connections ? 1u : 0u);
         EXPECT_EQ(std::size_t(events(u"onboarding_bank_viewed"_s).size()), testCase.viewedEvents);
         EXPECT_EQ(m_model->flow()->phase(), Phase::idle) << "a failed check changes nothing";
     }
@@ -279,7 +282,8 @@ TEST_F(ConnectBankModelTest, AFailedRegionTapShowsTheErrorAndLoadsTheRegionsAgai
 {
     makeModel(Use::onboardingStep);
     loadRegions(regionList(json::array({australia, newZealand}), "NZ"));
-    m_fake.script("POST", authLinkPath, Fake::Answer::json({{"detail", "No consent today."}}, 400));
+    m_fake.script("POST", bankAuthLinkPath,
+                  Fake::Answer::json({{"detail", "No consent today."}}, 400));
     m_fake.script("GET", regionsPath, regionList(json::array({newZealand}), "NZ"));
     const auto loadedBefore = requests("GET", regionsPath);
 
@@ -287,8 +291,9 @@ TEST_F(ConnectBankModelTest, AFailedRegionTapShowsTheErrorAndLoadsTheRegionsAgai
     EXPECT_TRUE(m_model->hasError());
     EXPECT_FALSE(m_model->flow()->errorMessage().isEmpty());
     EXPECT_FALSE(m_model->isBusy()) << "\"Not now\" is offered again";
-    EXPECT_EQ(requests("POST", authLinkPath), 1u);
-    EXPECT_EQ(m_fake.requestsTo("POST", authLinkPath).front().jsonBody(), json({{"region", "AU"}}));
+    EXPECT_EQ(requests("POST", bankAuthLinkPath), 1u);
+    EXPECT_EQ(m_fake.requestsTo("POST", bankAuthLinkPath).front().jsonBody(),
+              json({{"region", "AU"}}));
     EXPECT_EQ(requests("GET", regionsPath) - loadedBefore, 1u);
     EXPECT_EQ(m_model->regions()->count(), 1);
     EXPECT_EQ(events(u"onboarding_bank_connect_tapped"_s),
@@ -332,19 +337,19 @@ TEST_F(ConnectBankModelTest, TryAgainWithoutARegionListFirstTriesTheListAgain)
         UserDefaults::standard()->remove(rememberedRegionsKey);
         makeModel(Use::onboardingStep);
         loadRegions(serviceFailure());
-        m_fake.script("POST", authLinkPath, Fake::Answer::json({{"detail", "Busy."}}, 400));
+        m_fake.script("POST", bankAuthLinkPath, Fake::Answer::json({{"detail", "Busy."}}, 400));
         runTask(m_model->connectFromDevice());
         ASSERT_TRUE(m_model->hasError());
         m_analytics.client().captures.clear();
         m_fake.script("GET", regionsPath, testCase.retriedList);
-        m_fake.script("POST", authLinkPath, Fake::Answer::json({{"detail", "Busy."}}, 400));
-        const auto linksBefore = requests("POST", authLinkPath);
+        m_fake.script("POST", bankAuthLinkPath, Fake::Answer::json({{"detail", "Busy."}}, 400));
+        const auto linksBefore = requests("POST", bankAuthLinkPath);
 
         runTask(m_model->connectFromDevice());
         EXPECT_EQ(m_model->regionArea(), testCase.areaAfter);
-        EXPECT_EQ(requests("POST", authLinkPath) - linksBefore, testCase.linkRequest ? 1u : 0u);
+        EXPECT_EQ(requests("POST", bankAuthLinkPath) - linksBefore, testCase.linkRequest ? 1u : 0u);
         if (testCase.linkRequest) {
-            const auto sent = m_fake.requestsTo("POST", authLinkPath).back();
+            const auto sent = m_fake.requestsTo("POST", bankAuthLinkPath).back();
             EXPECT_EQ(sent.body.empty() ? json::object() : sent.jsonBody(), *testCase.linkRequest);
         }
         EXPECT_EQ(events(u"onboarding_bank_connect_tapped"_s), testCase.tapped);
@@ -373,7 +378,7 @@ TEST_F(ConnectBankModelTest, AConnectedBankEndsTheScreenOnceItsFirstDataIsInOrAc
         m_router.bankConnections = 0;
         makeModel(testCase.use);
 
-        connectThroughCallback(connectionsPage("connected", testCase.awaitingFirstData));
+        connectThroughCallback(bankConnectionsPage("connected", testCase.awaitingFirstData));
         EXPECT_TRUE(m_model->showsOverlay());
         EXPECT_TRUE(m_model->isConnected());
         m_clock.advance(1199ms);
@@ -395,17 +400,17 @@ TEST_F(ConnectBankModelTest, AConnectedBankEndsTheScreenOnceItsFirstDataIsInOrAc
 TEST_F(ConnectBankModelTest, ClosingTheConsentPageTwiceReturnsToIdleOnce)
 {
     makeModel(Use::additionalBank);
-    m_fake.script("POST", authLinkPath,
+    m_fake.script("POST", bankAuthLinkPath,
                   Fake::Answer::json({{"authLink", "https://consent.bank.example/start"}}));
     runTask(m_model->connectInRegion(u"AU"_s));
     ASSERT_EQ(m_model->flow()->phase(), Phase::awaitingConsent);
     EXPECT_TRUE(m_model->isBusy());
-    m_fake.script("GET", connectionsPath, connectionsPage("connecting"));
+    m_fake.script("GET", bankConnectionsPath, bankConnectionsPage("connecting"));
     QSignalSpy stateChanges(m_model.get(), &ConnectBankModel::flowStateChanged);
 
     m_model->consentDismissed();
     m_model->consentDismissed();
-    ASSERT_TRUE(runUntil([&] { return requests("GET", connectionsPath) == 1u; }));
+    ASSERT_TRUE(runUntil([&] { return requests("GET", bankConnectionsPath) == 1u; }));
     EXPECT_EQ(m_model->flow()->phase(), Phase::idle);
     EXPECT_EQ(stateChanges.count(), 1);
     EXPECT_FALSE(m_model->flow()->showConsentSheet());

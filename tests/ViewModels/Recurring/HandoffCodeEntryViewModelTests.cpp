@@ -14,14 +14,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Result = HandoffCodeEntryViewModel::Result;
+using EntryResult = HandoffCodeEntryViewModel::Result;
 
 class HandoffCodeEntryViewModelTest : public ::testing::Test
 {
 protected:
     QStringList kept;
-    HandoffCodeEntryViewModel model {[this](const QString &code) {
-        kept.append(code);
+    HandoffCodeEntryViewModel model {[this](const QString &entered) {
+        kept.append(entered);
     }};
 };
 
@@ -42,11 +42,11 @@ TEST_F(HandoffCodeEntryViewModelTest, AValidCodeIsKeptNormalisedAndTheFieldEmpti
         model.submit();
         EXPECT_EQ(kept, QStringList {u"ABCD23"_s});
         EXPECT_EQ(model.text(), QString());
-        EXPECT_EQ(model.result(), Result::saved);
+        EXPECT_EQ(model.result(), EntryResult::saved);
     }
 
     model.setText(u"a"_s);
-    EXPECT_EQ(model.result(), Result::saved) << "typing after a save leaves it";
+    EXPECT_EQ(model.result(), EntryResult::saved) << "typing after a save leaves it";
 }
 
 TEST_F(HandoffCodeEntryViewModelTest, TextWithoutACodeStaysInTheFieldUntilTheUserTypes)
@@ -57,15 +57,15 @@ TEST_F(HandoffCodeEntryViewModelTest, TextWithoutACodeStaysInTheFieldUntilTheUse
         SCOPED_TRACE(typed.toStdString());
         model.setText(typed);
         model.submit();
-        EXPECT_EQ(model.result(), Result::invalid);
+        EXPECT_EQ(model.result(), EntryResult::invalid);
         EXPECT_EQ(model.text(), typed);
         EXPECT_TRUE(kept.isEmpty());
 
         QSignalSpy results(&model, &HandoffCodeEntryViewModel::resultChanged);
         model.setText(typed);
-        EXPECT_EQ(model.result(), Result::invalid) << "no change of the text, no change";
+        EXPECT_EQ(model.result(), EntryResult::invalid) << "no change of the text, no change";
         model.setText(typed + u'4');
-        EXPECT_EQ(model.result(), Result::editing);
+        EXPECT_EQ(model.result(), EntryResult::editing);
         EXPECT_EQ(results.size(), 1);
     }
 }

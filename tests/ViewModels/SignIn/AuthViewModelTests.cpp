@@ -20,7 +20,7 @@ using TestSupport::runTask;
 
 namespace {
 
-constexpr auto loginPath = "auth/login/";
+constexpr auto passwordLoginPath = "auth/login/";
 constexpr auto signupPath = "accounts/signup/";
 constexpr auto verifyEmailPath = "accounts/signup/verify/";
 
@@ -31,7 +31,7 @@ const QString invalidCode = u"000000"_s;
 
 const QString newAccount = u"new@orvanta.example"_s;
 
-const nlohmann::json sessionAnswer
+const nlohmann::json signedInAnswer
         = {{"accessToken", "access-1"},
            {"refreshToken", "refresh-1"},
            {"user",
@@ -96,7 +96,7 @@ TEST_F(AuthViewModelTest, TwoQuickSignInsSendOneRequest)
 {
     m_model->setEmail(text(SignInOverFake::quickAccount));
     m_model->setPassword(u" pass word "_s);
-    m_over.holdNext(loginPath, Fake::Answer::json(sessionAnswer));
+    m_over.holdNext(passwordLoginPath, Fake::Answer::json(signedInAnswer));
     auto first = m_model->logIn();
     EXPECT_TRUE(m_model->isLoading());
 
@@ -112,8 +112,8 @@ TEST_F(AuthViewModelTest, TwoQuickSignInsSendOneRequest)
 
     m_over.releaseHeld();
     runTask(std::move(first));
-    EXPECT_EQ(m_over.fake.requestCount("POST", loginPath), 1u);
-    EXPECT_EQ(m_over.lastRequest(loginPath).jsonBody().at("password"), " pass word ")
+    EXPECT_EQ(m_over.fake.requestCount("POST", passwordLoginPath), 1u);
+    EXPECT_EQ(m_over.lastRequest(passwordLoginPath).jsonBody().at("password"), " pass word ")
             << "the password as it was when the sign-in started, untrimmed";
     EXPECT_EQ(m_router.sessions,
               (QList<QPair<QString, QString>> {{u"access-1"_s, u"refresh-1"_s}}));
@@ -183,7 +183,7 @@ TEST_F(AuthViewModelTest, ARefusedSignInShowsWhyAndKeepsWhatWasTyped)
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
         if (row.answer)
-            m_over.fake.script("POST", loginPath, *row.answer,
+            m_over.fake.script("POST", passwordLoginPath, *row.answer,
                                row.answer->dropConnection ? FakeService::Repeat::Always
                                                           : FakeService::Repeat::Once);
         m_model->setEmail(text(row.email));
@@ -260,7 +260,7 @@ TEST_F(AuthViewModelTest, AConfirmationSignsInWithTheAccountJustMadeAndCountsOnl
         runTask(model->verifyEmail());
 
         EXPECT_EQ(model->error(), std::nullopt);
-        EXPECT_EQ(m_over.lastRequest(loginPath).jsonBody(),
+        EXPECT_EQ(m_over.lastRequest(passwordLoginPath).jsonBody(),
                   (nlohmann::json {{"email", "new@orvanta.example"}, {"password", " secret "}}));
         EXPECT_EQ(m_router.sessions.size(), 1);
         EXPECT_FALSE(model->hasPendingPassword()) << "the password is gone once used";
@@ -327,7 +327,7 @@ TEST_F(AuthViewModelTest, AfterARestartAConfirmationLandsOnSignInWithTheNoticeAn
     EXPECT_EQ(restarted->email(), newAccount);
     EXPECT_EQ(restarted->error(), std::nullopt);
     EXPECT_TRUE(m_router.sessions.isEmpty());
-    EXPECT_EQ(m_over.fake.requestCount("POST", loginPath), 0u);
+    EXPECT_EQ(m_over.fake.requestCount("POST", passwordLoginPath), 0u);
     EXPECT_FALSE(PendingAuthStore::load()) << "the step is done";
 }
 
@@ -335,7 +335,8 @@ TEST_F(AuthViewModelTest, AFailedSignInAfterAConfirmationLandsOnSignInWithoutAnE
 {
     fillSignUp(*m_model, newAccount, u"secret"_s);
     runTask(m_model->signUp());
-    m_over.fake.script("POST", loginPath, Fake::Answer::json({{"detail", "Try later."}}, 503));
+    m_over.fake.script("POST", passwordLoginPath,
+                       Fake::Answer::json({{"detail", "Try later."}}, 503));
 
     m_model->setEmail({});
     m_model->setVerificationCode(freshCode);
@@ -404,7 +405,7 @@ TEST_F(AuthViewModelTest, AnOperationWhileAnotherRunsGivesFalseAndSendsNothing)
 {
     m_model->setEmail(text(SignInOverFake::quickAccount));
     m_model->setPassword(text(SignInOverFake::accountPassword));
-    m_over.holdNext(loginPath, Fake::Answer::json(sessionAnswer));
+    m_over.holdNext(passwordLoginPath, Fake::Answer::json(signedInAnswer));
     auto signingIn = m_model->logIn();
 
     EXPECT_FALSE(runTask(m_model->requestPasswordReset()));

@@ -16,13 +16,13 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using Phase = LoginCodeViewModel::Phase;
+using CodePhase = LoginCodeViewModel::Phase;
 using TestSupport::runUntil;
 
 namespace {
 
-constexpr auto verifyPath = "auth/login/verify/";
-constexpr auto resendPath = "auth/login/resend/";
+constexpr auto screenVerifyPath = "auth/login/verify/";
+constexpr auto screenResendPath = "auth/login/resend/";
 
 const QString challenge = QString::fromLatin1(SignInOverFake::challengeId);
 
@@ -47,7 +47,7 @@ protected:
     }
 
     LoginCodeViewModel &model() const { return *m_screen->model(); }
-    bool settled() const { return model().phase() == Phase::idle || !m_signIns.isEmpty(); }
+    bool settled() const { return model().phase() == CodePhase::idle || !m_signIns.isEmpty(); }
 
     TestSupport::ScopedPreferences m_preferences;
     SignInOverFake m_over;
@@ -60,14 +60,14 @@ TEST_F(LoginCodeScreenTest, APastedCodeShowsCleanedAndSubmitsItself)
 {
     EXPECT_EQ(m_screen->accept(u"12345"_s), u"12345"_s);
     EXPECT_FALSE(m_screen->canVerify());
-    EXPECT_EQ(model().phase(), Phase::idle) << "five digits submit nothing";
+    EXPECT_EQ(model().phase(), CodePhase::idle) << "five digits submit nothing";
 
     EXPECT_EQ(m_screen->accept(u"123-456"_s), u"123456"_s);
     EXPECT_TRUE(m_screen->isVerifying());
     EXPECT_FALSE(m_screen->canVerify());
     ASSERT_TRUE(runUntil([this] { return !m_signIns.isEmpty(); }));
-    EXPECT_EQ(m_over.lastRequest(verifyPath).jsonBody()["code"], "123456");
-    EXPECT_EQ(m_over.fake.requestsTo("POST", verifyPath).size(), 1u);
+    EXPECT_EQ(m_over.lastRequest(screenVerifyPath).jsonBody()["code"], "123456");
+    EXPECT_EQ(m_over.fake.requestsTo("POST", screenVerifyPath).size(), 1u);
 }
 
 TEST_F(LoginCodeScreenTest, ARefusedCodeEmptiesTheFieldAndAsksForTheFocus)
@@ -97,7 +97,8 @@ TEST_F(LoginCodeScreenTest, TheWaitStartsOnceAndRestartsOnlyAfterASentCode)
         countdown.tick();
     ASSERT_EQ(countdown.remaining(), 0);
 
-    m_over.fake.script("POST", resendPath, Fake::Answer::json({{"detail", "Slow down."}}, 429));
+    m_over.fake.script("POST", screenResendPath,
+                       Fake::Answer::json({{"detail", "Slow down."}}, 429));
     m_screen->accept(u"12"_s);
     m_screen->resend();
     ASSERT_TRUE(runUntil([this] { return !model().errorText().isEmpty(); }));
@@ -105,12 +106,12 @@ TEST_F(LoginCodeScreenTest, TheWaitStartsOnceAndRestartsOnlyAfterASentCode)
     EXPECT_EQ(countdown.remaining(), 0) << "a failed request does not restart the wait";
     EXPECT_EQ(model().code(), u"12"_s) << "the typed code stays";
 
-    m_over.fake.script("POST", resendPath, Fake::Answer::json(nlohmann::json::object()));
+    m_over.fake.script("POST", screenResendPath, Fake::Answer::json(nlohmann::json::object()));
     m_screen->resend();
     ASSERT_TRUE(runUntil([&] { return countdown.remaining() == 60; }));
     EXPECT_EQ(model().code(), QString());
     EXPECT_EQ(model().errorText(), QString());
-    EXPECT_EQ(m_over.lastRequest(resendPath).jsonBody(),
+    EXPECT_EQ(m_over.lastRequest(screenResendPath).jsonBody(),
               (nlohmann::json {{"challengeId", SignInOverFake::challengeId}}));
 }
 
@@ -128,7 +129,7 @@ TEST_F(LoginCodeScreenTest, TakesALinkedCodeOnlyForItsOwnChallenge)
 
 TEST_F(LoginCodeScreenTest, ALinkedCodeWhileBusyIsTakenButNotUsed)
 {
-    m_over.holdNext(verifyPath, Fake::Answer::json({{"detail", "No."}}, 400));
+    m_over.holdNext(screenVerifyPath, Fake::Answer::json({{"detail", "No."}}, 400));
     m_screen->accept(u"111111"_s);
     ASSERT_TRUE(m_screen->isVerifying());
 
@@ -138,7 +139,7 @@ TEST_F(LoginCodeScreenTest, ALinkedCodeWhileBusyIsTakenButNotUsed)
 
     m_over.releaseHeld();
     ASSERT_TRUE(runUntil([this] { return settled(); }));
-    EXPECT_EQ(m_over.fake.requestsTo("POST", verifyPath).size(), 1u);
+    EXPECT_EQ(m_over.fake.requestsTo("POST", screenVerifyPath).size(), 1u);
 }
 
 TEST_F(LoginCodeScreenTest, CancelForgetsThePendingStep)

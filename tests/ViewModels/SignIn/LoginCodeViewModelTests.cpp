@@ -15,15 +15,15 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
-using Phase = LoginCodeViewModel::Phase;
+using CodePhase = LoginCodeViewModel::Phase;
 using TestSupport::runTask;
 
 namespace {
 
-constexpr auto verifyPath = "auth/login/verify/";
+constexpr auto codeVerifyPath = "auth/login/verify/";
 constexpr auto resendPath = "auth/login/resend/";
 
-QString text(const char *latin1)
+QString latin1Text(const char *latin1)
 {
     return QString::fromLatin1(latin1);
 }
@@ -34,7 +34,7 @@ protected:
     std::shared_ptr<LoginCodeViewModel> newModel()
     {
         return LoginCodeViewModel::create(
-                text(SignInOverFake::challengeId), m_over.service,
+                latin1Text(SignInOverFake::challengeId), m_over.service,
                 [this](const LoginResponse &response) { m_signIns.append(response.accessToken); });
     }
 
@@ -74,13 +74,13 @@ TEST_F(LoginCodeViewModelTest, TheFieldKeepsItsNumericCharactersUpToSix)
 
 TEST_F(LoginCodeViewModelTest, APastedCodeIsVerifiedExactlyOnceAndNothingIsTakenWhileItIs)
 {
-    m_over.holdNext(verifyPath,
-                    *m_over.fake.routeAnswer("POST", verifyPath, R"({"code": "123456"})"));
+    m_over.holdNext(codeVerifyPath,
+                    *m_over.fake.routeAnswer("POST", codeVerifyPath, R"({"code": "123456"})"));
     ASSERT_TRUE(m_model->updateCode(u"123-456 789"_s));
     EXPECT_EQ(m_model->code(), u"123456"_s);
 
     auto verifying = m_model->verify();
-    EXPECT_EQ(m_model->phase(), Phase::verifying);
+    EXPECT_EQ(m_model->phase(), CodePhase::verifying);
     runTask(m_model->verify());
     EXPECT_FALSE(m_model->updateCode(u"9"_s)) << "typing while verifying";
     EXPECT_EQ(m_model->code(), u"123456"_s);
@@ -88,10 +88,10 @@ TEST_F(LoginCodeViewModelTest, APastedCodeIsVerifiedExactlyOnceAndNothingIsTaken
 
     m_over.releaseHeld();
     runTask(std::move(verifying));
-    EXPECT_EQ(m_model->phase(), Phase::signedIn);
+    EXPECT_EQ(m_model->phase(), CodePhase::signedIn);
     EXPECT_EQ(m_signIns, QStringList {u"demo-access-5e0d2b17a9c3"_s});
-    EXPECT_EQ(m_over.fake.requestCount("POST", verifyPath), 1u);
-    const auto body = m_over.lastRequest(verifyPath).jsonBody();
+    EXPECT_EQ(m_over.fake.requestCount("POST", codeVerifyPath), 1u);
+    const auto body = m_over.lastRequest(codeVerifyPath).jsonBody();
     EXPECT_EQ(body.at("challengeId"), SignInOverFake::challengeId);
     EXPECT_EQ(body.at("code"), "123456");
 
@@ -106,7 +106,7 @@ TEST_F(LoginCodeViewModelTest, AnIncompleteCodeIsNotSent)
 {
     EXPECT_FALSE(m_model->updateCode(u"12345"_s));
     runTask(m_model->verify());
-    EXPECT_EQ(m_model->phase(), Phase::idle);
+    EXPECT_EQ(m_model->phase(), CodePhase::idle);
     EXPECT_TRUE(m_over.fake.requests().empty());
 }
 
@@ -116,7 +116,7 @@ TEST_F(LoginCodeViewModelTest, ARefusedCodeEmptiesTheFieldAndTheNextChangeClears
     ASSERT_TRUE(m_model->updateCode(u"654321"_s));
     runTask(m_model->verify());
 
-    EXPECT_EQ(m_model->phase(), Phase::idle);
+    EXPECT_EQ(m_model->phase(), CodePhase::idle);
     EXPECT_TRUE(m_model->code().isEmpty());
     EXPECT_EQ(m_model->error(), u"That code is not right. Check the e-mail and try again."_s);
     EXPECT_TRUE(m_signIns.isEmpty());
@@ -133,7 +133,7 @@ TEST_F(LoginCodeViewModelTest, ANewCodeEmptiesTheFieldAndAFailedRequestKeepsIt)
     m_model->updateCode(u"12"_s);
     EXPECT_TRUE(runTask(m_model->resend()));
     EXPECT_TRUE(m_model->code().isEmpty());
-    EXPECT_EQ(m_model->phase(), Phase::idle);
+    EXPECT_EQ(m_model->phase(), CodePhase::idle);
     EXPECT_EQ(m_over.lastRequest(resendPath).jsonBody(),
               (nlohmann::json {{"challengeId", SignInOverFake::challengeId}}));
 
@@ -142,7 +142,7 @@ TEST_F(LoginCodeViewModelTest, ANewCodeEmptiesTheFieldAndAFailedRequestKeepsIt)
     EXPECT_FALSE(runTask(m_model->resend()));
     EXPECT_EQ(m_model->error(), u"Try later."_s);
     EXPECT_EQ(m_model->code(), u"34"_s);
-    EXPECT_EQ(m_model->phase(), Phase::idle);
+    EXPECT_EQ(m_model->phase(), CodePhase::idle);
 
     EXPECT_TRUE(runTask(m_model->resend()));
     EXPECT_EQ(m_model->error(), std::nullopt);
@@ -167,8 +167,8 @@ TEST(LoginCodeRoadTest, ARememberedComputerSkipsTheCodeAtTheNextSignInAlsoAfterS
         TestSupport::RecordingAppRouting router;
         const auto signIn = [&] {
             const auto form = AuthViewModel::create({.service = over.service});
-            form->setEmail(text(SignInOverFake::codeAccount));
-            form->setPassword(text(SignInOverFake::accountPassword));
+            form->setEmail(latin1Text(SignInOverFake::codeAccount));
+            form->setPassword(latin1Text(SignInOverFake::accountPassword));
             runTask(form->logIn());
         };
 
@@ -178,10 +178,11 @@ TEST(LoginCodeRoadTest, ARememberedComputerSkipsTheCodeAtTheNextSignInAlsoAfterS
                 = LoginCodeViewModel::create(router.path.first().challengeId(), over.service,
                                              LoginCodeViewModel::defaultSignInAction);
         step->setRememberDevice(row.rememberDevice);
-        ASSERT_TRUE(step->updateCode(text(SignInOverFake::loginCode)));
+        ASSERT_TRUE(step->updateCode(latin1Text(SignInOverFake::loginCode)));
         runTask(step->verify());
         ASSERT_EQ(router.sessions.size(), 1);
-        EXPECT_EQ(over.lastRequest(verifyPath).jsonBody().at("rememberDevice"), row.rememberDevice);
+        EXPECT_EQ(over.lastRequest(codeVerifyPath).jsonBody().at("rememberDevice"),
+                  row.rememberDevice);
 
         over.tokens->storeSession(router.sessions.first().first, router.sessions.first().second);
         over.tokens->clearForSignOut();

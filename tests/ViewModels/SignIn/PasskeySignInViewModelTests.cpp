@@ -20,7 +20,7 @@
 
 using namespace Qt::StringLiterals;
 using TestSupport::runTask;
-using Kind = PasskeyFailureKind;
+using FailureKind = PasskeyFailureKind;
 
 namespace {
 
@@ -124,7 +124,7 @@ TEST_F(PasskeySignInViewModelTest, EachFailureEndsInItsSentenceAndNothingAfterIt
              PasskeyCeremonyError::from({.domain = u"libfido2"_s,
                                          .code = 46,
                                          .reason = u"FIDO_ERR_NO_CREDENTIALS"_s,
-                                         .kind = Kind::noPasskey}),
+                                         .kind = FailureKind::noPasskey}),
              {},
              u"There is no passkey for this site on this device."_s,
              1,

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Phase = SignupVerifyGate::Phase;
+using GatePhase = SignupVerifyGate::Phase;
 
 TEST(SignupVerifyGate, LetsOneConfirmationRunAndNoneAfterOneSucceededUntilReset)
 {
@@ -17,12 +17,12 @@ TEST(SignupVerifyGate, LetsOneConfirmationRunAndNoneAfterOneSucceededUntilReset)
     EXPECT_TRUE(gate.tryBegin());
     EXPECT_FALSE(gate.tryBegin()) << "one is running";
     gate.finishAttempt();
-    EXPECT_EQ(gate.current(), Phase::idle) << "a failed attempt may be tried again";
+    EXPECT_EQ(gate.current(), GatePhase::idle) << "a failed attempt may be tried again";
 
     EXPECT_TRUE(gate.tryBegin());
     gate.markVerified();
     gate.finishAttempt();
-    EXPECT_EQ(gate.current(), Phase::verified);
+    EXPECT_EQ(gate.current(), GatePhase::verified);
     EXPECT_FALSE(gate.tryBegin());
 
     gate.reset();

@@ -18,7 +18,7 @@ using TestSupport::runUntil;
 
 namespace {
 
-constexpr QSize screenSize {520, 760};
+constexpr QSize resetScreenSize {520, 760};
 constexpr auto resetPath = "accounts/password/reset/";
 constexpr auto confirmPath = "accounts/password/reset/verified/";
 // The code the fake service takes for a link that has run out.
@@ -51,9 +51,9 @@ protected:
     {
         QVariantMap properties = withModel();
         properties.insert(u"code"_s, code);
-        QQuickItem *view = m_view.load(u"NewPasswordView"_s, properties, screenSize);
+        QQuickItem *view = m_view.load(u"NewPasswordView"_s, properties, resetScreenSize);
         if (view) {
-            view->setSize(screenSize);
+            view->setSize(resetScreenSize);
             m_view.settle();
         }
         return view;
@@ -66,7 +66,7 @@ using NewPasswordViewTest = ResetScreensTest;
 TEST_F(PasswordResetViewTest, AnAddressTypedEarlierIsInTheFocusedFieldOfTheForm)
 {
     m_model->setEmail(u"maya@orvanta.example"_s);
-    ASSERT_TRUE(loadScreen(u"PasswordResetView"_s, screenSize));
+    ASSERT_TRUE(loadScreen(u"PasswordResetView"_s, resetScreenSize));
 
     EXPECT_EQ(m_view.text(u"password-reset-email"_s), u"maya@orvanta.example"_s);
     EXPECT_TRUE(m_view.find(u"password-reset-email"_s)->hasActiveFocus());
@@ -85,7 +85,7 @@ TEST_F(PasswordResetViewTest, AnAddressTypedEarlierIsInTheFocusedFieldOfTheForm)
 // stopped by the emptiness check, which sends nothing.
 TEST_F(PasswordResetViewTest, ReturnSendsOnlyWithAnAddressAndBlanksSendNothing)
 {
-    ASSERT_TRUE(loadScreen(u"PasswordResetView"_s, screenSize));
+    ASSERT_TRUE(loadScreen(u"PasswordResetView"_s, resetScreenSize));
     const struct
     {
         const char *name;
@@ -111,7 +111,7 @@ TEST_F(PasswordResetViewTest, ReturnSendsOnlyWithAnAddressAndBlanksSendNothing)
 
 TEST_F(PasswordResetViewTest, TheAddressGoesAsTypedAndTheConfirmationNamesItVerbatim)
 {
-    ASSERT_TRUE(loadScreen(u"PasswordResetView"_s, screenSize));
+    ASSERT_TRUE(loadScreen(u"PasswordResetView"_s, resetScreenSize));
     m_view.type(u"password-reset-email"_s, u" <b>Maya</b>@orvanta.example "_s);
     m_over->holdNext(resetPath, Fake::Answer {204, {}, std::nullopt});
     m_view.pressReturn();
@@ -144,7 +144,7 @@ TEST_F(PasswordResetViewTest, TheAddressGoesAsTypedAndTheConfirmationNamesItVerb
 
 TEST_F(PasswordResetViewTest, ARefusalShowsTheServicesSentenceAndTheNextRequestClearsItFirst)
 {
-    ASSERT_TRUE(loadScreen(u"PasswordResetView"_s, screenSize));
+    ASSERT_TRUE(loadScreen(u"PasswordResetView"_s, resetScreenSize));
     m_over->fake.script("POST", resetPath,
                         Fake::Answer::json({{"detail", "<i>Too many</i> reset requests."}}, 429));
     m_view.type(u"password-reset-email"_s, u"maya@orvanta.example"_s);
@@ -172,7 +172,7 @@ TEST_F(PasswordResetViewTest, BackToSignInPopsThisScreenOnly)
 {
     m_router.path = {AuthRoute::of(AuthRoute::login), AuthRoute::of(AuthRoute::passwordReset)};
     m_model->setEmail(u"maya@orvanta.example"_s);
-    ASSERT_TRUE(loadScreen(u"PasswordResetView"_s, screenSize));
+    ASSERT_TRUE(loadScreen(u"PasswordResetView"_s, resetScreenSize));
     m_view.click(u"password-reset-send"_s);
     ASSERT_TRUE(runUntil([&] { return m_model->passwordResetSent(); }));
     m_view.settle();
