@@ -13,12 +13,7 @@
 using namespace Qt::StringLiterals;
 
 const QString DailyCheckIn::lastCheckInKey = u"lastAutoCheckInDate"_s;
-
-namespace {
-
-const QString checkInSlug = u"daily_checkin"_s;
-
-} // namespace
+const QString DailyCheckIn::challengeSlug = u"daily_checkin"_s;
 
 DailyCheckIn::DailyCheckIn(APIClient &client)
     : m_client(client)
@@ -27,7 +22,7 @@ DailyCheckIn::DailyCheckIn(APIClient &client)
 bool DailyCheckIn::isDue(const QList<UserChallenge> &active, const QDateTime &today) const
 {
     const bool open = std::any_of(active.cbegin(), active.cend(), [](const UserChallenge &c) {
-        return c.challengeSlug == checkInSlug && c.status == u"active"_s;
+        return c.challengeSlug == challengeSlug && c.status == u"active"_s;
     });
     if (!open)
         return false;
@@ -48,7 +43,7 @@ QCoro::Task<std::optional<qint64>> DailyCheckIn::complete(QDateTime today)
 {
     try {
         auto completing = m_client.request<GamificationRouter, UserChallenge>(
-                GamificationRouter::completeChallenge(checkInSlug));
+                GamificationRouter::completeChallenge(challengeSlug));
         const UserChallenge answer = co_await completing;
         UserDefaults::standard()->set(lastCheckInKey, today);
         co_return answer.coinReward;

@@ -25,6 +25,8 @@ class DailyCheckIn
 {
 public:
     static const QString lastCheckInKey;
+    // The slug of the check-in challenge among the user's active challenges.
+    static const QString challengeSlug;
 
     // The client must outlive the check-in. The preferences are the standard ones of the moment.
     explicit DailyCheckIn(APIClient &client);

@@ -32,8 +32,6 @@ constexpr qsizetype newestTransactionsKept = 4;
 constexpr std::array streakMilestones {qint64(7), qint64(30)};
 constexpr std::array liabilityAccountTypes {"credit_card"_L1, "loan"_L1, "mortgage"_L1};
 
-const QString checkInSlug = u"daily_checkin"_s;
-
 struct Installed
 {
     std::mutex mutex;
@@ -319,7 +317,7 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
         snapshot.checkInCoinsEarned = co_await checkingIn;
     }
     snapshot.activeDailyChallenges = kept(active, [](const UserChallenge &challenge) {
-        return isDaily(challenge) && challenge.challengeSlug != checkInSlug;
+        return isDaily(challenge) && challenge.challengeSlug != DailyCheckIn::challengeSlug;
     });
     snapshot.activeChallenges
             = kept(active, [](const UserChallenge &challenge) { return !isDaily(challenge); });
