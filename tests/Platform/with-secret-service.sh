@@ -14,6 +14,12 @@ mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # default collection before it answers (an empty password creates no keyring at all). The daemon
 # leaves when the bus does.
 printf 'throw-away' | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+# The daemon can answer before it owns its name on the bus; a test asking then would have the bus
+# start a second daemon, without the unlocked keyring.
+if ! gdbus wait --session --timeout 30 org.freedesktop.secrets; then
+    echo "the keyring daemon did not come onto the session bus" >&2
+    exit 1
+fi
 # The tests refuse to run without this, so that they never write into a real keyring.
 export PELFIN_THROWAWAY_KEYRING=1
 "$@"
