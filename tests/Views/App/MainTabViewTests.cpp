@@ -224,8 +224,9 @@ TEST_F(MainTabViewTest, EachEntryShowsItsSectionUnderItsTitle)
         EXPECT_EQ(m_view.text(u"navigation-title"_s), title);
         if (entry.selection == 0)
             EXPECT_TRUE(m_view.waitFor(u"dashboard"_s));
-        else
-            EXPECT_EQ(m_view.text(u"section-placeholder-title"_s), title);
+        else // the section comes through an asynchronous loader, after the title above it
+            EXPECT_TRUE(TestSupport::runUntil(
+                    [&] { return m_view.text(u"section-placeholder-title"_s) == title; }));
         screenshotAll(u"MainTabView-"_s + QLatin1StringView(entry.name));
     }
     EXPECT_FALSE(m_view.find(u"sidebar-list"_s)->hasActiveFocus());
