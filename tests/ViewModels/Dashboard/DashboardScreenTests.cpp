@@ -273,6 +273,9 @@ protected:
 
     void TearDown() override
     {
+        // A home load the screen started reads the cache on a worker and goes on to the shared
+        // stores: it ends while this test's client and stores are still installed.
+        TestSupport::runUntil([this] { return !m_home->isLoading() && !m_home->isRefreshing(); });
         m_screen.reset();
         UserStore::setShared(nullptr);
     }
