@@ -35,12 +35,13 @@ public Q_SLOTS:
     void ReloadAllTimelines() { ++reloads; }
 };
 
-// The suite's own session bus, so that nothing reaches the user's widgets. It has to be in place
-// before the process first opens the session bus.
-class WidgetCenterTest : public ::testing::Test
+// The test program's own session bus, so that nothing reaches the user's widgets. It is in place
+// before any test runs: the process keeps the first session bus it opens, and other suites reach
+// the widget center too.
+class PrivateSessionBus : public ::testing::Environment
 {
-protected:
-    static void SetUpTestSuite()
+public:
+    void SetUp() override
     {
         s_previousAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
         s_bus = new QProcess;
@@ -50,7 +51,7 @@ protected:
         qputenv("DBUS_SESSION_BUS_ADDRESS", s_address);
     }
 
-    static void TearDownTestSuite()
+    void TearDown() override
     {
         s_bus->kill();
         s_bus->waitForFinished();
@@ -62,6 +63,17 @@ protected:
             qputenv("DBUS_SESSION_BUS_ADDRESS", s_previousAddress);
     }
 
+    static inline QProcess *s_bus = nullptr;
+    static inline QByteArray s_address;
+    static inline QByteArray s_previousAddress;
+};
+
+[[maybe_unused]] ::testing::Environment *const privateSessionBus
+        = ::testing::AddGlobalTestEnvironment(new PrivateSessionBus);
+
+class WidgetCenterTest : public ::testing::Test
+{
+protected:
     void SetUp() override
     {
         ASSERT_FALSE(s_address.isEmpty()) << "dbus-daemon did not start a session bus";
@@ -92,9 +104,7 @@ protected:
         ASSERT_TRUE(runUntil([&] { return watcher.isFinished(); }));
     }
 
-    static inline QProcess *s_bus = nullptr;
-    static inline QByteArray s_address;
-    static inline QByteArray s_previousAddress;
+    static inline const QByteArray &s_address = PrivateSessionBus::s_address;
 
     QDBusConnection m_hostBus
             = QDBusConnection::connectToBus(QString::fromUtf8(s_address), u"widget-host"_s);
