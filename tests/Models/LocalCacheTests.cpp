@@ -26,7 +26,7 @@ using TestSupport::runTask;
 
 namespace {
 
-BankAccount bankAccount(const QString &id, const QString &name = u"Everyday"_s)
+BankAccount localCacheBankAccount(const QString &id, const QString &name = u"Everyday"_s)
 {
     return {.id = id,
             .institutionName = u"Harbour Bank"_s,
@@ -179,9 +179,9 @@ private:
 TEST_F(LocalCacheTest, RecentRowsAreEveryAccountAndTheFirstFourTransactionsByPosition)
 {
     install();
-    LocalCache::replaceAll(
-            {bankAccount(u"acc-c"_s), bankAccount(u"acc-a"_s), bankAccount(u"acc-b"_s)},
-            bankTransactions(10));
+    LocalCache::replaceAll({localCacheBankAccount(u"acc-c"_s), localCacheBankAccount(u"acc-a"_s),
+                            localCacheBankAccount(u"acc-b"_s)},
+                           bankTransactions(10));
 
     const LocalCache::RecentRows rows = recentRows();
     EXPECT_EQ(idsOf(rows.accounts), QStringList({u"acc-c"_s, u"acc-a"_s, u"acc-b"_s}));
@@ -194,15 +194,16 @@ TEST_F(LocalCacheTest, RecentRowsAreEveryAccountAndTheFirstFourTransactionsByPos
 TEST_F(LocalCacheTest, AReplacementTakesThePlaceOfEveryRow)
 {
     install();
-    LocalCache::replaceAll({bankAccount(u"acc-1"_s)}, bankTransactions(3));
+    LocalCache::replaceAll({localCacheBankAccount(u"acc-1"_s)}, bankTransactions(3));
     LocalCache::replaceAll({}, {});
     const LocalCache::RecentRows emptied = recentRows();
     EXPECT_TRUE(emptied.accounts.isEmpty());
     EXPECT_TRUE(emptied.transactions.isEmpty());
 
     // An id that comes twice keeps the later entry, at the later position.
-    LocalCache::replaceAll({bankAccount(u"acc-1"_s, u"First"_s), bankAccount(u"acc-2"_s),
-                            bankAccount(u"acc-1"_s, u"Second"_s)},
+    LocalCache::replaceAll({localCacheBankAccount(u"acc-1"_s, u"First"_s),
+                            localCacheBankAccount(u"acc-2"_s),
+                            localCacheBankAccount(u"acc-1"_s, u"Second"_s)},
                            {});
     const LocalCache::RecentRows rows = recentRows();
     ASSERT_EQ(idsOf(rows.accounts), QStringList({u"acc-2"_s, u"acc-1"_s}));
@@ -212,7 +213,7 @@ TEST_F(LocalCacheTest, AReplacementTakesThePlaceOfEveryRow)
 
 TEST_F(LocalCacheTest, RowsComeBackExactlyAfterARestart)
 {
-    BankAccount oddFigures = bankAccount(u"acc-2"_s);
+    BankAccount oddFigures = localCacheBankAccount(u"acc-2"_s);
     oddFigures.balance = u"1e-8"_s;
     oddFigures.availableBalance = u"-123456789012345678901234.5"_s;
     Transaction inexact = bankTransaction(u"tx-2"_s);
@@ -224,7 +225,7 @@ TEST_F(LocalCacheTest, RowsComeBackExactlyAfterARestart)
     {
         const auto first = LocalCache::open(directory());
         LocalCache::setContainer(first);
-        LocalCache::replaceAll({bankAccount(u"acc-1"_s), oddFigures},
+        LocalCache::replaceAll({localCacheBankAccount(u"acc-1"_s), oddFigures},
                                {bankTransaction(u"tx-1"_s), inexact});
         written = recentRows();
         LocalCache::setContainer({});
@@ -262,8 +263,9 @@ TEST_F(LocalCacheTest, AStoredFigureThatIsNotAFiniteNumberLeavesOutItsListOnly)
     for (const Column &column : columns) {
         for (const char *figure : {"nan", "NaN", "inf", "-inf", "0x1p3", "1e400", "", "12,5"}) {
             SCOPED_TRACE(std::string(column.name) + " \"" + figure + '"');
-            LocalCache::replaceAll({bankAccount(u"acc-1"_s), bankAccount(u"acc-2"_s)},
-                                   bankTransactions(2));
+            LocalCache::replaceAll(
+                    {localCacheBankAccount(u"acc-1"_s), localCacheBankAccount(u"acc-2"_s)},
+                    bankTransactions(2));
             const LocalCache::RecentRows readable = recentRows();
             ASSERT_EQ(readable.accounts.size(), 2);
             ASSERT_EQ(readable.transactions.size(), 2);
@@ -328,7 +330,7 @@ TEST_F(LocalCacheTest, ChangesAreSignalledOnTheMainThreadAfterTheyCommit)
             },
             Qt::DirectConnection);
 
-    LocalCache::replaceAll({bankAccount(u"acc-1"_s)}, {});
+    LocalCache::replaceAll({localCacheBankAccount(u"acc-1"_s)}, {});
     recentRows();
     LocalCache::clearForSignOut();
     recentRows();
@@ -378,7 +380,7 @@ TEST_F(LocalCacheTest, AFileThatCannotBeOpenedIsRebuiltEmptyWithOneReport)
         EXPECT_EQ(subsystemsOf(reporter()),
                   item.reported ? QStringList({u"local_cache_rebuilt"_s}) : QStringList());
 
-        LocalCache::replaceAll({bankAccount(u"acc-1"_s)}, {});
+        LocalCache::replaceAll({localCacheBankAccount(u"acc-1"_s)}, {});
         EXPECT_EQ(idsOf(recentRows().accounts), QStringList({u"acc-1"_s}));
         LocalCache::setContainer({});
         EXPECT_EQ(RawDatabase(databasePath()).userVersion(), CacheFile::schemaVersion);
@@ -449,7 +451,7 @@ TEST_F(LocalCacheTest, WithoutAUsableDirectoryTheCacheLivesInMemory)
     blocker.close();
 
     install();
-    LocalCache::replaceAll({bankAccount(u"acc-1"_s)}, bankTransactions(1));
+    LocalCache::replaceAll({localCacheBankAccount(u"acc-1"_s)}, bankTransactions(1));
     const LocalCache::RecentRows rows = recentRows();
 
     EXPECT_EQ(subsystemsOf(reporter()),
@@ -469,7 +471,7 @@ TEST_F(LocalCacheTest, TheFilesAreTheOwnersOnly)
     }
 
     install();
-    LocalCache::replaceAll({bankAccount(u"acc-1"_s)}, bankTransactions(3));
+    LocalCache::replaceAll({localCacheBankAccount(u"acc-1"_s)}, bankTransactions(3));
     recentRows();
 
     EXPECT_EQ(permissionsOf(directory()), 0700u);
@@ -493,7 +495,7 @@ TEST_F(LocalCacheTest, AReplacementRunningWhenTheSignOutClearStartsNeverCommits)
     });
     QSignalSpy changes(cache.get(), &LocalCache::changed);
 
-    LocalCache::replaceAll({bankAccount(u"acc-previous-user"_s)}, bankTransactions(2));
+    LocalCache::replaceAll({localCacheBankAccount(u"acc-previous-user"_s)}, bankTransactions(2));
     // The replacement has written its rows and waits to decide whether to commit them.
     replacementHeld.acquire();
     LocalCache::clearForSignOut();
@@ -507,9 +509,9 @@ TEST_F(LocalCacheTest, AReplacementRunningWhenTheSignOutClearStartsNeverCommits)
 TEST_F(LocalCacheTest, AReplacementAfterTheSignOutCommits)
 {
     install();
-    LocalCache::replaceAll({bankAccount(u"acc-1"_s)}, {});
+    LocalCache::replaceAll({localCacheBankAccount(u"acc-1"_s)}, {});
     LocalCache::clearForSignOut();
-    LocalCache::replaceAll({bankAccount(u"acc-next-user"_s)}, {});
+    LocalCache::replaceAll({localCacheBankAccount(u"acc-next-user"_s)}, {});
     EXPECT_EQ(idsOf(recentRows().accounts), QStringList({u"acc-next-user"_s}));
 }
 
@@ -527,9 +529,9 @@ TEST_F(LocalCacheTest, TheSignOutClearLeavesNothingOfTheRowsInTheFiles)
         return bytes;
     };
     install();
-    LocalCache::replaceAll({bankAccount(u"acc-1"_s)},
+    LocalCache::replaceAll({localCacheBankAccount(u"acc-1"_s)},
                            {bankTransaction(u"tx-1"_s, QString::fromLatin1(earlier))});
-    LocalCache::replaceAll({bankAccount(u"acc-1"_s)},
+    LocalCache::replaceAll({localCacheBankAccount(u"acc-1"_s)},
                            {bankTransaction(u"tx-2"_s, QString::fromLatin1(latest))});
     recentRows();
     ASSERT_TRUE(fileBytes().contains(latest)) << "the files are read as SQLite writes them";
@@ -545,7 +547,7 @@ TEST_F(LocalCacheTest, TheSignOutClearLeavesNothingOfTheRowsInTheFiles)
 TEST_F(LocalCacheTest, AFailingSignOutClearIsReportedAndKeepsTheRows)
 {
     install();
-    LocalCache::replaceAll({bankAccount(u"acc-1"_s)}, bankTransactions(2));
+    LocalCache::replaceAll({localCacheBankAccount(u"acc-1"_s)}, bankTransactions(2));
     recentRows();
     ASSERT_EQ(RawDatabase(databasePath()).execute("DROP TABLE cached_transaction"), SQLITE_OK);
 

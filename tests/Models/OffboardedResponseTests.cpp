@@ -13,18 +13,19 @@ using Kind = DecodingError::Kind;
 
 namespace {
 
-const nlohmann::json notice = {{"reason", "inactive"}, {"at", "2026-11-30T02:00:00Z"}};
+const nlohmann::json inactiveNoticeJson = {{"reason", "inactive"}, {"at", "2026-11-30T02:00:00Z"}};
 const OffboardedNotice inactive {OffboardedReason::inactive, u"2026-11-30T02:00:00Z"_s};
 
 TEST(OffboardedNotice, DecodeCases)
 {
     using Row = DecodeCase::Row<OffboardedNotice>;
     const Row rows[] {
-            {"every member", DecodeCase::text(notice), inactive},
-            {"a reason in another case", DecodeCase::with(notice, "reason", "Inactive"),
+            {"every member", DecodeCase::text(inactiveNoticeJson), inactive},
+            {"a reason in another case", DecodeCase::with(inactiveNoticeJson, "reason", "Inactive"),
              Failure {Kind::dataCorrupted, u"reason"_s}},
-            {"no time", DecodeCase::without(notice, {"at"}), Failure {Kind::keyNotFound, u"at"_s}},
-            {"a null reason", DecodeCase::with(notice, "reason", nullptr),
+            {"no time", DecodeCase::without(inactiveNoticeJson, {"at"}),
+             Failure {Kind::keyNotFound, u"at"_s}},
+            {"a null reason", DecodeCase::with(inactiveNoticeJson, "reason", nullptr),
              Failure {Kind::valueNotFound, u"reason"_s}},
     };
     DecodeCase::expectRows(rows);
@@ -45,7 +46,8 @@ TEST(OffboardedResponse, ANoticeThatDoesNotDecodeReadsAsNone)
 {
     using Row = DecodeCase::Row<OffboardedResponse>;
     const Row rows[] {
-            {"a notice", DecodeCase::text({{"offboarded", notice}}), OffboardedResponse {inactive}},
+            {"a notice", DecodeCase::text({{"offboarded", inactiveNoticeJson}}),
+             OffboardedResponse {inactive}},
             {"a null notice", R"({"offboarded": null})", OffboardedResponse {}},
             {"no notice", R"({"detail": "none"})", OffboardedResponse {}},
             {"a reason this client does not know",

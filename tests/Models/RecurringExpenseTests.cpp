@@ -36,7 +36,7 @@ const RecurringExpense netflixExpense {.id
                                        .confirmed = true,
                                        .reminderDaysBefore = 2};
 
-RecurringExpense withoutTheOptionalMembers(RecurringExpense expense)
+RecurringExpense recurringExpenseWithoutTheOptionalMembers(RecurringExpense expense)
 {
     expense.label.reset();
     expense.lastCharged.reset();
@@ -63,14 +63,14 @@ TEST(RecurringExpense, DecodesTheServicesExpense)
              without(netflix,
                      {"label", "lastCharged", "nextExpected", "category", "categoryLabel",
                       "annualTotal", "occurrenceCount", "reminderDaysBefore"}),
-             withoutTheOptionalMembers(netflixExpense)},
+             recurringExpenseWithoutTheOptionalMembers(netflixExpense)},
             {"the optional members null",
              R"({"id": "6f1c2b9e-3d4a-4e5f-8a7b-1c2d3e4f5a6b", "label": null,
                  "merchantName": "Netflix", "averageAmount": "22.99", "frequency": "monthly",
                  "lastCharged": null, "nextExpected": null, "category": null,
                  "categoryLabel": null, "annualTotal": null, "occurrenceCount": null,
                  "confirmed": true, "reminderDaysBefore": null})",
-             withoutTheOptionalMembers(netflixExpense)},
+             recurringExpenseWithoutTheOptionalMembers(netflixExpense)},
             {"an id in capitals", with(netflix, "id", "6F1C2B9E-3D4A-4E5F-8A7B-1C2D3E4F5A6B"),
              netflixExpense},
             {"the nil id", with(netflix, "id", "00000000-0000-0000-0000-000000000000"), nilId},

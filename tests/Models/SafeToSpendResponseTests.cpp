@@ -113,14 +113,14 @@ QByteArray edited(Json answer, const std::vector<Edit> &edits)
     return QByteArray::fromStdString(answer.dump());
 }
 
-SafeToSpendResponse decoded(const QByteArray &body)
+SafeToSpendResponse safeToSpendResponseDecoded(const QByteArray &body)
 {
     return Decoder::parse(body).value<SafeToSpendResponse>();
 }
 
 TEST(SafeToSpendResponseTest, decodesEveryMemberOfAFigure)
 {
-    const SafeToSpendResponse response = decoded(edited(fullAnswer(), {}));
+    const SafeToSpendResponse response = safeToSpendResponseDecoded(edited(fullAnswer(), {}));
     ASSERT_TRUE(response.breakdown);
     const SafeToSpendBreakdown &breakdown = *response.breakdown;
 
@@ -329,7 +329,8 @@ TEST(SafeToSpendResponseTest, decodesWhatTheServiceMayLeaveOutOrSendOddly)
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         try {
-            const SafeToSpendResponse response = decoded(edited(fullAnswer(), testCase.edits));
+            const SafeToSpendResponse response
+                    = safeToSpendResponseDecoded(edited(fullAnswer(), testCase.edits));
             testCase.check(response);
         } catch (const DecodingError &error) {
             ADD_FAILURE() << error.what();
@@ -446,7 +447,7 @@ TEST(SafeToSpendResponseTest, failsWholeAtTheFirstFaultOfAFigure)
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         try {
-            decoded(edited(fullAnswer(), testCase.edits));
+            safeToSpendResponseDecoded(edited(fullAnswer(), testCase.edits));
             ADD_FAILURE() << "decoded";
         } catch (const DecodingError &error) {
             EXPECT_EQ(error.kind(), testCase.kind);
@@ -462,7 +463,7 @@ TEST(SafeToSpendResponseTest, aFigureNestedUnderBreakdownIsNotAFigure)
     figures.erase("available");
     const Json nested = {{"available", true}, {"breakdown", figures}};
     try {
-        decoded(QByteArray::fromStdString(nested.dump()));
+        safeToSpendResponseDecoded(QByteArray::fromStdString(nested.dump()));
         ADD_FAILURE() << "decoded";
     } catch (const DecodingError &error) {
         EXPECT_EQ(error.kind(), DecodingError::Kind::keyNotFound);

@@ -13,7 +13,7 @@ using Kind = DecodingError::Kind;
 
 namespace {
 
-const nlohmann::json groceries = R"({"id": "sb-1", "name": "Household groceries",
+const nlohmann::json sharedBudgetDetailGroceries = R"({"id": "sb-1", "name": "Household groceries",
     "category": "Groceries", "currency": "AUD", "limit": "800.00", "period": "monthly",
     "periodStart": "2026-03-01", "periodEnd": "2026-03-31", "daysLeft": 17, "spent": "912.40",
     "remaining": "-112.40", "percentUsed": 114, "unconvertedCount": 1, "isOwner": true,
@@ -80,7 +80,7 @@ SharedBudgetDetail withSplit(SharedBudgetSplitMode mode, QList<SharedBudgetSplit
 
 QByteArray patched(const char *patch)
 {
-    return DecodeCase::text(groceries.patch(nlohmann::json::parse(patch)));
+    return DecodeCase::text(sharedBudgetDetailGroceries.patch(nlohmann::json::parse(patch)));
 }
 
 TEST(SharedBudgetDetail, DecodesTheBudgetItsSplitAndItsMembers)
@@ -90,9 +90,10 @@ TEST(SharedBudgetDetail, DecodesTheBudgetItsSplitAndItsMembers)
     const auto customShares = groceriesDetail.split.shares;
 
     const DecodeCase::Row<SharedBudgetDetail> rows[] = {
-            {"every member, and keys it does not know", DecodeCase::text(groceries),
-             groceriesDetail},
-            {"no members at all", with(groceries, "members", nlohmann::json::array()), noMembers},
+            {"every member, and keys it does not know",
+             DecodeCase::text(sharedBudgetDetailGroceries), groceriesDetail},
+            {"no members at all",
+             with(sharedBudgetDetailGroceries, "members", nlohmann::json::array()), noMembers},
             {"a split without shares", patched(R"([{"op": "remove", "path": "/split/shares"}])"),
              withSplit(SharedBudgetSplitMode::custom, {})},
             {"a split whose shares are null",
@@ -107,20 +108,20 @@ TEST(SharedBudgetDetail, DecodesTheBudgetItsSplitAndItsMembers)
             {"a split mode in capitals reads as custom",
              patched(R"([{"op": "replace", "path": "/split/mode", "value": "Equal"}])"),
              groceriesDetail},
-            {"an access it does not know reads as full", with(groceries, "access", "viewer"),
-             groceriesDetail},
+            {"an access it does not know reads as full",
+             with(sharedBudgetDetailGroceries, "access", "viewer"), groceriesDetail},
             {"a split without a mode", patched(R"([{"op": "remove", "path": "/split/mode"}])"),
              Failure {Kind::keyNotFound, u"split.mode"_s}},
             {"a share whose percent is text",
              patched(R"([{"op": "replace", "path": "/split/shares/1/percent", "value": "30"}])"),
              Failure {Kind::typeMismatch, u"split.shares.[1].percent"_s}},
-            {"without the period", without(groceries, {"period"}),
+            {"without the period", without(sharedBudgetDetailGroceries, {"period"}),
              Failure {Kind::keyNotFound, u"period"_s}},
-            {"a null period", with(groceries, "period", nullptr),
+            {"a null period", with(sharedBudgetDetailGroceries, "period", nullptr),
              Failure {Kind::valueNotFound, u"period"_s}},
-            {"without an access", without(groceries, {"access"}),
+            {"without an access", without(sharedBudgetDetailGroceries, {"access"}),
              Failure {Kind::keyNotFound, u"access"_s}},
-            {"an access that is not text", with(groceries, "access", true),
+            {"an access that is not text", with(sharedBudgetDetailGroceries, "access", true),
              Failure {Kind::typeMismatch, u"access"_s}},
             {"a member whose role it does not know",
              patched(R"([{"op": "replace", "path": "/members/1/role", "value": "admin"}])"),
@@ -134,13 +135,14 @@ TEST(SharedBudgetDetail, DecodesTheBudgetItsSplitAndItsMembers)
             {"a contribution as a JSON number",
              patched(R"([{"op": "replace", "path": "/members/0/contribution", "value": 600}])"),
              Failure {Kind::typeMismatch, u"members.[0].contribution"_s}},
-            {"a remaining amount as a JSON number", with(groceries, "remaining", -112.4),
+            {"a remaining amount as a JSON number",
+             with(sharedBudgetDetailGroceries, "remaining", -112.4),
              Failure {Kind::typeMismatch, u"remaining"_s}},
-            {"without members", without(groceries, {"members"}),
+            {"without members", without(sharedBudgetDetailGroceries, {"members"}),
              Failure {Kind::keyNotFound, u"members"_s}},
-            {"without a split", without(groceries, {"split"}),
+            {"without a split", without(sharedBudgetDetailGroceries, {"split"}),
              Failure {Kind::keyNotFound, u"split"_s}},
-            {"a percent with a fraction", with(groceries, "percentUsed", 114.5),
+            {"a percent with a fraction", with(sharedBudgetDetailGroceries, "percentUsed", 114.5),
              Failure {Kind::dataCorrupted, u"percentUsed"_s}},
     };
     DecodeCase::expectRows(rows);

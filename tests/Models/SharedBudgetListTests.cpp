@@ -13,7 +13,7 @@ using Kind = DecodingError::Kind;
 
 namespace {
 
-const nlohmann::json groceries = R"({"id": "sb-1", "name": "Household groceries",
+const nlohmann::json sharedBudgetListGroceries = R"({"id": "sb-1", "name": "Household groceries",
     "category": "Groceries", "currency": "AUD", "limit": "800.00", "spent": "244.49",
     "percentUsed": 31, "period": "monthly", "periodStart": "2026-03-01",
     "periodEnd": "2026-03-31", "daysLeft": 17, "memberCount": 2, "isOwner": true,
@@ -48,25 +48,31 @@ TEST(SharedBudgetList, DecodesTheBudgetsAndTheirLimit)
     withoutPeriod.period.reset();
 
     const DecodeCase::Row<SharedBudgetList> rows[] = {
-            {"every member, and one it does not know", listOf(DecodeCase::text(groceries)),
+            {"every member, and one it does not know",
+             listOf(DecodeCase::text(sharedBudgetListGroceries)),
              SharedBudgetList {{groceriesSummary}, 3}},
             {"no budgets", R"({"budgets": [], "maxBudgets": 3})", SharedBudgetList {{}, 3}},
-            {"a budget without its period", listOf(without(groceries, {"period"})),
+            {"a budget without its period", listOf(without(sharedBudgetListGroceries, {"period"})),
              SharedBudgetList {{withoutPeriod}, 3}},
-            {"a budget whose period is null", listOf(with(groceries, "period", nullptr)),
+            {"a budget whose period is null",
+             listOf(with(sharedBudgetListGroceries, "period", nullptr)),
              SharedBudgetList {{withoutPeriod}, 3}},
-            {"an access it does not know", listOf(with(groceries, "access", "readOnly")),
+            {"an access it does not know",
+             listOf(with(sharedBudgetListGroceries, "access", "readOnly")),
              SharedBudgetList {{groceriesSummary}, 3}},
             {"without the most budgets", R"({"budgets": []})",
              Failure {Kind::keyNotFound, u"maxBudgets"_s}},
             {"without budgets", R"({"maxBudgets": 3})", Failure {Kind::keyNotFound, u"budgets"_s}},
-            {"a budget without an access", listOf(without(groceries, {"access"})),
+            {"a budget without an access", listOf(without(sharedBudgetListGroceries, {"access"})),
              Failure {Kind::keyNotFound, u"budgets.[0].access"_s}},
-            {"a budget whose spending is a JSON number", listOf(with(groceries, "spent", 244.49)),
+            {"a budget whose spending is a JSON number",
+             listOf(with(sharedBudgetListGroceries, "spent", 244.49)),
              Failure {Kind::typeMismatch, u"budgets.[0].spent"_s}},
-            {"a budget whose period is a number", listOf(with(groceries, "period", 1)),
+            {"a budget whose period is a number",
+             listOf(with(sharedBudgetListGroceries, "period", 1)),
              Failure {Kind::typeMismatch, u"budgets.[0].period"_s}},
-            {"a budget without its member count", listOf(without(groceries, {"memberCount"})),
+            {"a budget without its member count",
+             listOf(without(sharedBudgetListGroceries, {"memberCount"})),
              Failure {Kind::keyNotFound, u"budgets.[0].memberCount"_s}},
     };
     DecodeCase::expectRows(rows);

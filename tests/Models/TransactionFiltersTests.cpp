@@ -17,7 +17,7 @@ using namespace nlohmann::literals;
 
 namespace {
 
-nlohmann::json json(const JsonBody &body)
+nlohmann::json transactionFiltersJson(const JsonBody &body)
 {
     return nlohmann::json::parse(body.toJson().toStdString());
 }
@@ -35,7 +35,7 @@ TEST(TransactionFilters, NewFiltersAreInactiveAndQueryNothing)
     const TransactionFilters filters;
     EXPECT_FALSE(filters.isActive());
     EXPECT_TRUE(filters.queryItems().isEmpty());
-    EXPECT_EQ(json(filters.parameters(true)), R"({"dryRun": true})"_json);
+    EXPECT_EQ(transactionFiltersJson(filters.parameters(true)), R"({"dryRun": true})"_json);
 }
 
 TEST(TransactionFilters, BlankSearchAndUnreadableOrNegativeBoundsFilterNothing)
@@ -73,7 +73,7 @@ TEST(TransactionFilters, TrimmedSearchAndBoundsAreSentInTheirPlainForm)
     EXPECT_EQ(filters.queryItems(),
               items({{"search", "Coffee"}, {"min_amount", "12.5"}, {"max_amount", "100"}}));
     EXPECT_EQ(
-            json(filters.parameters(false)),
+            transactionFiltersJson(filters.parameters(false)),
             R"({"dryRun": false, "search": "Coffee", "min_amount": "12.5", "max_amount": "100"})"_json);
 }
 
@@ -163,19 +163,29 @@ TEST(TransactionFiltersMatch, EachFilterTestsItsOwnMember)
         TransactionEdit transaction;
         bool matches;
     };
-    const FiltersEdit none = [](TransactionFilters &) {};
-    const TransactionEdit unchanged = [](Transaction &) {};
+    const FiltersEdit none = [](TransactionFilters &) {
+    };
+    const TransactionEdit unchanged = [](Transaction &) {
+    };
     const auto search = [](const char *words) {
-        return [words](TransactionFilters &f) { f.search = QString::fromUtf8(words); };
+        return [words](TransactionFilters &f) {
+            f.search = QString::fromUtf8(words);
+        };
     };
     const auto direction = [](TransactionDirection value) {
-        return [value](TransactionFilters &f) { f.direction = value; };
+        return [value](TransactionFilters &f) {
+            f.direction = value;
+        };
     };
     const auto type = [](const char *text) {
-        return [text](Transaction &t) { t.transactionType = QString::fromUtf8(text); };
+        return [text](Transaction &t) {
+            t.transactionType = QString::fromUtf8(text);
+        };
     };
     const auto category = [](BudgetCategory value) {
-        return [value](TransactionFilters &f) { f.category = value; };
+        return [value](TransactionFilters &f) {
+            f.category = value;
+        };
     };
     const auto tag = [](const char *id) {
         return [id](TransactionFilters &f) {
@@ -187,7 +197,9 @@ TEST(TransactionFiltersMatch, EachFilterTestsItsOwnMember)
         f.maxAmount = u"20"_s;
     };
     const auto amount = [](const char *text) {
-        return [text](Transaction &t) { t.amount = QString::fromUtf8(text); };
+        return [text](Transaction &t) {
+            t.amount = QString::fromUtf8(text);
+        };
     };
     const Case cases[] {
             {"no filters, whatever the date and amount say", none,
@@ -335,8 +347,8 @@ protected:
                 // 23:59:59 on 4 October.
                 {"cafe", u"Café Névé", u"CARD 1001", "2025-10-04T14:29:59Z", "4.50", nullptr},
                 // 00:00 on 5 October; the accents as combining marks.
-                {"cafe-decomposed", u"Cafe\u0301 Ne\u0301ve\u0301", nullptr,
-                 "2025-10-04T14:30:00Z", "10", nullptr},
+                {"cafe-decomposed", u"Cafe\u0301 Ne\u0301ve\u0301", nullptr, "2025-10-04T14:30:00Z",
+                 "10", nullptr},
                 // 23:59:59 on 5 October, in summer time.
                 {"istanbul", u"\u0130STANBUL KEBAB", nullptr, "2025-10-05T13:29:59Z", "20.50",
                  nullptr},
@@ -344,13 +356,12 @@ protected:
                 {"taverna", u"\u039F\u0394\u039F\u03A3 TAVERNA", nullptr, "2025-10-05T13:30:00Z",
                  "20.51", nullptr},
                 // 23:59:59 on 4 April.
-                {"strasse", u"KAFFEEHAUS STRASSE", u"Kaffeehaus 12", "2026-04-04T13:29:59Z",
-                 "-15", nullptr},
+                {"strasse", u"KAFFEEHAUS STRASSE", u"Kaffeehaus 12", "2026-04-04T13:29:59Z", "-15",
+                 nullptr},
                 // 00:00 on 5 April, in summer time; a Kelvin sign for the K.
                 {"kelvin", nullptr, u"\u212A-MART", "2026-04-04T13:30:00Z", "30", "15"},
                 // 23:59:59 on 5 April, in standard time again; a letter beyond the basic plane.
-                {"deseret", u"\U00010400 BOOKS", nullptr, "2026-04-05T14:29:59Z", "12,5",
-                 nullptr},
+                {"deseret", u"\U00010400 BOOKS", nullptr, "2026-04-05T14:29:59Z", "12,5", nullptr},
                 {"unread-date", u"BLUE COFFEE CO", nullptr, "05/10/2025", "10", nullptr},
                 // 00:00 on 6 April.
                 {"night", u"Night Owl", nullptr, "2026-04-05T14:30:00Z", "0", nullptr},
@@ -382,7 +393,9 @@ protected:
 TEST_F(PreparedTransactionFilterInAnotherZone, PassesWhatTheRulePassesForATableOfQueries)
 {
     const auto search = [](const char16_t *words) {
-        return [words](TransactionFilters &f) { f.search = QString::fromUtf16(words); };
+        return [words](TransactionFilters &f) {
+            f.search = QString::fromUtf16(words);
+        };
     };
     const auto bounds = [](const char *lower, const char *upper) {
         return [lower, upper](TransactionFilters &f) {
@@ -407,10 +420,12 @@ TEST_F(PreparedTransactionFilterInAnotherZone, PassesWhatTheRulePassesForATableO
                                u"deseret"_s, u"unread-date"_s,     u"night"_s};
     const Case cases[] {
             {"capitals with an accent", search(u"CAFÉ"), {u"cafe"_s}},
-            {"no accent finds only the combining marks' base letters", search(u"cafe"),
+            {"no accent finds only the combining marks' base letters",
+             search(u"cafe"),
              {u"cafe-decomposed"_s}},
             {"accented letters inside", search(u"névé"), {u"cafe"_s}},
-            {"a capital I with a dot above lower-cases to two letters", search(u"\u0130stanbul"),
+            {"a capital I with a dot above lower-cases to two letters",
+             search(u"\u0130stanbul"),
              {u"istanbul"_s}},
             {"a plain i misses the dot above", search(u"istanbul"), {}},
             {"after the dotted capital", search(u"kebab"), {u"istanbul"_s}},
@@ -423,20 +438,26 @@ TEST_F(PreparedTransactionFilterInAnotherZone, PassesWhatTheRulePassesForATableO
             {"a capital letter beyond the basic plane", search(u"\U00010400"), {u"deseret"_s}},
             {"in the merchant or else the description", search(u" card 10 "), {u"cafe"_s}},
             {"blanks", search(u" \t "), everyId},
-            {"both bounds, trimmed, both included", bounds("10", " 20.50 "),
+            {"both bounds, trimmed, both included",
+             bounds("10", " 20.50 "),
              {u"cafe-decomposed"_s, u"istanbul"_s, u"kelvin"_s, u"unread-date"_s}},
-            {"an upper bound alone; a negative amount is below it", bounds("", "20"),
+            {"an upper bound alone; a negative amount is below it",
+             bounds("", "20"),
              {u"cafe"_s, u"cafe-decomposed"_s, u"strasse"_s, u"kelvin"_s, u"unread-date"_s,
               u"night"_s}},
             {"bounds that do not read", bounds("-1", "abc"), everyId},
-            {"the day summer time starts", days(day(2025, 10, 5), day(2025, 10, 5)),
+            {"the day summer time starts",
+             days(day(2025, 10, 5), day(2025, 10, 5)),
              {u"cafe-decomposed"_s, u"istanbul"_s}},
-            {"the day summer time ends", days(day(2026, 4, 5), day(2026, 4, 5)),
+            {"the day summer time ends",
+             days(day(2026, 4, 5), day(2026, 4, 5)),
              {u"kelvin"_s, u"deseret"_s}},
-            {"from the day summer time starts", days(day(2025, 10, 5), std::nullopt),
+            {"from the day summer time starts",
+             days(day(2025, 10, 5), std::nullopt),
              {u"cafe-decomposed"_s, u"istanbul"_s, u"taverna"_s, u"strasse"_s, u"kelvin"_s,
               u"deseret"_s, u"night"_s}},
-            {"up to the day before summer time ends", days(std::nullopt, day(2026, 4, 4)),
+            {"up to the day before summer time ends",
+             days(std::nullopt, day(2026, 4, 4)),
              {u"cafe"_s, u"cafe-decomposed"_s, u"istanbul"_s, u"taverna"_s, u"strasse"_s}},
     };
     const FilterableTransactions list(transactions());
@@ -456,8 +477,10 @@ TEST_F(PreparedTransactionFilterInAnotherZone, PassesWhatTheRulePassesForATableO
 // in a whole text.
 TEST(PreparedTransactionFilter, ASearchForATextLowerCasedFindsItWhateverItsLetters)
 {
-    Transaction transaction {.id = u"tx"_s, .transactionDate = u"2026-03-10T23:30:00Z"_s,
-                             .amount = u"1"_s, .transactionType = u"debit"_s};
+    Transaction transaction {.id = u"tx"_s,
+                             .transactionDate = u"2026-03-10T23:30:00Z"_s,
+                             .amount = u"1"_s,
+                             .transactionType = u"debit"_s};
     QStringList missed;
     for (char32_t unit = 0x80; unit <= 0xFFFF; ++unit) {
         if (QChar::isSurrogate(unit))

@@ -18,7 +18,7 @@ using Kind = DecodingError::Kind;
 
 namespace {
 
-nlohmann::json everyMember()
+nlohmann::json transactionEveryMember()
 {
     return R"({
         "id": "tx-2",
@@ -44,7 +44,7 @@ nlohmann::json everyMember()
     })"_json;
 }
 
-Transaction decode(const nlohmann::json &json)
+Transaction transactionDecode(const nlohmann::json &json)
 {
     return Decoder::parse(DecodeCase::text(json)).value<Transaction>();
 }
@@ -92,7 +92,7 @@ Transaction requiredOnly()
 
 QByteArray withoutOptionalMembers(bool asNull)
 {
-    nlohmann::json json = everyMember();
+    nlohmann::json json = transactionEveryMember();
     for (const char *key : optionalKeys) {
         if (asNull)
             json[key] = nullptr;
@@ -113,40 +113,42 @@ TEST(Transaction, DecodeCases)
 {
     using DecodeCase::with;
     using DecodeCase::without;
-    nlohmann::json withExtraMembers = everyMember();
+    nlohmann::json withExtraMembers = transactionEveryMember();
     withExtraMembers["merchantLogo"] = "https://cdn.example/logo.png";
     withExtraMembers["amountCents"] = -1250;
-    nlohmann::json badRoundup = everyMember();
+    nlohmann::json badRoundup = transactionEveryMember();
     badRoundup["roundup"]["amount"] = 0.5;
-    nlohmann::json roundupWithoutInvested = everyMember();
+    nlohmann::json roundupWithoutInvested = transactionEveryMember();
     roundupWithoutInvested["roundup"].erase("invested");
-    nlohmann::json tagWithoutName = everyMember();
+    nlohmann::json tagWithoutName = transactionEveryMember();
     tagWithoutName["tags"][1].erase("name");
 
     const DecodeCase::Row<Transaction> rows[] {
-            {"every member", DecodeCase::text(everyMember()), everyMemberDecoded()},
+            {"every member", DecodeCase::text(transactionEveryMember()), everyMemberDecoded()},
             {"only the required members", withoutOptionalMembers(false), requiredOnly()},
             {"null for every optional member", withoutOptionalMembers(true), requiredOnly()},
             {"members it does not name are ignored", DecodeCase::text(withExtraMembers),
              everyMemberDecoded()},
             {"an empty tag list stays an empty list",
-             with(everyMember(), "tags", nlohmann::json::array()),
+             with(transactionEveryMember(), "tags", nlohmann::json::array()),
              withEveryMember([](Transaction &t) { t.tags = QList<TransactionTagRef> {}; })},
             {"a type other than credit and debit is kept",
-             with(everyMember(), "transactionType", "refund"),
+             with(transactionEveryMember(), "transactionType", "refund"),
              withEveryMember([](Transaction &t) { t.transactionType = u"refund"_s; })},
-            {"an amount as a JSON number", with(everyMember(), "amount", 12.5),
+            {"an amount as a JSON number", with(transactionEveryMember(), "amount", 12.5),
              Failure {Kind::typeMismatch, u"amount"_s}},
-            {"an original amount as a JSON number", with(everyMember(), "originalAmount", -8.1),
+            {"an original amount as a JSON number",
+             with(transactionEveryMember(), "originalAmount", -8.1),
              Failure {Kind::typeMismatch, u"originalAmount"_s}},
-            {"no isIncome", without(everyMember(), {"isIncome"}),
+            {"no isIncome", without(transactionEveryMember(), {"isIncome"}),
              Failure {Kind::keyNotFound, u"isIncome"_s}},
-            {"a null isIncome", with(everyMember(), "isIncome", nullptr),
+            {"a null isIncome", with(transactionEveryMember(), "isIncome", nullptr),
              Failure {Kind::valueNotFound, u"isIncome"_s}},
-            {"a null id", with(everyMember(), "id", nullptr),
+            {"a null id", with(transactionEveryMember(), "id", nullptr),
              Failure {Kind::valueNotFound, u"id"_s}},
-            {"a numeric id", with(everyMember(), "id", 2), Failure {Kind::typeMismatch, u"id"_s}},
-            {"isRecategorised as text", with(everyMember(), "isRecategorised", "true"),
+            {"a numeric id", with(transactionEveryMember(), "id", 2),
+             Failure {Kind::typeMismatch, u"id"_s}},
+            {"isRecategorised as text", with(transactionEveryMember(), "isRecategorised", "true"),
              Failure {Kind::typeMismatch, u"isRecategorised"_s}},
             {"a round-up amount as a JSON number", DecodeCase::text(badRoundup),
              Failure {Kind::typeMismatch, u"roundup.amount"_s}},
@@ -155,7 +157,7 @@ TEST(Transaction, DecodeCases)
             {"a tag without a name", DecodeCase::text(tagWithoutName),
              Failure {Kind::keyNotFound, u"tags.[1].name"_s}},
             {"tags as one object",
-             with(everyMember(), "tags", {{"id", "tag-1"}, {"name", "Trips"}}),
+             with(transactionEveryMember(), "tags", {{"id", "tag-1"}, {"name", "Trips"}}),
              Failure {Kind::typeMismatch, u"tags"_s}},
     };
     DecodeCase::expectRows(rows);
@@ -163,9 +165,9 @@ TEST(Transaction, DecodeCases)
 
 TEST(Transaction, OneBadTransactionFailsItsWholePage)
 {
-    nlohmann::json second = everyMember();
+    nlohmann::json second = transactionEveryMember();
     second["amount"] = 12.5;
-    const nlohmann::json page {{"count", 2}, {"results", {everyMember(), second}}};
+    const nlohmann::json page {{"count", 2}, {"results", {transactionEveryMember(), second}}};
     try {
         Decoder::parse(DecodeCase::text(page)).value<PaginatedResponse<Transaction>>();
         FAIL() << "a page with a bad transaction decoded";
@@ -177,17 +179,17 @@ TEST(Transaction, OneBadTransactionFailsItsWholePage)
 
 TEST(Transaction, MissingAndNullTagsAreAbsentAndDifferFromAnEmptyList)
 {
-    nlohmann::json withoutTags = everyMember();
+    nlohmann::json withoutTags = transactionEveryMember();
     withoutTags.erase("tags");
-    nlohmann::json nullTags = everyMember();
+    nlohmann::json nullTags = transactionEveryMember();
     nullTags["tags"] = nullptr;
-    nlohmann::json emptyTags = everyMember();
+    nlohmann::json emptyTags = transactionEveryMember();
     emptyTags["tags"] = nlohmann::json::array();
 
-    const auto absent = decode(withoutTags);
+    const auto absent = transactionDecode(withoutTags);
     EXPECT_FALSE(absent.tags.has_value());
-    EXPECT_TRUE(absent == decode(nullTags));
-    const auto empty = decode(emptyTags);
+    EXPECT_TRUE(absent == transactionDecode(nullTags));
+    const auto empty = transactionDecode(emptyTags);
     ASSERT_TRUE(empty.tags.has_value());
     EXPECT_TRUE(empty.tags->isEmpty());
     EXPECT_FALSE(absent == empty);

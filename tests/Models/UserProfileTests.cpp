@@ -13,7 +13,7 @@ using Kind = DecodingError::Kind;
 
 namespace {
 
-const nlohmann::json everyMember = R"({"id": "u-17", "email": "ana@example.com",
+const nlohmann::json userProfileEveryMember = R"({"id": "u-17", "email": "ana@example.com",
     "firstName": "Ana", "lastName": "Reyes", "displayCurrency": "NZD", "hasPassword": false,
     "language": "es", "dateJoined": "2024-05-01"})"_json;
 
@@ -25,7 +25,7 @@ const UserProfile anaProfile {.id = u"u-17"_s,
                               .hasPassword = false,
                               .language = u"es"_s};
 
-UserProfile withoutTheOptionalMembers(UserProfile profile)
+UserProfile userProfileWithoutTheOptionalMembers(UserProfile profile)
 {
     profile.displayCurrency.reset();
     profile.hasPassword.reset();
@@ -39,24 +39,27 @@ TEST(UserProfile, DecodesTheServicesProfile)
     followsTheDevice.language = u""_s;
 
     const DecodeCase::Row<UserProfile> rows[] = {
-            {"every member, and one it does not know", DecodeCase::text(everyMember), anaProfile},
+            {"every member, and one it does not know", DecodeCase::text(userProfileEveryMember),
+             anaProfile},
             {"without currency, password flag and language",
-             without(everyMember, {"displayCurrency", "hasPassword", "language"}),
-             withoutTheOptionalMembers(anaProfile)},
+             without(userProfileEveryMember, {"displayCurrency", "hasPassword", "language"}),
+             userProfileWithoutTheOptionalMembers(anaProfile)},
             {"currency, password flag and language null",
              R"({"id": "u-17", "email": "ana@example.com", "firstName": "Ana", "lastName": "Reyes",
                  "displayCurrency": null, "hasPassword": null, "language": null})",
-             withoutTheOptionalMembers(anaProfile)},
-            {"an empty language stays an empty text", with(everyMember, "language", ""),
+             userProfileWithoutTheOptionalMembers(anaProfile)},
+            {"an empty language stays an empty text", with(userProfileEveryMember, "language", ""),
              followsTheDevice},
-            {"without a last name", without(everyMember, {"lastName"}),
+            {"without a last name", without(userProfileEveryMember, {"lastName"}),
              Failure {Kind::keyNotFound, u"lastName"_s}},
-            {"a null e-mail", with(everyMember, "email", nullptr),
+            {"a null e-mail", with(userProfileEveryMember, "email", nullptr),
              Failure {Kind::valueNotFound, u"email"_s}},
-            {"a numeric id", with(everyMember, "id", 17), Failure {Kind::typeMismatch, u"id"_s}},
-            {"a password flag as text", with(everyMember, "hasPassword", "false"),
+            {"a numeric id", with(userProfileEveryMember, "id", 17),
+             Failure {Kind::typeMismatch, u"id"_s}},
+            {"a password flag as text", with(userProfileEveryMember, "hasPassword", "false"),
              Failure {Kind::typeMismatch, u"hasPassword"_s}},
-            {"a language that is not text", with(everyMember, "language", nlohmann::json::array()),
+            {"a language that is not text",
+             with(userProfileEveryMember, "language", nlohmann::json::array()),
              Failure {Kind::typeMismatch, u"language"_s}},
     };
     DecodeCase::expectRows(rows);

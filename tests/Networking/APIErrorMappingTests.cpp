@@ -36,7 +36,7 @@ HTTPResponse answered(int status, const QByteArray &body, const std::optional<HT
     return response;
 }
 
-HTTPResponse refused(int status, const QByteArray &body)
+HTTPResponse apiErrorMappingRefused(int status, const QByteArray &body)
 {
     return answered(status, body, HTTPError::unacceptableStatus(status));
 }
@@ -87,14 +87,16 @@ TEST_F(APIErrorMappingTest, everyFailureWithoutAMustUpdateVerdictLeavesTheHookAl
             {"a session that could not be refreshed", failedRefresh(unavailable), "noResponse"},
             {"a refresh failure over a 401 with detail",
              failedRefresh(unavailable, R"({"detail": "Token expired."})"), "noResponse"},
-            {"a 404 with detail", refused(404, R"({"detail": "No such budget."})"), "notFound"},
-            {"a 401 with detail", refused(401, R"({"detail": "Wrong password."})"),
+            {"a 404 with detail", apiErrorMappingRefused(404, R"({"detail": "No such budget."})"),
+             "notFound"},
+            {"a 401 with detail", apiErrorMappingRefused(401, R"({"detail": "Wrong password."})"),
              R"(custom("Wrong password."))"},
-            {"a 401 with error", refused(401, R"({"error": "Account locked."})"),
+            {"a 401 with error", apiErrorMappingRefused(401, R"({"error": "Account locked."})"),
              R"(custom("Account locked."))"},
-            {"a 401 whose detail is not text", refused(401, R"({"detail": 3})"), "unauthorized"},
-            {"a 401 with an empty body", refused(401, {}), "unauthorized"},
-            {"a 401 with HTML", refused(401, "<html>401</html>"), "unauthorized"},
+            {"a 401 whose detail is not text", apiErrorMappingRefused(401, R"({"detail": 3})"),
+             "unauthorized"},
+            {"a 401 with an empty body", apiErrorMappingRefused(401, {}), "unauthorized"},
+            {"a 401 with HTML", apiErrorMappingRefused(401, "<html>401</html>"), "unauthorized"},
             {"a 401 that the retrier let through",
              answered(401, R"({"detail": "Signed out."})", std::nullopt),
              R"(custom("Signed out."))"},
@@ -104,13 +106,15 @@ TEST_F(APIErrorMappingTest, everyFailureWithoutAMustUpdateVerdictLeavesTheHookAl
              R"(custom("Token expired."))"},
             {"a retrier APIError that is not an update",
              failedRefresh(std::make_exception_ptr(APIError::noResponse())), "unauthorized"},
-            {"a 426 without the update code", refused(426, R"({"detail": "Upgrade."})"),
+            {"a 426 without the update code",
+             apiErrorMappingRefused(426, R"({"detail": "Upgrade."})"),
              R"(serverError(426, "Upgrade."))"},
-            {"a 422 with detail", refused(422, R"({"detail": "Too large."})"),
+            {"a 422 with detail", apiErrorMappingRefused(422, R"({"detail": "Too large."})"),
              R"(serverError(422, "Too large."))"},
-            {"a 400 with field lists", refused(400, R"({"amount": ["Too large."]})"),
+            {"a 400 with field lists", apiErrorMappingRefused(400, R"({"amount": ["Too large."]})"),
              R"(invalidFields{amount: "Too large."})"},
-            {"a 500 with HTML", refused(500, "<html>Oops</html>"), "serverError(500)"},
+            {"a 500 with HTML", apiErrorMappingRefused(500, "<html>Oops</html>"),
+             "serverError(500)"},
             {"a 200 whose body did not decode",
              answered(200, R"({"id": 1})",
                       HTTPError::decodingFailed(DecodingError::keyNotFound(u"name"_s, {}))),
@@ -119,7 +123,7 @@ TEST_F(APIErrorMappingTest, everyFailureWithoutAMustUpdateVerdictLeavesTheHookAl
              answered(200, "<html/>", HTTPError::unacceptableContentType("text/html")),
              "noResponse"},
             {"a 200 with an empty body", answered(200, {}, HTTPError::emptyBody()), "noResponse"},
-            {"a 302 the validation refused", refused(302, {}), "noResponse"},
+            {"a 302 the validation refused", apiErrorMappingRefused(302, {}), "noResponse"},
     };
     for (const auto &[name, response, error] : cases) {
         SCOPED_TRACE(name);
@@ -130,7 +134,7 @@ TEST_F(APIErrorMappingTest, everyFailureWithoutAMustUpdateVerdictLeavesTheHookAl
 
 TEST_F(APIErrorMappingTest, aMustUpdateRefusalCallsTheHookOnceAndOutranksEveryOtherReading)
 {
-    const APIError error = mapped(refused(426, refusalBody));
+    const APIError error = mapped(apiErrorMappingRefused(426, refusalBody));
 
     EXPECT_EQ(apiErrorText(error), "updateRequired(update_required)");
     EXPECT_EQ(error.verdict(), refusalVerdict);
@@ -155,8 +159,8 @@ TEST_F(APIErrorMappingTest, aRefreshAnsweredWithAMustUpdateVerdictIsNeverReporte
 
 TEST_F(APIErrorMappingTest, everyFailedResponseReportsItsVerdictAgain)
 {
-    mapped(refused(426, refusalBody));
-    mapped(refused(426, refusalBody));
+    mapped(apiErrorMappingRefused(426, refusalBody));
+    mapped(apiErrorMappingRefused(426, refusalBody));
     EXPECT_EQ(hookCalls, (QList<AppVersionVerdict> {refusalVerdict, refusalVerdict}));
 }
 
@@ -164,7 +168,7 @@ TEST(APIErrorMappingVerdictTest, theRefreshsVerdictComesBeforeTheAnswersOwn)
 {
     const AppVersionVerdict refreshVerdict {AppUpdateStatus::required, u"3.0.0"_s, std::nullopt,
                                             std::nullopt, std::nullopt};
-    HTTPResponse response = refused(426, refusalBody);
+    HTTPResponse response = apiErrorMappingRefused(426, refusalBody);
     EXPECT_EQ(APIErrorMapping::updateVerdict(response), refusalVerdict);
 
     response.error = HTTPError::failedRetry(
@@ -177,7 +181,7 @@ TEST(APIErrorMappingVerdictTest, theRefreshsVerdictComesBeforeTheAnswersOwn)
 
 TEST(APIErrorMappingVerdictTest, aClientWithoutAnUpdateHookStillReportsTheUpdate)
 {
-    EXPECT_EQ(apiErrorText(APIErrorMapping::apiError(refused(426, refusalBody), {})),
+    EXPECT_EQ(apiErrorText(APIErrorMapping::apiError(apiErrorMappingRefused(426, refusalBody), {})),
               "updateRequired(update_required)");
 }
 

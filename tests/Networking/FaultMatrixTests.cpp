@@ -150,9 +150,9 @@ struct Outcomes
     }
 };
 
-const auto expiredToken = u"expired-access"_s;
+const auto faultMatrixExpiredToken = u"expired-access"_s;
 const QByteArray freshBearer = "Bearer fresh-access";
-const auto refreshToken = u"refresh"_s;
+const auto faultMatrixRefreshToken = u"refresh"_s;
 
 // Twenty requests refused with the expired token before the refresh answers.
 struct Storm
@@ -323,7 +323,8 @@ TEST(FaultMatrix, EveryFamilyMeetsEveryFaultWithTheOutcomeItsCallerExpects)
         for (const Family family : families) {
             SCOPED_TRACE(cell.name + " / " + familyName(family));
             TestSupport::RecordingErrorReporter::Installation reporting;
-            auto tokens = std::make_shared<MemorySessionTokens>(expiredToken, refreshToken);
+            auto tokens = std::make_shared<MemorySessionTokens>(faultMatrixExpiredToken,
+                                                                faultMatrixRefreshToken);
             int signOuts = 0;
             RawHttpServer server(answering(cell));
             APIClient client({tokens,

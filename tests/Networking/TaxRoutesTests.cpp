@@ -129,7 +129,7 @@ std::vector<RouteCatalogue::Row> taxRoutes()
 INSTANTIATE_TEST_SUITE_P(Tax, RouteCatalogueTest, ::testing::ValuesIn(taxRoutes()),
                          RouteCatalogue::rowName);
 
-QString encodedQuery(const TaxRouter &router)
+QString taxRoutesEncodedQuery(const TaxRouter &router)
 {
     return router.buildRequest(RouteCatalogue::baseURL()).url().query(QUrl::FullyEncoded);
 }
@@ -197,7 +197,7 @@ TEST_F(TaxJurisdiction, IsReadWhenTheRequestIsBuiltNotWhenTheCaseIsMade)
     const auto refund = TaxRouter::refundEstimate();
 
     choose(u"NZ"_s);
-    EXPECT_EQ(encodedQuery(occupations), u"jurisdiction=NZ"_s);
+    EXPECT_EQ(taxRoutesEncodedQuery(occupations), u"jurisdiction=NZ"_s);
 
     choose(std::nullopt);
     const auto url = refund.buildRequest(RouteCatalogue::baseURL()).url();
@@ -207,7 +207,8 @@ TEST_F(TaxJurisdiction, IsReadWhenTheRequestIsBuiltNotWhenTheCaseIsMade)
 TEST_F(TaxJurisdiction, TheCodeIsEncodedLikeAnyQueryValue)
 {
     choose(u"A&B=C+D"_s);
-    EXPECT_EQ(encodedQuery(TaxRouter::payLedger(std::nullopt)), u"jurisdiction=A%26B%3DC%2BD"_s);
+    EXPECT_EQ(taxRoutesEncodedQuery(TaxRouter::payLedger(std::nullopt)),
+              u"jurisdiction=A%26B%3DC%2BD"_s);
 }
 
 // The filter days are those of the zone the router is made in, between the tag and the amounts.
@@ -222,7 +223,7 @@ TEST_F(TaxFilterDays, ClaimableTransactionsSendTheDaysOfTheCurrentZone)
     filters.fromDate = QDateTime(QDate(2023, 6, 30), QTime(15, 0), Qt::UTC);
     filters.toDate = QDateTime(QDate(2024, 6, 30), QTime(12, 0), Qt::UTC);
 
-    EXPECT_EQ(encodedQuery(TaxRouter::claimableTransactions(filters, std::nullopt, 50, 0)),
+    EXPECT_EQ(taxRoutesEncodedQuery(TaxRouter::claimableTransactions(filters, std::nullopt, 50, 0)),
               u"limit=50&offset=0&search=uniform&transaction_type=debit&category=Travel&tag=tag-3"
               "&from_date=2023-07-01&to_date=2024-06-30&min_amount=5&max_amount=99.9"_s);
 }

@@ -55,12 +55,12 @@ QStringList hex(const QList<QByteArray> &hashes)
     return hex;
 }
 
-const unsigned char *bytesOf(const QByteArray &bytes)
+const unsigned char *fido2HidDeviceBytesOf(const QByteArray &bytes)
 {
     return reinterpret_cast<const unsigned char *>(bytes.constData());
 }
 
-PasskeyCreationOptions creationOptions()
+PasskeyCreationOptions fido2HidDeviceCreationOptions()
 {
     return {.challenge = u"Zr8fK1nQ6wYtA3uLm0cE5g"_s,
             .rp = std::nullopt,
@@ -92,7 +92,8 @@ std::optional<QByteArray> noneAttestedAuthenticatorData(const QByteArray &attest
 {
     cbor_load_result loaded {};
     const std::unique_ptr<cbor_item_t, void (*)(cbor_item_t *)> object(
-            cbor_load(bytesOf(attestationObject), size_t(attestationObject.size()), &loaded),
+            cbor_load(fido2HidDeviceBytesOf(attestationObject), size_t(attestationObject.size()),
+                      &loaded),
             [](cbor_item_t *item) { cbor_decref(&item); });
     if (!object || !cbor_isa_map(object.get()) || cbor_map_size(object.get()) != 3)
         return std::nullopt;
@@ -125,7 +126,7 @@ PublicKey registeredKey(const PasskeyRegistration &registration)
     const std::unique_ptr<fido_cred_t, void (*)(fido_cred_t *)> credential(
             fido_cred_new(), [](fido_cred_t *made) { fido_cred_free(&made); });
     if (fido_cred_set_type(credential.get(), COSE_ES256) != FIDO_OK
-        || fido_cred_set_authdata_raw(credential.get(), bytesOf(*authenticatorData),
+        || fido_cred_set_authdata_raw(credential.get(), fido2HidDeviceBytesOf(*authenticatorData),
                                       size_t(authenticatorData->size()))
                 != FIDO_OK)
         return nullptr;
@@ -155,13 +156,14 @@ int verification(const PasskeyAssertion &assertion, const es256_pk_t *key)
         return status;
     for (const int status : {
                  fido_assert_set_rp(checked.get(), domain.constData()),
-                 fido_assert_set_clientdata(checked.get(), bytesOf(assertion.clientDataJSON),
+                 fido_assert_set_clientdata(checked.get(),
+                                            fido2HidDeviceBytesOf(assertion.clientDataJSON),
                                             size_t(assertion.clientDataJSON.size())),
                  fido_assert_set_uv(checked.get(), FIDO_OPT_TRUE),
                  fido_assert_set_authdata_raw(checked.get(), 0,
-                                              bytesOf(assertion.authenticatorData),
+                                              fido2HidDeviceBytesOf(assertion.authenticatorData),
                                               size_t(assertion.authenticatorData.size())),
-                 fido_assert_set_sig(checked.get(), 0, bytesOf(assertion.signature),
+                 fido_assert_set_sig(checked.get(), 0, fido2HidDeviceBytesOf(assertion.signature),
                                      size_t(assertion.signature.size())),
          }) {
         if (status != FIDO_OK)
@@ -224,7 +226,7 @@ TEST_F(Fido2HidDeviceTest, APasskeyMadeOnTheKeySignsInWithASignatureTheServiceAc
         const auto ceremony = ceremonyOn(key);
 
         const PasskeyRegistration registration
-                = runTask(ceremony->createPasskey(creationOptions()));
+                = runTask(ceremony->createPasskey(fido2HidDeviceCreationOptions()));
         const PublicKey registered = registeredKey(registration);
         ASSERT_TRUE(registered) << "an ES256 credential of the service, attested with \"none\"";
         const PasskeyAssertion assertion = runTask(ceremony->assertPasskey(requestOptions()));
@@ -277,8 +279,9 @@ TEST_F(Fido2HidDeviceTest, WhatTheKeyRefusesReachesTheUserAsWhatItMeans)
 
         std::optional<PasskeyCeremonyError> error;
         if (test.registersTwice) {
-            const PasskeyRegistration held = runTask(ceremony->createPasskey(creationOptions()));
-            auto again = creationOptions();
+            const PasskeyRegistration held
+                    = runTask(ceremony->createPasskey(fido2HidDeviceCreationOptions()));
+            auto again = fido2HidDeviceCreationOptions();
             again.excludeCredentials = QList<PasskeyCreationOptions::Descriptor> {
                     {base64URLEncoded(QByteArray(16, '\x5a'))},
                     {base64URLEncoded(held.credentialID)}};
@@ -299,7 +302,7 @@ TEST_F(Fido2HidDeviceTest, TheDialogsCancelStopsAKeyThatWaitsForItsTouch)
     const auto ceremony = ceremonyOn(key);
     std::optional<PasskeyCeremonyError> error;
     bool finished = false;
-    keepOutcome(ceremony->createPasskey(creationOptions()), &error, &finished);
+    keepOutcome(ceremony->createPasskey(fido2HidDeviceCreationOptions()), &error, &finished);
     ASSERT_TRUE(runUntil([&] { return key.isWaitingForTouch(); }));
 
     ceremony->cancel();

@@ -1,9 +1,9 @@
 #include "Platform/WebAuthenticationSession.h"
 
-#include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/FakeWebAuthenticationSession.h"
 #include "TestSupport/Gate.h"
 #include "TestSupport/QtPrinters.h"
+#include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/RunTask.h"
 
 #include <QList>
@@ -84,7 +84,8 @@ QString freshState()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-const QUrl page(u"https://app.orvanta.example/app-sign-in/apple?state=s&intent=sign_in"_s);
+const QUrl webAuthenticationSessionPage(
+        u"https://app.orvanta.example/app-sign-in/apple?state=s&intent=sign_in"_s);
 
 class WebAuthenticationSessionTest : public ::testing::Test
 {
@@ -116,9 +117,9 @@ TEST_F(WebAuthenticationSessionTest, OpensThePageAndEndsWithTheLinkItWaitsFor)
 {
     const auto session = makeSession();
     const QString state = freshState();
-    auto attempt = session->start(page, appleSignIn(state));
+    auto attempt = session->start(webAuthenticationSessionPage, appleSignIn(state));
 
-    EXPECT_EQ(m_browser->pages, QList<QUrl> {page});
+    EXPECT_EQ(m_browser->pages, QList<QUrl> {webAuthenticationSessionPage});
     EXPECT_FALSE(ended(attempt));
 
     const QString link = u"lumbry://apple-sign-in?state=%1&code=one"_s.arg(state);
@@ -167,7 +168,7 @@ TEST_F(WebAuthenticationSessionTest, LinksOfAnotherAttemptOrPlaceAreRefusedAndTh
         SCOPED_TRACE(row.name);
         ++index;
         const auto session = makeSession();
-        auto attempt = session->start(page, appleSignIn(state));
+        auto attempt = session->start(webAuthenticationSessionPage, appleSignIn(state));
 
         EXPECT_EQ(WebAuthenticationSession::deliver(row.link), row.taken);
         if (row.taken) {
@@ -184,7 +185,8 @@ TEST_F(WebAuthenticationSessionTest, LinksOfAnotherAttemptOrPlaceAreRefusedAndTh
 TEST_F(WebAuthenticationSessionTest, AnAttemptWithoutAStateTakesItsSchemeAndHost)
 {
     const auto session = makeSession();
-    auto attempt = session->start(page, {u"lumbry"_s, u"bank-connected"_s, std::nullopt});
+    auto attempt = session->start(webAuthenticationSessionPage,
+                                  {u"lumbry"_s, u"bank-connected"_s, std::nullopt});
 
     EXPECT_FALSE(WebAuthenticationSession::deliver(u"lumbry://apple-sign-in?code=1"_s));
     const QString link = u"lumbry://bank-connected?consent=%1"_s.arg(freshState());
@@ -195,7 +197,7 @@ TEST_F(WebAuthenticationSessionTest, AnAttemptWithoutAStateTakesItsSchemeAndHost
 TEST_F(WebAuthenticationSessionTest, AnEmptyStateMatchesNoLink)
 {
     const auto session = makeSession();
-    auto attempt = session->start(page, appleSignIn(QString()));
+    auto attempt = session->start(webAuthenticationSessionPage, appleSignIn(QString()));
 
     for (const QString &link :
          {u"lumbry://apple-sign-in?state=&code=1"_s, u"lumbry://apple-sign-in?state&code=1"_s,
@@ -212,11 +214,11 @@ TEST_F(WebAuthenticationSessionTest, ALinkIsTakenOnceEvenByANewerAttemptThatWoul
     const Callback bank {u"lumbry"_s, u"bank-connected"_s, std::nullopt};
     const QString link = u"lumbry://bank-connected?consent=%1"_s.arg(freshState());
 
-    auto first = session->start(page, bank);
+    auto first = session->start(webAuthenticationSessionPage, bank);
     EXPECT_TRUE(WebAuthenticationSession::deliver(link));
     EXPECT_FALSE(WebAuthenticationSession::deliver(link)) << "nothing waits any more";
 
-    auto second = session->start(page, bank);
+    auto second = session->start(webAuthenticationSessionPage, bank);
     EXPECT_FALSE(WebAuthenticationSession::deliver(link)) << "a late duplicate of the first";
     EXPECT_FALSE(ended(second));
     const QString own = u"lumbry://bank-connected?consent=%1"_s.arg(freshState());
@@ -236,8 +238,8 @@ TEST_F(WebAuthenticationSessionTest, OneAttemptWaitsAtATime)
     const QString firstState = freshState();
     const QString secondState = freshState();
 
-    auto replaced = first->start(page, appleSignIn(firstState));
-    auto newer = second->start(page, appleSignIn(secondState));
+    auto replaced = first->start(webAuthenticationSessionPage, appleSignIn(firstState));
+    auto newer = second->start(webAuthenticationSessionPage, appleSignIn(secondState));
     EXPECT_EQ(ended(replaced), Result::cancelled());
     EXPECT_FALSE(WebAuthenticationSession::deliver(
             u"lumbry://apple-sign-in?state=%1&code=1"_s.arg(firstState)));
@@ -245,7 +247,7 @@ TEST_F(WebAuthenticationSessionTest, OneAttemptWaitsAtATime)
     first->cancel();
     EXPECT_FALSE(ended(newer)) << "an old session's cancel does not reach a newer attempt";
 
-    auto again = second->start(page, appleSignIn(firstState));
+    auto again = second->start(webAuthenticationSessionPage, appleSignIn(firstState));
     EXPECT_EQ(ended(newer), Result::cancelled()) << "the same session starting again";
     const QString link = u"lumbry://apple-sign-in?state=%1&code=2"_s.arg(firstState);
     EXPECT_TRUE(WebAuthenticationSession::deliver(link));
@@ -259,9 +261,9 @@ TEST_F(WebAuthenticationSessionTest, WhoeverAwaitedMayStartTheNextAttemptAtOnce)
     const QString nextState = freshState();
     std::optional<QCoro::Task<Result>> next;
     const auto retrying = [&]() -> QCoro::Task<Result> {
-        auto first = session->start(page, appleSignIn(firstState));
+        auto first = session->start(webAuthenticationSessionPage, appleSignIn(firstState));
         const Result result = co_await first;
-        next.emplace(session->start(page, appleSignIn(nextState)));
+        next.emplace(session->start(webAuthenticationSessionPage, appleSignIn(nextState)));
         co_return result;
     };
     auto attempt = retrying();
@@ -280,7 +282,7 @@ TEST_F(WebAuthenticationSessionTest, CancelEndsTheAttemptAndItsLinkIsNoLongerTak
 {
     const auto session = makeSession();
     const QString state = freshState();
-    auto attempt = session->start(page, appleSignIn(state));
+    auto attempt = session->start(webAuthenticationSessionPage, appleSignIn(state));
 
     session->cancel();
     EXPECT_EQ(ended(attempt), Result::cancelled());
@@ -294,7 +296,7 @@ TEST_F(WebAuthenticationSessionTest, DestroyingTheSessionCancelsItsAttempt)
 {
     auto session = makeSession();
     const QString state = freshState();
-    auto attempt = session->start(page, appleSignIn(state));
+    auto attempt = session->start(webAuthenticationSessionPage, appleSignIn(state));
 
     session.reset();
     EXPECT_EQ(ended(attempt), Result::cancelled());
@@ -306,7 +308,7 @@ TEST_F(WebAuthenticationSessionTest, AnAttemptExpiresTenMinutesAfterItsStart)
 {
     const auto session = makeSession();
     const QString state = freshState();
-    auto attempt = session->start(page, appleSignIn(state));
+    auto attempt = session->start(webAuthenticationSessionPage, appleSignIn(state));
     ASSERT_EQ(m_clock.durations, std::vector<std::chrono::milliseconds> {std::chrono::minutes(10)});
 
     m_clock.elapse();
@@ -330,7 +332,7 @@ TEST_F(WebAuthenticationSessionTest, APageThatDoesNotOpenEndsTheAttemptAtOnce)
             {"the application's scheme", QUrl(u"lumbry://apple-sign-in?state=s"_s), true, false},
             {"a local file", QUrl(u"file:///etc/passwd"_s), true, false},
             {"no URL", QUrl(), true, false},
-            {"no browser took it", page, false, true},
+            {"no browser took it", webAuthenticationSessionPage, false, true},
     };
     for (const Case &row : cases) {
         SCOPED_TRACE(row.name);
@@ -372,9 +374,9 @@ TYPED_TEST(WebAuthenticationSessionContract, StartingAgainOrCancellingEndsTheWai
     auto session = this->makeSession();
     const Callback callback {u"lumbry"_s, u"bank-connected"_s, std::nullopt};
 
-    auto first = session->start(page, callback);
+    auto first = session->start(webAuthenticationSessionPage, callback);
     EXPECT_FALSE(first.isReady());
-    auto second = session->start(page, callback);
+    auto second = session->start(webAuthenticationSessionPage, callback);
     ASSERT_TRUE(first.isReady());
     EXPECT_EQ(TestSupport::runTask(std::move(first)), Result::cancelled());
 
@@ -382,7 +384,7 @@ TYPED_TEST(WebAuthenticationSessionContract, StartingAgainOrCancellingEndsTheWai
     ASSERT_TRUE(second.isReady());
     EXPECT_EQ(TestSupport::runTask(std::move(second)), Result::cancelled());
 
-    auto third = session->start(page, callback);
+    auto third = session->start(webAuthenticationSessionPage, callback);
     session.reset();
     ASSERT_TRUE(third.isReady());
     EXPECT_EQ(TestSupport::runTask(std::move(third)), Result::cancelled());
@@ -391,10 +393,11 @@ TYPED_TEST(WebAuthenticationSessionContract, StartingAgainOrCancellingEndsTheWai
 TEST(FakeWebAuthenticationSession, RecordsEachStartAndEndsAsTheTestAnswers)
 {
     TestSupport::FakeWebAuthenticationSession session;
-    auto attempt = session.start(page, {u"lumbry"_s, u"apple-sign-in"_s, u"s"_s});
+    auto attempt = session.start(webAuthenticationSessionPage,
+                                 {u"lumbry"_s, u"apple-sign-in"_s, u"s"_s});
 
     ASSERT_EQ(session.starts.size(), 1);
-    EXPECT_EQ(session.starts.front().page, page);
+    EXPECT_EQ(session.starts.front().page, webAuthenticationSessionPage);
     EXPECT_EQ(session.starts.front().callback.state, u"s"_s);
     EXPECT_TRUE(session.isWaiting());
     session.returnWith(u"lumbry://apple-sign-in?state=s&code=1"_s);

@@ -80,7 +80,7 @@ const nlohmann::json cancelling
 const nlohmann::json cashOutRefusal = R"({"error": "You still hold investments with us.",
     "code": "cash_out_required", "cashOutRequired": true})"_json;
 
-Fake::Answer answer(int status, const nlohmann::json &body)
+Fake::Answer accountDeletionAnswer(int status, const nlohmann::json &body)
 {
     return Fake::Answer::json(body, status);
 }
@@ -125,58 +125,63 @@ TEST_F(AccountDeletionServiceTest, EachStatusMeansWhatTheServiceSaysItMeans)
     const std::string decodingFailed = "decodingFailed";
     const Case cases[] {
             {"status 404: nothing pending", fetchPendingDeletion,
-             answer(404, {{"detail", "Not found."}}),
+             accountDeletionAnswer(404, {{"detail", "Not found."}}),
              DeletionResult {std::optional<PendingDeletion>()}},
             {"status 404 without a body", fetchPendingDeletion, emptyAnswer(404),
              DeletionResult {std::optional<PendingDeletion>()}},
-            {"status 200: the pending deletion", fetchPendingDeletion, answer(200, pending),
+            {"status 200: the pending deletion", fetchPendingDeletion,
+             accountDeletionAnswer(200, pending),
              DeletionResult {std::optional<PendingDeletion>(processing)}},
             {"status 204 is not a status answer", fetchPendingDeletion, emptyAnswer(204),
              "serverError(204)"},
             {"status 500 with the service's words", fetchPendingDeletion,
-             answer(500, {{"detail", "Try again soon."}}),
+             accountDeletionAnswer(500, {{"detail", "Try again soon."}}),
              R"(serverError(500, "Try again soon."))"},
             {"status 200 without the envelope", fetchPendingDeletion,
-             answer(200, pending["deletion"]), decodingFailed},
+             accountDeletionAnswer(200, pending["deletion"]), decodingFailed},
 
-            {"delete 409: refused, cash-out required", requestDeletion, answer(409, cashOutRefusal),
+            {"delete 409: refused, cash-out required", requestDeletion,
+             accountDeletionAnswer(409, cashOutRefusal),
              DeletionResult {DeletionOutcome {DeletionRefusal {
                      u"You still hold investments with us."_s, u"cash_out_required"_s, true}}}},
             {"delete 409: refused outright", requestDeletion,
-             answer(409, {{"error", "Close your advance first."}, {"code", "advance_open"}}),
+             accountDeletionAnswer(
+                     409, {{"error", "Close your advance first."}, {"code", "advance_open"}}),
              DeletionResult {DeletionOutcome {
                      DeletionRefusal {u"Close your advance first."_s, u"advance_open"_s, false}}}},
             {"delete 204: deleted", requestDeletion, emptyAnswer(204),
              DeletionResult {DeletionOutcome {DeletionOutcome::Deleted {}}}},
-            {"delete 202: pending", requestDeletion, answer(202, pending),
+            {"delete 202: pending", requestDeletion, accountDeletionAnswer(202, pending),
              DeletionResult {DeletionOutcome {processing}}},
-            {"delete 200 is no deletion answer", requestDeletion, answer(200, pending),
-             "serverError(200)"},
+            {"delete 200 is no deletion answer", requestDeletion,
+             accountDeletionAnswer(200, pending), "serverError(200)"},
             {"delete 400 with the service's words", requestDeletion,
-             answer(400, {{"detail", "Not now."}}), R"(serverError(400, "Not now."))"},
+             accountDeletionAnswer(400, {{"detail", "Not now."}}),
+             R"(serverError(400, "Not now."))"},
             {"delete 409 without the refusal", requestDeletion,
-             answer(409, {{"detail", "Conflict."}}), decodingFailed},
+             accountDeletionAnswer(409, {{"detail", "Conflict."}}), decodingFailed},
             {"delete 202 without the envelope", requestDeletion, emptyAnswer(202), decodingFailed},
 
-            {"cash-out 202: pending", requestDeletionWithCashOut, answer(202, pending),
-             DeletionResult {DeletionOutcome {processing}}},
+            {"cash-out 202: pending", requestDeletionWithCashOut,
+             accountDeletionAnswer(202, pending), DeletionResult {DeletionOutcome {processing}}},
             {"cash-out 204: deleted", requestDeletionWithCashOut, emptyAnswer(204),
              DeletionResult {DeletionOutcome {DeletionOutcome::Deleted {}}}},
 
-            {"cancel 202: cancelling", cancel, answer(202, cancelling),
+            {"cancel 202: cancelling", cancel, accountDeletionAnswer(202, cancelling),
              DeletionResult {CancelDeletionOutcome {
                      PendingDeletion {.status = u"cancelling"_s, .canCancel = false}}}},
             {"cancel 204: cancelled", cancel, emptyAnswer(204),
              DeletionResult {CancelDeletionOutcome {CancelDeletionOutcome::Cancelled {}}}},
             {"cancel 409: too late", cancel,
-             answer(409, {{"error", "Your money is already on its way."}, {"code", "too_late"}}),
+             accountDeletionAnswer(
+                     409, {{"error", "Your money is already on its way."}, {"code", "too_late"}}),
              DeletionResult {CancelDeletionOutcome {
                      CancelDeletionOutcome::TooLate {u"Your money is already on its way."_s}}}},
             {"cancel 503: unavailable", cancel,
-             answer(503, {{"error", "Try again in an hour."}, {"code", "busy"}}),
+             accountDeletionAnswer(503, {{"error", "Try again in an hour."}, {"code", "busy"}}),
              DeletionResult {CancelDeletionOutcome {
                      CancelDeletionOutcome::Unavailable {u"Try again in an hour."_s}}}},
-            {"cancel 200 is no cancellation answer", cancel, answer(200, cancelling),
+            {"cancel 200 is no cancellation answer", cancel, accountDeletionAnswer(200, cancelling),
              "serverError(200)"},
             {"cancel 503 from a proxy, without the refusal", cancel, emptyAnswer(503),
              decodingFailed},
@@ -196,7 +201,7 @@ TEST_F(AccountDeletionServiceTest, EachStatusMeansWhatTheServiceSaysItMeans)
 
 TEST_F(AccountDeletionServiceTest, AnAnswerThatDoesNotDecodeFailsWithASentenceAndKeepsTheReason)
 {
-    m_fake.fake.script("DELETE", "auth/user/", answer(409, {{"error", "Not yet."}}));
+    m_fake.fake.script("DELETE", "auth/user/", accountDeletionAnswer(409, {{"error", "Not yet."}}));
     try {
         runTask(m_fake.service().requestDeletion({}));
         ADD_FAILURE() << "a refusal without its code was accepted";

@@ -20,7 +20,7 @@ using TestSupport::runTask;
 
 namespace {
 
-const QString storedKey = u"categoryCatalog"_s;
+const QString categoryStoredKey = u"categoryCatalog"_s;
 
 class FakeCategoryService : public CategoryServicing
 {
@@ -65,12 +65,13 @@ protected:
     static void remember(const QString &languageCode, const CategoryCatalog &catalog)
     {
         ASSERT_TRUE(UserDefaults::standard()->set(
-                storedKey, CategoryStore::StoredCatalog {languageCode, catalog}.toJson().toJson()));
+                categoryStoredKey,
+                CategoryStore::StoredCatalog {languageCode, catalog}.toJson().toJson()));
     }
 
     static std::optional<CategoryStore::StoredCatalog> remembered()
     {
-        const std::optional<QByteArray> data = UserDefaults::standard()->data(storedKey);
+        const std::optional<QByteArray> data = UserDefaults::standard()->data(categoryStoredKey);
         if (!data)
             return std::nullopt;
         return Decoder::parse(*data).value<CategoryStore::StoredCatalog>();
@@ -117,10 +118,12 @@ TEST_F(CategoryStoreTest, StartsOnTheCatalogueRememberedForTheCurrentLanguageOnl
 
 TEST_F(CategoryStoreTest, RememberedDataThatDoesNotDecodeIsPassedOverAndKept)
 {
-    ASSERT_TRUE(UserDefaults::standard()->set(storedKey, QByteArray(R"({"languageCode": "es"})")));
+    ASSERT_TRUE(UserDefaults::standard()->set(categoryStoredKey,
+                                              QByteArray(R"({"languageCode": "es"})")));
     const auto store = makeStore();
     EXPECT_EQ(store->catalog(), CategoryCatalog::fallback());
-    EXPECT_EQ(UserDefaults::standard()->data(storedKey), QByteArray(R"({"languageCode": "es"})"));
+    EXPECT_EQ(UserDefaults::standard()->data(categoryStoredKey),
+              QByteArray(R"({"languageCode": "es"})"));
 }
 
 TEST_F(CategoryStoreTest, AnAnswerIsShownPublishedAndRememberedForTheLanguageItWasAskedIn)
@@ -152,7 +155,7 @@ TEST_F(CategoryStoreTest, AnEmptyAnswerOrAFailureLeavesTheCatalogueAndWhatIsReme
 {
     remember(u"es"_s, spanishCatalog());
     const auto store = makeStore();
-    const QByteArray storedBefore = *UserDefaults::standard()->data(storedKey);
+    const QByteArray storedBefore = *UserDefaults::standard()->data(categoryStoredKey);
     QSignalSpy changes(store.get(), &CategoryStore::catalogChanged);
 
     auto emptyAnswer = store->fetchCategories();
@@ -164,7 +167,7 @@ TEST_F(CategoryStoreTest, AnEmptyAnswerOrAFailureLeavesTheCatalogueAndWhatIsReme
 
     EXPECT_EQ(store->catalog(), spanishCatalog());
     EXPECT_EQ(changes.count(), 0);
-    EXPECT_EQ(UserDefaults::standard()->data(storedKey), storedBefore);
+    EXPECT_EQ(UserDefaults::standard()->data(categoryStoredKey), storedBefore);
 }
 
 TEST_F(CategoryStoreTest, ALanguageChangeDuringAFetchDropsItsAnswer)
@@ -223,12 +226,12 @@ TEST_F(CategoryStoreTest, SignOutReturnsToTheFallbackForgetsTheCatalogueAndDrops
 
     EXPECT_EQ(store->catalog(), CategoryCatalog::fallback());
     EXPECT_EQ(listedName(u"Groceries"_s), u"Groceries"_s);
-    EXPECT_FALSE(UserDefaults::standard()->contains(storedKey));
+    EXPECT_FALSE(UserDefaults::standard()->contains(categoryStoredKey));
     EXPECT_EQ(store->changeCount(), 1);
     m_service->answers.answer(1, spanishCatalog());
     runTask(std::move(inFlight));
     EXPECT_EQ(store->catalog(), CategoryCatalog::fallback()) << "the answer came too late";
-    EXPECT_FALSE(UserDefaults::standard()->contains(storedKey));
+    EXPECT_FALSE(UserDefaults::standard()->contains(categoryStoredKey));
 }
 
 TEST_F(CategoryStoreTest, SignOutOnAnotherThreadForgetsAtOnceAndResetsOnTheMainThread)
@@ -243,7 +246,8 @@ TEST_F(CategoryStoreTest, SignOutOnAnotherThreadForgetsAtOnceAndResetsOnTheMainT
     signOut->start();
     signOut->wait();
 
-    EXPECT_FALSE(UserDefaults::standard()->contains(storedKey)) << "removed on the calling thread";
+    EXPECT_FALSE(UserDefaults::standard()->contains(categoryStoredKey))
+            << "removed on the calling thread";
     EXPECT_EQ(store->catalog(), spanishCatalog()) << "the store changes on the main thread";
     EXPECT_TRUE(
             TestSupport::runUntil([&] { return store->catalog() == CategoryCatalog::fallback(); }));

@@ -56,12 +56,12 @@ void expectNothingPersonal(const QByteArray &body)
     }
 }
 
-QJsonObject parsed(const std::string &body)
+QJsonObject crashReporterParsed(const std::string &body)
 {
     return QJsonDocument::fromJson(QByteArray::fromStdString(body)).object();
 }
 
-int permissionsOf(const QString &path)
+int crashReporterPermissionsOf(const QString &path)
 {
     struct stat status
     {
@@ -111,7 +111,7 @@ protected:
     {
         QList<QJsonObject> events;
         for (const auto &report : reports())
-            events.append(parsed(report.body));
+            events.append(crashReporterParsed(report.body));
         return events;
     }
 
@@ -262,9 +262,9 @@ TEST_F(CrashReporterTest, aReportWritesTheHomeDirectoryAsATildeAndNamesNoCompute
     ASSERT_EQ(sent.size(), 2);
     for (const auto &report : sent)
         expectNothingPersonal(QByteArray::fromStdString(report.body));
-    EXPECT_EQ(parsed(sent[0].body)[u"message"_s].toString(),
+    EXPECT_EQ(crashReporterParsed(sent[0].body)[u"message"_s].toString(),
               u"Cannot read ~/Documents/budget.csv"_s);
-    EXPECT_EQ(parsed(sent[1].body)[u"exception"_s][u"value"_s].toString(),
+    EXPECT_EQ(crashReporterParsed(sent[1].body)[u"exception"_s][u"value"_s].toString(),
               u"~/exports: no space left"_s);
 }
 
@@ -415,7 +415,7 @@ TEST_F(CrashReporterTest, aCrashedProcessReportsItsCrashExactlyOnceAtItsNextStar
         const auto sent = reports();
         ASSERT_EQ(sent.size(), before + 1);
         expectNothingPersonal(QByteArray::fromStdString(sent.back().body));
-        const QJsonObject crash = parsed(sent.back().body);
+        const QJsonObject crash = crashReporterParsed(sent.back().body);
         EXPECT_EQ(crash[u"level"_s].toString(), u"fatal"_s);
         EXPECT_EQ(crash[u"release"_s].toString(), crashReportReleaseName());
         EXPECT_EQ(crash[u"environment"_s].toString(), ReleaseChannel::current().name());
@@ -534,10 +534,10 @@ TEST_F(CrashReportQueueTest, reportsAreKeptPrivately)
     ASSERT_TRUE(queue.prepare());
     ASSERT_TRUE(queue.add("{}"));
 
-    EXPECT_EQ(permissionsOf(path()), 0700);
+    EXPECT_EQ(crashReporterPermissionsOf(path()), 0700);
     EXPECT_FALSE(partial.exists());
     ASSERT_EQ(queue.pending().size(), 1);
-    EXPECT_EQ(permissionsOf(QDir(path()).filePath(queue.pending().front())), 0600);
+    EXPECT_EQ(crashReporterPermissionsOf(QDir(path()).filePath(queue.pending().front())), 0600);
 }
 
 TEST_F(CrashReportQueueTest, theOldestReportsMakeRoomForNewOnes)

@@ -33,7 +33,7 @@ namespace {
 const QString code = u"ABCD23"_s;
 const QString newerCode = u"WXYZ89"_s;
 
-StatusAndBody answer(int status, const char *body = "")
+StatusAndBody handoffRedeemerAnswer(int status, const char *body = "")
 {
     return {status, QByteArray(body)};
 }
@@ -84,23 +84,29 @@ TEST_F(HandoffRedeemerTest, TheAnswerSettlesTheCodeAndPicksTheNotice)
         std::optional<qint64> attemptsAfter;
         std::optional<HandoffNotice> notice;
     } cases[] = {
-            {"charges added", [] { return answer(200, R"({"imported": 3, "alreadyTracked": 1})"); },
+            {"charges added",
+             [] { return handoffRedeemerAnswer(200, R"({"imported": 3, "alreadyTracked": 1})"); },
              false, std::nullopt, HandoffNotice::added},
             {"all there already",
-             [] { return answer(200, R"({"imported": 0, "alreadyTracked": 2, "source": "web"})"); },
+             [] {
+                 return handoffRedeemerAnswer(
+                         200, R"({"imported": 0, "alreadyTracked": 2, "source": "web"})");
+             },
              false, std::nullopt, HandoffNotice::alreadyThere},
             {"nothing handed over",
-             [] { return answer(200, R"({"imported": 0, "alreadyTracked": 0})"); }, false,
-             std::nullopt, std::nullopt},
-            {"a body that is not the result", [] { return answer(200, "<html>"); }, false,
-             std::nullopt, std::nullopt},
-            {"malformed", [] { return answer(400); }, false, std::nullopt, std::nullopt},
-            {"unknown", [] { return answer(404, R"({"detail": "Not found."})"); }, false,
-             std::nullopt, std::nullopt},
-            {"another currency", [] { return answer(409); }, false, std::nullopt,
+             [] { return handoffRedeemerAnswer(200, R"({"imported": 0, "alreadyTracked": 0})"); },
+             false, std::nullopt, std::nullopt},
+            {"a body that is not the result", [] { return handoffRedeemerAnswer(200, "<html>"); },
+             false, std::nullopt, std::nullopt},
+            {"malformed", [] { return handoffRedeemerAnswer(400); }, false, std::nullopt,
+             std::nullopt},
+            {"unknown", [] { return handoffRedeemerAnswer(404, R"({"detail": "Not found."})"); },
+             false, std::nullopt, std::nullopt},
+            {"another currency", [] { return handoffRedeemerAnswer(409); }, false, std::nullopt,
              HandoffNotice::differentCurrency},
-            {"update required", [] { return answer(426); }, true, 2, std::nullopt},
-            {"a server failure counts", [] { return answer(503); }, true, 3, std::nullopt},
+            {"update required", [] { return handoffRedeemerAnswer(426); }, true, 2, std::nullopt},
+            {"a server failure counts", [] { return handoffRedeemerAnswer(503); }, true, 3,
+             std::nullopt},
             {"refused credentials count", []() -> StatusAndBody { throw APIError::unauthorized(); },
              true, 3, std::nullopt},
             {"no answer", []() -> StatusAndBody { throw APIError::noResponse(); }, true, 2,
@@ -128,7 +134,7 @@ TEST_F(HandoffRedeemerTest, AFailingCodeIsTriedOncePerCallAndGivenUpOnTheFifth)
 {
     kept.keep(code);
     api->answerAtOnce = [] {
-        return answer(500);
+        return handoffRedeemerAnswer(500);
     };
     for (int call = 1; call < HandoffCodeStore::maximumFailedAttempts; ++call)
         runTask(redeemer->redeemPending());
@@ -148,11 +154,11 @@ TEST_F(HandoffRedeemerTest, ACodeKeptDuringARedemptionIsRedeemedInTheSameCall)
     EXPECT_EQ(api->codes, QStringList {code}) << "a second call returns at once";
 
     kept.keep(newerCode);
-    api->pending.answer(0, answer(409));
+    api->pending.answer(0, handoffRedeemerAnswer(409));
     EXPECT_EQ(api->codes, (QStringList {code, newerCode}));
     EXPECT_EQ(kept.pendingCode(), newerCode) << "the older code's answer leaves the newer one";
 
-    api->pending.answer(1, answer(200, R"({"imported": 1, "alreadyTracked": 0})"));
+    api->pending.answer(1, handoffRedeemerAnswer(200, R"({"imported": 1, "alreadyTracked": 0})"));
     runTask(std::move(running));
     EXPECT_EQ(kept.pendingCode(), std::nullopt);
     EXPECT_EQ(redeemer->notice(), HandoffNotice::added);
@@ -173,7 +179,7 @@ TEST_F(HandoffRedeemerTest, AnAnswerAfterASignOutSettlesItsCodeButShowsNothing)
     EXPECT_EQ(kept.pendingCode(), code) << "signing out keeps the pending code";
 
     kept.keep(newerCode);
-    api->pending.answer(0, answer(200, R"({"imported": 2, "alreadyTracked": 0})"));
+    api->pending.answer(0, handoffRedeemerAnswer(200, R"({"imported": 2, "alreadyTracked": 0})"));
     runTask(std::move(running));
     EXPECT_EQ(redeemer->notice(), std::nullopt);
     EXPECT_EQ(api->codes, QStringList {code}) << "the signed-out session redeems no more";

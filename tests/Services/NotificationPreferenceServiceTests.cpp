@@ -31,7 +31,7 @@ std::string nextLink(int offset)
 }
 
 // `count` preferences numbered from `first`, so that a list shows where each came from.
-Fake::Answer page(int first, int count, std::optional<std::string> next)
+Fake::Answer notificationPreferencePage(int first, int count, std::optional<std::string> next)
 {
     auto results = nlohmann::json::array();
     for (int number = first; number < first + count; ++number)
@@ -82,8 +82,9 @@ protected:
 std::vector<int> everyTwentieth(int pages)
 {
     std::vector<int> offsets;
-    for (int page = 0; page < pages; ++page)
-        offsets.push_back(page * 20);
+    for (int notificationPreferencePage = 0; notificationPreferencePage < pages;
+         ++notificationPreferencePage)
+        offsets.push_back(notificationPreferencePage * 20);
     return offsets;
 }
 
@@ -99,34 +100,43 @@ TEST_F(PreferencePagesTest, WalksThePagesByTheNumberGatheredUntilOneAddsNothing)
             {"45 in pages of 20, 20 and 5",
              [](int offset) {
                  const int count = std::min(20, 45 - offset);
-                 return page(offset, count,
-                             offset + count < 45 ? std::optional(nextLink(offset + 20))
-                                                 : std::nullopt);
+                 return notificationPreferencePage(
+                         offset, count,
+                         offset + count < 45 ? std::optional(nextLink(offset + 20)) : std::nullopt);
              },
              {0, 20, 40},
              45},
             {"a short first page with a next link",
              [](int offset) {
-                 return offset == 0 ? page(0, 15, nextLink(20)) : page(offset, 5, std::nullopt);
+                 return offset == 0 ? notificationPreferencePage(0, 15, nextLink(20))
+                                    : notificationPreferencePage(offset, 5, std::nullopt);
              },
              {0, 15},
              20},
             {"a next link on an empty page",
-             [](int offset) { return page(offset, offset == 0 ? 20 : 0, nextLink(offset + 20)); },
+             [](int offset) {
+                 return notificationPreferencePage(offset, offset == 0 ? 20 : 0,
+                                                   nextLink(offset + 20));
+             },
              {0, 20},
              20},
-            {"nothing at all", [](int) { return page(0, 0, std::nullopt); }, {0}, 0},
+            {"nothing at all",
+             [](int) { return notificationPreferencePage(0, 0, std::nullopt); },
+             {0},
+             0},
             {"a service that answers its first page again",
-             [](int) { return page(0, 20, nextLink(20)); },
+             [](int) { return notificationPreferencePage(0, 20, nextLink(20)); },
              {0, 20},
              20},
             {"a next link an earlier page gave",
-             [](int offset) { return page(offset, 20, nextLink(20)); },
+             [](int offset) { return notificationPreferencePage(offset, 20, nextLink(20)); },
              {0, 20},
              40},
             {"pages that never end",
-             [](int offset) { return page(offset, 20, nextLink(offset + 20)); }, everyTwentieth(50),
-             1000},
+             [](int offset) {
+                 return notificationPreferencePage(offset, 20, nextLink(offset + 20));
+             },
+             everyTwentieth(50), 1000},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
@@ -146,7 +156,8 @@ TEST_F(PreferencePagesTest, WalksThePagesByTheNumberGatheredUntilOneAddsNothing)
 
 TEST_F(PreferencePagesTest, AFailedPageFailsTheLoadWithoutTryingAgain)
 {
-    auto withoutSwitch = nlohmann::json::parse(page(20, 1, std::nullopt).body);
+    auto withoutSwitch
+            = nlohmann::json::parse(notificationPreferencePage(20, 1, std::nullopt).body);
     withoutSwitch["results"][0].erase("isEnabled");
     const struct
     {
@@ -163,7 +174,7 @@ TEST_F(PreferencePagesTest, AFailedPageFailsTheLoadWithoutTryingAgain)
         SCOPED_TRACE(row.name);
         const auto before = m_over.fake.requestCount("GET", preferencesPath);
         serve([&row](int offset) {
-            return offset == 0 ? page(0, 20, nextLink(20)) : row.secondPage;
+            return offset == 0 ? notificationPreferencePage(0, 20, nextLink(20)) : row.secondPage;
         });
         try {
             loadAll();

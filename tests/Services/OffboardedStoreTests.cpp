@@ -33,7 +33,7 @@ public:
 
 const OffboardedNotice inactiveNotice {OffboardedReason::inactive, u"2026-11-30T02:00:00Z"_s};
 
-BankConnection connection(BankConnectionStatus status)
+BankConnection offboardedConnection(BankConnectionStatus status)
 {
     return {u"conn-1"_s, u"Harbour Bank"_s, status, std::nullopt, false};
 }
@@ -90,7 +90,8 @@ TEST_F(OffboardedStoreTest, AfterAnAnswerWithoutANoticeEmptyListsAskNoMoreUntilA
     runTask(m_store->evaluate(QList<BankConnection> {}));
     EXPECT_EQ(m_service->notices.count(), 1);
 
-    runTask(m_store->evaluate(QList<BankConnection> {connection(BankConnectionStatus::connected)}));
+    runTask(m_store->evaluate(
+            QList<BankConnection> {offboardedConnection(BankConnectionStatus::connected)}));
     EXPECT_FALSE(m_store->answeredNoneForEmptyList());
     evaluateEmptyListAnswering(inactiveNotice);
     EXPECT_TRUE(m_store->hasNotice());
@@ -104,7 +105,7 @@ TEST_F(OffboardedStoreTest, AnyConnectionWhateverItsStatusClearsTheNoticeWithout
         SCOPED_TRACE(status.rawValue().toStdString());
         evaluateEmptyListAnswering(inactiveNotice);
         const int questions = m_service->notices.count();
-        runTask(m_store->evaluate(QList<BankConnection> {connection(status)}));
+        runTask(m_store->evaluate(QList<BankConnection> {offboardedConnection(status)}));
         EXPECT_FALSE(m_store->hasNotice());
         EXPECT_EQ(m_service->notices.count(), questions);
     }
@@ -136,8 +137,8 @@ TEST_F(OffboardedStoreTest, ALateAnswerDoesNotBringTheNoticeBack)
     const Case cases[] {
             {"a list with a connection",
              [](OffboardedStore &store) {
-                 runTask(store.evaluate(
-                         QList<BankConnection> {connection(BankConnectionStatus::connected)}));
+                 runTask(store.evaluate(QList<BankConnection> {
+                         offboardedConnection(BankConnectionStatus::connected)}));
              }},
             {"a reset",
              [](OffboardedStore &store) {
@@ -191,7 +192,7 @@ TEST_F(OffboardedStoreTest, RefreshEvaluatesTheFirstPageOfConnections)
                                   {1,
                                    u"https://api.pelfin.example/bank/connections/?page=2"_s,
                                    std::nullopt,
-                                   {connection(BankConnectionStatus::connected)}});
+                                   {offboardedConnection(BankConnectionStatus::connected)}});
     runTask(std::move(refreshing));
     EXPECT_FALSE(m_store->hasNotice());
 }

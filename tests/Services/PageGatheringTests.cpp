@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Item
+struct pageGatheringItem
 {
     QString id;
 };
@@ -43,13 +43,13 @@ public:
         : m_pages(std::move(pages))
     { }
 
-    QCoro::Task<PaginatedResponse<Item>> fetch(int offset)
+    QCoro::Task<PaginatedResponse<pageGatheringItem>> fetch(int offset)
     {
         const qsizetype number = offsets.size();
         offsets.append(offset);
         const Page page
                 = number < m_pages.size() ? m_pages[number] : Page {{u"endless-%1"_s.arg(number)}};
-        PaginatedResponse<Item> answer;
+        PaginatedResponse<pageGatheringItem> answer;
         for (const QString &id : page.ids)
             answer.results.append({id});
         if (page.hasNext)
@@ -65,10 +65,10 @@ private:
 
 QStringList gatheredIds(PagedList &list, std::optional<int> pageLimit)
 {
-    auto gathering = gatherPages<Item>([&list](int offset) { return list.fetch(offset); },
-                                       u"Test list"_s, pageLimit);
+    auto gathering = gatherPages<pageGatheringItem>(
+            [&list](int offset) { return list.fetch(offset); }, u"Test list"_s, pageLimit);
     QStringList ids;
-    for (const Item &item : TestSupport::runTask(std::move(gathering)))
+    for (const pageGatheringItem &item : TestSupport::runTask(std::move(gathering)))
         ids.append(item.id);
     return ids;
 }
@@ -125,11 +125,12 @@ TEST(PageGathering, WithoutALimitReadsPastTheUsualFiftyPages)
 TEST(PageGathering, AFailingPageFailsTheWholeWalk)
 {
     int requests = 0;
-    auto gathering = gatherPages<Item>(
-            [&requests](int) -> QCoro::Task<PaginatedResponse<Item>> {
+    auto gathering = gatherPages<pageGatheringItem>(
+            [&requests](int) -> QCoro::Task<PaginatedResponse<pageGatheringItem>> {
                 if (++requests == 2)
                     throw std::runtime_error("second page failed");
-                co_return PaginatedResponse<Item> {.next = u"next"_s, .results = {{u"a"_s}}};
+                co_return PaginatedResponse<pageGatheringItem> {.next = u"next"_s,
+                                                                .results = {{u"a"_s}}};
             },
             u"Test list"_s);
 

@@ -34,7 +34,7 @@ Passkey passkey(std::optional<bool> backedUp)
     return {u"pk_1"_s, u"YubiKey"_s, u"2024-01-01T10:00:00Z"_s, {}, {}, {}, backedUp};
 }
 
-PasskeyList listOf(bool enabled, QList<Passkey> passkeys = {})
+PasskeyList passkeyPromptListOf(bool enabled, QList<Passkey> passkeys = {})
 {
     return {enabled, PasskeyProofKind::password, std::move(passkeys)};
 }
@@ -65,7 +65,7 @@ public:
     QCoro::Task<> delete_(QString, Async::CancellationToken) override { throw unused(); }
     QCoro::Task<> sendCode(Async::CancellationToken) override { throw unused(); }
 
-    PasskeyList list = listOf(true, {passkey(false)});
+    PasskeyList list = passkeyPromptListOf(true, {passkey(false)});
     bool failing = false;
     bool holdAnswers = false;
     TestSupport::PendingAnswers<PasskeyList> held;
@@ -221,9 +221,10 @@ TEST_F(PasskeyPromptTest, AnAccountThatNeedsNoOfferWithdrawsItAndRecordsNothing)
         PasskeyList list;
         bool deviceHasPasskey;
     } cases[] = {
-            {"passkeys not enabled", listOf(false), false},
-            {"a passkey that syncs", listOf(true, {passkey(false), passkey(true)}), false},
-            {"a passkey on this computer", listOf(true), true},
+            {"passkeys not enabled", passkeyPromptListOf(false), false},
+            {"a passkey that syncs", passkeyPromptListOf(true, {passkey(false), passkey(true)}),
+             false},
+            {"a passkey on this computer", passkeyPromptListOf(true), true},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -300,7 +301,7 @@ TEST_F(PasskeyPromptTest, ASignOutDuringTheListRequestRecordsAndShowsNothing)
         EXPECT_FALSE(m_store->isOwed());
         if (testCase.nextSessionStarts)
             m_store->setOwed(true);
-        m_passkeys->held.answer(index, listOf(true));
+        m_passkeys->held.answer(index, passkeyPromptListOf(true));
 
         EXPECT_FALSE(runTask(std::move(settling)));
         EXPECT_FALSE(m_store->isPresented());
@@ -323,7 +324,7 @@ TEST_F(PasskeyPromptTest, ASettleDuringARunHasTheRunLookOnceMore)
     m_passkeys->held.fail(0);
     ASSERT_TRUE(runUntil([&] { return m_passkeys->held.count() == 2; }))
             << "the running settle looks again";
-    m_passkeys->held.answer(1, listOf(true));
+    m_passkeys->held.answer(1, passkeyPromptListOf(true));
     EXPECT_TRUE(runTask(std::move(first)));
     EXPECT_TRUE(m_store->isPresented());
     EXPECT_FALSE(m_store->isSettling());

@@ -33,7 +33,7 @@ using FailureKind = PasskeyFailureKind;
 
 namespace {
 
-const auto serviceDomain = u"pelfin.example"_s;
+const auto platformPasskeyCeremonyServiceDomain = u"pelfin.example"_s;
 
 // A security key scripted by the test. The ceremony calls it on worker threads; what it records
 // is read by the test once the call is known to have happened.
@@ -178,7 +178,7 @@ private:
     QtMessageHandler m_previous;
 };
 
-PasskeyCreationOptions creationOptions()
+PasskeyCreationOptions platformPasskeyCeremonyCreationOptions()
 {
     return {.challenge = u"Zr8fK1nQ6wYtA3uLm0cE5g"_s,
             .rp = std::nullopt,
@@ -188,9 +188,9 @@ PasskeyCreationOptions creationOptions()
             .excludeCredentials = std::nullopt};
 }
 
-PasskeyRequestOptions requestOptions()
+PasskeyRequestOptions platformPasskeyCeremonyRequestOptions()
 {
-    return {.challenge = u"Zr8fK1nQ6wYtA3uLm0cE5g"_s, .rpId = serviceDomain};
+    return {.challenge = u"Zr8fK1nQ6wYtA3uLm0cE5g"_s, .rpId = platformPasskeyCeremonyServiceDomain};
 }
 
 class PlatformPasskeyCeremonyTest : public ::testing::Test
@@ -218,7 +218,7 @@ protected:
                             m_keys.pop_front();
                             return key;
                         },
-                .relyingPartyDomain = serviceDomain,
+                .relyingPartyDomain = platformPasskeyCeremonyServiceDomain,
                 .deviceWaitLimit = deviceWaitLimit,
                 .keyPollInterval = 1ms,
         });
@@ -235,7 +235,7 @@ protected:
 TEST_F(PlatformPasskeyCeremonyTest, RegistrationMakesAVerifiedDiscoverableCredentialForTheService)
 {
     const auto key = plugIn();
-    auto options = creationOptions();
+    auto options = platformPasskeyCeremonyCreationOptions();
     options.excludeCredentials = QList<PasskeyCreationOptions::Descriptor> {
             {u"wP_uAQ"_s}, {u"not base64!"_s}, {u"wP/uAg=="_s}};
 
@@ -252,7 +252,7 @@ TEST_F(PlatformPasskeyCeremonyTest, RegistrationMakesAVerifiedDiscoverableCreden
     const Fido2CredentialRequest sent = key->credentialRequests().front();
     EXPECT_EQ(sent.clientDataHash,
               QCryptographicHash::hash(registration.clientDataJSON, QCryptographicHash::Sha256));
-    EXPECT_EQ(sent.relyingPartyId, serviceDomain);
+    EXPECT_EQ(sent.relyingPartyId, platformPasskeyCeremonyServiceDomain);
     EXPECT_EQ(sent.userId, "usr_8f2c41d7");
     EXPECT_EQ(sent.userName, u"maya.lindqvist@example.com"_s);
     EXPECT_EQ(sent.userDisplayName, u"maya.lindqvist@example.com"_s) << "the name stands in";
@@ -268,27 +268,32 @@ TEST_F(PlatformPasskeyCeremonyTest, RegistrationMakesAVerifiedDiscoverableCreden
 
 TEST_F(PlatformPasskeyCeremonyTest, TheServicesDomainIsTheRelyingPartyWhereverTheOptionsNameNone)
 {
-    auto withDisplayName = creationOptions();
-    withDisplayName.rp = PasskeyCreationOptions::RelyingParty {serviceDomain};
+    auto withDisplayName = platformPasskeyCeremonyCreationOptions();
+    withDisplayName.rp
+            = PasskeyCreationOptions::RelyingParty {platformPasskeyCeremonyServiceDomain};
     withDisplayName.user.displayName = u"Maya Lindqvist"_s;
-    auto withoutId = creationOptions();
+    auto withoutId = platformPasskeyCeremonyCreationOptions();
     withoutId.rp = PasskeyCreationOptions::RelyingParty {};
-    for (const auto &options : {creationOptions(), withoutId, withDisplayName}) {
+    for (const auto &options :
+         {platformPasskeyCeremonyCreationOptions(), withoutId, withDisplayName}) {
         const auto key = plugIn();
         runTask(m_ceremony->createPasskey(options));
         ASSERT_EQ(key->credentialRequests().size(), 1u);
-        EXPECT_EQ(key->credentialRequests().front().relyingPartyId, serviceDomain);
+        EXPECT_EQ(key->credentialRequests().front().relyingPartyId,
+                  platformPasskeyCeremonyServiceDomain);
     }
     const auto named = plugIn();
     runTask(m_ceremony->createPasskey(withDisplayName));
     EXPECT_EQ(named->credentialRequests().front().userDisplayName, u"Maya Lindqvist"_s);
 
-    for (const auto &rpId : {std::optional<QString>(), std::optional(serviceDomain)}) {
+    for (const auto &rpId :
+         {std::optional<QString>(), std::optional(platformPasskeyCeremonyServiceDomain)}) {
         const auto key = plugIn();
         const PasskeyAssertion assertion = runTask(m_ceremony->assertPasskey(
                 {.challenge = u"Zr8fK1nQ6wYtA3uLm0cE5g"_s, .rpId = rpId}));
         ASSERT_EQ(key->assertionRequests().size(), 1u);
-        EXPECT_EQ(key->assertionRequests().front().relyingPartyId, serviceDomain);
+        EXPECT_EQ(key->assertionRequests().front().relyingPartyId,
+                  platformPasskeyCeremonyServiceDomain);
         EXPECT_EQ(key->assertionRequests().front().clientDataHash,
                   QCryptographicHash::hash(assertion.clientDataJSON, QCryptographicHash::Sha256));
         EXPECT_EQ(
@@ -303,9 +308,9 @@ TEST_F(PlatformPasskeyCeremonyTest, TheServicesDomainIsTheRelyingPartyWhereverTh
 TEST_F(PlatformPasskeyCeremonyTest, OptionsThatAreNotBase64UrlFailBeforeAnythingIsShownOrLogged)
 {
     const LogCapture log;
-    auto blankInChallenge = creationOptions();
+    auto blankInChallenge = platformPasskeyCeremonyCreationOptions();
     blankInChallenge.challenge = u"Zr8fK1nQ 6wYtA3uLm0cE5g"_s;
-    auto badUserId = creationOptions();
+    auto badUserId = platformPasskeyCeremonyCreationOptions();
     badUserId.user.id = u"dXNy*zhm"_s;
     // Even for a relying party that would be refused: the options are read first.
     badUserId.rp = PasskeyCreationOptions::RelyingParty {u"elsewhere.example"_s};
@@ -327,7 +332,7 @@ TEST_F(PlatformPasskeyCeremonyTest, OptionsThatAreNotBase64UrlFailBeforeAnything
 TEST_F(PlatformPasskeyCeremonyTest, AnotherRelyingPartyIsRefusedBeforeAnyKeyIsTouched)
 {
     const LogCapture log;
-    auto elsewhere = creationOptions();
+    auto elsewhere = platformPasskeyCeremonyCreationOptions();
     elsewhere.rp = PasskeyCreationOptions::RelyingParty {u"elsewhere.example"_s};
 
     const auto refusal = ceremonyError(m_ceremony->createPasskey(elsewhere));
@@ -405,7 +410,8 @@ TEST_F(PlatformPasskeyCeremonyTest, OnlyAFailureOfTheKeyThatIsNotACancelIsLogged
         m_reporting.reporter().captures.clear();
         plugIn({.calls = {status}});
 
-        const auto error = ceremonyError(m_ceremony->assertPasskey(requestOptions()));
+        const auto error
+                = ceremonyError(m_ceremony->assertPasskey(platformPasskeyCeremonyRequestOptions()));
 
         ASSERT_TRUE(error);
         EXPECT_TRUE(m_ceremony->isIdle());
@@ -431,14 +437,14 @@ TEST_F(PlatformPasskeyCeremonyTest, OnlyAFailureOfTheKeyThatIsNotACancelIsLogged
 TEST_F(PlatformPasskeyCeremonyTest, AKeyIsWaitedForUntilItIsPluggedInOrTheWaitRunsOut)
 {
     plugIn({.opens = {FIDO_ERR_NOTFOUND, FIDO_ERR_NOTFOUND, FIDO_OK}});
-    runTask(m_ceremony->assertPasskey(requestOptions()));
+    runTask(m_ceremony->assertPasskey(platformPasskeyCeremonyRequestOptions()));
     EXPECT_EQ(m_prompt->asks, (QStringList {u"insert"_s, u"touch"_s, u"finished"_s}));
 
     m_prompt->asks.clear();
     const LogCapture log;
     const auto ceremony = makeCeremony(30ms);
     const auto absent = plugIn({.opens = {FIDO_ERR_NOTFOUND}});
-    EXPECT_EQ(ceremonyError(ceremony->assertPasskey(requestOptions())),
+    EXPECT_EQ(ceremonyError(ceremony->assertPasskey(platformPasskeyCeremonyRequestOptions())),
               PasskeyCeremonyError::cancelled());
     EXPECT_GT(absent->opens(), 1);
     EXPECT_EQ(absent->calls(), 0);
@@ -453,7 +459,7 @@ TEST_F(PlatformPasskeyCeremonyTest, AKeyNobodyTouchesIsStoppedAndTheWaitEndsAsCa
     const auto ceremony = makeCeremony(30ms);
     const auto untouched = plugIn({.waitsForTouch = true});
 
-    EXPECT_EQ(ceremonyError(ceremony->createPasskey(creationOptions())),
+    EXPECT_EQ(ceremonyError(ceremony->createPasskey(platformPasskeyCeremonyCreationOptions())),
               PasskeyCeremonyError::cancelled());
     EXPECT_GE(untouched->cancels(), 1);
     EXPECT_TRUE(ceremony->isIdle());
@@ -466,11 +472,13 @@ TEST_F(PlatformPasskeyCeremonyTest, ANewOperationOrTheDialogsCancelEndsTheWaitin
     const auto waiting = plugIn({.waitsForTouch = true});
     std::optional<PasskeyCeremonyError> firstError;
     bool firstFinished = false;
-    keepOutcome(m_ceremony->assertPasskey(requestOptions()), &firstError, &firstFinished);
+    keepOutcome(m_ceremony->assertPasskey(platformPasskeyCeremonyRequestOptions()), &firstError,
+                &firstFinished);
     ASSERT_TRUE(runUntil([&] { return waiting->calls() == 1; }));
 
     const auto next = plugIn();
-    const PasskeyAssertion assertion = runTask(m_ceremony->assertPasskey(requestOptions()));
+    const PasskeyAssertion assertion
+            = runTask(m_ceremony->assertPasskey(platformPasskeyCeremonyRequestOptions()));
 
     EXPECT_TRUE(firstFinished) << "the first caller is not left waiting";
     EXPECT_EQ(firstError, PasskeyCeremonyError::cancelled());
@@ -483,7 +491,8 @@ TEST_F(PlatformPasskeyCeremonyTest, ANewOperationOrTheDialogsCancelEndsTheWaitin
     const auto dismissed = plugIn({.waitsForTouch = true});
     std::optional<PasskeyCeremonyError> dismissedError;
     bool dismissedFinished = false;
-    keepOutcome(m_ceremony->createPasskey(creationOptions()), &dismissedError, &dismissedFinished);
+    keepOutcome(m_ceremony->createPasskey(platformPasskeyCeremonyCreationOptions()),
+                &dismissedError, &dismissedFinished);
     ASSERT_TRUE(runUntil([&] { return dismissed->calls() == 1; }));
     m_ceremony->cancel();
     EXPECT_TRUE(dismissedFinished) << "at once, whatever the key does";
@@ -549,7 +558,8 @@ TEST_F(PlatformPasskeyCeremonyTest, AKeyWithoutItsOwnVerificationGetsThePinTheUs
         m_prompt->pin = testCase.typed;
         const auto key = plugIn(testCase.script);
 
-        const auto error = ceremonyError(m_ceremony->assertPasskey(requestOptions()));
+        const auto error
+                = ceremonyError(m_ceremony->assertPasskey(platformPasskeyCeremonyRequestOptions()));
 
         EXPECT_EQ(m_prompt->asks, testCase.asks);
         EXPECT_EQ(key->pins(), testCase.pinsSent);
@@ -572,13 +582,13 @@ TEST_F(PlatformPasskeyCeremonyTest, AnAnswerWithoutWhatTheServiceNeedsFailsWitho
     FakeKey::Script noUserHandle;
     noUserHandle.signature.userHandle.clear();
     plugIn(noUserHandle);
-    EXPECT_EQ(ceremonyError(m_ceremony->assertPasskey(requestOptions())),
+    EXPECT_EQ(ceremonyError(m_ceremony->assertPasskey(platformPasskeyCeremonyRequestOptions())),
               PasskeyCeremonyError::failed());
 
     FakeKey::Script noAuthData;
     noAuthData.made.authenticatorData.clear();
     plugIn(noAuthData);
-    EXPECT_EQ(ceremonyError(m_ceremony->createPasskey(creationOptions())),
+    EXPECT_EQ(ceremonyError(m_ceremony->createPasskey(platformPasskeyCeremonyCreationOptions())),
               PasskeyCeremonyError::failed());
 
     EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::string describe(const std::optional<PushRoute> &route)
+std::string pushPayloadDescribe(const std::optional<PushRoute> &route)
 {
     if (!route)
         return "no route";
@@ -29,8 +29,8 @@ std::string describe(const std::optional<PushRoute> &route)
 void expectRoute(const QVariantMap &userInfo, const std::optional<PushRoute> &expected)
 {
     const std::optional<PushRoute> route = pushRoute(userInfo);
-    EXPECT_TRUE(route == expected)
-            << "read " << describe(route) << ", expected " << describe(expected);
+    EXPECT_TRUE(route == expected) << "read " << pushPayloadDescribe(route) << ", expected "
+                                   << pushPayloadDescribe(expected);
 }
 
 // As the notification's data arrives from the service.

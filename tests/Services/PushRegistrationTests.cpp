@@ -44,7 +44,7 @@ public:
 const auto lastSentKey = u"push.lastSentRegistration"_s;
 const auto hasAskedKey = u"push.hasAskedPermission"_s;
 const auto bundle = u"app.pelfin.Pelfin"_s;
-const QByteArray token = QByteArray::fromHex("0aff10");
+const QByteArray deviceToken = QByteArray::fromHex("0aff10");
 const auto tokenText = u"0aff10"_s;
 const QDateTime sentAt(QDate(2025, 3, 1), QTime(9, 30), Qt::UTC);
 
@@ -72,7 +72,7 @@ protected:
     }
 
     // Hands the token over and lets any send it starts finish.
-    void handOver(const QDateTime &now, const QByteArray &bytes = token)
+    void handOver(const QDateTime &now, const QByteArray &bytes = deviceToken)
     {
         const qsizetype before = sends.size();
         registration().didReceiveDeviceToken(bytes, defaults, now);

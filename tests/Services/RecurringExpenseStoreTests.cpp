@@ -5,9 +5,9 @@
 #include "ServiceOverFake.h"
 #include "Services/BankingService.h"
 #include "Services/RecurringExpenseServicing.h"
+#include "TestSupport/PendingRecurringService.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
-#include "TestSupport/PendingRecurringService.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -34,15 +34,16 @@ RecurringExpense charge(const char *id, const char *merchant, bool confirmed = f
             .confirmed = confirmed};
 }
 
-const RecurringExpense gym = charge("f2a7c4e9-8b1d-4a36-b7e5-6c9f0d3a2b84", "Northside Gym", true);
-const RecurringExpense cloud = charge("8d5a3f71-e6c2-4b9d-a4f8-7e2b5c0d9a63", "Cloudvault");
+const RecurringExpense gymCharge
+        = charge("f2a7c4e9-8b1d-4a36-b7e5-6c9f0d3a2b84", "Northside Gym", true);
+const RecurringExpense cloudCharge = charge("8d5a3f71-e6c2-4b9d-a4f8-7e2b5c0d9a63", "Cloudvault");
 
-PaginatedResponse<RecurringExpense> page(QList<RecurringExpense> expenses)
+PaginatedResponse<RecurringExpense> recurringExpensePage(QList<RecurringExpense> expenses)
 {
     return {.count = int(expenses.size()), .results = std::move(expenses)};
 }
 
-RecurringExpenseSummary summaryOf(const char *total)
+RecurringExpenseSummary recurringExpenseSummaryOf(const char *total)
 {
     return {.totalConfirmedThisMonth = QString::fromLatin1(total)};
 }
@@ -65,25 +66,25 @@ TEST_F(RecurringExpenseStoreTest, LoadsMadeWhileOneRunsShareItsRequests)
     ASSERT_EQ(service->lists.count(), 1);
     ASSERT_EQ(service->summaries.count(), 1);
 
-    service->summaries.answer(0, summaryOf("42.00"));
-    service->lists.answer(0, page({gym, cloud}));
+    service->summaries.answer(0, recurringExpenseSummaryOf("42.00"));
+    service->lists.answer(0, recurringExpensePage({gymCharge, cloudCharge}));
     runTask(std::move(first));
     runTask(std::move(second));
 
-    EXPECT_EQ(store->expenses(), (QList {gym, cloud}));
-    EXPECT_EQ(store->summary(), summaryOf("42.00"));
+    EXPECT_EQ(store->expenses(), (QList {gymCharge, cloudCharge}));
+    EXPECT_EQ(store->summary(), recurringExpenseSummaryOf("42.00"));
     EXPECT_TRUE(store->hasLoaded());
     EXPECT_FALSE(store->isLoading());
     EXPECT_EQ(loading.size(), 2);
-    EXPECT_EQ(store->expense(cloud.id), cloud);
+    EXPECT_EQ(store->expense(cloudCharge.id), cloudCharge);
     EXPECT_EQ(store->expense(QUuid::createUuid()), std::nullopt);
 }
 
 TEST_F(RecurringExpenseStoreTest, AFailedLoadKeepsWhatWasShownAndTheNextLoadAsksAgain)
 {
     auto loading = store->load();
-    service->lists.answer(0, page({gym}));
-    service->summaries.answer(0, summaryOf("10.00"));
+    service->lists.answer(0, recurringExpensePage({gymCharge}));
+    service->summaries.answer(0, recurringExpenseSummaryOf("10.00"));
     runTask(std::move(loading));
 
     for (const bool listFails : {false, true}) {
@@ -93,22 +94,22 @@ TEST_F(RecurringExpenseStoreTest, AFailedLoadKeepsWhatWasShownAndTheNextLoadAsks
         if (listFails) {
             service->lists.fail(call);
             EXPECT_TRUE(store->isLoading()) << "the summary is still awaited";
-            service->summaries.answer(call, summaryOf("99.00"));
+            service->summaries.answer(call, recurringExpenseSummaryOf("99.00"));
         } else {
-            service->lists.answer(call, page({}));
+            service->lists.answer(call, recurringExpensePage({}));
             service->summaries.fail(call);
         }
         EXPECT_THROW(runTask(std::move(failing)), APIError);
-        EXPECT_EQ(store->expenses(), QList {gym});
-        EXPECT_EQ(store->summary(), summaryOf("10.00"));
+        EXPECT_EQ(store->expenses(), QList {gymCharge});
+        EXPECT_EQ(store->summary(), recurringExpenseSummaryOf("10.00"));
         EXPECT_TRUE(store->hasLoaded());
         EXPECT_FALSE(store->isLoading());
     }
 
     auto emptied = store->load();
     ASSERT_EQ(service->lists.count(), 4) << "a failed load is not joined later";
-    service->lists.answer(3, page({}));
-    service->summaries.answer(3, summaryOf("0.00"));
+    service->lists.answer(3, recurringExpensePage({}));
+    service->summaries.answer(3, recurringExpenseSummaryOf("0.00"));
     runTask(std::move(emptied));
     EXPECT_TRUE(store->expenses().isEmpty());
 }
@@ -116,14 +117,15 @@ TEST_F(RecurringExpenseStoreTest, AFailedLoadKeepsWhatWasShownAndTheNextLoadAsks
 TEST_F(RecurringExpenseStoreTest, AnActionOnABusyExpenseSendsNothingAndSaysItWasSkipped)
 {
     using Outcome = RecurringExpenseStore::ActionOutcome;
-    auto confirming = store->confirm(cloud.id);
-    EXPECT_EQ(runTask(store->remove(cloud.id)), Outcome::skipped);
-    EXPECT_EQ(runTask(store->updateReminder(cloud.id, 3)), Outcome::skipped);
-    EXPECT_EQ(service->sentIds, QStringList {cloud.id.toString(QUuid::WithoutBraces).toUpper()});
-    EXPECT_EQ(store->updatingIDs(), QSet {cloud.id});
+    auto confirming = store->confirm(cloudCharge.id);
+    EXPECT_EQ(runTask(store->remove(cloudCharge.id)), Outcome::skipped);
+    EXPECT_EQ(runTask(store->updateReminder(cloudCharge.id, 3)), Outcome::skipped);
+    EXPECT_EQ(service->sentIds,
+              QStringList {cloudCharge.id.toString(QUuid::WithoutBraces).toUpper()});
+    EXPECT_EQ(store->updatingIDs(), QSet {cloudCharge.id});
 
     service->actions.answer(0, true);
-    service->summaries.answer(0, summaryOf("5.00"));
+    service->summaries.answer(0, recurringExpenseSummaryOf("5.00"));
     EXPECT_EQ(runTask(std::move(confirming)), Outcome::done);
     EXPECT_TRUE(store->updatingIDs().isEmpty());
 }
@@ -134,25 +136,25 @@ TEST_F(RecurringExpenseStoreTest, AnswersThatStraddleASignOutAreDropped)
 {
     RecurringExpenseStore::setShared(store);
     auto loaded = store->load();
-    service->lists.answer(0, page({gym}));
-    service->summaries.answer(0, summaryOf("10.00"));
+    service->lists.answer(0, recurringExpensePage({gymCharge}));
+    service->summaries.answer(0, recurringExpenseSummaryOf("10.00"));
     runTask(std::move(loaded));
 
     auto straddling = store->load();
-    auto confirming = store->confirm(cloud.id);
+    auto confirming = store->confirm(cloudCharge.id);
     auto homeFetch = store->fetch();
     RecurringExpenseStore::clearForSignOut();
 
     for (const int call : {1, 2}) {
-        service->lists.answer(call, page({gym, cloud}));
-        service->summaries.answer(call, summaryOf("20.00"));
+        service->lists.answer(call, recurringExpensePage({gymCharge, cloudCharge}));
+        service->summaries.answer(call, recurringExpenseSummaryOf("20.00"));
     }
     service->actions.answer(0, true);
     EXPECT_THROW(runTask(std::move(straddling)), Async::Cancelled);
     runTask(std::move(confirming));
     store->apply(runTask(std::move(homeFetch)));
     EXPECT_EQ(service->summaries.count(), 3) << "no summary is re-read for a signed-out user";
-    EXPECT_EQ(store->expenses(), QList {gym}) << "nothing of the answers was stored";
+    EXPECT_EQ(store->expenses(), QList {gymCharge}) << "nothing of the answers was stored";
 
     QCoreApplication::processEvents();
     EXPECT_TRUE(store->expenses().isEmpty());
@@ -168,8 +170,8 @@ TEST_F(RecurringExpenseStoreTest, AResetEndsTheRunningLoadAtOnce)
     EXPECT_FALSE(store->isLoading());
     EXPECT_THROW(runTask(std::move(loading)), Async::Cancelled);
 
-    service->lists.answer(0, page({gym}));
-    service->summaries.answer(0, summaryOf("10.00"));
+    service->lists.answer(0, recurringExpensePage({gymCharge}));
+    service->summaries.answer(0, recurringExpenseSummaryOf("10.00"));
     EXPECT_TRUE(store->expenses().isEmpty());
     EXPECT_FALSE(store->hasLoaded());
 }
@@ -193,7 +195,7 @@ protected:
 TEST_F(RecurringExpenseActionsTest, AnActionAddressesTheExpenseInUpperCaseAndChangesOnlyIt)
 {
     const auto before = store->expenses();
-    const auto cloudAt = before.indexOf(*store->expense(cloud.id));
+    const auto cloudAt = before.indexOf(*store->expense(cloudCharge.id));
     ASSERT_GE(cloudAt, 0) << "the demo user has the unconfirmed charge";
     const std::string path = "/bank/recurring-expenses/8D5A3F71-E6C2-4B9D-A4F8-7E2B5C0D9A63/";
     const auto confirmed = [&] {
@@ -212,9 +214,9 @@ TEST_F(RecurringExpenseActionsTest, AnActionAddressesTheExpenseInUpperCaseAndCha
         QList<RecurringExpense> expected;
         bool rereadsSummary;
     } cases[] = {
-            {"confirm", [&] { return store->confirm(cloud.id); }, "POST", path + "confirm/",
+            {"confirm", [&] { return store->confirm(cloudCharge.id); }, "POST", path + "confirm/",
              std::nullopt, confirmed(), true},
-            {"a reminder", [&] { return store->updateReminder(cloud.id, 3); }, "PATCH", path,
+            {"a reminder", [&] { return store->updateReminder(cloudCharge.id, 3); }, "PATCH", path,
              nlohmann::json {{"daysBefore", 3}},
              [&] {
                  auto expected = confirmed();
@@ -223,9 +225,9 @@ TEST_F(RecurringExpenseActionsTest, AnActionAddressesTheExpenseInUpperCaseAndCha
              }(),
              false},
             {"no reminder sends no body",
-             [&] { return store->updateReminder(cloud.id, std::nullopt); }, "PATCH", path,
+             [&] { return store->updateReminder(cloudCharge.id, std::nullopt); }, "PATCH", path,
              std::nullopt, confirmed(), false},
-            {"remove", [&] { return store->remove(cloud.id); }, "DELETE", path, std::nullopt,
+            {"remove", [&] { return store->remove(cloudCharge.id); }, "DELETE", path, std::nullopt,
              [&] {
                  auto expected = confirmed();
                  expected.removeAt(cloudAt);
@@ -256,14 +258,14 @@ TEST_F(RecurringExpenseActionsTest, AFailedActionChangesNothingWhileAFailedSumma
 {
     const auto before = store->expenses();
     over.fake.script("DELETE", "bank/recurring-expenses/{id}/", Fake::Answer::json({}, 500));
-    EXPECT_THROW(runTask(store->remove(cloud.id)), APIError);
+    EXPECT_THROW(runTask(store->remove(cloudCharge.id)), APIError);
     EXPECT_EQ(store->expenses(), before);
     EXPECT_TRUE(store->summary().has_value());
     EXPECT_TRUE(store->updatingIDs().isEmpty());
 
     over.fake.script("GET", "bank/recurring-expenses/summary/", Fake::Answer::json({}, 500));
-    runTask(store->confirm(cloud.id));
-    EXPECT_TRUE(store->expense(cloud.id)->confirmed) << "the confirmation stands";
+    runTask(store->confirm(cloudCharge.id));
+    EXPECT_TRUE(store->expense(cloudCharge.id)->confirmed) << "the confirmation stands";
     EXPECT_EQ(store->summary(), std::nullopt);
 }
 

@@ -20,7 +20,7 @@ using TestSupport::runUntil;
 
 namespace {
 
-constexpr auto profilePath = "auth/user/";
+constexpr auto reportedZoneProfilePath = "auth/user/";
 const QString madrid = u"Europe/Madrid"_s;
 
 // The demo user signed in on a client of the fake, with the preferences and user store of the
@@ -32,7 +32,7 @@ protected:
     {
         UserStore::setShared(m_store);
         // The demo user's own answer, which a profile change answers with too.
-        const auto demoProfile = m_over.fake.routeAnswer("GET", profilePath);
+        const auto demoProfile = m_over.fake.routeAnswer("GET", reportedZoneProfilePath);
         m_store->setUser(
                 Decoder::parse(QByteArray::fromStdString(demoProfile->body)).value<UserProfile>());
     }
@@ -46,7 +46,10 @@ protected:
         runTask(reportTimeZoneIfChanged(isSignedIn, users(), ReportedZoneStore(), zoneID));
     }
 
-    std::size_t patches() const { return m_over.fake.requestCount("PATCH", profilePath); }
+    std::size_t patches() const
+    {
+        return m_over.fake.requestCount("PATCH", reportedZoneProfilePath);
+    }
 
     // The service the test owns, shared with the task without handing over its ownership.
     std::shared_ptr<UserService> users() { return {std::shared_ptr<void>(), &m_over.service()}; }
@@ -62,7 +65,7 @@ TEST_F(ReportedZoneTest, TheZoneIsSentOnceAndAgainOnlyAfterAMove)
 {
     report(madrid);
     EXPECT_EQ(patches(), 1u);
-    EXPECT_EQ(m_over.lastRequest("PATCH", profilePath).jsonBody(),
+    EXPECT_EQ(m_over.lastRequest("PATCH", reportedZoneProfilePath).jsonBody(),
               (nlohmann::json {{"timeZone", "Europe/Madrid"}}));
     EXPECT_EQ(UserDefaults::standard()->string(zoneKey()), madrid);
 
@@ -80,7 +83,8 @@ TEST_F(ReportedZoneTest, NothingIsSentWithoutASignedInUser)
     EXPECT_EQ(patches(), 0u) << "signed out";
 
     m_store->setUser(std::nullopt);
-    m_over.fake.script("GET", profilePath, Fake::Answer::json({{"detail", "Busy."}}, 503));
+    m_over.fake.script("GET", reportedZoneProfilePath,
+                       Fake::Answer::json({{"detail", "Busy."}}, 503));
     report(madrid);
     EXPECT_EQ(patches(), 0u) << "no id can be learnt";
     EXPECT_TRUE(UserDefaults::standard()->keys().filter(u"reportedZone."_s).isEmpty());
@@ -88,7 +92,8 @@ TEST_F(ReportedZoneTest, NothingIsSentWithoutASignedInUser)
 
 TEST_F(ReportedZoneTest, AFailedSendRecordsNothingSoTheNextLaunchTriesAgain)
 {
-    m_over.fake.script("PATCH", profilePath, Fake::Answer::json({{"detail", "Busy."}}, 503));
+    m_over.fake.script("PATCH", reportedZoneProfilePath,
+                       Fake::Answer::json({{"detail", "Busy."}}, 503));
     report(madrid);
     EXPECT_FALSE(UserDefaults::standard()->contains(zoneKey()));
 
@@ -100,9 +105,10 @@ TEST_F(ReportedZoneTest, AFailedSendRecordsNothingSoTheNextLaunchTriesAgain)
 TEST_F(ReportedZoneTest, AnAnswerAfterSignOutRecordsNothing)
 {
     const QString key = zoneKey();
-    auto held = *m_over.fake.routeAnswer("PATCH", profilePath, R"({"timeZone": "Europe/Madrid"})");
+    auto held = *m_over.fake.routeAnswer("PATCH", reportedZoneProfilePath,
+                                         R"({"timeZone": "Europe/Madrid"})");
     held.held = true;
-    m_over.fake.script("PATCH", profilePath, held);
+    m_over.fake.script("PATCH", reportedZoneProfilePath, held);
     auto reporting = reportTimeZoneIfChanged(true, users(), ReportedZoneStore(), madrid);
     ASSERT_TRUE(runUntil([&] { return m_over.fake.heldCount() == 1; }));
 

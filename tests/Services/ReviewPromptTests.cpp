@@ -21,11 +21,11 @@ const QString firstSeenKey = u"reviewPrompt.firstSeen"_s;
 const QString lastShownKey = u"reviewPrompt.lastShown"_s;
 const QString lastDeclinedKey = u"reviewPrompt.lastDeclined"_s;
 
-const QTimeZone madrid("Europe/Madrid");
+const QTimeZone reviewPromptMadrid("Europe/Madrid");
 
 QDateTime inMadrid(int year, int month, int day, int hour, int minute = 0)
 {
-    return QDateTime(QDate(year, month, day), QTime(hour, minute), madrid);
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), reviewPromptMadrid);
 }
 
 class ReviewPromptPolicyInLocalTime : public TestSupport::ForeignLocaleAndZoneTest
@@ -48,7 +48,7 @@ protected:
     std::shared_ptr<ReviewPromptStore> launch()
     {
         return ReviewPromptStore::create(
-                {ReviewPromptHistoryStore(m_defaults.get()), ReviewPromptPolicy(madrid),
+                {ReviewPromptHistoryStore(m_defaults.get()), ReviewPromptPolicy(reviewPromptMadrid),
                  [this] { return m_windowIsFree; }, [this] { return m_now; },
                  [this](const AnalyticsSignal &signal) { m_sent.append(signal.event.name()); },
                  std::chrono::milliseconds(0)});
@@ -96,7 +96,7 @@ TEST(ReviewPromptPolicy, EachThresholdIsMetFromTheExactInstantItIsReached)
             {"already shown in this run", {longAgo, {}, {}}, true, false},
             {"a first-seen date no day can be added to", {QDateTime(), {}, {}}, false, false},
     };
-    const ReviewPromptPolicy policy(madrid);
+    const ReviewPromptPolicy policy(reviewPromptMadrid);
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         EXPECT_EQ(policy.shouldPrompt(now, testCase.history, testCase.shownThisSession),
@@ -106,7 +106,7 @@ TEST(ReviewPromptPolicy, EachThresholdIsMetFromTheExactInstantItIsReached)
 
 TEST(ReviewPromptPolicy, DaysAreCalendarDaysAcrossSummerTimeChanges)
 {
-    const ReviewPromptPolicy policy(madrid);
+    const ReviewPromptPolicy policy(reviewPromptMadrid);
     const struct
     {
         const char *name;

@@ -67,14 +67,14 @@ protected:
     TaxEstimating &m_service = m_fake.service();
 };
 
-using Route = ServiceOverFake<TaxService>::Route<TaxEstimating>;
+using taxRoute = ServiceOverFake<TaxService>::Route<TaxEstimating>;
 
 TEST_F(TaxServiceTest, EveryRequestButTheStatusEndsWithTheChosenJurisdiction)
 {
     TaxCountrySelection::shared().setChosen(u"XX"_s);
     TransactionFilters filters;
     filters.search = u"a+b"_s;
-    const Route routes[] = {
+    const taxRoute routes[] = {
             {"status", [](auto &s) { return completion(s.fetchStatus()); }, "GET", "/tax/status/"},
             {"occupations", [](auto &s) { return completion(s.fetchOccupations()); }, "GET",
              "/tax/occupations/?jurisdiction=XX"},
@@ -114,7 +114,7 @@ TEST_F(TaxServiceTest, EveryRequestButTheStatusEndsWithTheChosenJurisdiction)
 
 TEST_F(TaxServiceTest, WithNothingChosenARequestWithoutItemsHasNoQuery)
 {
-    const Route routes[] = {
+    const taxRoute routes[] = {
             {"refund estimate", [](auto &s) { return completion(s.fetchRefundEstimate()); }, "GET",
              "/tax/refund-estimate/"},
             {"ledger of the service's year",

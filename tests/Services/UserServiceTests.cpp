@@ -27,7 +27,7 @@ using TestSupport::runUntil;
 
 namespace {
 
-constexpr auto profilePath = "auth/user/";
+constexpr auto userProfilePath = "auth/user/";
 const QString pendingKey = u"appLanguagePendingSync"_s;
 
 // The demo user the fake service answers with.
@@ -80,9 +80,10 @@ protected:
     // The demo answer to the request, held until the test releases it.
     Fake::Answer heldDemoAnswer(const char *method, const std::string &body = {})
     {
-        auto answer = m_over.fake.routeAnswer(method, profilePath, body);
+        auto answer = m_over.fake.routeAnswer(method, userProfilePath, body);
         if (!answer) {
-            ADD_FAILURE() << "the fake service does not answer " << method << ' ' << profilePath;
+            ADD_FAILURE() << "the fake service does not answer " << method << ' '
+                          << userProfilePath;
             return {};
         }
         answer->held = true;
@@ -119,7 +120,8 @@ TEST_F(UserServiceTest, AFetchedProfileNamesTheUserEverywhereAndFinishesThePendi
         EXPECT_TRUE(runUntil([] { return !languageSyncPending(); }))
                 << "the profile already holds the stored choice";
         EXPECT_EQ(m_languageProfiles->sentChanges.size(), 0);
-        EXPECT_EQ(m_over.lastRequest("GET", profilePath).header("Authorization"), "Bearer access");
+        EXPECT_EQ(m_over.lastRequest("GET", userProfilePath).header("Authorization"),
+                  "Bearer access");
     }
     EXPECT_EQ(m_catalogueReloads, 2);
 }
@@ -129,7 +131,7 @@ TEST_F(UserServiceTest, AnUpdatePublishesTheAnswerToTheStoreAlone)
     TestSupport::RecordingAnalyticsClient::Installation analytics;
     UserProfile answered = someoneElse;
     answered.displayCurrency = u"NZD"_s;
-    m_over.fake.script("PATCH", profilePath,
+    m_over.fake.script("PATCH", userProfilePath,
                        Fake::Answer::json({{"id", "u-previous"},
                                            {"email", "previous@example.com"},
                                            {"firstName", "Pat"},
@@ -140,7 +142,7 @@ TEST_F(UserServiceTest, AnUpdatePublishesTheAnswerToTheStoreAlone)
 
     EXPECT_EQ(profile, answered);
     EXPECT_EQ(m_store->user(), answered) << "the answer's currency, not the one asked for";
-    EXPECT_EQ(m_over.lastRequest("PATCH", profilePath).jsonBody(),
+    EXPECT_EQ(m_over.lastRequest("PATCH", userProfilePath).jsonBody(),
               (nlohmann::json {{"displayCurrency", "USD"}}));
     EXPECT_EQ(m_reporter.reporter().userId, std::nullopt);
     EXPECT_TRUE(analytics.client().identities.isEmpty());
@@ -167,7 +169,7 @@ TEST_F(UserServiceTest, AFailedRequestThrowsTheClientsErrorAndPublishesNothing)
     m_store->setUser(someoneElse);
     for (const Case &row : cases) {
         SCOPED_TRACE(row.method);
-        m_over.fake.script(row.method, profilePath,
+        m_over.fake.script(row.method, userProfilePath,
                            Fake::Answer::json({{"detail", "Down for a moment."}}, 503));
         QSignalSpy published(m_store.get(), &UserStore::userChanged);
         try {
@@ -186,9 +188,10 @@ TEST_F(UserServiceTest, AFailedRequestThrowsTheClientsErrorAndPublishesNothing)
 TEST_F(UserServiceTest, AnAnswerThatArrivesAfterSignOutPublishesNothing)
 {
     TestSupport::RecordingAnalyticsClient::Installation analytics;
-    m_over.fake.script("GET", profilePath, heldDemoAnswer("GET"));
-    m_over.fake.script("PATCH", profilePath, heldDemoAnswer("PATCH", R"({"firstName": "Ana"})"));
-    m_over.fake.script("GET", profilePath, heldDemoAnswer("GET"));
+    m_over.fake.script("GET", userProfilePath, heldDemoAnswer("GET"));
+    m_over.fake.script("PATCH", userProfilePath,
+                       heldDemoAnswer("PATCH", R"({"firstName": "Ana"})"));
+    m_over.fake.script("GET", userProfilePath, heldDemoAnswer("GET"));
 
     auto fetching = m_service.fetchProfile({});
     auto updating = m_service.updateProfile({.firstName = u"Ana"_s}, {});
@@ -214,16 +217,17 @@ TEST_F(UserServiceTest, TheCurrentUserIDIsTheStoredOneElseAFetchedOne)
 {
     m_store->setUser(someoneElse);
     EXPECT_EQ(runTask(m_service.currentUserID()), u"u-previous"_s);
-    EXPECT_EQ(m_over.fake.requestCount("GET", profilePath), 0U) << "a stored user needs no request";
+    EXPECT_EQ(m_over.fake.requestCount("GET", userProfilePath), 0U)
+            << "a stored user needs no request";
 
     UserStore::clearForSignOut();
-    m_over.fake.script("GET", profilePath, Fake::Answer::json({{"detail", "Down."}}, 503));
+    m_over.fake.script("GET", userProfilePath, Fake::Answer::json({{"detail", "Down."}}, 503));
     EXPECT_EQ(runTask(m_service.currentUserID()), std::nullopt);
     EXPECT_EQ(m_store->user(), std::nullopt);
 
     EXPECT_EQ(runTask(m_service.currentUserID()), demoUserID);
     EXPECT_EQ(m_store->user()->id, demoUserID) << "the fetch filled the store";
-    EXPECT_EQ(m_over.fake.requestCount("GET", profilePath), 2U);
+    EXPECT_EQ(m_over.fake.requestCount("GET", userProfilePath), 2U);
 }
 
 } // namespace

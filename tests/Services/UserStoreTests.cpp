@@ -10,10 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const UserProfile maya {.id = u"u-1"_s,
-                        .email = u"maya@example.com"_s,
-                        .firstName = u"Maya"_s,
-                        .lastName = u"Lindqvist"_s};
+const UserProfile userMaya {.id = u"u-1"_s,
+                            .email = u"maya@example.com"_s,
+                            .firstName = u"Maya"_s,
+                            .lastName = u"Lindqvist"_s};
 
 class UserStoreTest : public ::testing::Test
 {
@@ -27,15 +27,15 @@ protected:
 TEST_F(UserStoreTest, EveryAssignmentNotifiesAnEqualProfileToo)
 {
     QSignalSpy changes(m_store.get(), &UserStore::userChanged);
-    m_store->setUser(maya);
-    m_store->setUser(maya);
+    m_store->setUser(userMaya);
+    m_store->setUser(userMaya);
     EXPECT_EQ(changes.count(), 2);
-    EXPECT_EQ(m_store->user(), maya);
+    EXPECT_EQ(m_store->user(), userMaya);
 }
 
 TEST_F(UserStoreTest, TheSignOutClearEmptiesTheStoreAndMovesTheGeneration)
 {
-    m_store->setUser(maya);
+    m_store->setUser(userMaya);
     const qint64 generation = m_store->signOutGeneration();
     QSignalSpy changes(m_store.get(), &UserStore::userChanged);
 

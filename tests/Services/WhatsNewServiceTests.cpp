@@ -31,7 +31,7 @@ nlohmann::json item(int number)
 }
 
 // `count` items numbered from `first`.
-Fake::Answer page(int first, int count, bool hasNext)
+Fake::Answer whatsNewPage(int first, int count, bool hasNext)
 {
     auto results = nlohmann::json::array();
     for (int number = first; number < first + count; ++number)
@@ -78,7 +78,7 @@ TEST_F(WhatsNewServiceTest, GathersEveryPageByTheNumberOfItemsGathered)
 {
     serve([](int offset) {
         const int count = std::min(20, 45 - offset);
-        return page(offset, count, offset + count < 45);
+        return whatsNewPage(offset, count, offset + count < 45);
     });
     const QList<WhatsNewItem> items = runTask(m_over.service().fetchWhatsNew(false, {}));
     ASSERT_EQ(items.size(), 45);
@@ -91,7 +91,7 @@ TEST_F(WhatsNewServiceTest, GathersEveryPageByTheNumberOfItemsGathered)
 
 TEST_F(WhatsNewServiceTest, APageWithANextLinkButNoItemsEndsTheList)
 {
-    serve([](int offset) { return page(offset, offset == 0 ? 20 : 0, true); });
+    serve([](int offset) { return whatsNewPage(offset, offset == 0 ? 20 : 0, true); });
     EXPECT_EQ(runTask(m_over.service().fetchWhatsNew(true, {})).size(), 20);
     EXPECT_EQ(requestedOffsets(), (std::vector {0, 20}));
     EXPECT_EQ(m_over.lastRequest("GET", feedPath).target,
@@ -101,7 +101,8 @@ TEST_F(WhatsNewServiceTest, APageWithANextLinkButNoItemsEndsTheList)
 TEST_F(WhatsNewServiceTest, AFailedPageFailsTheWholeFetch)
 {
     serve([](int offset) {
-        return offset == 0 ? page(0, 20, true) : Fake::Answer::json({{"detail", "Busy."}}, 503);
+        return offset == 0 ? whatsNewPage(0, 20, true)
+                           : Fake::Answer::json({{"detail", "Busy."}}, 503);
     });
     EXPECT_THROW(runTask(m_over.service().fetchWhatsNew(false, {})), APIError);
 }

@@ -24,8 +24,8 @@ namespace {
 
 const QString versionKey = u"whatsNew.lastLaunchedVersion"_s;
 
-WhatsNewItem item(const QString &id, std::optional<QString> ctaLabel = {},
-                  std::optional<QString> ctaDeepLink = {})
+WhatsNewItem whatsNewItem(const QString &id, std::optional<QString> ctaLabel = {},
+                          std::optional<QString> ctaDeepLink = {})
 {
     return {id,        u"slug-"_s + id,     u"feature"_s,           u"Title"_s,
             u"Body"_s, std::move(ctaLabel), std::move(ctaDeepLink), u"2025-03-04T09:00:00Z"_s};
@@ -35,8 +35,8 @@ WhatsNewItem item(const QString &id, std::optional<QString> ctaLabel = {},
 std::shared_ptr<FakeWhatsNewFeed> feedOfThree()
 {
     auto feed = std::make_shared<FakeWhatsNewFeed>();
-    feed->unseen = {item(u"wn-1"_s), item(u"wn-2"_s)};
-    feed->seen = {item(u"wn-0"_s)};
+    feed->unseen = {whatsNewItem(u"wn-1"_s), whatsNewItem(u"wn-2"_s)};
+    feed->seen = {whatsNewItem(u"wn-0"_s)};
     return feed;
 }
 
@@ -121,8 +121,13 @@ TEST_F(WhatsNewStoreTest, WhatEndsTheUpdateCheckAndWhatItOwesTheNextLaunch)
         bool owedToNextLaunch;
     } cases[] = {
             {"no unseen items", {}, false, false, false, false},
-            {"the fetch fails", {item(u"wn-1"_s)}, true, false, false, true},
-            {"a link followed during the fetch", {item(u"wn-1"_s)}, false, true, false, true},
+            {"the fetch fails", {whatsNewItem(u"wn-1"_s)}, true, false, false, true},
+            {"a link followed during the fetch",
+             {whatsNewItem(u"wn-1"_s)},
+             false,
+             true,
+             false,
+             true},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -215,7 +220,7 @@ TEST_F(WhatsNewStoreTest, AnItemLinkShowsThatItemSeenOrNotBeforeAnyUpdateSheet)
     store->setPendingItemID(u"wn-0"_s);
     runTask(store->presentIfNeeded());
     ASSERT_TRUE(store->sheet());
-    EXPECT_EQ(store->sheet()->items, QList {item(u"wn-0"_s)});
+    EXPECT_EQ(store->sheet()->items, QList {whatsNewItem(u"wn-0"_s)});
     EXPECT_EQ(m_feed->fetches, QList {true});
     EXPECT_FALSE(store->pendingItemID());
 
@@ -238,8 +243,8 @@ TEST_F(WhatsNewStoreTest, EachItemIsReportedAndMarkedSeenOncePerRun)
     const auto store = launch(u"1.2"_s);
     m_feed->failing = true;
     for (int view = 0; view < 3; ++view)
-        store->noteViewed(item(u"wn-1"_s));
-    store->noteViewed(item(u"wn-2"_s));
+        store->noteViewed(whatsNewItem(u"wn-1"_s));
+    store->noteViewed(whatsNewItem(u"wn-2"_s));
     EXPECT_EQ(m_sent,
               (QStringList {u"whats_new_viewed slug-wn-1"_s, u"whats_new_viewed slug-wn-2"_s}));
     EXPECT_EQ(m_feed->marked, (QStringList {u"wn-1"_s, u"wn-2"_s}));
@@ -271,7 +276,7 @@ TEST_F(WhatsNewStoreTest, ACallToActionOpensOnlyALabelledHttpsOrApplicationLink)
         SCOPED_TRACE(testCase.name);
         m_sent.clear();
         m_followed.clear();
-        const WhatsNewItem offer = item(u"wn-9"_s, testCase.label, testCase.link);
+        const WhatsNewItem offer = whatsNewItem(u"wn-9"_s, testCase.label, testCase.link);
         store->openCallToAction(offer);
         store->openCallToAction(offer);
         EXPECT_EQ(m_followed.size(), testCase.opens ? 2 : 0);
@@ -279,7 +284,7 @@ TEST_F(WhatsNewStoreTest, ACallToActionOpensOnlyALabelledHttpsOrApplicationLink)
     }
 
     QList<QUrl> opened;
-    store->openCallToAction(item(u"wn-9"_s, u"Open"_s, u"lumbry://bills"_s),
+    store->openCallToAction(whatsNewItem(u"wn-9"_s, u"Open"_s, u"lumbry://bills"_s),
                             [&](const QUrl &url) { opened.append(url); });
     EXPECT_EQ(opened, QList {QUrl(u"lumbry://bills"_s)}) << "the given opener takes it";
     EXPECT_TRUE(m_followed.isEmpty());

@@ -49,13 +49,13 @@ static void PrintTo(const WidgetCredential &credential, std::ostream *out)
 
 namespace {
 
-QDateTime utc(const QString &isoText)
+QDateTime widgetSyncUtc(const QString &isoText)
 {
     return QDateTime::fromString(isoText, Qt::ISODateWithMs).toUTC();
 }
 
 const QUrl serviceURL(u"https://api.orvanta.example/"_s);
-const QDateTime now = utc(u"2026-03-01T12:00:00Z"_s);
+const QDateTime widgetSyncNow = widgetSyncUtc(u"2026-03-01T12:00:00Z"_s);
 
 WidgetTokenResponse issued(const QString &token,
                            const QString &expiresAt = u"2026-04-01T12:00:00Z"_s)
@@ -126,14 +126,15 @@ TEST_F(WidgetSyncTest, OverlappingRefreshesAskInTurnAndTheNewerTokenStays)
     runTask(std::move(afterSignIn));
     runTask(std::move(atActivation));
 
-    EXPECT_EQ(credentials->load(), credential(u"newer"_s, utc(u"2026-04-01T12:00:05Z"_s)));
+    EXPECT_EQ(credentials->load(),
+              credential(u"newer"_s, widgetSyncUtc(u"2026-04-01T12:00:05Z"_s)));
     EXPECT_EQ(issuedFor, (std::vector {u"DEVICE-1"_s, u"DEVICE-1"_s}));
     EXPECT_EQ(reloads, 2);
 }
 
 TEST_F(WidgetSyncTest, AFailedRefreshKeepsTheCredentialAndAsksNoReload)
 {
-    const WidgetCredential stored = credential(u"stored"_s, now.addDays(2));
+    const WidgetCredential stored = credential(u"stored"_s, widgetSyncNow.addDays(2));
     const struct
     {
         const char *name;
@@ -178,12 +179,14 @@ TEST_F(WidgetSyncTest, NeedsARefreshWithoutACredentialForThisServiceAndAWeekToRu
         bool expected;
     } cases[] = {
             {"none stored", std::nullopt, true},
-            {"6 days 23 hours left", credential(u"t"_s, now + 6 * 24h + 23h), true},
-            {"exactly 7 days left", credential(u"t"_s, now + 7 * 24h), false},
-            {"7 days and a minute left", credential(u"t"_s, now + 7 * 24h + 1min), false},
-            {"expired", credential(u"t"_s, now - 1h), true},
+            {"6 days 23 hours left", credential(u"t"_s, widgetSyncNow + 6 * 24h + 23h), true},
+            {"exactly 7 days left", credential(u"t"_s, widgetSyncNow + 7 * 24h), false},
+            {"7 days and a minute left", credential(u"t"_s, widgetSyncNow + 7 * 24h + 1min), false},
+            {"expired", credential(u"t"_s, widgetSyncNow - 1h), true},
             {"for another service",
-             credential(u"t"_s, now + 30 * 24h, QUrl(u"https://staging.orvanta.example/"_s)), true},
+             credential(u"t"_s, widgetSyncNow + 30 * 24h,
+                        QUrl(u"https://staging.orvanta.example/"_s)),
+             true},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -191,23 +194,23 @@ TEST_F(WidgetSyncTest, NeedsARefreshWithoutACredentialForThisServiceAndAWeekToRu
             credentials->save(*testCase.stored);
         else
             credentials->remove();
-        EXPECT_EQ(sync().needsRefresh(now), testCase.expected);
+        EXPECT_EQ(sync().needsRefresh(widgetSyncNow), testCase.expected);
     }
     // A keychain that cannot be read has no credential to offer.
-    credentials->save(credential(u"t"_s, now + 30 * 24h));
+    credentials->save(credential(u"t"_s, widgetSyncNow + 30 * 24h));
     keychain->setFailing(true);
-    EXPECT_TRUE(sync().needsRefresh(now));
+    EXPECT_TRUE(sync().needsRefresh(widgetSyncNow));
 }
 
 TEST_F(WidgetSyncTest, RefreshesAtActivationOnlyWhenSignedInAndDue)
 {
-    credentials->save(credential(u"fresh"_s, now + 8 * 24h));
-    runTask(sync().refreshIfNeeded(true, now));
-    credentials->save(credential(u"due"_s, now + 6 * 24h));
-    runTask(sync().refreshIfNeeded(false, now));
+    credentials->save(credential(u"fresh"_s, widgetSyncNow + 8 * 24h));
+    runTask(sync().refreshIfNeeded(true, widgetSyncNow));
+    credentials->save(credential(u"due"_s, widgetSyncNow + 6 * 24h));
+    runTask(sync().refreshIfNeeded(false, widgetSyncNow));
     EXPECT_EQ(issues.count(), 0);
 
-    auto refreshing = sync().refreshIfNeeded(true, now);
+    auto refreshing = sync().refreshIfNeeded(true, widgetSyncNow);
     ASSERT_EQ(issues.count(), 1);
     issues.answer(0, issued(u"renewed"_s));
     runTask(std::move(refreshing));
@@ -217,7 +220,7 @@ TEST_F(WidgetSyncTest, RefreshesAtActivationOnlyWhenSignedInAndDue)
 TEST_F(WidgetSyncTest, AnActivationDuringARefreshJudgesTheCredentialThatRefreshLeaves)
 {
     auto afterSignIn = sync().refresh();
-    auto atActivation = sync().refreshIfNeeded(true, now);
+    auto atActivation = sync().refreshIfNeeded(true, widgetSyncNow);
 
     issues.answer(0, issued(u"fresh"_s, u"2026-04-01T12:00:00Z"_s));
     runTask(std::move(afterSignIn));
@@ -229,10 +232,10 @@ TEST_F(WidgetSyncTest, AnActivationDuringARefreshJudgesTheCredentialThatRefreshL
 TEST_F(WidgetSyncTest, WithTheWidgetsOffNothingIsSentOrChanged)
 {
     widgetsAvailable = false;
-    credentials->save(credential(u"stored"_s, now - 1h));
+    credentials->save(credential(u"stored"_s, widgetSyncNow - 1h));
 
     runTask(sync().refresh());
-    runTask(sync().refreshIfNeeded(true, now));
+    runTask(sync().refreshIfNeeded(true, widgetSyncNow));
     runTask(sync().revoke());
 
     EXPECT_EQ(issues.count(), 0);
@@ -243,7 +246,7 @@ TEST_F(WidgetSyncTest, WithTheWidgetsOffNothingIsSentOrChanged)
 
 TEST_F(WidgetSyncTest, RevokesThisDevicesTokenAndLeavesTheCredentialToTheSignOut)
 {
-    const WidgetCredential stored = credential(u"stored"_s, now + 8 * 24h);
+    const WidgetCredential stored = credential(u"stored"_s, widgetSyncNow + 8 * 24h);
     credentials->save(stored);
     for (const bool fails : {false, true}) {
         SCOPED_TRACE(fails ? "refused" : "accepted");
@@ -302,7 +305,7 @@ TEST_F(WidgetStoreTest, SignOutClearsEveryTraceThenRedrawsTheWidgets)
             ASSERT_TRUE(shared.set(WidgetSettings::showsAmountsKey, false));
             ASSERT_TRUE(shared.set(WidgetSettings::appLockEnabledKey, true));
             ASSERT_TRUE(shared.set(WidgetSnapshotStore::key, QByteArray("{}")));
-            credentials.save(credential(u"stored"_s, now));
+            credentials.save(credential(u"stored"_s, widgetSyncNow));
             ASSERT_TRUE(credentials.load());
         }
         const int reloadsBefore = center.reloads;
@@ -367,7 +370,8 @@ TEST(WidgetSyncOverTheService, HandsTheIssuedTokenToTheSecretServiceAlone)
     const QString token = QString::fromStdString(answer.at("widgetToken").get<std::string>());
     EXPECT_EQ(KeychainWidgetCredentials().load(),
               credential(token,
-                         utc(QString::fromStdString(answer.at("expiresAt").get<std::string>())),
+                         widgetSyncUtc(
+                                 QString::fromStdString(answer.at("expiresAt").get<std::string>())),
                          fakeURL));
     EXPECT_EQ(center.reloads, 1);
     EXPECT_TRUE(filesHolding(token.toUtf8()).isEmpty()) << "the token reached a file";
@@ -380,7 +384,7 @@ TEST(WidgetSyncOverTheService, HandsTheIssuedTokenToTheSecretServiceAlone)
 
     // With the Secret Service out of reach the widgets are off: no token is asked for.
     keychain->setFailing(true);
-    runTask(WidgetSync().refreshIfNeeded(true, now));
+    runTask(WidgetSync().refreshIfNeeded(true, widgetSyncNow));
     EXPECT_EQ(fake.requestCount("POST", "auth/widget-token/"), 1u);
 
     APIClient::setShared(nullptr);

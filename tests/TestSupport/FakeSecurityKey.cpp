@@ -60,30 +60,30 @@ constexpr int es256 = -7, ecdhEsHkdf256 = -25;
 const QByteArray aaguid = QByteArray::fromHex("f1d0f1d0f1d0f1d0f1d0f1d0f1d0f1d0");
 const QByteArray assignedChannel = QByteArray::fromHex("0c0ffee0");
 
-const unsigned char *bytesOf(const QByteArray &bytes)
+const unsigned char *fakeSecurityKeyBytesOf(const QByteArray &fakeSecurityKeyBytes)
 {
-    return reinterpret_cast<const unsigned char *>(bytes.constData());
+    return reinterpret_cast<const unsigned char *>(fakeSecurityKeyBytes.constData());
 }
 
-QByteArray sha256(const QByteArray &bytes)
+QByteArray fakeSecurityKeySha256(const QByteArray &fakeSecurityKeyBytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(fakeSecurityKeyBytes, QCryptographicHash::Sha256);
 }
 
 QByteArray randomBytes(qsizetype size)
 {
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char &byte : bytes)
+    QByteArray fakeSecurityKeyBytes(size, Qt::Uninitialized);
+    for (char &byte : fakeSecurityKeyBytes)
         byte = char(QRandomGenerator::global()->bounded(256));
-    return bytes;
+    return fakeSecurityKeyBytes;
 }
 
 QByteArray bigEndian(quint32 value, int size)
 {
-    QByteArray bytes;
+    QByteArray fakeSecurityKeyBytes;
     for (int shift = 8 * (size - 1); shift >= 0; shift -= 8)
-        bytes.append(char((value >> shift) & 0xff));
-    return bytes;
+        fakeSecurityKeyBytes.append(char((value >> shift) & 0xff));
+    return fakeSecurityKeyBytes;
 }
 
 // CBOR, through libcbor.
@@ -103,9 +103,10 @@ cbor_item_t *cborInteger(int value)
                          : cbor_build_uint16(std::uint16_t(value));
 }
 
-cbor_item_t *cborBytes(const QByteArray &bytes)
+cbor_item_t *cborBytes(const QByteArray &fakeSecurityKeyBytes)
 {
-    return cbor_build_bytestring(bytesOf(bytes), size_t(bytes.size()));
+    return cbor_build_bytestring(fakeSecurityKeyBytesOf(fakeSecurityKeyBytes),
+                                 size_t(fakeSecurityKeyBytes.size()));
 }
 
 // Takes the items.
@@ -133,9 +134,9 @@ QByteArray serialized(cbor_item_t *item)
     unsigned char *buffer = nullptr;
     size_t capacity = 0;
     const size_t length = cbor_serialize_alloc(owned.get(), &buffer, &capacity);
-    QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(length));
+    QByteArray fakeSecurityKeyBytes(reinterpret_cast<const char *>(buffer), qsizetype(length));
     std::free(buffer);
-    return bytes;
+    return fakeSecurityKeyBytes;
 }
 
 std::optional<int> integer(const cbor_item_t *item)
@@ -155,7 +156,7 @@ std::string text(const cbor_item_t *item)
                        cbor_string_length(item));
 }
 
-QByteArray bytes(const cbor_item_t *item)
+QByteArray fakeSecurityKeyBytes(const cbor_item_t *item)
 {
     if (!item || !cbor_isa_bytestring(item) || !cbor_bytestring_is_definite(item))
         return {};
@@ -231,12 +232,13 @@ QByteArray signature(EVP_PKEY *key, const QByteArray &message)
                                                                           EVP_MD_CTX_free);
     size_t length = 0;
     if (EVP_DigestSignInit(context.get(), nullptr, EVP_sha256(), nullptr, key) != 1
-        || EVP_DigestSign(context.get(), nullptr, &length, bytesOf(message), size_t(message.size()))
+        || EVP_DigestSign(context.get(), nullptr, &length, fakeSecurityKeyBytesOf(message),
+                          size_t(message.size()))
                 != 1)
         return {};
     QByteArray der(qsizetype(length), Qt::Uninitialized);
     if (EVP_DigestSign(context.get(), reinterpret_cast<unsigned char *>(der.data()), &length,
-                       bytesOf(message), size_t(message.size()))
+                       fakeSecurityKeyBytesOf(message), size_t(message.size()))
         != 1)
         return {};
     der.truncate(qsizetype(length));
@@ -247,11 +249,14 @@ QByteArray signature(EVP_PKEY *key, const QByteArray &message)
 // the platform's (a COSE key).
 QByteArray sharedSecret(EVP_PKEY *ours, const cbor_item_t *platformKey)
 {
-    const QByteArray point = bytes(member(platformKey, -2)) + bytes(member(platformKey, -3));
+    const QByteArray point = fakeSecurityKeyBytes(member(platformKey, -2))
+            + fakeSecurityKeyBytes(member(platformKey, -3));
     es256_pk_t *platform = es256_pk_new();
-    const EcKey peer(es256_pk_from_ptr(platform, bytesOf(point), size_t(point.size())) == FIDO_OK
-                             ? es256_pk_to_EVP_PKEY(platform)
-                             : nullptr);
+    const EcKey peer(
+            es256_pk_from_ptr(platform, fakeSecurityKeyBytesOf(point), size_t(point.size()))
+                            == FIDO_OK
+                    ? es256_pk_to_EVP_PKEY(platform)
+                    : nullptr);
     es256_pk_free(&platform);
     const std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(
             EVP_PKEY_CTX_new(ours, nullptr), EVP_PKEY_CTX_free);
@@ -263,7 +268,7 @@ QByteArray sharedSecret(EVP_PKEY *ours, const cbor_item_t *platformKey)
     QByteArray x(qsizetype(length), Qt::Uninitialized);
     if (EVP_PKEY_derive(context.get(), reinterpret_cast<unsigned char *>(x.data()), &length) != 1)
         return {};
-    return sha256(x);
+    return fakeSecurityKeySha256(x);
 }
 
 // AES-256-CBC with a zero IV and no padding, as PIN protocol one has it.
@@ -277,11 +282,13 @@ QByteArray aes256Cbc(bool encrypt, const QByteArray &key, const QByteArray &inpu
     int written = 0;
     int last = 0;
     if (key.size() != 32
-        || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, bytesOf(key), iv.data(),
-                             encrypt ? 1 : 0)
+        || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, fakeSecurityKeyBytesOf(key),
+                             iv.data(), encrypt ? 1 : 0)
                 != 1
         || EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1
-        || EVP_CipherUpdate(context.get(), out, &written, bytesOf(input), int(input.size())) != 1
+        || EVP_CipherUpdate(context.get(), out, &written, fakeSecurityKeyBytesOf(input),
+                            int(input.size()))
+                != 1
         || EVP_CipherFinal_ex(context.get(), out + written, &last) != 1)
         return {};
     output.truncate(written + last);
@@ -496,7 +503,7 @@ private:
     QByteArray ctap(Connection &connection, const QByteArray &request)
     {
         cbor_load_result loaded {};
-        const Cbor parameters(request.size() > 1 ? cbor_load(bytesOf(request) + 1,
+        const Cbor parameters(request.size() > 1 ? cbor_load(fakeSecurityKeyBytesOf(request) + 1,
                                                              size_t(request.size() - 1), &loaded)
                                                  : nullptr);
         if (request.size() > 1 && !parameters)
@@ -537,11 +544,11 @@ private:
 
     QByteArray makeCredential(Connection &connection, const cbor_item_t *parameters)
     {
-        const QByteArray clientDataHash = bytes(member(parameters, 1));
+        const QByteArray clientDataHash = fakeSecurityKeyBytes(member(parameters, 1));
         const std::string relyingParty = text(member(member(parameters, 2), "id"));
         const cbor_item_t *user = member(parameters, 3);
         if (clientDataHash.size() != 32 || relyingParty.empty()
-            || bytes(member(user, "id")).isEmpty())
+            || fakeSecurityKeyBytes(member(user, "id")).isEmpty())
             return status(Ctap::missingParameter);
         const auto credentialParameters = elements(member(parameters, 4));
         if (std::none_of(credentialParameters.begin(), credentialParameters.end(),
@@ -550,7 +557,7 @@ private:
                          }))
             return status(Ctap::unsupportedAlgorithm);
         for (const cbor_item_t *excluded : elements(member(parameters, 5))) {
-            if (holds(relyingParty, bytes(member(excluded, "id"))))
+            if (holds(relyingParty, fakeSecurityKeyBytes(member(excluded, "id"))))
                 return status(Ctap::credentialExcluded);
         }
         if (const std::uint8_t refusal = verification(member(parameters, 8), clientDataHash))
@@ -558,7 +565,7 @@ private:
         if (!touched(connection))
             return {};
 
-        Credential made {randomBytes(16), relyingParty, bytes(member(user, "id")),
+        Credential made {randomBytes(16), relyingParty, fakeSecurityKeyBytes(member(user, "id")),
                          text(member(user, "name")), newEcKey()};
         const QByteArray authenticatorData
                 = authenticatorDataFor(relyingParty,
@@ -582,7 +589,7 @@ private:
     QByteArray getAssertion(Connection &connection, const cbor_item_t *parameters)
     {
         const std::string relyingParty = text(member(parameters, 1));
-        const QByteArray clientDataHash = bytes(member(parameters, 2));
+        const QByteArray clientDataHash = fakeSecurityKeyBytes(member(parameters, 2));
         if (relyingParty.empty() || clientDataHash.size() != 32)
             return status(Ctap::missingParameter);
         const auto newest = std::find_if(
@@ -603,7 +610,8 @@ private:
             signedData = signature(newest->key.get(), authenticatorData + clientDataHash);
             break;
         case Signing::overAnotherHash:
-            signedData = signature(newest->key.get(), authenticatorData + sha256("another"));
+            signedData = signature(newest->key.get(),
+                                   authenticatorData + fakeSecurityKeySha256("another"));
             break;
         case Signing::withAnotherKey:
             signedData = signature(newEcKey().get(), authenticatorData + clientDataHash);
@@ -637,8 +645,9 @@ private:
             const QByteArray secret = m_agreementKey
                     ? sharedSecret(m_agreementKey.get(), member(parameters, 3))
                     : QByteArray();
-            const QByteArray pinHash = aes256Cbc(false, secret, bytes(member(parameters, 6)));
-            if (pinHash.isEmpty() || pinHash != sha256(*m_settings.pin).first(16))
+            const QByteArray pinHash
+                    = aes256Cbc(false, secret, fakeSecurityKeyBytes(member(parameters, 6)));
+            if (pinHash.isEmpty() || pinHash != fakeSecurityKeySha256(*m_settings.pin).first(16))
                 return status(Ctap::pinInvalid);
             m_pinToken = randomBytes(32);
             return success(
@@ -655,7 +664,7 @@ private:
     {
         if (!pinAuth)
             return m_settings.pin ? Ctap::pinRequired : Ctap::ok;
-        const QByteArray given = bytes(pinAuth);
+        const QByteArray given = fakeSecurityKeyBytes(pinAuth);
         const QByteArray expected = QMessageAuthenticationCode::hash(clientDataHash, m_pinToken,
                                                                      QCryptographicHash::Sha256);
         return !m_pinToken.isEmpty() && given.size() >= 16 && expected.startsWith(given)
@@ -683,7 +692,7 @@ private:
 
     QByteArray authenticatorDataFor(const std::string &relyingParty, std::uint8_t flags)
     {
-        return sha256(QByteArray::fromStdString(relyingParty)) + char(flags)
+        return fakeSecurityKeySha256(QByteArray::fromStdString(relyingParty)) + char(flags)
                 + bigEndian(++m_signatures, 4);
     }
 

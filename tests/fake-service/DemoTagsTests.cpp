@@ -24,7 +24,7 @@ namespace {
 
 using Query = std::vector<std::pair<std::string, std::string>>;
 
-template<typename T> T decoded(const nlohmann::json &answer)
+template<typename T> T demoTagsDecoded(const nlohmann::json &answer)
 {
     return Decoder::parse(QByteArray::fromStdString(answer.dump())).value<T>();
 }
@@ -37,7 +37,7 @@ protected:
     {
         query.emplace_back("tag", tagID.toStdString());
         query.emplace_back("limit", "5000");
-        return decoded<PaginatedResponse<Transaction>>(
+        return demoTagsDecoded<PaginatedResponse<Transaction>>(
                        Fake::DemoRecords::transactions(ledger, query, {}))
                 .results;
     }
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(DemoTagsTest, EachTagCountsTheTransactionsItsFilterLists)
 {
-    const auto tags = decoded<QList<Tag>>(Fake::DemoTags::tags(ledger));
+    const auto tags = demoTagsDecoded<QList<Tag>>(Fake::DemoTags::tags(ledger));
 
     ASSERT_EQ(tags.size(), 2);
     EXPECT_EQ(tags[0].name, u"Trips"_s);
@@ -77,7 +77,8 @@ TEST_F(DemoTagsTest, TheSummaryTotalsTheTaggedTransactionsOfItsDays)
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        const auto summary = decoded<TagSummary>(Fake::DemoTags::summary(ledger, testCase.range));
+        const auto summary
+                = demoTagsDecoded<TagSummary>(Fake::DemoTags::summary(ledger, testCase.range));
         EXPECT_EQ(summary.currency, u"AUD"_s);
         ASSERT_EQ(summary.tags.size(), 2);
         for (const auto &total : summary.tags) {
@@ -99,12 +100,12 @@ TEST_F(DemoTagsTest, TheSummaryTotalsTheTaggedTransactionsOfItsDays)
 
 TEST_F(DemoTagsTest, TheSummaryEchoesItsBounds)
 {
-    const auto bounded = decoded<TagSummary>(Fake::DemoTags::summary(
+    const auto bounded = demoTagsDecoded<TagSummary>(Fake::DemoTags::summary(
             ledger, {{"from_date", "2026-02-01"}, {"to_date", "2026-02-28"}}));
     EXPECT_EQ(bounded.fromDate, u"2026-02-01"_s);
     EXPECT_EQ(bounded.toDate, u"2026-02-28"_s);
 
-    const auto open = decoded<TagSummary>(Fake::DemoTags::summary(ledger, {}));
+    const auto open = demoTagsDecoded<TagSummary>(Fake::DemoTags::summary(ledger, {}));
     EXPECT_FALSE(open.fromDate);
     EXPECT_FALSE(open.toDate);
 }

@@ -26,7 +26,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
-using Outcome = OwnerAuthentication::Outcome;
+using appLockOutcome = OwnerAuthentication::Outcome;
 using testing::NiceMock;
 using TestSupport::runTask;
 
@@ -271,7 +271,7 @@ TEST_F(AppLockTest, TurningOnAndOffIsKeptAndMirroredToTheWidgets)
 TEST_F(AppLockTest, AnOwnerWhoCannotBeAskedCannotTurnTheLockOnOrGetIn)
 {
     authentication->evaluable = false;
-    authentication->outcome = Outcome::unavailable;
+    authentication->outcome = appLockOutcome::unavailable;
     AppLock &lock = launch(std::nullopt);
 
     EXPECT_FALSE(runTask(lock.enable()));
@@ -307,7 +307,7 @@ TEST_F(AppLockTest, TwoUnlocksAtOnceShowOnePrompt)
 
 TEST_F(AppLockTest, FiveWrongPasswordsInAnyOperationSignOutAndTurnTheLockOff)
 {
-    authentication->outcome = Outcome::failed;
+    authentication->outcome = appLockOutcome::failed;
     AppLock &lock = launch(true);
     EXPECT_CALL(router, signOut()).Times(0);
 
@@ -351,15 +351,15 @@ TEST_F(AppLockTest, WrongPasswordsStartOverAfterASuccessOrASignIn)
     for (const Case &row : cases) {
         SCOPED_TRACE(row.name);
         AppLock &lock = launch(true);
-        authentication->outcome = Outcome::failed;
+        authentication->outcome = appLockOutcome::failed;
         for (int attempt = 0; attempt < 4; ++attempt)
             EXPECT_FALSE(runTask(lock.unlock()));
 
-        authentication->outcome = Outcome::authenticated;
+        authentication->outcome = appLockOutcome::authenticated;
         row.startOver(lock);
         EXPECT_EQ(lock.failures(), 0);
 
-        authentication->outcome = Outcome::failed;
+        authentication->outcome = appLockOutcome::failed;
         lock.noteLeftForeground();
         clock->advance(1min);
         lock.lockIfAwayTooLong();
@@ -372,7 +372,8 @@ TEST_F(AppLockTest, WrongPasswordsStartOverAfterASuccessOrASignIn)
 TEST_F(AppLockTest, DismissedOrImpossiblePromptsAreNotCounted)
 {
     EXPECT_CALL(router, signOut()).Times(0);
-    for (const Outcome outcome : {Outcome::cancelled, Outcome::unavailable, Outcome::noAgent}) {
+    for (const appLockOutcome outcome :
+         {appLockOutcome::cancelled, appLockOutcome::unavailable, appLockOutcome::noAgent}) {
         SCOPED_TRACE(int(outcome));
         authentication->outcome = outcome;
         AppLock &lock = launch(true);
@@ -388,7 +389,7 @@ TEST_F(AppLockTest, DismissedOrImpossiblePromptsAreNotCounted)
 
 TEST_F(AppLockTest, AnUnlockThatCouldNotAskKeepsWhyUntilTheNextPromptOrSignOut)
 {
-    for (const Outcome obstacle : {Outcome::unavailable, Outcome::noAgent}) {
+    for (const appLockOutcome obstacle : {appLockOutcome::unavailable, appLockOutcome::noAgent}) {
         SCOPED_TRACE(int(obstacle));
         authentication->hold = nullptr;
         authentication->outcome = obstacle;
@@ -401,7 +402,7 @@ TEST_F(AppLockTest, AnUnlockThatCouldNotAskKeepsWhyUntilTheNextPromptOrSignOut)
         // it clear.
         TestSupport::Gate answer;
         authentication->hold = &answer;
-        authentication->outcome = Outcome::cancelled;
+        authentication->outcome = appLockOutcome::cancelled;
         auto unlocking = lock.unlock();
         EXPECT_EQ(lock.unlockObstacle(), std::nullopt);
         answer.open();
@@ -418,7 +419,7 @@ TEST_F(AppLockTest, AnUnlockThatCouldNotAskKeepsWhyUntilTheNextPromptOrSignOut)
 
 TEST_F(AppLockTest, APromptOpenAtSignOutIsWithdrawnAndItsAnswerDropped)
 {
-    for (const Outcome late : {Outcome::authenticated, Outcome::failed}) {
+    for (const appLockOutcome late : {appLockOutcome::authenticated, appLockOutcome::failed}) {
         SCOPED_TRACE(int(late));
         TestSupport::Gate answer;
         authentication->hold = &answer;
@@ -431,7 +432,7 @@ TEST_F(AppLockTest, APromptOpenAtSignOutIsWithdrawnAndItsAnswerDropped)
         EXPECT_FALSE(lock.isLocked());
         // The next user turns the lock on; the previous prompt's answer arrives after.
         authentication->hold = nullptr;
-        authentication->outcome = Outcome::authenticated;
+        authentication->outcome = appLockOutcome::authenticated;
         ASSERT_TRUE(runTask(lock.enable()));
         lock.noteLeftForeground();
         clock->advance(2min);

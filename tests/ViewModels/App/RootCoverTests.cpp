@@ -8,13 +8,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-AppVersionVerdict verdict(AppUpdateStatus status, const QString &version)
+AppVersionVerdict rootCoverVerdict(AppUpdateStatus status, const QString &version)
 {
     return {status, std::nullopt, version, std::nullopt, std::nullopt};
 }
 
-const AppVersionVerdict required = verdict(AppUpdateStatus::required, u"9.0"_s);
-const AppVersionVerdict recommended = verdict(AppUpdateStatus::recommended, u"8.1"_s);
+const AppVersionVerdict required = rootCoverVerdict(AppUpdateStatus::required, u"9.0"_s);
+const AppVersionVerdict recommended = rootCoverVerdict(AppUpdateStatus::recommended, u"8.1"_s);
 
 TEST(RootCoverTest, ARequiredUpdateWinsOverTheLockWhichNeedsASignedInUser)
 {

@@ -14,24 +14,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Row
+struct categoryPickerRow
 {
     QString category;
     QString name;
     QString identifier;
     bool hasDivider;
 
-    friend bool operator==(const Row &, const Row &) = default;
-    friend std::ostream &operator<<(std::ostream &out, const Row &row)
+    friend bool operator==(const categoryPickerRow &, const categoryPickerRow &) = default;
+    friend std::ostream &operator<<(std::ostream &out, const categoryPickerRow &row)
     {
         return out << row.identifier.toStdString() << " \"" << row.name.toStdString() << "\""
                    << (row.hasDivider ? " with divider" : "");
     }
 };
 
-QList<Row> rowsOf(const CategoryPickerModel &model)
+QList<categoryPickerRow> rowsOf(const CategoryPickerModel &model)
 {
-    QList<Row> rows;
+    QList<categoryPickerRow> rows;
     for (int row = 0; row < model.rowCount(); ++row) {
         const QModelIndex index = model.index(row);
         rows.append({index.data(CategoryPickerModel::categoryRole).toString(),
@@ -48,7 +48,7 @@ TEST_F(CategoryPickerTest, listsTheOfferedCategoriesElseTheCataloguesInItsOrder)
     {
         const char *name;
         QVariant offered;
-        QList<Row> rows;
+        QList<categoryPickerRow> rows;
     };
     const Case cases[] = {
             {"nothing offered: the catalogue's categories in its order, unknown options skipped",
@@ -104,7 +104,7 @@ TEST_F(CategoryPickerTest, aReplacedCatalogueRenamesTheRowsAndKeepsThem)
     // A catalogue that lists other categories changes the rows themselves.
     replaceCatalogue(CategoryCatalog({{u"Travel"_s, u"Viajes"_s, 0}}));
     EXPECT_EQ(rowsOf(model),
-              (QList<Row> {{u"Travel"_s, u"Viajes"_s, u"category-Travel"_s, false}}));
+              (QList<categoryPickerRow> {{u"Travel"_s, u"Viajes"_s, u"category-Travel"_s, false}}));
 }
 
 } // namespace

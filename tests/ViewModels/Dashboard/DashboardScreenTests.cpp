@@ -83,7 +83,8 @@ TEST(DashboardSectionRulesTest, TheNextBillIsTheEarliestReadableDateOverdueInclu
              {bill("first", u"2030-01-02"_s), bill("second", u"2030-01-02T00:00:00Z"_s)},
              u"first"_s},
             {"unreadable dates are skipped",
-             {bill("bad", u"02/01/2020"_s), bill("good", u"2031-05-01"_s)}, u"good"_s},
+             {bill("bad", u"02/01/2020"_s), bill("good", u"2031-05-01"_s)},
+             u"good"_s},
             {"beyond the four rows",
              {bill("1", u"2030-01-06"_s), bill("2", u"2030-01-05"_s), bill("3", u"2030-01-04"_s),
               bill("4", u"2030-01-03"_s), bill("5", u"2030-01-01"_s)},
@@ -125,8 +126,8 @@ TEST(HomeAccountCardTest, ReadsTheAccountsTextsAsTheCardShowsThem)
              true, false},
             {"two digits", account(u"0"_s, u"42"_s, u"credit_card"_s), u"••• 42"_s,
              u"Credit Card"_s, true, false},
-            {"no number", account(u"-3.5"_s, std::nullopt, u"savings"_s), u""_s, u"Savings"_s,
-             true, true},
+            {"no number", account(u"-3.5"_s, std::nullopt, u"savings"_s), u""_s, u"Savings"_s, true,
+             true},
             {"empty number", account(u"1"_s, u""_s, u"mortgage"_s), u""_s, u"Mortgage"_s, true,
              false},
             {"nan balance", account(u"nan"_s, std::nullopt), u""_s, u"Checking Acct"_s, false,
@@ -161,14 +162,14 @@ TEST(HomeAccountCardTest, AnUnreadableBalanceIsRedOnlyWhenTheOriginalBalanceIsNe
     }
 }
 
-Transaction transaction(const QString &type, const QString &amount)
+Transaction dashboardTransaction(const QString &type, const QString &amount)
 {
-    Transaction transaction;
-    transaction.id = u"tx"_s;
-    transaction.transactionDate = u"2026-03-01T09:30:00Z"_s;
-    transaction.amount = amount;
-    transaction.transactionType = type;
-    return transaction;
+    Transaction dashboardTransaction;
+    dashboardTransaction.id = u"tx"_s;
+    dashboardTransaction.transactionDate = u"2026-03-01T09:30:00Z"_s;
+    dashboardTransaction.amount = amount;
+    dashboardTransaction.transactionType = type;
+    return dashboardTransaction;
 }
 
 TEST(HomeTransactionRowTest, TheSignComesFromTheTypeAndTheAmountShowsAsItsMagnitude)
@@ -180,14 +181,14 @@ TEST(HomeTransactionRowTest, TheSignComesFromTheTypeAndTheAmountShowsAsItsMagnit
         QString sign;
         double magnitude;
     } cases[] = {
-            {u"debit"_s, u"12.5"_s, u"-"_s, 12.5},   {u"debit"_s, u"-12.50"_s, u"-"_s, 12.5},
-            {u"credit"_s, u"12.5"_s, u"+"_s, 12.5},  {u"transfer"_s, u"-3"_s, u"+"_s, 3},
-            {u"debit"_s, u"nan"_s, u"-"_s, 0},       {u"credit"_s, u"inf"_s, u"+"_s, 0},
+            {u"debit"_s, u"12.5"_s, u"-"_s, 12.5},  {u"debit"_s, u"-12.50"_s, u"-"_s, 12.5},
+            {u"credit"_s, u"12.5"_s, u"+"_s, 12.5}, {u"transfer"_s, u"-3"_s, u"+"_s, 3},
+            {u"debit"_s, u"nan"_s, u"-"_s, 0},      {u"credit"_s, u"inf"_s, u"+"_s, 0},
             {u"debit"_s, u" 12"_s, u"-"_s, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString(c.type + u' ' + c.amount).toStdString());
-        const auto row = HomeTransactionRow::from(transaction(c.type, c.amount));
+        const auto row = HomeTransactionRow::from(dashboardTransaction(c.type, c.amount));
         EXPECT_EQ(row.sign, c.sign);
         EXPECT_EQ(row.magnitude, c.magnitude);
         EXPECT_EQ(row.isDebit, c.type == u"debit"_s);
@@ -196,7 +197,7 @@ TEST(HomeTransactionRowTest, TheSignComesFromTheTypeAndTheAmountShowsAsItsMagnit
 
 TEST(HomeTransactionRowTest, NamesSymbolsAndTintsFallBackInOrder)
 {
-    auto plain = transaction(u"debit"_s, u"1"_s);
+    auto plain = dashboardTransaction(u"debit"_s, u"1"_s);
     auto described = plain;
     described.description = u"Card payment"_s;
     auto merchant = described;
@@ -268,7 +269,10 @@ protected:
                 },
                 .refreshBankConnection = []() -> QCoro::Task<> { co_return; },
                 .stepJoinPresenter = [this] { steps << u"join"_s; },
-                .decideDailyPrompt = [this] { steps << u"prompt"_s; }};
+                .decideDailyPrompt =
+                        [this] {
+                            steps << u"prompt"_s;
+                        }};
     }
 
     void TearDown() override
@@ -346,8 +350,8 @@ TEST_F(DashboardScreenTest, ActivationReloadsTheListWhileTheInboxIsOpenAndOnlyCo
         m_appState->setActive(false);
         m_appState->setActive(true);
         runUntil([&] { return m_inbox->calls.contains(u"count"_s); });
-        const QStringList expected = open ? QStringList {u"page"_s, u"count"_s}
-                                          : QStringList {u"count"_s};
+        const QStringList expected
+                = open ? QStringList {u"page"_s, u"count"_s} : QStringList {u"count"_s};
         EXPECT_EQ(m_inbox->calls, expected);
     }
 }
@@ -421,13 +425,25 @@ TEST_F(DashboardScreenTest, AnInboxTapMarksReadAtOnceAndClosesOnlyForARouteTheRo
         int selection;
         QStringList calls;
     } cases[] = {
-            {"unread budgets", notification(u"1"_s, false, u"budgets"_s), true, 1,
+            {"unread budgets",
+             notification(u"1"_s, false, u"budgets"_s),
+             true,
+             1,
              {u"markRead:1"_s}},
-            {"roundups lead home", notification(u"2"_s, false, u"roundups"_s), true, 0,
+            {"roundups lead home",
+             notification(u"2"_s, false, u"roundups"_s),
+             true,
+             0,
              {u"markRead:2"_s}},
-            {"recurring entry", notification(u"3"_s, true, u"recurring"_s), true,
-             TabRouter::recurringEntry, {}},
-            {"unknown route", notification(u"4"_s, false, u"nowhere"_s), false, 3,
+            {"recurring entry",
+             notification(u"3"_s, true, u"recurring"_s),
+             true,
+             TabRouter::recurringEntry,
+             {}},
+            {"unknown route",
+             notification(u"4"_s, false, u"nowhere"_s),
+             false,
+             3,
              {u"markRead:4"_s}},
             {"no route", notification(u"5"_s, false), false, 3, {u"markRead:5"_s}},
     };

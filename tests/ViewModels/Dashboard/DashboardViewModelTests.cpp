@@ -36,12 +36,12 @@ namespace {
 
 constexpr auto accountsPath = "bank/accounts/";
 constexpr auto transactionsPath = "bank/transactions/";
-constexpr auto profilePath = "user/gamification/";
+constexpr auto dashboardProfilePath = "user/gamification/";
 constexpr auto activePath = "user/challenges/active/";
 constexpr auto availablePath = "user/challenges/available/";
 constexpr auto missionPath = "user/gamification/mission/";
 constexpr auto missionsPath = "user/gamification/missions/";
-constexpr auto connectionsPath = "bank/connections/";
+constexpr auto dashboardConnectionsPath = "bank/connections/";
 constexpr auto checkInPath = "user/challenges/daily_checkin/complete/";
 constexpr auto enrollPattern = "user/challenges/{slug}/enroll/";
 
@@ -50,7 +50,7 @@ const std::vector<std::string> snapshotReads {
         accountsPath,
         transactionsPath,
         "auth/user/",
-        profilePath,
+        dashboardProfilePath,
         activePath,
         missionPath,
         missionsPath,
@@ -60,12 +60,12 @@ const std::vector<std::string> snapshotReads {
         "bank/networth/history/",
         availablePath,
         "user/onboarding/",
-        connectionsPath,
+        dashboardConnectionsPath,
 };
 
 const QString accountsError = u"Couldn't refresh your accounts. Press Ctrl-R to try again."_s;
 
-json page(const json &results)
+json dashboardPage(const json &results)
 {
     return {{"count", results.size()},
             {"next", nullptr},
@@ -73,8 +73,8 @@ json page(const json &results)
             {"results", results}};
 }
 
-json account(const std::string &id, const std::string &type, const json &balance,
-             bool isActive = true)
+json dashboardAccount(const std::string &id, const std::string &type, const json &balance,
+                      bool isActive = true)
 {
     return {{"id", id},
             {"institution", "Harbour Bank"},
@@ -85,7 +85,7 @@ json account(const std::string &id, const std::string &type, const json &balance
             {"isActive", isActive}};
 }
 
-json transaction(int index)
+json dashboardTransaction(int index)
 {
     return {{"id", "tx-" + std::to_string(index)},
             {"transactionDate", "2025-06-0" + std::to_string(1 + index % 9) + "T09:30:00Z"},
@@ -152,12 +152,12 @@ QDateTime startOfDay(int daysFromToday)
     return QDate::currentDate().addDays(daysFromToday).startOfDay();
 }
 
-template<typename T> T decoded(const json &document)
+template<typename T> T dashboardDecoded(const json &document)
 {
     return Decoder::parse(QByteArray::fromStdString(document.dump())).value<T>();
 }
 
-QStringList idsOf(const auto &list)
+QStringList dashboardIdsOf(const auto &list)
 {
     QStringList ids;
     for (const auto &item : list)
@@ -280,7 +280,7 @@ TEST_F(DashboardViewModelTest, EveryReadLeavesBeforeAnyAnswerIsTakenAndTheCheckI
     ASSERT_TRUE(UserDefaults::standard()->remove(DailyCheckIn::lastCheckInKey));
     // The accounts are taken first and the challenges to join late: holding either keeps the
     // snapshot, and with it the check-in, waiting.
-    holdWith(accountsPath, page(json::array({account("a1", "savings", "10")})));
+    holdWith(accountsPath, dashboardPage(json::array({dashboardAccount("a1", "savings", "10")})));
     holdWith(availablePath, json::array());
 
     auto loading = model->load();
@@ -298,7 +298,7 @@ TEST_F(DashboardViewModelTest, EveryReadLeavesBeforeAnyAnswerIsTakenAndTheCheckI
     runTask(std::move(loading));
     EXPECT_EQ(checkIns(), 1u);
     EXPECT_FALSE(model->isLoading());
-    EXPECT_EQ(idsOf(model->accounts()), QStringList {u"a1"_s});
+    EXPECT_EQ(dashboardIdsOf(model->accounts()), QStringList {u"a1"_s});
 }
 
 TEST_F(DashboardViewModelTest, OnlyAFailedAccountRequestShowsAnError)
@@ -313,7 +313,7 @@ TEST_F(DashboardViewModelTest, OnlyAFailedAccountRequestShowsAnError)
     const Case cases[] {
             {"every request", snapshotReads, accountsError, 0},
             {"the accounts alone", {accountsPath}, accountsError, 1},
-            {"the connections alone", {connectionsPath}, std::nullopt, 1},
+            {"the connections alone", {dashboardConnectionsPath}, std::nullopt, 1},
             {"the active challenges alone: nothing to check in", {activePath}, std::nullopt, 0},
     };
     for (const Case &item : cases) {
@@ -427,19 +427,20 @@ TEST_F(DashboardViewModelTest, ACheckInOfNoCoinsStillCelebratesAndAFailedOneStor
 TEST_F(DashboardViewModelTest, ASnapshotOlderThanTheLastOneLandedIsDropped)
 {
     // The first load's accounts wait; a refresh started meanwhile brings newer ones and lands.
-    holdWith(accountsPath, page(json::array({account("older", "savings", "1")})));
-    answer("GET", accountsPath, page(json::array({account("newer", "savings", "2")})));
+    holdWith(accountsPath, dashboardPage(json::array({dashboardAccount("older", "savings", "1")})));
+    answer("GET", accountsPath,
+           dashboardPage(json::array({dashboardAccount("newer", "savings", "2")})));
     auto loading = model->load();
     heldRequests(1);
 
     runTask(model->refresh());
-    EXPECT_EQ(idsOf(model->accounts()), QStringList {u"newer"_s});
+    EXPECT_EQ(dashboardIdsOf(model->accounts()), QStringList {u"newer"_s});
     EXPECT_TRUE(model->isLoading());
     const int reloads = widgets.reloads;
     releaseAll();
     runTask(std::move(loading));
 
-    EXPECT_EQ(idsOf(model->accounts()), QStringList {u"newer"_s});
+    EXPECT_EQ(dashboardIdsOf(model->accounts()), QStringList {u"newer"_s});
     EXPECT_FALSE(model->isLoading()) << "the first load ends all the same";
     EXPECT_EQ(widgets.reloads, reloads);
 }
@@ -453,23 +454,24 @@ TEST_F(DashboardViewModelTest, FetchesThatMeetAtTheCheckInShareOne)
     answered["coinReward"] = 3;
     holdWith(checkInPath, answered, "POST");
 
-    auto first = checkIn.runIfDue(decoded<QList<UserChallenge>>(open));
+    auto first = checkIn.runIfDue(dashboardDecoded<QList<UserChallenge>>(open));
     heldRequests(1);
-    auto second = checkIn.runIfDue(decoded<QList<UserChallenge>>(open));
+    auto second = checkIn.runIfDue(dashboardDecoded<QList<UserChallenge>>(open));
     releaseAll();
 
     EXPECT_EQ(runTask(std::move(first)), 3);
     EXPECT_EQ(runTask(std::move(second)), 3) << "the second fetch's snapshot shows the coins too";
     EXPECT_EQ(checkIns(), 1u);
-    auto third = checkIn.runIfDue(decoded<QList<UserChallenge>>(open));
+    auto third = checkIn.runIfDue(dashboardDecoded<QList<UserChallenge>>(open));
     EXPECT_EQ(runTask(std::move(third)), std::nullopt) << "done for today";
     EXPECT_EQ(checkIns(), 1u);
 }
 
 TEST_F(DashboardViewModelTest, RefreshesRequestedDuringARefreshRunOneMorePass)
 {
-    holdWith(accountsPath, page(json::array({account("first", "savings", "1")})));
-    answer("GET", accountsPath, page(json::array({account("second", "savings", "2")})));
+    holdWith(accountsPath, dashboardPage(json::array({dashboardAccount("first", "savings", "1")})));
+    answer("GET", accountsPath,
+           dashboardPage(json::array({dashboardAccount("second", "savings", "2")})));
     QList<bool> refreshingAtEachLanding;
     QObject::connect(model.get(), &DashboardViewModel::accountsChanged, model.get(),
                      [&] { refreshingAtEachLanding << model->isRefreshing(); });
@@ -487,7 +489,7 @@ TEST_F(DashboardViewModelTest, RefreshesRequestedDuringARefreshRunOneMorePass)
     EXPECT_EQ(sent(accountsPath), 2u);
     EXPECT_EQ(refreshingAtEachLanding, (QList<bool> {true, true}));
     EXPECT_FALSE(model->isRefreshing());
-    EXPECT_EQ(idsOf(model->accounts()), QStringList {u"second"_s});
+    EXPECT_EQ(dashboardIdsOf(model->accounts()), QStringList {u"second"_s});
 }
 
 TEST_F(DashboardViewModelTest, TheFirstLoadShowsTheCacheBeforeAnyRequestLeaves)
@@ -507,7 +509,7 @@ TEST_F(DashboardViewModelTest, TheFirstLoadShowsTheCacheBeforeAnyRequestLeaves)
                              .transactionType = u"debit"_s});
     LocalCache::replaceAll(accounts, transactions);
     ASSERT_TRUE(committed(writes));
-    holdWith(accountsPath, page(json::array()));
+    holdWith(accountsPath, dashboardPage(json::array()));
     std::optional<std::size_t> requestsWhenShown;
     QObject::connect(model.get(), &DashboardViewModel::recentTransactionsChanged, model.get(),
                      [&] { requestsWhenShown = server().fake.requests().size(); });
@@ -516,7 +518,7 @@ TEST_F(DashboardViewModelTest, TheFirstLoadShowsTheCacheBeforeAnyRequestLeaves)
     const auto held = heldRequests(1);
 
     EXPECT_EQ(requestsWhenShown, 0u);
-    EXPECT_EQ(idsOf(model->recentTransactions()),
+    EXPECT_EQ(dashboardIdsOf(model->recentTransactions()),
               (QStringList {u"cached-0"_s, u"cached-1"_s, u"cached-2"_s, u"cached-3"_s}));
     ASSERT_EQ(model->accounts().size(), 1);
     EXPECT_EQ(model->accounts().front().balance, u"250.0"_s);
@@ -534,7 +536,7 @@ TEST_F(DashboardViewModelTest, AnEmptyCacheLeavesTheListsUntouchedUntilTheSnapsh
 {
     QSignalSpy accountsSpy(model.get(), &DashboardViewModel::accountsChanged);
     QSignalSpy transactionsSpy(model.get(), &DashboardViewModel::recentTransactionsChanged);
-    holdWith(accountsPath, page(json::array()));
+    holdWith(accountsPath, dashboardPage(json::array()));
 
     auto loading = model->load();
     heldRequests(1);
@@ -570,11 +572,11 @@ TEST_F(DashboardViewModelTest, AStreakMilestoneIsRaisedOnlyWhenAStreakRisesToSev
         json profile = server().fake.demo("user-gamification-profile.json");
         if (item.previous) {
             profile["streakDays"] = *item.previous;
-            answer("GET", profilePath, profile);
+            answer("GET", dashboardProfilePath, profile);
             runTask(model->load());
         }
         profile["streakDays"] = item.streak;
-        answer("GET", profilePath, profile);
+        answer("GET", dashboardProfilePath, profile);
         runTask(model->load());
         EXPECT_EQ(model->streakMilestone(), item.milestone);
         EXPECT_EQ(model->gamificationProfile()->streakDays, item.streak);
@@ -587,13 +589,13 @@ TEST_F(DashboardViewModelTest, AProfileUpdatesTheWalletAndRaisesTheLevelUpOnTheS
     profile["coins"] = 120;
     profile["levelChanged"] = true;
     profile.erase("entitlements");
-    answer("GET", profilePath, profile);
+    answer("GET", dashboardProfilePath, profile);
     runTask(model->load());
     EXPECT_TRUE(model->showLevelUp());
     EXPECT_EQ(CoinStore::shared()->coins(), 120);
     EXPECT_TRUE(CoinStore::shared()->entitlements().isEmpty());
 
-    fail(profilePath);
+    fail(dashboardProfilePath);
     model->setShowLevelUp(false);
     runTask(model->refresh());
     EXPECT_FALSE(model->showLevelUp()) << "no profile, nothing changes";
@@ -650,11 +652,11 @@ TEST_F(DashboardViewModelTest, AMissingPartClearsOrKeepsAsThatPartWants)
              },
              true},
             {"failed connections keep the awaited first data",
-             [](DashboardViewModelTest &test) { test.fail(connectionsPath); },
+             [](DashboardViewModelTest &test) { test.fail(dashboardConnectionsPath); },
              [](const DashboardViewModel &home) { EXPECT_TRUE(home.isAwaitingFirstData()); }, true},
             {"connections present but empty await nothing",
              [](DashboardViewModelTest &test) {
-                 test.answer("GET", connectionsPath, page(json::array()));
+                 test.answer("GET", dashboardConnectionsPath, dashboardPage(json::array()));
              },
              [](const DashboardViewModel &home) { EXPECT_FALSE(home.isAwaitingFirstData()); },
              true},
@@ -667,7 +669,7 @@ TEST_F(DashboardViewModelTest, AMissingPartClearsOrKeepsAsThatPartWants)
                            {"institutionName", "Harbour Bank"},
                            {"status", "connected"},
                            {"awaitingFirstData", true}};
-        answer("GET", connectionsPath, page(json::array({connection})));
+        answer("GET", dashboardConnectionsPath, dashboardPage(json::array({connection})));
         QSignalSpy writes(LocalCache::container().get(), &LocalCache::changed);
         runTask(model->load());
         ASSERT_TRUE(committed(writes));
@@ -698,7 +700,8 @@ TEST_F(DashboardViewModelTest, AMissingPartClearsOrKeepsAsThatPartWants)
 TEST_F(DashboardViewModelTest, ASnapshotWithBothListsRewritesTheCacheWithIt)
 {
     answer("GET", accountsPath,
-           page(json::array({account("a2", "savings", "20"), account("a1", "loan", "5")})));
+           dashboardPage(json::array({dashboardAccount("a2", "savings", "20"),
+                                      dashboardAccount("a1", "loan", "5")})));
     QSignalSpy writes(LocalCache::container().get(), &LocalCache::changed);
 
     runTask(model->load());
@@ -712,7 +715,7 @@ TEST_F(DashboardViewModelTest, ASnapshotWithBothListsRewritesTheCacheWithIt)
     QStringList transactions;
     for (const CachedTransaction &row : rows.transactions)
         transactions << row.id;
-    EXPECT_EQ(transactions, idsOf(model->recentTransactions()));
+    EXPECT_EQ(transactions, dashboardIdsOf(model->recentTransactions()));
     const auto asked = server().fake.requestsTo("GET", transactionsPath);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(
@@ -735,10 +738,11 @@ TEST_F(DashboardViewModelTest, ChallengesAreSplitIntoDailyOnesOtherOnesAndOnesTo
 
     runTask(model->load());
 
-    EXPECT_EQ(idsOf(model->activeDailyChallenges()),
+    EXPECT_EQ(dashboardIdsOf(model->activeDailyChallenges()),
               (QStringList {u"trivia"_s, u"unknown-action"_s}));
-    EXPECT_EQ(idsOf(model->activeChallenges()), (QStringList {u"spending"_s, u"weekly-trivia"_s}));
-    EXPECT_EQ(idsOf(model->joinableChallenges()), QStringList {u"cap"_s});
+    EXPECT_EQ(dashboardIdsOf(model->activeChallenges()),
+              (QStringList {u"spending"_s, u"weekly-trivia"_s}));
+    EXPECT_EQ(dashboardIdsOf(model->joinableChallenges()), QStringList {u"cap"_s});
 }
 
 TEST_F(DashboardViewModelTest, SigningOutWhileARefreshIsHeldKeepsItsAnswersOutOfEveryStore)
@@ -746,7 +750,8 @@ TEST_F(DashboardViewModelTest, SigningOutWhileARefreshIsHeldKeepsItsAnswersOutOf
     runTask(model->load());
     ASSERT_FALSE(model->accounts().isEmpty());
     ASSERT_TRUE(UserDefaults::standard()->remove(DailyCheckIn::lastCheckInKey));
-    holdWith(accountsPath, page(json::array({account("previous-user", "savings", "900")})));
+    holdWith(accountsPath,
+             dashboardPage(json::array({dashboardAccount("previous-user", "savings", "900")})));
     auto refreshing = model->refresh();
     const auto held = heldRequests(1);
     const std::size_t checkInsBefore = checkIns();
@@ -775,7 +780,7 @@ TEST_F(DashboardViewModelTest, AFirstLoadAnsweredAfterASignOutEndsLoadingAndLand
     QSignalSpy writes(LocalCache::container().get(), &LocalCache::changed);
     LocalCache::replaceAll({{.id = u"cached"_s, .isActive = true}}, {});
     ASSERT_TRUE(committed(writes));
-    holdWith(accountsPath, page(json::array({account("late", "savings", "1")})));
+    holdWith(accountsPath, dashboardPage(json::array({dashboardAccount("late", "savings", "1")})));
     auto loading = model->load();
     const auto held = heldRequests(1);
 
@@ -797,7 +802,7 @@ TEST_F(DashboardViewModelTest, AccountNetWorthCountsActiveAccountsWithReadableBa
         QList<BankAccount> accounts;
         DashboardViewModel::AccountNetWorth worth;
     };
-    const auto account
+    const auto dashboardAccount
             = [](const char *type, std::optional<QString> balance, bool isActive = true) {
                   return BankAccount {.id = QString::fromLatin1(type),
                                       .accountType = QString::fromLatin1(type),
@@ -806,20 +811,21 @@ TEST_F(DashboardViewModelTest, AccountNetWorthCountsActiveAccountsWithReadableBa
               };
     const Case cases[] {
             {"assets add, debts subtract, inactive accounts count for nothing",
-             {account("savings", u"1000"_s), account("credit_card", u"250"_s),
-              account("loan", u"5000"_s, false)},
+             {dashboardAccount("savings", u"1000"_s), dashboardAccount("credit_card", u"250"_s),
+              dashboardAccount("loan", u"5000"_s, false)},
              {750, 0}},
-            {"a debt sent negative adds", {account("credit_card", u"-120"_s)}, {120, 0}},
+            {"a debt sent negative adds", {dashboardAccount("credit_card", u"-120"_s)}, {120, 0}},
             {"mortgages subtract, signs and exponents read",
-             {account("mortgage", u"1e3"_s), account("transaction", u"+5"_s)},
+             {dashboardAccount("mortgage", u"1e3"_s), dashboardAccount("transaction", u"+5"_s)},
              {-1000, 1}},
-            {"a type in capitals is an asset", {account("Credit_Card", u"40"_s)}, {40, 0}},
+            {"a type in capitals is an asset", {dashboardAccount("Credit_Card", u"40"_s)}, {40, 0}},
             {"blanks, emptiness and non-numbers are unavailable",
-             {account("a", u"12 "_s), account("b", u" 12"_s), account("c", u"nan"_s),
-              account("d", u"inf"_s), account("e", u""_s), account("f", std::nullopt)},
+             {dashboardAccount("a", u"12 "_s), dashboardAccount("b", u" 12"_s),
+              dashboardAccount("c", u"nan"_s), dashboardAccount("d", u"inf"_s),
+              dashboardAccount("e", u""_s), dashboardAccount("f", std::nullopt)},
              {0, 6}},
             {"an inactive account without a balance is not counted",
-             {account("savings", std::nullopt, false)},
+             {dashboardAccount("savings", std::nullopt, false)},
              {0, 0}},
             {"no accounts", {}, {0, 0}},
     };
@@ -832,15 +838,18 @@ TEST_F(DashboardViewModelTest, AccountNetWorthCountsActiveAccountsWithReadableBa
 TEST_F(DashboardViewModelTest, TheNoteNamesTheAccountsLeftOutInTheChosenLanguage)
 {
     answer("GET", accountsPath,
-           page(json::array({account("a", "savings", "12 "), account("b", "savings", " 12"),
-                             account("c", "savings", "nan"), account("d", "savings", "12.5")})));
+           dashboardPage(json::array({dashboardAccount("a", "savings", "12 "),
+                                      dashboardAccount("b", "savings", " 12"),
+                                      dashboardAccount("c", "savings", "nan"),
+                                      dashboardAccount("d", "savings", "12.5")})));
     runTask(model->load());
     EXPECT_EQ(model->unavailableBalancesNote(),
               u"Leaves out 3 accounts whose balances are unavailable"_s);
 
     answer("GET", accountsPath,
-           page(json::array({account("a", "savings", "12.5"), account("b", "loan", nullptr),
-                             account("c", "loan", nullptr, false)})));
+           dashboardPage(json::array({dashboardAccount("a", "savings", "12.5"),
+                                      dashboardAccount("b", "loan", nullptr),
+                                      dashboardAccount("c", "loan", nullptr, false)})));
     runTask(model->refresh());
     EXPECT_EQ(model->unavailableBalancesNote(),
               u"Leaves out 1 account whose balance is unavailable"_s);
@@ -848,7 +857,8 @@ TEST_F(DashboardViewModelTest, TheNoteNamesTheAccountsLeftOutInTheChosenLanguage
     EXPECT_EQ(model->unavailableBalancesNote(),
               u"No incluye 1 cuenta cuyo saldo no está disponible"_s);
 
-    answer("GET", accountsPath, page(json::array({account("a", "savings", "1")})));
+    answer("GET", accountsPath,
+           dashboardPage(json::array({dashboardAccount("a", "savings", "1")})));
     runTask(model->refresh());
     EXPECT_EQ(model->unavailableBalancesNote(), std::nullopt);
 }
@@ -863,7 +873,7 @@ TEST_F(DashboardViewModelTest, FirstTransactionsAreAwaitedOnlyWhileNothingShowsA
         json history;
         bool waiting;
     };
-    const json oneActive = json::array({account("a", "savings", "1")});
+    const json oneActive = json::array({dashboardAccount("a", "savings", "1")});
     const json onePoint = flatHistory();
     json fivePoints = onePoint;
     fivePoints["data"] = json::array();
@@ -878,14 +888,14 @@ TEST_F(DashboardViewModelTest, FirstTransactionsAreAwaitedOnlyWhileNothingShowsA
              true},
             {"a history that shows a change", oneActive, json::array(), fivePoints, false},
             {"a flat history", oneActive, json::array(), flat, true},
-            {"transactions", oneActive, json::array({transaction(1)}), onePoint, false},
-            {"inactive accounts only", json::array({account("a", "savings", "1", false)}),
+            {"transactions", oneActive, json::array({dashboardTransaction(1)}), onePoint, false},
+            {"inactive accounts only", json::array({dashboardAccount("a", "savings", "1", false)}),
              json::array(), onePoint, false},
     };
     for (const Case &item : cases) {
         SCOPED_TRACE(item.name);
-        answer("GET", accountsPath, page(item.accounts));
-        answer("GET", transactionsPath, page(item.transactions));
+        answer("GET", accountsPath, dashboardPage(item.accounts));
+        answer("GET", transactionsPath, dashboardPage(item.transactions));
         answer("GET", "bank/networth/history/", item.history);
         runTask(model->refresh());
         EXPECT_EQ(model->isWaitingForFirstTransactions(), item.waiting);
@@ -894,12 +904,12 @@ TEST_F(DashboardViewModelTest, FirstTransactionsAreAwaitedOnlyWhileNothingShowsA
 
 TEST_F(DashboardViewModelTest, WhileLoadingNoFirstTransactionsAreAwaited)
 {
-    answer("GET", transactionsPath, page(json::array()));
+    answer("GET", transactionsPath, dashboardPage(json::array()));
     answer("GET", "bank/networth/history/", flatHistory());
     QSignalSpy writes(LocalCache::container().get(), &LocalCache::changed);
     LocalCache::replaceAll({{.id = u"cached"_s, .isActive = true}}, {});
     ASSERT_TRUE(committed(writes));
-    holdWith(accountsPath, page(json::array({account("a", "savings", "1")})));
+    holdWith(accountsPath, dashboardPage(json::array({dashboardAccount("a", "savings", "1")})));
 
     auto loading = model->load();
     heldRequests(1);
@@ -964,8 +974,8 @@ TEST_F(DashboardViewModelTest, EnrolmentMovesTheChallengeFromJoinableToActive)
 
         runTask(model->enrollInChallenge(item.slug));
 
-        EXPECT_EQ(idsOf(model->joinableChallenges()), item.joinable);
-        EXPECT_EQ(idsOf(model->activeChallenges()), item.active);
+        EXPECT_EQ(dashboardIdsOf(model->joinableChallenges()), item.joinable);
+        EXPECT_EQ(dashboardIdsOf(model->activeChallenges()), item.active);
         EXPECT_EQ(model->enrolledChallenge() ? std::optional(model->enrolledChallenge()->id)
                                              : std::nullopt,
                   item.enrolled);
@@ -1021,7 +1031,8 @@ TEST_F(DashboardViewModelTest, AMissionReloadNeverClearsWhatItCouldNotRead)
 TEST_F(DashboardViewModelTest, ADailyChallengeIsReplacedOnlyWhenStillListed)
 {
     runTask(model->load());
-    ASSERT_EQ(idsOf(model->activeDailyChallenges()), QStringList {u"user-challenge-trivia"_s});
+    ASSERT_EQ(dashboardIdsOf(model->activeDailyChallenges()),
+              QStringList {u"user-challenge-trivia"_s});
     QSignalSpy changes(model.get(), &DashboardViewModel::activeDailyChallengesChanged);
 
     json completed = challenge("user-challenge-trivia", "daily_trivia", "trivia", true);
@@ -1031,12 +1042,13 @@ TEST_F(DashboardViewModelTest, ADailyChallengeIsReplacedOnlyWhenStillListed)
     EXPECT_EQ(model->activeDailyChallenges().front().status, u"completed"_s);
     EXPECT_EQ(changes.count(), 1);
 
-    model->replaceDailyChallenge(
-            decoded<UserChallenge>(challenge("not-listed", "daily_trivia", "trivia", true)));
+    model->replaceDailyChallenge(dashboardDecoded<UserChallenge>(
+            challenge("not-listed", "daily_trivia", "trivia", true)));
     fail("user/challenges/daily_trivia/complete/", "POST");
     runTask(model->completeDailyChallenge(u"daily_trivia"_s));
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(idsOf(model->activeDailyChallenges()), QStringList {u"user-challenge-trivia"_s});
+    EXPECT_EQ(dashboardIdsOf(model->activeDailyChallenges()),
+              QStringList {u"user-challenge-trivia"_s});
 }
 
 TEST_F(DashboardViewModelTest, AChangedTransactionReachesTheListAndItsCachedRow)

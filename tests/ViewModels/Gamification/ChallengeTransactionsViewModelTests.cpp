@@ -16,7 +16,7 @@ using TestSupport::runTask;
 
 namespace {
 
-constexpr auto transactionsPath = "bank/transactions/";
+constexpr auto challengeTransactionsTransactionsPath = "bank/transactions/";
 
 class ChallengeTransactionsViewModelTest : public ::testing::Test
 {
@@ -40,7 +40,7 @@ TEST_F(ChallengeTransactionsViewModelTest, ASheetAsksForItsOwnCountAndRatesTheFi
         EXPECT_TRUE(model.isLoading());
         EXPECT_FALSE(model.purchaseToRate());
         m_over.fake.script(
-                "GET", transactionsPath,
+                "GET", challengeTransactionsTransactionsPath,
                 Fake::Answer::json(TransactionPages::page(
                         {income("pay"), TransactionPages::transaction("coffee", "2025-06-02"),
                          TransactionPages::transaction("lunch", "2025-06-03")},
@@ -60,12 +60,13 @@ TEST_F(ChallengeTransactionsViewModelTest, ASheetAsksForItsOwnCountAndRatesTheFi
 TEST_F(ChallengeTransactionsViewModelTest, OnlyIncomeOrAFailureLeavesNothingToRate)
 {
     ChallengeTransactionsViewModel model(m_service, 10);
-    m_over.fake.script("GET", transactionsPath,
+    m_over.fake.script("GET", challengeTransactionsTransactionsPath,
                        Fake::Answer::json(TransactionPages::page({income("pay")}, std::nullopt)));
     runTask(model.load());
     EXPECT_FALSE(model.purchaseToRate());
 
-    m_over.fake.script("GET", transactionsPath, Fake::Answer::json({{"detail", "down"}}, 500));
+    m_over.fake.script("GET", challengeTransactionsTransactionsPath,
+                       Fake::Answer::json({{"detail", "down"}}, 500));
     runTask(model.load());
     EXPECT_EQ(model.transactions().size(), 1);
     EXPECT_FALSE(model.isLoading());

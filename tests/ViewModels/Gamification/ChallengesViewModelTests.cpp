@@ -14,10 +14,11 @@ using TestSupport::runTask;
 
 namespace {
 
-constexpr auto availablePath = "user/challenges/available/";
-constexpr auto activePath = "user/challenges/active/";
+constexpr auto challengesAvailablePath = "user/challenges/available/";
+constexpr auto challengesActivePath = "user/challenges/active/";
 
-ChallengeDefinition definition(const char *id, const char *type, std::optional<bool> isDaily)
+ChallengeDefinition challengesDefinition(const char *id, const char *type,
+                                         std::optional<bool> isDaily)
 {
     ChallengeDefinition made;
     made.id = QString::fromLatin1(id);
@@ -37,7 +38,7 @@ UserChallenge joined(const char *id, const char *type, const char *status,
     return made;
 }
 
-template<typename T> QStringList idsOf(const QList<T> &challenges)
+template<typename T> QStringList challengesIdsOf(const QList<T> &challenges)
 {
     QStringList ids;
     for (const auto &challenge : challenges)
@@ -54,26 +55,27 @@ protected:
 TEST_F(ChallengesViewModelTest, DailyMissionsFollowTheFlagElseTheExactKind)
 {
     const ChallengesViewModel model(m_game.service,
-                                    {definition("flagged", "spending", true),
-                                     definition("unflagged-action", "action", false),
-                                     definition("capital", "Action", std::nullopt),
-                                     definition("trivia", "trivia", std::nullopt)},
+                                    {challengesDefinition("flagged", "spending", true),
+                                     challengesDefinition("unflagged-action", "action", false),
+                                     challengesDefinition("capital", "Action", std::nullopt),
+                                     challengesDefinition("trivia", "trivia", std::nullopt)},
                                     {joined("daily-running", "action", "active"),
                                      joined("daily-done", "trivia", "completed"),
                                      joined("ordinary-done", "spending", "completed"),
                                      joined("flag-off", "trivia", "active", false)});
-    EXPECT_EQ(idsOf(model.nonDailyAvailable()),
+    EXPECT_EQ(challengesIdsOf(model.nonDailyAvailable()),
               (QStringList {u"unflagged-action"_s, u"capital"_s}));
-    EXPECT_EQ(idsOf(model.dailyChallenges()), QStringList {u"daily-running"_s});
-    EXPECT_EQ(idsOf(model.nonDailyActive()), (QStringList {u"ordinary-done"_s, u"flag-off"_s}));
+    EXPECT_EQ(challengesIdsOf(model.dailyChallenges()), QStringList {u"daily-running"_s});
+    EXPECT_EQ(challengesIdsOf(model.nonDailyActive()),
+              (QStringList {u"ordinary-done"_s, u"flag-off"_s}));
 }
 
 TEST_F(ChallengesViewModelTest, AFailedFetchKeepsItsListAndTellsNothing)
 {
-    ChallengesViewModel model(m_game.service, {definition("held", "spending", false)});
-    m_game.fail("GET", availablePath);
+    ChallengesViewModel model(m_game.service, {challengesDefinition("held", "spending", false)});
+    m_game.fail("GET", challengesAvailablePath);
     runTask(model.load());
-    EXPECT_EQ(idsOf(model.available()), QStringList {u"held"_s});
+    EXPECT_EQ(challengesIdsOf(model.available()), QStringList {u"held"_s});
     EXPECT_FALSE(model.active().isEmpty());
     EXPECT_FALSE(model.error());
     EXPECT_FALSE(model.isLoading());
@@ -82,12 +84,12 @@ TEST_F(ChallengesViewModelTest, AFailedFetchKeepsItsListAndTellsNothing)
 TEST_F(ChallengesViewModelTest, EnrollingMovesEveryDefinitionOfTheSlug)
 {
     ChallengesViewModel model(m_game.service,
-                              {definition("twin", "spending", false),
-                               definition("other", "spending", false),
-                               definition("twin", "spending", false)});
+                              {challengesDefinition("twin", "spending", false),
+                               challengesDefinition("other", "spending", false),
+                               challengesDefinition("twin", "spending", false)});
     runTask(model.enroll(u"twin"_s));
-    EXPECT_EQ(idsOf(model.available()), QStringList {u"other"_s});
-    EXPECT_EQ(idsOf(model.active()), QStringList {u"user-challenge-review"_s});
+    EXPECT_EQ(challengesIdsOf(model.available()), QStringList {u"other"_s});
+    EXPECT_EQ(challengesIdsOf(model.active()), QStringList {u"user-challenge-review"_s});
     ASSERT_TRUE(model.enrolledChallenge());
     EXPECT_EQ(model.enrolledChallenge()->id, u"twin"_s);
     EXPECT_EQ(m_game.over.fake.requests().back().target, "/user/challenges/twin/enroll/");

@@ -16,7 +16,7 @@ namespace {
 
 constexpr auto consentPath = "user/friend-groups/consent/";
 constexpr auto groupsPath = "user/friend-groups/";
-constexpr auto boardPath = "user/friend-groups/{id}/";
+constexpr auto friendGroupsBoardPath = "user/friend-groups/{id}/";
 
 // The demo user has agreed to share, with the demo groups "group-flat" and "group-work".
 class FriendGroupsViewModelTest : public ::testing::Test
@@ -63,7 +63,7 @@ TEST_F(FriendGroupsViewModelTest, AVanishedSelectionMovesToTheFirstGroupAndARelo
     EXPECT_EQ(m_model.maxGroups(), 5);
 
     m_model.setSelectedGroupId(u"group-gone"_s);
-    m_game.answer("GET", boardPath, board("group-flat"));
+    m_game.answer("GET", friendGroupsBoardPath, board("group-flat"));
     QSignalSpy loading(&m_model, &FriendGroupsViewModel::isLoadingChanged);
     runTask(m_model.load());
     EXPECT_EQ(m_model.selectedGroupId(), u"group-flat"_s);
@@ -83,19 +83,19 @@ TEST_F(FriendGroupsViewModelTest, TheBoardShownAlwaysBelongsToTheSelectedGroup)
     ASSERT_EQ(m_model.board()->id, u"group-flat"_s);
 
     // Within a load, a failed board of the same group stays and nothing is told.
-    m_game.fail("GET", boardPath);
+    m_game.fail("GET", friendGroupsBoardPath);
     runTask(m_model.load());
     EXPECT_EQ(m_model.board()->id, u"group-flat"_s);
     EXPECT_FALSE(m_model.error());
 
     // Another group picked whose board fails: the old group's members go, the reason stays.
-    m_game.fail("GET", boardPath);
+    m_game.fail("GET", friendGroupsBoardPath);
     m_model.setSelectedGroupId(u"group-work"_s);
     runTask(m_model.loadBoard());
     EXPECT_FALSE(m_model.board());
     EXPECT_FALSE(m_model.errorText().isEmpty());
 
-    m_game.answer("GET", boardPath, board("group-work"));
+    m_game.answer("GET", friendGroupsBoardPath, board("group-work"));
     runTask(m_model.loadBoard());
     EXPECT_EQ(m_model.board()->id, u"group-work"_s);
     EXPECT_FALSE(m_model.error());
@@ -117,7 +117,7 @@ TEST_F(FriendGroupsViewModelTest, EnteringAGroupSelectsItEvenWhenTheListFailsAft
     const auto listed = m_model.groups().size();
     m_game.answer("POST", "user/friend-groups/join/", board("group-new"));
     m_game.fail("GET", groupsPath);
-    m_game.answer("GET", boardPath, board("group-new"));
+    m_game.answer("GET", friendGroupsBoardPath, board("group-new"));
     EXPECT_TRUE(runTask(m_model.join(u"AB/CD?12"_s)));
     EXPECT_EQ(m_game.lastBody("POST", "user/friend-groups/join/"),
               (nlohmann::json {{"code", "AB/CD?12"}}));

@@ -27,11 +27,11 @@ using TestSupport::runUntil;
 
 namespace {
 
-constexpr auto profilePath = "user/gamification/";
+constexpr auto gamificationProfilePath = "user/gamification/";
 constexpr auto budgetsPath = "user/budgets/";
 constexpr auto budgetPath = "user/budgets/{id}/";
 
-CategoryBudget budget(const QString &id, const QString &category)
+CategoryBudget gamificationBudget(const QString &id, const QString &category)
 {
     CategoryBudget made;
     made.id = id;
@@ -39,7 +39,7 @@ CategoryBudget budget(const QString &id, const QString &category)
     return made;
 }
 
-QStringList idsOf(const QList<CategoryBudget> &budgets)
+QStringList gamificationIdsOf(const QList<CategoryBudget> &budgets)
 {
     QStringList ids;
     for (const auto &held : budgets)
@@ -90,12 +90,12 @@ protected:
 
 TEST_F(GamificationViewModelTest, LoadAppliesInItsOrderKeepsWhatAFailedFetchHadAndTheLevelUp)
 {
-    answer("GET", profilePath, Fake::Answer::json(profile(300, true)));
+    answer("GET", gamificationProfilePath, Fake::Answer::json(profile(300, true)));
     runTask(m_model->load());
     ASSERT_TRUE(m_model->profile());
     EXPECT_TRUE(m_model->showLevelUp());
     EXPECT_EQ(m_coins->coins(), 85);
-    const QStringList loadedBudgets = idsOf(m_model->budgets());
+    const QStringList loadedBudgets = gamificationIdsOf(m_model->budgets());
     ASSERT_FALSE(loadedBudgets.isEmpty());
 
     // The budgets answer last and the profile fails: the lists still land in their order.
@@ -111,7 +111,7 @@ TEST_F(GamificationViewModelTest, LoadAppliesInItsOrderKeepsWhatAFailedFetchHadA
     auto changed = m_over.fake.demo("user-budgets.json");
     changed[0]["amount"] = "650.00";
     answer("GET", budgetsPath, Fake::Answer {.body = changed.dump(), .held = true});
-    m_game.fail("GET", profilePath);
+    m_game.fail("GET", gamificationProfilePath);
     const auto goalsAsked = m_over.fake.requestCount("GET", "user/goals/");
     auto loading = m_model->load();
     const auto held = m_over.heldRequest();
@@ -128,7 +128,7 @@ TEST_F(GamificationViewModelTest, LoadAppliesInItsOrderKeepsWhatAFailedFetchHadA
     EXPECT_EQ(m_model->errorText(), u"Could not load rewards. Press Ctrl-R to try again."_s);
 
     // A level that did not change never lowers the flag; the next load clears the error.
-    answer("GET", profilePath, Fake::Answer::json(profile(310, false)));
+    answer("GET", gamificationProfilePath, Fake::Answer::json(profile(310, false)));
     runTask(m_model->load());
     EXPECT_TRUE(m_model->showLevelUp());
     EXPECT_FALSE(m_model->error());
@@ -136,14 +136,14 @@ TEST_F(GamificationViewModelTest, LoadAppliesInItsOrderKeepsWhatAFailedFetchHadA
     // A refresh whose budgets fail keeps the budgets on screen.
     m_game.fail("GET", budgetsPath);
     runTask(m_model->refresh());
-    EXPECT_EQ(idsOf(m_model->budgets()), loadedBudgets);
+    EXPECT_EQ(gamificationIdsOf(m_model->budgets()), loadedBudgets);
     EXPECT_FALSE(m_model->isRefreshing());
 }
 
 TEST_F(GamificationViewModelTest, AFirstLoadThatFailsStaysEmptyWithItsMessage)
 {
-    for (const char *path : {profilePath, budgetsPath, "user/budgets/history/", "user/goals/",
-                             "user/budgets/suggestions/", "user/goals/suggestions/"})
+    for (const char *path : {gamificationProfilePath, budgetsPath, "user/budgets/history/",
+                             "user/goals/", "user/budgets/suggestions/", "user/goals/suggestions/"})
         m_game.fail("GET", path);
     runTask(m_model->loadIfNeeded());
     EXPECT_FALSE(m_model->profile());
@@ -175,7 +175,8 @@ TEST_F(GamificationViewModelTest, GuardsSendNothingAgain)
 
 TEST_F(GamificationViewModelTest, AFirstLoadGoesOnWhenItsCallerStopsWaiting)
 {
-    answer("GET", profilePath, Fake::Answer {.body = profile(300, false).dump(), .held = true});
+    answer("GET", gamificationProfilePath,
+           Fake::Answer {.body = profile(300, false).dump(), .held = true});
     Async::CancellationScope caller;
     auto waiting = Async::withCancellation(m_model->loadIfNeeded(), caller.token());
     const auto held = m_over.heldRequest();
@@ -204,7 +205,7 @@ TEST_F(GamificationViewModelTest, AModelDestroyedMidLoadLeavesTheWalletAlone)
 TEST_F(GamificationViewModelTest, AFailedProfileRefreshKeepsTheProfile)
 {
     runTask(m_model->load());
-    m_game.fail("GET", profilePath);
+    m_game.fail("GET", gamificationProfilePath);
     runTask(m_model->refreshProfile());
     ASSERT_TRUE(m_model->profile());
     EXPECT_EQ(m_model->profile()->score, 1240);
@@ -213,16 +214,17 @@ TEST_F(GamificationViewModelTest, AFailedProfileRefreshKeepsTheProfile)
 
 TEST_F(GamificationViewModelTest, CreatingABudgetReplacesItsCategoryAndNotesTheXPGained)
 {
-    m_model->setBudgets({budget(u"old-groceries"_s, u"groceries"_s), budget(u"b2"_s, u"dining"_s)});
+    m_model->setBudgets({gamificationBudget(u"old-groceries"_s, u"groceries"_s),
+                         gamificationBudget(u"b2"_s, u"dining"_s)});
     auto created = m_over.fake.demo("user-budget.json");
     created["id"] = "new-groceries";
     answer("POST", budgetsPath, Fake::Answer::json(created));
-    answer("GET", profilePath, Fake::Answer::json(profile(120, false)));
+    answer("GET", gamificationProfilePath, Fake::Answer::json(profile(120, false)));
 
     runTask(m_model->createBudget(u"groceries"_s, u"600.00"_s, u"monthly"_s,
                                   {.alertPoints = QList<qint64> {50}}));
 
-    EXPECT_EQ(idsOf(m_model->budgets()), (QStringList {u"b2"_s, u"new-groceries"_s}));
+    EXPECT_EQ(gamificationIdsOf(m_model->budgets()), (QStringList {u"b2"_s, u"new-groceries"_s}));
     EXPECT_EQ((m_game.lastBody("POST", budgetsPath)),
               R"({"category": "groceries", "amount": "600.00", "periodType": "monthly",
                   "alertPoints": [50]})"_json);
@@ -235,12 +237,12 @@ TEST_F(GamificationViewModelTest, CreatingABudgetReplacesItsCategoryAndNotesTheX
 
     // No gain leaves the earlier one in place; a failed creation changes nothing.
     answer("POST", budgetsPath, Fake::Answer::json(created));
-    answer("GET", profilePath, Fake::Answer::json(profile(120, false)));
+    answer("GET", gamificationProfilePath, Fake::Answer::json(profile(120, false)));
     runTask(m_model->createBudget(u"groceries"_s, u"600.00"_s, u"monthly"_s, {}));
     EXPECT_EQ(m_model->pendingXPEarned(), 120);
     m_game.fail("POST", budgetsPath);
     EXPECT_THROW(runTask(m_model->createBudget(u"rent"_s, u"1.00"_s, u"weekly"_s, {})), APIError);
-    EXPECT_EQ(idsOf(m_model->budgets()), (QStringList {u"b2"_s, u"new-groceries"_s}));
+    EXPECT_EQ(gamificationIdsOf(m_model->budgets()), (QStringList {u"b2"_s, u"new-groceries"_s}));
     EXPECT_EQ(m_widgets.reloads, 2);
 }
 
@@ -269,7 +271,7 @@ TEST_F(GamificationViewModelTest, SavingAlertsSendsOnlyWhatDiffers)
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
-        m_model->setBudgets({budget(u"plain"_s, u"groceries"_s)});
+        m_model->setBudgets({gamificationBudget(u"plain"_s, u"groceries"_s)});
         const auto before = m_over.fake.requestCount("PATCH", budgetPath);
         runTask(m_model->updateBudgetAlerts(test.id, test.points, test.pace));
         if (!test.body) {
@@ -292,22 +294,23 @@ TEST_F(GamificationViewModelTest, SavingAlertsSendsOnlyWhatDiffers)
 
 TEST_F(GamificationViewModelTest, AlertsOfABudgetGoneElsewhereDropItAndSayWhy)
 {
-    m_model->setBudgets({budget(u"gone"_s, u"groceries"_s), budget(u"kept"_s, u"dining"_s)});
+    m_model->setBudgets({gamificationBudget(u"gone"_s, u"groceries"_s),
+                         gamificationBudget(u"kept"_s, u"dining"_s)});
     m_game.fail("PATCH", budgetPath, 404);
     EXPECT_THROW(runTask(m_model->updateBudgetAlerts(u"gone"_s, {50}, true)),
                  GamificationViewModel::BudgetNoLongerExists);
-    EXPECT_EQ(idsOf(m_model->budgets()), QStringList {u"kept"_s});
+    EXPECT_EQ(gamificationIdsOf(m_model->budgets()), QStringList {u"kept"_s});
     EXPECT_FALSE(m_model->isSavingAlerts());
 
     m_game.fail("PATCH", budgetPath, 500);
     EXPECT_THROW(runTask(m_model->updateBudgetAlerts(u"kept"_s, {50}, true)), APIError);
-    EXPECT_EQ(idsOf(m_model->budgets()), QStringList {u"kept"_s});
+    EXPECT_EQ(gamificationIdsOf(m_model->budgets()), QStringList {u"kept"_s});
     EXPECT_FALSE(m_model->isSavingAlerts());
 }
 
 TEST_F(GamificationViewModelTest, ASecondAlertSaveWhileOneRunsSendsNothing)
 {
-    m_model->setBudgets({budget(u"plain"_s, u"groceries"_s)});
+    m_model->setBudgets({gamificationBudget(u"plain"_s, u"groceries"_s)});
     answer("PATCH", budgetPath,
            Fake::Answer {.body = m_over.fake.demo("user-budget.json").dump(), .held = true});
     auto first = m_model->updateBudgetAlerts(u"plain"_s, {50}, true);
@@ -341,7 +344,7 @@ TEST_F(GamificationViewModelTest, DeletionsEditTheirListOnlyOnSuccess)
         SavingsGoal goal;
         goal.id = u"b 1"_s;
         m_model->setGoals({goal});
-        m_model->setBudgets({budget(u"b 1"_s, u"groceries"_s)});
+        m_model->setBudgets({gamificationBudget(u"b 1"_s, u"groceries"_s)});
         m_widgets.reloads = 0;
 
         m_game.fail("DELETE", test.pattern);

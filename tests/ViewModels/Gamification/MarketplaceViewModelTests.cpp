@@ -15,7 +15,7 @@ using TestSupport::runTask;
 namespace {
 
 constexpr auto perksPath = "user/marketplace/perks/";
-constexpr auto profilePath = "user/gamification/";
+constexpr auto marketplaceProfilePath = "user/gamification/";
 
 class MarketplaceViewModelTest : public ::testing::Test
 {
@@ -92,16 +92,16 @@ TEST_F(MarketplaceViewModelTest, ASpendThatGoesThroughReloadsTheWalletAndAFailed
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
-        const auto walletReads = m_game.sent("GET", profilePath);
+        const auto walletReads = m_game.sent("GET", marketplaceProfilePath);
         m_game.over.fake.script(test.method, test.path,
                                 Fake::Answer::json({{"detail", "Not enough coins."}}, 400));
         runTask(test.spend(m_model));
         EXPECT_EQ(test.failure(m_model), u"Not enough coins."_s);
-        EXPECT_EQ(m_game.sent("GET", profilePath), walletReads);
+        EXPECT_EQ(m_game.sent("GET", marketplaceProfilePath), walletReads);
 
         runTask(test.spend(m_model));
         EXPECT_TRUE(test.failure(m_model).isEmpty());
-        EXPECT_EQ(m_game.sent("GET", profilePath), walletReads + 1);
+        EXPECT_EQ(m_game.sent("GET", marketplaceProfilePath), walletReads + 1);
         EXPECT_EQ(m_game.coins->coins(), 85);
     }
     EXPECT_TRUE(m_model.streakSaved());

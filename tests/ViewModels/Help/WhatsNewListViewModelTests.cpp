@@ -16,7 +16,7 @@ using TestSupport::FakeWhatsNewFeed;
 
 namespace {
 
-WhatsNewItem item(const QString &id)
+WhatsNewItem whatsNewListItem(const QString &id)
 {
     return {id, u"slug-"_s + id,          u"feature"_s, u"Title "_s + id, u"Body"_s, {},
             {}, u"2026-03-01T09:30:00Z"_s};
@@ -42,7 +42,7 @@ TEST_F(WhatsNewListViewModelTest, LoadsTheWholeFeedAndKeepsAnEqualAnswerWithoutN
     EXPECT_EQ(model.phase(), ListPhase::Loading);
     EXPECT_EQ(changes.count(), 0);
 
-    feed->answers.answer(0, {item(u"a"_s), item(u"b"_s)});
+    feed->answers.answer(0, {whatsNewListItem(u"a"_s), whatsNewListItem(u"b"_s)});
     EXPECT_EQ(model.phase(), ListPhase::Loaded);
     ASSERT_EQ(model.entries()->count(), 2);
     EXPECT_EQ(model.entries()->rows().at(1).entry.id(), u"b"_s);
@@ -50,14 +50,14 @@ TEST_F(WhatsNewListViewModelTest, LoadsTheWholeFeedAndKeepsAnEqualAnswerWithoutN
 
     model.startRefresh();
     EXPECT_EQ(model.phase(), ListPhase::Loaded) << "a refresh keeps the list on screen meanwhile";
-    feed->answers.answer(1, {item(u"a"_s), item(u"b"_s)});
+    feed->answers.answer(1, {whatsNewListItem(u"a"_s), whatsNewListItem(u"b"_s)});
     EXPECT_EQ(changes.count(), 1) << "the same items must not re-render the list";
 }
 
 TEST_F(WhatsNewListViewModelTest, AFailedRefreshReplacesTheListAndARetryBringsItBack)
 {
     model.appeared();
-    feed->answers.answer(0, {item(u"a"_s)});
+    feed->answers.answer(0, {whatsNewListItem(u"a"_s)});
     model.startRefresh();
     feed->answers.fail(1);
     EXPECT_EQ(model.phase(), ListPhase::Failed);
@@ -66,7 +66,7 @@ TEST_F(WhatsNewListViewModelTest, AFailedRefreshReplacesTheListAndARetryBringsIt
     model.startRefresh();
     model.startRefresh();
     feed->answers.answer(3, {});
-    feed->answers.answer(2, {item(u"z"_s)});
+    feed->answers.answer(2, {whatsNewListItem(u"z"_s)});
     EXPECT_EQ(model.phase(), ListPhase::Loaded);
     ASSERT_EQ(model.items().size(), 1) << "answers apply in the order they arrive";
     EXPECT_EQ(model.items().at(0).id(), u"z"_s);
@@ -75,12 +75,12 @@ TEST_F(WhatsNewListViewModelTest, AFailedRefreshReplacesTheListAndARetryBringsIt
 TEST_F(WhatsNewListViewModelTest, ComingBackShowsTheSpinnerAndLeavingDropsTheLoad)
 {
     model.appeared();
-    feed->answers.answer(0, {item(u"a"_s)});
+    feed->answers.answer(0, {whatsNewListItem(u"a"_s)});
     model.disappeared();
     model.appeared();
     EXPECT_EQ(model.phase(), ListPhase::Loading);
     model.disappeared();
-    feed->answers.answer(1, {item(u"late"_s)});
+    feed->answers.answer(1, {whatsNewListItem(u"late"_s)});
     EXPECT_EQ(model.phase(), ListPhase::Loading) << "a load of a list that left is dropped";
 }
 
@@ -110,7 +110,7 @@ TEST_F(WhatsNewEntryTest, OffersACallToActionOnlyWithALabelAndAnAbsoluteLink)
         SCOPED_TRACE(
                 QString(c.label.value_or(u"<none>"_s) + u" / "_s + c.link.value_or(u"<none>"_s))
                         .toStdString());
-        WhatsNewItem raw = item(u"a"_s);
+        WhatsNewItem raw = whatsNewListItem(u"a"_s);
         raw.ctaLabel = c.label;
         raw.ctaDeepLink = c.link;
         const WhatsNewEntry entry(raw);
@@ -121,7 +121,7 @@ TEST_F(WhatsNewEntryTest, OffersACallToActionOnlyWithALabelAndAnAbsoluteLink)
 
 TEST_F(WhatsNewEntryTest, DatesThatDoNotParseGiveNoDate)
 {
-    WhatsNewItem raw = item(u"a"_s);
+    WhatsNewItem raw = whatsNewListItem(u"a"_s);
     raw.publishedAt = u"2024-05-01"_s;
     EXPECT_EQ(WhatsNewEntry(raw).publishedDate().date(), QDate(2024, 5, 1));
     raw.publishedAt = u"last Tuesday"_s;

@@ -16,7 +16,7 @@ using InspectorContent = TransactionInspector::Content;
 
 namespace {
 
-Transaction transaction(const QString &id)
+Transaction transactionInspectorTransaction(const QString &id)
 {
     return {.id = id,
             .transactionDate = u"2026-03-01T09:30:00Z"_s,
@@ -34,7 +34,7 @@ SharedBudgetPurchaseDetail purchase(const QString &id, const QString &amount)
             .addedBy = u"Robin"_s};
 }
 
-const TransactionTagRef groceries {.id = u"t1"_s, .name = u"Groceries"_s};
+const TransactionTagRef transactionInspectorGroceries {.id = u"t1"_s, .name = u"Groceries"_s};
 
 // Records every notification by the name of its property, in the order they came.
 class TransactionInspectorTest : public ::testing::Test
@@ -75,10 +75,10 @@ TEST_F(TransactionInspectorTest, ALinkReplacesWhatIsShownAndTheColumnStaysOpen)
 {
     using Step = std::function<void(TransactionInspector &)>;
     const Step openCoffee = [](TransactionInspector &i) {
-        i.openTransaction(transaction(u"tx-1"_s));
+        i.openTransaction(transactionInspectorTransaction(u"tx-1"_s));
     };
     const Step openGroceriesAtHome = [](TransactionInspector &i) {
-        i.openTag(groceries, u"home"_s);
+        i.openTag(transactionInspectorGroceries, u"home"_s);
     };
     const Step openPurchase = [](TransactionInspector &i) {
         i.openPurchase(purchase(u"p1"_s, u"12.5"_s));
@@ -100,7 +100,9 @@ TEST_F(TransactionInspectorTest, ALinkReplacesWhatIsShownAndTheColumnStaysOpen)
              {u"transaction"_s, u"tagSurface"_s, u"tag"_s, u"content"_s}},
             {"the shown tag from another surface",
              openGroceriesAtHome,
-             [](TransactionInspector &i) { i.openTag(groceries, u"transactions"_s); },
+             [](TransactionInspector &i) {
+                 i.openTag(transactionInspectorGroceries, u"transactions"_s);
+             },
              InspectorContent::Tag,
              false,
              {u"tagSurface"_s}},
@@ -149,19 +151,19 @@ TEST_F(TransactionInspectorTest, ALinkReplacesWhatIsShownAndTheColumnStaysOpen)
 
 TEST_F(TransactionInspectorTest, TheTagLinkSetsItsSurface)
 {
-    inspector.openTag(groceries, u"transactions"_s);
-    EXPECT_EQ(inspector.tag(), groceries);
+    inspector.openTag(transactionInspectorGroceries, u"transactions"_s);
+    EXPECT_EQ(inspector.tag(), transactionInspectorGroceries);
     EXPECT_EQ(inspector.tagSurface(), TagSurface::transactions);
 }
 
 TEST_F(TransactionInspectorTest, ClosingThenOpeningTheSameTransactionShowsItAgain)
 {
-    inspector.openTransaction(transaction(u"tx-1"_s));
+    inspector.openTransaction(transactionInspectorTransaction(u"tx-1"_s));
     inspector.close();
     EXPECT_FALSE(inspector.isOpen());
 
     notified.clear();
-    inspector.openTransaction(transaction(u"tx-1"_s));
+    inspector.openTransaction(transactionInspectorTransaction(u"tx-1"_s));
     EXPECT_TRUE(inspector.isOpen());
     EXPECT_EQ(notified, (QStringList {u"transaction"_s, u"content"_s, u"isOpen"_s}));
 }
@@ -169,9 +171,9 @@ TEST_F(TransactionInspectorTest, ClosingThenOpeningTheSameTransactionShowsItAgai
 TEST_F(TransactionInspectorTest, WithSeveralItemsPresentTheFirstInOrderIsShown)
 {
     inspector.setPurchase(purchase(u"p1"_s, u"3"_s));
-    inspector.setTag(groceries);
+    inspector.setTag(transactionInspectorGroceries);
     EXPECT_EQ(inspector.content(), InspectorContent::Tag);
-    inspector.setTransaction(transaction(u"tx-1"_s));
+    inspector.setTransaction(transactionInspectorTransaction(u"tx-1"_s));
     EXPECT_EQ(inspector.content(), InspectorContent::Transaction);
 
     inspector.setTransaction(std::nullopt);
@@ -181,13 +183,13 @@ TEST_F(TransactionInspectorTest, WithSeveralItemsPresentTheFirstInOrderIsShown)
 
 TEST_F(TransactionInspectorTest, AnUnknownSurfaceIsReportedAndChangesNothing)
 {
-    inspector.openTransaction(transaction(u"tx-1"_s));
+    inspector.openTransaction(transactionInspectorTransaction(u"tx-1"_s));
     notified.clear();
 
     const TestSupport::WarningCapture warnings;
-    inspector.openTag(groceries, u"Home"_s);
+    inspector.openTag(transactionInspectorGroceries, u"Home"_s);
 
-    EXPECT_EQ(inspector.transaction(), transaction(u"tx-1"_s));
+    EXPECT_EQ(inspector.transaction(), transactionInspectorTransaction(u"tx-1"_s));
     EXPECT_FALSE(inspector.tag());
     EXPECT_EQ(inspector.tagSurface(), TagSurface::insights);
     EXPECT_TRUE(notified.isEmpty());
@@ -196,7 +198,7 @@ TEST_F(TransactionInspectorTest, AnUnknownSurfaceIsReportedAndChangesNothing)
 
 TEST_F(TransactionInspectorTest, CategoryChangeRequestsOnlyGrow)
 {
-    inspector.openTransaction(transaction(u"tx-1"_s));
+    inspector.openTransaction(transactionInspectorTransaction(u"tx-1"_s));
     inspector.requestCategoryChange();
     inspector.close();
     inspector.requestCategoryChange();

@@ -49,9 +49,9 @@ Fake::Answer regionList(const json &regions, const json &suggested = nullptr)
     return Fake::Answer::json({{"regions", regions}, {"suggested", suggested}});
 }
 
-const json australia = {{"code", "AU"}, {"name", "Australia"}, {"flag", "🇦🇺"}};
-const json newZealand = {{"code", "NZ"}, {"name", "New Zealand"}, {"flag", "🇳🇿"}};
-const json unitedKingdom = {{"code", "GB"}, {"name", "United Kingdom"}, {"flag", "🇬🇧"}};
+const json connectBankAustralia = {{"code", "AU"}, {"name", "Australia"}, {"flag", "🇦🇺"}};
+const json connectBankNewZealand = {{"code", "NZ"}, {"name", "New Zealand"}, {"flag", "🇳🇿"}};
+const json connectBankUnitedKingdom = {{"code", "GB"}, {"name", "United Kingdom"}, {"flag", "🇬🇧"}};
 
 Fake::Answer serviceFailure()
 {
@@ -172,7 +172,9 @@ TEST_F(ConnectBankModelTest, TheRegionAreaFollowsWhatTheServiceKnowsOfRegions)
         Fake::Answer answer;
         Area area;
     } cases[] = {
-            {"regions", regionList(json::array({australia, newZealand}), "NZ"), Area::Picker},
+            {"regions",
+             regionList(json::array({connectBankAustralia, connectBankNewZealand}), "NZ"),
+             Area::Picker},
             {"an empty list", regionList(json::array()), Area::NoRegions},
             {"no list and none remembered", serviceFailure(), Area::ConnectButton},
     };
@@ -195,15 +197,18 @@ TEST_F(ConnectBankModelTest, TheRegionsListALoadedListInPickerOrder)
     makeModel(Use::additionalBank);
     EXPECT_EQ(m_model->regions()->count(), 0);
 
-    loadRegions(regionList(json::array({australia, newZealand, unitedKingdom}), "NZ"));
+    loadRegions(regionList(
+            json::array({connectBankAustralia, connectBankNewZealand, connectBankUnitedKingdom}),
+            "NZ"));
     QStringList regions;
     for (const BankRegionRow &region : m_model->regions()->rows()) {
         regions.append(QStringList {region.code, region.name, region.flag,
                                     region.isSuggested ? u"suggested"_s : u"-"_s}
                                .join(u' '));
     }
-    EXPECT_EQ(regions, (QStringList {u"NZ New Zealand 🇳🇿 suggested"_s, u"AU Australia 🇦🇺 -"_s,
-                                     u"GB United Kingdom 🇬🇧 -"_s}));
+    EXPECT_EQ(regions,
+              (QStringList {u"NZ New Zealand 🇳🇿 suggested"_s, u"AU Australia 🇦🇺 -"_s,
+                            u"GB United Kingdom 🇬🇧 -"_s}));
 }
 
 TEST_F(ConnectBankModelTest, TheOnboardingStepEndsByItselfWhenTheServiceAlreadyHasALiveBank)
@@ -227,7 +232,7 @@ TEST_F(ConnectBankModelTest, TheOnboardingStepEndsByItselfWhenTheServiceAlreadyH
         SCOPED_TRACE(testCase.name);
         m_router.bankConnections = 0;
         m_analytics.client().captures.clear();
-        m_fake.script("GET", regionsPath, regionList(json::array({australia})));
+        m_fake.script("GET", regionsPath, regionList(json::array({connectBankAustralia})));
         if (testCase.connections)
             m_fake.script("GET", bankConnectionsPath, *testCase.connections);
         const auto listedBefore = requests("GET", bankConnectionsPath);
@@ -281,10 +286,10 @@ TEST_F(ConnectBankModelTest, NotNowSkipsTheOnboardingStepOnlyWhileNoBankIsConnec
 TEST_F(ConnectBankModelTest, AFailedRegionTapShowsTheErrorAndLoadsTheRegionsAgain)
 {
     makeModel(Use::onboardingStep);
-    loadRegions(regionList(json::array({australia, newZealand}), "NZ"));
+    loadRegions(regionList(json::array({connectBankAustralia, connectBankNewZealand}), "NZ"));
     m_fake.script("POST", bankAuthLinkPath,
                   Fake::Answer::json({{"detail", "No consent today."}}, 400));
-    m_fake.script("GET", regionsPath, regionList(json::array({newZealand}), "NZ"));
+    m_fake.script("GET", regionsPath, regionList(json::array({connectBankNewZealand}), "NZ"));
     const auto loadedBefore = requests("GET", regionsPath);
 
     runTask(m_model->connectInRegion(u"AU"_s));
@@ -312,7 +317,7 @@ TEST_F(ConnectBankModelTest, TryAgainWithoutARegionListFirstTriesTheListAgain)
         QList<Properties> tapped;
     } cases[] = {
             {"the list loads now: the picker, no connection",
-             regionList(json::array({australia})),
+             regionList(json::array({connectBankAustralia})),
              u"DE"_s,
              Area::Picker,
              std::nullopt,

@@ -32,7 +32,8 @@ public:
     TestSupport::PendingAnswers<std::optional<QDateTime>> answers;
 };
 
-RecurringExpense charge(const char *merchant, bool confirmed, std::optional<QString> nextExpected)
+RecurringExpense recurringExpensesCharge(const char *merchant, bool confirmed,
+                                         std::optional<QString> nextExpected)
 {
     return {.id = QUuid::createUuid(),
             .merchantName = QString::fromLatin1(merchant),
@@ -43,16 +44,25 @@ RecurringExpense charge(const char *merchant, bool confirmed, std::optional<QStr
 }
 
 // New York in March 2026: west of UTC, so a day sent alone must not slip to the day before.
-const RecurringExpense rent = charge("Parkside Realty", true, u"2026-03-10"_s);
-const RecurringExpense phone = charge("Telco One", true, u"2026-03-10"_s);
-const RecurringExpense cloud = charge("Cloudvault", false, u"2026-03-10T12:00:00Z"_s);
-const RecurringExpense lateUtc = charge("Late UTC", false, u"2026-03-01T03:00:00Z"_s);
-const RecurringExpense nextMonth = charge("Tunewave", false, u"2026-04-02"_s);
-const RecurringExpense lastYear = charge("Streamly", true, u"2025-03-15"_s);
-const RecurringExpense undated = charge("Undated", false, std::nullopt);
-const RecurringExpense unreadable = charge("Unreadable", true, u"soon"_s);
-const QList<RecurringExpense> everyCharge {rent,      phone,    cloud,   lateUtc,
-                                           nextMonth, lastYear, undated, unreadable};
+const RecurringExpense recurringExpensesRent
+        = recurringExpensesCharge("Parkside Realty", true, u"2026-03-10"_s);
+const RecurringExpense phone = recurringExpensesCharge("Telco One", true, u"2026-03-10"_s);
+const RecurringExpense recurringExpensesCloud
+        = recurringExpensesCharge("Cloudvault", false, u"2026-03-10T12:00:00Z"_s);
+const RecurringExpense lateUtc
+        = recurringExpensesCharge("Late UTC", false, u"2026-03-01T03:00:00Z"_s);
+const RecurringExpense nextMonth = recurringExpensesCharge("Tunewave", false, u"2026-04-02"_s);
+const RecurringExpense lastYear = recurringExpensesCharge("Streamly", true, u"2025-03-15"_s);
+const RecurringExpense undated = recurringExpensesCharge("Undated", false, std::nullopt);
+const RecurringExpense unreadable = recurringExpensesCharge("Unreadable", true, u"soon"_s);
+const QList<RecurringExpense> everyCharge {recurringExpensesRent,
+                                           phone,
+                                           recurringExpensesCloud,
+                                           lateUtc,
+                                           nextMonth,
+                                           lastYear,
+                                           undated,
+                                           unreadable};
 
 QDateTime payDay(int month, int day)
 {
@@ -137,7 +147,9 @@ TEST_F(RecurringExpensesTest, OnlyTheNextExpectedDayOfTheShownMonthIsMarked)
         QDate day;
         QList<RecurringExpense> visible;
     } picks[] = {
-            {"a day with charges", {2026, 3, 10}, {rent, phone, cloud}},
+            {"a day with charges",
+             {2026, 3, 10},
+             {recurringExpensesRent, phone, recurringExpensesCloud}},
             {"a day without", {2026, 3, 20}, {}},
             {"the UTC day of a moment that is the day before here", {2026, 3, 1}, {}},
             {"the day of that moment here", {2026, 2, 28}, {lateUtc}},
@@ -178,8 +190,8 @@ TEST_F(RecurringExpensesTest, AFailedLoadReadsAsSuchUntilAConfirmSucceeds)
     runTask(std::move(failingAgain));
     EXPECT_EQ(model.visibleExpenses(), everyCharge) << "the store keeps what it showed";
 
-    auto skipped = store->confirm(cloud.id);
-    runTask(model.confirm(cloud.id));
+    auto skipped = store->confirm(recurringExpensesCloud.id);
+    runTask(model.confirm(recurringExpensesCloud.id));
     EXPECT_EQ(model.error(), model.loadFailedMessage()) << "a skipped confirm leaves the text";
     service->actions.answer(0, true);
     service->summaries.answer(3, {});
@@ -191,7 +203,7 @@ TEST_F(RecurringExpensesTest, AFailedLoadReadsAsSuchUntilAConfirmSucceeds)
     runTask(std::move(confirming));
     EXPECT_EQ(model.error(), std::nullopt);
 
-    auto removing = model.remove(rent.id);
+    auto removing = model.remove(recurringExpensesRent.id);
     service->actions.fail(2);
     runTask(std::move(removing));
     EXPECT_EQ(model.error(), u"Failed to remove. Try again."_s);
@@ -221,7 +233,7 @@ TEST_F(RecurringExpensesTest, ThePayDayStaysWhenItCannotBeReadAgain)
 TEST_F(RecurringExpensesTest, OnALoadedStoreLoadOnlyAsksForThePayDay)
 {
     load(payDay(3, 19));
-    auto failing = model.remove(rent.id);
+    auto failing = model.remove(recurringExpensesRent.id);
     service->actions.fail(0);
     runTask(std::move(failing));
 
@@ -241,9 +253,9 @@ TEST_F(RecurringExpensesTest, DestroyingTheModelLetsTheStoreLoadFinishForOthers)
     auto loading = gone->load();
     gone.reset();
     runTask(std::move(loading));
-    service->lists.answer(0, {.count = 1, .results = {rent}});
+    service->lists.answer(0, {.count = 1, .results = {recurringExpensesRent}});
     service->summaries.answer(0, {});
-    EXPECT_EQ(store->expenses(), QList {rent});
+    EXPECT_EQ(store->expenses(), QList {recurringExpensesRent});
 }
 
 } // namespace

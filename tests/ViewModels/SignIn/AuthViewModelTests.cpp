@@ -37,7 +37,7 @@ const nlohmann::json signedInAnswer
            {"user",
             {{"id", "u-1"}, {"email", "m@example.com"}, {"firstName", "M"}, {"lastName", "L"}}}};
 
-QString text(const char *latin1)
+QString authText(const char *latin1)
 {
     return QString::fromLatin1(latin1);
 }
@@ -94,7 +94,7 @@ TEST_F(AuthViewModelTest, RequireFilledTellsABlankTextWithoutTrimmingAny)
 
 TEST_F(AuthViewModelTest, TwoQuickSignInsSendOneRequest)
 {
-    m_model->setEmail(text(SignInOverFake::quickAccount));
+    m_model->setEmail(authText(SignInOverFake::quickAccount));
     m_model->setPassword(u" pass word "_s);
     m_over.holdNext(passwordLoginPath, Fake::Answer::json(signedInAnswer));
     auto first = m_model->logIn();
@@ -137,8 +137,8 @@ TEST_F(AuthViewModelTest, ASignInStartsTheSessionOrOpensTheCodeScreenWithItsStep
         m_router.path.clear();
         m_router.sessions.clear();
         const auto model = newModel();
-        model->setEmail(text(row.email));
-        model->setPassword(text(SignInOverFake::accountPassword));
+        model->setEmail(authText(row.email));
+        model->setPassword(authText(SignInOverFake::accountPassword));
 
         runTask(model->logIn());
 
@@ -148,7 +148,7 @@ TEST_F(AuthViewModelTest, ASignInStartsTheSessionOrOpensTheCodeScreenWithItsStep
             EXPECT_TRUE(m_router.path.isEmpty());
             EXPECT_FALSE(step);
         } else {
-            const QString challengeId = text(SignInOverFake::challengeId);
+            const QString challengeId = authText(SignInOverFake::challengeId);
             const QString sentTo = u"d\u2022\u2022\u2022@orvanta.example"_s;
             EXPECT_EQ(m_router.path, QList {AuthRoute::loginCodeFor(challengeId, sentTo)});
             EXPECT_EQ(step, (PendingAuthStep {PendingAuthStep::LoginCode {challengeId, sentTo}}));
@@ -186,13 +186,13 @@ TEST_F(AuthViewModelTest, ARefusedSignInShowsWhyAndKeepsWhatWasTyped)
             m_over.fake.script("POST", passwordLoginPath, *row.answer,
                                row.answer->dropConnection ? FakeService::Repeat::Always
                                                           : FakeService::Repeat::Once);
-        m_model->setEmail(text(row.email));
+        m_model->setEmail(authText(row.email));
         m_model->setPassword(row.password);
 
         runTask(m_model->logIn());
 
         EXPECT_EQ(m_model->error(), row.error);
-        EXPECT_EQ(m_model->email(), text(row.email));
+        EXPECT_EQ(m_model->email(), authText(row.email));
         EXPECT_EQ(m_model->password(), row.password);
         EXPECT_FALSE(m_model->isLoading());
     }
@@ -228,7 +228,7 @@ TEST_F(AuthViewModelTest, ASignUpOpensTheConfirmationScreenAndHoldsTheAccountFor
 
 TEST_F(AuthViewModelTest, ARefusedSignUpShowsWhyAndOpensNothing)
 {
-    fillSignUp(*m_model, text(SignInOverFake::quickAccount), u"secret"_s);
+    fillSignUp(*m_model, authText(SignInOverFake::quickAccount), u"secret"_s);
     runTask(m_model->signUp());
 
     EXPECT_EQ(m_model->error(), u"An account with this e-mail already exists."_s);
@@ -274,8 +274,8 @@ TEST_F(AuthViewModelTest, ASignInOfItsOwnLeavesTheHeldPasswordBehind)
     runTask(m_model->signUp());
     ASSERT_TRUE(m_model->hasPendingPassword());
 
-    m_model->setEmail(text(SignInOverFake::quickAccount));
-    m_model->setPassword(text(SignInOverFake::accountPassword));
+    m_model->setEmail(authText(SignInOverFake::quickAccount));
+    m_model->setPassword(authText(SignInOverFake::accountPassword));
     runTask(m_model->logIn());
     EXPECT_EQ(m_router.sessions.size(), 1);
     EXPECT_FALSE(m_model->hasPendingPassword());
@@ -403,8 +403,8 @@ TEST_F(AuthViewModelTest, ABlankResetStepGivesFalseAndSendsNothing)
 
 TEST_F(AuthViewModelTest, AnOperationWhileAnotherRunsGivesFalseAndSendsNothing)
 {
-    m_model->setEmail(text(SignInOverFake::quickAccount));
-    m_model->setPassword(text(SignInOverFake::accountPassword));
+    m_model->setEmail(authText(SignInOverFake::quickAccount));
+    m_model->setPassword(authText(SignInOverFake::accountPassword));
     m_over.holdNext(passwordLoginPath, Fake::Answer::json(signedInAnswer));
     auto signingIn = m_model->logIn();
 

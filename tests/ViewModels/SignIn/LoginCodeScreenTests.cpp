@@ -24,7 +24,7 @@ namespace {
 constexpr auto screenVerifyPath = "auth/login/verify/";
 constexpr auto screenResendPath = "auth/login/resend/";
 
-const QString challenge = QString::fromLatin1(SignInOverFake::challengeId);
+const QString loginCodeChallenge = QString::fromLatin1(SignInOverFake::challengeId);
 
 class LoginCodeScreenTest : public ::testing::Test
 {
@@ -37,7 +37,7 @@ protected:
         m_router = std::make_shared<AppRouter>(std::move(dependencies));
         AppRouter::setShared(m_router);
         m_screen = std::make_unique<LoginCodeScreen>(LoginCodeViewModel::create(
-                challenge, m_over.service,
+                loginCodeChallenge, m_over.service,
                 [this](const LoginResponse &response) { m_signIns << response.accessToken; }));
     }
     void TearDown() override
@@ -121,7 +121,7 @@ TEST_F(LoginCodeScreenTest, TakesALinkedCodeOnlyForItsOwnChallenge)
     EXPECT_EQ(model().code(), QString());
     EXPECT_TRUE(m_router->pendingLoginCode().has_value()) << "another challenge's code stays";
 
-    m_router->setPendingLoginCode(PendingLoginCode {challenge, u"123456"_s});
+    m_router->setPendingLoginCode(PendingLoginCode {loginCodeChallenge, u"123456"_s});
     EXPECT_FALSE(m_router->pendingLoginCode().has_value());
     ASSERT_TRUE(runUntil([this] { return !m_signIns.isEmpty(); }));
     EXPECT_EQ(m_signIns, QStringList {u"demo-access-5e0d2b17a9c3"_s});
@@ -133,7 +133,7 @@ TEST_F(LoginCodeScreenTest, ALinkedCodeWhileBusyIsTakenButNotUsed)
     m_screen->accept(u"111111"_s);
     ASSERT_TRUE(m_screen->isVerifying());
 
-    m_router->setPendingLoginCode(PendingLoginCode {challenge, u"123456"_s});
+    m_router->setPendingLoginCode(PendingLoginCode {loginCodeChallenge, u"123456"_s});
     EXPECT_FALSE(m_router->pendingLoginCode().has_value());
     EXPECT_EQ(model().code(), u"111111"_s);
 
@@ -144,7 +144,7 @@ TEST_F(LoginCodeScreenTest, ALinkedCodeWhileBusyIsTakenButNotUsed)
 
 TEST_F(LoginCodeScreenTest, CancelForgetsThePendingStep)
 {
-    PendingAuthStore::save({PendingAuthStep::LoginCode {challenge, u"d@example.com"_s}});
+    PendingAuthStore::save({PendingAuthStep::LoginCode {loginCodeChallenge, u"d@example.com"_s}});
     ASSERT_TRUE(PendingAuthStore::load().has_value());
     m_screen->forgetPendingStep();
     EXPECT_FALSE(PendingAuthStore::load().has_value());

@@ -20,8 +20,8 @@ using TestSupport::runUntil;
 
 namespace {
 
-constexpr auto resendPath = "accounts/signup/resend/";
-constexpr auto signupPath = "accounts/signup/";
+constexpr auto signUpStepsResendPath = "accounts/signup/resend/";
+constexpr auto signUpStepsSignupPath = "accounts/signup/";
 const QString address = u"new@orvanta.example"_s;
 
 class SignUpStepsTest : public ::testing::Test
@@ -54,16 +54,17 @@ TEST_F(SignUpStepsTest, TheWaitFollowsOnlyASentEmail)
     ResendCountdown &countdown = *screen.countdown();
     EXPECT_EQ(countdown.remaining(), 0) << "no wait when the screen opens";
 
-    m_over.fake.script("POST", resendPath, Fake::Answer::json({{"detail", "Try later."}}, 429));
+    m_over.fake.script("POST", signUpStepsResendPath,
+                       Fake::Answer::json({{"detail", "Try later."}}, 429));
     screen.resend();
     ASSERT_TRUE(runUntil([this] { return !m_model->isLoading(); }));
     EXPECT_EQ(m_model->errorText(), u"Try later."_s);
     EXPECT_EQ(countdown.remaining(), 0);
 
-    m_over.fake.script("POST", resendPath, Fake::Answer::json(nlohmann::json::object()));
+    m_over.fake.script("POST", signUpStepsResendPath, Fake::Answer::json(nlohmann::json::object()));
     screen.resend();
     ASSERT_TRUE(runUntil([&] { return countdown.remaining() == 30; }));
-    EXPECT_EQ(m_over.lastRequest(resendPath).jsonBody(),
+    EXPECT_EQ(m_over.lastRequest(signUpStepsResendPath).jsonBody(),
               (nlohmann::json {{"email", "new@orvanta.example"}}));
     EXPECT_EQ(m_analytics.client().events().count(u"verify_resend_tapped"_s), 2);
 }
@@ -75,7 +76,7 @@ TEST_F(SignUpStepsTest, AResendWhileAnotherOperationRunsStartsNoWait)
     m_model->setLastName(u"Example"_s);
     m_model->setEmail(address);
     m_model->setPassword(u"secret-pass"_s);
-    m_over.holdNext(signupPath, Fake::Answer::json({{"detail", "ok"}}, 201));
+    m_over.holdNext(signUpStepsSignupPath, Fake::Answer::json({{"detail", "ok"}}, 201));
     SignUpScreen signUp(m_model.get());
     signUp.signUp();
     ASSERT_TRUE(m_model->isLoading());
@@ -84,7 +85,7 @@ TEST_F(SignUpStepsTest, AResendWhileAnotherOperationRunsStartsNoWait)
     m_over.releaseHeld();
     ASSERT_TRUE(runUntil([this] { return !m_model->isLoading(); }));
     EXPECT_EQ(screen.countdown()->remaining(), 0);
-    EXPECT_TRUE(m_over.fake.requestsTo("POST", resendPath).empty());
+    EXPECT_TRUE(m_over.fake.requestsTo("POST", signUpStepsResendPath).empty());
 }
 
 TEST_F(SignUpStepsTest, CancelForgetsThePendingStep)
@@ -110,7 +111,7 @@ TEST_F(SignUpStepsTest, ReturnSubmitsOnlyWithEveryFieldHoldingSomething)
     // Return runs the sign-up all the same; the blank name stops it before any request.
     screen.submitFromPassword();
     EXPECT_EQ(m_model->errorText(), u"Please fill in all fields."_s);
-    EXPECT_TRUE(m_over.fake.requestsTo("POST", signupPath).empty());
+    EXPECT_TRUE(m_over.fake.requestsTo("POST", signUpStepsSignupPath).empty());
 }
 
 TEST_F(SignUpStepsTest, ValuesGoOutAsTypedAndOpenTheVerifyScreen)
@@ -120,15 +121,15 @@ TEST_F(SignUpStepsTest, ValuesGoOutAsTypedAndOpenTheVerifyScreen)
     m_model->setLastName(u"Example"_s);
     m_model->setEmail(u" new@orvanta.example"_s);
     m_model->setPassword(u" 1234567 "_s);
-    m_over.holdNext(signupPath, Fake::Answer::json({{"detail", "ok"}}, 201));
+    m_over.holdNext(signUpStepsSignupPath, Fake::Answer::json({{"detail", "ok"}}, 201));
     screen.signUp();
     EXPECT_FALSE(screen.returnSubmits()) << "no Return while the request runs";
     screen.submitFromPassword();
     m_over.releaseHeld();
     ASSERT_TRUE(runUntil([this] { return !m_model->isLoading(); }));
 
-    EXPECT_EQ(m_over.fake.requestsTo("POST", signupPath).size(), 1u);
-    const auto body = m_over.lastRequest(signupPath).jsonBody();
+    EXPECT_EQ(m_over.fake.requestsTo("POST", signUpStepsSignupPath).size(), 1u);
+    const auto body = m_over.lastRequest(signUpStepsSignupPath).jsonBody();
     EXPECT_EQ(body["first_name"], " Alex ");
     EXPECT_EQ(body["email"], " new@orvanta.example");
     EXPECT_EQ(body["password"], " 1234567 ");

@@ -21,15 +21,15 @@ using Result = WebAuthenticationSession::Result;
 
 namespace {
 
-constexpr auto appCodePath = "auth/external/apple/app-code/";
+constexpr auto webAppleSignInAppCodePath = "auth/external/apple/app-code/";
 
-const nlohmann::json sessionAnswer
+const nlohmann::json webAppleSignInSessionAnswer
         = {{"accessToken", "access-apple"},
            {"refreshToken", "refresh-apple"},
            {"user",
             {{"id", "u-1"}, {"email", "m@example.com"}, {"firstName", "M"}, {"lastName", "L"}}}};
 
-const QString generic = u"That did not complete. Please try again."_s;
+const QString webAppleSignInGeneric = u"That did not complete. Please try again."_s;
 
 class WebAppleSignInModelTest : public LanguageTest
 {
@@ -76,7 +76,10 @@ protected:
     {
         return QUrlQuery(session().starts.back().page).queryItemValue(u"state"_s);
     }
-    std::size_t exchanges() const { return m_over->fake.requestsTo("POST", appCodePath).size(); }
+    std::size_t exchanges() const
+    {
+        return m_over->fake.requestsTo("POST", webAppleSignInAppCodePath).size();
+    }
 
     std::unique_ptr<SignInOverFake> m_over;
     QList<TestSupport::FakeWebAuthenticationSession *> m_sessions;
@@ -113,13 +116,14 @@ TEST_F(WebAppleSignInModelTest, OpensTheWebPageWithAFreshStateAndTheIntentAndWai
 
 TEST_F(WebAppleSignInModelTest, ALinkWithTheStateAndACodeSignsInThroughTheExchange)
 {
-    m_over->fake.script("POST", appCodePath, Fake::Answer::json(sessionAnswer));
+    m_over->fake.script("POST", webAppleSignInAppCodePath,
+                        Fake::Answer::json(webAppleSignInSessionAnswer));
     const auto model = newModel(AppleSignInIntent::signIn);
     model->start();
     session().returnWith(u"LUMBRY://apple-sign-in?state="_s + sentState() + u"&code=one-time-1"_s);
 
     ASSERT_TRUE(TestSupport::runUntil([&] { return !model->isWorking(); }));
-    EXPECT_EQ(m_over->lastRequest(appCodePath).jsonBody(),
+    EXPECT_EQ(m_over->lastRequest(webAppleSignInAppCodePath).jsonBody(),
               (nlohmann::json {{"code", "one-time-1"}}));
     EXPECT_EQ(m_sessions_started, QList<QString> {u"access-apple"_s});
     EXPECT_EQ(m_finished, 1);
@@ -147,7 +151,7 @@ TEST_F(WebAppleSignInModelTest, ALinkWithoutTheRightStateSendsNothingAndSaysItDi
         model->start();
         session().returnWith(row.link.contains(u"%1"_s) ? row.link.arg(sentState()) : row.link);
         EXPECT_FALSE(model->isWorking());
-        EXPECT_EQ(model->failure(), generic);
+        EXPECT_EQ(model->failure(), webAppleSignInGeneric);
     }
     EXPECT_EQ(exchanges(), 0u);
     EXPECT_TRUE(m_sessions_started.isEmpty());
@@ -193,7 +197,8 @@ TEST_F(WebAppleSignInModelTest, StoppingShowsNothingAndAnExpiredAttemptSaysSo)
 
 TEST_F(WebAppleSignInModelTest, ARefusedExchangeShowsItsSentenceAndANewPressClearsIt)
 {
-    m_over->fake.script("POST", appCodePath, Fake::Answer::json({{"code", "invalid_code"}}, 400));
+    m_over->fake.script("POST", webAppleSignInAppCodePath,
+                        Fake::Answer::json({{"code", "invalid_code"}}, 400));
     const auto model = newModel(AppleSignInIntent::signIn);
     model->start();
     session().returnWith(u"lumbry://apple-sign-in?state="_s + sentState() + u"&code=c1"_s);
@@ -226,7 +231,8 @@ TEST_F(WebAppleSignInModelTest, CancellingEndsTheWaitSilentlyButNotAnExchange)
     EXPECT_FALSE(model->isWorking());
     EXPECT_EQ(model->failure(), std::nullopt);
 
-    m_over->fake.script("POST", appCodePath, Fake::Answer::json(sessionAnswer));
+    m_over->fake.script("POST", webAppleSignInAppCodePath,
+                        Fake::Answer::json(webAppleSignInSessionAnswer));
     model->start();
     session().returnWith(u"lumbry://apple-sign-in?state="_s + sentState() + u"&code=c1"_s);
     EXPECT_FALSE(model->isWaitingForBrowser());

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using Outcome = ParsedAmount::Outcome;
+using taxPayEntryOutcome = ParsedAmount::Outcome;
 
 namespace {
 
@@ -19,13 +19,13 @@ struct AmountCase
     ParsedAmount expected;
 };
 
-ParsedAmount amount(const QString &text)
+ParsedAmount taxPayEntryAmount(const QString &text)
 {
-    return {Outcome::amount, text};
+    return {taxPayEntryOutcome::amount, text};
 }
 
-const ParsedAmount invalid {Outcome::invalid, {}};
-const ParsedAmount tooManyDecimals {Outcome::tooManyDecimals, {}};
+const ParsedAmount invalid {taxPayEntryOutcome::invalid, {}};
+const ParsedAmount tooManyDecimals {taxPayEntryOutcome::tooManyDecimals, {}};
 
 void expectCases(std::initializer_list<AmountCase> cases, const QLocale &locale)
 {
@@ -40,12 +40,13 @@ TEST(ParseAmountText, ReadsAPointDecimalWithCommaGroups)
 {
     expectCases(
             {
-                    {"grouped", u"1,250.5"_s, amount(u"1250.50"_s)},
-                    {"spaces around", u"  1250 \n"_s, amount(u"1250.00"_s)},
-                    {"a trailing separator", u"1250."_s, amount(u"1250.00"_s)},
-                    {"no whole part", u".5"_s, amount(u"0.50"_s)},
-                    {"leading zeros", u"007"_s, amount(u"7.00"_s)},
-                    {"ten digits after zeros", u"0009999999999"_s, amount(u"9999999999.00"_s)},
+                    {"grouped", u"1,250.5"_s, taxPayEntryAmount(u"1250.50"_s)},
+                    {"spaces around", u"  1250 \n"_s, taxPayEntryAmount(u"1250.00"_s)},
+                    {"a trailing separator", u"1250."_s, taxPayEntryAmount(u"1250.00"_s)},
+                    {"no whole part", u".5"_s, taxPayEntryAmount(u"0.50"_s)},
+                    {"leading zeros", u"007"_s, taxPayEntryAmount(u"7.00"_s)},
+                    {"ten digits after zeros", u"0009999999999"_s,
+                     taxPayEntryAmount(u"9999999999.00"_s)},
                     {"a typed space", u"1 250"_s, invalid},
                     {"a short group", u"1,25"_s, invalid},
                     {"an empty first group", u",125"_s, invalid},
@@ -78,8 +79,8 @@ TEST(ParseAmountText, ReadsACommaDecimalWithPointGroups)
 {
     expectCases(
             {
-                    {"grouped", u"1.250,5"_s, amount(u"1250.50"_s)},
-                    {"ungrouped", u"1250,5"_s, amount(u"1250.50"_s)},
+                    {"grouped", u"1.250,5"_s, taxPayEntryAmount(u"1250.50"_s)},
+                    {"ungrouped", u"1250,5"_s, taxPayEntryAmount(u"1250.50"_s)},
                     {"a point decimal", u"1250.50"_s, invalid},
                     {"three decimals", u"1,234"_s, tooManyDecimals},
             },
@@ -94,10 +95,11 @@ TEST(ParseAmountText, ATypedSpaceGroupsWhereTheLocaleGroupsWithASpace)
         ASSERT_TRUE(locale.groupSeparator().at(0).isSpace());
         expectCases(
                 {
-                        {"an ordinary space", u"1 250,50"_s, amount(u"1250.50"_s)},
+                        {"an ordinary space", u"1 250,50"_s, taxPayEntryAmount(u"1250.50"_s)},
                         {"the locale's own separator",
-                         u"1"_s + locale.groupSeparator() + u"250,50"_s, amount(u"1250.50"_s)},
-                        {"a tab", u"1\t250,50"_s, amount(u"1250.50"_s)},
+                         u"1"_s + locale.groupSeparator() + u"250,50"_s,
+                         taxPayEntryAmount(u"1250.50"_s)},
+                        {"a tab", u"1\t250,50"_s, taxPayEntryAmount(u"1250.50"_s)},
                         {"a short group", u"12 50,50"_s, invalid},
                 },
                 locale);

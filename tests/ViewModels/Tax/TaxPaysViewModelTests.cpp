@@ -28,8 +28,8 @@ TaxPay pay(const QString &id, const QString &earned)
     return made;
 }
 
-TaxPayLedger ledger(const QString &fyStart, const QString &total = u"1000"_s,
-                    QList<TaxPay> pays = {pay(u"pay-1"_s, u"250.50"_s)})
+TaxPayLedger taxPaysLedger(const QString &fyStart, const QString &total = u"1000"_s,
+                           QList<TaxPay> pays = {pay(u"pay-1"_s, u"250.50"_s)})
 {
     return {.fyStart = fyStart,
             .fyEnd = QString::number(fyStart.left(4).toInt() + 1) + u"-06-30"_s,
@@ -50,7 +50,7 @@ protected:
     void showYearA()
     {
         auto loading = m_model.load();
-        m_service->ledgers.answer(m_service->ledgers.count() - 1, ledger(yearA));
+        m_service->ledgers.answer(m_service->ledgers.count() - 1, taxPaysLedger(yearA));
         ASSERT_TRUE(loading.isReady());
     }
 
@@ -64,8 +64,8 @@ TEST_F(TaxPaysViewModelTest, AYearPickedWhileAnotherLoadsIsTheOneShown)
     auto loadingB = m_model.select(yearB);
     EXPECT_EQ(m_service->ledgerYears, (QList<std::optional<QString>> {yearA, yearB}));
 
-    m_service->ledgers.answer(1, ledger(yearB));
-    m_service->ledgers.answer(0, ledger(yearA));
+    m_service->ledgers.answer(1, taxPaysLedger(yearB));
+    m_service->ledgers.answer(0, taxPaysLedger(yearA));
 
     EXPECT_EQ(m_model.ledger()->fyStart, yearB);
     EXPECT_EQ(m_model.selectedFyStart(), yearB);
@@ -79,8 +79,8 @@ TEST_F(TaxPaysViewModelTest, ALoadBegunBeforeAWriteNeverReplacesTheWritesLedger)
     auto saving = m_model.write(paySaveFailedText(), true, [this] {
         return m_service->enterPay(u"2024-06-01"_s, u"10.00"_s, {}, {});
     });
-    m_service->writtenLedgers.answer(0, ledger(yearA, u"1010"_s));
-    m_service->ledgers.answer(1, ledger(yearA, u"1000"_s));
+    m_service->writtenLedgers.answer(0, taxPaysLedger(yearA, u"1010"_s));
+    m_service->ledgers.answer(1, taxPaysLedger(yearA, u"1000"_s));
 
     ASSERT_TRUE(saving.isReady());
     EXPECT_EQ(runTask(std::move(saving)), std::nullopt);
@@ -106,7 +106,7 @@ TEST_F(TaxPaysViewModelTest, AWriteWhileAnotherRunsIsRefusedAndTheFirstCarriesOn
     EXPECT_EQ(m_model.errorText(), stillSavingPayText());
     EXPECT_EQ(m_service->writes.size(), 1);
 
-    m_service->writtenLedgers.answer(0, ledger(yearA, u"1000"_s));
+    m_service->writtenLedgers.answer(0, taxPaysLedger(yearA, u"1000"_s));
     ASSERT_TRUE(first.isReady());
     EXPECT_EQ(runTask(std::move(first)), std::nullopt);
     EXPECT_FALSE(m_model.isSaving());
@@ -118,7 +118,7 @@ TEST_F(TaxPaysViewModelTest, AnAnswerForAnotherYearIsShownOnlyByWritesThatAdoptI
     auto entered = m_model.write(paySaveFailedText(), true, [this] {
         return m_service->enterPay(u"2023-01-10"_s, u"10.00"_s, {}, {});
     });
-    m_service->writtenLedgers.answer(0, ledger(yearB));
+    m_service->writtenLedgers.answer(0, taxPaysLedger(yearB));
     EXPECT_EQ(runTask(std::move(entered)), std::nullopt);
     EXPECT_EQ(m_model.ledger()->fyStart, yearB);
     EXPECT_EQ(m_model.selectedFyStart(), yearB);
@@ -126,7 +126,7 @@ TEST_F(TaxPaysViewModelTest, AnAnswerForAnotherYearIsShownOnlyByWritesThatAdoptI
     const TaxPay shown = m_model.ledger()->pays.first();
     auto reason = m_model.updatePay(shown, {.reasons = QStringList {u"super"_s}},
                                     payNoLongerThereText(), false);
-    m_service->writtenLedgers.answer(1, ledger(yearA));
+    m_service->writtenLedgers.answer(1, taxPaysLedger(yearA));
     EXPECT_EQ(runTask(std::move(reason)), std::nullopt);
     EXPECT_EQ(m_model.ledger()->fyStart, yearB) << "another year's answer is dropped";
     EXPECT_FALSE(m_model.isSaving());
@@ -154,7 +154,7 @@ TEST_F(TaxPaysViewModelTest, AWriteThatMayHaveLandedReloadsTheLedger)
         m_service->writtenLedgers.fail(m_service->writtenLedgers.count() - 1, testCase.error);
         ASSERT_EQ(m_service->ledgers.count(), loads + 1);
         EXPECT_TRUE(m_model.isSaving()) << "until the reload ends";
-        m_service->ledgers.answer(loads, ledger(yearA, u"1250.50"_s));
+        m_service->ledgers.answer(loads, taxPaysLedger(yearA, u"1250.50"_s));
         EXPECT_EQ(runTask(std::move(saving)), testCase.text);
         EXPECT_EQ(m_model.ledger()->total, u"1250.50"_s);
         EXPECT_FALSE(m_model.isSaving());
@@ -183,7 +183,7 @@ TEST_F(TaxPaysViewModelTest, ARemovalShowsTheLedgerWithoutThePayAndPutsItBackOnF
 
     auto removed = m_model.remove(m_model.ledger()->pays.first());
     m_service->removals.answer(1, {});
-    m_service->ledgers.answer(1, ledger(yearA, u"749.50"_s, {}));
+    m_service->ledgers.answer(1, taxPaysLedger(yearA, u"749.50"_s, {}));
     EXPECT_TRUE(runTask(std::move(removed)));
     EXPECT_EQ(m_model.ledger()->total, u"749.50"_s);
 }
@@ -193,7 +193,7 @@ TEST_F(TaxPaysViewModelTest, AFailedRemovalNeverRestoresOverANewerLedger)
     showYearA();
     auto removal = m_model.remove(m_model.ledger()->pays.first());
     auto refresh = m_model.load();
-    m_service->ledgers.answer(1, ledger(yearA, u"1500"_s));
+    m_service->ledgers.answer(1, taxPaysLedger(yearA, u"1500"_s));
     m_service->removals.fail(0);
 
     EXPECT_FALSE(runTask(std::move(removal)));
@@ -250,7 +250,7 @@ TEST_F(TaxPaysViewModelTest, ALoadFailureEndsAsTheFirstRuleThatFits)
         TaxPaysViewModel model(service);
         if (testCase.ledgerShown) {
             auto first = model.load();
-            service->ledgers.answer(0, ledger(yearA));
+            service->ledgers.answer(0, taxPaysLedger(yearA));
         }
         model.adoptStoredSelection(testCase.selected);
         if (testCase.ledgerShown && testCase.selected) {
@@ -273,7 +273,7 @@ TEST_F(TaxPaysViewModelTest, AnUnknownSelectedYearIsAskedForAgainWithoutAYear)
     m_service->ledgers.fail(0, APIError::serverError(400, u"invalid_financial_year"_s));
     EXPECT_EQ(m_service->ledgerYears, (QList<std::optional<QString>> {yearB, std::nullopt}));
     EXPECT_TRUE(m_model.isLoading());
-    m_service->ledgers.answer(1, ledger(yearA));
+    m_service->ledgers.answer(1, taxPaysLedger(yearA));
     EXPECT_TRUE(loading.isReady());
     EXPECT_EQ(m_model.ledger()->fyStart, yearA);
     EXPECT_FALSE(m_model.isLoading());
@@ -292,7 +292,7 @@ TEST_F(TaxPaysViewModelTest, TheRememberedYearAndTheLatestPayDayFollowTheLedger)
     EXPECT_EQ(m_model.latestPayDay(), u"2024-06-30"_s);
 
     auto picking = m_model.select(yearB);
-    m_service->ledgers.answer(1, ledger(yearB));
+    m_service->ledgers.answer(1, taxPaysLedger(yearB));
     EXPECT_EQ(m_model.fyStartToRemember(), yearB);
 
     m_model.adoptStoredSelection(yearA);

@@ -14,7 +14,7 @@ using Filter = TaxPickViewModel::Filter;
 
 namespace {
 
-TaxClaimablePage page(const QStringList &ids, bool more)
+TaxClaimablePage taxPickPage(const QStringList &ids, bool more)
 {
     TaxClaimablePage made {.count = int(ids.size()),
                            .next = more ? std::optional(u"next"_s) : std::nullopt,
@@ -38,7 +38,7 @@ protected:
         auto loading = m_model.load();
         if (m_service->kinds.count() > m_kindAnswers)
             m_service->kinds.answer(m_kindAnswers++, kinds);
-        m_service->pages.answer(m_service->pages.count() - 1, page(ids, more));
+        m_service->pages.answer(m_service->pages.count() - 1, taxPickPage(ids, more));
         ASSERT_TRUE(loading.isReady());
     }
 
@@ -95,7 +95,7 @@ TEST_F(TaxPickViewModelTest, OnlyTheNewestLoadCounts)
     auto newer = m_model.load();
     EXPECT_TRUE(older.isReady()) << "stopped by the newer load";
     EXPECT_TRUE(m_model.isLoading());
-    m_service->pages.answer(2, page({u"t-2"_s}, false));
+    m_service->pages.answer(2, taxPickPage({u"t-2"_s}, false));
     EXPECT_EQ(m_model.rows().first().id, u"t-2"_s);
     EXPECT_FALSE(m_model.isLoading());
     EXPECT_TRUE(m_model.errorText().isEmpty()) << "the stopped load shows no failure";
@@ -114,7 +114,7 @@ TEST_F(TaxPickViewModelTest, NextPagesFollowTheRowsHeldAndStopWithTheLastPage)
     auto again = m_model.loadMoreIfNeeded(u"t-049"_s);
     ASSERT_EQ(m_service->pages.count(), 2) << "one next page at a time";
     EXPECT_EQ(m_service->claimableCalls.last().offset, 50);
-    m_service->pages.answer(1, page({u"t-050"_s}, false));
+    m_service->pages.answer(1, taxPickPage({u"t-050"_s}, false));
     EXPECT_EQ(m_model.rows().size(), 51);
     EXPECT_FALSE(m_model.hasMore());
 
@@ -127,12 +127,12 @@ TEST_F(TaxPickViewModelTest, ANextPageAskedBeforeANewLoadIsDropped)
     loadPage({u"t-1"_s}, true);
     auto more = m_model.loadMoreIfNeeded(u"t-1"_s);
     auto reloading = m_model.load();
-    m_service->pages.answer(1, page({u"t-2"_s}, false));
+    m_service->pages.answer(1, taxPickPage({u"t-2"_s}, false));
     EXPECT_EQ(m_model.rows().size(), 1);
     EXPECT_FALSE(m_model.isLoadingMore());
 
     auto failing = m_model.loadMoreIfNeeded(u"t-1"_s);
-    m_service->pages.answer(2, page({u"t-1"_s}, true));
+    m_service->pages.answer(2, taxPickPage({u"t-1"_s}, true));
     auto failed = m_model.loadMoreIfNeeded(u"t-1"_s);
     m_service->pages.fail(3);
     EXPECT_EQ(m_model.errorText(), u"Couldn't load more of your spending."_s);
@@ -162,7 +162,7 @@ TEST_F(TaxPickViewModelTest, SavingSendsTheSelectionSortedAndReloads)
     EXPECT_EQ(m_service->picksCalls.last().kind, std::nullopt);
     m_service->picks.answer(1, {2});
     EXPECT_TRUE(m_model.selected().isEmpty());
-    m_service->pages.answer(1, page({u"t-2"_s}, false));
+    m_service->pages.answer(1, taxPickPage({u"t-2"_s}, false));
     EXPECT_TRUE(runTask(std::move(saving)));
     EXPECT_FALSE(m_model.isSaving());
 }

@@ -14,8 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TaxStatus status(std::optional<QString> selected, std::optional<QString> market,
-                 QStringList codes = {u"AU"_s, u"US"_s})
+TaxStatus taxTimeStatus(std::optional<QString> selected, std::optional<QString> market,
+                        QStringList codes = {u"AU"_s, u"US"_s})
 {
     TaxStatus made {.available = true, .market = market, .selected = selected};
     for (const QString &code : codes)
@@ -68,14 +68,14 @@ TEST_F(TaxTimeViewModelTest, TheServicesSelectionIsAdoptedOnlyWhereItIsNotTheMar
         std::optional<QString> chosen;
         std::optional<QString> selectedCountry;
     } cases[] = {
-            {"selected is the market", std::nullopt, status(u"US"_s, u"US"_s), std::nullopt,
+            {"selected is the market", std::nullopt, taxTimeStatus(u"US"_s, u"US"_s), std::nullopt,
              u"AU"_s},
-            {"selected differs", std::nullopt, status(u"US"_s, u"AU"_s), u"US"_s, u"US"_s},
-            {"selected without a market", std::nullopt, status(u"US"_s, std::nullopt), u"US"_s,
-             u"US"_s},
-            {"a switch made earlier", u"AU"_s, status(u"US"_s, u"GB"_s), u"AU"_s, u"AU"_s},
-            {"nothing to go by", std::nullopt, status(std::nullopt, u"AU"_s, {}), std::nullopt,
-             std::nullopt},
+            {"selected differs", std::nullopt, taxTimeStatus(u"US"_s, u"AU"_s), u"US"_s, u"US"_s},
+            {"selected without a market", std::nullopt, taxTimeStatus(u"US"_s, std::nullopt),
+             u"US"_s, u"US"_s},
+            {"a switch made earlier", u"AU"_s, taxTimeStatus(u"US"_s, u"GB"_s), u"AU"_s, u"AU"_s},
+            {"nothing to go by", std::nullopt, taxTimeStatus(std::nullopt, u"AU"_s, {}),
+             std::nullopt, std::nullopt},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -94,7 +94,7 @@ TEST_F(TaxTimeViewModelTest, ALoadAsksOneThingAfterAnother)
 {
     auto loading = m_model.load();
     EXPECT_EQ(m_service->profiles.count(), 0);
-    m_service->statuses.answer(0, status(u"US"_s, u"AU"_s));
+    m_service->statuses.answer(0, taxTimeStatus(u"US"_s, u"AU"_s));
     EXPECT_EQ(m_service->occupations.count(), 0);
     m_service->profiles.answer(0, {u"nurse"_s});
     EXPECT_EQ(m_service->estimates.count(), 0);
@@ -106,7 +106,7 @@ TEST_F(TaxTimeViewModelTest, ALoadAsksOneThingAfterAnother)
     EXPECT_FALSE(m_model.isLoading());
 
     auto withoutOccupation = m_model.load();
-    answerLoad(status(u"US"_s, u"AU"_s), std::nullopt);
+    answerLoad(taxTimeStatus(u"US"_s, u"AU"_s), std::nullopt);
     EXPECT_EQ(m_service->estimates.count(), 1) << "no occupation, no estimate";
     EXPECT_FALSE(m_model.isLoading());
 }
@@ -114,7 +114,7 @@ TEST_F(TaxTimeViewModelTest, ALoadAsksOneThingAfterAnother)
 TEST_F(TaxTimeViewModelTest, ALoadEndsAtTheFirstFailureOrWhereTheToolsDoNotApply)
 {
     auto loading = m_model.load();
-    m_service->statuses.answer(0, status(u"US"_s, u"AU"_s));
+    m_service->statuses.answer(0, taxTimeStatus(u"US"_s, u"AU"_s));
     m_service->profiles.fail(0);
     EXPECT_EQ(m_model.errorText(),
               u"Couldn't load your tax estimate. Press Ctrl-R to try again."_s);
@@ -135,7 +135,7 @@ TEST_F(TaxTimeViewModelTest, RecalculationsAskedMeanwhileBecomeOneMoreRequest)
     auto refreshing = m_model.refresh();
     auto askedDuringLoad = m_model.recalculate();
     EXPECT_TRUE(m_model.needsRecalculation());
-    answerLoad(status(u"US"_s, u"AU"_s));
+    answerLoad(taxTimeStatus(u"US"_s, u"AU"_s));
     ASSERT_EQ(m_service->estimates.count(), 2) << "the load's estimate, then one recalculation";
     EXPECT_TRUE(m_model.isRecalculating());
 
@@ -159,7 +159,7 @@ TEST_F(TaxTimeViewModelTest, AFailedRecalculationSaysWhetherTheEstimateShownIsOl
     EXPECT_EQ(m_model.errorText(), u"Couldn't work out the estimate. Press Ctrl-R to try again."_s);
 
     auto loading = m_model.load();
-    answerLoad(status(u"US"_s, u"AU"_s));
+    answerLoad(taxTimeStatus(u"US"_s, u"AU"_s));
     auto withEstimate = m_model.recalculate();
     m_service->estimates.fail(2);
     EXPECT_EQ(m_model.errorText(), u"Couldn't recalculate. The estimate below is from before."_s);
@@ -169,7 +169,7 @@ TEST_F(TaxTimeViewModelTest, AFailedRecalculationSaysWhetherTheEstimateShownIsOl
 TEST_F(TaxTimeViewModelTest, AnOccupationIsSavedAsPickedAndItsEstimateAskedFor)
 {
     auto loading = m_model.load();
-    answerLoad(status(u"US"_s, u"AU"_s));
+    answerLoad(taxTimeStatus(u"US"_s, u"AU"_s));
     m_model.setChangingOccupation(true);
 
     auto refused = m_model.chooseOccupation(u"chef"_s);
@@ -194,7 +194,7 @@ TEST_F(TaxTimeViewModelTest, ASwitchClearsTheOldJurisdictionsFiguresAndIsRefused
 {
     auto loading = m_model.load();
     auto refusedWhileLoading = m_model.selectCountry(u"AU"_s);
-    answerLoad(status(u"US"_s, u"AU"_s));
+    answerLoad(taxTimeStatus(u"US"_s, u"AU"_s));
     EXPECT_EQ(m_service->statuses.count(), 1);
 
     auto same = m_model.selectCountry(u"US"_s);
@@ -212,7 +212,7 @@ TEST_F(TaxTimeViewModelTest, ASwitchClearsTheOldJurisdictionsFiguresAndIsRefused
 TEST_F(TaxTimeViewModelTest, SignOutForgetsTheJurisdiction)
 {
     auto loading = m_model.load();
-    answerLoad(status(u"US"_s, u"AU"_s));
+    answerLoad(taxTimeStatus(u"US"_s, u"AU"_s));
     ASSERT_EQ(TaxCountrySelection::shared().chosen(), u"US"_s);
     for (const auto &member : signOutRegistry()) {
         if (member.name == "TaxCountrySelection"_L1)

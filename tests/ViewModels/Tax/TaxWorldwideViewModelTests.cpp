@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TaxWorldwideEstimate estimate(const QString &usTax)
+TaxWorldwideEstimate taxWorldwideEstimate(const QString &usTax)
 {
     TaxWorldwideEstimate made;
     made.fyStart = u"2024-07-01"_s;
@@ -86,12 +86,13 @@ TEST_F(TaxWorldwideViewModelTest, TheExclusionIsAlwaysSent)
 TEST_F(TaxWorldwideViewModelTest, OnlyNoIncomeTakesTheEstimateAway)
 {
     auto first = m_model.load();
-    m_service->worldwide.answer(0, estimate(u"100"_s));
+    m_service->worldwide.answer(0, taxWorldwideEstimate(u"100"_s));
 
     auto failing = m_model.load();
-    EXPECT_EQ(m_model.estimate(), estimate(u"100"_s)) << "kept while the next load runs";
+    EXPECT_EQ(m_model.estimate(), taxWorldwideEstimate(u"100"_s))
+            << "kept while the next load runs";
     m_service->worldwide.fail(1, APIError::serverError(500, std::nullopt));
-    EXPECT_EQ(m_model.estimate(), estimate(u"100"_s));
+    EXPECT_EQ(m_model.estimate(), taxWorldwideEstimate(u"100"_s));
     EXPECT_EQ(m_model.errorText(), u"Couldn't work out the estimate. Press Ctrl-R to try again."_s);
 
     auto noIncome = m_model.load();
@@ -106,18 +107,18 @@ TEST_F(TaxWorldwideViewModelTest, OfOverlappingLoadsOnlyTheNewestCounts)
 {
     auto older = m_model.load();
     auto newer = m_model.load();
-    m_service->worldwide.answer(1, estimate(u"200"_s));
+    m_service->worldwide.answer(1, taxWorldwideEstimate(u"200"_s));
     EXPECT_FALSE(m_model.isLoading());
-    m_service->worldwide.answer(0, estimate(u"100"_s));
-    EXPECT_EQ(m_model.estimate(), estimate(u"200"_s));
+    m_service->worldwide.answer(0, taxWorldwideEstimate(u"100"_s));
+    EXPECT_EQ(m_model.estimate(), taxWorldwideEstimate(u"200"_s));
 
     auto slowFailure = m_model.load();
     auto fresh = m_model.load();
     m_service->worldwide.fail(2, APIError::serverError(409, std::nullopt));
     EXPECT_TRUE(m_model.isLoading()) << "the newest load still runs";
-    EXPECT_EQ(m_model.estimate(), estimate(u"200"_s));
-    m_service->worldwide.answer(3, estimate(u"300"_s));
-    EXPECT_EQ(m_model.estimate(), estimate(u"300"_s));
+    EXPECT_EQ(m_model.estimate(), taxWorldwideEstimate(u"200"_s));
+    m_service->worldwide.answer(3, taxWorldwideEstimate(u"300"_s));
+    EXPECT_EQ(m_model.estimate(), taxWorldwideEstimate(u"300"_s));
     EXPECT_TRUE(m_model.errorText().isEmpty());
 }
 

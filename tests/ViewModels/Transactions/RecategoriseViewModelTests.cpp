@@ -26,8 +26,9 @@ using Choice = RecategoriseViewModel::Choice;
 
 namespace {
 
-Transaction transaction(const std::optional<QString> &category, bool isRecategorised = false,
-                        const std::optional<QString> &merchant = u"Blue Coffee"_s)
+Transaction recategoriseTransaction(const std::optional<QString> &category,
+                                    bool isRecategorised = false,
+                                    const std::optional<QString> &merchant = u"Blue Coffee"_s)
 {
     return {.id = u"t-1"_s,
             .transactionDate = u"2025-03-10T12:00:00Z"_s,
@@ -51,19 +52,22 @@ TEST(RecategoriseRules, SaveAndRuleFollowThePickTheSwitchAndTheTransaction)
     };
     const Choice groceries {BudgetCategory::groceries};
     const Rule rules[] {
-            {"nothing picked", transaction(u"Coffee shops"_s), std::nullopt, false, false, true},
-            {"a category the transaction lacks", transaction(u"Coffee shops"_s), groceries, false,
-             true, true},
-            {"a transaction without category", transaction(std::nullopt), groceries, false, true,
-             true},
-            {"the category it has", transaction(u"Groceries"_s), groceries, false, false, true},
-            {"the category it has, as a rule", transaction(u"Groceries"_s), groceries, true, true,
-             true},
+            {"nothing picked", recategoriseTransaction(u"Coffee shops"_s), std::nullopt, false,
+             false, true},
+            {"a category the transaction lacks", recategoriseTransaction(u"Coffee shops"_s),
+             groceries, false, true, true},
+            {"a transaction without category", recategoriseTransaction(std::nullopt), groceries,
+             false, true, true},
+            {"the category it has", recategoriseTransaction(u"Groceries"_s), groceries, false,
+             false, true},
+            {"the category it has, as a rule", recategoriseTransaction(u"Groceries"_s), groceries,
+             true, true, true},
             {"the category it has, as a rule without a merchant",
-             transaction(u"Groceries"_s, false, u"  \n"_s), groceries, true, false, false},
-            {"the bank's own, never changed", transaction(u"Dining"_s), Choice::bankCategory(),
-             false, false, false},
-            {"the bank's own, changed before", transaction(u"Dining"_s, true),
+             recategoriseTransaction(u"Groceries"_s, false, u"  \n"_s), groceries, true, false,
+             false},
+            {"the bank's own, never changed", recategoriseTransaction(u"Dining"_s),
+             Choice::bankCategory(), false, false, false},
+            {"the bank's own, changed before", recategoriseTransaction(u"Dining"_s, true),
              Choice::bankCategory(), true, true, false},
     };
     for (const Rule &rule : rules) {
@@ -78,12 +82,15 @@ TEST(RecategoriseRules, SaveAndRuleFollowThePickTheSwitchAndTheTransaction)
 
 TEST(RecategoriseRules, TheFirstPickIsTheTransactionsCategoryOnlyWhenNamedExactly)
 {
-    EXPECT_EQ(RecategoriseViewModel(transaction(u"Groceries"_s), nullptr, nullptr).choice(),
+    EXPECT_EQ(RecategoriseViewModel(recategoriseTransaction(u"Groceries"_s), nullptr, nullptr)
+                      .choice(),
               Choice {BudgetCategory::groceries});
-    EXPECT_EQ(RecategoriseViewModel(transaction(u"groceries"_s), nullptr, nullptr).choice(),
+    EXPECT_EQ(RecategoriseViewModel(recategoriseTransaction(u"groceries"_s), nullptr, nullptr)
+                      .choice(),
               std::nullopt);
-    EXPECT_EQ(RecategoriseViewModel(transaction(std::nullopt), nullptr, nullptr).choice(),
-              std::nullopt);
+    EXPECT_EQ(
+            RecategoriseViewModel(recategoriseTransaction(std::nullopt), nullptr, nullptr).choice(),
+            std::nullopt);
 }
 
 TEST(RecategoriseRules, TheMerchantLabelFallsBackToTheStartOfTheDescription)
@@ -110,7 +117,7 @@ TEST(RecategoriseRules, TheMerchantLabelFallsBackToTheStartOfTheDescription)
     };
     for (const Label &label : labels) {
         SCOPED_TRACE(label.name);
-        Transaction each = transaction(std::nullopt, false, label.merchant);
+        Transaction each = recategoriseTransaction(std::nullopt, false, label.merchant);
         each.description = label.description;
         EXPECT_EQ(RecategoriseViewModel::merchantLabel(each), label.label);
         EXPECT_EQ(RecategoriseViewModel::targetLabel(each), label.target);
@@ -183,9 +190,10 @@ protected:
         m_transaction.merchantName = u"Blue Coffee"_s;
     }
 
-    std::unique_ptr<RecategoriseViewModel> model(const Transaction &transaction)
+    std::unique_ptr<RecategoriseViewModel> model(const Transaction &recategoriseTransaction)
     {
-        auto made = std::make_unique<RecategoriseViewModel>(transaction, m_service, m_changes);
+        auto made = std::make_unique<RecategoriseViewModel>(recategoriseTransaction, m_service,
+                                                            m_changes);
         made->setChoice(Choice {BudgetCategory::dining});
         return made;
     }

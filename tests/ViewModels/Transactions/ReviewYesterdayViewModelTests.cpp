@@ -26,7 +26,7 @@ namespace {
 
 const QTimeZone sydney("Australia/Sydney");
 
-QStringList ids(const QList<Transaction> &transactions)
+QStringList reviewYesterdayIds(const QList<Transaction> &transactions)
 {
     QStringList list;
     for (const Transaction &each : transactions)
@@ -64,7 +64,7 @@ TEST(ReviewYesterday, YesterdayIsCutInTheModelsZone)
         // Half past midnight on the 15th where the model is.
         const QDateTime now(QDate(2025, 3, 15), QTime(0, 30), zone.zone);
 
-        EXPECT_EQ(ids(ReviewYesterdayViewModel::yesterdayOnly(list, now, zone.zone)),
+        EXPECT_EQ(reviewYesterdayIds(ReviewYesterdayViewModel::yesterdayOnly(list, now, zone.zone)),
                   zone.expected);
         const TransactionFilters filters
                 = ReviewYesterdayViewModel::yesterdayFilters(now, zone.zone);
@@ -121,7 +121,7 @@ TEST_F(ReviewYesterdayTest, AsksForThreeDaysOfPurchasesAndKeepsYesterdays)
     EXPECT_EQ(asked[0].target,
               "/bank/transactions/?transaction_type=debit&from_date=2025-03-13&to_date=2025-03-15"
               "&exclude_internal_transfers=true&limit=100&offset=0");
-    EXPECT_EQ(ids(m_model.transactions()), QStringList {u"14th"_s});
+    EXPECT_EQ(reviewYesterdayIds(m_model.transactions()), QStringList {u"14th"_s});
     EXPECT_FALSE(m_model.isLoading());
     EXPECT_EQ(m_model.error(), std::nullopt);
 }
@@ -191,7 +191,7 @@ TEST_F(ReviewYesterdayTest, OnlyTheNewestOfOverlappingLoadsIsShown)
         m_client.fake.release(*request);
         runTask(std::move(first));
 
-        EXPECT_EQ(ids(m_model.transactions()), QStringList {u"second"_s});
+        EXPECT_EQ(reviewYesterdayIds(m_model.transactions()), QStringList {u"second"_s});
         EXPECT_EQ(m_model.error(), std::nullopt);
         EXPECT_FALSE(m_model.isLoading());
         EXPECT_EQ(changes.count(), 0);
@@ -252,7 +252,7 @@ TEST(ReviewYesterdayStop, AStoppedLoadLeavesTheListAndNoError)
 
     runTask(model.load());
 
-    EXPECT_EQ(ids(model.transactions()), QStringList {u"kept"_s});
+    EXPECT_EQ(reviewYesterdayIds(model.transactions()), QStringList {u"kept"_s});
     EXPECT_EQ(model.error(), std::nullopt);
     EXPECT_FALSE(model.isLoading());
 }

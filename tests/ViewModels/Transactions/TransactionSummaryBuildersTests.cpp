@@ -16,9 +16,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Transaction transaction(const QString &id, const QString &date, const QString &amount,
-                        const QString &type = u"debit"_s,
-                        const std::optional<QString> &category = u"groceries"_s)
+Transaction
+transactionSummaryBuildersTransaction(const QString &id, const QString &date, const QString &amount,
+                                      const QString &type = u"debit"_s,
+                                      const std::optional<QString> &category = u"groceries"_s)
 {
     return {.id = id,
             .transactionDate = date,
@@ -27,7 +28,7 @@ Transaction transaction(const QString &id, const QString &date, const QString &a
             .category = category};
 }
 
-QStringList ids(const QList<Transaction> &transactions)
+QStringList transactionSummaryBuildersIds(const QList<Transaction> &transactions)
 {
     QStringList list;
     for (const Transaction &each : transactions)
@@ -69,15 +70,16 @@ TEST_F(TransactionSummaryBuilders, AmountsReadTheWireWayOrAddNothing)
     };
     for (const Amount &amount : amounts) {
         SCOPED_TRACE(amount.text);
-        const QList<Transaction> list {
-                transaction(u"a"_s, u"2025-03-10T12:00:00Z"_s, QString::fromUtf8(amount.text))};
+        const QList<Transaction> list {transactionSummaryBuildersTransaction(
+                u"a"_s, u"2025-03-10T12:00:00Z"_s, QString::fromUtf8(amount.text))};
 
         const MonthSummary summary = summarizeMonth(list);
         EXPECT_EQ(summary.totalExpenses, amount.expected);
         ASSERT_EQ(summary.categoryGroups.size(), 1);
         EXPECT_EQ(summary.categoryGroups[0].total, amount.expected);
         // Unreadable or not, the transaction is still listed in its group and on its day.
-        EXPECT_EQ(ids(summary.categoryGroups[0].transactions), QStringList {u"a"_s});
+        EXPECT_EQ(transactionSummaryBuildersIds(summary.categoryGroups[0].transactions),
+                  QStringList {u"a"_s});
         const QList<DailySpend> series = buildDailySpends(list, zone);
         ASSERT_EQ(series.size(), 1);
         EXPECT_EQ(series[0].expenses, amount.expected);
@@ -90,18 +92,22 @@ TEST_F(TransactionSummaryBuilders, AmountsReadTheWireWayOrAddNothing)
 TEST_F(TransactionSummaryBuilders, TotalsCountOnlyExactCreditAndDebitWithTheirSigns)
 {
     const QList<Transaction> list {
-            transaction(u"refund"_s, u"2025-03-10T12:00:00Z"_s, u"-20"_s),
-            transaction(u"shop"_s, u"2025-03-10T13:00:00Z"_s, u"30"_s),
-            transaction(u"pay"_s, u"2025-03-11T12:00:00Z"_s, u"100"_s, u"credit"_s, u"salary"_s),
-            transaction(u"capital"_s, u"2025-03-11T13:00:00Z"_s, u"7"_s, u"Credit"_s),
-            transaction(u"move"_s, u"2025-03-11T14:00:00Z"_s, u"5"_s, u"transfer"_s),
+            transactionSummaryBuildersTransaction(u"refund"_s, u"2025-03-10T12:00:00Z"_s, u"-20"_s),
+            transactionSummaryBuildersTransaction(u"shop"_s, u"2025-03-10T13:00:00Z"_s, u"30"_s),
+            transactionSummaryBuildersTransaction(u"pay"_s, u"2025-03-11T12:00:00Z"_s, u"100"_s,
+                                                  u"credit"_s, u"salary"_s),
+            transactionSummaryBuildersTransaction(u"capital"_s, u"2025-03-11T13:00:00Z"_s, u"7"_s,
+                                                  u"Credit"_s),
+            transactionSummaryBuildersTransaction(u"move"_s, u"2025-03-11T14:00:00Z"_s, u"5"_s,
+                                                  u"transfer"_s),
     };
 
     const MonthSummary summary = summarizeMonth(list);
     EXPECT_EQ(summary.totalIncome, 100);
     EXPECT_EQ(summary.totalExpenses, 10);
     EXPECT_EQ(groupIds(summary), (QStringList {u"income_salary"_s, u"expense_groceries"_s}));
-    EXPECT_EQ(ids(summary.categoryGroups[1].transactions), (QStringList {u"shop"_s, u"refund"_s}));
+    EXPECT_EQ(transactionSummaryBuildersIds(summary.categoryGroups[1].transactions),
+              (QStringList {u"shop"_s, u"refund"_s}));
 
     // The daily series counts everything but "credit" as spent, "Credit" and "transfer" too.
     const QList<DailySpend> series = buildDailySpends(list, zone);
@@ -118,12 +124,18 @@ TEST_F(TransactionSummaryBuilders, TotalsCountOnlyExactCreditAndDebitWithTheirSi
 TEST_F(TransactionSummaryBuilders, GroupsAreKeyedBySideAndCategoryAndOrderedByTotal)
 {
     const QList<Transaction> list {
-            transaction(u"1"_s, u"2025-03-02T12:00:00Z"_s, u"5"_s, u"debit"_s, std::nullopt),
-            transaction(u"2"_s, u"2025-03-02T12:00:00Z"_s, u"5"_s, u"credit"_s, std::nullopt),
-            transaction(u"3"_s, u"2025-03-02T12:00:00Z"_s, u"5"_s, u"debit"_s, QString()),
-            transaction(u"4"_s, u"2025-03-02T12:00:00Z"_s, u"40"_s, u"debit"_s, u"rent"_s),
-            transaction(u"5"_s, u"2025-03-02T12:00:00Z"_s, u"5"_s, u"debit"_s, u"coffee"_s),
-            transaction(u"6"_s, u"2025-03-02T12:00:00Z"_s, u"9"_s, u"credit"_s, u"gift"_s),
+            transactionSummaryBuildersTransaction(u"1"_s, u"2025-03-02T12:00:00Z"_s, u"5"_s,
+                                                  u"debit"_s, std::nullopt),
+            transactionSummaryBuildersTransaction(u"2"_s, u"2025-03-02T12:00:00Z"_s, u"5"_s,
+                                                  u"credit"_s, std::nullopt),
+            transactionSummaryBuildersTransaction(u"3"_s, u"2025-03-02T12:00:00Z"_s, u"5"_s,
+                                                  u"debit"_s, QString()),
+            transactionSummaryBuildersTransaction(u"4"_s, u"2025-03-02T12:00:00Z"_s, u"40"_s,
+                                                  u"debit"_s, u"rent"_s),
+            transactionSummaryBuildersTransaction(u"5"_s, u"2025-03-02T12:00:00Z"_s, u"5"_s,
+                                                  u"debit"_s, u"coffee"_s),
+            transactionSummaryBuildersTransaction(u"6"_s, u"2025-03-02T12:00:00Z"_s, u"9"_s,
+                                                  u"credit"_s, u"gift"_s),
     };
 
     const MonthSummary summary = summarizeMonth(list);
@@ -139,15 +151,15 @@ TEST_F(TransactionSummaryBuilders, GroupsAreKeyedBySideAndCategoryAndOrderedByTo
 TEST_F(TransactionSummaryBuilders, AGroupListsNewestFirstAndUnreadableDatesLast)
 {
     const QList<Transaction> list {
-            transaction(u"undated"_s, u"soon"_s, u"1"_s),
-            transaction(u"second"_s, u"2025-03-02T12:00:00Z"_s, u"1"_s),
-            transaction(u"fifth"_s, u"2025-03-05T12:00:00Z"_s, u"1"_s),
-            transaction(u"alsoUndated"_s, u""_s, u"1"_s),
+            transactionSummaryBuildersTransaction(u"undated"_s, u"soon"_s, u"1"_s),
+            transactionSummaryBuildersTransaction(u"second"_s, u"2025-03-02T12:00:00Z"_s, u"1"_s),
+            transactionSummaryBuildersTransaction(u"fifth"_s, u"2025-03-05T12:00:00Z"_s, u"1"_s),
+            transactionSummaryBuildersTransaction(u"alsoUndated"_s, u""_s, u"1"_s),
     };
 
     const MonthSummary summary = summarizeMonth(list);
     ASSERT_EQ(summary.categoryGroups.size(), 1);
-    EXPECT_EQ(ids(summary.categoryGroups[0].transactions),
+    EXPECT_EQ(transactionSummaryBuildersIds(summary.categoryGroups[0].transactions),
               (QStringList {u"fifth"_s, u"second"_s, u"undated"_s, u"alsoUndated"_s}));
     EXPECT_EQ(summary.categoryGroups[0].total, 4);
 }
@@ -178,8 +190,8 @@ TEST_F(TransactionSummaryBuilders, AGroupTakesTheFirstLabelWithCharactersInListO
         QList<Transaction> list;
         // Listed oldest first: the label is taken in list order, not in the group's order.
         for (qsizetype index = 0; index < labels.labels.size(); ++index) {
-            Transaction each = transaction(QString::number(index),
-                                           u"2025-03-0%1T12:00:00Z"_s.arg(index + 1), u"1"_s);
+            Transaction each = transactionSummaryBuildersTransaction(
+                    QString::number(index), u"2025-03-0%1T12:00:00Z"_s.arg(index + 1), u"1"_s);
             each.categoryLabel = labels.labels[index];
             list.append(each);
         }
@@ -195,17 +207,18 @@ TEST_F(TransactionSummaryBuilders, AGroupTakesTheFirstLabelWithCharactersInListO
 TEST_F(TransactionSummaryBuilders, ADayWithoutATimeFallsOnTheLocalDayBefore)
 {
     const QList<Transaction> list {
-            transaction(u"first"_s, u"2025-03-01"_s, u"1"_s),
-            transaction(u"march"_s, u"2025-03-01T12:00:00Z"_s, u"1"_s),
+            transactionSummaryBuildersTransaction(u"first"_s, u"2025-03-01"_s, u"1"_s),
+            transactionSummaryBuildersTransaction(u"march"_s, u"2025-03-01T12:00:00Z"_s, u"1"_s),
     };
 
     EXPECT_EQ(transactionMonths(list),
               (QList<QDateTime> {newYork(2025, 3, 1), newYork(2025, 2, 1)}));
-    EXPECT_EQ(ids(transactionsInMonth(list, newYork(2025, 2, 14), zone)), QStringList {u"first"_s});
+    EXPECT_EQ(transactionSummaryBuildersIds(transactionsInMonth(list, newYork(2025, 2, 14), zone)),
+              QStringList {u"first"_s});
     const QList<TransactionDayGroup> days = groupTransactionsByDay(list, zone);
     ASSERT_EQ(days.size(), 2);
     EXPECT_EQ(days[1].id, newYork(2025, 2, 28));
-    EXPECT_EQ(ids(days[1].transactions), QStringList {u"first"_s});
+    EXPECT_EQ(transactionSummaryBuildersIds(days[1].transactions), QStringList {u"first"_s});
     const QList<DailySpend> series = buildDailySpends(list, zone);
     ASSERT_EQ(series.size(), 2);
     EXPECT_EQ(series[0].id, newYork(2025, 2, 28));
@@ -215,17 +228,18 @@ TEST_F(TransactionSummaryBuilders, ADayWithoutATimeFallsOnTheLocalDayBefore)
 TEST_F(TransactionSummaryBuilders, MonthsAreEachListedOnceNewestFirst)
 {
     const QList<Transaction> list {
-            transaction(u"a"_s, u"2024-12-20T12:00:00Z"_s, u"1"_s),
-            transaction(u"b"_s, u"2025-02-03T12:00:00Z"_s, u"1"_s),
-            transaction(u"c"_s, u"not a date"_s, u"1"_s),
-            transaction(u"d"_s, u"2025-02-27T12:00:00.123456Z"_s, u"1"_s),
-            transaction(u"e"_s, u"2025-01-31T23:30:00-05:00"_s, u"1"_s),
+            transactionSummaryBuildersTransaction(u"a"_s, u"2024-12-20T12:00:00Z"_s, u"1"_s),
+            transactionSummaryBuildersTransaction(u"b"_s, u"2025-02-03T12:00:00Z"_s, u"1"_s),
+            transactionSummaryBuildersTransaction(u"c"_s, u"not a date"_s, u"1"_s),
+            transactionSummaryBuildersTransaction(u"d"_s, u"2025-02-27T12:00:00.123456Z"_s, u"1"_s),
+            transactionSummaryBuildersTransaction(u"e"_s, u"2025-01-31T23:30:00-05:00"_s, u"1"_s),
     };
 
     EXPECT_EQ(transactionMonths(list),
               (QList<QDateTime> {newYork(2025, 2, 1), newYork(2025, 1, 1), newYork(2024, 12, 1)}));
     EXPECT_EQ(newestTransactionMonth(list), newYork(2025, 2, 1));
-    EXPECT_EQ(ids(transactionsInMonth(list, newYork(2025, 2, 28, 23), zone)),
+    EXPECT_EQ(transactionSummaryBuildersIds(
+                      transactionsInMonth(list, newYork(2025, 2, 28, 23), zone)),
               (QStringList {u"b"_s, u"d"_s}));
     const auto byMonth = transactionPositionsByMonth(list, zone);
     EXPECT_EQ(byMonth.value(QDate(2025, 2, 1)), (QList<qsizetype> {1, 3}));
@@ -234,7 +248,8 @@ TEST_F(TransactionSummaryBuilders, MonthsAreEachListedOnceNewestFirst)
 
 TEST_F(TransactionSummaryBuilders, AnEmptyListOrOneWithoutDatesBuildsNothing)
 {
-    const QList<QList<Transaction>> lists {{}, {transaction(u"a"_s, u"yesterday"_s, u"1"_s)}};
+    const QList<QList<Transaction>> lists {
+            {}, {transactionSummaryBuildersTransaction(u"a"_s, u"yesterday"_s, u"1"_s)}};
     for (const QList<Transaction> &list : lists) {
         EXPECT_TRUE(transactionMonths(list).isEmpty());
         EXPECT_EQ(newestTransactionMonth(list), std::nullopt);
@@ -251,9 +266,11 @@ TEST_F(TransactionSummaryBuilders, AnEmptyListOrOneWithoutDatesBuildsNothing)
 TEST_F(TransactionSummaryBuilders, DailySeriesRunsOldestFirstOverDaysWithTransactionsOnly)
 {
     const QList<Transaction> list {
-            transaction(u"third"_s, u"2025-03-03T15:00:00Z"_s, u"4"_s),
-            transaction(u"first"_s, u"2025-03-01T15:00:00Z"_s, u"6"_s, u"credit"_s),
-            transaction(u"firstAgain"_s, u"2025-03-01T16:00:00Z"_s, u"1.5"_s),
+            transactionSummaryBuildersTransaction(u"third"_s, u"2025-03-03T15:00:00Z"_s, u"4"_s),
+            transactionSummaryBuildersTransaction(u"first"_s, u"2025-03-01T15:00:00Z"_s, u"6"_s,
+                                                  u"credit"_s),
+            transactionSummaryBuildersTransaction(u"firstAgain"_s, u"2025-03-01T16:00:00Z"_s,
+                                                  u"1.5"_s),
     };
 
     const QList<DailySpend> series = buildDailySpends(list, zone);
@@ -270,24 +287,30 @@ TEST_F(TransactionSummaryBuilders, DailySeriesRunsOldestFirstOverDaysWithTransac
 TEST_F(TransactionSummaryBuilders, DayGroupsRunNewestFirstWithTheirNetInCents)
 {
     const QList<Transaction> list {
-            transaction(u"morning"_s, u"2025-03-10T13:00:00Z"_s, u"2.25"_s),
-            transaction(u"evening"_s, u"2025-03-10T22:00:00Z"_s, u"12.50"_s, u"credit"_s),
-            transaction(u"undated"_s, u"10/03/2025"_s, u"99"_s),
-            transaction(u"dayOnlyA"_s, u"2025-03-06"_s, u"0.125"_s, u"credit"_s),
-            transaction(u"dayOnlyB"_s, u"2025-03-06"_s, u"0"_s),
-            transaction(u"halfCent"_s, u"2025-03-01T12:00:00Z"_s, u"0.125"_s),
+            transactionSummaryBuildersTransaction(u"morning"_s, u"2025-03-10T13:00:00Z"_s,
+                                                  u"2.25"_s),
+            transactionSummaryBuildersTransaction(u"evening"_s, u"2025-03-10T22:00:00Z"_s,
+                                                  u"12.50"_s, u"credit"_s),
+            transactionSummaryBuildersTransaction(u"undated"_s, u"10/03/2025"_s, u"99"_s),
+            transactionSummaryBuildersTransaction(u"dayOnlyA"_s, u"2025-03-06"_s, u"0.125"_s,
+                                                  u"credit"_s),
+            transactionSummaryBuildersTransaction(u"dayOnlyB"_s, u"2025-03-06"_s, u"0"_s),
+            transactionSummaryBuildersTransaction(u"halfCent"_s, u"2025-03-01T12:00:00Z"_s,
+                                                  u"0.125"_s),
     };
 
     const QList<TransactionDayGroup> days = groupTransactionsByDay(list, zone);
     ASSERT_EQ(days.size(), 3);
     EXPECT_EQ(days[0].id, newYork(2025, 3, 10));
     // 18:00 in New York lists before 09:00.
-    EXPECT_EQ(ids(days[0].transactions), (QStringList {u"evening"_s, u"morning"_s}));
+    EXPECT_EQ(transactionSummaryBuildersIds(days[0].transactions),
+              (QStringList {u"evening"_s, u"morning"_s}));
     EXPECT_EQ(days[0].net, 10.25);
     // Both read as the same midnight, so they keep their order; the net takes halves of a cent
     // away from zero.
     EXPECT_EQ(days[1].id, newYork(2025, 3, 5));
-    EXPECT_EQ(ids(days[1].transactions), (QStringList {u"dayOnlyA"_s, u"dayOnlyB"_s}));
+    EXPECT_EQ(transactionSummaryBuildersIds(days[1].transactions),
+              (QStringList {u"dayOnlyA"_s, u"dayOnlyB"_s}));
     EXPECT_EQ(days[1].net, 0.13);
     EXPECT_EQ(days[2].net, -0.13);
 }

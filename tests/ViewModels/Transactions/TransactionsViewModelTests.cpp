@@ -22,7 +22,7 @@ using TestSupport::runUntil;
 
 namespace {
 
-QDateTime newYork(int year, int month, int day, int hour = 0)
+QDateTime transactionsNewYork(int year, int month, int day, int hour = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, 0), QTimeZone("America/New_York"));
 }
@@ -41,7 +41,7 @@ std::vector<nlohmann::json> history(const std::string &idPrefix = "t-")
     return all;
 }
 
-QStringList ids(const QList<Transaction> &transactions)
+QStringList transactionsIds(const QList<Transaction> &transactions)
 {
     QStringList list;
     for (const Transaction &each : transactions)
@@ -73,7 +73,7 @@ protected:
     }
 
     ClientOverFake m_client;
-    QDateTime m_now = newYork(2025, 3, 20, 12);
+    QDateTime m_now = transactionsNewYork(2025, 3, 20, 12);
     TransactionsViewModel m_model {std::make_shared<BankingService>(m_client.client()), [this] {
                                        return m_now;
                                    }};
@@ -81,11 +81,11 @@ protected:
 
 TEST_F(TransactionsViewModelTest, ANewModelShowsTheEmptyCurrentMonthWithItsDays)
 {
-    m_now = newYork(2024, 2, 10, 12);
+    m_now = transactionsNewYork(2024, 2, 10, 12);
     const TransactionsViewModel leapFebruary(std::make_shared<BankingService>(m_client.client()),
                                              [this] { return m_now; });
 
-    EXPECT_EQ(leapFebruary.selectedMonth(), newYork(2024, 2, 1));
+    EXPECT_EQ(leapFebruary.selectedMonth(), transactionsNewYork(2024, 2, 1));
     EXPECT_EQ(leapFebruary.daysInSelectedMonth(), 29);
     EXPECT_TRUE(leapFebruary.availableMonths().isEmpty());
     EXPECT_TRUE(leapFebruary.monthTransactions().isEmpty());
@@ -96,7 +96,7 @@ TEST_F(TransactionsViewModelTest, ANewModelShowsTheEmptyCurrentMonthWithItsDays)
 TEST_F(TransactionsViewModelTest, TheFirstLoadReadsTheWholeHistoryInPagesOfAHundred)
 {
     QSignalSpy loading(&m_model, &TransactionsViewModel::isLoadingChanged);
-    m_model.setSelectedMonth(newYork(2025, 2, 1));
+    m_model.setSelectedMonth(transactionsNewYork(2025, 2, 1));
 
     runTask(m_model.loadIfNeeded());
 
@@ -112,9 +112,9 @@ TEST_F(TransactionsViewModelTest, TheFirstLoadReadsTheWholeHistoryInPagesOfAHund
     EXPECT_FALSE(m_model.isLoading());
     // The twelve months up to the clock's, and the current one chosen whatever was before.
     ASSERT_EQ(m_model.availableMonths().size(), 12);
-    EXPECT_EQ(m_model.availableMonths().first(), newYork(2025, 3, 1));
-    EXPECT_EQ(m_model.availableMonths().last(), newYork(2024, 4, 1));
-    EXPECT_EQ(m_model.selectedMonth(), newYork(2025, 3, 1));
+    EXPECT_EQ(m_model.availableMonths().first(), transactionsNewYork(2025, 3, 1));
+    EXPECT_EQ(m_model.availableMonths().last(), transactionsNewYork(2024, 4, 1));
+    EXPECT_EQ(m_model.selectedMonth(), transactionsNewYork(2025, 3, 1));
     EXPECT_EQ(m_model.monthTransactions().size(), 150);
     EXPECT_EQ(m_model.daysInSelectedMonth(), 31);
     EXPECT_EQ(m_model.currentMonthSummary().totalExpenses, 150);
@@ -130,7 +130,7 @@ TEST_F(TransactionsViewModelTest, TheFirstLoadReadsTheWholeHistoryInPagesOfAHund
 TEST_F(TransactionsViewModelTest, AFailedPageKeepsWhatWasLoadedAndSaysHowToTryAgain)
 {
     runTask(m_model.load());
-    m_model.setSelectedMonth(newYork(2025, 2, 1));
+    m_model.setSelectedMonth(transactionsNewYork(2025, 2, 1));
     const std::vector<nlohmann::json> newer = history("new-");
     serve(newer);
     m_client.fake.script("GET", "bank/transactions/",
@@ -142,15 +142,15 @@ TEST_F(TransactionsViewModelTest, AFailedPageKeepsWhatWasLoadedAndSaysHowToTryAg
     runTask(m_model.load());
 
     EXPECT_EQ(m_model.error(), u"Could not load transactions. Press Ctrl-R to try again."_s);
-    EXPECT_EQ(ids(m_model.allTransactions()).first(), u"t-0"_s);
+    EXPECT_EQ(transactionsIds(m_model.allTransactions()).first(), u"t-0"_s);
     EXPECT_EQ(m_model.allTransactions().size(), 250);
-    EXPECT_EQ(m_model.selectedMonth(), newYork(2025, 3, 1));
+    EXPECT_EQ(m_model.selectedMonth(), transactionsNewYork(2025, 3, 1));
     EXPECT_EQ(m_model.availableMonths().size(), 12);
 
     // The next load clears it.
     runTask(m_model.load());
     EXPECT_EQ(m_model.error(), std::nullopt);
-    EXPECT_EQ(ids(m_model.allTransactions()).first(), u"new-0"_s);
+    EXPECT_EQ(transactionsIds(m_model.allTransactions()).first(), u"new-0"_s);
 }
 
 TEST_F(TransactionsViewModelTest, ALoadOvertakenByANewerOneAppliesNothing)
@@ -211,16 +211,16 @@ TEST_F(TransactionsViewModelTest, APageThatAddsNothingNewEndsTheLoad)
 TEST_F(TransactionsViewModelTest, RefreshKeepsTheChosenMonthWhileItIsStillOffered)
 {
     runTask(m_model.load());
-    m_model.setSelectedMonth(newYork(2025, 2, 1));
+    m_model.setSelectedMonth(transactionsNewYork(2025, 2, 1));
 
     runTask(m_model.refresh());
-    EXPECT_EQ(m_model.selectedMonth(), newYork(2025, 2, 1));
+    EXPECT_EQ(m_model.selectedMonth(), transactionsNewYork(2025, 2, 1));
     EXPECT_EQ(m_model.monthTransactions().size(), 100);
 
     // A year on, February 2025 is no longer offered: the current month is shown.
-    m_now = newYork(2026, 3, 2, 9);
+    m_now = transactionsNewYork(2026, 3, 2, 9);
     runTask(m_model.refresh());
-    EXPECT_EQ(m_model.selectedMonth(), newYork(2026, 3, 1));
+    EXPECT_EQ(m_model.selectedMonth(), transactionsNewYork(2026, 3, 1));
     EXPECT_TRUE(m_model.monthTransactions().isEmpty());
     EXPECT_EQ(m_model.allTransactions().size(), 250);
 }
@@ -240,12 +240,12 @@ TEST_F(TransactionsViewModelTest, RebuildsAnnounceTheMonthOnlyWhenItChangedAndTh
                                        dailySpends.count(), history.count(), selected.count()};
     };
 
-    m_model.setSelectedMonth(newYork(2025, 3, 1));
+    m_model.setSelectedMonth(transactionsNewYork(2025, 3, 1));
     EXPECT_EQ(counts(), (std::vector<qsizetype> {0, 1, 1, 1, 0, 0}));
-    m_model.setSelectedMonth(newYork(2025, 1, 1));
+    m_model.setSelectedMonth(transactionsNewYork(2025, 1, 1));
     EXPECT_EQ(counts(), (std::vector<qsizetype> {1, 2, 2, 2, 0, 1}));
     // A month without transactions after another without: the list is still the same.
-    m_model.setSelectedMonth(newYork(2024, 12, 1));
+    m_model.setSelectedMonth(transactionsNewYork(2024, 12, 1));
     EXPECT_EQ(counts(), (std::vector<qsizetype> {1, 3, 3, 3, 0, 2}));
 
     Transaction unknown = m_model.allTransactions().first();
@@ -268,7 +268,7 @@ TEST_F(TransactionsViewModelTest, AChangedTransactionMovesToItsNewGroupWithoutAR
     EXPECT_EQ(groups[0].id, u"expense_groceries"_s);
     EXPECT_EQ(groups[0].transactions.size(), 149);
     EXPECT_EQ(groups[1].id, u"expense_dining"_s);
-    EXPECT_EQ(ids(groups[1].transactions), QStringList {changed.id});
+    EXPECT_EQ(transactionsIds(groups[1].transactions), QStringList {changed.id});
     EXPECT_EQ(m_model.allTransactions().first(), changed);
     EXPECT_EQ(m_client.fake.requests().size(), requests);
 }

@@ -26,12 +26,12 @@ using TestSupport::PendingRecurringService;
 
 namespace {
 
-RecurringExpenseSummary summaryWith(std::optional<int> unconfirmed)
+RecurringExpenseSummary mainTabSummaryWith(std::optional<int> unconfirmed)
 {
     return {.totalConfirmedThisMonth = u"0.00"_s, .unconfirmedCount = unconfirmed};
 }
 
-Transaction coffee()
+Transaction mainTabCoffee()
 {
     return {.id = u"tx-1"_s,
             .transactionDate = u"2026-03-01T09:30:00Z"_s,
@@ -133,10 +133,10 @@ TEST(MainTabModelBadge, CountsTheUnconfirmedChargesOfTheSummary)
         int count;
     } cases[] = {
             {"no summary", std::nullopt, 0},
-            {"no count", summaryWith(std::nullopt), 0},
-            {"none unconfirmed", summaryWith(0), 0},
-            {"three unconfirmed", summaryWith(3), 3},
-            {"a count below zero", summaryWith(-2), 0},
+            {"no count", mainTabSummaryWith(std::nullopt), 0},
+            {"none unconfirmed", mainTabSummaryWith(0), 0},
+            {"three unconfirmed", mainTabSummaryWith(3), 3},
+            {"a count below zero", mainTabSummaryWith(-2), 0},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -187,7 +187,7 @@ TEST_F(MainTabModelTest, TheSidebarIsRetitledInPlaceAfterAChangeOfLanguage)
 TEST_F(MainTabModelTest, ASectionChangeEmptiesTheInspectorButShowingTheWindowDoesNot)
 {
     TransactionInspector &inspector = *m_dependencies.inspector;
-    inspector.openTransaction(coffee());
+    inspector.openTransaction(mainTabCoffee());
     MainTabModel model(m_dependencies);
     model.appear();
     settle();
@@ -225,7 +225,7 @@ TEST_F(MainTabModelTest, LoadsTheRecurringExpensesOnlyAwayFromHomeAndOnlyUntilLo
     EXPECT_EQ(m_router.refreshRequests(), 1);
     settle();
     ASSERT_EQ(m_service->summaries.count(), 1);
-    answerLoad(0, summaryWith(2));
+    answerLoad(0, mainTabSummaryWith(2));
     EXPECT_EQ(model.recurringBadgeCount(), 2);
     EXPECT_EQ(badges.size(), 1);
 

@@ -27,7 +27,7 @@ Transaction transaction(const QString &id)
 // A screen that handles every signal of one observer watching "tx-1", and the replacement of two
 // more observers that watch another id and the same letters in other case. `calls` lists what
 // ran, in order; `updates` the transactions handed to the update handler.
-const QByteArray screen = R"(
+const QByteArray dataChangeObserverScreen = R"(
     import QtQuick
     import Pelfin
     Item {
@@ -86,7 +86,7 @@ TEST_F(DataChangeObserverTest, FiresOnceForThreeChangesBetweenTwoRendersAndNotAt
 {
     for (const QString &id : {u"a"_s, u"b"_s, u"c"_s})
         m_changes->publishTagChange(transaction(id));
-    m_screen = m_view.loadSource(screen);
+    m_screen = m_view.loadSource(dataChangeObserverScreen);
     ASSERT_TRUE(m_screen);
     m_view.settle();
     EXPECT_EQ(calls(), QStringList());
@@ -146,7 +146,7 @@ TEST_F(DataChangeObserverTest, EachAnnouncementRunsTheHandlersOfTheCountersItMov
              },
              {u"currency"_s}},
     };
-    m_screen = m_view.loadSource(screen);
+    m_screen = m_view.loadSource(dataChangeObserverScreen);
     ASSERT_TRUE(m_screen);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,7 +163,7 @@ TEST_F(DataChangeObserverTest, EachAnnouncementRunsTheHandlersOfTheCountersItMov
 
 TEST_F(DataChangeObserverTest, WhatWasAnnouncedWhileOutOfTheWindowIsNotReplayed)
 {
-    m_screen = m_view.loadSource(screen);
+    m_screen = m_view.loadSource(dataChangeObserverScreen);
     ASSERT_TRUE(m_screen);
 
     m_screen->setParentItem(nullptr);

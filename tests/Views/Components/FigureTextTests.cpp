@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double figureTextNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
 // The process's C library formats as a German desktop would, with a decimal comma, while it
@@ -64,7 +64,7 @@ TEST(FigureTextTest, aWholeNumberDropsTheFractionAndShowsZeroForWhatNoWholeNumbe
             {-3.7, u"-3"_s, u"-370%"_s},
             {100, u"100"_s, u"10000%"_s},
             {1234567.9, u"1234567"_s, u"123456789%"_s},
-            {nan, u"0"_s, u"0%"_s},
+            {figureTextNan, u"0"_s, u"0%"_s},
             {infinity, u"0"_s, u"0%"_s},
             {3e9, u"0"_s, u"0%"_s},
     };

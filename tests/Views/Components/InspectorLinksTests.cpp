@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Transaction transaction(const QString &id)
+Transaction inspectorLinksTransaction(const QString &id)
 {
     return {.id = id,
             .transactionDate = u"2026-03-01T09:30:00Z"_s,
@@ -59,14 +59,16 @@ TEST_F(InspectorLinksTest, AClickShowsTheLinksItemInPlaceOfWhatWasShown)
         std::function<bool(const TransactionInspector &)> showsTheLinksItem;
     } cases[] {
             {"TransactionLink",
-             {{u"transaction"_s, QVariant::fromValue(transaction(u"tx-1"_s))}},
+             {{u"transaction"_s, QVariant::fromValue(inspectorLinksTransaction(u"tx-1"_s))}},
              [](TransactionInspector &i) { i.openPurchase(sharedDinner); },
              [](const TransactionInspector &i) {
-                 return i.transaction() == transaction(u"tx-1"_s);
+                 return i.transaction() == inspectorLinksTransaction(u"tx-1"_s);
              }},
             {"TagLink",
              {{u"tag"_s, QVariant::fromValue(groceries)}, {u"surface"_s, u"home"_s}},
-             [](TransactionInspector &i) { i.openTransaction(transaction(u"tx-1"_s)); },
+             [](TransactionInspector &i) {
+                 i.openTransaction(inspectorLinksTransaction(u"tx-1"_s));
+             },
              [](const TransactionInspector &i) {
                  return i.tag() == groceries && i.tagSurface() == TagSurface::home;
              }},
@@ -93,9 +95,9 @@ TEST_F(InspectorLinksTest, AClickShowsTheLinksItemInPlaceOfWhatWasShown)
 // The whole label is the button, drawn as the label alone.
 TEST_F(InspectorLinksTest, TheLabelIsTheWholeButton)
 {
-    ASSERT_TRUE(
-            m_view.loadSource(linkWithLabel("TransactionLink"),
-                              {{u"transaction"_s, QVariant::fromValue(transaction(u"tx-1"_s))}}));
+    ASSERT_TRUE(m_view.loadSource(
+            linkWithLabel("TransactionLink"),
+            {{u"transaction"_s, QVariant::fromValue(inspectorLinksTransaction(u"tx-1"_s))}}));
     const QQuickItem *link = m_view.find(u"link"_s);
     const QQuickItem *label = m_view.find(u"label"_s);
     ASSERT_TRUE(link && label);
@@ -120,16 +122,16 @@ TEST_F(InspectorLinksTest, BadInputIsReportedAndChangesNothing)
              {{u"tag"_s, QVariant::fromValue(groceries)}, {u"surface"_s, u"Home"_s}},
              u"\"Home\""_s},
             {"SharedBudgetPurchaseLink",
-             {{u"purchase"_s, QVariant::fromValue(transaction(u"tx-1"_s))}},
+             {{u"purchase"_s, QVariant::fromValue(inspectorLinksTransaction(u"tx-1"_s))}},
              u"SharedBudgetPurchaseLink.qml"_s},
     };
-    m_inspector->openTransaction(transaction(u"shown"_s));
+    m_inspector->openTransaction(inspectorLinksTransaction(u"shown"_s));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.type);
         ASSERT_TRUE(m_view.loadSource(linkWithLabel(c.type), c.properties));
         const TestSupport::WarningCapture warnings;
         m_view.click(u"link"_s);
-        EXPECT_EQ(m_inspector->transaction(), transaction(u"shown"_s));
+        EXPECT_EQ(m_inspector->transaction(), inspectorLinksTransaction(u"shown"_s));
         EXPECT_TRUE(warnings.messages().join(u'\n').contains(c.reported)) << warnings.all();
     }
 }
@@ -148,38 +150,43 @@ TEST_F(InspectorLinksTest, APickedTransactionIsOpenedAndThePropertyEmptied)
     QQuickItem *screen = m_view.loadSource(handingOverScreen);
     ASSERT_TRUE(screen);
 
-    screen->setProperty("picked", QVariant::fromValue(transaction(u"tx-1"_s)));
-    EXPECT_EQ(m_inspector->transaction(), transaction(u"tx-1"_s));
+    screen->setProperty("picked", QVariant::fromValue(inspectorLinksTransaction(u"tx-1"_s)));
+    EXPECT_EQ(m_inspector->transaction(), inspectorLinksTransaction(u"tx-1"_s));
     EXPECT_FALSE(screen->property("picked").isValid());
 
     m_inspector->openTag(groceries, u"insights"_s);
-    screen->setProperty("picked", QVariant::fromValue(transaction(u"tx-1"_s)));
-    EXPECT_EQ(m_inspector->transaction(), transaction(u"tx-1"_s)) << "the same pick opens again";
+    screen->setProperty("picked", QVariant::fromValue(inspectorLinksTransaction(u"tx-1"_s)));
+    EXPECT_EQ(m_inspector->transaction(), inspectorLinksTransaction(u"tx-1"_s))
+            << "the same pick opens again";
     EXPECT_FALSE(m_inspector->tag());
 }
 
 TEST_F(InspectorLinksTest, ATransactionHeldWhenTheScreenIsBuiltIsNotHandedOver)
 {
     QQuickItem *screen = m_view.loadSource(
-            handingOverScreen, {{u"picked"_s, QVariant::fromValue(transaction(u"tx-1"_s))}});
+            handingOverScreen,
+            {{u"picked"_s, QVariant::fromValue(inspectorLinksTransaction(u"tx-1"_s))}});
     ASSERT_TRUE(screen);
     EXPECT_FALSE(m_inspector->isOpen());
-    EXPECT_EQ(screen->property("picked").value<Transaction>(), transaction(u"tx-1"_s));
+    EXPECT_EQ(screen->property("picked").value<Transaction>(),
+              inspectorLinksTransaction(u"tx-1"_s));
 
-    screen->setProperty("picked", QVariant::fromValue(transaction(u"tx-2"_s)));
-    EXPECT_EQ(m_inspector->transaction(), transaction(u"tx-2"_s));
+    screen->setProperty("picked", QVariant::fromValue(inspectorLinksTransaction(u"tx-2"_s)));
+    EXPECT_EQ(m_inspector->transaction(), inspectorLinksTransaction(u"tx-2"_s));
 }
 
 TEST_F(InspectorLinksTest, APickThatIsNoTransactionIsReportedAndChangesNothing)
 {
     QQuickItem *screen = m_view.loadSource(
-            handingOverScreen, {{u"picked"_s, QVariant::fromValue(transaction(u"tx-1"_s))}});
+            handingOverScreen,
+            {{u"picked"_s, QVariant::fromValue(inspectorLinksTransaction(u"tx-1"_s))}});
     ASSERT_TRUE(screen);
 
     const TestSupport::WarningCapture warnings;
     screen->setProperty("picked", u"tx-2"_s);
     EXPECT_FALSE(m_inspector->isOpen());
-    EXPECT_EQ(screen->property("picked").value<Transaction>(), transaction(u"tx-1"_s));
+    EXPECT_EQ(screen->property("picked").value<Transaction>(),
+              inspectorLinksTransaction(u"tx-1"_s));
     EXPECT_TRUE(warnings.messages().join(u'\n').contains(u"must be a Transaction"_s))
             << warnings.all();
 }

@@ -12,7 +12,7 @@ namespace {
 using TransactionNameTest = ViewTest;
 
 // A row whose height is its name's: a name that needs more lines makes the row taller.
-const QByteArray row = R"(
+const QByteArray transactionNameRow = R"(
     import QtQuick
     import QtQuick.Layouts
     import Pelfin
@@ -37,12 +37,14 @@ TEST_F(TransactionNameTest, showsAtMostTwoLinesTheSecondCutShortAndTheRowGrowsTo
     for (const AppColorScheme scheme : {AppColorScheme::light, AppColorScheme::dark}) {
         SCOPED_TRACE(scheme.rawValue().toStdString());
         useScheme(scheme.rawValue());
-        QQuickItem *shortRow = m_view.loadSource(row, {{u"name"_s, oneLine}}, {160, 80});
+        QQuickItem *shortRow
+                = m_view.loadSource(transactionNameRow, {{u"name"_s, oneLine}}, {160, 80});
         ASSERT_TRUE(shortRow);
         const qreal lineHeight = shortRow->height();
         EXPECT_FALSE(m_view.find(u"name"_s)->property("truncated").toBool());
 
-        QQuickItem *longRow = m_view.loadSource(row, {{u"name"_s, threeLines}}, {160, 80});
+        QQuickItem *longRow
+                = m_view.loadSource(transactionNameRow, {{u"name"_s, threeLines}}, {160, 80});
         ASSERT_TRUE(longRow);
         m_view.screenshot(u"TransactionName-"_s + scheme.rawValue());
         const QQuickItem *name = m_view.find(u"name"_s);

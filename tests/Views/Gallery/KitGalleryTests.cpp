@@ -48,17 +48,17 @@ protected:
     }
 };
 
-BankAccount account(const std::optional<QString> &originalBalance,
-                    const std::optional<QString> &originalCurrency)
+BankAccount kitGalleryAccount(const std::optional<QString> &originalBalance,
+                              const std::optional<QString> &originalCurrency)
 {
-    BankAccount account;
-    account.id = u"acc-1"_s;
-    account.accountName = u"Everyday"_s;
-    account.accountType = u"transaction"_s;
-    account.currency = u"AUD"_s;
-    account.originalBalance = originalBalance;
-    account.originalCurrency = originalCurrency;
-    return account;
+    BankAccount kitGalleryAccount;
+    kitGalleryAccount.id = u"acc-1"_s;
+    kitGalleryAccount.accountName = u"Everyday"_s;
+    kitGalleryAccount.accountType = u"transaction"_s;
+    kitGalleryAccount.currency = u"AUD"_s;
+    kitGalleryAccount.originalBalance = originalBalance;
+    kitGalleryAccount.originalCurrency = originalCurrency;
+    return kitGalleryAccount;
 }
 
 // Writes KitGallery-<language>-<scheme>.png into PELFIN_SCREENSHOTS: the page a person looks at
@@ -74,8 +74,9 @@ TEST_F(KitGalleryTest, showsEveryComponentInBothAppearancesAndLanguages)
     purchase.sharedBudgetId = u"sb-1"_s;
     const QVariantMap models {
             {u"sharedPurchase"_s, QVariant::fromValue(purchase)},
-            {u"foreignAccount"_s, QVariant::fromValue(account(u"1234.5"_s, u"GBP"_s))},
-            {u"unreadableAccount"_s, QVariant::fromValue(account(std::nullopt, std::nullopt))}};
+            {u"foreignAccount"_s, QVariant::fromValue(kitGalleryAccount(u"1234.5"_s, u"GBP"_s))},
+            {u"unreadableAccount"_s,
+             QVariant::fromValue(kitGalleryAccount(std::nullopt, std::nullopt))}};
 
     const struct
     {
@@ -115,21 +116,21 @@ TEST_F(KitGalleryTest, showsEveryComponentInBothAppearancesAndLanguages)
             << "the components' own texts follow the language";
 }
 
-CategoryBudget budget(const QString &key, std::optional<BudgetStatus> status,
-                      std::optional<int> daysLeft, const QString &amount, const QString &remaining,
-                      double fraction)
+CategoryBudget kitGalleryBudget(const QString &key, std::optional<BudgetStatus> status,
+                                std::optional<int> daysLeft, const QString &amount,
+                                const QString &remaining, double fraction)
 {
-    CategoryBudget budget;
-    budget.id = key;
-    budget.category = key;
-    budget.periodType = u"monthly"_s;
-    budget.amount = amount;
-    budget.remaining = remaining;
-    budget.spent = u"120"_s;
-    budget.fraction = fraction;
-    budget.status = status;
-    budget.daysLeft = daysLeft;
-    return budget;
+    CategoryBudget kitGalleryBudget;
+    kitGalleryBudget.id = key;
+    kitGalleryBudget.category = key;
+    kitGalleryBudget.periodType = u"monthly"_s;
+    kitGalleryBudget.amount = amount;
+    kitGalleryBudget.remaining = remaining;
+    kitGalleryBudget.spent = u"120"_s;
+    kitGalleryBudget.fraction = fraction;
+    kitGalleryBudget.status = status;
+    kitGalleryBudget.daysLeft = daysLeft;
+    return kitGalleryBudget;
 }
 
 CategoryGroup group(const QString &key, double total, bool isIncome = false)
@@ -182,17 +183,17 @@ QVariantMap chartKitModels()
             {u"soloPoint"_s, QVariant::fromValue(netWorth[0])},
             {u"noPoints"_s, QVariant::fromValue(QList<NetWorthPoint>())},
             {u"atRisk"_s,
-             QVariant::fromValue(
-                     budget(u"Groceries"_s, BudgetStatus::risk, 3, u"500"_s, u"380"_s, 0.24))},
+             QVariant::fromValue(kitGalleryBudget(u"Groceries"_s, BudgetStatus::risk, 3, u"500"_s,
+                                                  u"380"_s, 0.24))},
             {u"onTrack"_s,
-             QVariant::fromValue(
-                     budget(u"Transport"_s, BudgetStatus::onTrack, 12, u"400"_s, u"150"_s, 0.625))},
+             QVariant::fromValue(kitGalleryBudget(u"Transport"_s, BudgetStatus::onTrack, 12,
+                                                  u"400"_s, u"150"_s, 0.625))},
             {u"overBudget"_s,
-             QVariant::fromValue(
-                     budget(u"Dining"_s, BudgetStatus::over, 4, u"200"_s, u"-35"_s, 1.18))},
+             QVariant::fromValue(kitGalleryBudget(u"Dining"_s, BudgetStatus::over, 4, u"200"_s,
+                                                  u"-35"_s, 1.18))},
             {u"withoutStatus"_s,
-             QVariant::fromValue(
-                     budget(u"Utilities"_s, std::nullopt, std::nullopt, u"300"_s, u"300"_s, 0))},
+             QVariant::fromValue(kitGalleryBudget(u"Utilities"_s, std::nullopt, std::nullopt,
+                                                  u"300"_s, u"300"_s, 0))},
             {u"closedPeriod"_s, QVariant::fromValue(closed)},
             {u"overPeriod"_s, QVariant::fromValue(over)},
             {u"purchase"_s, QVariant::fromValue(purchase)},

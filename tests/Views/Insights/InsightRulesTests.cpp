@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double infinity = std::numeric_limits<double>::infinity();
+constexpr double insightRulesNan = std::numeric_limits<double>::quiet_NaN();
+constexpr double insightRulesInfinity = std::numeric_limits<double>::infinity();
 
 TEST(InsightRulesTest, onlyTheExactAlertKindsGetTheirOwnTintAndSymbol)
 {
@@ -48,14 +48,14 @@ TEST(InsightRulesTest, barsMeasureTheirShareAndDrawNothingForNoShare)
 {
     EXPECT_NEAR(InsightRules::barLength(80, 0.855), 68.4, 1e-9);
     EXPECT_DOUBLE_EQ(InsightRules::barLength(80, 1.2), 96) << "past the track, as given";
-    for (const double share : {0.0, -0.5, nan, infinity})
+    for (const double share : {0.0, -0.5, insightRulesNan, insightRulesInfinity})
         EXPECT_EQ(InsightRules::barLength(80, share), 0) << share;
 
     EXPECT_DOUBLE_EQ(InsightRules::shareOfTotal(25, 100), 0.25);
     EXPECT_DOUBLE_EQ(InsightRules::shareOfTotal(250, 100), 1);
     EXPECT_EQ(InsightRules::shareOfTotal(25, 0), 0);
     EXPECT_EQ(InsightRules::shareOfTotal(25, -10), 0);
-    EXPECT_EQ(InsightRules::shareOfTotal(25, nan), 0);
+    EXPECT_EQ(InsightRules::shareOfTotal(25, insightRulesNan), 0);
 }
 
 } // namespace

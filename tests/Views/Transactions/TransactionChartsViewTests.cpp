@@ -14,15 +14,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-CategoryGroup group(const QString &key, double total, bool isIncome = false)
+CategoryGroup transactionChartsViewGroup(const QString &key, double total, bool isIncome = false)
 {
-    CategoryGroup group;
-    group.id = (isIncome ? u"income_"_s : u"expense_"_s) + key;
-    group.category = key;
-    group.categoryLabel = key;
-    group.total = total;
-    group.isIncome = isIncome;
-    return group;
+    CategoryGroup transactionChartsViewGroup;
+    transactionChartsViewGroup.id = (isIncome ? u"income_"_s : u"expense_"_s) + key;
+    transactionChartsViewGroup.category = key;
+    transactionChartsViewGroup.categoryLabel = key;
+    transactionChartsViewGroup.total = total;
+    transactionChartsViewGroup.isIncome = isIncome;
+    return transactionChartsViewGroup;
 }
 
 MonthSummary summary(QList<CategoryGroup> groups)
@@ -109,7 +109,7 @@ TEST_F(TransactionChartsViewTest, theIncomeLegendShowsOnlyForAMonthWithIncome)
 
 TEST_F(TransactionChartsViewTest, eachTabHasItsOwnEmptyStateAndTheCardOpensOnTheDailyTab)
 {
-    ASSERT_TRUE(loadCard(summary({group(u"Groceries"_s, 120)}), {}, 31));
+    ASSERT_TRUE(loadCard(summary({transactionChartsViewGroup(u"Groceries"_s, 120)}), {}, 31));
     EXPECT_TRUE(m_view.isShown(u"daily-chart"_s));
     EXPECT_EQ(m_view.text(u"chart-empty-state"_s), u"No spending data this month"_s);
     ASSERT_TRUE(tab(u"By Category"_s));
@@ -117,7 +117,8 @@ TEST_F(TransactionChartsViewTest, eachTabHasItsOwnEmptyStateAndTheCardOpensOnThe
     EXPECT_TRUE(m_view.isShown(u"breakdown-donut"_s));
     EXPECT_FALSE(m_view.isShown(u"daily-chart"_s));
 
-    ASSERT_TRUE(loadCard(summary({group(u"Salary"_s, 5000, true)}), {day(1, 5000, 0)}, 31));
+    ASSERT_TRUE(loadCard(summary({transactionChartsViewGroup(u"Salary"_s, 5000, true)}),
+                         {day(1, 5000, 0)}, 31));
     EXPECT_TRUE(m_view.isShown(u"daily-chart"_s)) << "a new card opens on the daily tab";
     m_view.click(tab(u"By Category"_s));
     EXPECT_FALSE(m_view.isShown(u"breakdown-donut"_s));
@@ -128,9 +129,9 @@ TEST_F(TransactionChartsViewTest, eachTabHasItsOwnEmptyStateAndTheCardOpensOnThe
 
 TEST_F(TransactionChartsViewTest, theDonutDrawsEightGroupsWhileTheLegendNamesSixAndCountsTheRest)
 {
-    QList<CategoryGroup> groups {group(u"Salary"_s, 5000, true)};
+    QList<CategoryGroup> groups {transactionChartsViewGroup(u"Salary"_s, 5000, true)};
     for (int index = 0; index < 10; ++index)
-        groups.append(group(u"Category %1"_s.arg(index), 100 - 5 * index));
+        groups.append(transactionChartsViewGroup(u"Category %1"_s.arg(index), 100 - 5 * index));
     ASSERT_TRUE(loadCard(summary(groups), {day(1, 0, 40)}, 31));
     m_view.click(tab(u"By Category"_s));
     const auto *donut = qobject_cast<DonutPlot *>(m_view.find(u"breakdown-donut"_s));

@@ -18,7 +18,7 @@ namespace {
 
 // A window with a sheet host and three kinds of sheet content: plain, titled "Done", and one
 // that closes itself.
-constexpr auto windowSource = R"(
+constexpr auto sheetHostWindowSource = R"(
     import QtQuick
     import QtQuick.Controls
     import Pelfin
@@ -67,8 +67,8 @@ protected:
     {
         LanguageTest::SetUp();
         AppTranslator::shared()->refresh();
-        m_root = m_view.loadSource(windowSource, {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
-                                   {800, 900});
+        m_root = m_view.loadSource(sheetHostWindowSource,
+                                   {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, {800, 900});
         ASSERT_TRUE(m_root);
     }
     void TearDown() override
