@@ -127,3 +127,21 @@ TEST_F(AssistantViewModelTest, AFailureIsOneShortTextAndTheQuestionStays)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AssistantViewModelTest, ClosingTheChatGivesUpTheQuestionUnderWay)
+{
+    m_over.holdNext("POST", assistantChatPath);
+    auto chat = std::make_unique<AssistantViewModel>(
+            std::make_shared<AssistantService>(m_over.client()));
+    auto sending = chat->send(u"Anything new?"_s);
+    const auto held = m_over.heldRequest();
+    ASSERT_TRUE(held);
+    chat.reset();
+    EXPECT_TRUE(runUntil([&] { return m_over.fake.wasClosedByClient(*held); }));
+    m_over.fake.release(*held);
+    runTask(std::move(sending));
+}
+
+} // namespace

@@ -53,14 +53,16 @@ TEST_F(SafeToSpendCopyTest, TheSentenceNamesWhatIsSetAsideThenWhatIsLeft)
                      + u" buffer, "_s + left + u'.'},
             {"three parts, one unreadable",
              [](SafeToSpend::Figures &f) {
+                 f.billsTotal = u"1200"_s;
                  f.savingsAndInvestmentsTotal = u"200"_s;
                  f.repaymentsTotal = u"1,000"_s;
-                 f.budgetCommitment = u"-50"_s;
                  f.buffer = u"100"_s;
              },
-             u"After "_s + copyMoney(200) + u" for savings and investments, "_s + copyMoney(-50)
-                     + u" of budgeted spending and your "_s + copyMoney(100) + u" buffer, "_s + left
-                     + u'.'},
+             u"After "_s + copyMoney(1200) + u" in bills, "_s + copyMoney(200)
+                     + u" for savings and investments and your "_s + copyMoney(100) + u" buffer, "_s
+                     + left + u'.'},
+            {"a negative amount", [](SafeToSpend::Figures &f) { f.budgetCommitment = u"-50"_s; },
+             u"After "_s + copyMoney(-50) + u" of budgeted spending, "_s + left + u'.'},
             {"a shortfall", [](SafeToSpend::Figures &f) { f.safeToSpendBeforeFloor = u"-12.50"_s; },
              u"You are short by "_s + copyMoney(12.5) + u" for the 9 days until payday."_s},
     };
