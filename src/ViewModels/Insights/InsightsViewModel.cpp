@@ -64,7 +64,7 @@ QCoro::Task<bool> InsightsViewModel::fetchAll()
     auto statusFetch = settled(m_tax->fetchStatus(token));
 
     // Every request is awaited even once the model is going, so none is left running; only the
-    // writes stop. A piece that failed keeps what was shown.
+    // writes stop. What failed keeps what was shown.
     auto offer = co_await offerFetch;
     if (offer && !token.isCancelled()) {
         m_offer = std::move(offer);

@@ -2,14 +2,14 @@
 // the 30-day cash-flow forecast, the daily insights and whether the tax tools apply.
 //
 // A full load asks for the five at once and applies the answers strictly in that order, whatever
-// order they arrive in. A piece that fails keeps what was shown; only when the offer, the incomes,
+// order they arrive in. What fails keeps what was shown; only when the offer, the incomes,
 // the forecast and the daily insights are all empty is a failure told. The daily insights reload
 // alone through one gate: any number of reloads asked during one become one more request.
 //
 // Main thread only; bound to its screen: destroying the model stops its requests, which then
 // change nothing. No operation throws.
 //
-// Notifications: the pieces on every assignment; the flags and the error only on a real change.
+// Notifications: the answers on every assignment; the flags and the error only on a real change.
 #pragma once
 
 #include "Models/AdvanceOffer.h"

@@ -91,7 +91,7 @@ TEST_F(InsightsViewModelTest, NothingToShowIsToldWithTheRetryHintAndAFailedRefre
     for (const auto *path : insightsPaths)
         m_over.fake.script("GET", path, Fake::Answer::json({{"detail", "down"}}, 500));
     runTask(m_model.refresh());
-    EXPECT_TRUE(m_model.hasDaily()) << "a failed piece keeps what was shown";
+    EXPECT_TRUE(m_model.hasDaily()) << "a failed request keeps what was shown";
     EXPECT_TRUE(m_model.hasCashflow());
     EXPECT_FALSE(m_model.error());
 }
