@@ -19,12 +19,15 @@ using TestSupport::runUntil;
 
 namespace {
 
-constexpr auto previewPath = "user/goals/plan-preview/";
+constexpr auto goalPlanPreviewPath = "user/goals/plan-preview/";
 
 class GoalPlanPreviewerTest : public ::testing::Test
 {
 protected:
-    std::size_t previewsSent() const { return m_over.fake.requestCount("POST", previewPath); }
+    std::size_t previewsSent() const
+    {
+        return m_over.fake.requestCount("POST", goalPlanPreviewPath);
+    }
 
     // Lets the settle delay pass and waits for the answer to be applied.
     void settleAndAnswer()
@@ -82,7 +85,8 @@ TEST_F(GoalPlanPreviewerTest, TypingWithinTheSettleDelaySendsOneRequestForTheLas
 
 TEST_F(GoalPlanPreviewerTest, AServiceWithoutPreviewsIsAskedNothingMore)
 {
-    m_over.fake.script("POST", previewPath, Fake::Answer::json({{"detail", "Not found."}}, 404));
+    m_over.fake.script("POST", goalPlanPreviewPath,
+                       Fake::Answer::json({{"detail", "Not found."}}, 404));
     m_previewer.schedulePreview(u"500"_s, u"account-1"_s, u"2026-01-31"_s, false);
     settleAndAnswer();
     EXPECT_TRUE(m_previewer.isUnavailable());
@@ -105,7 +109,7 @@ TEST_F(GoalPlanPreviewerTest, AnAnswerOvertakenByACancelOrANewerScheduleIsDroppe
         SCOPED_TRACE(byCancel ? "cancel" : "newer schedule");
         auto changed = m_over.fake.demo("user-goal-plan-preview.json");
         changed["progress"]["target"] = "9999.00";
-        m_over.fake.script("POST", previewPath,
+        m_over.fake.script("POST", goalPlanPreviewPath,
                            Fake::Answer {.body = changed.dump(), .held = true});
         m_previewer.schedulePreview(u"9999"_s, {}, {}, false);
         m_clock.advance(400ms);
