@@ -31,6 +31,27 @@
             <numerusform>Also changed %n other transactions.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>for the %n days until income</source>
+        <translation>
+            <numerusform>for the %n day until income</numerusform>
+            <numerusform>for the %n days until income</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>for the %n days until payday</source>
+        <translation>
+            <numerusform>for the %n day until payday</numerusform>
+            <numerusform>for the %n days until payday</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotificationBadge</name>

@@ -1166,6 +1166,159 @@ el rumbo?</translation>
         <source>Couldn&apos;t save your picks.</source>
         <translation>No se pudieron guardar tus marcas.</translation>
     </message>
+    <message>
+        <source>Could not load this goal&apos;s transactions.</source>
+        <translation>No se pudieron cargar los movimientos de este objetivo.</translation>
+    </message>
+    <message>
+        <source>Projected Income</source>
+        <translation>Ingresos previstos</translation>
+    </message>
+    <message>
+        <source>Projected Expenses</source>
+        <translation>Gastos previstos</translation>
+    </message>
+    <message>
+        <source>Projected left</source>
+        <translation>Saldo previsto</translation>
+    </message>
+    <message>
+        <source>Total Income</source>
+        <translation>Ingresos totales</translation>
+    </message>
+    <message>
+        <source>Total Expenses</source>
+        <translation>Gastos totales</translation>
+    </message>
+    <message>
+        <source>Left this period</source>
+        <translation>Disponible en este periodo</translation>
+    </message>
+    <message>
+        <source>Could not load period data.</source>
+        <translation>No se pudieron cargar los datos del periodo.</translation>
+    </message>
+    <message>
+        <source>Could not load insights. %1</source>
+        <translation>No se pudieron cargar los análisis. %1</translation>
+    </message>
+    <message>
+        <source>How much did I spend last month?</source>
+        <translation>¿Cuánto gasté el mes pasado?</translation>
+    </message>
+    <message>
+        <source>What are my recurring subscriptions?</source>
+        <translation>¿Cuáles son mis suscripciones recurrentes?</translation>
+    </message>
+    <message>
+        <source>Am I on track for my goals?</source>
+        <translation>¿Voy bien con mis objetivos?</translation>
+    </message>
+    <message>
+        <source>How&apos;s my financial health?</source>
+        <translation>¿Cómo está mi salud financiera?</translation>
+    </message>
+    <message>
+        <source>Ask Orvanta isn&apos;t available yet. Check back soon.</source>
+        <translation>Pregunta a Orvanta aún no está disponible. Vuelve pronto.</translation>
+    </message>
+    <message>
+        <source>Orvanta is catching its breath. Please try again in a moment.</source>
+        <translation>Orvanta está tomando aire. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enough coins to ask Orvanta right now.</source>
+        <translation>Ahora mismo no tienes suficientes monedas para preguntar a Orvanta.</translation>
+    </message>
+    <message>
+        <source>Could not load how this is worked out. Please try again.</source>
+        <translation>No se pudo cargar cómo se calcula. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Could not change that account. Please try again.</source>
+        <translation>No se pudo cambiar esa cuenta. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Could not change that payment. Please try again.</source>
+        <translation>No se pudo cambiar ese pago. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Could not save. Please try again.</source>
+        <translation>No se pudo guardar. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Enter an amount, such as 2500.</source>
+        <translation>Introduce un importe, como 2500.</translation>
+    </message>
+    <message>
+        <source>Set as %1. Saving here sets it in %2.</source>
+        <translation>Fijado en %1. Al guardar aquí se fija en %2.</translation>
+    </message>
+    <message>
+        <source>%1 in bills</source>
+        <translation>%1 en facturas</translation>
+    </message>
+    <message>
+        <source>%1 for savings and investments</source>
+        <translation>%1 para ahorro e inversiones</translation>
+    </message>
+    <message>
+        <source>%1 in repayments</source>
+        <translation>%1 en pagos de deudas</translation>
+    </message>
+    <message>
+        <source>%1 of budgeted spending</source>
+        <translation>%1 de gasto presupuestado</translation>
+    </message>
+    <message>
+        <source>your %1 buffer</source>
+        <translation>tu colchón de %1</translation>
+    </message>
+    <message>
+        <source>you are short by %1 %2</source>
+        <translation>te faltan %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is left %2</source>
+        <translation>te quedan %1 %2</translation>
+    </message>
+    <message>
+        <source>After %1, %2.</source>
+        <translation>Después de %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>for the %n days until income</source>
+        <translation>
+            <numerusform>para el %n día hasta el próximo ingreso</numerusform>
+            <numerusform>para los %n días hasta el próximo ingreso</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>for today</source>
+        <translation>para hoy</translation>
+    </message>
+    <message numerus="yes">
+        <source>for the %n days until payday</source>
+        <translation>
+            <numerusform>para el %n día hasta el día de cobro</numerusform>
+            <numerusform>para los %n días hasta el día de cobro</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>for the %1</source>
+        <translation>para %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>

@@ -95,6 +95,17 @@ QString formatDouble(double value)
     return textOf(buffer, std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, form));
 }
 
+QString formatCents(double value)
+{
+    Q_ASSERT_X(std::isfinite(value), "WireNumber::formatCents", "the wire has no infinity or NaN");
+    // Fixed notation writes every digit of the integer part: up to 309 for the largest double.
+    std::array<char, 320> buffer {};
+    const auto [end, failure] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                              std::chars_format::fixed, 2);
+    Q_ASSERT(failure == std::errc {});
+    return QString::fromLatin1(buffer.data(), end - buffer.data());
+}
+
 QString formatInteger(qint64 value)
 {
     NumberBuffer buffer;

@@ -28,6 +28,9 @@ std::optional<qint32> parseInt32(QStringView text);
 // least two digits ("1e+21", "1.5e-08"). The value must be finite: the wire has no text for
 // infinity or NaN.
 QString formatDouble(double value);
+// An amount as "%.2f" writes it in the C locale ("150.00", "-0.50", "1250.75"): the form the
+// service takes for typed amounts. The value must be finite.
+QString formatCents(double value);
 
 QString formatInteger(qint64 value);
 

@@ -174,6 +174,14 @@ BankingService::fetchPatternTransactions(QString pattern, Async::CancellationTok
     co_return (co_await requesting).results;
 }
 
+QCoro::Task<PaginatedResponse<Transaction>>
+BankingService::fetchPlannerRowTransactions(std::optional<QString> category, QString from,
+                                            QString to, Async::CancellationToken token)
+{
+    return m_client.request<BankingRouter, PaginatedResponse<Transaction>>(
+            BankingRouter::listPlannerRowTransactions(category, from, to), std::move(token));
+}
+
 QCoro::Task<QUrl> BankingService::exportTransactions(TransactionFilters filters,
                                                      Async::CancellationToken token)
 {

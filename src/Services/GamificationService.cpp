@@ -87,6 +87,16 @@ GamificationService::fetchGoalTransactions(QString id, GoalTransactionDirection 
             std::move(token));
 }
 
+QCoro::Task<PaginatedResponse<Transaction>>
+GamificationService::fetchBudgetTransactions(QString id, std::optional<QString> periodStart,
+                                             Async::CancellationToken token)
+{
+    constexpr int onePage = 500;
+    return ask<PaginatedResponse<Transaction>>(
+            GamificationRouter::getBudgetTransactions(id, std::move(periodStart), onePage, 0),
+            std::move(token));
+}
+
 QCoro::Task<PeriodOverview>
 GamificationService::fetchPeriodOverview(std::optional<QString> periodStart,
                                          std::optional<QString> type,

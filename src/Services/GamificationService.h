@@ -20,6 +20,7 @@
 #include "Models/PerkDefinition.h"
 #include "Models/SavingsGoal.h"
 #include "Models/StreakSaveResult.h"
+#include "Models/Transaction.h"
 #include "Models/UserChallenge.h"
 #include "Models/XpBoostResult.h"
 #include "Services/BudgetAlertUpdating.h"
@@ -72,6 +73,12 @@ public:
                                                     std::optional<QString> type,
                                                     Async::CancellationToken token) override;
     QCoro::Task<QList<CategoryBudget>> fetchBudgets(Async::CancellationToken token) override;
+
+    // One budget's transactions in the period that starts on the given day, or in its current
+    // period without one: the first page of at most 500, and no further page.
+    QCoro::Task<PaginatedResponse<Transaction>>
+    fetchBudgetTransactions(QString id, std::optional<QString> periodStart,
+                            Async::CancellationToken token = {});
 
     // The game and plan lists. Only the first page of the history and of the goals is asked.
     QCoro::Task<PaginatedResponse<BudgetPeriod>> fetchBudgetHistory(Async::CancellationToken token

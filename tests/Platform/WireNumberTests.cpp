@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -124,6 +125,19 @@ TEST_F(WireNumberTest, writesShortestPlainDecimalsAndExponentsOnlyAtTheExtremes)
         SCOPED_TRACE(text);
         EXPECT_EQ(WireNumber::formatDouble(value).toStdString(), text);
     }
+}
+
+TEST_F(WireNumberTest, writesCentsWithAPointWhateverTheLocale)
+{
+    const std::pair<double, const char *> cases[] = {
+            {150, "150.00"},
+            {250.5, "250.50"},
+            {1250.75, "1250.75"},
+            {-0.5, "-0.50"},
+            {1e21, "1000000000000000000000.00"},
+    };
+    for (const auto &[value, text] : cases)
+        EXPECT_EQ(WireNumber::formatCents(value).toStdString(), text);
 }
 
 ::testing::AssertionResult readsBack(double value)

@@ -8,14 +8,20 @@
 #include "Services/ClientOverFake.h"
 #include "Services/GamificationService.h"
 #include "Services/NotificationPreferenceService.h"
+#include "Services/PlannerPeriodStore.h"
 #include "Services/WhatsNewService.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "ViewModels/BankConnect/BankConnectViewModel.h"
+#include "ViewModels/Budgets/BudgetTransactionsViewModel.h"
 #include "ViewModels/Help/WhatsNewListViewModel.h"
+#include "ViewModels/Insights/InsightsViewModel.h"
+#include "ViewModels/Insights/SafeToSpendBreakdownViewModel.h"
+#include "ViewModels/Insights/SafeToSpendSettingsForm.h"
 #include "ViewModels/Onboarding/BudgetSetupViewModel.h"
 #include "ViewModels/Onboarding/ConnectBankModel.h"
 #include "ViewModels/Onboarding/OnboardingGoalsModel.h"
+#include "ViewModels/Plan/PeriodPlannerViewModel.h"
 #include "ViewModels/Settings/EmailSummaryPreference.h"
 #include "ViewModels/Settings/NotificationPrefsViewModel.h"
 
@@ -99,6 +105,52 @@ std::shared_ptr<void> whatsNewList(ClientOverFake &over)
     return model;
 }
 
+std::shared_ptr<void> budgetTransactions(ClientOverFake &over)
+{
+    const auto model = std::make_shared<BudgetTransactionsViewModel>(
+            std::make_shared<BankingService>(over.client()),
+            std::make_shared<GamificationService>(over.client()));
+    auto loading = model->loadBudgetPeriod(u"budget-dining"_s, u"2025-06-16"_s, {});
+    return model;
+}
+
+std::shared_ptr<void> periodPlanner(ClientOverFake &over)
+{
+    const auto model
+            = std::make_shared<PeriodPlannerViewModel>(PeriodPlannerViewModel::Dependencies {
+                    std::make_shared<GamificationService>(over.client()),
+                    std::make_shared<PlannerPeriodStore>(),
+                    [](Async::CancellationToken) -> QCoro::Task<std::optional<QString>> {
+                        co_return std::nullopt;
+                    }});
+    auto loading = model->load();
+    return model;
+}
+
+std::shared_ptr<void> insights(ClientOverFake &over)
+{
+    const auto model = std::make_shared<InsightsViewModel>(over.client());
+    auto loading = model->loadIfNeeded();
+    return model;
+}
+
+std::shared_ptr<void> safeToSpendBreakdown(ClientOverFake &over)
+{
+    const auto model = std::make_shared<SafeToSpendBreakdownViewModel>(
+            std::make_shared<BankingService>(over.client()));
+    auto loading = model->load();
+    return model;
+}
+
+std::shared_ptr<void> safeToSpendSettings(ClientOverFake &over)
+{
+    const auto form = std::make_shared<SafeToSpendSettingsForm>(
+            SafeToSpendSettingsForm::Saved {u"250.00"_s, u"AUD"_s, false}, u"AUD"_s,
+            QLocale(u"en_US"_s), std::make_shared<BankingService>(over.client()));
+    auto saving = form->save();
+    return form;
+}
+
 QCoro::Task<> noPause(std::chrono::milliseconds, Async::CancellationToken token)
 {
     return Async::sleep({}, std::move(token));
@@ -138,6 +190,14 @@ TEST(ScreenCancellationTest, AScreenThatGoesAwayClosesTheConnectionOfItsRequest)
             {"settings: the e-mail summary", "GET", "notifications/cdr-email-disclosure/",
              emailSummarySwitch},
             {"help: what's new", "GET", "content/whats-new/", whatsNewList},
+            {"a budget's transactions", "GET", "user/budgets/{id}/transactions/",
+             budgetTransactions},
+            {"the planner: the overview", "GET", "user/period-overview/", periodPlanner},
+            {"insights: the advance offer", "GET", "advance/offer/", insights},
+            {"safe-to-spend: the breakdown", "GET", "bank/insights/safe-to-spend/",
+             safeToSpendBreakdown},
+            {"safe-to-spend: the settings", "PUT", "bank/insights/safe-to-spend/settings/",
+             safeToSpendSettings},
             {"account deletion: the cancellation check", "GET", "account/deletion/status/",
              deletionCancelCheck, cancelling},
     };

@@ -62,6 +62,7 @@ struct TransactionQuery
     std::string fromDay;
     std::string toDay;
     std::string accountId;
+    bool uncategorised = false;
     bool excludeInternalTransfers = false;
     std::size_t limit = defaultPageSize;
     std::size_t offset = 0;
@@ -115,6 +116,8 @@ TransactionQuery readQuery(const std::vector<std::pair<std::string, std::string>
             query.transactionType = value;
         else if (name == "category")
             query.category = value;
+        else if (name == "uncategorised")
+            query.uncategorised = value == "true";
         else if (name == "tag")
             query.tag = value;
         else if (name == "from_date")
@@ -163,6 +166,7 @@ bool passes(const TransactionQuery &query, const DemoLedger &ledger, const Trans
             && (query.transactionType.empty()
                 || query.transactionType == transactionType(transaction))
             && (query.category.empty() || query.category == transaction.category)
+            && (!query.uncategorised || transaction.category.empty())
             && (query.tag.empty() || tagged) && (query.fromDay.empty() || day >= query.fromDay)
             && (query.toDay.empty() || day <= query.toDay)
             && (query.accountId.empty()

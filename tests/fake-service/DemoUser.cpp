@@ -1,5 +1,6 @@
 #include "DemoUser.h"
 
+#include "DemoBudgets.h"
 #include "DemoHandoff.h"
 #include "DemoInsights.h"
 #include "DemoRecords.h"
@@ -217,6 +218,16 @@ void addRoutes(RouteTable &routes)
                    return changes->remove(id);
                }));
     routes.add("GET", "bank/income/insights/", answering(DemoRecords::incomeInsights));
+    routes.add("GET", "user/budgets/{id}/transactions/", [day](const RecordedRequest &request) {
+        try {
+            const auto page
+                    = DemoBudgets::transactions(*yearUntil(day), request.pathParameters.at("id"),
+                                                request.query, baseUrlOf(request));
+            return page ? Answer::json(*page) : Answer::json({{"detail", "Not found."}}, 404);
+        } catch (const std::invalid_argument &error) {
+            return badRequest(error.what());
+        }
+    });
     routes.add("GET", "bank/cashflow/forecast/", answering(DemoInsights::cashflowForecast));
     routes.add("GET", "bank/insights/daily/", answering(DemoInsights::dailyInsights));
     routes.add("GET", "bank/networth/history/", answering(DemoInsights::netWorthHistory));

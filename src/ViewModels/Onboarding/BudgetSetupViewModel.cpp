@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -273,13 +272,7 @@ std::optional<QString> BudgetSetupViewModel::wireAmountText(const QString &amoun
     const std::optional<double> edited = editedAmount(amount, locale);
     if (!edited || roundedToCents(*edited) <= 0.0)
         return std::nullopt;
-    const double value = *edited;
-    std::array<char, 400> buffer {};
-    const auto [end, failure] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                              std::chars_format::fixed, 2);
-    if (failure != std::errc {})
-        return std::nullopt;
-    return QString::fromLatin1(buffer.data(), end - buffer.data());
+    return WireNumber::formatCents(*edited);
 }
 
 QString BudgetSetupViewModel::amountCurrencyText(const QString &amount, const QLocale &locale,

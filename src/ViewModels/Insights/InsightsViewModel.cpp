@@ -1,0 +1,146 @@
+#include "ViewModels/Insights/InsightsViewModel.h"
+
+#include "Networking/APIClient.h"
+#include "Networking/Routers/BankingRouter.h"
+#include "Services/AdvanceService.h"
+#include "Services/TaxService.h"
+#include "Shared/AppLanguage.h"
+#include "ViewModels/Gamification/Settled.h"
+#include "ViewModels/Window/RetryHint.h"
+
+#include <utility>
+
+InsightsViewModel::InsightsViewModel(APIClient &client, std::shared_ptr<TaxEstimating> tax,
+                                     QObject *parent)
+    : QObject(parent)
+    , m_client(client)
+    , m_advance(std::make_unique<AdvanceService>(client))
+    , m_tax(tax ? std::move(tax) : std::make_shared<TaxService>(client))
+{ }
+
+InsightsViewModel::InsightsViewModel(QObject *parent)
+    : InsightsViewModel(APIClient::shared(), {}, parent)
+{ }
+
+InsightsViewModel::~InsightsViewModel() = default;
+
+QCoro::Task<> InsightsViewModel::loadIfNeeded()
+{
+    if (m_offer || !m_incomes.isEmpty())
+        co_return;
+    setLoading(true);
+    auto fetching = fetchAll();
+    if (co_await fetching)
+        setLoading(false);
+}
+
+QCoro::Task<> InsightsViewModel::refresh()
+{
+    if (m_isRefreshing)
+        co_return;
+    setRefreshing(true);
+    auto fetching = fetchAll();
+    if (co_await fetching)
+        setRefreshing(false);
+}
+
+QCoro::Task<> InsightsViewModel::reloadDaily()
+{
+    auto running = m_dailyReads.run([this] { return fetchDaily(); });
+    co_await running;
+}
+
+QCoro::Task<bool> InsightsViewModel::fetchAll()
+{
+    setError(std::nullopt);
+    const Async::CancellationToken token = m_work.token();
+    auto offerFetch = settled(m_advance->fetchOffer(token));
+    auto incomesFetch = settled(m_client.request<BankingRouter, QList<IncomeInsights>>(
+            BankingRouter::getIncomeInsights(), token));
+    auto cashflowFetch = settled(m_client.request<BankingRouter, CashflowForecast>(
+            BankingRouter::getCashflowForecast(), token));
+    auto dailyFetch = settled(m_client.request<BankingRouter, DailyInsights>(
+            BankingRouter::getDailyInsights(), token));
+    auto statusFetch = settled(m_tax->fetchStatus(token));
+
+    // Every request is awaited even once the model is going, so none is left running; only the
+    // writes stop. What failed keeps what was shown.
+    auto offer = co_await offerFetch;
+    if (offer && !token.isCancelled()) {
+        m_offer = std::move(offer);
+        Q_EMIT offerChanged();
+    }
+    auto incomes = co_await incomesFetch;
+    if (incomes && !token.isCancelled()) {
+        m_incomes = std::move(*incomes);
+        Q_EMIT incomesChanged();
+    }
+    auto cashflow = co_await cashflowFetch;
+    if (cashflow && !token.isCancelled()) {
+        m_cashflow = std::move(cashflow);
+        Q_EMIT cashflowChanged();
+    }
+    auto daily = co_await dailyFetch;
+    if (daily && !token.isCancelled()) {
+        m_daily = std::move(daily);
+        Q_EMIT dailyChanged();
+    }
+    auto status = co_await statusFetch;
+    if (token.isCancelled())
+        co_return false;
+    if (status)
+        setTaxAvailable(status->available);
+    // The tax status alone is nothing to show.
+    if (isEmpty())
+        setError(AppLanguage::localized("Could not load insights. %1").arg(retryHint()));
+    co_return true;
+}
+
+QCoro::Task<> InsightsViewModel::fetchDaily()
+{
+    const Async::CancellationToken token = m_work.token();
+    auto fetching = settled(m_client.request<BankingRouter, DailyInsights>(
+            BankingRouter::getDailyInsights(), token));
+    auto daily = co_await fetching;
+    if (daily && !token.isCancelled()) {
+        m_daily = std::move(daily);
+        Q_EMIT dailyChanged();
+    }
+}
+
+bool InsightsViewModel::isEmpty() const
+{
+    return !m_offer && m_incomes.isEmpty() && !m_cashflow && !m_daily;
+}
+
+void InsightsViewModel::setTaxAvailable(bool available)
+{
+    if (m_taxAvailable == available)
+        return;
+    m_taxAvailable = available;
+    Q_EMIT taxAvailableChanged();
+}
+
+void InsightsViewModel::setLoading(bool loading)
+{
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    Q_EMIT isLoadingChanged();
+}
+
+void InsightsViewModel::setRefreshing(bool refreshing)
+{
+    if (m_isRefreshing == refreshing)
+        return;
+    m_isRefreshing = refreshing;
+    Q_EMIT isRefreshingChanged();
+}
+
+void InsightsViewModel::setError(const std::optional<QString> &error)
+{
+    if (m_error == error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}

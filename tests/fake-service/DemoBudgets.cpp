@@ -1,0 +1,114 @@
+#include "DemoBudgets.h"
+
+#include "DemoRecords.h"
+#include "DemoWire.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+namespace Fake::DemoBudgets {
+
+namespace {
+
+using namespace std::chrono;
+
+enum class Period { weekly, fortnightly, monthly };
+
+struct Budget
+{
+    // As the budgets list ("user-budgets.json") names them.
+    std::string_view id;
+    std::string_view category;
+    Period period;
+};
+
+constexpr std::array budgets {
+        Budget {"budget-groceries", "Groceries", Period::monthly},
+        Budget {"budget-dining", "Dining", Period::weekly},
+        Budget {"budget-transport", "Transport", Period::fortnightly},
+};
+
+sys_days periodStartDay(const std::string &value)
+{
+    const auto number = [&](std::size_t from, std::size_t length) -> std::optional<unsigned> {
+        unsigned parsed = 0;
+        const char *begin = value.data() + from;
+        const auto [stop, error] = std::from_chars(begin, begin + length, parsed);
+        return error == std::errc() && stop == begin + length ? std::optional(parsed)
+                                                              : std::nullopt;
+    };
+    if (value.size() == 10 && value[4] == '-' && value[7] == '-') {
+        const auto y = number(0, 4);
+        const auto m = number(5, 2);
+        const auto d = number(8, 2);
+        if (y && m && d) {
+            const year_month_day date {year(int(*y)), month(*m), day(*d)};
+            if (date.ok())
+                return sys_days(date);
+        }
+    }
+    throw std::invalid_argument("\"period_start\" must be a day written yyyy-MM-dd, not \"" + value
+                                + "\"");
+}
+
+// Weeks start on Monday; the current fortnight is the current week and the one before it.
+sys_days currentStart(Period period, sys_days today)
+{
+    const year_month_day date(today);
+    const auto monday = today - (weekday(today) - Monday);
+    switch (period) {
+    case Period::weekly:
+        return monday;
+    case Period::fortnightly:
+        return monday - days(7);
+    case Period::monthly:
+        break;
+    }
+    return sys_days(date.year() / date.month() / 1);
+}
+
+sys_days lastDayOf(Period period, sys_days start)
+{
+    switch (period) {
+    case Period::weekly:
+        return start + days(6);
+    case Period::fortnightly:
+        return start + days(13);
+    case Period::monthly:
+        break;
+    }
+    return sys_days(year_month_day(start) + months(1)) - days(1);
+}
+
+} // namespace
+
+std::optional<nlohmann::json>
+transactions(const DemoLedger &ledger, const std::string &budgetId,
+             const std::vector<std::pair<std::string, std::string>> &query,
+             const std::string &baseUrl)
+{
+    const auto *budget = std::find_if(budgets.begin(), budgets.end(),
+                                      [&](const Budget &each) { return each.id == budgetId; });
+    if (budget == budgets.end())
+        return std::nullopt;
+    std::optional<sys_days> start;
+    std::vector<std::pair<std::string, std::string>> filters {
+            {"transaction_type", "debit"}, {"category", std::string(budget->category)}};
+    for (const auto &[name, value] : query) {
+        if (name == "period_start")
+            start = periodStartDay(value);
+        else if (name == "limit" || name == "offset")
+            filters.emplace_back(name, value);
+    }
+    const sys_days from = start.value_or(currentStart(budget->period, ledger.lastDay()));
+    filters.emplace_back("from_date", DemoWire::dayText(from));
+    filters.emplace_back("to_date", DemoWire::dayText(lastDayOf(budget->period, from)));
+    return DemoRecords::transactions(ledger, filters, baseUrl);
+}
+
+} // namespace Fake::DemoBudgets
