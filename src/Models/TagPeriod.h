@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -44,6 +45,10 @@ public:
     DateRange dateRange(const QDateTime &now, const QTimeZone &timeZone) const;
 
     friend constexpr bool operator==(TagPeriod, TagPeriod) = default;
+    friend size_t qHash(TagPeriod period, size_t seed = 0) noexcept
+    {
+        return qHash(int(period.m_value), seed);
+    }
 
 private:
     Value m_value;

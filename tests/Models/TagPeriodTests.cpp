@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QTime>
 #include <QTimeZone>
 
@@ -141,8 +142,12 @@ TEST(TagPeriod, IsBuiltOnlyFromItsExactLabelAndListsItsCasesInOrder)
     EXPECT_EQ(
             TagPeriod::allCases(),
             (QList<TagPeriod> {TagPeriod::thisMonth, TagPeriod::lastMonth, TagPeriod::last90Days}));
-    for (const TagPeriod period : TagPeriod::allCases())
+    QSet<TagPeriod> distinct;
+    for (const TagPeriod period : TagPeriod::allCases()) {
         EXPECT_EQ(TagPeriod::fromRawValue(period.rawValue()), period);
+        distinct.insert(period);
+    }
+    EXPECT_EQ(distinct.size(), 3);
     EXPECT_EQ(TagPeriod::fromRawValue(u"90 days"), TagPeriod::last90Days);
     for (const QStringView text : {u"this month", u"This Month", u"in the last 90 days", u""})
         EXPECT_EQ(TagPeriod::fromRawValue(text), std::nullopt);
