@@ -52,6 +52,27 @@
             <numerusform>%n days</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>That is more than %n transactions. Narrow the dates and try again.</source>
+        <translation>
+            <numerusform>That is more than %n transaction. Narrow the dates and try again.</numerusform>
+            <numerusform>That is more than %n transactions. Narrow the dates and try again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent left to give. The shares must add up to %1.</source>
+        <translation>
+            <numerusform>%n percent left to give. The shares must add up to %1.</numerusform>
+            <numerusform>%n percent left to give. The shares must add up to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent too many. The shares must add up to %1.</source>
+        <translation>
+            <numerusform>%n percent too many. The shares must add up to %1.</numerusform>
+            <numerusform>%n percent too many. The shares must add up to %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotificationBadge</name>

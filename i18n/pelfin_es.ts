@@ -1319,6 +1319,139 @@ el rumbo?</translation>
             <numerusform>%n días</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Give everyone between %1 and %2 percent.</source>
+        <translation>Asigna a cada persona entre %1 y %2 por ciento.</translation>
+    </message>
+    <message>
+        <source>Something else is updating this budget. Try again in a moment.</source>
+        <translation>Otra cosa está actualizando este presupuesto. Vuelve a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>Too many tries. Wait a while and try again.</source>
+        <translation>Demasiados intentos. Espera un rato y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This budget has no owner at the moment. Try again later.</source>
+        <translation>Este presupuesto no tiene propietario en este momento. Vuelve a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Check the name and the limit and try again.</source>
+        <translation>Revisa el nombre y el límite y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The shares did not fit the people in this budget, who may have just changed. Close this and open Edit again.</source>
+        <translation>Las partes no encajaban con las personas de este presupuesto, que quizá acaban de cambiar. Cierra esto y vuelve a abrir Editar.</translation>
+    </message>
+    <message>
+        <source>Only money you spent can be added to a shared budget.</source>
+        <translation>Solo se puede añadir a un presupuesto compartido el dinero que gastaste.</translation>
+    </message>
+    <message>
+        <source>This transaction is in a different category from the budget.</source>
+        <translation>Este movimiento es de una categoría distinta a la del presupuesto.</translation>
+    </message>
+    <message>
+        <source>A move between your own accounts cannot be added.</source>
+        <translation>No se puede añadir un traspaso entre tus propias cuentas.</translation>
+    </message>
+    <message>
+        <source>That transaction is not one of yours, or it has changed. Press Ctrl-R to refresh and try again.</source>
+        <translation>Ese movimiento no es tuyo o ha cambiado. Pulsa Ctrl-R para actualizar y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>This transaction is already in another shared budget.</source>
+        <translation>Este movimiento ya está en otro presupuesto compartido.</translation>
+    </message>
+    <message>
+        <source>This budget already has the most people it can hold.</source>
+        <translation>Este presupuesto ya tiene el máximo de personas que admite.</translation>
+    </message>
+    <message>
+        <source>You are in the most shared budgets you can be. Leave one to start or join another.</source>
+        <translation>Ya estás en el máximo de presupuestos compartidos. Sal de uno para crear otro o unirte a otro.</translation>
+    </message>
+    <message>
+        <source>Hand the budget to someone else or delete it before you leave.</source>
+        <translation>Pasa el presupuesto a otra persona o elimínalo antes de salir.</translation>
+    </message>
+    <message>
+        <source>You are already in this budget.</source>
+        <translation>Ya estás en este presupuesto.</translation>
+    </message>
+    <message>
+        <source>Only the owner can do that.</source>
+        <translation>Solo el propietario puede hacer eso.</translation>
+    </message>
+    <message>
+        <source>You were removed from this budget, so you cannot join it again.</source>
+        <translation>Te quitaron de este presupuesto, así que no puedes volver a unirte.</translation>
+    </message>
+    <message>
+        <source>Add your first name in your profile, then try again.</source>
+        <translation>Añade tu nombre en tu perfil y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>That code does not work. It may have expired or been used up. Ask for a new one.</source>
+        <translation>Ese código no funciona. Puede que haya caducado o que ya se haya usado. Pide uno nuevo.</translation>
+    </message>
+    <message>
+        <source>That budget is no longer there. Press Ctrl-R to refresh and try again.</source>
+        <translation>Ese presupuesto ya no existe. Pulsa Ctrl-R para actualizar y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Pick a period or another filter first, so this does not change everything.</source>
+        <translation>Elige primero un periodo u otro filtro, para no cambiarlo todo.</translation>
+    </message>
+    <message>
+        <source>Those filters are not valid. Check the dates and amounts.</source>
+        <translation>Esos filtros no son válidos. Revisa las fechas y los importes.</translation>
+    </message>
+    <message>
+        <source>Turn on shared budgets first.</source>
+        <translation>Activa primero los presupuestos compartidos.</translation>
+    </message>
+    <message>
+        <source>That is too many transactions at once. Narrow the dates and try again.</source>
+        <translation>Son demasiados movimientos a la vez. Acota las fechas y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>That transaction could not be opened. It may have changed. Press Ctrl-R to refresh and try again.</source>
+        <translation>No se pudo abrir ese movimiento. Puede que haya cambiado. Pulsa Ctrl-R para actualizar y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>this month</source>
+        <translation>este mes</translation>
+    </message>
+    <message>
+        <source>last month</source>
+        <translation>el mes pasado</translation>
+    </message>
+    <message>
+        <source>in the last 90 days</source>
+        <translation>en los últimos 90 días</translation>
+    </message>
+    <message numerus="yes">
+        <source>That is more than %n transactions. Narrow the dates and try again.</source>
+        <translation>
+            <numerusform>Es más de %n movimiento. Acota las fechas y vuelve a intentarlo.</numerusform>
+            <numerusform>Son más de %n movimientos. Acota las fechas y vuelve a intentarlo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent left to give. The shares must add up to %1.</source>
+        <translation>
+            <numerusform>Queda %n por ciento por repartir. Las partes deben sumar %1.</numerusform>
+            <numerusform>Quedan %n por ciento por repartir. Las partes deben sumar %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent too many. The shares must add up to %1.</source>
+        <translation>
+            <numerusform>Sobra %n por ciento. Las partes deben sumar %1.</numerusform>
+            <numerusform>Sobran %n por ciento. Las partes deben sumar %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>

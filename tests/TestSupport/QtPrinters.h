@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
+#include <QDateTime>
 #include <QRectF>
 #include <QString>
 
@@ -21,4 +23,14 @@ inline void PrintTo(const QRectF &rect, std::ostream *out)
 inline void PrintTo(const QColor &color, std::ostream *out)
 {
     *out << color.name(QColor::HexArgb).toStdString();
+}
+
+inline void PrintTo(const QDate &date, std::ostream *out)
+{
+    *out << date.toString(Qt::ISODate).toStdString();
+}
+
+inline void PrintTo(const QDateTime &moment, std::ostream *out)
+{
+    *out << moment.toString(Qt::ISODateWithMs).toStdString();
 }
