@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelfin
+
+// A tray over one sentence, centred: what the transactions screen shows where it has no rows.
+ColumnLayout {
+    property alias title: label.text
+    property alias titleName: label.objectName
+
+    spacing: 10
+
+    Symbol {
+        Layout.alignment: Qt.AlignHCenter
+        name: "tray"
+        size: 36
+        color: Theme.palette.secondaryText
+        opacity: 0.35
+    }
+    Text {
+        id: label
+        objectName: "transactions-empty"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.maximumWidth: parent.width - 48
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: 13
+        color: Theme.palette.secondaryText
+    }
+}
