@@ -27,7 +27,6 @@ RaisedCard {
             color: pill.tint
         }
         ColumnLayout {
-            Layout.fillWidth: true
             spacing: 1
             Text {
                 text: pill.label.toUpperCase()
@@ -46,6 +45,9 @@ RaisedCard {
                 font.letterSpacing: -0.3
                 color: Theme.palette.text
             }
+        }
+        Item {
+            Layout.fillWidth: true
         }
     }
 }

@@ -241,6 +241,7 @@ Item {
                     visible: screen.tableRows.count === 0
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    topPadding: 40
                     title: screen.tableEmptyTitle
                 }
             }
@@ -258,33 +259,28 @@ Item {
                 boundsBehavior: Flickable.DragAndOvershootBounds
                 ScrollBar.vertical: ScrollBar {}
 
-                ColumnLayout {
+                // A positioner rather than a layout: the cards' heights follow their widths.
+                Column {
                     id: monthColumn
                     width: monthList.width
-                    spacing: 0
+                    topPadding: 4
+                    spacing: 16
 
                     MonthChipStrip {
-                        Layout.fillWidth: true
-                        Layout.topMargin: 4
-                        Layout.leftMargin: 24
-                        Layout.rightMargin: 24
-                        Layout.bottomMargin: 12
+                        x: 24
+                        width: parent.width - 48
                         screen: screen
                     }
                     SummaryPills {
                         visible: screen.hasMonths
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 24
-                        Layout.rightMargin: 24
-                        Layout.bottomMargin: 16
+                        x: 24
+                        width: parent.width - 48
                         screen: screen
                     }
                     TransactionChartsView {
                         visible: screen.hasMonths
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 24
-                        Layout.rightMargin: 24
-                        Layout.bottomMargin: 16
+                        x: 24
+                        width: parent.width - 48
                         summary: screen.currentMonthSummary
                         dailySpends: screen.dailySpends
                         daysInMonth: screen.daysInSelectedMonth
@@ -292,10 +288,8 @@ Item {
                     GlassSegmentedPicker {
                         objectName: "grouping-picker"
                         visible: screen.hasMonths
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 24
-                        Layout.rightMargin: 24
-                        Layout.bottomMargin: 16
+                        x: 24
+                        width: parent.width - 48
                         options: screen.groupingOptions
                         selection: screen.grouping
                         label: qsTr("Group transactions by")
@@ -305,24 +299,22 @@ Item {
                         model: screen.hasMonths ? screen.sections : null
 
                         TransactionSection {
-                            Layout.fillWidth: true
-                            Layout.leftMargin: 24
-                            Layout.rightMargin: 24
-                            Layout.bottomMargin: 16
+                            x: 24
+                            width: monthColumn.width - 48
                             screen: screen
                             onOpened: transaction => view.openDetail(transaction)
                         }
                     }
                     TransactionsEmptyState {
                         visible: screen.hasMonths && screen.sections.count === 0
-                        Layout.fillWidth: true
-                        Layout.topMargin: 40
+                        width: parent.width
+                        topPadding: 24
                         title: qsTr("No transactions this month")
                     }
                     TransactionsEmptyState {
                         visible: !screen.hasMonths
-                        Layout.fillWidth: true
-                        Layout.topMargin: 60
+                        width: parent.width
+                        topPadding: 44
                         title: qsTr("No transactions yet")
                     }
                 }
@@ -401,13 +393,13 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 contentWidth: width
-                contentHeight: noMatch.implicitHeight + 60
+                contentHeight: noMatch.implicitHeight
                 boundsBehavior: Flickable.DragAndOvershootBounds
 
                 TransactionsEmptyState {
                     id: noMatch
-                    y: 60
                     width: parent.width
+                    topPadding: 60
                     titleName: "transactions-no-match-title"
                     title: screen.noMatchTitle
                 }
