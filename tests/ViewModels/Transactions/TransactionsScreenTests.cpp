@@ -283,6 +283,25 @@ TEST_F(TransactionsScreenTest, TheFiltersSheetDropsADeletedTagOnlyAfterTheTagsLo
     }
 }
 
+TEST_F(TransactionsScreenTest, ClosingTheFiltersSheetStopsItsTagRefresh)
+{
+    TransactionsScreen &screen = appeared();
+    TransactionFilters filters;
+    filters.tag = TransactionTagRef {u"gone"_s, u"Gone"_s};
+    screen.model().setFilters(filters);
+    m_client.holdNext("GET", "tags/");
+    screen.setShowFilters(true);
+    auto refreshing = screen.filtersSheet()->refreshTags();
+    const auto held = m_client.heldRequest();
+    ASSERT_TRUE(held);
+
+    screen.setShowFilters(false);
+    EXPECT_TRUE(runUntil([&] { return refreshing.isReady(); }));
+    EXPECT_TRUE(runUntil([&] { return m_client.fake.wasClosedByClient(*held); }));
+    EXPECT_TRUE(screen.model().filters().tag);
+    EXPECT_NE(screen.filtersSheet(), nullptr);
+}
+
 TEST_F(TransactionsScreenTest, ClearEmptiesTheSearchTooAndKeepsTheSheetOpen)
 {
     TransactionsScreen &screen = appeared();

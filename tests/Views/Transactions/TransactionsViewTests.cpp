@@ -68,6 +68,9 @@ constexpr auto screenSource = R"(
     Item {
         id: root
         property PresentedSheets sheets
+        // Pushed from home rather than the window's section.
+        property bool pushed: false
+        property bool closed: false
         anchors.fill: parent
         WindowLayout.presentedSheets: sheets
         StackView {
@@ -76,7 +79,8 @@ constexpr auto screenSource = R"(
             initialItem: TransactionsView {
                 navigation: stack
                 sheetHost: host
-                showsBackButton: false
+                showsBackButton: root.pushed
+                onCloseRequested: root.closed = true
             }
         }
         SheetHost { id: host }
@@ -129,11 +133,14 @@ protected:
     }
 
     // The screen in a window of `width`, once its first load has ended unless told otherwise.
-    TransactionsScreen *show(int width, bool settled = true)
+    TransactionsScreen *show(int width, bool settled = true, bool pushed = false)
     {
         m_sidebar->apply(width);
         QQuickItem *root = m_view.loadSource(
-                screenSource, {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, QSize(width, 760));
+                screenSource,
+                {{u"sheets"_s, QVariant::fromValue(&m_sheets)}, {u"pushed"_s, pushed}},
+                QSize(width, 760));
+        m_root = root;
         if (!root)
             return nullptr;
         auto *screen = m_view.find(u"transactions"_s)->findChild<TransactionsScreen *>();
@@ -148,6 +155,7 @@ protected:
     }
 
     ClientOverFake m_client;
+    QQuickItem *m_root = nullptr;
     PresentedSheets m_sheets;
     std::shared_ptr<OffboardedStore> m_offboarded = OffboardedStore::create(
             std::make_shared<BankingService>(m_client.client()), [](const AnalyticsSignal &) {});
@@ -171,6 +179,7 @@ TEST_F(TransactionsViewTest, WideShowsTheMonthOverTheTableAndSelectsIntoTheInspe
     m_view.screenshot(u"transactions-wide"_s);
     screenshotAll(u"transactions-wide"_s);
 
+    EXPECT_FALSE(m_view.isShown(u"pushed-bar-back"_s));
     m_view.click(u"transactions-table-row"_s);
     ASSERT_TRUE(m_inspector->transaction());
     EXPECT_EQ(m_inspector->transaction()->id, screen->selectedTransactionID());
@@ -262,6 +271,14 @@ TEST_F(TransactionsViewTest, TheFiltersSheetAndTheExportPreview)
     ASSERT_TRUE(runUntil([&] { return !screen->error().isEmpty(); }));
     EXPECT_EQ(screen->error(), u"Could not export transactions. Please try again."_s);
     EXPECT_FALSE(screen->showsExportPreview());
+}
+
+TEST_F(TransactionsViewTest, PushedFromHomeItOffersTheWayBack)
+{
+    ASSERT_TRUE(show(1000, true, true));
+    EXPECT_EQ(m_view.text(u"pushed-bar-title"_s), u"Transactions"_s);
+    m_view.click(u"pushed-bar-back"_s);
+    EXPECT_TRUE(m_root->property("closed").toBool());
 }
 
 } // namespace TransactionsViewTests
