@@ -98,8 +98,8 @@ TransactionsScreen::TransactionsScreen(Dependencies dependencies, QObject *paren
 
 TransactionsScreen::~TransactionsScreen()
 {
-    // Sheets' models are the screen's children, but their rows must go before the screen's
-    // models they read.
+    // The sheet's model reads the list model through this screen: it goes before the members,
+    // not with the screen's children after them.
     delete m_filtersSheet;
     qDeleteAll(m_sectionRows);
 }

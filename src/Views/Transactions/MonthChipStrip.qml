@@ -4,32 +4,45 @@ import QtQuick
 import QtQuick.Controls
 import Pelfin
 
-// The months the list offers as a row of chips, the chosen month's chip marked and kept in the middle: at once when the row is first shown, then animated.
-ListView {
+// The months the list offers as a row of chips that fades out at both ends, the chosen month's
+// chip marked and kept in the middle: at once when the row is first shown, then animated.
+Item {
     id: strip
 
     required property TransactionsScreen screen
 
-    objectName: "month-chips"
-    orientation: ListView.Horizontal
-    spacing: 8
-    implicitHeight: 36
-    clip: true
-    boundsBehavior: Flickable.StopAtBounds
-    highlightRangeMode: ListView.NoHighlightRange
-    model: screen.months
+    component Fade: Rectangle {
+        property bool leading: true
+
+        width: Math.round(strip.width * 0.04)
+        height: strip.height
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop {
+                position: 0
+                color: Qt.rgba(Theme.palette.surface.r, Theme.palette.surface.g,
+                               Theme.palette.surface.b, 1)
+            }
+            GradientStop {
+                position: 1
+                color: Qt.rgba(Theme.palette.surface.r, Theme.palette.surface.g,
+                               Theme.palette.surface.b, 0)
+            }
+        }
+        rotation: leading ? 0 : 180
+    }
 
     function centreSelected(animated) {
-        for (let at = 0; at < count; ++at) {
+        for (let at = 0; at < chips.count; ++at) {
             if (screen.months.get(at).isSelected) {
                 if (!animated) {
-                    positionViewAtIndex(at, ListView.Center)
+                    chips.positionViewAtIndex(at, ListView.Center)
                     return
                 }
-                const from = contentX
-                positionViewAtIndex(at, ListView.Center)
-                const to = contentX
-                contentX = from
+                const from = chips.contentX
+                chips.positionViewAtIndex(at, ListView.Center)
+                const to = chips.contentX
+                chips.contentX = from
                 scroll.to = to
                 scroll.restart()
                 return
@@ -37,9 +50,12 @@ ListView {
         }
     }
 
+    objectName: "month-chips"
+    implicitHeight: 36
+
     NumberAnimation {
         id: scroll
-        target: strip
+        target: chips
         property: "contentX"
         duration: 250
         easing.type: Easing.InOutQuad
@@ -48,39 +64,57 @@ ListView {
         target: strip.screen
         function onSelectedMonthIDChanged() { strip.centreSelected(true) }
     }
-    onCountChanged: strip.centreSelected(false)
     Component.onCompleted: strip.centreSelected(false)
 
-    delegate: Button {
-        id: chip
+    ListView {
+        id: chips
 
-        required property string id
-        required property string title
-        required property bool isSelected
+        anchors.fill: parent
+        orientation: ListView.Horizontal
+        spacing: 8
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: strip.screen.months
+        onCountChanged: strip.centreSelected(false)
 
-        objectName: "month-chip"
-        anchors.verticalCenter: parent?.verticalCenter
-        text: chip.title
-        checked: chip.isSelected
-        Accessible.name: chip.title
-        Accessible.selected: chip.isSelected
-        font.pixelSize: 12
-        font.weight: Font.DemiBold
-        onClicked: strip.screen.selectMonth(chip.id)
-        background: Rectangle {
-            radius: height / 2
-            color: chip.isSelected ? Qt.rgba(Theme.palette.text.r, Theme.palette.text.g,
-                                             Theme.palette.text.b, 0.22)
-                                   : chip.hovered ? Theme.palette.fieldFill : "transparent"
-            border.color: Theme.palette.fieldBorder
-        }
-        contentItem: Text {
+        delegate: Button {
+            id: chip
+
+            required property string id
+            required property string title
+            required property bool isSelected
+
+            objectName: "month-chip"
+            anchors.verticalCenter: parent?.verticalCenter
             text: chip.title
-            textFormat: Text.PlainText
-            font: chip.font
-            color: Theme.palette.text
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+            checked: chip.isSelected
+            Accessible.name: chip.title
+            Accessible.selected: chip.isSelected
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+            onClicked: strip.screen.selectMonth(chip.id)
+            background: Rectangle {
+                radius: height / 2
+                color: chip.isSelected ? Qt.rgba(Theme.palette.text.r, Theme.palette.text.g,
+                                                 Theme.palette.text.b, 0.22)
+                                       : chip.hovered ? Theme.palette.fieldFill : "transparent"
+                border.color: Theme.palette.fieldBorder
+            }
+            contentItem: Text {
+                text: chip.title
+                textFormat: Text.PlainText
+                font: chip.font
+                color: Theme.palette.text
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
         }
+    }
+    Fade {
+        anchors.left: parent.left
+    }
+    Fade {
+        anchors.right: parent.right
+        leading: false
     }
 }
