@@ -18,10 +18,8 @@ SectionTransactionRow SectionTransactionRow::from(const Transaction &transaction
     row.name = name.value_or(QString());
     if (const auto moment = parseServerDate(transaction.transactionDate))
         row.date = DateLabels::dayMonthLabel(DateLabels::localDay(*moment), locale);
-    const double amount = WireNumber::parseDouble(QStringView(transaction.amount)).value_or(0);
-    const double signedAmount = isIncome ? amount : -amount;
-    row.sign = signedAmount > 0 ? u"+"_s : u"-"_s;
-    row.magnitude = std::fabs(amount);
+    row.sign = isIncome ? u"+"_s : u"-"_s;
+    row.magnitude = std::fabs(WireNumber::parseDouble(QStringView(transaction.amount)).value_or(0));
     row.transaction = QVariant::fromValue(transaction);
     return row;
 }

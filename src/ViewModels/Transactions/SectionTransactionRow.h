@@ -1,8 +1,8 @@
 // One row of a day or category section of the transactions screen's month list.
 //
-// The amount shows its sign before its magnitude, so that a debit the service sent as "-20.00"
-// never reads "--$20.00": the signed value is the amount for a row that counts as incoming and
-// its negation otherwise; "+" when that is above 0, else "-".
+// The sign says which way the money went ("+" for a row that counts as incoming, "-" otherwise)
+// and the amount follows as its magnitude, so that a debit the service sent as "-20.00" reads
+// "-$20.00", never "--$20.00", whichever sign convention the service's amounts follow.
 #pragma once
 
 #include "Models/Transaction.h"

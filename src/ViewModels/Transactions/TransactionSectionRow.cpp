@@ -24,8 +24,7 @@ TransactionSectionRow TransactionSectionRow::category(const CategoryGroup &group
     row.id = group.id;
     row.isCategory = true;
     row.title = group.displayName();
-    const double signedTotal = group.isIncome ? group.total : -group.total;
-    row.sign = signedTotal > 0 ? u"+"_s : u"-"_s;
+    row.sign = group.isIncome ? u"+"_s : u"-"_s;
     row.magnitude = std::fabs(group.total);
     row.isIncome = group.isIncome;
     row.isExpanded = isExpanded;

@@ -36,7 +36,7 @@ struct TransactionSectionRow
     // The day's label is in the system's locale, with its year only outside today's year.
     static TransactionSectionRow day(const TransactionDayGroup &group, QDate today,
                                      const QLocale &systemLocale);
-    // The total shows its sign as rows do: "-" before an expense group's magnitude.
+    // The total shows its sign as rows do: "+" or "-" by the group's side, then the magnitude.
     static TransactionSectionRow category(const CategoryGroup &group, bool isExpanded);
     static std::array<ListRole<TransactionSectionRow>, 11> roles();
 };

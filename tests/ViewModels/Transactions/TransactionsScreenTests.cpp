@@ -105,10 +105,11 @@ protected:
                             });
     }
 
-    TransactionsScreen::Dependencies dependencies()
+    TransactionsScreen::Dependencies dependencies() { return dependencies(m_client.client()); }
+    TransactionsScreen::Dependencies dependencies(APIClient &client)
     {
-        return {.transactions = std::make_shared<BankingService>(m_client.client()),
-                .tags = std::make_shared<TagService>(m_client.client()),
+        return {.transactions = std::make_shared<BankingService>(client),
+                .tags = std::make_shared<TagService>(client),
                 .offboarded = m_offboarded,
                 .sidebar = m_sidebar,
                 .inspector = m_inspector,
@@ -492,42 +493,58 @@ TEST_F(TransactionsScreenTest, TheOffboardedPlaceholderShowsOnlyWhileNothingIsLo
     EXPECT_EQ(m_screen->content(), TransactionsScreen::Content::Wide);
 }
 
-TEST(TransactionsScreenRows, AmountsPutTheirSignBeforeTheMagnitude)
+TEST_F(TransactionsScreenTest, TheDemoYearShowsMonthByMonthWithItsTagsAndExport)
+{
+    ClientOverFake demo;
+    m_now = QDateTime::currentDateTime();
+    TransactionsScreen screen(dependencies(demo.client()));
+    screen.appear();
+    ASSERT_TRUE(runUntil([&] { return !screen.isLoading() && !screen.tagList().isLoading(); }));
+    EXPECT_EQ(screen.error(), QString());
+    EXPECT_EQ(screen.months()->rowCount(), 12);
+    EXPECT_GT(screen.sections()->rowCount(), 0);
+    EXPECT_GT(screen.tagChips()->rowCount(), 0);
+
+    screen.exportTransactions();
+    ASSERT_TRUE(runUntil([&] { return screen.showsExportPreview(); }));
+    EXPECT_FALSE(screen.exportedText().isEmpty());
+}
+
+TEST(TransactionsScreenRows, AmountsShowTheirDirectionBeforeTheMagnitude)
 {
     struct Case
     {
         const char *name;
-        const char *type;
         QString amount;
         bool isIncome;
         QString sign;
         double magnitude;
     };
     const Case cases[] = {
-            {"debit", "debit", u"20.00"_s, false, u"-"_s, 20},
-            {"debit sent negative", "debit", u"-20.00"_s, false, u"+"_s, 20},
-            {"credit", "credit", u"5.00"_s, true, u"+"_s, 5},
-            {"credit sent negative", "credit", u"-5.00"_s, true, u"-"_s, 5},
-            {"unreadable", "debit", u"abc"_s, false, u"-"_s, 0},
-            {"zero credit", "credit", u"0"_s, true, u"-"_s, 0},
+            {"debit", u"20.00"_s, false, u"-"_s, 20},
+            {"debit sent negative", u"-20.00"_s, false, u"-"_s, 20},
+            {"credit", u"5.00"_s, true, u"+"_s, 5},
+            {"credit sent negative", u"-5.00"_s, true, u"+"_s, 5},
+            {"unreadable", u"abc"_s, false, u"-"_s, 0},
     };
     for (const Case &c : cases) {
         Transaction transaction;
         transaction.id = u"t"_s;
         transaction.amount = c.amount;
-        transaction.transactionType = QString::fromLatin1(c.type);
+        transaction.transactionType = c.isIncome ? u"credit"_s : u"debit"_s;
         const auto row = SectionTransactionRow::from(transaction, c.isIncome, QLocale::c());
-        EXPECT_EQ(row.sign, c.sign) << c.name;
-        EXPECT_EQ(row.magnitude, c.magnitude) << c.name;
-    }
+        EXPECT_EQ(row.sign + QString::number(row.magnitude), c.sign + QString::number(c.magnitude))
+                << c.name;
 
-    CategoryGroup expenses {.id = u"expense_Dining"_s, .category = u"Dining"_s, .total = 20};
-    EXPECT_EQ(TransactionSectionRow::category(expenses, true).sign, u"-"_s);
-    CategoryGroup refunds = expenses;
-    refunds.total = -5;
-    const auto refundRow = TransactionSectionRow::category(refunds, true);
-    EXPECT_EQ(refundRow.sign, u"+"_s);
-    EXPECT_EQ(refundRow.magnitude, 5);
+        CategoryGroup group {.id = u"g"_s,
+                             .category = u"Dining"_s,
+                             .total = c.amount.toDouble(),
+                             .isIncome = c.isIncome};
+        const auto section = TransactionSectionRow::category(group, true);
+        EXPECT_EQ(section.sign + QString::number(section.magnitude),
+                  c.sign + QString::number(c.magnitude))
+                << c.name;
+    }
     TransactionDayGroup even {.id = QDateTime(QDate(2025, 3, 5), QTime(0, 0)), .net = 0};
     EXPECT_EQ(TransactionSectionRow::day(even, QDate(2025, 3, 20), QLocale::c()).sign, QString());
 }
