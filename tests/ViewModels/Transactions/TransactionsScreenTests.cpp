@@ -372,6 +372,28 @@ TEST_F(TransactionsScreenTest, GroupingAndChartsOutlastTheScreen)
     EXPECT_EQ(appeared().grouping(), u"category"_s);
 }
 
+TEST_F(TransactionsScreenTest, AChipChoosesItsMonthAndOpensItsCategoriesAgain)
+{
+    TransactionsScreen &screen = appeared();
+    QAbstractItemModelTester tester(screen.months(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(screen.months()->rowCount(), 12);
+    EXPECT_TRUE(screen.months()->get(0).value(u"isSelected"_s).toBool());
+    screen.toggleSection(u"expense_Dining"_s);
+
+    const QVariantMap february = screen.months()->get(1);
+    EXPECT_EQ(february.value(u"title"_s), u"Feb 2025"_s);
+    screen.selectMonth(february.value(u"id"_s).toString());
+    EXPECT_EQ(screen.selectedMonthID(), february.value(u"id"_s).toString());
+    EXPECT_FALSE(screen.months()->get(0).value(u"isSelected"_s).toBool());
+    EXPECT_TRUE(screen.months()->get(1).value(u"isSelected"_s).toBool());
+    EXPECT_EQ(ids(screen.tableRows()), QStringList {u"f1"_s});
+    EXPECT_TRUE(screen.sections()->get(0).value(u"isExpanded"_s).toBool());
+
+    screen.selectMonth(u"not a month"_s);
+    EXPECT_EQ(screen.selectedMonthID(), february.value(u"id"_s).toString());
+}
+
 TEST_F(TransactionsScreenTest, ATransactionRecategorisedElsewhereMovesWithoutARequest)
 {
     TransactionsScreen &screen = appeared();

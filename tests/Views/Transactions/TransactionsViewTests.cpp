@@ -193,6 +193,16 @@ TEST_F(TransactionsViewTest, NarrowGroupsTheMonthAndASearchListsEarlierMonths)
     EXPECT_TRUE(m_view.waitFor(u"category-section"_s));
     screenshotAll(u"transactions-narrow"_s);
 
+    // The income section's only row, a pay from a named merchant, offers both actions.
+    m_view.click(u"transaction-row"_s, Qt::RightButton);
+    ASSERT_TRUE(m_view.waitFor(u"row-action-Change category"_s));
+    ASSERT_TRUE(m_view.waitFor(u"row-action-Same merchant"_s));
+    m_view.click(u"row-action-Same merchant"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->search() == u"Acme Payroll"_s; }));
+    EXPECT_EQ(m_view.text(u"transactions-search"_s), u"Acme Payroll"_s);
+    m_view.click(u"clear-search"_s);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"transactions-month-list"_s); }));
+
     m_view.type(u"transactions-search"_s, u" "_s);
     EXPECT_TRUE(m_view.isShown(u"clear-search"_s));
     EXPECT_EQ(m_view.text(u"filter-button"_s), u"Filter"_s);
