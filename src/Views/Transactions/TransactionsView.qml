@@ -156,24 +156,29 @@ Item {
             running: visible
         }
 
-        Flickable {
-            objectName: "transactions-offboarded"
-            anchors.fill: parent
-            visible: screen.content === TransactionsScreen.Offboarded
-            contentWidth: width
-            contentHeight: offboardedState.implicitHeight
-            clip: true
-            ScrollBar.vertical: ScrollBar {}
+        // Made only while it shows: coming on screen is what tells the store it was seen.
+        Repeater {
+            model: screen.content === TransactionsScreen.Offboarded ? 1 : 0
 
-            OffboardedStateView {
-                id: offboardedState
-                width: parent.width
-                reason: screen.offboardedReason || "inactive"
-                sheetHost: view.sheetHost
-                connectBank: Component {
-                    ConnectBankView {}
+            Flickable {
+                objectName: "transactions-offboarded"
+                width: parent?.width ?? 0
+                height: parent?.height ?? 0
+                contentWidth: width
+                contentHeight: offboardedState.implicitHeight
+                clip: true
+                ScrollBar.vertical: ScrollBar {}
+
+                OffboardedStateView {
+                    id: offboardedState
+                    width: parent.width
+                    reason: screen.offboardedReason || "inactive"
+                    sheetHost: view.sheetHost
+                    connectBank: Component {
+                        ConnectBankView {}
+                    }
+                    connectFinished: () => screen.connectFinished()
                 }
-                connectFinished: () => screen.connectFinished()
             }
         }
 
