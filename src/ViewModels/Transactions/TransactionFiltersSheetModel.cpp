@@ -3,6 +3,7 @@
 #include "Services/CategoryStore.h"
 #include "Services/TagServicing.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
 #include "ViewModels/CppOwnership.h"
 
 #include <algorithm>
@@ -17,12 +18,14 @@ TransactionFiltersSheetModel::TransactionFiltersSheetModel(Dependencies dependen
     for (QObject *object : std::initializer_list<QObject *> {
                  &m_directionOptions, &m_categoryOptions, &m_tagOptions, &m_tagList})
         keptByCpp(object);
-    QList<ChoiceOption> directions;
-    for (const TransactionDirection direction : TransactionDirection::allCases())
-        directions.append({direction.rawValue(), direction.title()});
-    m_directionOptions.replace(directions);
+    rebuildDirections();
     rebuildCategories();
     rebuildTags();
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+        rebuildDirections();
+        rebuildCategories();
+        rebuildTags();
+    });
     connect(m_dependencies.categories.get(), &CategoryStore::catalogChanged, this,
             &TransactionFiltersSheetModel::rebuildCategories);
     connect(&m_tagList, &TagListViewModel::tagsChanged, this, [this] {
@@ -197,6 +200,14 @@ QCoro::Task<> TransactionFiltersSheetModel::refreshTags()
 void TransactionFiltersSheetModel::filtersDidChange()
 {
     Q_EMIT filtersChanged();
+}
+
+void TransactionFiltersSheetModel::rebuildDirections()
+{
+    QList<ChoiceOption> directions;
+    for (const TransactionDirection direction : TransactionDirection::allCases())
+        directions.append({direction.rawValue(), direction.title()});
+    m_directionOptions.replace(directions);
 }
 
 void TransactionFiltersSheetModel::rebuildCategories()

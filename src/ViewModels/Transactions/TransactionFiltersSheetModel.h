@@ -6,8 +6,9 @@
 // tags and then drops a tag filter whose tag no longer exists, only after a successful load;
 // disappear() or destroying the model stops that refresh, which then changes nothing.
 //
-// Main thread only. filtersChanged tells of any change of the presenter's filters: the owner
-// calls filtersDidChange() whenever they change, whoever changed them.
+// The options' titles follow the application's language. Main thread only. filtersChanged tells of
+// any change of the presenter's filters: the owner calls filtersDidChange() whenever they change,
+// whoever changed them.
 #pragma once
 
 #include "Networking/Requests/TransactionFilters.h"
@@ -111,6 +112,7 @@ Q_SIGNALS:
 
 private:
     template<typename Edit> void edit(Edit change);
+    void rebuildDirections();
     void rebuildCategories();
     void rebuildTags();
 
