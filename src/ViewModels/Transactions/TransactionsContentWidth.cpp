@@ -1,19 +1,14 @@
 #include "ViewModels/Transactions/TransactionsContentWidth.h"
 
+#include "ViewModels/Window/CentredColumn.h"
 #include "ViewModels/Window/SidebarState.h"
-
-namespace {
-
-constexpr double sidebarWidth = 210;
-constexpr double inspectorWidth = 360;
-
-} // namespace
 
 double transactionsContentWidth(double windowWidth, std::optional<bool> sidebarChoice,
                                 bool withInspector)
 {
     const bool collapsed = sidebarChoice.value_or(windowWidth < SidebarState::narrowWindowWidth);
-    return windowWidth - (collapsed ? 0 : sidebarWidth) - (withInspector ? inspectorWidth : 0);
+    return windowWidth - (collapsed ? 0 : CentredColumn::sidebarWidth)
+            - (withInspector ? CentredColumn::inspectorWidth : 0);
 }
 
 double transactionsContentWidth(const SidebarState &sidebar, bool withInspector)

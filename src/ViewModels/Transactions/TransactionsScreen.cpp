@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<TransactionsScreen::Dependencies> &overridden()
+std::optional<TransactionsScreen::Dependencies> &overriddenTransactionsDependencies()
 {
     static std::optional<TransactionsScreen::Dependencies> dependencies;
     return dependencies;
@@ -41,7 +41,7 @@ QCoro::Task<> reportTagOpened(std::shared_ptr<TagServicing> service, QString tag
 }
 
 template<typename Row, typename Item, typename Make>
-QList<Row> rowsOf(const QList<Item> &items, Make make)
+QList<Row> rowsMadeOf(const QList<Item> &items, Make make)
 {
     QList<Row> rows;
     rows.reserve(items.size());
@@ -68,7 +68,8 @@ TransactionsScreen::Dependencies TransactionsScreen::Dependencies::standard()
 }
 
 TransactionsScreen::TransactionsScreen(QObject *parent)
-    : TransactionsScreen(overridden().value_or(Dependencies::standard()), parent)
+    : TransactionsScreen(overriddenTransactionsDependencies().value_or(Dependencies::standard()),
+                         parent)
 { }
 
 TransactionsScreen::TransactionsScreen(Dependencies dependencies, QObject *parent)
@@ -106,7 +107,7 @@ TransactionsScreen::~TransactionsScreen()
 
 void TransactionsScreen::overrideDependencies(std::optional<Dependencies> dependencies)
 {
-    overridden() = std::move(dependencies);
+    overriddenTransactionsDependencies() = std::move(dependencies);
 }
 
 void TransactionsScreen::watch()
@@ -533,9 +534,10 @@ void TransactionsScreen::rebuildMonths()
 {
     const QLocale locale = AppLanguage::currentLocale();
     const QDateTime selected = m_model->selectedMonth();
-    m_months.replace(rowsOf<MonthChipRow>(m_model->availableMonths(), [&](const QDateTime &month) {
-        return MonthChipRow::from(month, selected, locale);
-    }));
+    m_months.replace(
+            rowsMadeOf<MonthChipRow>(m_model->availableMonths(), [&](const QDateTime &month) {
+                return MonthChipRow::from(month, selected, locale);
+            }));
     QList<ChoiceOption> groupings;
     for (const TransactionListGrouping grouping : TransactionListGrouping::allCases())
         groupings.append({grouping.rawValue(), grouping.title()});
@@ -554,7 +556,7 @@ void TransactionsScreen::rebuildSections()
         for (const TransactionDayGroup &group : m_model->dayGroups()) {
             sections.append(TransactionSectionRow::day(group, today, system));
             rows.insert(sections.last().id,
-                        rowsOf<SectionTransactionRow>(
+                        rowsMadeOf<SectionTransactionRow>(
                                 group.transactions, [&](const Transaction &transaction) {
                                     return SectionTransactionRow::from(
                                             transaction, transaction.transactionType == u"credit"_s,
@@ -566,7 +568,7 @@ void TransactionsScreen::rebuildSections()
             sections.append(
                     TransactionSectionRow::category(group, !m_collapsed.contains(group.id)));
             rows.insert(group.id,
-                        rowsOf<SectionTransactionRow>(
+                        rowsMadeOf<SectionTransactionRow>(
                                 group.transactions, [&](const Transaction &transaction) {
                                     return SectionTransactionRow::from(transaction, group.isIncome,
                                                                        locale);
@@ -595,8 +597,8 @@ void TransactionsScreen::rebuildSections()
 void TransactionsScreen::rebuildTableRows()
 {
     if (!filtersActive()) {
-        m_tableRows.replace(rowsOf<HomeTransactionRow>(m_model->monthTransactions(),
-                                                       &HomeTransactionRow::from));
+        m_tableRows.replace(rowsMadeOf<HomeTransactionRow>(m_model->monthTransactions(),
+                                                           &HomeTransactionRow::from));
         return;
     }
     QList<HomeTransactionRow> rows;
@@ -612,9 +614,10 @@ void TransactionsScreen::rebuildTagChips()
 {
     const auto &tag = m_model->filters().tag;
     const std::optional<QString> selectedID = tag ? std::optional(tag->id) : std::nullopt;
-    m_tagChips.replace(rowsOf<TagChipRow>(m_tagList->chipTags(selectedID), [&](const Tag &each) {
-        return TagChipRow::from(each, selectedID);
-    }));
+    m_tagChips.replace(
+            rowsMadeOf<TagChipRow>(m_tagList->chipTags(selectedID), [&](const Tag &each) {
+                return TagChipRow::from(each, selectedID);
+            }));
 }
 
 void TransactionsScreen::setExportedFile(const QUrl &file)
