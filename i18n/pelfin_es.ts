@@ -1452,6 +1452,50 @@ el rumbo?</translation>
             <numerusform>Sobran %n por ciento. Las partes deben sumar %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Any</source>
+        <translation>Cualquiera</translation>
+    </message>
+    <message>
+        <source>Nothing matches these filters</source>
+        <translation>Nada coincide con estos filtros</translation>
+    </message>
+    <message>
+        <source>No results for %1</source>
+        <translation>No hay resultados para %1</translation>
+    </message>
+    <message>
+        <source>No transactions this month</source>
+        <translation>No hay movimientos este mes</translation>
+    </message>
+    <message>
+        <source>You already have a tag with that name.</source>
+        <translation>Ya tienes una etiqueta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>You have reached the limit of %1 tags.</source>
+        <translation>Has llegado al límite de %1 etiquetas.</translation>
+    </message>
+    <message>
+        <source>A transaction can have up to %1 tags.</source>
+        <translation>Un movimiento puede tener hasta %1 etiquetas.</translation>
+    </message>
+    <message>
+        <source>That tag or transaction no longer exists. Press Ctrl-R to refresh and try again.</source>
+        <translation>Esa etiqueta o ese movimiento ya no existe. Pulsa Ctrl-R para actualizar y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Pick a period or another filter first, so this does not tag everything.</source>
+        <translation>Elige primero un periodo u otro filtro, para no etiquetarlo todo.</translation>
+    </message>
+    <message>
+        <source>That is more than %1 transactions. Narrow the dates and try again.</source>
+        <translation>Son más de %1 movimientos. Acota las fechas y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Something else is updating your transactions. Try again in a moment.</source>
+        <translation>Hay otro cambio en curso en tus movimientos. Vuelve a intentarlo en un momento.</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -2512,6 +2556,34 @@ cuenta.</translation>
         <source>Transactions</source>
         <translation>Movimientos</translation>
     </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Hide charts</source>
+        <translation>Ocultar gráficos</translation>
+    </message>
+    <message>
+        <source>Show charts</source>
+        <translation>Mostrar gráficos</translation>
+    </message>
+    <message>
+        <source>Group transactions by</source>
+        <translation>Agrupar movimientos por</translation>
+    </message>
+    <message>
+        <source>No transactions this month</source>
+        <translation>No hay movimientos este mes</translation>
+    </message>
+    <message>
+        <source>No transactions yet</source>
+        <translation>Todavía no hay movimientos</translation>
+    </message>
 </context>
 <context>
     <name>TransactionChartsView</name>
@@ -2697,6 +2769,198 @@ correo.</translation>
     <message>
         <source>Active Challenges</source>
         <translation>Retos activos</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsFilterBar</name>
+    <message>
+        <source>Search merchants and people</source>
+        <translation>Buscar comercios y personas</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Filters on</source>
+        <translation>Filtros activos</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Tag these</source>
+        <translation>Etiquetar estos</translation>
+    </message>
+    <message>
+        <source>Share these</source>
+        <translation>Compartir estos</translation>
+    </message>
+    <message>
+        <source>Add these to a shared budget</source>
+        <translation>Añadir estos a un presupuesto compartido</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionFiltersSheet</name>
+    <message>
+        <source>Any</source>
+        <translation>Cualquiera</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sentido</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Clear from date</source>
+        <translation>Borrar la fecha de inicio</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Clear to date</source>
+        <translation>Borrar la fecha final</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Minimum amount</source>
+        <translation>Importe mínimo</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Maximum amount</source>
+        <translation>Importe máximo</translation>
+    </message>
+    <message>
+        <source>In each account&apos;s own currency, as the bank reports it.</source>
+        <translation>En la moneda de cada cuenta, tal como la indica el banco.</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionExportPreview</name>
+    <message>
+        <source>Open with default application</source>
+        <translation>Abrir con la aplicación predeterminada</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionRowActions</name>
+    <message>
+        <source>Change category</source>
+        <translation>Cambiar la categoría</translation>
+    </message>
+    <message>
+        <source>Change category for %1</source>
+        <translation>Cambiar la categoría de %1</translation>
+    </message>
+    <message>
+        <source>Same merchant</source>
+        <translation>Mismo comercio</translation>
+    </message>
+</context>
+<context>
+    <name>CompactTransactionRow</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionSection</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionTable</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPills</name>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Gastos</translation>
+    </message>
+</context>
+<context>
+    <name>TagChipsRow</name>
+    <message>
+        <source>Tag %1</source>
+        <translation>Etiqueta %1</translation>
+    </message>
+    <message>
+        <source>Shows all transactions again</source>
+        <translation>Vuelve a mostrar todos los movimientos</translation>
+    </message>
+    <message>
+        <source>Shows only transactions with this tag</source>
+        <translation>Muestra solo los movimientos con esta etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeCategorySheet</name>
+    <message>
+        <source>Change Category</source>
+        <translation>Cambiar categoría</translation>
+    </message>
+</context>
+<context>
+    <name>BulkTagSheet</name>
+    <message>
+        <source>Tag Transactions</source>
+        <translation>Etiquetar movimientos</translation>
+    </message>
+</context>
+<context>
+    <name>BulkLinkSheet</name>
+    <message>
+        <source>Add to Shared Budget</source>
+        <translation>Añadir a un presupuesto compartido</translation>
     </message>
 </context>
 </TS>

@@ -60,8 +60,8 @@ QString elapsedLabel(const QDateTime &moment, const QDateTime &now, const QLocal
         }
     }
     UErrorCode status = U_ZERO_ERROR;
-    icu::RelativeDateTimeFormatter format(IcuConversions::toIcu(locale), nullptr,
-                                          UDAT_STYLE_SHORT, UDISPCTX_CAPITALIZATION_NONE, status);
+    icu::RelativeDateTimeFormatter format(IcuConversions::toIcu(locale), nullptr, UDAT_STYLE_SHORT,
+                                          UDISPCTX_CAPITALIZATION_NONE, status);
     if (U_FAILURE(status))
         return moment.toString(Qt::ISODate);
     icu::UnicodeString text;
@@ -72,6 +72,16 @@ QString elapsedLabel(const QDateTime &moment, const QDateTime &now, const QLocal
 QDate localDay(const QDateTime &moment)
 {
     return moment.toLocalTime().date();
+}
+
+QString monthYearLabel(QDate day, const QLocale &locale)
+{
+    return labelOf(day, locale, u"MMMy");
+}
+
+QString weekdayLabel(QDate day, QDate today, const QLocale &locale)
+{
+    return labelOf(day, locale, day.year() == today.year() ? u"EEEdMMM" : u"EEEdMMMy");
 }
 
 QString fullDateLabel(QDate day, const QLocale &locale)

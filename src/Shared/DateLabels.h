@@ -24,6 +24,11 @@ QDate localDay(const QDateTime &moment);
 QString fullDateLabel(QDate day, const QLocale &locale);
 // The day and the abbreviated month name ("May 1", "1 May", "1 may").
 QString dayMonthLabel(QDate day, const QLocale &locale);
+// The abbreviated month name and the year ("Mar 2025", "mar 2025").
+QString monthYearLabel(QDate day, const QLocale &locale);
+// The abbreviated weekday, the day and the abbreviated month name ("Wed, Mar 5"), with the year
+// after them only when the day lies outside the year of `today` ("Tue, Dec 31, 2024").
+QString weekdayLabel(QDate day, QDate today, const QLocale &locale);
 // "Today" for `today`, "Yesterday" for the day before, else dayMonthLabel(). The two words are
 // in the chosen language.
 QString relativeDayLabel(QDate day, QDate today, const QLocale &locale);

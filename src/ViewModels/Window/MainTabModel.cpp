@@ -126,6 +126,11 @@ int MainTabModel::homeEntry()
     return MainSection(MainSection::home).rawValue();
 }
 
+int MainTabModel::transactionsEntry()
+{
+    return TabRouter::transactionsEntry;
+}
+
 int MainTabModel::recurringBadgeCount() const
 {
     return badgeCount(m_dependencies.recurring->summary());

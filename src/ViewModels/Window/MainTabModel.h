@@ -44,6 +44,8 @@ class MainTabModel : public QObject
     Q_PROPERTY(int recurringEntry READ recurringEntry CONSTANT)
     // The entry whose screen is the home screen.
     Q_PROPERTY(int homeEntry READ homeEntry CONSTANT)
+    // The entry whose screen is the transactions screen.
+    Q_PROPERTY(int transactionsEntry READ transactionsEntry CONSTANT)
     // The Recurring entry's badge; 0 shows none.
     Q_PROPERTY(int recurringBadgeCount READ recurringBadgeCount NOTIFY recurringBadgeCountChanged)
     Q_PROPERTY(QString sidebarToggleTitle READ sidebarToggleTitle NOTIFY sidebarToggleChanged)
@@ -91,6 +93,7 @@ public:
     QString navigationTitle() const;
     static int recurringEntry();
     static int homeEntry();
+    static int transactionsEntry();
     int recurringBadgeCount() const;
     QString sidebarToggleTitle() const;
     QString sidebarToggleHelp() const;

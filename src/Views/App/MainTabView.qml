@@ -35,6 +35,14 @@ Item {
             })
             return
         }
+        if (tabs.selection === tabs.transactionsEntry) {
+            detail.setSource("../Transactions/TransactionsView.qml", {
+                navigation: navigation,
+                sheetHost: Qt.binding(() => main.sheetHost),
+                showsBackButton: false
+            })
+            return
+        }
         detail.setSource("SectionPlaceholder.qml", {
             title: Qt.binding(() => tabs.navigationTitle)
         })
@@ -275,7 +283,7 @@ Item {
                 initialItem: Loader {
                     id: detail
                     objectName: "section"
-                    // Budgets, plan, insights, transactions and recurring show their title
+                    // Budgets, plan, insights and recurring show their title
                     // until their own screens come. A section is built when it is chosen, in
                     // the background between frames, and goes with everything it made when
                     // another is chosen.

@@ -53,6 +53,8 @@ Item {
     Component {
         id: transactionsScreen
         TransactionsView {
+            navigation: view.navigation
+            sheetHost: view.sheetHost
             onCloseRequested: view.navigation.pop()
             StackView.onRemoved: screen.showTransactions = false
         }

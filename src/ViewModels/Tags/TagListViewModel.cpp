@@ -1,0 +1,91 @@
+#include "ViewModels/Tags/TagListViewModel.h"
+
+#include "Services/TagServicing.h"
+#include "ViewModels/Tags/TagErrorMessage.h"
+#include "ViewModels/Transactions/IsCancellation.h"
+
+#include <algorithm>
+
+TagListViewModel::TagListViewModel(std::shared_ptr<TagServicing> service, QObject *parent)
+    : QObject(parent)
+    , m_service(std::move(service))
+{ }
+
+QCoro::Task<> TagListViewModel::load()
+{
+    const Async::CancellationToken token = m_work.token();
+    const int generation = ++m_generation;
+    Q_EMIT generationChanged();
+    setLoading(true);
+    std::optional<QList<Tag>> answer;
+    std::exception_ptr failure;
+    try {
+        auto listing = m_service->list(token);
+        answer = co_await listing;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The client reports a request it aborted as one without an answer, so the model's own token
+    // tells its stop from a failure.
+    if (token.isCancelled() || generation != m_generation)
+        co_return;
+    if (answer) {
+        setTags(*answer);
+        setError(std::nullopt);
+        if (!m_hasLoaded) {
+            m_hasLoaded = true;
+            Q_EMIT hasLoadedChanged();
+        }
+    } else if (!isCancellation(failure)) {
+        setError(tagErrorMessage(failure));
+    }
+    setLoading(false);
+}
+
+void TagListViewModel::stop()
+{
+    m_work.cancel();
+    setLoading(false);
+}
+
+QList<Tag> TagListViewModel::chipTags(const std::optional<QString> &selectedID) const
+{
+    const QList<Tag> shown = m_tags.first(std::min(m_tags.size(), chipLimit));
+    if (!selectedID)
+        return shown;
+    const auto isSelected = [&](const Tag &tag) {
+        return tag.id == *selectedID;
+    };
+    if (std::ranges::any_of(shown, isSelected))
+        return shown;
+    const auto further = std::ranges::find_if(m_tags, isSelected);
+    if (further == m_tags.end())
+        return shown;
+    QList<Tag> chips {*further};
+    chips.append(shown.first(std::min(shown.size(), chipLimit - 1)));
+    return chips;
+}
+
+void TagListViewModel::setTags(const QList<Tag> &tags)
+{
+    if (m_tags == tags)
+        return;
+    m_tags = tags;
+    Q_EMIT tagsChanged();
+}
+
+void TagListViewModel::setLoading(bool loading)
+{
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    Q_EMIT isLoadingChanged();
+}
+
+void TagListViewModel::setError(const std::optional<QString> &error)
+{
+    if (m_error == error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}

@@ -1,0 +1,79 @@
+// The user's tags for the screens that offer a choice of tag (the transactions screen's chips
+// and filters sheet, the bulk tag sheet, the tax picks): loaded from the service on request, and
+// the few that a chip row has room for.
+//
+// Main thread only. Loads may overlap: each raises the generation, and only the newest applies
+// its answer or its failure and ends isLoading. Destroying the model stops its loads, which then
+// change nothing. Every property notifies only on a real change.
+#pragma once
+
+#include "Models/Tag.h"
+
+#include "Platform/CancellationToken.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class TagServicing;
+
+class TagListViewModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged)
+    // Empty when there is nothing to show.
+    Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
+
+public:
+    // A chip row shows at most this many tags.
+    static constexpr qsizetype chipLimit = 6;
+
+    explicit TagListViewModel(std::shared_ptr<TagServicing> service, QObject *parent = nullptr);
+
+    // In the service's order.
+    const QList<Tag> &tags() const { return m_tags; }
+    bool isLoading() const { return m_isLoading; }
+    // A load has succeeded at least once; never cleared.
+    bool hasLoaded() const { return m_hasLoaded; }
+    const std::optional<QString> &error() const { return m_error; }
+    QString errorText() const { return m_error.value_or(QString()); }
+    int generation() const { return m_generation; }
+    TagServicing &service() const { return *m_service; }
+
+    // Never throws: a failure keeps the tags and leaves its sentence in error; a cancelled load
+    // shows nothing.
+    QCoro::Task<> load();
+    // Stops every load for good, as destroying the model would, for an owner that goes away
+    // while its view still reads the model.
+    void stop();
+
+    // The first chipLimit tags; when the selected tag lies further down, it first and then the
+    // first chipLimit - 1. An id no tag has selects nothing.
+    QList<Tag> chipTags(const std::optional<QString> &selectedID) const;
+
+Q_SIGNALS:
+    void tagsChanged();
+    void isLoadingChanged();
+    void hasLoadedChanged();
+    void errorChanged();
+    void generationChanged();
+
+private:
+    void setTags(const QList<Tag> &tags);
+    void setLoading(bool loading);
+    void setError(const std::optional<QString> &error);
+
+    const std::shared_ptr<TagServicing> m_service;
+    QList<Tag> m_tags;
+    bool m_isLoading = false;
+    bool m_hasLoaded = false;
+    std::optional<QString> m_error;
+    int m_generation = 0;
+    // Last: destroying the model stops its loads while every other member still stands.
+    Async::CancellationScope m_work;
+};

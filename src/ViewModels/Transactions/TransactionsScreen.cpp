@@ -1,0 +1,638 @@
+#include "ViewModels/Transactions/TransactionsScreen.h"
+
+#include "Models/TransactionFilterPass.h"
+#include "Platform/UserDefaults.h"
+#include "Services/BankingService.h"
+#include "Services/CategoryStore.h"
+#include "Services/OffboardedStore.h"
+#include "Services/TagService.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
+#include "ViewModels/App/TabRouter.h"
+#include "ViewModels/CppOwnership.h"
+#include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Transactions/RecategoriseViewModel.h"
+#include "ViewModels/Transactions/TransactionsContentWidth.h"
+#include "ViewModels/Window/SidebarState.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimeZone>
+
+#include <initializer_list>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<TransactionsScreen::Dependencies> &overriddenTransactionsDependencies()
+{
+    static std::optional<TransactionsScreen::Dependencies> dependencies;
+    return dependencies;
+}
+
+// Nothing waits for the report, and its failure is dropped by the service; the service is kept
+// alive until it has been sent, whether the screen stays or not.
+QCoro::Task<> reportTagOpened(std::shared_ptr<TagServicing> service, QString tagID)
+{
+    auto reporting = service->reportOpened(std::move(tagID), TagSurface::transactions);
+    co_await reporting;
+}
+
+template<typename Row, typename Item, typename Make>
+QList<Row> rowsMadeOf(const QList<Item> &items, Make make)
+{
+    QList<Row> rows;
+    rows.reserve(items.size());
+    for (const auto &item : items)
+        rows.append(make(item));
+    return rows;
+}
+
+} // namespace
+
+TransactionsScreen::Dependencies TransactionsScreen::Dependencies::standard()
+{
+    return {.transactions = std::make_shared<BankingService>(),
+            .tags = std::make_shared<TagService>(),
+            .offboarded = OffboardedStore::shared(),
+            .sidebar = SidebarState::shared(),
+            .inspector = TransactionInspector::shared(),
+            .router = TabRouter::shared(),
+            .categories = CategoryStore::shared(),
+            .defaults = UserDefaults::standard(),
+            .now = [] {
+                return QDateTime::currentDateTime();
+            }};
+}
+
+TransactionsScreen::TransactionsScreen(QObject *parent)
+    : TransactionsScreen(overriddenTransactionsDependencies().value_or(Dependencies::standard()),
+                         parent)
+{ }
+
+TransactionsScreen::TransactionsScreen(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_dependencies(std::move(dependencies))
+    , m_model(std::make_unique<TransactionsViewModel>(m_dependencies.transactions,
+                                                      m_dependencies.now))
+    , m_tagList(std::make_unique<TagListViewModel>(m_dependencies.tags))
+    , m_chartsShown(m_dependencies.defaults->boolValue(QString::fromLatin1(chartsShownKey))
+                            .value_or(true))
+{
+    // QML reads these through properties and must never collect them.
+    for (QObject *object : std::initializer_list<QObject *> {
+                 m_model.get(), m_tagList.get(), &m_months, &m_groupingOptions, &m_sections,
+                 &m_tableRows, &m_tagChips})
+        keptByCpp(object);
+    if (const auto stored = m_dependencies.defaults->string(QString::fromLatin1(groupingKey)))
+        m_grouping = TransactionListGrouping::fromRawValue(*stored).value_or(m_grouping);
+    if (const auto &inspected = m_dependencies.inspector->transaction())
+        m_inspectedID = inspected->id;
+    watch();
+    rebuildMonths();
+    rebuildSections();
+    rebuildTableRows();
+    rebuildTagChips();
+}
+
+TransactionsScreen::~TransactionsScreen()
+{
+    // The sheet's model reads the list model through this screen: it goes before the members,
+    // not with the screen's children after them.
+    delete m_filtersSheet;
+    qDeleteAll(m_sectionRows);
+}
+
+void TransactionsScreen::overrideDependencies(std::optional<Dependencies> dependencies)
+{
+    overriddenTransactionsDependencies() = std::move(dependencies);
+}
+
+void TransactionsScreen::watch()
+{
+    TransactionsViewModel *model = m_model.get();
+    connect(model, &TransactionsViewModel::isLoadingChanged, this,
+            &TransactionsScreen::contentChanged);
+    connect(model, &TransactionsViewModel::errorChanged, this, &TransactionsScreen::errorChanged);
+    connect(model, &TransactionsViewModel::isExportingChanged, this,
+            &TransactionsScreen::isExportingChanged);
+    connect(model, &TransactionsViewModel::filtersChanged, this, [this] {
+        Q_EMIT filtersChanged();
+        Q_EMIT contentChanged();
+        rebuildTagChips();
+        if (m_filtersSheet)
+            m_filtersSheet->filtersDidChange();
+        refilter();
+    });
+    connect(model, &TransactionsViewModel::allTransactionsChanged, this,
+            &TransactionsScreen::historyChanged);
+    connect(model, &TransactionsViewModel::availableMonthsChanged, this, [this] {
+        rebuildMonths();
+        Q_EMIT monthChanged();
+    });
+    connect(model, &TransactionsViewModel::selectedMonthChanged, this, [this] {
+        m_collapsed.clear();
+        rebuildMonths();
+    });
+    // The summary, the day groups and the series are rebuilt together, the series last.
+    connect(model, &TransactionsViewModel::dailySpendsChanged, this, [this] {
+        rebuildSections();
+        rebuildTableRows();
+        Q_EMIT monthChanged();
+    });
+    connect(model, &TransactionsViewModel::daysInSelectedMonthChanged, this,
+            &TransactionsScreen::monthChanged);
+    connect(m_dependencies.offboarded.get(), &OffboardedStore::noticeChanged, this,
+            &TransactionsScreen::contentChanged);
+    connect(m_dependencies.sidebar.get(), &SidebarState::windowWidthChanged, this,
+            &TransactionsScreen::contentChanged);
+    connect(m_dependencies.sidebar.get(), &SidebarState::choiceChanged, this,
+            &TransactionsScreen::contentChanged);
+    connect(m_dependencies.inspector.get(), &TransactionInspector::transactionChanged, this,
+            &TransactionsScreen::inspectorChanged);
+    connect(m_tagList.get(), &TagListViewModel::tagsChanged, this,
+            &TransactionsScreen::rebuildTagChips);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+        rebuildMonths();
+        rebuildSections();
+        Q_EMIT filtersChanged();
+    });
+}
+
+TransactionsScreen::Content TransactionsScreen::contentFor(bool isLoading, bool hasNotice,
+                                                           bool hasTransactions, bool isWide,
+                                                           bool filtersActive, bool hasMatches)
+{
+    if (isLoading)
+        return Content::Loader;
+    if (hasNotice && !hasTransactions)
+        return Content::Offboarded;
+    if (isWide)
+        return Content::Wide;
+    if (!filtersActive)
+        return Content::Narrow;
+    return hasMatches ? Content::NarrowFiltered : Content::NarrowNoMatch;
+}
+
+TransactionsScreen::Content TransactionsScreen::content() const
+{
+    return contentFor(m_model->isLoading(), m_dependencies.offboarded->hasNotice(),
+                      !m_model->allTransactions().isEmpty(), isWide(), filtersActive(),
+                      !m_matches.isEmpty());
+}
+
+double TransactionsScreen::contentWidth() const
+{
+    return transactionsContentWidth(*m_dependencies.sidebar, false);
+}
+
+bool TransactionsScreen::isWide() const
+{
+    return contentWidth() >= transactionsWideContentWidth;
+}
+
+QString TransactionsScreen::offboardedReason() const
+{
+    const auto &notice = m_dependencies.offboarded->notice();
+    return notice ? notice->reason.rawValue() : QString();
+}
+
+void TransactionsScreen::setSearch(const QString &search)
+{
+    m_model->setSearch(search);
+}
+
+QString TransactionsScreen::noMatchTitle() const
+{
+    const QString &search = m_model->filters().search;
+    if (search.isEmpty())
+        return AppLanguage::localized("Nothing matches these filters");
+    return AppLanguage::localized("No results for %1").arg(search);
+}
+
+QString TransactionsScreen::selectedMonthID() const
+{
+    return m_model->selectedMonth().toString(Qt::ISODateWithMs);
+}
+
+QVariant TransactionsScreen::currentMonthSummary() const
+{
+    return QVariant::fromValue(m_model->currentMonthSummary());
+}
+
+QVariant TransactionsScreen::dailySpends() const
+{
+    return QVariant::fromValue(m_model->dailySpends());
+}
+
+void TransactionsScreen::setGrouping(const QString &rawValue)
+{
+    const auto grouping = TransactionListGrouping::fromRawValue(rawValue);
+    if (!grouping)
+        return;
+    m_dependencies.defaults->set(QString::fromLatin1(groupingKey), grouping->rawValue());
+    if (*grouping == m_grouping)
+        return;
+    m_grouping = *grouping;
+    m_collapsed.clear();
+    rebuildSections();
+    Q_EMIT groupingChanged();
+}
+
+void TransactionsScreen::setChartsShown(bool shown)
+{
+    if (m_chartsShown == shown)
+        return;
+    m_chartsShown = shown;
+    m_dependencies.defaults->set(QString::fromLatin1(chartsShownKey), shown);
+    Q_EMIT chartsShownChanged();
+}
+
+QString TransactionsScreen::tableEmptyTitle() const
+{
+    return filtersActive() ? AppLanguage::localized("Nothing matches these filters")
+                           : AppLanguage::localized("No transactions this month");
+}
+
+void TransactionsScreen::setSelectedTransactionID(const QString &id)
+{
+    if (m_selectedTransactionID == id)
+        return;
+    m_selectedTransactionID = id;
+    Q_EMIT selectedTransactionIDChanged();
+    if (id.isEmpty())
+        return;
+    if (const auto transaction = transactionWithID(id))
+        showInInspector(*transaction);
+}
+
+void TransactionsScreen::setShowFilters(bool show)
+{
+    if (show == m_showFilters)
+        return;
+    m_showFilters = show;
+    if (!show) {
+        // The closing sheet still reads its model; the next opening replaces it.
+        m_filtersSheet->disappear();
+        Q_EMIT showFiltersChanged();
+        return;
+    }
+    if (m_filtersSheet)
+        m_filtersSheet->deleteLater();
+    m_filtersSheet = new TransactionFiltersSheetModel(
+            {.filters = [this] { return m_model->filters(); },
+             .setFilters
+             = [this](const TransactionFilters &filters) { m_model->setFilters(filters); },
+             .tags = m_dependencies.tags,
+             .categories = m_dependencies.categories,
+             .now = m_dependencies.now,
+             .showsDirection = true},
+            this);
+    keptByCpp(m_filtersSheet);
+    Q_EMIT filtersSheetChanged();
+    Q_EMIT showFiltersChanged();
+}
+
+void TransactionsScreen::setShowBulkTag(bool show)
+{
+    if (m_showBulkTag == show)
+        return;
+    m_showBulkTag = show;
+    Q_EMIT showBulkTagChanged();
+}
+
+void TransactionsScreen::setShowBulkLink(bool show)
+{
+    if (m_showBulkLink == show)
+        return;
+    m_showBulkLink = show;
+    Q_EMIT showBulkLinkChanged();
+}
+
+QVariant TransactionsScreen::recategorising() const
+{
+    return m_recategorising ? QVariant::fromValue(*m_recategorising) : QVariant();
+}
+
+QCoro::Task<> TransactionsScreen::refresh()
+{
+    auto loading = m_model->load();
+    co_await loading;
+}
+
+void TransactionsScreen::appear()
+{
+    m_model->loadIfNeeded();
+    m_tagList->load();
+}
+
+void TransactionsScreen::selectMonth(const QString &monthID)
+{
+    const QDateTime month = QDateTime::fromString(monthID, Qt::ISODateWithMs);
+    if (month.isValid())
+        m_model->setSelectedMonth(month.toLocalTime());
+}
+
+void TransactionsScreen::toggleSection(const QString &sectionID)
+{
+    if (!m_collapsed.remove(sectionID))
+        m_collapsed.insert(sectionID);
+    rebuildSections();
+}
+
+void TransactionsScreen::clearSearch()
+{
+    m_model->setSearch(QString());
+}
+
+void TransactionsScreen::selectTagChip(const QString &tagID)
+{
+    TransactionFilters filters = m_model->filters();
+    if (filters.tag && filters.tag->id == tagID) {
+        filters.tag.reset();
+        m_model->setFilters(filters);
+        return;
+    }
+    const auto &tags = m_tagList->tags();
+    const auto tag = std::ranges::find(tags, tagID, &Tag::id);
+    if (tag == tags.end())
+        return;
+    filters.tag = TransactionTagRef {tag->id, tag->name};
+    m_model->setFilters(filters);
+    reportTagOpened(m_dependencies.tags, tagID);
+}
+
+bool TransactionsScreen::offersSameMerchant(const QString &transactionID) const
+{
+    const auto transaction = transactionWithID(transactionID);
+    return transaction && transaction->merchantName && !transaction->merchantName->isEmpty();
+}
+
+QString TransactionsScreen::targetLabel(const QString &transactionID) const
+{
+    const auto transaction = transactionWithID(transactionID);
+    return transaction ? RecategoriseViewModel::targetLabel(*transaction) : QString();
+}
+
+void TransactionsScreen::changeCategory(const QString &transactionID)
+{
+    const auto transaction = transactionWithID(transactionID);
+    if (!transaction)
+        return;
+    m_recategorising = transaction;
+    Q_EMIT recategorisingChanged();
+}
+
+void TransactionsScreen::sameMerchant(const QString &transactionID)
+{
+    if (offersSameMerchant(transactionID))
+        m_model->setSearch(*transactionWithID(transactionID)->merchantName);
+}
+
+void TransactionsScreen::openInInspector(const QString &transactionID)
+{
+    if (const auto transaction = transactionWithID(transactionID))
+        showInInspector(*transaction);
+}
+
+void TransactionsScreen::categoryChangeClosed()
+{
+    if (!m_recategorising)
+        return;
+    m_recategorising.reset();
+    Q_EMIT recategorisingChanged();
+}
+
+void TransactionsScreen::exportTransactions()
+{
+    exportAndPreview();
+}
+
+QCoro::Task<> TransactionsScreen::exportAndPreview()
+{
+    const Async::CancellationToken token = m_work.token();
+    auto exporting = m_model->exportTransactions();
+    const std::optional<QUrl> file = co_await exporting;
+    if (token.isCancelled() || !file)
+        co_return;
+    setExportedFile(*file);
+}
+
+QString TransactionsScreen::exportedFileName() const
+{
+    return QFileInfo(m_exportedFile.toLocalFile()).fileName();
+}
+
+void TransactionsScreen::closeExportedFile()
+{
+    setExportedFile(QUrl());
+}
+
+void TransactionsScreen::openExportedFile() const
+{
+    if (m_exportedFile.isLocalFile())
+        QDesktopServices::openUrl(m_exportedFile);
+}
+
+void TransactionsScreen::transactionUpdated(const Transaction &transaction)
+{
+    m_model->replaceTransaction(transaction);
+}
+
+void TransactionsScreen::transactionsStale()
+{
+    m_model->refresh();
+}
+
+void TransactionsScreen::tagTotalsStale()
+{
+    m_tagList->load();
+}
+
+void TransactionsScreen::currencyChanged()
+{
+    [](TransactionsScreen *screen) -> QCoro::Task<> {
+        const Async::CancellationToken token = screen->m_work.token();
+        auto refreshing = screen->m_model->refresh();
+        co_await refreshing;
+        if (token.isCancelled())
+            co_return;
+        auto loading = screen->m_tagList->load();
+        co_await loading;
+    }(this);
+}
+
+void TransactionsScreen::connectFinished()
+{
+    m_model->load();
+}
+
+std::optional<Transaction> TransactionsScreen::transactionWithID(const QString &id) const
+{
+    const auto &all = m_model->allTransactions();
+    const auto found = std::ranges::find(all, id, &Transaction::id);
+    if (found == all.end())
+        return std::nullopt;
+    return *found;
+}
+
+void TransactionsScreen::showInInspector(const Transaction &transaction)
+{
+    TransactionInspector &inspector = *m_dependencies.inspector;
+    inspector.setTag(std::nullopt);
+    inspector.setPurchase(std::nullopt);
+    inspector.setTransaction(transaction);
+}
+
+void TransactionsScreen::inspectorChanged()
+{
+    const auto &inspected = m_dependencies.inspector->transaction();
+    const QString id = inspected ? inspected->id : QString();
+    if (id == m_inspectedID)
+        return;
+    m_inspectedID = id;
+    if (id.isEmpty() && m_dependencies.router->selection() == TabRouter::transactionsEntry)
+        setSelectedTransactionID(QString());
+}
+
+void TransactionsScreen::historyChanged()
+{
+    m_prepared.reset();
+    Q_EMIT contentChanged();
+    refilter();
+}
+
+QCoro::Task<> TransactionsScreen::refilter()
+{
+    // Replacing the scope stops the pass before this one.
+    m_pass = std::make_unique<Async::CancellationScope>();
+    const Async::CancellationToken token = m_pass->token();
+    if (!filtersActive()) {
+        m_matches.clear();
+        rebuildTableRows();
+        Q_EMIT contentChanged();
+        co_return;
+    }
+    try {
+        if (!m_prepared) {
+            auto preparing = TransactionFilterPass::prepare(m_model->allTransactions(), token);
+            m_prepared = co_await preparing;
+        }
+        auto passing = TransactionFilterPass::run(m_model->filters(), *m_prepared,
+                                                  QTimeZone::systemTimeZone(), token);
+        m_matches = co_await passing;
+    } catch (const Async::Cancelled &) {
+        co_return;
+    }
+    rebuildTableRows();
+    Q_EMIT contentChanged();
+}
+
+void TransactionsScreen::rebuildMonths()
+{
+    const QLocale locale = AppLanguage::currentLocale();
+    const QDateTime selected = m_model->selectedMonth();
+    m_months.replace(
+            rowsMadeOf<MonthChipRow>(m_model->availableMonths(), [&](const QDateTime &month) {
+                return MonthChipRow::from(month, selected, locale);
+            }));
+    QList<ChoiceOption> groupings;
+    for (const TransactionListGrouping grouping : TransactionListGrouping::allCases())
+        groupings.append({grouping.rawValue(), grouping.title()});
+    m_groupingOptions.replace(groupings);
+    Q_EMIT monthChanged();
+}
+
+void TransactionsScreen::rebuildSections()
+{
+    const QLocale locale = AppLanguage::currentLocale();
+    QList<TransactionSectionRow> sections;
+    QHash<QString, QList<SectionTransactionRow>> rows;
+    if (m_grouping == TransactionListGrouping::day) {
+        const QDate today = m_dependencies.now().toLocalTime().date();
+        const QLocale system = QLocale::system();
+        for (const TransactionDayGroup &group : m_model->dayGroups()) {
+            sections.append(TransactionSectionRow::day(group, today, system));
+            rows.insert(sections.last().id,
+                        rowsMadeOf<SectionTransactionRow>(
+                                group.transactions, [&](const Transaction &transaction) {
+                                    return SectionTransactionRow::from(
+                                            transaction, transaction.transactionType == u"credit"_s,
+                                            locale);
+                                }));
+        }
+    } else {
+        for (const CategoryGroup &group : m_model->currentMonthSummary().categoryGroups) {
+            sections.append(
+                    TransactionSectionRow::category(group, !m_collapsed.contains(group.id)));
+            rows.insert(group.id,
+                        rowsMadeOf<SectionTransactionRow>(
+                                group.transactions, [&](const Transaction &transaction) {
+                                    return SectionTransactionRow::from(transaction, group.isIncome,
+                                                                       locale);
+                                }));
+        }
+    }
+    for (TransactionSectionRow &section : sections) {
+        auto *&list = m_sectionRows[section.id];
+        if (!list)
+            list = keptByCpp(new KeyedListModel<SectionTransactionRow>());
+        list->replace(rows.value(section.id));
+        section.rows = list;
+    }
+    m_sections.replace(sections);
+    // Lists of sections that have gone, once their view has let go of them.
+    for (auto at = m_sectionRows.begin(); at != m_sectionRows.end();) {
+        if (rows.contains(at.key())) {
+            ++at;
+            continue;
+        }
+        at.value()->deleteLater();
+        at = m_sectionRows.erase(at);
+    }
+}
+
+void TransactionsScreen::rebuildTableRows()
+{
+    if (!filtersActive()) {
+        m_tableRows.replace(rowsMadeOf<HomeTransactionRow>(m_model->monthTransactions(),
+                                                           &HomeTransactionRow::from));
+        return;
+    }
+    QList<HomeTransactionRow> rows;
+    if (m_prepared) {
+        rows.reserve(m_matches.size());
+        for (const qsizetype position : std::as_const(m_matches))
+            rows.append(HomeTransactionRow::from(m_prepared->transactions().at(position)));
+    }
+    m_tableRows.replace(rows);
+}
+
+void TransactionsScreen::rebuildTagChips()
+{
+    const auto &tag = m_model->filters().tag;
+    const std::optional<QString> selectedID = tag ? std::optional(tag->id) : std::nullopt;
+    m_tagChips.replace(
+            rowsMadeOf<TagChipRow>(m_tagList->chipTags(selectedID), [&](const Tag &each) {
+                return TagChipRow::from(each, selectedID);
+            }));
+}
+
+void TransactionsScreen::setExportedFile(const QUrl &file)
+{
+    QString text;
+    if (file.isLocalFile()) {
+        QFile exported(file.toLocalFile());
+        if (exported.open(QIODevice::ReadOnly))
+            text = QString::fromUtf8(exported.read(previewLimit));
+        if (exported.size() > previewLimit)
+            text += u"\n…"_s;
+    }
+    if (m_exportedFile == file && m_exportedText == text)
+        return;
+    m_exportedFile = file;
+    m_exportedText = text;
+    Q_EMIT exportedFileChanged();
+}

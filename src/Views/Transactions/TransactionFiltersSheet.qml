@@ -1,0 +1,259 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// The sheet that narrows the transactions: direction, category, tag (while the user has tags), a
+// period and an amount range. Every control writes through at once; "Clear" resets everything,
+// the search included, and the sheet stays open. Its model comes from the presenter.
+Item {
+    id: sheet
+
+    required property TransactionFiltersSheetModel model
+
+    component SectionHeading: Text {
+        textFormat: Text.PlainText
+        font.pixelSize: 10
+        font.weight: Font.DemiBold
+        font.letterSpacing: 0.8
+        font.capitalization: Font.AllUppercase
+        color: Theme.palette.secondaryText
+    }
+    component DateRow: RowLayout {
+        id: row
+
+        property string label
+        property var date
+        property var minimumDate
+        property var maximumDate
+        property string clearName
+
+        signal chosen(date day)
+        signal anyPressed()
+        signal cleared()
+
+        Layout.fillWidth: true
+        Layout.minimumHeight: 44
+        spacing: 8
+
+        Text {
+            text: row.label
+            textFormat: Text.PlainText
+            font.pixelSize: 13
+            color: Theme.palette.text
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        Button {
+            objectName: "any-" + row.objectName
+            visible: !(row.date instanceof Date)
+            flat: true
+            text: qsTr("Any")
+            font.pixelSize: 13
+            palette.buttonText: Theme.palette.secondaryText
+            onClicked: row.anyPressed()
+        }
+        DatePicker {
+            objectName: "picker-" + row.objectName
+            visible: row.date instanceof Date
+            Layout.preferredWidth: 200
+            date: row.date
+            minimumDate: row.minimumDate
+            maximumDate: row.maximumDate
+            accessibilityName: row.label
+            onChosen: day => row.chosen(day)
+        }
+        AbstractButton {
+            objectName: "clear-" + row.objectName
+            visible: row.date instanceof Date
+            Accessible.name: row.clearName
+            background: null
+            contentItem: Symbol {
+                name: "xmark.circle.fill"
+                color: Theme.palette.secondaryText
+            }
+            onClicked: row.cleared()
+        }
+    }
+
+    objectName: "transaction-filters-sheet"
+    implicitWidth: 480
+    implicitHeight: 640
+
+    Component.onCompleted: sheet.model.appear()
+
+    RowLayout {
+        id: header
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 16
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("Filter")
+            textFormat: Text.PlainText
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+            color: Theme.palette.text
+            Accessible.role: Accessible.Heading
+        }
+        DialogButton {
+            objectName: "clear-filters"
+            text: qsTr("Clear")
+            enabled: sheet.model.canClear
+            onClicked: sheet.model.clear()
+        }
+    }
+
+    Flickable {
+        id: scroller
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentWidth: width
+        contentHeight: sections.implicitHeight + 48
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            policy: ScrollBar.AlwaysOn
+        }
+
+        ColumnLayout {
+            id: sections
+            x: 24
+            y: 24
+            width: scroller.width - 48
+            spacing: 24
+
+            ColumnLayout {
+                visible: sheet.model.showsDirection
+                Layout.fillWidth: true
+                spacing: 10
+                SectionHeading {
+                    text: qsTr("Direction")
+                }
+                GlassSegmentedPicker {
+                    objectName: "direction-picker"
+                    Layout.fillWidth: true
+                    options: sheet.model.directionOptions
+                    selection: sheet.model.direction
+                    label: qsTr("Direction")
+                    onChosen: option => sheet.model.direction = option
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                SectionHeading {
+                    text: qsTr("Category")
+                }
+                PopUpPicker {
+                    id: categoryPicker
+                    objectName: "category-picker"
+                    Layout.fillWidth: true
+                    entryName: "category-"
+                    model: sheet.model.categoryOptions
+                    textRole: "title"
+                    valueRole: "value"
+                    currentIndex: count > 0 ? indexOfValue(sheet.model.category) : -1
+                    Accessible.name: qsTr("Category")
+                    onActivated: index => sheet.model.category = valueAt(index)
+                }
+            }
+            ColumnLayout {
+                objectName: "tag-section"
+                visible: sheet.model.hasTags
+                Layout.fillWidth: true
+                spacing: 10
+                SectionHeading {
+                    text: qsTr("Tag")
+                }
+                PopUpPicker {
+                    objectName: "tag-picker"
+                    Layout.fillWidth: true
+                    entryName: "tag-"
+                    model: sheet.model.tagOptions
+                    textRole: "title"
+                    valueRole: "value"
+                    currentIndex: count > 0 ? indexOfValue(sheet.model.tag) : -1
+                    Accessible.name: qsTr("Tag")
+                    onActivated: index => sheet.model.tag = valueAt(index)
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                SectionHeading {
+                    text: qsTr("Period")
+                }
+                DateRow {
+                    objectName: "from-date"
+                    label: qsTr("From")
+                    date: sheet.model.fromDate
+                    maximumDate: sheet.model.latestFromDate
+                    clearName: qsTr("Clear from date")
+                    onChosen: day => sheet.model.setFromDate(day)
+                    onAnyPressed: sheet.model.chooseFromDate()
+                    onCleared: sheet.model.clearFromDate()
+                }
+                DateRow {
+                    objectName: "to-date"
+                    label: qsTr("To")
+                    date: sheet.model.toDate
+                    minimumDate: sheet.model.earliestToDate
+                    clearName: qsTr("Clear to date")
+                    onChosen: day => sheet.model.setToDate(day)
+                    onAnyPressed: sheet.model.chooseToDate()
+                    onCleared: sheet.model.clearToDate()
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                SectionHeading {
+                    text: qsTr("Amount")
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+                    AppTextField {
+                        objectName: "min-amount"
+                        Layout.fillWidth: true
+                        placeholder: "0"
+                        keyboardType: UIKeyboardType.DecimalPad
+                        accessibilityName: qsTr("Minimum amount")
+                        text: sheet.model.minAmount
+                        onTextEdited: sheet.model.minAmount = text
+                    }
+                    Text {
+                        text: qsTr("to")
+                        textFormat: Text.PlainText
+                        font.pixelSize: 11
+                        color: Theme.palette.secondaryText
+                    }
+                    AppTextField {
+                        objectName: "max-amount"
+                        Layout.fillWidth: true
+                        placeholder: qsTr("Any")
+                        keyboardType: UIKeyboardType.DecimalPad
+                        accessibilityName: qsTr("Maximum amount")
+                        text: sheet.model.maxAmount
+                        onTextEdited: sheet.model.maxAmount = text
+                    }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("In each account's own currency, as the bank reports it.")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 10
+                    color: Theme.palette.secondaryText
+                }
+            }
+        }
+    }
+}

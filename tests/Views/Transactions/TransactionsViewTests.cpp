@@ -1,0 +1,294 @@
+#include "Views/ViewTest.h"
+
+#include "Services/BankingService.h"
+#include "Services/CategoryStore.h"
+#include "Services/ClientOverFake.h"
+#include "Services/OffboardedStore.h"
+#include "Services/TagService.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Transactions/TransactionsScreen.h"
+#include "ViewModels/Window/PresentedSheets.h"
+#include "ViewModels/Window/SidebarState.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runTask;
+using TestSupport::runUntil;
+
+namespace TransactionsViewTests {
+
+nlohmann::json entry(const std::string &id, const std::string &date, const std::string &amount,
+                     const std::string &category, const std::string &merchant,
+                     const std::string &type = "debit")
+{
+    return {{"id", id},
+            {"transactionDate", date},
+            {"amount", amount},
+            {"transactionType", type},
+            {"isIncome", type == "credit"},
+            {"category", category},
+            {"merchantName", merchant}};
+}
+
+// The current month and the one before it, with a purchase the search below finds a month back.
+std::vector<nlohmann::json> history(const QDate &today)
+{
+    const auto day = [&](int daysBack) {
+        return today.addDays(-daysBack).toString(Qt::ISODate).toStdString() + "T15:00:00Z";
+    };
+    return {entry("a", day(0), "42.10", "Groceries", "Fresh Mart"),
+            entry("b", day(1), "2400.00", "Income", "Acme Payroll", "credit"),
+            entry("c", day(1), "12.50", "Dining", "Corner Cafe"),
+            entry("d", day(2), "64.00", "Transport", "City Fuel"),
+            entry("e", day(40), "38.00", "Dining", "Blue Bistro")};
+}
+
+nlohmann::json page(const std::vector<nlohmann::json> &results)
+{
+    return {{"count", results.size()},
+            {"next", nullptr},
+            {"previous", nullptr},
+            {"results", results}};
+}
+
+constexpr auto screenSource = R"(
+    import QtQuick
+    import QtQuick.Controls
+    import Pelfin
+    Item {
+        id: root
+        property PresentedSheets sheets
+        // Pushed from home rather than the window's section.
+        property bool pushed: false
+        property bool closed: false
+        anchors.fill: parent
+        WindowLayout.presentedSheets: sheets
+        StackView {
+            id: stack
+            anchors.fill: parent
+            initialItem: TransactionsView {
+                navigation: stack
+                sheetHost: host
+                showsBackButton: root.pushed
+                onCloseRequested: root.closed = true
+            }
+        }
+        SheetHost { id: host }
+    })";
+
+class TransactionsViewTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        // The window's layout reads the shared ones.
+        SidebarState::setShared(m_sidebar);
+        TransactionInspector::setShared(m_inspector);
+        const QDate today = QDate::currentDate();
+        m_client.fake.route("GET", "bank/transactions/",
+                            [all = history(today)](const Fake::RecordedRequest &) {
+                                return Fake::Answer::json(page(all));
+                            });
+        m_client.fake.route("GET", "tags/", [](const Fake::RecordedRequest &) {
+            nlohmann::json tags = nlohmann::json::array();
+            for (const char *name : {"Holiday", "Work", "Gifts"})
+                tags.push_back({{"id", std::string("tag-") + name},
+                                {"name", name},
+                                {"transactionCount", 2},
+                                {"createdAt", "2025-01-01T00:00:00Z"}});
+            return Fake::Answer::json(tags);
+        });
+        TransactionsScreen::overrideDependencies(TransactionsScreen::Dependencies {
+                .transactions = std::make_shared<BankingService>(m_client.client()),
+                .tags = std::make_shared<TagService>(m_client.client()),
+                .offboarded = m_offboarded,
+                .sidebar = m_sidebar,
+                .inspector = m_inspector,
+                .router = m_router,
+                .categories = m_categories,
+                .defaults = UserDefaults::standard(),
+                .now = [] {
+                    return QDateTime::currentDateTime();
+                }});
+    }
+
+    void TearDown() override
+    {
+        m_view.clear();
+        TransactionsScreen::overrideDependencies(std::nullopt);
+        TransactionInspector::setShared(nullptr);
+        SidebarState::setShared(nullptr);
+        ViewTest::TearDown();
+    }
+
+    // The screen in a window of `width`, once its first load has ended unless told otherwise.
+    TransactionsScreen *show(int width, bool settled = true, bool pushed = false)
+    {
+        m_sidebar->apply(width);
+        QQuickItem *root = m_view.loadSource(
+                screenSource,
+                {{u"sheets"_s, QVariant::fromValue(&m_sheets)}, {u"pushed"_s, pushed}},
+                QSize(width, 760));
+        m_root = root;
+        if (!root)
+            return nullptr;
+        auto *screen = m_view.find(u"transactions"_s)->findChild<TransactionsScreen *>();
+        if (settled) {
+            EXPECT_TRUE(runUntil([&] {
+                return !screen->isLoading() && !screen->model().allTransactions().isEmpty()
+                        && !screen->tagList().isLoading();
+            }));
+        }
+        m_view.settle();
+        return screen;
+    }
+
+    ClientOverFake m_client;
+    QQuickItem *m_root = nullptr;
+    PresentedSheets m_sheets;
+    std::shared_ptr<OffboardedStore> m_offboarded = OffboardedStore::create(
+            std::make_shared<BankingService>(m_client.client()), [](const AnalyticsSignal &) {});
+    std::shared_ptr<SidebarState> m_sidebar = std::make_shared<SidebarState>();
+    std::shared_ptr<TransactionInspector> m_inspector = std::make_shared<TransactionInspector>();
+    std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
+    std::shared_ptr<CategoryStore> m_categories
+            = CategoryStore::create({std::make_shared<BankingService>(m_client.client()),
+                                     UserDefaults::standard(), [] { return u"en"_s; }, false});
+};
+
+TEST_F(TransactionsViewTest, WideShowsTheMonthOverTheTableAndSelectsIntoTheInspector)
+{
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(m_view.isShown(u"transactions-wide"_s));
+    EXPECT_TRUE(m_view.isShown(u"month-chips"_s));
+    EXPECT_TRUE(m_view.isShown(u"summary-pills"_s));
+    EXPECT_TRUE(m_view.isShown(u"tag-chips"_s));
+    ASSERT_TRUE(m_view.waitFor(u"transactions-table-row"_s));
+    m_view.screenshot(u"transactions-wide"_s);
+    screenshotAll(u"transactions-wide"_s);
+
+    EXPECT_FALSE(m_view.isShown(u"pushed-bar-back"_s));
+    m_view.click(u"transactions-table-row"_s);
+    ASSERT_TRUE(m_inspector->transaction());
+    EXPECT_EQ(m_inspector->transaction()->id, screen->selectedTransactionID());
+}
+
+TEST_F(TransactionsViewTest, NarrowGroupsTheMonthAndASearchListsEarlierMonths)
+{
+    TransactionsScreen *screen = show(320);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(m_view.isShown(u"transactions-month-list"_s));
+    EXPECT_TRUE(m_view.waitFor(u"category-section"_s));
+    screenshotAll(u"transactions-narrow"_s);
+
+    // The income section's only row, a pay from a named merchant, offers both actions.
+    m_view.click(u"transaction-row"_s, Qt::RightButton);
+    ASSERT_TRUE(m_view.waitFor(u"row-action-Change category"_s));
+    ASSERT_TRUE(m_view.waitFor(u"row-action-Same merchant"_s));
+    m_view.click(u"row-action-Same merchant"_s);
+    ASSERT_TRUE(runUntil([&] { return screen->search() == u"Acme Payroll"_s; }));
+    EXPECT_EQ(m_view.text(u"transactions-search"_s), u"Acme Payroll"_s);
+    m_view.click(u"clear-search"_s);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"transactions-month-list"_s); }));
+
+    m_view.type(u"transactions-search"_s, u" "_s);
+    EXPECT_TRUE(m_view.isShown(u"clear-search"_s));
+    EXPECT_EQ(m_view.text(u"filter-button"_s), u"Filter"_s);
+    EXPECT_FALSE(m_view.isShown(u"tag-these"_s));
+
+    m_view.type(u"transactions-search"_s, u"bistro"_s);
+    ASSERT_TRUE(m_view.waitFor(u"filtered-transaction"_s));
+    EXPECT_TRUE(m_view.isShown(u"transactions-filtered"_s));
+    EXPECT_EQ(m_view.text(u"filter-button"_s), u"Filters on"_s);
+    EXPECT_TRUE(m_view.isShown(u"tag-these"_s));
+    EXPECT_TRUE(m_view.isShown(u"share-these"_s));
+    screenshotAll(u"transactions-filtered"_s);
+
+    m_view.type(u"transactions-search"_s, u"zzz"_s);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"transactions-no-match"_s); }));
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"transactions-no-match-title"_s), u"No results for  bistrozzz"_s);
+    screenshotAll(u"transactions-no-match"_s);
+}
+
+TEST_F(TransactionsViewTest, LoadingErrorAndOffboardedStates)
+{
+    m_client.holdNext("GET", "bank/transactions/");
+    ASSERT_TRUE(show(1000, false));
+    ASSERT_TRUE(m_view.waitFor(u"transactions-loader"_s));
+    screenshotAll(u"transactions-loading"_s);
+    m_view.clear();
+
+    m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json({}, 500));
+    TransactionsScreen *failed = show(1000, false);
+    ASSERT_TRUE(runUntil([&] { return !failed->error().isEmpty(); }));
+    m_view.settle();
+    EXPECT_EQ(failed->error(), u"Could not load transactions. Press Ctrl-R to try again."_s);
+    EXPECT_TRUE(m_view.isShown(u"transactions-error"_s));
+    screenshotAll(u"transactions-error"_s);
+    m_view.clear();
+
+    m_client.fake.route("GET", "bank/connections/offboarded/", [](const Fake::RecordedRequest &) {
+        return Fake::Answer::json(
+                {{"offboarded", {{"reason", "inactive"}, {"at", "2025-03-01T00:00:00Z"}}}});
+    });
+    runTask(m_offboarded->evaluate(QList<BankConnection> {}));
+    m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page({})));
+    TransactionsScreen *offboarded = show(1000, false);
+    ASSERT_TRUE(runUntil([&] { return !offboarded->isLoading(); }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"transactions-offboarded"_s));
+    screenshotAll(u"transactions-offboarded"_s);
+}
+
+TEST_F(TransactionsViewTest, TheFiltersSheetAndTheExportPreview)
+{
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    m_view.click(u"filter-button"_s);
+    ASSERT_TRUE(m_view.waitFor(u"transaction-filters-sheet"_s));
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tag-section"_s); }));
+    m_view.settle();
+    screenshotAll(u"transactions-filters-sheet"_s);
+    m_view.click(u"sheet-close-button"_s);
+    ASSERT_TRUE(runUntil([&] { return !screen->showFilters(); }));
+
+    m_client.fake.script(
+            "GET", "bank/transactions/export/",
+            Fake::Answer {.body = "date,merchant,amount\n2025-03-18,Fresh Mart,-42.10\n",
+                          .contentType = "text/csv"});
+    m_view.click(u"export-button"_s);
+    ASSERT_TRUE(m_view.waitFor(u"export-preview"_s));
+    m_view.settle();
+    screenshotAll(u"transactions-export-preview"_s);
+    m_view.click(u"sheet-close-button"_s);
+    ASSERT_TRUE(runUntil([&] { return !screen->showsExportPreview(); }));
+
+    m_client.fake.script("GET", "bank/transactions/export/", Fake::Answer::json({}, 500));
+    m_view.click(u"export-button"_s);
+    ASSERT_TRUE(runUntil([&] { return !screen->error().isEmpty(); }));
+    EXPECT_EQ(screen->error(), u"Could not export transactions. Please try again."_s);
+    EXPECT_FALSE(screen->showsExportPreview());
+}
+
+TEST_F(TransactionsViewTest, PushedFromHomeItOffersTheWayBack)
+{
+    ASSERT_TRUE(show(1000, true, true));
+    EXPECT_EQ(m_view.text(u"pushed-bar-title"_s), u"Transactions"_s);
+    m_view.click(u"pushed-bar-back"_s);
+    EXPECT_TRUE(m_root->property("closed").toBool());
+}
+
+} // namespace TransactionsViewTests
