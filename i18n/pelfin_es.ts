@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AccountCard</name>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDetailView</name>
+    <message>
+        <source>%1 available</source>
+        <translation>%1 disponible</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Spending</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Actividad reciente</translation>
+    </message>
+    <message>
+        <source>We could not load transactions just now. %1</source>
+        <translation>No pudimos cargar los movimientos en este momento. %1</translation>
+    </message>
+    <message>
+        <source>Nothing here yet. Transactions appear once this account syncs.</source>
+        <translation>Todavía no hay nada. Los movimientos aparecen cuando se sincroniza esta cuenta.</translation>
+    </message>
+</context>
+<context>
+    <name>ActiveChallengesSection</name>
+    <message>
+        <source>Active Challenges</source>
+        <translation>Retos activos</translation>
+    </message>
+</context>
+<context>
     <name>AlertRow</name>
     <message>
         <source>Shortfall %1</source>
@@ -1166,6 +1227,74 @@ el rumbo?</translation>
         <source>Couldn&apos;t save your picks.</source>
         <translation>No se pudieron guardar tus marcas.</translation>
     </message>
+    <message>
+        <source>Everyday</source>
+        <translation>Cuenta corriente</translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation>Ahorros</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Tarjeta de crédito</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Préstamo</translation>
+    </message>
+    <message>
+        <source>Mortgage</source>
+        <translation>Hipoteca</translation>
+    </message>
+    <message>
+        <source>Term deposit</source>
+        <translation>Plazo fijo</translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation>Inversión</translation>
+    </message>
+    <message>
+        <source>Owing</source>
+        <translation>Deuda</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Could not save your choice. Please try again.</source>
+        <translation>No se pudo guardar tu elección. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Your bank calls this %1</source>
+        <translation>Tu banco lo llama %1</translation>
+    </message>
+    <message>
+        <source>Always for %1</source>
+        <translation>Siempre para %1</translation>
+    </message>
+    <message>
+        <source>Applies to your other %1 transactions, and to new ones.</source>
+        <translation>Se aplica a tus otros movimientos de %1 y a los nuevos.</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Recibido</translation>
+    </message>
+    <message>
+        <source>Category, %1. Change category for %2</source>
+        <translation>Categoría, %1. Cambiar la categoría de %2</translation>
+    </message>
+    <message>
+        <source>Changed from %1</source>
+        <translation>Antes: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -1321,13 +1450,6 @@ y te sugeriremos presupuestos.</translation>
     </message>
 </context>
 <context>
-    <name>ChallengesView</name>
-    <message>
-        <source>Challenges</source>
-        <translation>Retos</translation>
-    </message>
-</context>
-<context>
     <name>BudgetTransactionLink</name>
     <message>
         <source>Opens this transaction</source>
@@ -1354,6 +1476,28 @@ y te sugeriremos presupuestos.</translation>
     <message>
         <source>Budget saved – keep it up.</source>
         <translation>Presupuesto cumplido: sigue así.</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengesView</name>
+    <message>
+        <source>Challenges</source>
+        <translation>Retos</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeCategorySheet</name>
+    <message>
+        <source>Change category</source>
+        <translation>Cambiar la categoría</translation>
+    </message>
+    <message>
+        <source>Use my bank&apos;s category</source>
+        <translation>Usar la categoría de mi banco</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -2214,20 +2358,6 @@ cuenta.</translation>
     </message>
 </context>
 <context>
-    <name>TransactionRow</name>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionsView</name>
-    <message>
-        <source>Transactions</source>
-        <translation>Movimientos</translation>
-    </message>
-</context>
-<context>
     <name>TransactionChartsView</name>
     <message>
         <source>Daily Spend</source>
@@ -2260,6 +2390,102 @@ cuenta.</translation>
     <message>
         <source>total</source>
         <translation>total</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionDetailView</name>
+    <message>
+        <source>Change Category</source>
+        <translation>Cambiar categoría</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Change category</source>
+        <translation>Cambiar la categoría</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>%1 at the time of purchase</source>
+        <translation>%1 en el momento de la compra</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Your bank has updated this transaction. Go back to your list to see it.</source>
+        <translation>Tu banco actualizó este movimiento. Vuelve a tu lista para verlo.</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionRow</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionTable</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Merchant</source>
+        <translation>Comercio</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsView</name>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
     </message>
 </context>
 <context>
@@ -2390,27 +2616,6 @@ correo.</translation>
     <message>
         <source>+%1 XP</source>
         <translation>+%1 XP</translation>
-    </message>
-</context>
-<context>
-    <name>AccountCard</name>
-    <message>
-        <source>Bank</source>
-        <translation>Banco</translation>
-    </message>
-</context>
-<context>
-    <name>AccountDetailView</name>
-    <message>
-        <source>Account</source>
-        <translation>Cuenta</translation>
-    </message>
-</context>
-<context>
-    <name>ActiveChallengesSection</name>
-    <message>
-        <source>Active Challenges</source>
-        <translation>Retos activos</translation>
     </message>
 </context>
 </TS>

@@ -24,6 +24,12 @@ QDate localDay(const QDateTime &moment);
 QString fullDateLabel(QDate day, const QLocale &locale);
 // The day and the abbreviated month name ("May 1", "1 May", "1 may").
 QString dayMonthLabel(QDate day, const QLocale &locale);
+// The day, the abbreviated month name and the year ("May 1, 2024", "1 may 2024").
+QString mediumDateLabel(QDate day, const QLocale &locale);
+// The full month name and the year of the day's month ("May 2024", "mayo de 2024").
+QString monthYearLabel(QDate day, const QLocale &locale);
+// The abbreviated month name alone ("May", "may").
+QString shortMonthLabel(QDate day, const QLocale &locale);
 // "Today" for `today`, "Yesterday" for the day before, else dayMonthLabel(). The two words are
 // in the chosen language.
 QString relativeDayLabel(QDate day, QDate today, const QLocale &locale);
