@@ -80,7 +80,8 @@ Item {
 
                     Text {
                         objectName: "account-balance-label"
-                        Layout.alignment: Qt.AlignHCenter
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
                         text: detail.balanceLabel.toUpperCase()
                         textFormat: Text.PlainText
                         font.pixelSize: 10
@@ -90,7 +91,8 @@ Item {
                     }
                     Text {
                         objectName: "account-balance"
-                        Layout.alignment: Qt.AlignHCenter
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
                         visible: detail.hasBalance
                         text: visible ? Formatting.chosen.currency(detail.balance, detail.currency)
                                       : ""
@@ -102,7 +104,8 @@ Item {
                     }
                     Text {
                         objectName: "account-original-balance"
-                        Layout.alignment: Qt.AlignHCenter
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
                         visible: detail.hasBalance && detail.hasOriginalFigure
                         text: visible ? Formatting.chosen.currency(detail.originalBalance,
                                                                    detail.originalCurrency)
@@ -113,7 +116,8 @@ Item {
                     }
                     Text {
                         objectName: "account-available"
-                        Layout.alignment: Qt.AlignHCenter
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
                         Layout.topMargin: 2
                         visible: detail.hasAvailable
                         text: visible ? qsTr("%1 available").arg(

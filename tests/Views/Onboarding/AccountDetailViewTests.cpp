@@ -6,6 +6,7 @@
 #include "Services/ClientOverFake.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Onboarding/AccountDetailModel.h"
+#include "ViewModels/Window/SidebarState.h"
 
 #include <QQuickItem>
 
@@ -24,6 +25,9 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
+        // The screen stands in a window of the test's width, without the sidebar.
+        SidebarState::setShared(m_sidebar);
+        m_sidebar->apply(690);
         AccountDetailModel::overrideService(std::make_shared<BankingService>(m_client.client()));
         const auto accounts
                 = runTask(m_client.client().request<BankingRouter, PaginatedResponse<BankAccount>>(
@@ -36,14 +40,17 @@ protected:
     {
         m_view.clear();
         AccountDetailModel::overrideService(nullptr);
+        SidebarState::setShared(nullptr);
         ViewTest::TearDown();
     }
 
     QQuickItem *show()
     {
-        QQuickItem *view
-                = m_view.load(u"AccountDetailView"_s,
-                              {{u"account"_s, QVariant::fromValue(m_account)}}, {520, 760});
+        QQuickItem *view = m_view.load(u"AccountDetailView"_s,
+                                       {{u"account"_s, QVariant::fromValue(m_account)},
+                                        {u"width"_s, 690},
+                                        {u"height"_s, 900}},
+                                       {690, 900});
         m_view.settle();
         return view;
     }
@@ -59,6 +66,7 @@ protected:
     }
 
     ClientOverFake m_client;
+    std::shared_ptr<SidebarState> m_sidebar = std::make_shared<SidebarState>();
     BankAccount m_account;
 };
 
