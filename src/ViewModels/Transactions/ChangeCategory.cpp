@@ -27,7 +27,9 @@ ChangeCategory::Dependencies ChangeCategory::Dependencies::standard()
 
 ChangeCategory::ChangeCategory(QObject *parent)
     : QObject(parent)
-    , m_dependencies(overriddenChangeCategoryDependencies().value_or(Dependencies::standard()))
+    , m_dependencies(overriddenChangeCategoryDependencies()
+                             ? *overriddenChangeCategoryDependencies()
+                             : Dependencies::standard())
 { }
 
 ChangeCategory::~ChangeCategory() = default;
