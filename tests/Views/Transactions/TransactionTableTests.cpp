@@ -6,6 +6,7 @@
 
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,27 @@ TEST_F(TransactionTableTest, TheSelectionSurvivesASortAndGoesWithItsRow)
     m_view.settle();
     ASSERT_EQ(selections.size(), 1);
     EXPECT_TRUE(selections.front().front().toString().isEmpty());
+}
+
+TEST_F(TransactionTableTest, ADoubleClickOpensItsRowAndASecondaryClickAsksForItsMenu)
+{
+    QQuickItem *table = load(1200);
+    ASSERT_TRUE(table);
+    QSignalSpy activations(table, SIGNAL(activated(QVariant)));
+    QSignalSpy menus(table, SIGNAL(contextMenuRequested(QVariant, QQuickItem *, QPointF)));
+    QQuickItem *cell = m_view.find(u"transactions-table-cell-2-1"_s);
+    ASSERT_TRUE(cell);
+    const QPoint centre
+            = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
+
+    QTest::mouseDClick(&m_view.window(), Qt::LeftButton, {}, centre);
+    m_view.settle();
+    ASSERT_EQ(activations.size(), 1);
+    EXPECT_EQ(activations.front().front().value<Transaction>().id, u"c"_s);
+
+    m_view.click(cell, Qt::RightButton);
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus.front().front().value<Transaction>().id, u"c"_s);
 }
 
 } // namespace TransactionTableTests
