@@ -1496,6 +1496,74 @@ el rumbo?</translation>
         <source>Something else is updating your transactions. Try again in a moment.</source>
         <translation>Hay otro cambio en curso en tus movimientos. Vuelve a intentarlo en un momento.</translation>
     </message>
+    <message>
+        <source>Everyday</source>
+        <translation>Cuenta corriente</translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation>Ahorros</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Tarjeta de crédito</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Préstamo</translation>
+    </message>
+    <message>
+        <source>Mortgage</source>
+        <translation>Hipoteca</translation>
+    </message>
+    <message>
+        <source>Term deposit</source>
+        <translation>Plazo fijo</translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation>Inversión</translation>
+    </message>
+    <message>
+        <source>Owing</source>
+        <translation>Deuda</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Could not save your choice. Please try again.</source>
+        <translation>No se pudo guardar tu elección. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Your bank calls this %1</source>
+        <translation>Tu banco lo llama %1</translation>
+    </message>
+    <message>
+        <source>Always for %1</source>
+        <translation>Siempre para %1</translation>
+    </message>
+    <message>
+        <source>Applies to your other %1 transactions, and to new ones.</source>
+        <translation>Se aplica a tus otros movimientos de %1 y a los nuevos.</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Recibido</translation>
+    </message>
+    <message>
+        <source>Category, %1. Change category for %2</source>
+        <translation>Categoría, %1. Cambiar la categoría de %2</translation>
+    </message>
+    <message>
+        <source>Changed from %1</source>
+        <translation>Antes: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -2763,6 +2831,50 @@ correo.</translation>
         <source>Account</source>
         <translation>Cuenta</translation>
     </message>
+    <message>
+        <source>%1 available</source>
+        <translation>%1 disponible</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Spending</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Actividad reciente</translation>
+    </message>
+    <message>
+        <source>We could not load transactions just now. %1</source>
+        <translation>No pudimos cargar los movimientos en este momento. %1</translation>
+    </message>
+    <message>
+        <source>Nothing here yet. Transactions appear once this account syncs.</source>
+        <translation>Todavía no hay nada. Los movimientos aparecen cuando se sincroniza esta cuenta.</translation>
+    </message>
 </context>
 <context>
     <name>ActiveChallengesSection</name>
@@ -2915,6 +3027,34 @@ correo.</translation>
         <source>Transaction</source>
         <translation>Movimiento</translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Merchant</source>
+        <translation>Comercio</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
+    </message>
 </context>
 <context>
     <name>SummaryPills</name>
@@ -2948,6 +3088,18 @@ correo.</translation>
         <source>Change Category</source>
         <translation>Cambiar categoría</translation>
     </message>
+    <message>
+        <source>Change category</source>
+        <translation>Cambiar la categoría</translation>
+    </message>
+    <message>
+        <source>Use my bank&apos;s category</source>
+        <translation>Usar la categoría de mi banco</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
 </context>
 <context>
     <name>BulkTagSheet</name>
@@ -2961,6 +3113,57 @@ correo.</translation>
     <message>
         <source>Add to Shared Budget</source>
         <translation>Añadir a un presupuesto compartido</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionDetailView</name>
+    <message>
+        <source>Change Category</source>
+        <translation>Cambiar categoría</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Change category</source>
+        <translation>Cambiar la categoría</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>%1 at the time of purchase</source>
+        <translation>%1 en el momento de la compra</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Your bank has updated this transaction. Go back to your list to see it.</source>
+        <translation>Tu banco actualizó este movimiento. Vuelve a tu lista para verlo.</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
     </message>
 </context>
 </TS>

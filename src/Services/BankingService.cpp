@@ -159,6 +159,14 @@ QCoro::Task<> BankingService::setBillCommitted(QString id, bool countAsCommitted
 }
 
 QCoro::Task<PaginatedResponse<Transaction>>
+BankingService::fetchAccountTransactions(QString accountId, Async::CancellationToken token)
+{
+    auto requesting = m_client.request<BankingRouter, PaginatedResponse<Transaction>>(
+            BankingRouter::listAccountTransactions(accountId), std::move(token));
+    co_return co_await requesting;
+}
+
+QCoro::Task<PaginatedResponse<Transaction>>
 BankingService::fetchTransactions(int limit, int offset, Async::CancellationToken token)
 {
     auto requesting = m_client.request<BankingRouter, PaginatedResponse<Transaction>>(

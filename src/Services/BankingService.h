@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Networking/Routers/BankingRouter.h"
+#include "Services/AccountTransactionsServicing.h"
 #include "Services/AuthLinkServicing.h"
 #include "Services/BankRegionServicing.h"
 #include "Services/CategoryServicing.h"
@@ -19,7 +20,8 @@
 class APIClient;
 
 class BankingService final
-    : public AuthLinkServicing
+    : public AccountTransactionsServicing
+    , public AuthLinkServicing
     , public BankRegionServicing
     , public CategoryServicing
     , public FilteredTransactionsServicing
@@ -37,6 +39,9 @@ public:
     BankingService();
 
     APIClient &client() const { return m_client; }
+
+    QCoro::Task<PaginatedResponse<Transaction>>
+    fetchAccountTransactions(QString accountId, Async::CancellationToken token) override;
 
     QCoro::Task<AuthLinkResponse> fetchAuthLink(std::optional<QString> region,
                                                 Async::CancellationToken token) override;

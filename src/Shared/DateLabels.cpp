@@ -89,6 +89,21 @@ QString fullDateLabel(QDate day, const QLocale &locale)
     return labelOf(day, locale, u"EEEdMMMMy");
 }
 
+QString mediumDateLabel(QDate day, const QLocale &locale)
+{
+    return labelOf(day, locale, u"yMMMd");
+}
+
+QString fullMonthYearLabel(QDate day, const QLocale &locale)
+{
+    return labelOf(day, locale, u"yMMMM");
+}
+
+QString shortMonthLabel(QDate day, const QLocale &locale)
+{
+    return labelOf(day, locale, u"LLL");
+}
+
 QString dayMonthLabel(QDate day, const QLocale &locale)
 {
     return labelOf(day, locale, u"dMMM");

@@ -29,6 +29,12 @@ QString monthYearLabel(QDate day, const QLocale &locale);
 // The abbreviated weekday, the day and the abbreviated month name ("Wed, Mar 5"), with the year
 // after them only when the day lies outside the year of `today` ("Tue, Dec 31, 2024").
 QString weekdayLabel(QDate day, QDate today, const QLocale &locale);
+// The day, the abbreviated month name and the year ("May 1, 2024", "1 may 2024").
+QString mediumDateLabel(QDate day, const QLocale &locale);
+// The full month name and the year of the day's month ("May 2024", "mayo de 2024").
+QString fullMonthYearLabel(QDate day, const QLocale &locale);
+// The abbreviated month name alone ("May", "may").
+QString shortMonthLabel(QDate day, const QLocale &locale);
 // "Today" for `today`, "Yesterday" for the day before, else dayMonthLabel(). The two words are
 // in the chosen language.
 QString relativeDayLabel(QDate day, QDate today, const QLocale &locale);

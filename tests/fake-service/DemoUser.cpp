@@ -161,6 +161,36 @@ Answer changedProfile(const json &profile, const RecordedRequest &request)
     return Answer::json(changed);
 }
 
+// The e-mail disclosure: it applies to the demo user, who has not answered it.
+json disclosureState()
+{
+    return {{"applies", true},
+            {"granted", false},
+            {"answered", false},
+            {"disclosure",
+             {{"version", "2026-01"},
+              {"title", "Get your money summary by email"},
+              {"body",
+               "Orvanta can email you a weekly summary built from the bank data you "
+               "share with us under the Consumer Data Right."},
+              {"points",
+               {"Your balances and the week's spending by category",
+                "Bills coming up in the next fortnight",
+                "Nothing is sent to anyone but you, and you can stop at any time"}},
+              {"checkbox", "I agree that Orvanta may include my bank data in emails to me."},
+              {"decline", "Not now"}}}};
+}
+
+// POST notifications/cdr-email-disclosure/ with {"granted": flag}; like every demo answer, the
+// choice is not kept.
+Answer disclosureElection(const RecordedRequest &request)
+{
+    const auto body = changesOf(request);
+    if (!body.is_object() || !body.contains("granted") || !body.at("granted").is_boolean())
+        return badRequest("granted must be true or false.");
+    return Answer::json({{"granted", body.at("granted")}});
+}
+
 void addRoutes(RouteTable &routes)
 {
     const auto day = currentDay();
@@ -268,6 +298,9 @@ void addRoutes(RouteTable &routes)
             return badRequest(error.what());
         }
     });
+    routes.add("GET", "notifications/cdr-email-disclosure/",
+               [](const RecordedRequest &) { return Answer::json(disclosureState()); });
+    routes.add("POST", "notifications/cdr-email-disclosure/", disclosureElection);
     routes.add("GET", "auth/user/",
                [](const RecordedRequest &) { return Answer::json(DemoRecords::profile()); });
     routes.add("PATCH", "auth/user/", [](const RecordedRequest &request) {

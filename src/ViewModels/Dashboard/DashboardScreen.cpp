@@ -3,6 +3,7 @@
 #include "Models/ServerDate.h"
 #include "Models/TransactionChanges.h"
 #include "Services/AnalyticsTracking.h"
+#include "Services/CDRDisclosureService.h"
 #include "Services/CurrencyStore.h"
 #include "Services/NotificationService.h"
 #include "Services/OffboardedStore.h"
@@ -13,6 +14,7 @@
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Dashboard/CDRDisclosureOffer.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Dashboard/GoalSuggestionsSource.h"
 #include "ViewModels/Dashboard/NotificationBadge.h"
@@ -20,6 +22,7 @@
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <initializer_list>
@@ -104,7 +107,12 @@ DashboardScreen::Dependencies DashboardScreen::Dependencies::standard()
             .loadCurrency = [] { return CurrencyStore::shared()->load(); },
             .refreshBankConnection = [] { return AppRouter::shared()->refreshBankConnection(); },
             .stepJoinPresenter = [] {},
-            .decideDailyPrompt = [] {}};
+            .decideDailyPrompt = [] {},
+            .checkDisclosure
+            = [offer = std::make_shared<CDRDisclosureOffer>(
+                       std::make_shared<CDRDisclosureService>(), *AppRouter::shared(),
+                       QCoreApplication::arguments())]() { return offer->check(); },
+            .disclosurePrompts = AppRouter::shared().get()};
 }
 
 DashboardScreen::DashboardScreen(QObject *parent)
@@ -165,6 +173,10 @@ void DashboardScreen::watch()
             &DashboardScreen::notificationBadgeValueChanged);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::notificationBadgeValueChanged);
+    if (m_dependencies.disclosurePrompts) {
+        connect(m_dependencies.disclosurePrompts, &AppRouter::pendingCDRDisclosurePromptChanged,
+                this, &DashboardScreen::checkDisclosurePrompt);
+    }
 
     TabRouter *router = m_dependencies.router.get();
     connect(router, &TabRouter::showChallengesChanged, this, [this, router] {
@@ -407,10 +419,28 @@ void DashboardScreen::setShowConnectBank(bool show)
     setFlag(m_showConnectBank, show, &DashboardScreen::showConnectBankChanged);
 }
 
+void DashboardScreen::setShowCDRDisclosure(bool show)
+{
+    setFlag(m_showCDRDisclosure, show, &DashboardScreen::showCDRDisclosureChanged);
+}
+
 void DashboardScreen::appear()
 {
     openPendingBadge();
     startUp();
+    checkDisclosurePrompt();
+}
+
+void DashboardScreen::checkDisclosurePrompt()
+{
+    if (!m_dependencies.checkDisclosure)
+        return;
+    [](QPointer<DashboardScreen> screen, auto check) -> QCoro::Task<> {
+        auto checking = check();
+        const bool shows = co_await checking;
+        if (screen && shows)
+            screen->setShowCDRDisclosure(true);
+    }(this, m_dependencies.checkDisclosure);
 }
 
 void DashboardScreen::takeRouterChallenges()

@@ -35,6 +35,7 @@
 #include <optional>
 
 class AppLock;
+class AppRouter;
 class GoalSuggestionsSource;
 class MacAppState;
 class OffboardedStore;
@@ -95,6 +96,8 @@ class DashboardScreen
                        showBudgetSetupChanged)
     Q_PROPERTY(bool showGoalSuggestions READ showGoalSuggestions WRITE setShowGoalSuggestions
                        NOTIFY showGoalSuggestionsChanged)
+    Q_PROPERTY(bool showCDRDisclosure READ showCDRDisclosure WRITE setShowCDRDisclosure NOTIFY
+                       showCDRDisclosureChanged)
     Q_PROPERTY(bool showConnectBank READ showConnectBank WRITE setShowConnectBank NOTIFY
                        showConnectBankChanged)
     Q_PROPERTY(bool onboardingDismissed READ onboardingDismissed NOTIFY sectionsChanged)
@@ -132,6 +135,12 @@ public:
         // The start-up's join presentation step and daily prompt decision.
         std::function<void()> stepJoinPresenter;
         std::function<void()> decideDailyPrompt;
+        // Whether the e-mail disclosure sheet is to be shown now (CDRDisclosureOffer::check);
+        // none never shows it.
+        std::function<QCoro::Task<bool>()> checkDisclosure;
+        // Tells when a bank connection has just gone live and the disclosure is to be asked
+        // about again; none hears of no such moment.
+        AppRouter *disclosurePrompts = nullptr;
 
         // The application's shared models and stores.
         static Dependencies standard();
@@ -200,6 +209,8 @@ public:
     void setShowGoalSuggestions(bool show);
     bool showConnectBank() const { return m_showConnectBank; }
     void setShowConnectBank(bool show);
+    bool showCDRDisclosure() const { return m_showCDRDisclosure; }
+    void setShowCDRDisclosure(bool show);
     bool onboardingDismissed() const { return m_onboardingDismissed; }
 
     // Each time the screen is shown; it stops at its next step once the screen has gone.
@@ -232,6 +243,9 @@ public:
     Q_INVOKABLE void transactionUpdated(const Transaction &transaction);
     Q_INVOKABLE void refreshHome();
     Q_INVOKABLE void reloadMissions();
+    // Shows the disclosure sheet when checkDisclosure says so. Runs when the screen appears and
+    // whenever a new prompt is raised; a check under way is not stopped by the next.
+    Q_INVOKABLE void checkDisclosurePrompt();
 
 Q_SIGNALS:
     void sectionsChanged();
@@ -246,6 +260,7 @@ Q_SIGNALS:
     void showBudgetSetupChanged();
     void showGoalSuggestionsChanged();
     void showConnectBankChanged();
+    void showCDRDisclosureChanged();
 
 private:
     void watch();
@@ -275,5 +290,6 @@ private:
     bool m_showBudgetSetup = false;
     bool m_showGoalSuggestions = false;
     bool m_showConnectBank = false;
+    bool m_showCDRDisclosure = false;
     bool m_onboardingDismissed = false;
 };

@@ -53,6 +53,11 @@ void TransactionInspector::setShared(std::shared_ptr<TransactionInspector> inspe
     sharedInspector().set(std::move(inspector));
 }
 
+QVariant TransactionInspector::shownTransaction() const
+{
+    return m_transaction ? QVariant::fromValue(*m_transaction) : QVariant();
+}
+
 void TransactionInspector::setTransaction(const std::optional<Transaction> &transaction)
 {
     const Content before = content();

@@ -17,6 +17,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 #include <optional>
@@ -26,6 +27,9 @@ class TransactionInspector : public QObject
     Q_OBJECT
     Q_PROPERTY(std::optional<Transaction> transaction READ transaction WRITE setTransaction NOTIFY
                        transactionChanged)
+    // The transaction as QML holds one, and its id; null and empty while there is none.
+    Q_PROPERTY(QVariant shownTransaction READ shownTransaction NOTIFY transactionChanged)
+    Q_PROPERTY(QString transactionId READ transactionId NOTIFY transactionChanged)
     Q_PROPERTY(std::optional<TransactionTagRef> tag READ tag WRITE setTag NOTIFY tagChanged)
     // Where the tag was opened from; meaningful only while a tag is present, and kept otherwise.
     Q_PROPERTY(TagSurface tagSurface READ tagSurface WRITE setTagSurface NOTIFY tagSurfaceChanged)
@@ -55,6 +59,8 @@ public:
 
     const std::optional<Transaction> &transaction() const { return m_transaction; }
     void setTransaction(const std::optional<Transaction> &transaction);
+    QVariant shownTransaction() const;
+    QString transactionId() const { return m_transaction ? m_transaction->id : QString(); }
     const std::optional<TransactionTagRef> &tag() const { return m_tag; }
     void setTag(const std::optional<TransactionTagRef> &tag);
     TagSurface tagSurface() const { return m_tagSurface; }

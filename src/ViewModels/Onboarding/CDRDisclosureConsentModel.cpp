@@ -1,6 +1,5 @@
 #include "ViewModels/Onboarding/CDRDisclosureConsentModel.h"
 
-#include "Networking/APIError.h"
 #include "Platform/Logging.h"
 #include "Services/CDRDisclosureServicing.h"
 #include "Shared/AppLanguage.h"
@@ -122,21 +121,30 @@ QCoro::Task<> CDRDisclosureConsentModel::decline()
 QCoro::Task<> CDRDisclosureConsentModel::record(bool granted)
 {
     const auto self = shared_from_this();
+    setAnswerError(QString());
     setWorking(true);
-    std::optional<QString> failure;
+    bool recorded = true;
     try {
         auto recording = m_service->setGranted(granted);
         co_await recording;
-    } catch (const APIError &error) {
+    } catch (const std::exception &error) {
         // The kind and status only: nothing the service or the user wrote.
         qCWarning(lcNetwork) << "The e-mail disclosure choice was not recorded:" << error.what();
-        failure = error.errorDescription();
+        recorded = false;
     }
-    // The sheet closes either way; the failure is told on the screen underneath.
-    Q_EMIT closeRequested();
-    if (failure)
-        Q_EMIT answerFailed(*failure);
     setWorking(false);
+    if (recorded)
+        Q_EMIT closeRequested();
+    else
+        setAnswerError(AppLanguage::localized("Could not save your choice. Please try again."));
+}
+
+void CDRDisclosureConsentModel::setAnswerError(const QString &error)
+{
+    if (m_answerError == error)
+        return;
+    m_answerError = error;
+    Q_EMIT answerErrorChanged();
 }
 
 void CDRDisclosureConsentModel::setWorking(bool working)

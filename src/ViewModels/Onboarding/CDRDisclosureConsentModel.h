@@ -1,5 +1,7 @@
 // The consent sheet of the e-mail disclosure: loads the disclosure when it opens, lets the user
-// tick the agreement and turn e-mail on, or decline, and closes once the choice has been sent.
+// tick the agreement and turn e-mail on, or decline, and closes once the service has recorded the
+// choice. A choice that was not recorded keeps the sheet open with a sentence and the buttons
+// ready for another try.
 //
 // Main thread only. The load belongs to the sheet and stops with the model; a choice, once sent,
 // finishes even when the sheet has gone, keeping the model alive until then.
@@ -34,6 +36,9 @@ class CDRDisclosureConsentModel
 {
     Q_OBJECT
     Q_PROPERTY(Content content READ content NOTIFY contentChanged)
+    // The content, as QML compares it.
+    Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY contentChanged)
+    Q_PROPERTY(bool hasLoadFailed READ hasLoadFailed NOTIFY contentChanged)
     // The disclosure's texts, shown as the service wrote them; empty until loaded.
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
     Q_PROPERTY(QString body READ body NOTIFY contentChanged)
@@ -46,6 +51,8 @@ class CDRDisclosureConsentModel
     // A choice is being sent: both answer buttons are disabled.
     Q_PROPERTY(bool isWorking READ isWorking NOTIFY workingChanged)
     Q_PROPERTY(bool canTurnOnEmail READ canTurnOnEmail NOTIFY canTurnOnEmailChanged)
+    // Why the last choice was not recorded; empty when it was, or while one is being sent.
+    Q_PROPERTY(QString answerError READ answerError NOTIFY answerErrorChanged)
 
 public:
     enum class Content { loading, loaded, loadFailed };
@@ -55,6 +62,8 @@ public:
     create(std::shared_ptr<CDRDisclosureServicing> service);
 
     Content content() const;
+    bool isLoaded() const { return content() == Content::loaded; }
+    bool hasLoadFailed() const { return content() == Content::loadFailed; }
     const std::optional<CDRDisclosureState> &state() const { return m_state; }
     QString title() const;
     QString body() const;
@@ -68,6 +77,7 @@ public:
     bool isWorking() const { return m_isWorking; }
     // Turning e-mail on needs the tick; declining does not.
     bool canTurnOnEmail() const { return m_accepted && !m_isWorking; }
+    QString answerError() const { return m_answerError; }
 
     // The sheet's own texts, in the application's language at the moment of the call.
     Q_INVOKABLE QString loadFailedText() const;
@@ -78,8 +88,7 @@ public:
     // Reads the state once; a failure shows the load-failed texts for as long as the sheet is open.
     QCoro::Task<> load();
     // Record true (only while canTurnOnEmail) or false (only while no choice is being sent), then
-    // ask to close, whether the request succeeded or not. A failure is also reported through
-    // answerFailed.
+    // ask to close once the service recorded it; a failure sets answerError instead.
     QCoro::Task<> turnOnEmail();
     QCoro::Task<> decline();
 
@@ -90,14 +99,14 @@ Q_SIGNALS:
     void canTurnOnEmailChanged();
     // The host dismisses the sheet.
     void closeRequested();
-    // The choice was not recorded; the host shows the sentence through its error alert.
-    void answerFailed(const QString &description);
+    void answerErrorChanged();
 
 private:
     explicit CDRDisclosureConsentModel(std::shared_ptr<CDRDisclosureServicing> service);
 
     QCoro::Task<> record(bool granted);
     void setWorking(bool working);
+    void setAnswerError(const QString &error);
 
     const std::shared_ptr<CDRDisclosureServicing> m_service;
     std::optional<CDRDisclosureState> m_state;
@@ -105,6 +114,7 @@ private:
     bool m_loadFailed = false;
     bool m_accepted = false;
     bool m_isWorking = false;
+    QString m_answerError;
     // Last: destroying the model stops its load first.
     Async::CancellationScope m_scope;
 };

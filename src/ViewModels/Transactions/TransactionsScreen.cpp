@@ -596,18 +596,17 @@ void TransactionsScreen::rebuildSections()
 
 void TransactionsScreen::rebuildTableRows()
 {
+    QList<Transaction> shown;
     if (!filtersActive()) {
-        m_tableRows.replace(rowsMadeOf<HomeTransactionRow>(m_model->monthTransactions(),
-                                                           &HomeTransactionRow::from));
-        return;
-    }
-    QList<HomeTransactionRow> rows;
-    if (m_prepared) {
-        rows.reserve(m_matches.size());
+        shown = m_model->monthTransactions();
+    } else if (m_prepared) {
+        shown.reserve(m_matches.size());
         for (const qsizetype position : std::as_const(m_matches))
-            rows.append(HomeTransactionRow::from(m_prepared->transactions().at(position)));
+            shown.append(m_prepared->transactions().at(position));
     }
-    m_tableRows.replace(rows);
+    m_tableRows.replace(rowsMadeOf<HomeTransactionRow>(shown, &HomeTransactionRow::from));
+    m_tableTransactions = std::move(shown);
+    Q_EMIT tableTransactionsChanged();
 }
 
 void TransactionsScreen::rebuildTagChips()

@@ -94,6 +94,8 @@ class TransactionsScreen
     // The month's transactions, or while the filters are active those of every loaded month that
     // match, in the model's order.
     Q_PROPERTY(KeyedListModelBase *tableRows READ tableRows CONSTANT)
+    // The transactions of tableRows, in their order, for the wide layout's table.
+    Q_PROPERTY(QVariant tableTransactions READ tableTransactions NOTIFY tableTransactionsChanged)
     Q_PROPERTY(QString tableEmptyTitle READ tableEmptyTitle NOTIFY filtersChanged)
     Q_PROPERTY(QString selectedTransactionID READ selectedTransactionID WRITE
                        setSelectedTransactionID NOTIFY selectedTransactionIDChanged)
@@ -190,6 +192,7 @@ public:
     bool chartsToggleEnabled() const { return isWide() && !filtersActive(); }
 
     KeyedListModelBase *tableRows() { return &m_tableRows; }
+    QVariant tableTransactions() const { return QVariant::fromValue(m_tableTransactions); }
     QString tableEmptyTitle() const;
     QString selectedTransactionID() const { return m_selectedTransactionID; }
     void setSelectedTransactionID(const QString &id);
@@ -243,6 +246,7 @@ public:
 
 Q_SIGNALS:
     void contentChanged();
+    void tableTransactionsChanged();
     void errorChanged();
     void filtersChanged();
     void isExportingChanged();
@@ -284,6 +288,7 @@ private:
     // Category sections the user closed; forgotten with the month or the grouping.
     QSet<QString> m_collapsed;
     KeyedListModel<HomeTransactionRow> m_tableRows;
+    QList<Transaction> m_tableTransactions;
     KeyedListModel<TagChipRow> m_tagChips;
     QString m_selectedTransactionID;
     QString m_inspectedID;

@@ -360,8 +360,34 @@ Item {
                     onClicked: TransactionInspector.close()
                 }
             }
-            // The detail screens of a transaction, a tag and a shared-budget purchase belong
-            // below the toolbar; until they exist the column shows only its toolbar.
+            // The detail of the inspected transaction, made afresh for each transaction so that
+            // another one never inherits the state of the last. The details of a tag and of a
+            // shared-budget purchase come with their own screens.
+            Item {
+                anchors.top: inspectorToolbar.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+
+                Repeater {
+                    model: TransactionInspector.canChangeCategory
+                           ? [TransactionInspector.transactionId] : []
+                    // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader
+                    // refuses bound components, so the file cannot declare ComponentBehavior:
+                    // Bound.
+                    // qmllint disable unqualified
+                    delegate: TransactionDetailView {
+                        objectName: "inspector-transaction-detail"
+                        anchors.fill: parent
+                        transaction: TransactionInspector.shownTransaction
+                        isInspector: true
+                        // The QML tools of Qt 6.4 know no qlonglong; the count fits an int.
+                        changeCategoryRequests: TransactionInspector.changeCategoryRequests // qmllint disable type
+                        sheetHost: main.sheetHost
+                    }
+                    // qmllint enable unqualified
+                }
+            }
         }
     }
 

@@ -81,6 +81,11 @@ QString ChosenFormatter::dayMonth(const QDateTime &date) const
     return DateLabels::dayMonthLabel(DateLabels::localDay(date), m_locale);
 }
 
+QString ChosenFormatter::mediumDate(const QDateTime &date) const
+{
+    return DateLabels::mediumDateLabel(DateLabels::localDay(date), m_locale);
+}
+
 QString ChosenFormatter::greeting() const
 {
     return DateLabels::greeting();

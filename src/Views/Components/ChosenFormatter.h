@@ -39,6 +39,7 @@ public:
     Q_INVOKABLE QString fullDate(const QDateTime &date) const;
     Q_INVOKABLE QString relativeDay(const QDateTime &date) const;
     Q_INVOKABLE QString dayMonth(const QDateTime &date) const;
+    Q_INVOKABLE QString mediumDate(const QDateTime &date) const;
     Q_INVOKABLE QString greeting() const;
 
 private:

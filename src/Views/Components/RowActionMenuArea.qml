@@ -13,6 +13,11 @@ MouseArea {
 
     onClicked: mouse => menu.popup(area, mouse.x, mouse.y)
 
+    // Opens the menu at `x`, `y` in `item`, for rows that take their secondary clicks themselves.
+    function popup(item: Item, x: real, y: real) {
+        menu.popup(item, x, y)
+    }
+
     RowActionMenu {
         id: menu
     }

@@ -96,6 +96,15 @@ Item {
         onDismissed: screen.connectBankClosed()
     }
     FlagSheet {
+        id: disclosureSheet
+        host: view.sheetHost
+        shown: screen.showCDRDisclosure
+        content: CDRDisclosureConsentView {
+            onCloseRequested: disclosureSheet.dismiss()
+        }
+        onDismissed: screen.showCDRDisclosure = false
+    }
+    FlagSheet {
         id: rewardsSheet
         host: view.sheetHost
         shown: screen.showRewards
@@ -427,7 +436,8 @@ Item {
                                 delegate: AccountCard {
                                     id: card
                                     TapHandler {
-                                        onTapped: view.navigation?.push(accountDetail)
+                                        onTapped: view.navigation?.push(accountDetail,
+                                                                        { account: card.account })
                                     }
                                     Accessible.name: card.accountName
                                 }

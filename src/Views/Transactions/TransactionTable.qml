@@ -4,75 +4,255 @@ import QtQuick
 import QtQuick.Controls
 import Pelfin
 
-// Stands in for the table of this name until it is built: the given rows as a plain list. A
-// click selects a row, a double click opens it, a secondary click offers the screen's row
-// actions.
-ListView {
+// The transactions as a table of Date, Merchant, Amount and, as the window leaves room, Category,
+// Tags and Account, sorted by a click on a column's header. The screen owns the selection: a
+// click asks for it through selectRequested, and the table asks to clear it when the selected
+// transaction leaves the list. A double click or Return opens the selected row through
+// activated; a secondary click asks for the row's menu through contextMenuRequested.
+Item {
     id: table
 
-    // Rows with the roles of the screen object's tableRows (id, name, date, sign, magnitude, …).
-    property var transactions: null
+    // A QList<Transaction> from a model, or a list of Transaction values.
+    property var transactions: []
     // The selected transaction's id; empty for none.
-    property string selectedID
-    // Whose row actions the rows offer.
-    required property TransactionsScreen screen
+    property string selectedId: ""
 
-    signal selected(string id)
-    signal opened(string id)
+    signal selectRequested(string id)
+    signal activated(string id)
+    // The host shows the row's actions, a RowActionMenu popped up at `position` in `item`.
+    signal contextMenuRequested(string id, Item item, point position)
+
+    // The headers of Date, Merchant, Amount, Category, Tags and Account.
+    readonly property list<string> columnTitles: [qsTr("Date"), qsTr("Merchant"), qsTr("Amount"),
+                                                  qsTr("Category"), qsTr("Tags"), qsTr("Account")]
+    readonly property int rowHeight: 30
+    readonly property int headerHeight: 28
 
     objectName: "transactions-table"
-    model: transactions
-    clip: true
-    boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
+    Accessible.role: Accessible.Table
+    Accessible.name: qsTr("Transactions")
 
-    delegate: ItemDelegate {
-        id: entry
+    TransactionTableModel {
+        id: rows
+        transactions: table.transactions
+        selectedId: table.selectedId
+        windowWidth: SidebarState.windowWidth
+        sidebarHidden: SidebarState.isCollapsed
+        inspectorOpen: TransactionInspector.isOpen
+        onSelectionCleared: table.selectRequested("")
+        onShownOptionalColumnsChanged: grid.forceLayout()
+        onSelectedRowChanged: {
+            if (rows.selectedRow >= 0)
+                grid.positionViewAtRow(rows.selectedRow, TableView.Contain)
+        }
+    }
 
-        required property string id
-        required property string name
-        required property bool hasName
-        required property string date
-        required property string sign
-        required property double magnitude
-        required property bool isDebit
-        required property var transaction
+    function open(row: int) {
+        if (row >= 0)
+            table.activated(rows.transactionIdAt(row))
+    }
 
-        objectName: "transactions-table-row"
-        width: ListView.view.width
-        highlighted: entry.id === table.selectedID
-        onClicked: table.selected(entry.id)
-        onDoubleClicked: table.opened(entry.id)
-        contentItem: Row {
-            spacing: 12
+    function showMenu(row: int, item: Item, position: point) {
+        if (row >= 0)
+            table.contextMenuRequested(rows.transactionIdAt(row), item, position)
+    }
+
+    Row {
+        id: header
+        objectName: "transactions-table-header"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: table.headerHeight
+
+        Repeater {
+            model: table.columnTitles
+
+            delegate: AbstractButton {
+                id: headerCell
+
+                required property int index
+                required property string modelData
+                readonly property bool isSortColumn: rows.sortColumn === index
+
+                objectName: "transactions-table-header-" + index
+                width: rows.columnWidth(index, header.width, rows.shownOptionalColumns)
+                visible: width > 0
+                height: header.height
+                enabled: rows.isColumnSortable(index)
+                focusPolicy: Qt.NoFocus
+                Accessible.role: Accessible.ColumnHeader
+                Accessible.name: text
+                text: modelData
+                onClicked: rows.sortBy(index)
+
+                contentItem: Row {
+                    spacing: 4
+                    leftPadding: headerCell.index === TransactionTableModel.Amount ? 0 : 8
+                    rightPadding: 8
+                    layoutDirection: headerCell.index === TransactionTableModel.Amount
+                                     ? Qt.RightToLeft : Qt.LeftToRight
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: headerCell.text
+                        textFormat: Text.PlainText
+                        font.pixelSize: 11
+                        font.weight: headerCell.isSortColumn ? Font.DemiBold : Font.Normal
+                        color: headerCell.isSortColumn ? Theme.palette.text
+                                                       : Theme.palette.secondaryText
+                        elide: Text.ElideRight
+                    }
+                    Symbol {
+                        objectName: "transactions-table-sort-indicator"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: headerCell.isSortColumn
+                        name: rows.sortAscending ? "chevron.up" : "chevron.down"
+                        size: 9
+                        color: Theme.palette.secondaryText
+                    }
+                }
+                background: Rectangle {
+                    color: headerCell.hovered && headerCell.enabled ? Theme.palette.fieldFill
+                                                                    : "transparent"
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: headerRule
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 1
+        color: Theme.palette.fieldBorder
+    }
+
+    TableView {
+        id: grid
+        objectName: "transactions-table-rows"
+        anchors.top: headerRule.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        focus: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: rows
+        columnWidthProvider: column => rows.columnWidth(column, grid.width,
+                                                        rows.shownOptionalColumns)
+        rowHeightProvider: () => table.rowHeight
+        onWidthChanged: forceLayout()
+        ScrollBar.vertical: ScrollBar {}
+
+        Keys.onUpPressed: table.selectRequested(
+                              rows.transactionIdAt(Math.max(0, rows.selectedRow - 1)))
+        Keys.onDownPressed: table.selectRequested(
+                                rows.transactionIdAt(Math.min(grid.rows - 1,
+                                                              rows.selectedRow + 1)))
+        Keys.onReturnPressed: table.open(rows.selectedRow)
+        Keys.onEnterPressed: table.open(rows.selectedRow)
+
+        delegate: Rectangle {
+            id: cell
+
+            required property int row
+            required property int column
+            required property var value
+            required property string sign
+            required property double magnitude
+            required property bool isPositive
+            required property bool isSelected
+            required property string transactionId
+            required property var transaction
+
+            objectName: "transactions-table-cell-" + row + "-" + column
+            implicitHeight: table.rowHeight
+            color: isSelected ? Qt.rgba(Theme.palette.brand.r, Theme.palette.brand.g,
+                                        Theme.palette.brand.b, 0.18)
+                              : "transparent"
+
             Text {
-                width: 96
-                text: Formatting.chosen.serverDate(entry.date)
+                objectName: "transactions-table-text"
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                visible: cell.column === TransactionTableModel.Date
+                         || cell.column === TransactionTableModel.Category
+                         || cell.column === TransactionTableModel.Account
+                text: cell.column === TransactionTableModel.Date
+                      ? Formatting.chosen.mediumDate(cell.value)
+                      : visible ? cell.value ?? "" : ""
                 textFormat: Text.PlainText
                 font.pixelSize: 11
-                color: Theme.palette.text
-            }
-            MarkedTransactionName {
-                width: entry.width - 96 - 120 - 24 - entry.leftPadding - entry.rightPadding
-                name: entry.hasName ? entry.name : qsTr("Transaction")
-                transaction: entry.transaction
+                maximumLineCount: 1
                 elide: Text.ElideRight
-                font.pixelSize: 11
+                color: cell.column === TransactionTableModel.Date ? Theme.palette.text
+                                                                  : Theme.palette.secondaryText
             }
+
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.leftMargin: 8
+                width: parent.width - 16
+                spacing: 4
+                visible: cell.column === TransactionTableModel.Merchant
+                Accessible.role: Accessible.StaticText
+                Accessible.name: cell.visible ? merchantName.text : ""
+                Text {
+                    id: merchantName
+                    objectName: "transactions-table-merchant"
+                    width: Math.min(implicitWidth, parent.width - mark.width - 4)
+                    text: cell.column === TransactionTableModel.Merchant ? cell.value ?? "" : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 11
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    color: Theme.palette.text
+                }
+                SharedBudgetMark {
+                    id: mark
+                    anchors.baseline: merchantName.baseline
+                    transaction: cell.column === TransactionTableModel.Merchant ? cell.transaction
+                                                                               : null
+                }
+            }
+
             Text {
-                width: 120
+                objectName: "transactions-table-amount"
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.right: parent.right
+                anchors.left: parent.left
+                anchors.rightMargin: 8
+                visible: cell.column === TransactionTableModel.Amount
                 horizontalAlignment: Text.AlignRight
-                text: entry.sign + Formatting.chosen.currency(entry.magnitude)
+                text: visible ? cell.sign + Formatting.chosen.currency(cell.magnitude) : ""
                 textFormat: Text.PlainText
                 font.pixelSize: 11
                 font.weight: Font.DemiBold
-                color: entry.isDebit ? Theme.palette.text : Theme.palette.brand
+                maximumLineCount: 1
+                color: cell.isPositive ? Theme.palette.brand : Theme.palette.text
             }
-        }
-        TransactionRowActions {
-            anchors.fill: parent
-            screen: table.screen
-            transactionID: entry.id
+
+            // The tags line comes with the tags of a transaction; its column stays empty until
+            // then.
+
+            TapHandler {
+                acceptedButtons: Qt.LeftButton
+                onTapped: {
+                    grid.forceActiveFocus()
+                    table.selectRequested(cell.transactionId)
+                }
+                onDoubleTapped: table.open(rows.firstDesignatedRow([cell.transactionId]))
+            }
+            TapHandler {
+                acceptedButtons: Qt.RightButton
+                onTapped: eventPoint => table.showMenu(
+                              rows.firstDesignatedRow([cell.transactionId]), cell,
+                              eventPoint.position)
+            }
         }
     }
 }

@@ -236,11 +236,21 @@ Item {
                     Layout.fillHeight: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
+                    transactions: screen.tableTransactions
+                    selectedId: screen.selectedTransactionID
+                    onSelectRequested: id => screen.selectedTransactionID = id
+                    onActivated: id => screen.openInInspector(id)
+                    onContextMenuRequested: (id, item, position) => {
+                        tableRowActions.transactionID = id
+                        tableRowActions.popup(item, position.x, position.y)
+                    }
+                }
+                // The table takes its secondary clicks itself; this only holds the rows' menu.
+                TransactionRowActions {
+                    id: tableRowActions
+                    visible: false
                     screen: screen
-                    transactions: screen.tableRows
-                    selectedID: screen.selectedTransactionID
-                    onSelected: id => screen.selectedTransactionID = id
-                    onOpened: id => screen.openInInspector(id)
+                    transactionID: ""
                 }
                 TransactionsEmptyState {
                     visible: screen.tableRows.count === 0

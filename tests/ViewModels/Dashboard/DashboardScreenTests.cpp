@@ -4,6 +4,7 @@
 #include "Platform/UserDefaults.h"
 #include "Services/ClientOverFake.h"
 #include "Services/OffboardedStore.h"
+#include "Services/PendingAnswers.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
 #include "TestSupport/FakeNotifications.h"
@@ -18,6 +19,7 @@
 #include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -472,6 +474,31 @@ TEST_F(DashboardScreenTest, ConnectingABankIsRecordedWithItsEntryAndOpensTheShee
     }
     m_screen->openChecklistStep(u"connect"_s);
     EXPECT_EQ(analytics.client().captures.last().properties.value(u"entry"_s), u"checklist"_s);
+}
+
+TEST_F(DashboardScreenTest, TheDisclosureSheetShowsWhenTheCheckOnAppearingSaysSo)
+{
+    TestSupport::PendingAnswers<bool> checks;
+    auto dependencies = this->dependencies();
+    dependencies.checkDisclosure = [&checks] { return checks.next(); };
+    for (const bool offered : {false, true}) {
+        SCOPED_TRACE(offered);
+        DashboardScreen screen(dependencies);
+        screen.appear();
+        ASSERT_EQ(checks.count(), offered ? 2 : 1);
+        EXPECT_FALSE(screen.showCDRDisclosure()) << "not before the answer";
+        checks.answer(checks.count() - 1, offered);
+        TestSupport::runUntil([&] { return screen.showCDRDisclosure() == offered; });
+        EXPECT_EQ(screen.showCDRDisclosure(), offered);
+        TestSupport::runUntil([this] { return !m_home->isLoading(); });
+    }
+
+    // A screen gone before the answer is left alone.
+    auto gone = std::make_unique<DashboardScreen>(dependencies);
+    gone->checkDisclosurePrompt();
+    gone.reset();
+    checks.answer(checks.count() - 1, true);
+    QCoreApplication::processEvents();
 }
 
 TEST_F(DashboardScreenTest, ChecklistStepsOpenWhatTheirRouteNamesAndOthersDoNothing)

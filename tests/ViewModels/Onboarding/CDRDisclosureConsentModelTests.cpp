@@ -1,7 +1,5 @@
 #include "ViewModels/Onboarding/CDRDisclosureConsentModel.h"
 
-#include "Networking/APIError.h"
-#include "Platform/Logging.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/FakeCDRDisclosureService.h"
@@ -32,7 +30,6 @@ protected:
     std::shared_ptr<CDRDisclosureConsentModel> m_model
             = CDRDisclosureConsentModel::create(m_service);
     QSignalSpy m_closes {m_model.get(), &CDRDisclosureConsentModel::closeRequested};
-    QSignalSpy m_failures {m_model.get(), &CDRDisclosureConsentModel::answerFailed};
 };
 
 TEST_F(CDRDisclosureConsentModelTest, ShowsTheLoadedDisclosureUntickedWhateverTheRecordedChoice)
@@ -125,7 +122,7 @@ TEST_F(CDRDisclosureConsentModelTest, EachAnswerSendsItsChoiceOnceAndClosesAfter
     }
 }
 
-TEST_F(CDRDisclosureConsentModelTest, AFailedAnswerStillClosesAndIsReportedWithItsSentence)
+TEST_F(CDRDisclosureConsentModelTest, AFailedAnswerKeepsTheSheetOpenWithItsSentenceUntilTheNextTry)
 {
     loadAnswering(disclosureState(true, false, false));
     m_model->setAccepted(true);
@@ -133,10 +130,19 @@ TEST_F(CDRDisclosureConsentModelTest, AFailedAnswerStillClosesAndIsReportedWithI
     m_service->choices.fail(0);
     runTask(std::move(answering));
 
-    EXPECT_EQ(m_closes.count(), 1);
-    ASSERT_EQ(m_failures.count(), 1);
-    EXPECT_EQ(m_failures.first().first().toString(), APIError::noResponse().errorDescription());
+    EXPECT_EQ(m_closes.count(), 0);
+    EXPECT_EQ(m_model->answerError(), u"Could not save your choice. Please try again."_s);
     EXPECT_FALSE(m_model->isWorking());
+    EXPECT_TRUE(m_model->isAccepted());
+    EXPECT_TRUE(m_model->canTurnOnEmail());
+
+    auto again = m_model->turnOnEmail();
+    EXPECT_TRUE(m_model->answerError().isEmpty()) << "a new try clears the sentence";
+    m_service->choices.answer(1, true);
+    runTask(std::move(again));
+    EXPECT_EQ(m_service->sentChoices, (QList<bool> {true, true}));
+    EXPECT_EQ(m_closes.count(), 1);
+    EXPECT_TRUE(m_model->answerError().isEmpty());
 }
 
 TEST_F(CDRDisclosureConsentModelTest, ASuccessfulAnswerReportsNoFailure)
@@ -145,7 +151,7 @@ TEST_F(CDRDisclosureConsentModelTest, ASuccessfulAnswerReportsNoFailure)
     m_service->choices.answer(0, false);
     runTask(std::move(answering));
     EXPECT_EQ(m_closes.count(), 1);
-    EXPECT_EQ(m_failures.count(), 0);
+    EXPECT_TRUE(m_model->answerError().isEmpty());
 }
 
 TEST_F(CDRDisclosureConsentModelTest, AnAnswerFinishesAfterTheSheetLetGoOfItsModel)

@@ -270,8 +270,14 @@ TEST_F(MainTabViewTest, TheInspectorOffersChangeCategoryForATransactionAndCloses
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"change-category-button"_s));
     screenshotAll(u"MainTabView-inspector"_s);
+    EXPECT_TRUE(m_view.isShown(u"inspector-transaction-detail"_s));
     m_view.click(u"change-category-button"_s);
     EXPECT_EQ(m_inspector->changeCategoryRequests(), 1);
+    // The detail under the toolbar answers with the change-category sheet.
+    ASSERT_TRUE(m_view.waitFor(u"change-category-sheet"_s));
+    m_view.click(u"sheet-close-button"_s);
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"change-category-sheet"_s));
 
     m_view.click(u"sidebar-entry-3"_s);
     m_view.settle();

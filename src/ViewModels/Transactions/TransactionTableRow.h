@@ -1,0 +1,36 @@
+// What one row of the transactions table shows and sorts by, read once from its transaction.
+#pragma once
+
+#include "Models/Transaction.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <limits>
+#include <optional>
+
+struct TransactionTableRow
+{
+    // Sorts before any real date: a date that does not read counts as the oldest.
+    static constexpr qint64 distantPast = std::numeric_limits<qint64>::min();
+
+    Transaction transaction;
+    // The moment of transactionDate as parseServerDate reads it, in milliseconds since the
+    // epoch; distantPast when it does not read.
+    qint64 date = distantPast;
+    // The merchant's name when the service sent one (even empty), else the description, else
+    // "Transaction" in the application's language.
+    QString merchant;
+    // Empty without a category; else the service's label when it holds more than blanks, else
+    // the listed name of the key, else the key.
+    QString category;
+    // The account's name, else the institution, else empty.
+    QString account;
+    // The amount text read as a number (0 when it does not read), positive for a credit and
+    // negative for any other type.
+    double amount = 0;
+
+    static TransactionTableRow from(const Transaction &transaction);
+
+    std::optional<QDateTime> moment() const;
+};

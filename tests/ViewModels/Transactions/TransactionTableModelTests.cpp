@@ -1,0 +1,277 @@
+#include "ViewModels/Transactions/TransactionTableModel.h"
+
+#include "Shared/CategoryName.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+
+namespace TransactionTableModelTests {
+
+struct Spec
+{
+    QString id;
+    QString date = u"2026-03-01T10:00:00Z"_s;
+    QString merchant = u"Cafe"_s;
+    QString amount = u"10.00"_s;
+    QString type = u"debit"_s;
+};
+
+Transaction transactionOf(const Spec &spec)
+{
+    Transaction transaction;
+    transaction.id = spec.id;
+    transaction.transactionDate = spec.date;
+    transaction.merchantName = spec.merchant;
+    transaction.amount = spec.amount;
+    transaction.transactionType = spec.type;
+    return transaction;
+}
+
+QStringList idsOf(const TransactionTableModel &model)
+{
+    QStringList ids;
+    for (const TransactionTableRow &row : model.rows())
+        ids.append(row.transaction.id);
+    return ids;
+}
+
+class TransactionTableModelTest : public ::testing::Test
+{
+protected:
+    void show(const QList<Spec> &specs)
+    {
+        QList<Transaction> transactions;
+        for (const Spec &spec : specs)
+            transactions.append(transactionOf(spec));
+        model.setTransactions(transactions);
+    }
+
+    TransactionTableModel model;
+    QAbstractItemModelTester tester {&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST(TransactionTableRowTest, ReadsItsCellsWithTheirFallbacks)
+{
+    CategoryName::ListedNames::shared().replace({{u"groceries"_s, u"Groceries"_s}});
+    const struct
+    {
+        const char *name;
+        Transaction transaction;
+        QString merchant;
+        QString category;
+        QString account;
+        double amount;
+    } cases[] = {
+            {"merchant name first",
+             [] {
+                 Transaction t = transactionOf({u"1"_s});
+                 t.description = u"CARD 1234"_s;
+                 t.accountName = u"Everyday"_s;
+                 t.institution = u"Bank"_s;
+                 return t;
+             }(),
+             u"Cafe"_s,
+             {},
+             u"Everyday"_s,
+             -10},
+            {"description without a merchant, institution without an account",
+             [] {
+                 Transaction t
+                         = transactionOf({.id = u"2"_s, .amount = u"20"_s, .type = u"credit"_s});
+                 t.merchantName.reset();
+                 t.description = u"Salary"_s;
+                 t.institution = u"Bank"_s;
+                 return t;
+             }(),
+             u"Salary"_s,
+             {},
+             u"Bank"_s,
+             20},
+            {"neither: the localised word",
+             [] {
+                 Transaction t = transactionOf({u"3"_s});
+                 t.merchantName.reset();
+                 return t;
+             }(),
+             u"Transaction"_s,
+             {},
+             {},
+             -10},
+            {"a label without a category shows nothing",
+             [] {
+                 Transaction t = transactionOf({u"4"_s});
+                 t.categoryLabel = u"Food"_s;
+                 return t;
+             }(),
+             u"Cafe"_s,
+             {},
+             {},
+             -10},
+            {"a blank label falls back to the listed name",
+             [] {
+                 Transaction t = transactionOf({u"5"_s});
+                 t.category = u"groceries"_s;
+                 t.categoryLabel = u" \t"_s;
+                 return t;
+             }(),
+             u"Cafe"_s,
+             u"Groceries"_s,
+             {},
+             -10},
+            {"then to the key",
+             [] {
+                 Transaction t = transactionOf({u"6"_s});
+                 t.category = u"pets"_s;
+                 return t;
+             }(),
+             u"Cafe"_s,
+             u"pets"_s,
+             {},
+             -10},
+            {"a negative debit keeps the debit's sign",
+             transactionOf({.id = u"7"_s, .amount = u"-20.00"_s}),
+             u"Cafe"_s,
+             {},
+             {},
+             -20},
+            {"an unreadable amount counts 0",
+             transactionOf({.id = u"8"_s, .amount = u"12,5"_s}),
+             u"Cafe"_s,
+             {},
+             {},
+             0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TransactionTableRow row = TransactionTableRow::from(c.transaction);
+        EXPECT_EQ(row.merchant, c.merchant);
+        EXPECT_EQ(row.category, c.category);
+        EXPECT_EQ(row.account, c.account);
+        EXPECT_DOUBLE_EQ(row.amount, c.amount);
+    }
+    CategoryName::ListedNames::shared().replace({});
+}
+
+TEST_F(TransactionTableModelTest, EqualKeysSortByIdAscendingInBothDirections)
+{
+    show({{u"b"_s}, {u"c"_s, u"2026-03-02T10:00:00Z"_s}, {u"a"_s}, {u"z"_s, u"not a date"_s}});
+    EXPECT_EQ(idsOf(model), (QStringList {u"c"_s, u"a"_s, u"b"_s, u"z"_s}));
+
+    model.sortBy(TransactionTableModel::Date);
+    EXPECT_TRUE(model.sortAscending());
+    EXPECT_EQ(idsOf(model), (QStringList {u"z"_s, u"a"_s, u"b"_s, u"c"_s}));
+}
+
+TEST_F(TransactionTableModelTest, TextsSortCaseInsensitivelyWithNumbersByValue)
+{
+    show({{.id = u"1"_s, .merchant = u"shop 10"_s},
+          {.id = u"2"_s, .merchant = u"Shop 2"_s},
+          {.id = u"3"_s, .merchant = u"apple"_s}});
+    model.sortBy(TransactionTableModel::Merchant);
+    EXPECT_EQ(idsOf(model), (QStringList {u"3"_s, u"2"_s, u"1"_s}));
+    model.sortBy(TransactionTableModel::Merchant);
+    EXPECT_FALSE(model.sortAscending());
+    EXPECT_EQ(idsOf(model), (QStringList {u"1"_s, u"2"_s, u"3"_s}));
+
+    // The earlier key still orders what the new one leaves equal.
+    show({{.id = u"1"_s, .amount = u"5"_s},
+          {.id = u"2"_s, .merchant = u"B"_s, .amount = u"5"_s},
+          {.id = u"3"_s, .merchant = u"a"_s, .amount = u"1"_s}});
+    model.sortBy(TransactionTableModel::Amount);
+    EXPECT_EQ(idsOf(model), (QStringList {u"1"_s, u"2"_s, u"3"_s}));
+
+    // Tags do not sort.
+    model.sortBy(TransactionTableModel::Tags);
+    EXPECT_EQ(model.sortColumn(), TransactionTableModel::Amount);
+}
+
+TEST_F(TransactionTableModelTest, TheSelectionFollowsItsRowAndGoesOnlyWithIt)
+{
+    show({{u"a"_s, u"2026-03-01T10:00:00Z"_s}, {u"b"_s, u"2026-03-02T10:00:00Z"_s}});
+    model.setSelectedId(u"a"_s);
+    EXPECT_EQ(model.selectedRow(), 1);
+    QSignalSpy cleared(&model, &TransactionTableModel::selectionCleared);
+
+    model.sortBy(TransactionTableModel::Date);
+    EXPECT_EQ(model.selectedId(), u"a"_s);
+    EXPECT_EQ(model.selectedRow(), 0);
+
+    show({{u"a"_s}, {u"c"_s}});
+    EXPECT_EQ(model.selectedId(), u"a"_s);
+    EXPECT_TRUE(cleared.isEmpty());
+
+    show({{u"c"_s}});
+    EXPECT_TRUE(model.selectedId().isEmpty());
+    EXPECT_EQ(model.selectedRow(), -1);
+    EXPECT_EQ(cleared.size(), 1);
+}
+
+TEST_F(TransactionTableModelTest, AChangedTransactionUpdatesItsRowAlone)
+{
+    show({{u"a"_s, u"2026-03-01T10:00:00Z"_s}, {u"b"_s, u"2026-03-02T10:00:00Z"_s}});
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QList<Transaction> transactions = model.transactions();
+    transactions[0].merchantName = u"Bakery"_s;
+    model.setTransactions(transactions);
+
+    EXPECT_TRUE(resets.isEmpty());
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.front().at(0).toModelIndex().row(), 1);
+    EXPECT_EQ(model.data(model.index(1, TransactionTableModel::Merchant),
+                         TransactionTableModel::ValueRole),
+              u"Bakery"_s);
+}
+
+TEST_F(TransactionTableModelTest, DesignatedRowsGiveTheFirstInDisplayOrder)
+{
+    show({{u"a"_s, u"2026-03-01T10:00:00Z"_s}, {u"b"_s, u"2026-03-02T10:00:00Z"_s}});
+    EXPECT_EQ(model.firstDesignatedRow({u"a"_s, u"b"_s}), 0);
+    EXPECT_EQ(model.transactionIdAt(0), u"b"_s);
+    EXPECT_EQ(model.firstDesignatedRow({u"gone"_s}), -1);
+    EXPECT_TRUE(model.transactionIdAt(-1).isEmpty());
+}
+
+TEST(TransactionTableColumnsTest, OptionalColumnsFollowTheWidthTheWindowLeaves)
+{
+    const struct
+    {
+        double window;
+        bool sidebarHidden;
+        bool inspectorOpen;
+        int shown;
+    } cases[] = {
+            {1200, false, false, 3}, {1200, false, true, 2}, {800, true, false, 3},
+            {800, true, true, 0},    {670, true, false, 2},  {1030, false, true, 1},
+            {1250, false, true, 3},
+    };
+    TransactionTableModel model;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        model.setWindowWidth(c.window);
+        model.setSidebarHidden(c.sidebarHidden);
+        model.setInspectorOpen(c.inspectorOpen);
+        EXPECT_EQ(model.shownOptionalColumns(), c.shown);
+    }
+}
+
+TEST(TransactionTableColumnsTest, WidthsFillTheTableAndNeverGoBelowTheirMinimums)
+{
+    const auto wide = TransactionTableModel::columnWidths(1000, 3);
+    EXPECT_DOUBLE_EQ(std::accumulate(wide.begin(), wide.end(), 0.0), 1000);
+    EXPECT_GT(wide[TransactionTableModel::Merchant], 160);
+
+    const auto narrow = TransactionTableModel::columnWidths(300, 1);
+    EXPECT_EQ(narrow[TransactionTableModel::Tags], 0);
+    EXPECT_EQ(narrow[TransactionTableModel::Account], 0);
+    for (int column = 0; column <= TransactionTableModel::Category; ++column)
+        EXPECT_GE(narrow[column], TransactionTableModel::columns()[column].minimumWidth);
+}
+
+} // namespace TransactionTableModelTests

@@ -1,0 +1,180 @@
+#include "Views/ViewTest.h"
+
+#include "TestSupport/RunTask.h"
+#include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Window/SidebarState.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace TransactionTableTests {
+
+Transaction tableTransaction(const QString &id, const QString &date, const QString &merchant,
+                             const QString &amount, const QString &type)
+{
+    Transaction transaction;
+    transaction.id = id;
+    transaction.transactionDate = date;
+    transaction.merchantName = merchant;
+    transaction.amount = amount;
+    transaction.transactionType = type;
+    transaction.category = u"groceries"_s;
+    transaction.categoryLabel = u"Groceries"_s;
+    transaction.accountName = u"Everyday"_s;
+    return transaction;
+}
+
+class TransactionTableTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        SidebarState::setShared(m_sidebar);
+        TransactionInspector::setShared(m_inspector);
+    }
+
+    void TearDown() override
+    {
+        m_view.clear();
+        TransactionInspector::setShared(nullptr);
+        SidebarState::setShared(nullptr);
+        ViewTest::TearDown();
+    }
+
+    QQuickItem *load(double windowWidth)
+    {
+        m_sidebar->apply(windowWidth);
+        QQuickItem *table = m_view.load(u"TransactionTable"_s,
+                                        {{u"transactions"_s, QVariant::fromValue(m_transactions)},
+                                         {u"width"_s, 760},
+                                         {u"height"_s, 200}},
+                                        {760, 200});
+        m_view.settle();
+        return table;
+    }
+
+    bool columnShown(int column) const
+    {
+        return m_view.isShown(u"transactions-table-header-"_s + QString::number(column));
+    }
+
+    std::shared_ptr<SidebarState> m_sidebar = std::make_shared<SidebarState>();
+    std::shared_ptr<TransactionInspector> m_inspector = std::make_shared<TransactionInspector>();
+    QList<Transaction> m_transactions {
+            tableTransaction(u"b"_s, u"2026-03-02T10:00:00Z"_s, u"Shop 2"_s, u"12.50"_s,
+                             u"debit"_s),
+            tableTransaction(u"a"_s, u"2026-03-02T10:00:00Z"_s, u"shop 10"_s, u"1200.00"_s,
+                             u"credit"_s),
+            tableTransaction(u"c"_s, u"2026-03-01T10:00:00Z"_s, u"Bakery"_s, u"0"_s, u"debit"_s),
+    };
+};
+
+TEST_F(TransactionTableTest, OptionalColumnsFollowTheWindowTheSidebarAndTheInspector)
+{
+    const struct
+    {
+        double window;
+        bool inspector;
+        QList<bool> optional;
+    } cases[] = {
+            {1200, false, {true, true, true}},
+            {1200, true, {true, true, false}},
+            {800, false, {true, true, true}},
+            {800, true, {false, false, false}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        SCOPED_TRACE(c.inspector);
+        if (c.inspector)
+            m_inspector->openTransaction(m_transactions.front());
+        else
+            m_inspector->close();
+        ASSERT_TRUE(load(c.window));
+        for (int column = 0; column < 3; ++column)
+            EXPECT_TRUE(columnShown(column));
+        EXPECT_EQ((QList<bool> {columnShown(3), columnShown(4), columnShown(5)}), c.optional);
+        m_view.clear();
+    }
+}
+
+TEST_F(TransactionTableTest, RowsShowTheirCellsAndAClickAsksForTheSelection)
+{
+    QQuickItem *table = load(1200);
+    ASSERT_TRUE(table);
+    QSignalSpy selections(table, SIGNAL(selectRequested(QString)));
+    QSignalSpy activations(table, SIGNAL(activated(QString)));
+
+    // Newest first; the equal dates in id order.
+    EXPECT_EQ(m_view.find(u"transactions-table-cell-0-1"_s)
+                      ->findChild<QQuickItem *>(u"transactions-table-merchant"_s)
+                      ->property("text"),
+              u"shop 10"_s);
+    const QString credit = m_view.find(u"transactions-table-cell-0-2"_s)
+                                   ->findChild<QQuickItem *>(u"transactions-table-amount"_s)
+                                   ->property("text")
+                                   .toString();
+    EXPECT_TRUE(credit.startsWith(u'+')) << credit.toStdString();
+    const QString zero = m_view.find(u"transactions-table-cell-2-2"_s)
+                                 ->findChild<QQuickItem *>(u"transactions-table-amount"_s)
+                                 ->property("text")
+                                 .toString();
+    EXPECT_TRUE(zero.startsWith(u'-')) << zero.toStdString();
+    screenshotBothSchemes(u"TransactionTable"_s);
+    useLanguage(u"es"_s);
+    EXPECT_EQ(m_view.find(u"transactions-table-header-1"_s)->property("text"), u"Comercio"_s);
+    m_view.screenshot(u"TransactionTable-es"_s);
+
+    m_view.click(u"transactions-table-cell-1-1"_s);
+    ASSERT_EQ(selections.size(), 1);
+    EXPECT_EQ(selections.front().front().toString(), u"b"_s);
+    EXPECT_TRUE(activations.isEmpty());
+}
+
+TEST_F(TransactionTableTest, TheSelectionSurvivesASortAndGoesWithItsRow)
+{
+    QQuickItem *table = load(1200);
+    ASSERT_TRUE(table);
+    QSignalSpy selections(table, SIGNAL(selectRequested(QString)));
+    table->setProperty("selectedId", u"c"_s);
+    m_view.settle();
+    EXPECT_TRUE(m_view.find(u"transactions-table-cell-2-0"_s)->property("isSelected").toBool());
+
+    m_view.click(u"transactions-table-header-0"_s);
+    m_view.settle();
+    EXPECT_TRUE(m_view.find(u"transactions-table-cell-0-0"_s)->property("isSelected").toBool());
+    EXPECT_TRUE(selections.isEmpty());
+
+    table->setProperty("transactions", QVariant::fromValue(m_transactions.mid(0, 2)));
+    m_view.settle();
+    ASSERT_EQ(selections.size(), 1);
+    EXPECT_TRUE(selections.front().front().toString().isEmpty());
+}
+
+TEST_F(TransactionTableTest, ADoubleClickOpensItsRowAndASecondaryClickAsksForItsMenu)
+{
+    QQuickItem *table = load(1200);
+    ASSERT_TRUE(table);
+    QSignalSpy activations(table, SIGNAL(activated(QString)));
+    QSignalSpy menus(table, SIGNAL(contextMenuRequested(QString, QQuickItem *, QPointF)));
+    QQuickItem *cell = m_view.find(u"transactions-table-cell-2-1"_s);
+    ASSERT_TRUE(cell);
+    const QPoint centre
+            = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
+
+    QTest::mouseDClick(&m_view.window(), Qt::LeftButton, {}, centre);
+    m_view.settle();
+    ASSERT_EQ(activations.size(), 1);
+    EXPECT_EQ(activations.front().front().toString(), u"c"_s);
+
+    m_view.click(cell, Qt::RightButton);
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus.front().front().toString(), u"c"_s);
+}
+
+} // namespace TransactionTableTests
