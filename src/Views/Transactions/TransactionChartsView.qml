@@ -132,10 +132,22 @@ RaisedCard {
                         Item {
                             id: amountLabels
 
-                            width: childrenRect.width
+                            // As wide as the widest label. Not childrenRect: the labels' places
+                            // follow the plot, which is placed after this width.
+                            width: {
+                                let widest = 0
+                                for (let i = 0; i < amountTickLabels.count; ++i) {
+                                    const label = amountTickLabels.itemAt(i)
+                                    if (label)
+                                        widest = Math.max(widest, label.implicitWidth)
+                                }
+                                return widest
+                            }
                             height: daily.height
 
                             Repeater {
+                                id: amountTickLabels
+
                                 model: daily.amountTicks
 
                                 AxisLabel {

@@ -175,12 +175,12 @@ TEST_F(TransactionsViewTest, WideShowsTheMonthOverTheTableAndSelectsIntoTheInspe
     EXPECT_TRUE(m_view.isShown(u"month-chips"_s));
     EXPECT_TRUE(m_view.isShown(u"summary-pills"_s));
     EXPECT_TRUE(m_view.isShown(u"tag-chips"_s));
-    ASSERT_TRUE(m_view.waitFor(u"transactions-table-row"_s));
+    ASSERT_TRUE(m_view.waitFor(u"transactions-table-cell-0-1"_s));
     m_view.screenshot(u"transactions-wide"_s);
     screenshotAll(u"transactions-wide"_s);
 
     EXPECT_FALSE(m_view.isShown(u"pushed-bar-back"_s));
-    m_view.click(u"transactions-table-row"_s);
+    m_view.click(u"transactions-table-cell-0-1"_s);
     ASSERT_TRUE(m_inspector->transaction());
     EXPECT_EQ(m_inspector->transaction()->id, screen->selectedTransactionID());
 }
