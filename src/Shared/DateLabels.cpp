@@ -60,8 +60,8 @@ QString elapsedLabel(const QDateTime &moment, const QDateTime &now, const QLocal
         }
     }
     UErrorCode status = U_ZERO_ERROR;
-    icu::RelativeDateTimeFormatter format(IcuConversions::toIcu(locale), nullptr,
-                                          UDAT_STYLE_SHORT, UDISPCTX_CAPITALIZATION_NONE, status);
+    icu::RelativeDateTimeFormatter format(IcuConversions::toIcu(locale), nullptr, UDAT_STYLE_SHORT,
+                                          UDISPCTX_CAPITALIZATION_NONE, status);
     if (U_FAILURE(status))
         return moment.toString(Qt::ISODate);
     icu::UnicodeString text;
@@ -82,6 +82,11 @@ QString fullDateLabel(QDate day, const QLocale &locale)
 QString dayMonthLabel(QDate day, const QLocale &locale)
 {
     return labelOf(day, locale, u"dMMM");
+}
+
+QString dayMonthYearLabel(QDate day, const QLocale &locale)
+{
+    return labelOf(day, locale, u"dMMMMy");
 }
 
 QString relativeDayLabel(QDate day, QDate today, const QLocale &locale)

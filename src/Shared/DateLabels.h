@@ -24,6 +24,8 @@ QDate localDay(const QDateTime &moment);
 QString fullDateLabel(QDate day, const QLocale &locale);
 // The day and the abbreviated month name ("May 1", "1 May", "1 may").
 QString dayMonthLabel(QDate day, const QLocale &locale);
+// The day, the full month name and the year ("May 1, 2024", "1 de mayo de 2024").
+QString dayMonthYearLabel(QDate day, const QLocale &locale);
 // "Today" for `today`, "Yesterday" for the day before, else dayMonthLabel(). The two words are
 // in the chosen language.
 QString relativeDayLabel(QDate day, QDate today, const QLocale &locale);

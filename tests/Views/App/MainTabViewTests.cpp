@@ -1,19 +1,20 @@
 #include "Models/HandoffNotice.h"
 #include "Models/LocalCache.h"
 #include "Models/TransactionChanges.h"
-#include "Services/ClientOverFake.h"
-#include "Services/UserStore.h"
 #include "Platform/UserDefaults.h"
+#include "Services/ClientOverFake.h"
+#include "Services/CoinStore.h"
 #include "Services/HandoffRedeemer.h"
 #include "Services/PasskeyPromptStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/ReviewPromptStore.h"
+#include "Services/UserStore.h"
 #include "Services/WhatsNewStore.h"
 #include "Shared/AppColorScheme.h"
 #include "TestSupport/FakeIdeaBoard.h"
 #include "TestSupport/FakeNotifications.h"
-#include "TestSupport/HomeStores.h"
 #include "TestSupport/FakeWhatsNewFeed.h"
+#include "TestSupport/HomeStores.h"
 #include "TestSupport/PendingRecurringService.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingBrowser.h"
@@ -67,8 +68,9 @@ protected:
         ViewTest::SetUp();
         m_appRouter = TestSupport::makeRouter(TestSupport::makeTokenStore(false));
         AppRouter::setShared(m_appRouter);
-        HelpCenter::setShared(HelpCenter::create({m_board, m_appRouter, TestSupport::makeLock(),
-                                                  std::make_shared<TestSupport::RecordingBrowser>()}));
+        HelpCenter::setShared(
+                HelpCenter::create({m_board, m_appRouter, TestSupport::makeLock(),
+                                    std::make_shared<TestSupport::RecordingBrowser>()}));
 
         TabRouter::setShared(m_router);
         SidebarState::setShared(m_sidebar);
@@ -123,8 +125,7 @@ protected:
                 .goals = nullptr,
                 .loadCurrency = []() -> QCoro::Task<> { co_return; },
                 .refreshBankConnection = []() -> QCoro::Task<> { co_return; },
-                .stepJoinPresenter = [] {},
-                .decideDailyPrompt = [] {}});
+                .coins = CoinStore::shared()});
     }
 
     // The home model's snapshots wait for the recurring expenses, which the tests' own service
@@ -380,7 +381,8 @@ TEST_F(MainTabViewTest, PromptSheetsWaitingForTheWindowsSheetHostShowOnceItComes
     news.title = u"Budgets that roll over"_s;
     m_whatsNew->setSheet(WhatsNewSheet {QUuid::createUuid(), {news}});
     m_review->present();
-    QQuickItem *window = m_view.loadSource(R"(
+    QQuickItem *window
+            = m_view.loadSource(R"(
         import QtQuick
         import Pelfin
         Item {
@@ -394,8 +396,7 @@ TEST_F(MainTabViewTest, PromptSheetsWaitingForTheWindowsSheetHostShowOnceItComes
             }
             SheetHost { id: host }
         })",
-                                           {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
-                                           {1200, 760});
+                                {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, {1200, 760});
     ASSERT_TRUE(window);
     EXPECT_EQ(m_sheets.depth(), 0);
 
@@ -602,7 +603,6 @@ TEST_F(MainWindowLayoutTest, TheUsersChoiceHoldsOnItsSideOfTheBreakpointAndEndsW
     }
 }
 
-
 TEST_F(MainTabViewTest, TheToolbarButtonsLieFlatOnTheBarAndShowAFillUnderThePointer)
 {
     for (const AppColorScheme scheme : {AppColorScheme::light, AppColorScheme::dark}) {
@@ -624,15 +624,16 @@ TEST_F(MainTabViewTest, TheToolbarButtonsLieFlatOnTheBarAndShowAFillUnderThePoin
         const QPoint centre = refresh->mapToScene({refresh->width() / 2, 3}).toPoint();
         QTest::mouseMove(&m_view.window(), centre);
         m_view.settle();
-        const QColor hovered = m_view.screenshot(u"MainTabView-toolbar-hover-"_s + scheme.rawValue())
-                                       .pixelColor(centre);
+        const QColor hovered
+                = m_view.screenshot(u"MainTabView-toolbar-hover-"_s + scheme.rawValue())
+                          .pixelColor(centre);
         EXPECT_FALSE(FrameColours::near(hovered, palette.surface));
-        EXPECT_TRUE(FrameColours::near(hovered, FrameColours::over(
-                                                        QColor::fromRgbF(palette.text.redF(),
-                                                                         palette.text.greenF(),
-                                                                         palette.text.blueF(),
-                                                                         palette.text.alphaF() * 0.07),
-                                                        palette.surface)))
+        EXPECT_TRUE(FrameColours::near(
+                hovered,
+                FrameColours::over(QColor::fromRgbF(palette.text.redF(), palette.text.greenF(),
+                                                    palette.text.blueF(),
+                                                    palette.text.alphaF() * 0.07),
+                                   palette.surface)))
                 << "a faint fill of the text colour: " << hovered.name().toStdString();
         QTest::mouseMove(&m_view.window(), {600, 600});
     }
