@@ -1,20 +1,20 @@
 #include "Models/HandoffNotice.h"
 #include "Models/LocalCache.h"
 #include "Models/TransactionChanges.h"
-#include "Platform/UserDefaults.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
+#include "Services/UserStore.h"
+#include "Platform/UserDefaults.h"
 #include "Services/HandoffRedeemer.h"
 #include "Services/PasskeyPromptStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/ReviewPromptStore.h"
-#include "Services/UserStore.h"
 #include "Services/WhatsNewStore.h"
 #include "Shared/AppColorScheme.h"
 #include "TestSupport/FakeIdeaBoard.h"
 #include "TestSupport/FakeNotifications.h"
-#include "TestSupport/FakeWhatsNewFeed.h"
 #include "TestSupport/HomeStores.h"
+#include "TestSupport/FakeWhatsNewFeed.h"
 #include "TestSupport/PendingRecurringService.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingBrowser.h"
@@ -68,9 +68,8 @@ protected:
         ViewTest::SetUp();
         m_appRouter = TestSupport::makeRouter(TestSupport::makeTokenStore(false));
         AppRouter::setShared(m_appRouter);
-        HelpCenter::setShared(
-                HelpCenter::create({m_board, m_appRouter, TestSupport::makeLock(),
-                                    std::make_shared<TestSupport::RecordingBrowser>()}));
+        HelpCenter::setShared(HelpCenter::create({m_board, m_appRouter, TestSupport::makeLock(),
+                                                  std::make_shared<TestSupport::RecordingBrowser>()}));
 
         TabRouter::setShared(m_router);
         SidebarState::setShared(m_sidebar);
@@ -381,8 +380,7 @@ TEST_F(MainTabViewTest, PromptSheetsWaitingForTheWindowsSheetHostShowOnceItComes
     news.title = u"Budgets that roll over"_s;
     m_whatsNew->setSheet(WhatsNewSheet {QUuid::createUuid(), {news}});
     m_review->present();
-    QQuickItem *window
-            = m_view.loadSource(R"(
+    QQuickItem *window = m_view.loadSource(R"(
         import QtQuick
         import Pelfin
         Item {
@@ -396,7 +394,8 @@ TEST_F(MainTabViewTest, PromptSheetsWaitingForTheWindowsSheetHostShowOnceItComes
             }
             SheetHost { id: host }
         })",
-                                {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, {1200, 760});
+                                           {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
+                                           {1200, 760});
     ASSERT_TRUE(window);
     EXPECT_EQ(m_sheets.depth(), 0);
 
@@ -603,6 +602,7 @@ TEST_F(MainWindowLayoutTest, TheUsersChoiceHoldsOnItsSideOfTheBreakpointAndEndsW
     }
 }
 
+
 TEST_F(MainTabViewTest, TheToolbarButtonsLieFlatOnTheBarAndShowAFillUnderThePointer)
 {
     for (const AppColorScheme scheme : {AppColorScheme::light, AppColorScheme::dark}) {
@@ -624,16 +624,15 @@ TEST_F(MainTabViewTest, TheToolbarButtonsLieFlatOnTheBarAndShowAFillUnderThePoin
         const QPoint centre = refresh->mapToScene({refresh->width() / 2, 3}).toPoint();
         QTest::mouseMove(&m_view.window(), centre);
         m_view.settle();
-        const QColor hovered
-                = m_view.screenshot(u"MainTabView-toolbar-hover-"_s + scheme.rawValue())
-                          .pixelColor(centre);
+        const QColor hovered = m_view.screenshot(u"MainTabView-toolbar-hover-"_s + scheme.rawValue())
+                                       .pixelColor(centre);
         EXPECT_FALSE(FrameColours::near(hovered, palette.surface));
-        EXPECT_TRUE(FrameColours::near(
-                hovered,
-                FrameColours::over(QColor::fromRgbF(palette.text.redF(), palette.text.greenF(),
-                                                    palette.text.blueF(),
-                                                    palette.text.alphaF() * 0.07),
-                                   palette.surface)))
+        EXPECT_TRUE(FrameColours::near(hovered, FrameColours::over(
+                                                        QColor::fromRgbF(palette.text.redF(),
+                                                                         palette.text.greenF(),
+                                                                         palette.text.blueF(),
+                                                                         palette.text.alphaF() * 0.07),
+                                                        palette.surface)))
                 << "a faint fill of the text colour: " << hovered.name().toStdString();
         QTest::mouseMove(&m_view.window(), {600, 600});
     }
