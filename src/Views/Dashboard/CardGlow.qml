@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Shapes
-import Pelfin
 
 // The soft light in a corner of a home card: a circle of the tint whose edge fades out as far
 // as `blur` on both sides, drawn as a radial gradient. Place it by its centre; it takes no

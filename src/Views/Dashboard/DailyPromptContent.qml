@@ -52,7 +52,6 @@ ColumnLayout {
         Layout.rightMargin: 24
         Layout.bottomMargin: 16
         text: qsTr("Let's go")
-        tint: Theme.palette.indigo
         onClicked: prompt.dashboard.showDailyPrompt = false
     }
 }

@@ -21,8 +21,8 @@ AbstractButton {
     objectName: "daily-challenge-card"
     enabled: !isCompleted
     implicitWidth: 150
-    implicitHeight: column.implicitHeight + 28
-    padding: 0
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    padding: 14
     Accessible.name: name
     onClicked: card.tapped()
 
@@ -39,83 +39,79 @@ AbstractButton {
             cornerRadius: 14
         }
     }
-    contentItem: Item {
-        ColumnLayout {
-            id: column
+    contentItem: ColumnLayout {
+        spacing: 10
 
-            anchors.fill: parent
-            anchors.margins: 14
-            spacing: 10
-
-            RowLayout {
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Symbol {
+                objectName: "daily-challenge-symbol"
+                name: card.symbol
+                size: 20
+                color: Theme.palette.indigo
+                opacity: card.isCompleted ? 0.5 : 1
+            }
+            Item {
                 Layout.fillWidth: true
-                spacing: 8
-                Symbol {
-                    objectName: "daily-challenge-symbol"
-                    name: card.symbol
-                    size: 20
-                    color: Theme.palette.indigo
-                    opacity: card.isCompleted ? 0.5 : 1
-                }
-                Item {
-                    Layout.fillWidth: true
-                }
-                Symbol {
-                    objectName: "daily-challenge-check"
-                    visible: card.isCompleted
-                    name: "checkmark.circle.fill"
-                    size: 16
-                    color: Theme.palette.indigo
-                }
+            }
+            Symbol {
+                objectName: "daily-challenge-check"
+                visible: card.isCompleted
+                name: "checkmark.circle.fill"
+                size: 16
+                color: Theme.palette.indigo
+            }
+        }
+        Text {
+            objectName: "daily-challenge-name"
+            Layout.fillWidth: true
+            text: card.name
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+            color: card.isCompleted ? Theme.palette.secondaryText : Theme.palette.text
+        }
+        RowLayout {
+            spacing: 4
+            Symbol {
+                name: "bitcoinsign.circle.fill"
+                size: 9
+                color: Theme.palette.warning
             }
             Text {
-                objectName: "daily-challenge-name"
-                Layout.fillWidth: true
-                text: card.name
+                objectName: "daily-challenge-coins"
+                text: card.coinsText
                 textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                font.pixelSize: 11
-                font.weight: Font.DemiBold
-                color: card.isCompleted ? Theme.palette.secondaryText : Theme.palette.text
+                font.pixelSize: 10
+                font.weight: Font.Medium
+                color: Theme.palette.warning
             }
-            RowLayout {
-                spacing: 4
-                Symbol {
-                    name: "bitcoinsign.circle.fill"
-                    size: 9
-                    color: Theme.palette.warning
-                }
-                Text {
-                    objectName: "daily-challenge-coins"
-                    text: card.coinsText
-                    textFormat: Text.PlainText
-                    font.pixelSize: 10
-                    font.weight: Font.Medium
-                    color: Theme.palette.warning
-                }
-            }
+        }
+        Text {
+            objectName: "daily-challenge-action"
+            Layout.fillWidth: true
+            visible: !card.isCompleted
+            topPadding: 6
+            bottomPadding: 6
+            leftPadding: 6
+            rightPadding: 6
+            horizontalAlignment: Text.AlignHCenter
+            text: card.actionLabel
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 10
+            font.weight: Font.DemiBold
+            color: Theme.palette.surface
+
             Rectangle {
-                objectName: "daily-challenge-action"
-                Layout.fillWidth: true
-                visible: !card.isCompleted
-                implicitHeight: actionText.implicitHeight + 12
+                anchors.fill: parent
+                z: -1
                 radius: height / 2
                 color: Theme.palette.indigo
-                Text {
-                    id: actionText
-
-                    anchors.centerIn: parent
-                    width: parent.width - 12
-                    horizontalAlignment: Text.AlignHCenter
-                    text: card.actionLabel
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.pixelSize: 10
-                    font.weight: Font.DemiBold
-                    color: Theme.palette.surface
-                }
             }
         }
     }

@@ -45,7 +45,6 @@ RaisedCard {
             objectName: "joinable-challenge-join"
             Layout.fillWidth: true
             text: qsTr("Join")
-            tint: Theme.palette.indigo
             busy: card.isEnrolling
             onClicked: card.joinRequested()
         }

@@ -198,12 +198,14 @@ Item {
                 color: Theme.palette.secondaryText
             }
             AbstractButton {
-                id: coinPill
-
                 objectName: "progress-coins-pill"
-                implicitWidth: coinRow.implicitWidth + 20
-                implicitHeight: coinRow.implicitHeight + 12
-                Accessible.name: coinLabel.text
+                leftPadding: 10
+                rightPadding: 10
+                topPadding: 6
+                bottomPadding: 6
+                implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                Accessible.name: strip.progress.coinsText
                 onClicked: strip.storeRequested()
 
                 background: Rectangle {
@@ -214,34 +216,27 @@ Item {
                     border.color: Qt.rgba(Theme.palette.warning.r, Theme.palette.warning.g,
                                           Theme.palette.warning.b, 0.25)
                 }
-                contentItem: Item {
-                    RowLayout {
-                        id: coinRow
-
-                        anchors.centerIn: parent
-                        spacing: 5
-                        Symbol {
-                            name: "bitcoinsign.circle.fill"
-                            size: 13
-                            color: Theme.palette.warning
-                        }
-                        Text {
-                            id: coinLabel
-
-                            objectName: "progress-coins"
-                            text: strip.progress.coinsText
-                            textFormat: Text.PlainText
-                            font.pixelSize: 11
-                            font.weight: Font.DemiBold
-                            color: Theme.palette.text
-                        }
-                        Symbol {
-                            name: "chevron.right"
-                            size: 10
-                            font.weight: Font.DemiBold
-                            color: Theme.palette.secondaryText
-                            opacity: 0.6
-                        }
+                contentItem: RowLayout {
+                    spacing: 5
+                    Symbol {
+                        name: "bitcoinsign.circle.fill"
+                        size: 13
+                        color: Theme.palette.warning
+                    }
+                    Text {
+                        objectName: "progress-coins"
+                        text: strip.progress.coinsText
+                        textFormat: Text.PlainText
+                        font.pixelSize: 11
+                        font.weight: Font.DemiBold
+                        color: Theme.palette.text
+                    }
+                    Symbol {
+                        name: "chevron.right"
+                        size: 10
+                        font.weight: Font.DemiBold
+                        color: Theme.palette.secondaryText
+                        opacity: 0.6
                     }
                 }
             }

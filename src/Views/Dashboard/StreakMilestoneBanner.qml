@@ -52,7 +52,8 @@ Item {
         implicitWidth: row.implicitWidth + 40
         implicitHeight: row.implicitHeight + 28
         radius: 16
-        color: Theme.palette.fieldFill
+        // The card's fill over the window's own colour: the banner floats over content.
+        color: Qt.tint(Theme.palette.surface, Theme.palette.fieldFill)
 
         RowLayout {
             id: row
@@ -65,6 +66,8 @@ Item {
             spacing: 12
 
             Symbol {
+                Layout.preferredWidth: 24
+                horizontalAlignment: Text.AlignHCenter
                 name: "flame.fill"
                 size: 22
                 color: Theme.palette.warning

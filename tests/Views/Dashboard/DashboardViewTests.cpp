@@ -593,9 +593,11 @@ TEST_F(DailyPromptContentTest, ACardTapClosesThePromptAndOpensTheSheetAMomentLat
     runTask(m_home->load());
     ASSERT_GT(m_screen->dailyChallengeCards()->count(), 0);
     m_screen->setShowDailyPrompt(true);
-    ASSERT_TRUE(m_view.load(u"DailyPromptContent"_s,
-                            {{u"dashboard"_s, QVariant::fromValue(m_screen.get())}},
-                            QSize(520, 320)));
+    QQuickItem *prompt
+            = m_view.load(u"DailyPromptContent"_s,
+                          {{u"dashboard"_s, QVariant::fromValue(m_screen.get())}}, QSize(520, 320));
+    ASSERT_TRUE(prompt);
+    prompt->setWidth(520);
     m_view.settle();
     screenshotAll(u"DailyPrompt"_s);
 
