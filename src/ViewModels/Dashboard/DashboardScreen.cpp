@@ -306,7 +306,7 @@ DashboardScreen::Celebration DashboardScreen::banner(bool hasEnrolledChallenge,
 {
     if (hasEnrolledChallenge)
         return Celebration::ChallengeStarted;
-    return hasStreakMilestone ? Celebration::StreakMilestone : Celebration::None;
+    return hasStreakMilestone ? Celebration::StreakMilestone : Celebration::Quiet;
 }
 
 bool DashboardScreen::showsDailyPrompt(const std::optional<QDateTime> &lastShown, QDate today,

@@ -154,8 +154,9 @@ public:
     // nothing.
     enum class NameLine { Name, Placeholder, None };
     Q_ENUM(NameLine)
-    // The banner over the top of the screen: a joined challenge goes before a streak milestone.
-    enum class Celebration { None, ChallengeStarted, StreakMilestone };
+    // The banner over the top of the screen, Quiet for none: a joined challenge goes before a
+    // streak milestone.
+    enum class Celebration { Quiet, ChallengeStarted, StreakMilestone };
     Q_ENUM(Celebration)
 
     struct Dependencies
