@@ -768,6 +768,12 @@ void DashboardScreen::dismissLevelUp()
     m_home->setShowLevelUp(false);
 }
 
+void DashboardScreen::finishBudgetSetup()
+{
+    setShowBudgetSetup(false);
+    m_home->refresh();
+}
+
 void DashboardScreen::decideDailyPrompt(QDate today)
 {
     const QString key = QString::fromLatin1(lastDailyPromptKey);

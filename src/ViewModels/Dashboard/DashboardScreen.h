@@ -332,6 +332,8 @@ public:
     Q_INVOKABLE void dismissStreakBanner();
     Q_INVOKABLE void dismissCheckInConfetti();
     Q_INVOKABLE void dismissLevelUp();
+    // The budget set-up sheet has finished: it closes, and the home data is read again.
+    Q_INVOKABLE void finishBudgetSetup();
     // The start-up's decision, once the home data and the inbox have loaded.
     void decideDailyPrompt(QDate today = QDate::currentDate());
     // One decision of the join presentation, on the monotonic clock.

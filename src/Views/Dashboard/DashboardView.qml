@@ -85,7 +85,9 @@ Item {
     FlagSheet {
         host: view.sheetHost
         shown: screen.showBudgetSetup
-        content: BudgetSetupView {}
+        content: BudgetSetupView {
+            onFinished: screen.finishBudgetSetup()
+        }
         onDismissed: screen.showBudgetSetup = false
     }
     FlagSheet {

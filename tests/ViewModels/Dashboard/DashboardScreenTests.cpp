@@ -755,4 +755,17 @@ TEST_F(DashboardScreenTest, ANewBankConnectionAsksForTheDisclosureOnceAndOffersI
     EXPECT_TRUE(runUntil([&] { return screen.showCDRDisclosure(); }));
 }
 
+TEST_F(DashboardScreenTest, AFinishedBudgetSetupClosesItsSheetAndReadsTheHomeDataAgain)
+{
+    runTask(m_home->load());
+    const std::size_t reads = m_server.fake.requestCount("GET", "bank/accounts/");
+    m_screen->setShowBudgetSetup(true);
+    m_screen->finishBudgetSetup();
+    EXPECT_FALSE(m_screen->showBudgetSetup());
+    EXPECT_TRUE(runUntil([&] {
+        return m_server.fake.requestCount("GET", "bank/accounts/") == reads + 1
+                && !m_home->isRefreshing();
+    }));
+}
+
 } // namespace
