@@ -44,6 +44,14 @@ ColumnLayout {
             height: page.height
             cornerRadius: 20
 
+            // Under the content, so that a press on the chart scrubs it and opens nothing.
+            MouseArea {
+                objectName: "net-worth-page-button"
+                anchors.fill: parent
+                enabled: page.isDataPage
+                cursorShape: Qt.PointingHandCursor
+                onClicked: page.clicked()
+            }
             ColumnLayout {
                 id: pageContent
 
@@ -54,10 +62,6 @@ ColumnLayout {
             HoverHighlight {
                 visible: page.isDataPage
                 cornerRadius: 20
-            }
-            TapHandler {
-                enabled: page.isDataPage
-                onTapped: page.clicked()
             }
         }
         // Over the surface, where its clipping does not reach.

@@ -419,6 +419,13 @@ TEST_F(DashboardViewTest, NetWorthShowsTheOwingPageAtTagOneAndAFallInRed)
     EXPECT_EQ(m_view.text(u"net-worth-foot"_s), u"Updated today"_s);
     screenshotAll(u"NetWorthCard-falling"_s);
 
+    // A press on the chart scrubs it; a click elsewhere on the page opens insights.
+    m_router->setSelection(0);
+    m_view.click(u"net-worth-drag-area"_s);
+    EXPECT_EQ(m_router->selection(), 0);
+    m_view.click(u"net-worth-figure"_s);
+    EXPECT_EQ(m_router->selection(), 3);
+
     m_view.click(u"page-dot-1"_s);
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"net-worth-owing-page"_s));
