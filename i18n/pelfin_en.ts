@@ -73,6 +73,27 @@
             <numerusform>%n percent too many. The shares must add up to %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Critical – %n days left</source>
+        <translation>
+            <numerusform>Critical – %n day left</numerusform>
+            <numerusform>Critical – %n days left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Risk – %n days left</source>
+        <translation>
+            <numerusform>Risk – %n day left</numerusform>
+            <numerusform>Risk – %n days left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On Track – %n days left</source>
+        <translation>
+            <numerusform>On Track – %n day left</numerusform>
+            <numerusform>On Track – %n days left</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotificationBadge</name>

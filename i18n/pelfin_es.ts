@@ -1564,6 +1564,87 @@ el rumbo?</translation>
         <source>Changed from %1</source>
         <translation>Antes: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Critical – %n days left</source>
+        <translation>
+            <numerusform>Crítico – queda %n día</numerusform>
+            <numerusform>Crítico – quedan %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Risk – %n days left</source>
+        <translation>
+            <numerusform>En riesgo – queda %n día</numerusform>
+            <numerusform>En riesgo – quedan %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On Track – %n days left</source>
+        <translation>
+            <numerusform>Por buen camino – queda %n día</numerusform>
+            <numerusform>Por buen camino – quedan %n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stay under %1 budget</source>
+        <translation>No superes el presupuesto de %1</translation>
+    </message>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Almost There</source>
+        <translation>Casi lo logras</translation>
+    </message>
+    <message>
+        <source>Halfway</source>
+        <translation>A mitad de camino</translation>
+    </message>
+    <message>
+        <source>On Track</source>
+        <translation>Por buen camino</translation>
+    </message>
+    <message>
+        <source>Just Started</source>
+        <translation>Recién empezado</translation>
+    </message>
+    <message>
+        <source>No deadline</source>
+        <translation>Sin fecha límite</translation>
+    </message>
+    <message>
+        <source>Updated %1</source>
+        <translation>Actualizado %1</translation>
+    </message>
+    <message>
+        <source>Net Worth</source>
+        <translation>Patrimonio neto</translation>
+    </message>
+    <message>
+        <source>badge</source>
+        <translation>insignia</translation>
+    </message>
+    <message>
+        <source>badges</source>
+        <translation>insignias</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
+    </message>
+    <message>
+        <source>→ %1</source>
+        <translation>→ %1</translation>
+    </message>
+    <message>
+        <source>%1 coins</source>
+        <translation>%1 monedas</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -1829,6 +1910,10 @@ banco.</translation>
         <source>Current Quest</source>
         <translation>Misión actual</translation>
     </message>
+    <message>
+        <source>Current Goal</source>
+        <translation>Meta actual</translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -2006,6 +2091,10 @@ banco.</translation>
     <message>
         <source>Join a Challenge</source>
         <translation>Únete a un reto</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>Ver todo</translation>
     </message>
 </context>
 <context>
@@ -2257,6 +2346,34 @@ más.</translation>
         <source>Net Worth</source>
         <translation>Patrimonio neto</translation>
     </message>
+    <message>
+        <source>See your whole picture.</source>
+        <translation>Mira tu panorama completo.</translation>
+    </message>
+    <message>
+        <source>Connect a bank and your net worth, spending and safe-to-spend appear here.</source>
+        <translation>Conecta un banco y aquí aparecerán tu patrimonio neto, tus gastos y lo que puedes gastar.</translation>
+    </message>
+    <message>
+        <source>Connect Bank</source>
+        <translation>Conectar banco</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>What you hold across every account.</source>
+        <translation>Lo que tienes en todas tus cuentas.</translation>
+    </message>
+    <message>
+        <source>Owing</source>
+        <translation>Deudas</translation>
+    </message>
+    <message>
+        <source>What you owe on cards, loans and mortgages.</source>
+        <translation>Lo que debes en tarjetas, préstamos e hipotecas.</translation>
+    </message>
 </context>
 <context>
     <name>NewPasswordView</name>
@@ -2437,6 +2554,18 @@ contraseña.</translation>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
+    <message>
+        <source>Rewards</source>
+        <translation>Recompensas</translation>
+    </message>
+    <message>
+        <source>Max level</source>
+        <translation>Nivel máximo</translation>
+    </message>
+    <message>
+        <source>streak</source>
+        <translation>racha</translation>
+    </message>
 </context>
 <context>
     <name>PushedBar</name>
@@ -2609,6 +2738,14 @@ cuenta.</translation>
     <message>
         <source>Today&apos;s Missions</source>
         <translation>Misiones de hoy</translation>
+    </message>
+    <message>
+        <source>All done for today!</source>
+        <translation>¡Todo listo por hoy!</translation>
+    </message>
+    <message>
+        <source>Come back tomorrow for new challenges.</source>
+        <translation>Vuelve mañana para nuevos retos.</translation>
     </message>
 </context>
 <context>
@@ -3164,6 +3301,99 @@ correo.</translation>
     <message>
         <source>Description</source>
         <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>CDRDisclosureConsentView</name>
+    <message>
+        <source>Email Summaries</source>
+        <translation>Resúmenes por correo</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeDetailView</name>
+    <message>
+        <source>Challenge</source>
+        <translation>Reto</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeStartedBanner</name>
+    <message>
+        <source>Challenge Started</source>
+        <translation>Reto iniciado</translation>
+    </message>
+</context>
+<context>
+    <name>DailyChallengeSheet</name>
+    <message>
+        <source>Daily Challenge</source>
+        <translation>Reto diario</translation>
+    </message>
+</context>
+<context>
+    <name>DailyPromptContent</name>
+    <message>
+        <source>Your daily challenges are ready</source>
+        <translation>Tus retos diarios están listos</translation>
+    </message>
+    <message>
+        <source>Let&apos;s go</source>
+        <translation>¡Vamos!</translation>
+    </message>
+</context>
+<context>
+    <name>HomeCelebrations</name>
+    <message>
+        <source>Checked in!</source>
+        <translation>¡Check-in hecho!</translation>
+    </message>
+</context>
+<context>
+    <name>JoinableChallengeCard</name>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+</context>
+<context>
+    <name>LevelUpOverlay</name>
+    <message>
+        <source>Level Up</source>
+        <translation>Subida de nivel</translation>
+    </message>
+</context>
+<context>
+    <name>MissionCard</name>
+    <message>
+        <source>Current Mission</source>
+        <translation>Misión actual</translation>
+    </message>
+</context>
+<context>
+    <name>MissionsSection</name>
+    <message>
+        <source>Missions</source>
+        <translation>Misiones</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>Ver todo</translation>
+    </message>
+</context>
+<context>
+    <name>StreakMilestoneBanner</name>
+    <message>
+        <source>%1-Day Streak!</source>
+        <translation>¡Racha de %1 días!</translation>
+    </message>
+    <message>
+        <source>You&apos;re on fire. Keep it going.</source>
+        <translation>Estás que ardes. ¡Sigue así!</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
     </message>
 </context>
 </TS>

@@ -109,6 +109,11 @@ QString dayMonthLabel(QDate day, const QLocale &locale)
     return labelOf(day, locale, u"dMMM");
 }
 
+QString dayMonthYearLabel(QDate day, const QLocale &locale)
+{
+    return labelOf(day, locale, u"dMMMMy");
+}
+
 QString relativeDayLabel(QDate day, QDate today, const QLocale &locale)
 {
     if (!day.isValid())

@@ -35,6 +35,8 @@ QString mediumDateLabel(QDate day, const QLocale &locale);
 QString fullMonthYearLabel(QDate day, const QLocale &locale);
 // The abbreviated month name alone ("May", "may").
 QString shortMonthLabel(QDate day, const QLocale &locale);
+// The day, the full month name and the year ("May 1, 2024", "1 de mayo de 2024").
+QString dayMonthYearLabel(QDate day, const QLocale &locale);
 // "Today" for `today`, "Yesterday" for the day before, else dayMonthLabel(). The two words are
 // in the chosen language.
 QString relativeDayLabel(QDate day, QDate today, const QLocale &locale);

@@ -1,30 +1,34 @@
 #include "ViewModels/Dashboard/DashboardScreen.h"
 
+#include "Models/ChallengeCardPresentation.h"
 #include "Models/ServerDate.h"
 #include "Models/TransactionChanges.h"
+#include "Platform/UserDefaults.h"
 #include "Services/AnalyticsTracking.h"
 #include "Services/CDRDisclosureService.h"
+#include "Services/CoinStore.h"
 #include "Services/CurrencyStore.h"
 #include "Services/NotificationService.h"
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/CategoryName.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/TabRouter.h"
-#include "ViewModels/Dashboard/CDRDisclosureOffer.h"
+#include "ViewModels/CppOwnership.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Dashboard/GoalSuggestionsSource.h"
 #include "ViewModels/Dashboard/NotificationBadge.h"
 #include "ViewModels/Dashboard/NotificationsViewModel.h"
-#include "ViewModels/CppOwnership.h"
 #include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <cmath>
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -37,8 +41,7 @@ std::optional<DashboardScreen::Dependencies> &overridden()
     return dependencies;
 }
 
-template<typename Row, typename Item>
-QList<Row> rowsOf(const QList<Item> &items)
+template<typename Row, typename Item> QList<Row> rowsOf(const QList<Item> &items)
 {
     QList<Row> rows;
     rows.reserve(items.size());
@@ -50,7 +53,7 @@ QList<Row> rowsOf(const QList<Item> &items)
 QCoro::Task<> startUpSteps(QPointer<DashboardScreen> screen, DashboardScreen::Dependencies steps,
                            std::shared_ptr<NotificationsViewModel> inbox)
 {
-    steps.stepJoinPresenter();
+    screen->stepJoinPresenter();
     auto currency = steps.loadCurrency();
     co_await currency;
     if (!screen)
@@ -63,7 +66,7 @@ QCoro::Task<> startUpSteps(QPointer<DashboardScreen> screen, DashboardScreen::De
     co_await notifications;
     if (!screen)
         co_return;
-    steps.decideDailyPrompt();
+    screen->decideDailyPrompt();
 }
 
 QCoro::Task<> refreshSteps(std::shared_ptr<DashboardViewModel> home,
@@ -106,13 +109,10 @@ DashboardScreen::Dependencies DashboardScreen::Dependencies::standard()
             .goals = nullptr,
             .loadCurrency = [] { return CurrencyStore::shared()->load(); },
             .refreshBankConnection = [] { return AppRouter::shared()->refreshBankConnection(); },
-            .stepJoinPresenter = [] {},
-            .decideDailyPrompt = [] {},
-            .checkDisclosure
-            = [offer = std::make_shared<CDRDisclosureOffer>(
-                       std::make_shared<CDRDisclosureService>(), *AppRouter::shared(),
-                       QCoreApplication::arguments())]() { return offer->check(); },
-            .disclosurePrompts = AppRouter::shared().get()};
+            .coins = CoinStore::shared(),
+            .launchArguments = QCoreApplication::arguments(),
+            .appRouter = AppRouter::shared(),
+            .disclosure = std::make_shared<CDRDisclosureService>()};
 }
 
 DashboardScreen::DashboardScreen(QObject *parent)
@@ -125,16 +125,30 @@ DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
     , m_home(m_dependencies.home)
     , m_inbox(NotificationsViewModel::create(m_dependencies.notifications))
     , m_onboardingDismissed(OnboardingChecklistSnooze::isSnoozed())
+    , m_netWorth(m_home)
+    , m_progress(m_home, m_dependencies.coins)
 {
     // QML reads these through properties and must never collect them.
     for (QObject *object : std::initializer_list<QObject *> {
                  m_home.get(), m_inbox.get(), &m_accountCards, &m_transactionRows, &m_recurringRows,
-                 &m_nextBill, &m_checklistSteps})
+                 &m_nextBill, &m_checklistSteps, &m_netWorth, &m_progress, &m_missionCards,
+                 &m_questCard, &m_activeChallengeCards, &m_dailyChallengeCards, &m_joinableCards})
         keptByCpp(object);
+    if (m_dependencies.appRouter && m_dependencies.disclosure) {
+        m_disclosureOffer.emplace(m_dependencies.disclosure, *m_dependencies.appRouter,
+                                  m_dependencies.launchArguments);
+        connect(m_dependencies.appRouter.get(), &AppRouter::pendingCDRDisclosurePromptChanged, this,
+                &DashboardScreen::checkDisclosurePrompt);
+    }
+    m_joinRecheck.setSingleShot(true);
+    connect(&m_joinRecheck, &QTimer::timeout, this, &DashboardScreen::stepJoinPresenter);
     watch();
+    watchJoinPresentation();
     rebuildRows();
     rebuildRecurring();
     rebuildChecklist();
+    rebuildGameCards();
+    rebuildJoinableCards();
 }
 
 DashboardScreen::~DashboardScreen() = default;
@@ -147,12 +161,11 @@ void DashboardScreen::overrideDependencies(std::optional<Dependencies> dependenc
 void DashboardScreen::watch()
 {
     DashboardViewModel *home = m_home.get();
-    for (const auto signal : {&DashboardViewModel::accountsChanged,
-                              &DashboardViewModel::recentTransactionsChanged}) {
+    for (const auto signal :
+         {&DashboardViewModel::accountsChanged, &DashboardViewModel::recentTransactionsChanged}) {
         connect(home, signal, this, &DashboardScreen::rebuildRows);
     }
-    connect(home, &DashboardViewModel::onboardingChanged, this,
-            &DashboardScreen::rebuildChecklist);
+    connect(home, &DashboardViewModel::onboardingChanged, this, &DashboardScreen::rebuildChecklist);
     for (const auto signal :
          {&DashboardViewModel::isLoadingChanged, &DashboardViewModel::gamificationProfileChanged,
           &DashboardViewModel::currentQuestChanged, &DashboardViewModel::activeChallengesChanged,
@@ -169,14 +182,28 @@ void DashboardScreen::watch()
             &DashboardScreen::sectionsChanged);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::rebuildChecklist);
+    for (const auto signal :
+         {&DashboardViewModel::activeMissionsChanged, &DashboardViewModel::missionChanged,
+          &DashboardViewModel::currentQuestChanged, &DashboardViewModel::activeChallengesChanged,
+          &DashboardViewModel::activeDailyChallengesChanged}) {
+        connect(home, signal, this, &DashboardScreen::rebuildGameCards);
+    }
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &DashboardScreen::rebuildGameCards);
+    connect(&CategoryName::ListedNames::shared(), &CategoryName::ListedNames::revisionChanged, this,
+            &DashboardScreen::rebuildGameCards);
+    for (const auto signal : {&DashboardViewModel::joinableChallengesChanged,
+                              &DashboardViewModel::enrollingSlugChanged}) {
+        connect(home, signal, this, &DashboardScreen::rebuildJoinableCards);
+    }
+    for (const auto signal : {&DashboardViewModel::enrolledChallengeChanged,
+                              &DashboardViewModel::streakMilestoneChanged}) {
+        connect(home, signal, this, &DashboardScreen::bannerChanged);
+    }
     connect(m_inbox.get(), &NotificationsViewModel::unreadCountChanged, this,
             &DashboardScreen::notificationBadgeValueChanged);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::notificationBadgeValueChanged);
-    if (m_dependencies.disclosurePrompts) {
-        connect(m_dependencies.disclosurePrompts, &AppRouter::pendingCDRDisclosurePromptChanged,
-                this, &DashboardScreen::checkDisclosurePrompt);
-    }
 
     TabRouter *router = m_dependencies.router.get();
     connect(router, &TabRouter::showChallengesChanged, this, [this, router] {
@@ -216,8 +243,8 @@ void DashboardScreen::rebuildRows()
 void DashboardScreen::rebuildRecurring()
 {
     const auto &expenses = m_dependencies.recurring->expenses();
-    m_recurringRows.replace(rowsOf<HomeRecurringRow>(expenses.first(
-            std::min(expenses.size(), recurringRowLimit))));
+    m_recurringRows.replace(
+            rowsOf<HomeRecurringRow>(expenses.first(std::min(expenses.size(), recurringRowLimit))));
     const auto next = nextRecurringExpense(expenses);
     m_nextBill.replace(next ? QList {HomeRecurringRow::from(*next)} : QList<HomeRecurringRow> {});
     Q_EMIT sectionsChanged();
@@ -226,14 +253,35 @@ void DashboardScreen::rebuildRecurring()
 void DashboardScreen::rebuildChecklist()
 {
     const auto &summary = m_home->onboarding();
-    m_checklistSteps.replace(summary ? rowsOf<ChecklistStepRow>(summary->readySteps()
-                                                                + summary->waitingSteps())
-                                     : QList<ChecklistStepRow> {});
+    m_checklistSteps.replace(
+            summary ? rowsOf<ChecklistStepRow>(summary->readySteps() + summary->waitingSteps())
+                    : QList<ChecklistStepRow> {});
     Q_EMIT sectionsChanged();
 }
 
-DashboardScreen::SectionState DashboardScreen::accountsState(qsizetype accountCount,
-                                                             bool isLoading)
+void DashboardScreen::rebuildGameCards()
+{
+    const auto &missions = m_home->activeMissions();
+    QList<Mission> shown = missions.first(std::min(missions.size(), missionCardLimit));
+    if (shown.isEmpty() && m_home->mission())
+        shown.append(*m_home->mission());
+    m_missionCards.replace(rowsOf<HomeMissionCard>(shown));
+    const auto &quest = m_home->currentQuest();
+    m_questCard.replace(quest ? QList {HomeQuestCard::from(*quest)} : QList<HomeQuestCard> {});
+    m_activeChallengeCards.replace(rowsOf<HomeChallengeCard>(m_home->activeChallenges()));
+    m_dailyChallengeCards.replace(rowsOf<HomeChallengeCard>(m_home->activeDailyChallenges()));
+    Q_EMIT sectionsChanged();
+}
+
+void DashboardScreen::rebuildJoinableCards()
+{
+    QList<HomeJoinableCard> cards;
+    for (const auto &challenge : m_home->joinableChallenges())
+        cards.append(HomeJoinableCard::from(challenge, m_home->enrollingSlug()));
+    m_joinableCards.replace(cards);
+}
+
+DashboardScreen::SectionState DashboardScreen::accountsState(qsizetype accountCount, bool isLoading)
 {
     if (accountCount > 0)
         return SectionState::Rows;
@@ -253,14 +301,29 @@ DashboardScreen::ProgressSlot DashboardScreen::progressSlot(bool hasProfile, boo
     return isLoading ? ProgressSlot::Placeholder : ProgressSlot::None;
 }
 
+DashboardScreen::Celebration DashboardScreen::banner(bool hasEnrolledChallenge,
+                                                     bool hasStreakMilestone)
+{
+    if (hasEnrolledChallenge)
+        return Celebration::ChallengeStarted;
+    return hasStreakMilestone ? Celebration::StreakMilestone : Celebration::Quiet;
+}
+
+bool DashboardScreen::showsDailyPrompt(const std::optional<QDateTime> &lastShown, QDate today,
+                                       bool suppressed, bool hasDailyChallenges)
+{
+    const bool shownToday = lastShown && lastShown->isValid() && *lastShown >= today.startOfDay();
+    return !shownToday && !suppressed && hasDailyChallenges;
+}
+
 std::optional<RecurringExpense>
 DashboardScreen::nextRecurringExpense(const QList<RecurringExpense> &expenses)
 {
     std::optional<RecurringExpense> next;
     QDateTime earliest;
     for (const auto &expense : expenses) {
-        const auto date = expense.nextExpected ? parseServerDate(*expense.nextExpected)
-                                               : std::nullopt;
+        const auto date
+                = expense.nextExpected ? parseServerDate(*expense.nextExpected) : std::nullopt;
         if (date && (!next || *date < earliest)) {
             next = expense;
             earliest = *date;
@@ -419,28 +482,11 @@ void DashboardScreen::setShowConnectBank(bool show)
     setFlag(m_showConnectBank, show, &DashboardScreen::showConnectBankChanged);
 }
 
-void DashboardScreen::setShowCDRDisclosure(bool show)
-{
-    setFlag(m_showCDRDisclosure, show, &DashboardScreen::showCDRDisclosureChanged);
-}
-
 void DashboardScreen::appear()
 {
     openPendingBadge();
     startUp();
     checkDisclosurePrompt();
-}
-
-void DashboardScreen::checkDisclosurePrompt()
-{
-    if (!m_dependencies.checkDisclosure)
-        return;
-    [](QPointer<DashboardScreen> screen, auto check) -> QCoro::Task<> {
-        auto checking = check();
-        const bool shows = co_await checking;
-        if (screen && shows)
-            screen->setShowCDRDisclosure(true);
-    }(this, m_dependencies.checkDisclosure);
 }
 
 void DashboardScreen::takeRouterChallenges()
@@ -600,4 +646,216 @@ void DashboardScreen::refreshHome()
 void DashboardScreen::reloadMissions()
 {
     m_home->reloadMissions();
+}
+
+bool DashboardScreen::missionsHaveHeader() const
+{
+    return !m_home->activeMissions().isEmpty();
+}
+
+QVariant DashboardScreen::todaysMissionsCount() const
+{
+    const auto count = m_home->activeDailyChallenges().size();
+    return count > 0 ? QVariant(int(count)) : QVariant();
+}
+
+DashboardScreen::Celebration DashboardScreen::banner() const
+{
+    return banner(m_home->hasEnrolledChallenge(), m_home->streakMilestone().has_value());
+}
+
+QString DashboardScreen::enrolledChallengeName() const
+{
+    const auto &challenge = m_home->enrolledChallenge();
+    return challenge ? challenge->name : QString();
+}
+
+QString DashboardScreen::selectedChallenge() const
+{
+    return m_selectedChallenge ? m_selectedChallenge->id : QString();
+}
+
+QString DashboardScreen::selectedChallengeName() const
+{
+    return m_selectedChallenge ? m_selectedChallenge->challengeName : QString();
+}
+
+void DashboardScreen::setSelectedChallenge(const std::optional<UserChallenge> &challenge)
+{
+    if (!challenge && !m_selectedChallenge)
+        return;
+    m_selectedChallenge = challenge;
+    Q_EMIT selectedChallengeChanged();
+}
+
+void DashboardScreen::setShowDailyPrompt(bool show)
+{
+    setFlag(m_showDailyPrompt, show, &DashboardScreen::showDailyPromptChanged);
+}
+
+void DashboardScreen::openInsightsFromNetWorth()
+{
+    m_dependencies.router->setSelection(3);
+}
+
+void DashboardScreen::seeAllMissions()
+{
+    m_dependencies.router->setSelection(1);
+}
+
+void DashboardScreen::handleDailyChallengeTap(const QString &id)
+{
+    const auto &challenges = m_home->activeDailyChallenges();
+    const auto challenge = std::ranges::find(challenges, id, &UserChallenge::id);
+    if (challenge != challenges.end())
+        actOnDailyChallenge(*challenge);
+}
+
+void DashboardScreen::actOnDailyChallenge(const UserChallenge &challenge)
+{
+    const auto presentation = ChallengeCardPresentation::resolve(
+            challenge.challengeSlug, challenge.challengeType, challenge.icon, challenge.actionLabel,
+            challenge.interaction, challenge.destination);
+    if (std::holds_alternative<ChallengeTap::Sheet>(presentation.tap.action)) {
+        setSelectedChallenge(challenge);
+        return;
+    }
+    const auto &open = std::get<ChallengeTap::Open>(presentation.tap.action);
+    m_dependencies.router->openChallengeDestination(open.destination, true);
+    if (open.completes)
+        m_home->completeDailyChallenge(challenge.challengeSlug);
+}
+
+void DashboardScreen::promptCardTapped(const QString &id)
+{
+    const auto &challenges = m_home->activeDailyChallenges();
+    const auto challenge = std::ranges::find(challenges, id, &UserChallenge::id);
+    setShowDailyPrompt(false);
+    if (challenge == challenges.end())
+        return;
+    // Goes with the screen: nothing is left to act on once it has gone.
+    QTimer::singleShot(promptHandOverDelay, this,
+                       [this, tapped = *challenge] { actOnDailyChallenge(tapped); });
+}
+
+void DashboardScreen::dailyChallengeSheetClosed()
+{
+    setSelectedChallenge(std::nullopt);
+}
+
+void DashboardScreen::startEnrolment(const QString &id)
+{
+    m_home->enrollInChallenge(id);
+}
+
+void DashboardScreen::dismissChallengeBanner()
+{
+    m_home->clearEnrolledChallenge();
+}
+
+void DashboardScreen::dismissStreakBanner()
+{
+    m_home->clearStreakMilestone();
+}
+
+void DashboardScreen::dismissCheckInConfetti()
+{
+    m_home->setShowCheckInConfetti(false);
+}
+
+void DashboardScreen::dismissLevelUp()
+{
+    m_home->setShowLevelUp(false);
+}
+
+void DashboardScreen::finishBudgetSetup()
+{
+    setShowBudgetSetup(false);
+    m_home->refresh();
+}
+
+void DashboardScreen::decideDailyPrompt(QDate today)
+{
+    const QString key = QString::fromLatin1(lastDailyPromptKey);
+    const bool suppressed
+            = m_dependencies.launchArguments.contains(QString::fromLatin1(suppressPromptsArgument));
+    if (!showsDailyPrompt(UserDefaults::standard()->date(key), today, suppressed,
+                          !m_home->activeDailyChallenges().isEmpty()))
+        return;
+    setShowDailyPrompt(true);
+    UserDefaults::standard()->set(key, today.startOfDay());
+}
+
+bool DashboardScreen::isAnyHomePresentationShown() const
+{
+    return m_showRewards || m_showStore || m_showLeaderboard || m_showNotifications
+            || m_showDailyPrompt || m_selectedChallenge || m_home->showLevelUp()
+            || m_showBudgetSetup || m_showGoalSuggestions || m_showConnectBank || m_showChallenges
+            || m_showCDRDisclosure;
+}
+
+void DashboardScreen::watchJoinPresentation()
+{
+    for (const auto signal :
+         {&DashboardScreen::showRewardsChanged, &DashboardScreen::showStoreChanged,
+          &DashboardScreen::showLeaderboardChanged, &DashboardScreen::showNotificationsChanged,
+          &DashboardScreen::showDailyPromptChanged, &DashboardScreen::selectedChallengeChanged,
+          &DashboardScreen::showBudgetSetupChanged, &DashboardScreen::showGoalSuggestionsChanged,
+          &DashboardScreen::showConnectBankChanged, &DashboardScreen::showChallengesChanged,
+          &DashboardScreen::showCDRDisclosureChanged}) {
+        connect(this, signal, this, &DashboardScreen::presentationMayHaveChanged);
+    }
+    connect(m_home.get(), &DashboardViewModel::showLevelUpChanged, this,
+            &DashboardScreen::presentationMayHaveChanged);
+    TabRouter *router = m_dependencies.router.get();
+    connect(router, &TabRouter::joinCodeToOpenChanged, this, [this, router] {
+        if (router->joinCodeToOpen())
+            m_joinPresenter.resetAttempts();
+        stepJoinPresenter();
+    });
+    connect(router, &TabRouter::tabsCoveredBySheetChanged, this,
+            &DashboardScreen::stepJoinPresenter);
+    connect(router, &TabRouter::showSafeToSpendBreakdownChanged, this,
+            &DashboardScreen::stepJoinPresenter);
+}
+
+void DashboardScreen::presentationMayHaveChanged()
+{
+    const bool shown = isAnyHomePresentationShown();
+    if (shown == m_presentationShown)
+        return;
+    m_presentationShown = shown;
+    stepJoinPresenter();
+}
+
+void DashboardScreen::stepJoinPresenter()
+{
+    m_joinRecheck.stop();
+    const TabRouter &router = *m_dependencies.router;
+    const bool blocked = isAnyHomePresentationShown() || router.tabsCoveredBySheet()
+            || router.showSafeToSpendBreakdown();
+    const double now = JoinPresenter::now();
+    const auto decision = m_joinPresenter.decide(router.joinCodeToOpen().has_value(), blocked, now);
+    if (decision.action == JoinPresenter::Action::present)
+        setShowLeaderboard(true);
+    else if (decision.action == JoinPresenter::Action::withdraw)
+        setShowLeaderboard(false);
+    if (decision.recheckAt)
+        m_joinRecheck.start(int(std::ceil(std::max(0.0, *decision.recheckAt - now) * 1000)));
+}
+
+void DashboardScreen::setShowCDRDisclosure(bool show)
+{
+    setFlag(m_showCDRDisclosure, show, &DashboardScreen::showCDRDisclosureChanged);
+}
+
+QCoro::Task<> DashboardScreen::checkDisclosurePrompt()
+{
+    if (!m_disclosureOffer)
+        co_return;
+    const QPointer<DashboardScreen> screen(this);
+    auto checking = m_disclosureOffer->check();
+    const bool offers = co_await checking;
+    if (screen && offers)
+        screen->setShowCDRDisclosure(true);
 }

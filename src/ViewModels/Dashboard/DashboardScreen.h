@@ -7,6 +7,11 @@
 // prompt), Refresh (home data, then tag totals marked stale, then the unread count) and the
 // inbox refresh on activation (the list while the inbox is open, else only the count).
 //
+// What the screen raises by itself is decided here too: the daily challenges prompt (once a
+// local day, only with daily challenges), the leaderboard for a waiting join code (at a quiet
+// moment, timed by JoinPresenter, and taken away again when the code is not taken), and which
+// celebration banner stands.
+//
 // Router requests are watched for changes only, never for the value they have when the screen
 // is made. A badge asked for while the application is locked waits, on the router, until it
 // unlocks. Tasks started here keep the models they touch alive and never resume into the
@@ -15,19 +20,30 @@
 
 #include "Models/RecurringExpense.h"
 #include "Models/Transaction.h"
+#include "ViewModels/App/JoinPresenter.h"
+#include "ViewModels/Dashboard/CDRDisclosureOffer.h"
 #include "ViewModels/Dashboard/ChecklistStepRow.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Dashboard/HomeAccountCard.h"
+#include "ViewModels/Dashboard/HomeChallengeCard.h"
+#include "ViewModels/Dashboard/HomeJoinableCard.h"
+#include "ViewModels/Dashboard/HomeMissionCard.h"
+#include "ViewModels/Dashboard/HomeQuestCard.h"
 #include "ViewModels/Dashboard/HomeRecurringRow.h"
 #include "ViewModels/Dashboard/HomeTransactionRow.h"
+#include "ViewModels/Dashboard/NetWorthCardModel.h"
 #include "ViewModels/Dashboard/NotificationsViewModel.h"
+#include "ViewModels/Dashboard/ProgressStripModel.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Window/Refreshable.h"
 
 #include <QCoroTask>
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QVariant>
 
 #include <functional>
@@ -36,6 +52,8 @@
 
 class AppLock;
 class AppRouter;
+class CDRDisclosureServicing;
+class CoinStore;
 class GoalSuggestionsSource;
 class MacAppState;
 class OffboardedStore;
@@ -94,13 +112,36 @@ class DashboardScreen
                        showNotificationsChanged)
     Q_PROPERTY(bool showBudgetSetup READ showBudgetSetup WRITE setShowBudgetSetup NOTIFY
                        showBudgetSetupChanged)
-    Q_PROPERTY(bool showGoalSuggestions READ showGoalSuggestions WRITE setShowGoalSuggestions
-                       NOTIFY showGoalSuggestionsChanged)
-    Q_PROPERTY(bool showCDRDisclosure READ showCDRDisclosure WRITE setShowCDRDisclosure NOTIFY
-                       showCDRDisclosureChanged)
+    Q_PROPERTY(bool showGoalSuggestions READ showGoalSuggestions WRITE setShowGoalSuggestions NOTIFY
+                       showGoalSuggestionsChanged)
     Q_PROPERTY(bool showConnectBank READ showConnectBank WRITE setShowConnectBank NOTIFY
                        showConnectBankChanged)
     Q_PROPERTY(bool onboardingDismissed READ onboardingDismissed NOTIFY sectionsChanged)
+
+    Q_PROPERTY(NetWorthCardModel *netWorth READ netWorth CONSTANT)
+    Q_PROPERTY(ProgressStripModel *progress READ progress CONSTANT)
+    // The first two active missions, else the current mission alone; the header and its "See all"
+    // stand only over active missions.
+    Q_PROPERTY(KeyedListModelBase *missionCards READ missionCards CONSTANT)
+    Q_PROPERTY(bool missionsHaveHeader READ missionsHaveHeader NOTIFY sectionsChanged)
+    // None or one card.
+    Q_PROPERTY(KeyedListModelBase *questCard READ questCard CONSTANT)
+    Q_PROPERTY(KeyedListModelBase *activeChallengeCards READ activeChallengeCards CONSTANT)
+    Q_PROPERTY(KeyedListModelBase *dailyChallengeCards READ dailyChallengeCards CONSTANT)
+    Q_PROPERTY(KeyedListModelBase *joinableCards READ joinableCards CONSTANT)
+    // Today's Missions counts its challenges only while some are left: a number, else undefined.
+    Q_PROPERTY(QVariant todaysMissionsCount READ todaysMissionsCount NOTIFY sectionsChanged)
+    Q_PROPERTY(Celebration banner READ banner NOTIFY bannerChanged)
+    Q_PROPERTY(QString enrolledChallengeName READ enrolledChallengeName NOTIFY bannerChanged)
+
+    // The daily challenge whose sheet is open; empty for none.
+    Q_PROPERTY(QString selectedChallenge READ selectedChallenge NOTIFY selectedChallengeChanged)
+    Q_PROPERTY(QString selectedChallengeName READ selectedChallengeName NOTIFY
+                       selectedChallengeChanged)
+    Q_PROPERTY(bool showDailyPrompt READ showDailyPrompt WRITE setShowDailyPrompt NOTIFY
+                       showDailyPromptChanged)
+    Q_PROPERTY(bool showCDRDisclosure READ showCDRDisclosure WRITE setShowCDRDisclosure NOTIFY
+                       showCDRDisclosureChanged)
 
 public:
     // Loading: nothing to show yet while the first data loads; Rows: the list; Empty: the
@@ -113,6 +154,10 @@ public:
     // nothing.
     enum class NameLine { Name, Placeholder, None };
     Q_ENUM(NameLine)
+    // The banner over the top of the screen, Quiet for none: a joined challenge goes before a
+    // streak milestone.
+    enum class Celebration { Quiet, ChallengeStarted, StreakMilestone };
+    Q_ENUM(Celebration)
 
     struct Dependencies
     {
@@ -132,15 +177,13 @@ public:
         // Asks the service again whether the bank connection stands, after the connect-bank
         // sheet.
         std::function<QCoro::Task<>()> refreshBankConnection;
-        // The start-up's join presentation step and daily prompt decision.
-        std::function<void()> stepJoinPresenter;
-        std::function<void()> decideDailyPrompt;
-        // Whether the e-mail disclosure sheet is to be shown now (CDRDisclosureOffer::check);
-        // none never shows it.
-        std::function<QCoro::Task<bool>()> checkDisclosure;
-        // Tells when a bank connection has just gone live and the disclosure is to be asked
-        // about again; none hears of no such moment.
-        AppRouter *disclosurePrompts = nullptr;
+        std::shared_ptr<CoinStore> coins;
+        // The command line, for the switches of automated interface runs that keep prompts away
+        // or show the disclosure at once.
+        QStringList launchArguments;
+        // Both, or neither: without them the screen offers no e-mail disclosure.
+        std::shared_ptr<AppRouter> appRouter;
+        std::shared_ptr<CDRDisclosureServicing> disclosure;
 
         // The application's shared models and stores.
         static Dependencies standard();
@@ -163,6 +206,17 @@ public:
     static std::optional<RecurringExpense>
     nextRecurringExpense(const QList<RecurringExpense> &expenses);
     static constexpr qsizetype recurringRowLimit = 4;
+    static constexpr qsizetype missionCardLimit = 2;
+    static Celebration banner(bool hasEnrolledChallenge, bool hasStreakMilestone);
+    // Whether the daily prompt shows today: not once already on this local day (a stored day
+    // later than today counts as shown), not suppressed, and with daily challenges to show.
+    static bool showsDailyPrompt(const std::optional<QDateTime> &lastShown, QDate today,
+                                 bool suppressed, bool hasDailyChallenges);
+    // The preference holding the start of the local day the prompt last showed on.
+    static constexpr auto lastDailyPromptKey = "lastDailyPromptDate";
+    static constexpr auto suppressPromptsArgument = "-uiTestSuppressPrompts";
+    // From a prompt card's tap to the card's own action, so that the prompt has gone first.
+    static constexpr int promptHandOverDelay = 350;
 
     DashboardViewModel *home() const { return m_home.get(); }
     NotificationsViewModel *inbox() const { return m_inbox.get(); }
@@ -209,9 +263,28 @@ public:
     void setShowGoalSuggestions(bool show);
     bool showConnectBank() const { return m_showConnectBank; }
     void setShowConnectBank(bool show);
+    bool onboardingDismissed() const { return m_onboardingDismissed; }
+
+    NetWorthCardModel *netWorth() { return &m_netWorth; }
+    ProgressStripModel *progress() { return &m_progress; }
+    KeyedListModelBase *missionCards() { return &m_missionCards; }
+    bool missionsHaveHeader() const;
+    KeyedListModelBase *questCard() { return &m_questCard; }
+    KeyedListModelBase *activeChallengeCards() { return &m_activeChallengeCards; }
+    KeyedListModelBase *dailyChallengeCards() { return &m_dailyChallengeCards; }
+    KeyedListModelBase *joinableCards() { return &m_joinableCards; }
+    QVariant todaysMissionsCount() const;
+    Celebration banner() const;
+    QString enrolledChallengeName() const;
+    QString selectedChallenge() const;
+    QString selectedChallengeName() const;
+    bool showDailyPrompt() const { return m_showDailyPrompt; }
+    void setShowDailyPrompt(bool show);
     bool showCDRDisclosure() const { return m_showCDRDisclosure; }
     void setShowCDRDisclosure(bool show);
-    bool onboardingDismissed() const { return m_onboardingDismissed; }
+    // Any of the screen's own sheets, or a pushed screen, stands over the sections.
+    bool isAnyHomePresentationShown() const;
+    const JoinPresenter &joinPresenter() const { return m_joinPresenter; }
 
     // Each time the screen is shown; it stops at its next step once the screen has gone.
     QCoro::Task<> startUp();
@@ -243,9 +316,32 @@ public:
     Q_INVOKABLE void transactionUpdated(const Transaction &transaction);
     Q_INVOKABLE void refreshHome();
     Q_INVOKABLE void reloadMissions();
-    // Shows the disclosure sheet when checkDisclosure says so. Runs when the screen appears and
-    // whenever a new prompt is raised; a check under way is not stopped by the next.
-    Q_INVOKABLE void checkDisclosurePrompt();
+
+    // The net worth card's data pages.
+    Q_INVOKABLE void openInsightsFromNetWorth();
+    // The missions' "See all": the budgets section on whichever segment it shows.
+    Q_INVOKABLE void seeAllMissions();
+    // A daily challenge card: its sheet, or its destination (completing the challenge on the way
+    // when opening it is what the challenge asks for).
+    Q_INVOKABLE void handleDailyChallengeTap(const QString &id);
+    // A card inside the daily prompt: the prompt goes at once, the card's action follows.
+    Q_INVOKABLE void promptCardTapped(const QString &id);
+    Q_INVOKABLE void dailyChallengeSheetClosed();
+    Q_INVOKABLE void startEnrolment(const QString &id);
+    Q_INVOKABLE void dismissChallengeBanner();
+    Q_INVOKABLE void dismissStreakBanner();
+    Q_INVOKABLE void dismissCheckInConfetti();
+    Q_INVOKABLE void dismissLevelUp();
+    // The budget set-up sheet has finished: it closes, and the home data is read again.
+    Q_INVOKABLE void finishBudgetSetup();
+    // The start-up's decision, once the home data and the inbox have loaded.
+    void decideDailyPrompt(QDate today = QDate::currentDate());
+    // One decision of the join presentation, on the monotonic clock.
+    void stepJoinPresenter();
+    // Whether to offer the e-mail disclosure now; runs when the screen is shown and whenever a
+    // bank connection raises the router's pending prompt. A check under way is never cancelled
+    // by a newer one.
+    QCoro::Task<> checkDisclosurePrompt();
 
 Q_SIGNALS:
     void sectionsChanged();
@@ -260,6 +356,9 @@ Q_SIGNALS:
     void showBudgetSetupChanged();
     void showGoalSuggestionsChanged();
     void showConnectBankChanged();
+    void bannerChanged();
+    void selectedChallengeChanged();
+    void showDailyPromptChanged();
     void showCDRDisclosureChanged();
 
 private:
@@ -267,6 +366,12 @@ private:
     void rebuildRows();
     void rebuildRecurring();
     void rebuildChecklist();
+    void rebuildGameCards();
+    void rebuildJoinableCards();
+    void watchJoinPresentation();
+    void setSelectedChallenge(const std::optional<UserChallenge> &challenge);
+    void actOnDailyChallenge(const UserChallenge &challenge);
+    void presentationMayHaveChanged();
     void openPendingBadge();
     void takeRouterChallenges();
     QCoro::Task<> openGoalsFromChecklist();
@@ -290,6 +395,21 @@ private:
     bool m_showBudgetSetup = false;
     bool m_showGoalSuggestions = false;
     bool m_showConnectBank = false;
-    bool m_showCDRDisclosure = false;
     bool m_onboardingDismissed = false;
+    NetWorthCardModel m_netWorth;
+    ProgressStripModel m_progress;
+    KeyedListModel<HomeMissionCard, &HomeMissionCard::category> m_missionCards;
+    KeyedListModel<HomeQuestCard> m_questCard;
+    KeyedListModel<HomeChallengeCard> m_activeChallengeCards;
+    KeyedListModel<HomeChallengeCard> m_dailyChallengeCards;
+    KeyedListModel<HomeJoinableCard> m_joinableCards;
+    std::optional<UserChallenge> m_selectedChallenge;
+    bool m_showDailyPrompt = false;
+    JoinPresenter m_joinPresenter;
+    // The pending re-check of the join presentation; stopped at every step and with the screen.
+    QTimer m_joinRecheck;
+    // The value of isAnyHomePresentationShown() the join presentation last saw.
+    bool m_presentationShown = false;
+    bool m_showCDRDisclosure = false;
+    std::optional<CDRDisclosureOffer> m_disclosureOffer;
 };

@@ -1,6 +1,41 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
 import Pelfin
 
-// Stands in for the home section of this name until it is built.
-StandInCard {
-    title: qsTr("Active Challenges")
+// The challenges the user has joined, counted in the header, in a row of cards; each opens the
+// challenge's detail, which offers no way to join.
+ColumnLayout {
+    id: section
+
+    required property DashboardScreen dashboard
+
+    // The card of the challenge named `name` was clicked.
+    signal detailRequested(string name)
+
+    objectName: "active-challenges-section"
+    spacing: 12
+
+    SectionHeader {
+        Layout.fillWidth: true
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        title: qsTr("Active Challenges")
+        count: section.dashboard.activeChallengeCards.count
+    }
+    CardRow {
+        Layout.fillWidth: true
+        sidePadding: 24
+        Repeater {
+            model: section.dashboard.activeChallengeCards
+            delegate: HomeActiveChallengeCard {
+                id: activeCard
+                onTapped: section.detailRequested(activeCard.name)
+            }
+        }
+    }
+    Item {
+        implicitHeight: 20
+    }
 }

@@ -1,8 +1,12 @@
-// Lets the home screen make its screen object, and read the inbox model it holds.
+// Lets the home screen make its screen object, read the inbox, net worth card and progress strip
+// models it holds, and turn the game cards' tones into colours (HomeTone.color).
 #pragma once
 
 #include "ViewModels/Dashboard/DashboardScreen.h"
+#include "ViewModels/Dashboard/HomeTone.h"
+#include "ViewModels/Dashboard/NetWorthCardModel.h"
 #include "ViewModels/Dashboard/NotificationsViewModel.h"
+#include "ViewModels/Dashboard/ProgressStripModel.h"
 
 #include <QtQml/qqml.h>
 
@@ -19,4 +23,28 @@ struct NotificationsViewModelForeign
     QML_FOREIGN(NotificationsViewModel)
     QML_NAMED_ELEMENT(NotificationsViewModel)
     QML_UNCREATABLE("Made by DashboardScreen.")
+};
+
+struct NetWorthCardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(NetWorthCardModel)
+    QML_NAMED_ELEMENT(NetWorthCardModel)
+    QML_UNCREATABLE("Made by DashboardScreen.")
+};
+
+struct ProgressStripModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ProgressStripModel)
+    QML_NAMED_ELEMENT(ProgressStripModel)
+    QML_UNCREATABLE("Made by DashboardScreen.")
+};
+
+struct HomeToneForeign
+{
+    Q_GADGET
+    QML_FOREIGN(HomeTone)
+    QML_NAMED_ELEMENT(HomeTone)
+    QML_SINGLETON
 };

@@ -60,6 +60,18 @@ Item {
         }
     }
     Component {
+        id: challengesList
+        ChallengesView {
+            onCloseRequested: view.navigation.pop()
+        }
+    }
+    Component {
+        id: challengeDetail
+        ChallengeDetailView {
+            onCloseRequested: view.navigation.pop()
+        }
+    }
+    Component {
         id: accountDetail
         AccountDetailView {
             onCloseRequested: view.navigation.pop()
@@ -75,7 +87,9 @@ Item {
     FlagSheet {
         host: view.sheetHost
         shown: screen.showBudgetSetup
-        content: BudgetSetupView {}
+        content: BudgetSetupView {
+            onFinished: screen.finishBudgetSetup()
+        }
         onDismissed: screen.showBudgetSetup = false
     }
     FlagSheet {
@@ -130,6 +144,32 @@ Item {
             onCloseRequested: leaderboardSheet.dismiss()
         }
         onDismissed: screen.showLeaderboard = false
+    }
+    FlagSheet {
+        id: dailyChallengeSheet
+        host: view.sheetHost
+        shown: screen.selectedChallenge.length > 0
+        content: DailyChallengeSheet {
+            onCloseRequested: dailyChallengeSheet.dismiss()
+        }
+        contentProperties: ({ title: screen.selectedChallengeName })
+        onDismissed: screen.dailyChallengeSheetClosed()
+    }
+    FlagSheet {
+        host: view.sheetHost
+        shown: screen.showDailyPrompt
+        content: DailyPromptContent {}
+        contentProperties: ({ dashboard: screen })
+        onDismissed: screen.showDailyPrompt = false
+    }
+    FlagSheet {
+        id: levelUpSheet
+        host: view.sheetHost
+        shown: screen.home.showLevelUp
+        content: LevelUpOverlay {
+            onCloseRequested: levelUpSheet.dismiss()
+        }
+        onDismissed: screen.dismissLevelUp()
     }
     FlagSheet {
         id: notificationsSheet
@@ -275,8 +315,10 @@ Item {
                         implicitHeight: netWorth.implicitHeight + 28
                         NetWorthCard {
                             id: netWorth
-                            x: 24
-                            width: parent.width - 48
+                            width: parent.width
+                            card: screen.netWorth
+                            onConnectBankRequested: screen.connectBank("card")
+                            onInsightsRequested: screen.openInsightsFromNetWorth()
                         }
                     }
                     Item {
@@ -289,9 +331,9 @@ Item {
                             anchors.right: parent.right
                             anchors.leftMargin: 24
                             anchors.rightMargin: 24
-                        }
-                        TapHandler {
-                            onTapped: screen.showRewards = true
+                            progress: screen.progress
+                            onRewardsRequested: screen.showRewards = true
+                            onStoreRequested: screen.showStore = true
                         }
                     }
                     Item {
@@ -346,40 +388,45 @@ Item {
                             onDismissRequested: screen.dismissChecklist()
                         }
                     }
-                    Item {
+                    MissionsSection {
+                        visible: screen.missionCards.count > 0
+                        dashboard: screen
+                    }
+                    ColumnLayout {
+                        objectName: "quest-section"
                         visible: screen.showsQuest
-                        implicitHeight: visible ? 72 + 28 : 0
-                        CurrentQuestCard {
-                            x: 24
-                            width: parent.width - 48
+                        spacing: 0
+                        Repeater {
+                            model: screen.questCard
+                            delegate: CurrentQuestCard {
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 24
+                                Layout.rightMargin: 24
+                                TapHandler {
+                                    onTapped: screen.openMissionBudgets("goals")
+                                }
+                            }
                         }
-                        TapHandler {
-                            onTapped: screen.openMissionBudgets("goals")
+                        Item {
+                            implicitHeight: 28
                         }
                     }
-                    Item {
+                    ActiveChallengesSection {
                         visible: screen.showsActiveChallenges
-                        implicitHeight: visible ? 72 + 32 : 0
-                        ActiveChallengesSection {
-                            x: 24
-                            width: parent.width - 48
-                        }
+                        dashboard: screen
+                        onDetailRequested: name => view.navigation?.push(challengeDetail,
+                                                                         { title: name })
                     }
-                    Item {
+                    TodaysMissionsSection {
                         visible: screen.showsTodaysMissions
-                        implicitHeight: visible ? 72 + 32 : 0
-                        TodaysMissionsSection {
-                            x: 24
-                            width: parent.width - 48
-                        }
+                        dashboard: screen
                     }
-                    Item {
+                    JoinChallengeSection {
                         visible: screen.showsJoinChallenges
-                        implicitHeight: visible ? 72 + 32 : 0
-                        JoinChallengeSection {
-                            x: 24
-                            width: parent.width - 48
-                        }
+                        dashboard: screen
+                        onSeeAllRequested: view.navigation?.push(challengesList)
+                        onDetailRequested: (challengeId, name) => view.navigation?.push(
+                                               challengeDetail, { title: name })
                     }
 
                     ColumnLayout {
@@ -707,5 +754,10 @@ Item {
                 }
             }
         }
+    }
+
+    HomeCelebrations {
+        anchors.fill: parent
+        dashboard: screen
     }
 }

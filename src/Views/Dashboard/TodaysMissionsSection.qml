@@ -1,6 +1,81 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
 import Pelfin
 
-// Stands in for the home section of this name until it is built.
-StandInCard {
-    title: qsTr("Today's Missions")
+// The day's challenges in a row of cards, counted in the header while some are left; once the
+// day has had some and none is left, a card saying that all are done.
+ColumnLayout {
+    id: section
+
+    required property DashboardScreen dashboard
+
+    objectName: "todays-missions-section"
+    spacing: 14
+
+    SectionHeader {
+        Layout.fillWidth: true
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        title: qsTr("Today's Missions")
+        count: section.dashboard.todaysMissionsCount
+    }
+    CardRow {
+        Layout.fillWidth: true
+        sidePadding: 24
+        visible: section.dashboard.dailyChallengeCards.count > 0
+        Repeater {
+            model: section.dashboard.dailyChallengeCards
+            delegate: DashboardChallengeCard {
+                required property string challengeId
+                onTapped: section.dashboard.handleDailyChallengeTap(challengeId)
+            }
+        }
+    }
+    Rectangle {
+        objectName: "todays-missions-all-done"
+        Layout.fillWidth: true
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        visible: section.dashboard.dailyChallengeCards.count === 0
+        implicitHeight: allDone.implicitHeight + 32
+        radius: 14
+        color: Qt.rgba(Theme.palette.indigo.r, Theme.palette.indigo.g, Theme.palette.indigo.b,
+                       0.08)
+        RowLayout {
+            id: allDone
+
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 12
+            Symbol {
+                name: "checkmark.seal.fill"
+                size: 22
+                color: Theme.palette.indigo
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Text {
+                    text: qsTr("All done for today!")
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: Theme.palette.text
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("Come back tomorrow for new challenges.")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 10
+                    color: Theme.palette.secondaryText
+                }
+            }
+        }
+    }
+    Item {
+        implicitHeight: 18
+    }
 }

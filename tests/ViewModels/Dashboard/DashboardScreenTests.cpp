@@ -3,8 +3,8 @@
 #include "Models/TransactionChanges.h"
 #include "Platform/UserDefaults.h"
 #include "Services/ClientOverFake.h"
+#include "Services/CoinStore.h"
 #include "Services/OffboardedStore.h"
-#include "Services/PendingAnswers.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
 #include "TestSupport/FakeNotifications.h"
@@ -17,11 +17,13 @@
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
+#include "ViewModels/FakeCDRDisclosureService.h"
 
 #include <QAbstractItemModelTester>
-#include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 
@@ -164,14 +166,14 @@ TEST(HomeAccountCardTest, AnUnreadableBalanceIsRedOnlyWhenTheOriginalBalanceIsNe
     }
 }
 
-Transaction dashboardTransaction(const QString &type, const QString &amount)
+Transaction transaction(const QString &type, const QString &amount)
 {
-    Transaction dashboardTransaction;
-    dashboardTransaction.id = u"tx"_s;
-    dashboardTransaction.transactionDate = u"2026-03-01T09:30:00Z"_s;
-    dashboardTransaction.amount = amount;
-    dashboardTransaction.transactionType = type;
-    return dashboardTransaction;
+    Transaction transaction;
+    transaction.id = u"tx"_s;
+    transaction.transactionDate = u"2026-03-01T09:30:00Z"_s;
+    transaction.amount = amount;
+    transaction.transactionType = type;
+    return transaction;
 }
 
 TEST(HomeTransactionRowTest, TheSignComesFromTheTypeAndTheAmountShowsAsItsMagnitude)
@@ -190,7 +192,7 @@ TEST(HomeTransactionRowTest, TheSignComesFromTheTypeAndTheAmountShowsAsItsMagnit
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString(c.type + u' ' + c.amount).toStdString());
-        const auto row = HomeTransactionRow::from(dashboardTransaction(c.type, c.amount));
+        const auto row = HomeTransactionRow::from(transaction(c.type, c.amount));
         EXPECT_EQ(row.sign, c.sign);
         EXPECT_EQ(row.magnitude, c.magnitude);
         EXPECT_EQ(row.isDebit, c.type == u"debit"_s);
@@ -199,7 +201,7 @@ TEST(HomeTransactionRowTest, TheSignComesFromTheTypeAndTheAmountShowsAsItsMagnit
 
 TEST(HomeTransactionRowTest, NamesSymbolsAndTintsFallBackInOrder)
 {
-    auto plain = dashboardTransaction(u"debit"_s, u"1"_s);
+    auto plain = transaction(u"debit"_s, u"1"_s);
     auto described = plain;
     described.description = u"Card payment"_s;
     auto merchant = described;
@@ -270,11 +272,7 @@ protected:
                     co_return;
                 },
                 .refreshBankConnection = []() -> QCoro::Task<> { co_return; },
-                .stepJoinPresenter = [this] { steps << u"join"_s; },
-                .decideDailyPrompt =
-                        [this] {
-                            steps << u"prompt"_s;
-                        }};
+                .coins = CoinStore::shared()};
     }
 
     void TearDown() override
@@ -301,7 +299,7 @@ protected:
     QStringList steps;
 };
 
-TEST_F(DashboardScreenTest, StartUpTakesThePendingChallengesThenJoinsCurrencyHomeInboxAndPrompt)
+TEST_F(DashboardScreenTest, StartUpTakesThePendingChallengesThenCurrencyHomeInboxAndPrompt)
 {
     m_router->setShowChallenges(true);
     m_inbox->pageGate = std::make_shared<Gate>();
@@ -314,11 +312,14 @@ TEST_F(DashboardScreenTest, StartUpTakesThePendingChallengesThenJoinsCurrencyHom
     EXPECT_TRUE(m_home->hasLoaded());
     EXPECT_FALSE(m_home->isLoading());
     EXPECT_FALSE(m_home->accounts().isEmpty());
-    EXPECT_EQ(steps, (QStringList {u"join"_s, u"currency"_s}));
+    EXPECT_EQ(steps, (QStringList {u"currency"_s}));
+    // The daily prompt is decided once the inbox has loaded.
+    EXPECT_FALSE(m_home->activeDailyChallenges().isEmpty());
+    EXPECT_FALSE(m_screen->showDailyPrompt());
 
     m_inbox->pageGate->open();
     runTask(std::move(startUp));
-    EXPECT_EQ(steps, (QStringList {u"join"_s, u"currency"_s, u"prompt"_s}));
+    EXPECT_TRUE(m_screen->showDailyPrompt());
     EXPECT_EQ(m_inbox->calls, (QStringList {u"page"_s, u"count"_s}));
 }
 
@@ -476,31 +477,6 @@ TEST_F(DashboardScreenTest, ConnectingABankIsRecordedWithItsEntryAndOpensTheShee
     EXPECT_EQ(analytics.client().captures.last().properties.value(u"entry"_s), u"checklist"_s);
 }
 
-TEST_F(DashboardScreenTest, TheDisclosureSheetShowsWhenTheCheckOnAppearingSaysSo)
-{
-    TestSupport::PendingAnswers<bool> checks;
-    auto dependencies = this->dependencies();
-    dependencies.checkDisclosure = [&checks] { return checks.next(); };
-    for (const bool offered : {false, true}) {
-        SCOPED_TRACE(offered);
-        DashboardScreen screen(dependencies);
-        screen.appear();
-        ASSERT_EQ(checks.count(), offered ? 2 : 1);
-        EXPECT_FALSE(screen.showCDRDisclosure()) << "not before the answer";
-        checks.answer(checks.count() - 1, offered);
-        TestSupport::runUntil([&] { return screen.showCDRDisclosure() == offered; });
-        EXPECT_EQ(screen.showCDRDisclosure(), offered);
-        TestSupport::runUntil([this] { return !m_home->isLoading(); });
-    }
-
-    // A screen gone before the answer is left alone.
-    auto gone = std::make_unique<DashboardScreen>(dependencies);
-    gone->checkDisclosurePrompt();
-    gone.reset();
-    checks.answer(checks.count() - 1, true);
-    QCoreApplication::processEvents();
-}
-
 TEST_F(DashboardScreenTest, ChecklistStepsOpenWhatTheirRouteNamesAndOthersDoNothing)
 {
     m_screen->openChecklistStep(u"budgets"_s);
@@ -537,6 +513,259 @@ TEST_F(DashboardScreenTest, CardsShowActiveAccountsWhileTheHeaderCountsThemAll)
     EXPECT_EQ(m_screen->accountCards()->count(), active);
     EXPECT_EQ(m_screen->accountsState(), State::Rows);
     EXPECT_LE(m_screen->recurringRows()->count(), DashboardScreen::recurringRowLimit);
+}
+
+nlohmann::json dashboardScreenDaily(const char *id, const char *slug, const char *type,
+                                    const char *interaction,
+                                    std::optional<const char *> destination)
+{
+    nlohmann::json challenge = {{"id", id},
+                                {"challengeName", id},
+                                {"challengeDescription", ""},
+                                {"challengeType", type},
+                                {"challengeSlug", slug},
+                                {"progress", "0"},
+                                {"targetValue", "1"},
+                                {"status", "active"},
+                                {"enrolledAt", "2025-06-05T00:00:00Z"},
+                                {"expiresAt", "2030-05-01T23:59:59Z"},
+                                {"xpReward", 5},
+                                {"coinReward", 1},
+                                {"interaction", interaction},
+                                {"isDaily", true}};
+    if (destination)
+        challenge["destination"] = *destination;
+    return challenge;
+}
+
+class DashboardDailyChallengesTest : public DashboardScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        DashboardScreenTest::SetUp();
+        m_server.fake.script("GET", "user/challenges/active/",
+                             Fake::Answer::json(nlohmann::json::array(
+                                     {dashboardScreenDaily("trivia", "daily_trivia", "trivia",
+                                                           "trivia", std::nullopt),
+                                      dashboardScreenDaily("goals", "goal_glance", "action",
+                                                           "view_goals", std::nullopt),
+                                      dashboardScreenDaily("insight", "insight_glance", "action",
+                                                           "view_insight", "budgets")})));
+        runTask(m_home->load());
+        ASSERT_EQ(m_screen->dailyChallengeCards()->count(), 3);
+    }
+};
+
+TEST_F(DashboardDailyChallengesTest,
+       ATapOpensTheSheetOrLeadsToTheDestinationCompletingOnlyWhenAsked)
+{
+    QAbstractItemModelTester tester(m_screen->dailyChallengeCards(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    m_router->setSelection(0);
+    m_screen->handleDailyChallengeTap(u"trivia"_s);
+    EXPECT_EQ(m_screen->selectedChallenge(), u"trivia"_s);
+    EXPECT_EQ(m_router->selection(), 0);
+    m_screen->dailyChallengeSheetClosed();
+    EXPECT_TRUE(m_screen->selectedChallenge().isEmpty());
+
+    m_screen->handleDailyChallengeTap(u"insight"_s);
+    EXPECT_EQ(m_router->selection(), 1);
+    EXPECT_EQ(m_router->budgetsSegment(), TabRouter::BudgetsSegment::budgets);
+    EXPECT_TRUE(m_screen->selectedChallenge().isEmpty());
+
+    m_screen->handleDailyChallengeTap(u"goals"_s);
+    EXPECT_EQ(m_router->budgetsSegment(), TabRouter::BudgetsSegment::goals);
+    ASSERT_TRUE(runUntil([&] {
+        return m_server.fake.requestCount("POST", "user/challenges/goal_glance/complete/") == 1;
+    }));
+    EXPECT_EQ(m_server.fake.requestCount("POST", "user/challenges/insight_glance/complete/"), 0);
+}
+
+TEST_F(DashboardDailyChallengesTest, APromptCardClosesThePromptFirstAndActsAMomentLater)
+{
+    m_screen->setShowDailyPrompt(true);
+    QElapsedTimer sinceTap;
+    sinceTap.start();
+    m_screen->promptCardTapped(u"trivia"_s);
+    EXPECT_FALSE(m_screen->showDailyPrompt());
+    EXPECT_TRUE(m_screen->selectedChallenge().isEmpty());
+    ASSERT_TRUE(runUntil([&] { return !m_screen->selectedChallenge().isEmpty(); }));
+    EXPECT_GE(sinceTap.elapsed(), DashboardScreen::promptHandOverDelay - 20);
+    EXPECT_EQ(m_screen->selectedChallenge(), u"trivia"_s);
+}
+
+TEST(DashboardPromptRulesTest, TheDailyPromptShowsOncePerLocalDayWithChallengesUnlessSuppressed)
+{
+    const QDate today(2026, 3, 12);
+    const QDateTime start = today.startOfDay();
+    const struct
+    {
+        const char *name;
+        std::optional<QDateTime> lastShown;
+        bool suppressed;
+        bool hasChallenges;
+        bool shows;
+    } cases[] = {
+            {"never shown", std::nullopt, false, true, true},
+            {"shown yesterday", start.addDays(-1), false, true, true},
+            {"shown today", start, false, true, false},
+            {"shown later today", start.addSecs(3600), false, true, false},
+            {"shown tomorrow: the clock went back", start.addDays(1), false, true, false},
+            {"no daily challenges", std::nullopt, false, false, false},
+            {"suppressed", std::nullopt, true, true, false},
+            {"a stored value that is no date", QDateTime(), false, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DashboardScreen::showsDailyPrompt(c.lastShown, today, c.suppressed,
+                                                    c.hasChallenges),
+                  c.shows);
+    }
+}
+
+TEST_F(DashboardScreenTest, TheDailyPromptStoresItsDayOnlyWhenItShows)
+{
+    const QString key = QString::fromLatin1(DashboardScreen::lastDailyPromptKey);
+    const QDate today = QDate::currentDate();
+    // Nothing shown before the daily challenges have landed, and nothing stored.
+    m_screen->decideDailyPrompt(today);
+    EXPECT_FALSE(m_screen->showDailyPrompt());
+    EXPECT_FALSE(UserDefaults::standard()->contains(key));
+
+    runTask(m_home->load());
+    auto suppressedDependencies = dependencies();
+    suppressedDependencies.launchArguments = {u"Pelfin"_s, u"-uiTestSuppressPrompts"_s};
+    DashboardScreen suppressed(suppressedDependencies);
+    suppressed.decideDailyPrompt(today);
+    EXPECT_FALSE(suppressed.showDailyPrompt());
+    EXPECT_FALSE(UserDefaults::standard()->contains(key));
+
+    m_screen->decideDailyPrompt(today);
+    EXPECT_TRUE(m_screen->showDailyPrompt());
+    EXPECT_EQ(UserDefaults::standard()->date(key), today.startOfDay());
+    m_screen->setShowDailyPrompt(false);
+    m_screen->decideDailyPrompt(today);
+    EXPECT_FALSE(m_screen->showDailyPrompt());
+}
+
+TEST_F(DashboardScreenTest, AJoinCodeWaitsForTheInboxToCloseThenShowsTheLeaderboardAMomentLater)
+{
+    m_screen->setShowNotifications(true);
+    m_router->setJoinCodeToOpen(u"FRIENDS1"_s);
+    EXPECT_FALSE(m_screen->joinPresenter().readySince());
+
+    QElapsedTimer sinceClosed;
+    sinceClosed.start();
+    m_screen->setShowNotifications(false);
+    EXPECT_TRUE(m_screen->joinPresenter().readySince());
+    ASSERT_TRUE(runUntil([&] { return m_screen->showLeaderboard(); }));
+    EXPECT_GE(sinceClosed.elapsed(), qint64(JoinPresenter::readyDelay * 1000) - 20);
+    EXPECT_EQ(m_screen->joinPresenter().attempts(), 1);
+
+    // Not taken in time: the sheet goes, and comes back after the next quiet moment.
+    ASSERT_TRUE(runUntil([&] { return !m_screen->showLeaderboard(); }));
+    ASSERT_TRUE(runUntil([&] { return m_screen->showLeaderboard(); }));
+    EXPECT_EQ(m_screen->joinPresenter().attempts(), 2);
+
+    // Taken: the sheet stays, and no check is left running.
+    m_router->setJoinCodeToOpen(std::nullopt);
+    EXPECT_TRUE(m_screen->showLeaderboard());
+    EXPECT_FALSE(m_screen->joinPresenter().presentedAt());
+}
+
+nlohmann::json dashboardScreenNetWorth(std::optional<double> liabilities)
+{
+    nlohmann::json history = {{"data",
+                               {{{"date", "2026-03-01"}, {"netWorth", 1000.0}},
+                                {{"date", "2026-03-02"}, {"netWorth", 950.0}}}},
+                              {"changeAmount", -50.0},
+                              {"changePercent", -1.26},
+                              {"periodDays", 30},
+                              {"assets", 3000.0}};
+    if (liabilities)
+        history["liabilities"] = *liabilities;
+    return history;
+}
+
+TEST_F(DashboardScreenTest, TheNetWorthPageStaysAcrossRefreshesAndMovesOnlyWhenPagesGo)
+{
+    m_server.fake.script("GET", "bank/networth/history/",
+                         Fake::Answer::json(dashboardScreenNetWorth(1200)));
+    runTask(m_home->load());
+    NetWorthCardModel *card = m_screen->netWorth();
+    ASSERT_EQ(card->pageCount(), 3);
+    EXPECT_FALSE(card->isTrendPositive());
+    card->setPage(2);
+
+    m_server.fake.script("GET", "bank/networth/history/",
+                         Fake::Answer::json(dashboardScreenNetWorth(900)));
+    runTask(m_home->refresh());
+    EXPECT_EQ(card->page(), 2);
+
+    m_server.fake.script("GET", "bank/networth/history/",
+                         Fake::Answer::json(dashboardScreenNetWorth(0)));
+    runTask(m_home->refresh());
+    EXPECT_EQ(card->pageCount(), 2);
+    EXPECT_EQ(card->page(), 1);
+    EXPECT_EQ(card->owingTag(), -1);
+}
+
+TEST_F(DashboardScreenTest, ScrubbingShowsThePointsDayAndValueAndHidesThePill)
+{
+    m_server.fake.script("GET", "bank/networth/history/",
+                         Fake::Answer::json(dashboardScreenNetWorth(1200)));
+    runTask(m_home->load());
+    NetWorthCardModel *card = m_screen->netWorth();
+    ASSERT_TRUE(card->showsChangePill());
+    const double total = card->figure();
+    EXPECT_EQ(card->title(), u"Net Worth"_s);
+    EXPECT_EQ(card->footLine(), u"Updated today"_s);
+
+    card->setSelectedPoint(QVariant::fromValue(NetWorthPoint {u"2026-03-02"_s, 950}));
+    EXPECT_EQ(card->title(), u"March 2, 2026"_s);
+    EXPECT_EQ(card->figure(), 950);
+    EXPECT_FALSE(card->showsChangePill());
+    EXPECT_EQ(card->footLine(), u" "_s);
+
+    card->setSelectedPoint(QVariant());
+    EXPECT_EQ(card->figure(), total);
+    EXPECT_TRUE(card->showsChangePill());
+    EXPECT_EQ(card->footLine(), u"Updated today"_s);
+}
+
+TEST_F(DashboardScreenTest, ANewBankConnectionAsksForTheDisclosureOnceAndOffersItUnanswered)
+{
+    const auto router = TestSupport::makeRouter();
+    const auto disclosure = std::make_shared<FakeCDRDisclosureService>();
+    auto offering = dependencies();
+    offering.appRouter = router;
+    offering.disclosure = disclosure;
+    DashboardScreen screen(offering);
+
+    // No bank connected and no prompt pending: nothing is asked.
+    runTask(screen.checkDisclosurePrompt());
+    EXPECT_EQ(disclosure->states.count(), 0);
+
+    router->setPendingCDRDisclosurePrompt(true);
+    EXPECT_FALSE(router->pendingCDRDisclosurePrompt());
+    ASSERT_EQ(disclosure->states.count(), 1);
+    EXPECT_FALSE(screen.showCDRDisclosure());
+    disclosure->states.answer(0, disclosureState(true, false, true));
+    EXPECT_TRUE(runUntil([&] { return screen.showCDRDisclosure(); }));
+}
+
+TEST_F(DashboardScreenTest, AFinishedBudgetSetupClosesItsSheetAndReadsTheHomeDataAgain)
+{
+    runTask(m_home->load());
+    const std::size_t reads = m_server.fake.requestCount("GET", "bank/accounts/");
+    m_screen->setShowBudgetSetup(true);
+    m_screen->finishBudgetSetup();
+    EXPECT_FALSE(m_screen->showBudgetSetup());
+    EXPECT_TRUE(runUntil([&] {
+        return m_server.fake.requestCount("GET", "bank/accounts/") == reads + 1
+                && !m_home->isRefreshing();
+    }));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Models/TransactionChanges.h"
 #include "Platform/UserDefaults.h"
 #include "Services/ClientOverFake.h"
+#include "Services/CoinStore.h"
 #include "Services/HandoffRedeemer.h"
 #include "Services/PasskeyPromptStore.h"
 #include "Services/RecurringExpenseStore.h"
@@ -124,10 +125,7 @@ protected:
                 .goals = nullptr,
                 .loadCurrency = []() -> QCoro::Task<> { co_return; },
                 .refreshBankConnection = []() -> QCoro::Task<> { co_return; },
-                .stepJoinPresenter = [] {},
-                .decideDailyPrompt =
-                        [] {
-                        }});
+                .coins = CoinStore::shared()});
     }
 
     // The home model's snapshots wait for the recurring expenses, which the tests' own service

@@ -4,6 +4,7 @@
 #include "Models/TransactionChanges.h"
 #include "Services/APINotificationTransport.h"
 #include "Services/ClientOverFake.h"
+#include "Services/CoinStore.h"
 #include "Services/NotificationService.h"
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
@@ -16,8 +17,11 @@
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Components/Theme.h"
 #include "ViewModels/Dashboard/DashboardScreen.h"
 
+#include <QColor>
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,9 +29,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using TestSupport::runTask;
 using TestSupport::runUntil;
 
 namespace {
@@ -62,8 +68,7 @@ protected:
                 .goals = nullptr,
                 .loadCurrency = []() -> QCoro::Task<> { co_return; },
                 .refreshBankConnection = []() -> QCoro::Task<> { co_return; },
-                .stepJoinPresenter = [] {},
-                .decideDailyPrompt = [] {},
+                .coins = CoinStore::shared(),
         });
     }
 
@@ -147,14 +152,17 @@ protected:
 
 TEST_F(DashboardViewTest, AFirstLoadShowsPlaceholdersThenTheSectionsInOrder)
 {
-    Fake::Answer oneAccount = Fake::Answer::json(
-            {{"count", 1},
-             {"next", nullptr},
-             {"previous", nullptr},
-             {"results",
-              {{{"id", "a1"}, {"institution", "Harbour Bank"}, {"accountName", "Everyday"},
-                {"accountType", "transaction"}, {"balance", "1200.5"}, {"currency", "USD"},
-                {"isActive", true}}}}});
+    Fake::Answer oneAccount = Fake::Answer::json({{"count", 1},
+                                                  {"next", nullptr},
+                                                  {"previous", nullptr},
+                                                  {"results",
+                                                   {{{"id", "a1"},
+                                                     {"institution", "Harbour Bank"},
+                                                     {"accountName", "Everyday"},
+                                                     {"accountType", "transaction"},
+                                                     {"balance", "1200.5"},
+                                                     {"currency", "USD"},
+                                                     {"isActive", true}}}}});
     oneAccount.held = true;
     m_server.fake.script("GET", accountsPath, oneAccount);
     ASSERT_TRUE(show(false));
@@ -168,6 +176,8 @@ TEST_F(DashboardViewTest, AFirstLoadShowsPlaceholdersThenTheSectionsInOrder)
     EXPECT_EQ(shownCount(u"accounts-section"_s, u"account-placeholder"_s), 2);
     EXPECT_EQ(shownCount(u"transactions-section"_s, u"transaction-placeholder"_s), 4);
     EXPECT_FALSE(m_view.find(u"section-header-count"_s)->isVisible());
+    EXPECT_TRUE(m_view.isShown(u"net-worth-skeleton-page"_s));
+    EXPECT_FALSE(m_view.isShown(u"page-dots"_s));
     screenshotAll(u"DashboardView-loading"_s);
 
     m_server.fake.release(*held);
@@ -195,24 +205,43 @@ TEST_F(DashboardViewTest, AccountsAndTransactionsShowAsTheirCardsAndRowsSayThem)
             {"next", nullptr},
             {"previous", nullptr},
             {"results",
-             {{{"id", "a1"}, {"institution", nullptr}, {"accountName", "Everyday"},
-               {"maskedNumber", "123456789"}, {"accountType", "CHECKING_ACCT"},
-               {"balance", "1200.5"}, {"currency", "USD"}, {"isActive", true}},
-              {{"id", "a2"}, {"institution", "Harbour Bank"}, {"accountName", "Card"},
-               {"accountType", "credit_card"}, {"balance", "nan"}, {"currency", "USD"},
+             {{{"id", "a1"},
+               {"institution", nullptr},
+               {"accountName", "Everyday"},
+               {"maskedNumber", "123456789"},
+               {"accountType", "CHECKING_ACCT"},
+               {"balance", "1200.5"},
+               {"currency", "USD"},
                {"isActive", true}},
-              {{"id", "a3"}, {"institution", "Harbour Bank"}, {"accountName", "Old"},
-               {"accountType", "savings"}, {"balance", "5"}, {"currency", "USD"},
+              {{"id", "a2"},
+               {"institution", "Harbour Bank"},
+               {"accountName", "Card"},
+               {"accountType", "credit_card"},
+               {"balance", "nan"},
+               {"currency", "USD"},
+               {"isActive", true}},
+              {{"id", "a3"},
+               {"institution", "Harbour Bank"},
+               {"accountName", "Old"},
+               {"accountType", "savings"},
+               {"balance", "5"},
+               {"currency", "USD"},
                {"isActive", false}}}}});
     answer(transactionsPath,
            {{"count", 2},
             {"next", nullptr},
             {"previous", nullptr},
             {"results",
-             {{{"id", "t1"}, {"transactionDate", "2026-03-01T09:30:00Z"}, {"amount", "-12.50"},
-               {"transactionType", "debit"}, {"isIncome", false}},
-              {{"id", "t2"}, {"transactionDate", "2026-03-02T09:30:00Z"}, {"amount", "12.5"},
-               {"transactionType", "credit"}, {"merchantName", "Payroll"},
+             {{{"id", "t1"},
+               {"transactionDate", "2026-03-01T09:30:00Z"},
+               {"amount", "-12.50"},
+               {"transactionType", "debit"},
+               {"isIncome", false}},
+              {{"id", "t2"},
+               {"transactionDate", "2026-03-02T09:30:00Z"},
+               {"amount", "12.5"},
+               {"transactionType", "credit"},
+               {"merchantName", "Payroll"},
                {"isIncome", true}}}}});
     ASSERT_TRUE(show());
 
@@ -238,11 +267,14 @@ TEST_F(DashboardViewTest, AccountsAndTransactionsShowAsTheirCardsAndRowsSayThem)
 TEST_F(DashboardViewTest, WithoutAccountsBothSectionsInviteToConnectABank)
 {
     TestSupport::RecordingAnalyticsClient::Installation analytics;
-    const nlohmann::json empty = {{"count", 0}, {"next", nullptr}, {"previous", nullptr},
+    const nlohmann::json empty = {{"count", 0},
+                                  {"next", nullptr},
+                                  {"previous", nullptr},
                                   {"results", nlohmann::json::array()}};
     answer(accountsPath, empty);
     answer(transactionsPath, empty);
     ASSERT_TRUE(show());
+    screen()->dismissCheckInConfetti();
 
     EXPECT_EQ(textIn(u"accounts-empty"_s, u"empty-state-message"_s), u"No accounts yet"_s);
     EXPECT_EQ(textIn(u"transactions-empty"_s, u"empty-state-message"_s),
@@ -253,8 +285,14 @@ TEST_F(DashboardViewTest, WithoutAccountsBothSectionsInviteToConnectABank)
     EXPECT_TRUE(screen()->showConnectBank());
     ASSERT_FALSE(analytics.client().captures.isEmpty());
     EXPECT_EQ(analytics.client().captures.last().event, u"dashboard_connect_bank_tapped"_s);
-    EXPECT_EQ(analytics.client().captures.last().properties.value(u"entry"_s),
-              u"accounts_row"_s);
+    EXPECT_EQ(analytics.client().captures.last().properties.value(u"entry"_s), u"accounts_row"_s);
+
+    screen()->setShowConnectBank(false);
+    ASSERT_TRUE(m_view.isShown(u"net-worth-invitation-page"_s));
+    EXPECT_FALSE(m_view.isShown(u"page-dots"_s));
+    m_view.click(u"net-worth-connect-bank"_s);
+    EXPECT_TRUE(screen()->showConnectBank());
+    EXPECT_EQ(analytics.client().captures.last().properties.value(u"entry"_s), u"card"_s);
 }
 
 TEST_F(DashboardViewTest, AFailedAccountRequestSaysHowToTryAgain)
@@ -270,8 +308,11 @@ TEST_F(DashboardViewTest, AFailedAccountRequestSaysHowToTryAgain)
 
 TEST_F(DashboardViewTest, ADisconnectedBankKeepsTheGreetingAndReplacesTheSections)
 {
-    answer("bank/connections/", {{"count", 0}, {"next", nullptr}, {"previous", nullptr},
-                                 {"results", nlohmann::json::array()}});
+    answer("bank/connections/",
+           {{"count", 0},
+            {"next", nullptr},
+            {"previous", nullptr},
+            {"results", nlohmann::json::array()}});
     answer("bank/connections/offboarded/",
            {{"offboarded", {{"reason", "inactive"}, {"at", "2026-03-01T09:30:00Z"}}}});
     ASSERT_TRUE(show());
@@ -302,6 +343,288 @@ TEST_F(DashboardViewTest, RouterRequestsPushTheirScreensWithAWayBack)
     ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
     EXPECT_EQ(stack->property("depth").toInt(), 1);
     EXPECT_FALSE(screen()->showChallenges());
+}
+
+nlohmann::json dashboardViewProfile(std::optional<qint64> nextLevelScore, int earnedBadges,
+                                    qint64 streakDays)
+{
+    nlohmann::json badges = nlohmann::json::array();
+    for (int index = 0; index < 3; ++index) {
+        badges.push_back({{"id", "badge-" + std::to_string(index)},
+                          {"name", "Badge"},
+                          {"description", ""},
+                          {"category", "saving"},
+                          {"iconName", "star"},
+                          {"isEarned", index < earnedBadges},
+                          {"earnedAt", nullptr}});
+    }
+    return {{"score", 1240},
+            {"coins", 85},
+            {"level", 4},
+            {"levelName", "Planner"},
+            {"nextLevelName", "Strategist"},
+            {"currentLevelMinScore", 1000},
+            {"nextLevelScore", nextLevelScore ? nlohmann::json(*nextLevelScore) : nullptr},
+            {"levelChanged", false},
+            {"streakDays", streakDays},
+            {"longestStreak", 21},
+            {"badges", badges},
+            {"xpBoostExpiresAt", nullptr},
+            {"entitlements", nullptr}};
+}
+
+TEST_F(DashboardViewTest, TheGameSectionsStandInTheirOrderWithTheDemoData)
+{
+    ASSERT_TRUE(show());
+    screen()->dismissCheckInConfetti();
+    m_view.settle();
+
+    EXPECT_TRUE(m_view.isShown(u"net-worth-page"_s));
+    EXPECT_TRUE(m_view.isShown(u"progress-strip-card"_s));
+    EXPECT_EQ(shownCount(u"missions-section"_s, u"mission-card"_s), 2);
+    EXPECT_EQ(m_view.text(u"quest-percent"_s), u"64%"_s);
+    EXPECT_EQ(m_view.find(u"quest-stage"_s)->property("text").toString(), u"Halfway"_s);
+    EXPECT_GT(shownCount(u"active-challenges-section"_s, u"active-challenge-card"_s), 0);
+    EXPECT_GT(shownCount(u"todays-missions-section"_s, u"daily-challenge-card"_s), 0);
+    EXPECT_GT(shownCount(u"join-challenge-section"_s, u"joinable-challenge-card"_s), 0);
+    QList<qreal> places;
+    for (const QString &section : {u"progress-strip"_s, u"missions-section"_s, u"quest-section"_s,
+                                   u"active-challenges-section"_s, u"todays-missions-section"_s,
+                                   u"join-challenge-section"_s, u"accounts-section"_s}) {
+        places << m_view.find(section)->y();
+    }
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << places.size();
+    screenshotAll(u"DashboardView-game"_s);
+}
+
+TEST_F(DashboardViewTest, NetWorthShowsTheOwingPageAtTagOneAndAFallInRed)
+{
+    answer("bank/networth/history/",
+           {{"data",
+             {{{"date", "2026-03-01"}, {"netWorth", 1000.0}},
+              {{"date", "2026-03-02"}, {"netWorth", 950.0}}}},
+            {"changeAmount", -50.0},
+            {"changePercent", -1.26},
+            {"periodDays", 30},
+            {"liabilities", 1200.0}});
+    ASSERT_TRUE(show());
+    screen()->dismissCheckInConfetti();
+    m_view.settle();
+
+    EXPECT_EQ(m_view.find(u"net-worth-owing-page"_s)->property("tag").toInt(), 1);
+    EXPECT_EQ(m_view.find(u"page-dots"_s)->property("count").toInt(), 2);
+    EXPECT_EQ(m_view.text(u"net-worth-change-text"_s), u"-1.3%"_s);
+    EXPECT_EQ(m_view.find(u"net-worth-sparkline"_s)->property("trendColor").value<QColor>(),
+              Theme::shared()->palette().danger);
+    EXPECT_EQ(m_view.text(u"net-worth-foot"_s), u"Updated today"_s);
+    screenshotAll(u"NetWorthCard-falling"_s);
+
+    // A press on the chart scrubs it; a click elsewhere on the page opens insights.
+    m_router->setSelection(0);
+    m_view.click(u"net-worth-drag-area"_s);
+    EXPECT_EQ(m_router->selection(), 0);
+    m_view.click(u"net-worth-figure"_s);
+    EXPECT_EQ(m_router->selection(), 3);
+
+    m_view.click(u"page-dot-1"_s);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"net-worth-owing-page"_s));
+    EXPECT_FALSE(m_view.isShown(u"net-worth-page"_s));
+    screenshotAll(u"NetWorthCard-owing"_s);
+}
+
+TEST_F(DashboardViewTest, AtTheTopLevelTheStripSaysSoAndTheCoinPillOpensOnlyTheStore)
+{
+    answer("user/gamification/", dashboardViewProfile(std::nullopt, 2, 6));
+    ASSERT_TRUE(show());
+    screen()->dismissCheckInConfetti();
+    m_view.settle();
+
+    EXPECT_TRUE(m_view.isShown(u"progress-max-level"_s));
+    EXPECT_FALSE(m_view.isShown(u"progress-level-bar"_s));
+    EXPECT_FALSE(m_view.isShown(u"progress-next-level"_s));
+    EXPECT_EQ(textIn(u"progress-badges"_s, u"progress-stat-label"_s), u"badges"_s);
+    screenshotAll(u"ProgressStrip-max-level"_s);
+
+    m_view.click(u"progress-coins-pill"_s);
+    EXPECT_TRUE(screen()->showStore());
+    EXPECT_FALSE(screen()->showRewards());
+    m_view.click(u"progress-strip-button"_s);
+    EXPECT_TRUE(screen()->showRewards());
+}
+
+TEST_F(DashboardViewTest, AMissionAtEightyPercentIsCriticalAndRedThroughout)
+{
+    answer("user/gamification/missions/", nlohmann::json::array());
+    answer("user/gamification/mission/",
+           {{"category", "dining"},
+            {"actualSpend", "80.00"},
+            {"budgetAmount", "100.00"},
+            {"daysRemaining", 3},
+            {"reward", {{"xp", 50}, {"coins", 5}}}});
+    ASSERT_TRUE(show());
+    screen()->dismissCheckInConfetti();
+    m_view.settle();
+
+    EXPECT_FALSE(m_view.isShown(u"missions-title"_s));
+    EXPECT_EQ(shownCount(u"missions-section"_s, u"mission-card"_s), 1);
+    EXPECT_EQ(m_view.text(u"mission-status"_s), u"Critical – 3 days left"_s);
+    const QColor red = Theme::shared()->palette().systemRed;
+    for (const QString &part : {u"mission-status"_s, u"mission-header"_s, u"mission-symbol"_s})
+        EXPECT_EQ(m_view.find(part)->property("color").value<QColor>(), red) << part.toStdString();
+    EXPECT_EQ(m_view.find(u"mission-bar"_s)->property("color").value<QColor>(), red);
+    screenshotAll(u"MissionCard-critical"_s);
+
+    m_router->setBudgetsSegment(TabRouter::BudgetsSegment::goals);
+    m_view.click(u"mission-card"_s);
+    EXPECT_EQ(m_router->selection(), 1);
+    EXPECT_EQ(m_router->budgetsSegment(), TabRouter::BudgetsSegment::budgets);
+}
+
+TEST_F(DashboardViewTest, OnlyTheJoiningCardIsBusyAndTheStartedBannerBeatsTheStreakBanner)
+{
+    nlohmann::json joinable = nlohmann::json::array();
+    for (const char *id : {"challenge-review", "no-spend-week"}) {
+        joinable.push_back({{"id", id},
+                            {"name", id},
+                            {"description", "A week of it."},
+                            {"challengeType", "spending"},
+                            {"targetValue", "1"},
+                            {"xpReward", 30},
+                            {"coinReward", 3},
+                            {"durationDays", 7},
+                            {"isEnrolled", false}});
+    }
+    ASSERT_TRUE(show());
+    screen()->dismissCheckInConfetti();
+    answer("user/challenges/available/", joinable);
+    answer("user/gamification/", dashboardViewProfile(2000, 1, 7));
+    runTask(m_home->refresh());
+    m_view.settle();
+    ASSERT_EQ(m_home->streakMilestone(), 7);
+    EXPECT_EQ(m_view.text(u"streak-milestone-title"_s), u"7-Day Streak!"_s);
+    screenshotAll(u"StreakMilestoneBanner"_s);
+
+    Fake::Answer enrolled = Fake::Answer::json({{"id", "user-challenge-review"},
+                                                {"challengeName", "challenge-review"},
+                                                {"challengeDescription", "A week of it."},
+                                                {"challengeType", "spending"},
+                                                {"challengeSlug", "challenge-review"},
+                                                {"progress", "0"},
+                                                {"targetValue", "1"},
+                                                {"status", "active"},
+                                                {"enrolledAt", "2025-06-05T09:00:00Z"},
+                                                {"expiresAt", "2030-05-07T23:59:59Z"},
+                                                {"xpReward", 30},
+                                                {"coinReward", 3}});
+    enrolled.held = true;
+    m_server.fake.script("POST", "user/challenges/challenge-review/enroll/", enrolled);
+    screen()->startEnrolment(u"challenge-review"_s);
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    m_view.settle();
+    const auto cards
+            = itemsIn(m_view.find(u"join-challenge-section"_s), u"joinable-challenge-card"_s);
+    ASSERT_GT(cards.size(), 1);
+    for (QQuickItem *card : cards) {
+        EXPECT_EQ(card->property("isEnrolling").toBool(),
+                  card->property("name").toString() == u"challenge-review"_s);
+    }
+    m_view.screenshot(u"JoinChallengeSection-joining"_s);
+    m_server.fake.release(*held);
+    ASSERT_TRUE(runUntil([&] { return m_home->hasEnrolledChallenge(); }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"challenge-started-banner"_s));
+    EXPECT_FALSE(m_view.isShown(u"streak-milestone-banner"_s));
+
+    m_view.click(u"challenge-started-banner"_s);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"streak-milestone-banner"_s));
+}
+
+TEST_F(DashboardViewTest, AStreakBannersTimerEndsWithItsShowing)
+{
+    ASSERT_TRUE(show());
+    screen()->dismissCheckInConfetti();
+    answer("user/gamification/", dashboardViewProfile(2000, 1, 7));
+    runTask(m_home->refresh());
+    m_view.settle();
+    QQuickItem *first = m_view.find(u"streak-milestone-banner"_s);
+    ASSERT_TRUE(first);
+    first->setProperty("autoDismissAfter", 300);
+    m_view.click(u"streak-milestone-dismiss"_s);
+    EXPECT_EQ(m_home->streakMilestone(), std::nullopt);
+
+    answer("user/gamification/", dashboardViewProfile(2000, 1, 30));
+    runTask(m_home->refresh());
+    m_view.settle();
+    ASSERT_EQ(m_home->streakMilestone(), 30);
+    QElapsedTimer waited;
+    waited.start();
+    runUntil([&] { return waited.elapsed() > 600; });
+    EXPECT_EQ(m_home->streakMilestone(), 30);
+
+    m_view.find(u"streak-milestone-banner"_s)->setProperty("autoDismissAfter", 50);
+    EXPECT_TRUE(runUntil([&] { return !m_home->streakMilestone(); }));
+}
+
+TEST_F(DashboardViewTest, TheCheckInConfettiShowsItsCoinsAndNoExperience)
+{
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(m_home->showCheckInConfetti());
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"confetti-overlay"_s));
+    EXPECT_EQ(m_view.find(u"confetti-overlay"_s)->property("title").toString(), u"Checked in!"_s);
+    EXPECT_EQ(m_view.find(u"confetti-overlay"_s)->property("xpEarned").toInt(), 0);
+    m_view.click(u"confetti-overlay"_s);
+    EXPECT_TRUE(runUntil([&] { return !m_home->showCheckInConfetti(); }));
+}
+
+// The daily prompt over a screen object whose home model holds the demo user's daily challenges.
+class DailyPromptContentTest : public DashboardViewTest
+{
+protected:
+    void TearDown() override
+    {
+        m_view.clear();
+        m_screen.reset();
+        DashboardViewTest::TearDown();
+    }
+
+    std::unique_ptr<DashboardScreen> m_screen;
+};
+
+TEST_F(DailyPromptContentTest, ACardTapClosesThePromptAndOpensTheSheetAMomentLater)
+{
+    m_screen = std::make_unique<DashboardScreen>();
+    runTask(m_home->load());
+    ASSERT_GT(m_screen->dailyChallengeCards()->count(), 0);
+    m_screen->setShowDailyPrompt(true);
+    QQuickItem *prompt
+            = m_view.load(u"DailyPromptContent"_s,
+                          {{u"dashboard"_s, QVariant::fromValue(m_screen.get())}}, QSize(520, 320));
+    ASSERT_TRUE(prompt);
+    prompt->setWidth(520);
+    m_view.settle();
+    screenshotAll(u"DailyPrompt"_s);
+
+    m_view.click(u"daily-challenge-card"_s);
+    EXPECT_FALSE(m_screen->showDailyPrompt());
+    EXPECT_TRUE(m_screen->selectedChallenge().isEmpty());
+    EXPECT_TRUE(runUntil([&] { return !m_screen->selectedChallenge().isEmpty(); }));
+}
+
+TEST_F(DashboardViewTest, TheFullScreenLoaderCoversItsAreaWithTheSpinnerInTheMiddle)
+{
+    QQuickItem *loader = m_view.load(u"FullScreenLoader"_s, {}, QSize(400, 300));
+    ASSERT_TRUE(loader);
+    loader->setSize(QSizeF(400, 300));
+    m_view.settle();
+    QQuickItem *indicator = m_view.find(u"full-screen-loader-indicator"_s);
+    ASSERT_TRUE(indicator);
+    EXPECT_EQ(indicator->mapToItem(loader, indicator->boundingRect().center()).toPoint(),
+              QPoint(200, 150));
+    screenshotBothSchemes(u"FullScreenLoader"_s);
 }
 
 // The inbox sheet over a screen object whose inbox holds the fake service's notifications.
@@ -345,9 +668,8 @@ TEST_F(NotificationsSheetTest, ATapMarksReadOpensTheRouteAndClosesOnlyForAKnownR
     m_view.click(u"notification-ntf_90b1e2"_s);
     EXPECT_EQ(m_router->selection(), 1);
     EXPECT_EQ(closes.count(), 1);
-    ASSERT_TRUE(runUntil([&] {
-        return m_server.fake.requestCount("POST", "notifications/mark-read/") == 1;
-    }));
+    ASSERT_TRUE(runUntil(
+            [&] { return m_server.fake.requestCount("POST", "notifications/mark-read/") == 1; }));
 }
 
 TEST_F(NotificationsSheetTest, ACountOfZeroHidesMarkAllEvenWithUnreadRows)
@@ -357,9 +679,9 @@ TEST_F(NotificationsSheetTest, ACountOfZeroHidesMarkAllEvenWithUnreadRows)
             {"id": "n1", "title": "Hi", "body": "There", "notificationType": "x",
              "channel": "in_app", "isRead": false, "createdAt": "2025-11-03T07:45:10Z",
              "data": {"route": "nowhere"}}]})")));
-    m_server.fake.script("GET", "notifications/",
-                         Fake::Answer::json(nlohmann::json::parse(
-                                 R"({"count": 0, "results": []})")));
+    m_server.fake.script(
+            "GET", "notifications/",
+            Fake::Answer::json(nlohmann::json::parse(R"({"count": 0, "results": []})")));
     QQuickItem *sheet = showSheet();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(m_screen->inbox()->unreadCount(), 0);

@@ -35,6 +35,8 @@ public:
     // pending: a join code waits; blocked: something covers the home screen. Being covered only
     // delays a presentation; a presented sheet is judged by `pending` alone.
     Decision decide(bool pending, bool blocked, double now);
+    // A new join code gets its own presentations; the times stay as they are.
+    void resetAttempts() { m_attempts = 0; }
 
     std::optional<double> readySince() const { return m_readySince; }
     std::optional<double> presentedAt() const { return m_presentedAt; }

@@ -1,4 +1,4 @@
-#include "App/JoinPresenter.h"
+#include "ViewModels/App/JoinPresenter.h"
 
 #include <gtest/gtest.h>
 

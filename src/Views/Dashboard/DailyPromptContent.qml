@@ -1,0 +1,57 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Pelfin
+
+// The prompt that the day's challenges are ready: the cards in a row, each closing the prompt
+// before its own action, and a button that closes it.
+ColumnLayout {
+    id: prompt
+
+    required property DashboardScreen dashboard
+
+    objectName: "daily-prompt"
+    spacing: 20
+
+    Rectangle {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 12
+        implicitWidth: 36
+        implicitHeight: 4
+        radius: 2
+        color: Theme.palette.fieldBorder
+    }
+    Text {
+        objectName: "daily-prompt-title"
+        Layout.fillWidth: true
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        text: qsTr("Your daily challenges are ready")
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        font.pixelSize: 17
+        font.weight: Font.Bold
+        color: Theme.palette.text
+    }
+    CardRow {
+        Layout.fillWidth: true
+        sidePadding: 24
+        Repeater {
+            model: prompt.dashboard.dailyChallengeCards
+            delegate: DashboardChallengeCard {
+                required property string challengeId
+                onTapped: prompt.dashboard.promptCardTapped(challengeId)
+            }
+        }
+    }
+    PrimaryActionButton {
+        objectName: "daily-prompt-go"
+        Layout.fillWidth: true
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        Layout.bottomMargin: 16
+        text: qsTr("Let's go")
+        onClicked: prompt.dashboard.showDailyPrompt = false
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelfin
+
+// The frame of the quest and mission cards: their rows 12 apart inside an 18-point inset, on
+// the quaternary fill rounded at 18 points, with a glow of the card's colour at the top-trailing
+// corner, all clipped to the rounded shape, and the hover highlight.
+Item {
+    id: frame
+
+    property color glowTint
+    default property alias rows: column.data
+
+    implicitHeight: column.implicitHeight + 36
+
+    RaisedCard {
+        anchors.fill: parent
+        cornerRadius: 18
+
+        CardGlow {
+            tint: frame.glowTint
+            diameter: 100
+            blur: 20
+            centre: Qt.point(frame.width - 50 + 10, 50 - 10)
+        }
+    }
+    ColumnLayout {
+        id: column
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 18
+        spacing: 12
+    }
+    HoverHighlight {
+        cornerRadius: 18
+    }
+}

@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelfin
+
+// The wider card of a running challenge: its name and description, a progress bar with an
+// optional caption, the time left and the coin reward. A capped challenge colours its bar and
+// caption by how close it is to its cap. The values are the roles of the screen object's active
+// challenge cards.
+Item {
+    id: card
+
+    required property string name
+    required property string description
+    required property double barFraction
+    required property int barTone
+    required property string caption
+    required property int captionTone
+    required property string countdown
+    required property string coinsText
+
+    signal tapped()
+
+    objectName: "active-challenge-card"
+    implicitWidth: 200
+    implicitHeight: column.implicitHeight + 28
+    Accessible.role: Accessible.Button
+    Accessible.name: name
+
+    RaisedCard {
+        anchors.fill: parent
+        cornerRadius: 14
+    }
+    ColumnLayout {
+        id: column
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 14
+        spacing: 10
+
+        Symbol {
+            name: "flag.checkered"
+            size: 18
+            color: Theme.palette.brand
+        }
+        Text {
+            objectName: "active-challenge-name"
+            Layout.fillWidth: true
+            text: card.name
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+            color: Theme.palette.text
+        }
+        Text {
+            Layout.fillWidth: true
+            text: card.description
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.pixelSize: 10
+            color: Theme.palette.secondaryText
+        }
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: 6
+            Rectangle {
+                anchors.fill: parent
+                radius: 3
+                color: Theme.palette.fieldBorder
+            }
+            Rectangle {
+                objectName: "active-challenge-bar"
+                width: parent.width * card.barFraction
+                height: parent.height
+                radius: 3
+                color: HomeTone.color(Theme.palette, card.barTone)
+            }
+        }
+        Text {
+            objectName: "active-challenge-caption"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: card.caption
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.pixelSize: 10
+            font.weight: Font.Medium
+            color: HomeTone.color(Theme.palette, card.captionTone)
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            Text {
+                objectName: "active-challenge-countdown"
+                Layout.fillWidth: true
+                text: card.countdown
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 10
+                font.weight: Font.Medium
+                color: Theme.palette.warning
+            }
+            Symbol {
+                name: "bitcoinsign.circle.fill"
+                size: 9
+                color: Theme.palette.warning
+            }
+            Text {
+                text: card.coinsText
+                textFormat: Text.PlainText
+                font.pixelSize: 10
+                font.weight: Font.Medium
+                color: Theme.palette.warning
+            }
+        }
+    }
+    HoverHighlight {
+        cornerRadius: 14
+    }
+    TapHandler {
+        onTapped: card.tapped()
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Pelfin
+
+// What the home screen celebrates over its content: the banner over the top (a joined challenge
+// before a streak milestone, which waits in the model until the challenge's banner has gone) and
+// the check-in confetti above both. Each showing is made anew and goes with everything it started,
+// so that the streak banner's timer can never dismiss a later milestone.
+Item {
+    id: celebrations
+
+    required property DashboardScreen dashboard
+
+    // This file's ids, which the tools cannot resolve inside the loaded components: Qt 6.4's
+    // Loader refuses bound components, so the file cannot declare ComponentBehavior: Bound.
+    // qmllint disable unqualified
+    Loader {
+        objectName: "challenge-banner-slot"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        z: 11
+        active: celebrations.dashboard.banner === DashboardScreen.ChallengeStarted
+        sourceComponent: ChallengeStartedBanner {
+            challengeName: celebrations.dashboard.enrolledChallengeName
+            onDismissed: celebrations.dashboard.dismissChallengeBanner()
+        }
+    }
+    Loader {
+        objectName: "streak-banner-slot"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        z: 10
+        active: celebrations.dashboard.banner === DashboardScreen.StreakMilestone
+        sourceComponent: StreakMilestoneBanner {
+            days: celebrations.dashboard.home.streakMilestone
+            onDismissed: celebrations.dashboard.dismissStreakBanner()
+        }
+    }
+    Loader {
+        objectName: "check-in-confetti-slot"
+        anchors.fill: parent
+        z: 20
+        active: celebrations.dashboard.home.showCheckInConfetti
+        sourceComponent: ConfettiOverlay {
+            title: qsTr("Checked in!")
+            icon: "checkmark.seal.fill"
+            coinsEarned: celebrations.dashboard.home.checkInCoinsEarned
+            xpEarned: 0
+            onDismissed: celebrations.dashboard.dismissCheckInConfetti()
+        }
+    }
+    // qmllint enable unqualified
+}

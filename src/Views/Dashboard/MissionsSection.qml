@@ -1,0 +1,59 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Pelfin
+
+// The user's spending missions: the first two under a "Missions" header with a way to all of
+// them, or the current mission alone without a header. Each card opens the budgets section on
+// its budgets segment; "See all" leaves the segment as it is.
+ColumnLayout {
+    id: section
+
+    required property DashboardScreen dashboard
+
+    objectName: "missions-section"
+    spacing: 12
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        visible: section.dashboard.missionsHaveHeader
+        Text {
+            objectName: "missions-title"
+            text: qsTr("Missions")
+            textFormat: Text.PlainText
+            font.pixelSize: 16
+            font.weight: Font.Bold
+            color: Theme.palette.text
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        TextLink {
+            objectName: "missions-see-all"
+            text: qsTr("See all")
+            color: Theme.palette.brand
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+            onClicked: section.dashboard.seeAllMissions()
+        }
+    }
+    Repeater {
+        model: section.dashboard.missionCards
+        delegate: MissionCard {
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            TapHandler {
+                onTapped: section.dashboard.openMissionBudgets("budgets")
+            }
+        }
+    }
+    Item {
+        implicitHeight: 16
+    }
+}

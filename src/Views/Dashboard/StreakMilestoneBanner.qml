@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// The banner of a streak milestone, floating below the top edge of what it lies over. It asks to
+// be dismissed by its button, or by itself once it has been on screen for a while; that timer
+// belongs to this showing and ends with it, so it can never dismiss a later milestone.
+Item {
+    id: banner
+
+    property int days
+    // Milliseconds on screen before it dismisses itself.
+    property int autoDismissAfter: 4000
+
+    signal dismissed()
+
+    objectName: "streak-milestone-banner"
+    implicitHeight: card.implicitHeight + 56
+    implicitWidth: card.implicitWidth + 32
+
+    // A new milestone while the banner stands is a showing of its own.
+    onDaysChanged: dismissTimer.restart()
+
+    Timer {
+        id: dismissTimer
+
+        objectName: "streak-milestone-timer"
+        interval: banner.autoDismissAfter
+        running: banner.visible
+        onTriggered: banner.dismissed()
+    }
+
+    RoundedShadow {
+        x: card.x
+        y: card.y + 4
+        width: card.width
+        height: card.height
+        radius: 16
+        blurRadius: 12
+        color: Qt.rgba(0, 0, 0, 0.15)
+    }
+    Rectangle {
+        id: card
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 56
+        implicitWidth: row.implicitWidth + 40
+        implicitHeight: row.implicitHeight + 28
+        radius: 16
+        // The card's fill over the window's own colour: the banner floats over content.
+        color: Qt.tint(Theme.palette.surface, Theme.palette.fieldFill)
+
+        RowLayout {
+            id: row
+
+            anchors.fill: parent
+            anchors.leftMargin: 20
+            anchors.rightMargin: 20
+            anchors.topMargin: 14
+            anchors.bottomMargin: 14
+            spacing: 12
+
+            Symbol {
+                Layout.preferredWidth: 24
+                horizontalAlignment: Text.AlignHCenter
+                name: "flame.fill"
+                size: 22
+                color: Theme.palette.warning
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 1
+                Text {
+                    objectName: "streak-milestone-title"
+                    text: qsTr("%1-Day Streak!").arg(banner.days)
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    font.weight: Font.Bold
+                    color: Theme.palette.text
+                }
+                Text {
+                    text: qsTr("You're on fire. Keep it going.")
+                    textFormat: Text.PlainText
+                    font.pixelSize: 10
+                    color: Theme.palette.secondaryText
+                }
+            }
+            AbstractButton {
+                objectName: "streak-milestone-dismiss"
+                implicitWidth: 24
+                implicitHeight: 24
+                Accessible.name: qsTr("Dismiss")
+                onClicked: banner.dismissed()
+                background: Rectangle {
+                    radius: width / 2
+                    color: Theme.palette.fieldBorder
+                }
+                contentItem: Symbol {
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    name: "xmark"
+                    size: 12
+                    font.weight: Font.DemiBold
+                    color: Theme.palette.secondaryText
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import Pelfin
+
+// Stands in for the overlay of this name until it is built.
+StandInScreen {
+    title: qsTr("Level Up")
+}
