@@ -73,9 +73,13 @@
             <numerusform>%n percent too many. The shares must add up to %1.</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>NotificationBadge</name>
+    <message numerus="yes">
+        <source>New password must be at least %n characters.</source>
+        <translation>
+            <numerusform>New password must be at least %n character.</numerusform>
+            <numerusform>New password must be at least %n characters.</numerusform>
+        </translation>
+    </message>
     <message numerus="yes">
         <source>%n unread</source>
         <translation>

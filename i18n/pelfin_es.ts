@@ -1496,6 +1496,51 @@ el rumbo?</translation>
         <source>Something else is updating your transactions. Try again in a moment.</source>
         <translation>Hay otro cambio en curso en tus movimientos. Vuelve a intentarlo en un momento.</translation>
     </message>
+    <message>
+        <source>Could not update password. Try again.</source>
+        <translation>No se pudo actualizar la contraseña. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Enter your current password.</source>
+        <translation>Introduce tu contraseña actual.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New password must be at least %n characters.</source>
+        <translation>
+            <numerusform>La nueva contraseña debe tener al menos %n carácter.</numerusform>
+            <numerusform>La nueva contraseña debe tener al menos %n caracteres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Passwords don&apos;t match.</source>
+        <translation>Las contraseñas no coinciden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update your name. Please try again.</source>
+        <translation>No se pudo actualizar tu nombre. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Sync failed. Please try again.</source>
+        <translation>No se pudo sincronizar. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Could not disconnect. Please try again.</source>
+        <translation>No se pudo desconectar. Vuelve a intentarlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unread</source>
+        <translation>
+            <numerusform>%n sin leer</numerusform>
+            <numerusform>%n sin leer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n or more unread</source>
+        <translation>
+            <numerusform>%n o más sin leer</numerusform>
+            <numerusform>%n o más sin leer</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -2224,23 +2269,6 @@ contraseña.</translation>
     <message>
         <source>Next bill</source>
         <translation>Próxima factura</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationBadge</name>
-    <message numerus="yes">
-        <source>%n unread</source>
-        <translation>
-            <numerusform>%n sin leer</numerusform>
-            <numerusform>%n sin leer</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n or more unread</source>
-        <translation>
-            <numerusform>%n o más sin leer</numerusform>
-            <numerusform>%n o más sin leer</numerusform>
-        </translation>
     </message>
 </context>
 <context>
