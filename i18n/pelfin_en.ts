@@ -94,6 +94,27 @@
             <numerusform>On Track – %n days left</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>New password must be at least %n characters.</source>
+        <translation>
+            <numerusform>New password must be at least %n character.</numerusform>
+            <numerusform>New password must be at least %n characters.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unread</source>
+        <translation>
+            <numerusform>%n unread</numerusform>
+            <numerusform>%n unread</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n or more unread</source>
+        <translation>
+            <numerusform>%n or more unread</numerusform>
+            <numerusform>%n or more unread</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotificationBadge</name>

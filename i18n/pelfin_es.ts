@@ -1645,6 +1645,51 @@ el rumbo?</translation>
         <source>%1 coins</source>
         <translation>%1 monedas</translation>
     </message>
+    <message>
+        <source>Could not update password. Try again.</source>
+        <translation>No se pudo actualizar la contraseña. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Enter your current password.</source>
+        <translation>Introduce tu contraseña actual.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New password must be at least %n characters.</source>
+        <translation>
+            <numerusform>La nueva contraseña debe tener al menos %n carácter.</numerusform>
+            <numerusform>La nueva contraseña debe tener al menos %n caracteres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Passwords don&apos;t match.</source>
+        <translation>Las contraseñas no coinciden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update your name. Please try again.</source>
+        <translation>No se pudo actualizar tu nombre. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Sync failed. Please try again.</source>
+        <translation>No se pudo sincronizar. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Could not disconnect. Please try again.</source>
+        <translation>No se pudo desconectar. Vuelve a intentarlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unread</source>
+        <translation>
+            <numerusform>%n sin leer</numerusform>
+            <numerusform>%n sin leer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n or more unread</source>
+        <translation>
+            <numerusform>%n o más sin leer</numerusform>
+            <numerusform>%n o más sin leer</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>

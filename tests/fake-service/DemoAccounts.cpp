@@ -160,10 +160,26 @@ Answer confirmPasswordReset(const RecordedRequest &request)
     return Answer {204, {}, std::nullopt};
 }
 
+Answer changePassword(const RecordedRequest &request, const RouteTable::Handler &accepted)
+{
+    const auto body = bodyOf(request);
+    if (textOf(body, "currentPassword") == "wrong-password")
+        return refusal(400, "Your current password is incorrect.");
+    if (textOf(body, "newPassword") == "password123")
+        return Answer::json({{"newPassword", {"This password is too common."}}}, 400);
+    return accepted(request);
+}
+
 } // namespace
 
 void addRoutes(RouteTable &routes)
 {
+    if (auto change = routes.find("POST", "auth/password/change/")) {
+        routes.add("POST", "auth/password/change/",
+                   [accepted = std::move(change->handler)](const RecordedRequest &request) {
+                       return changePassword(request, accepted);
+                   });
+    }
     routes.add("POST", "auth/login/", login);
     routes.add("POST", "auth/login/verify/", verifyLoginCode);
     routes.add("POST", "accounts/signup/", signup);

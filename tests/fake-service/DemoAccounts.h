@@ -16,7 +16,9 @@
 // Sign-up refuses the e-mail of an account above and blank fields, as the service does, with
 // messages per field. The e-mail confirmation accepts every code but "000000" (refused as
 // invalid) and "111111" (refused as "already_verified"); the password reset refuses the code
-// "000000" and a new password shorter than 8 characters.
+// "000000" and a new password shorter than 8 characters. The password change refuses the current
+// password "wrong-password" ({"detail": <sentence>}) and the new password "password123" (a
+// message for "newPassword"); any other pair gets the demo token pair.
 //
 // Every other session carries the demo user (DemoUser.h wraps these routes).
 #pragma once
@@ -26,7 +28,7 @@
 namespace Fake::DemoAccounts {
 
 // Adds the routes of auth/login/, auth/login/verify/, accounts/signup/, accounts/signup/verify/
-// and accounts/password/reset/verified/, which win over the routes already in the table.
+// accounts/password/reset/verified/ and auth/password/change/, which win over the routes already in the table.
 void addRoutes(RouteTable &routes);
 
 } // namespace Fake::DemoAccounts

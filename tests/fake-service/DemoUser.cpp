@@ -11,7 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <memory>
@@ -145,11 +147,31 @@ Answer withDemoProfile(Answer answer)
 
 } // namespace
 
+// Messages per field, as the service refuses names it will not store.
+json refusedNames(const json &changes)
+{
+    json refused = json::object();
+    for (const auto *key : {"firstName", "lastName"}) {
+        if (!changes.contains(key) || !changes.at(key).is_string())
+            continue;
+        const auto name = changes.at(key).get<std::string>();
+        if (std::ranges::any_of(name, [](unsigned char c) { return std::isdigit(c) != 0; }))
+            refused[key] = {"Names can't contain digits."};
+    }
+    if (changes.contains("lastName") && changes.at("lastName") == "Admin") {
+        refused["lastName"] = {"This name is reserved."};
+        refused["email"] = {"Confirm your e-mail address before you change your name."};
+    }
+    return refused;
+}
+
 Answer changedProfile(const json &profile, const RecordedRequest &request)
 {
     const auto changes = changesOf(request);
     if (!changes.is_object())
         return badRequest("The profile changes must be a JSON object.");
+    if (const auto refused = refusedNames(changes); !refused.empty())
+        return Answer::json(refused, 400);
     auto changed = profile;
     for (const auto *key : changeableProfileKeys) {
         if (!changes.contains(key))

@@ -26,7 +26,9 @@ void addRoutes(RouteTable &routes);
 
 // The answer to PATCH auth/user/ for a user whose profile is `profile`: the profile with the
 // request's changes of "firstName", "lastName", "displayCurrency" and "language", which, like
-// every demo answer, are not kept; 400 when the changes are not a JSON object of texts.
+// every demo answer, are not kept; 400 when the changes are not a JSON object of texts. A name
+// holding a digit is refused with a message under its key; the last name "Admin" is refused with
+// a message under "lastName" and one under "email", as a refusal of more than the form's fields.
 Answer changedProfile(const nlohmann::json &profile, const RecordedRequest &request);
 
 // The newest `count` transactions of a year that ends today (at most the whole year), as the

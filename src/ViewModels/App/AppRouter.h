@@ -123,6 +123,8 @@ public:
     bool isSessionKnown() const { return m_isSessionKnown; }
     bool isAuthenticated() const { return m_isAuthenticated; }
     bool hasBankConnection() const override { return m_hasBankConnection; }
+    // Lowered too by a screen that removed the last connected bank.
+    void setHasBankConnection(bool connected);
     bool needsBudgetSetup() const { return m_needsBudgetSetup; }
     bool needsIntro() const { return m_needsIntro; }
     bool bankStepOwed() const { return m_bankStepOwed; }
@@ -228,7 +230,6 @@ private:
     void noteNeedsBankStep();
 
     void setAuthenticated(bool authenticated);
-    void setHasBankConnection(bool connected);
     void setNeedsBudgetSetup(bool needed);
     void setNeedsIntro(bool needed);
     void setResolvingArm(bool resolving);

@@ -1,12 +1,12 @@
 #include "ViewModels/Dashboard/NotificationBadge.h"
 
-#include <QCoreApplication>
+#include "Shared/AppLanguage.h"
 
 QString NotificationBadge::accessibilityValue() const
 {
     if (unreadCount <= 0)
         return {};
     if (unreadCount < 10)
-        return QCoreApplication::translate("NotificationBadge", "%n unread", nullptr, unreadCount);
-    return QCoreApplication::translate("NotificationBadge", "%n or more unread", nullptr, 9);
+        return AppLanguage::localizedPlural("%n unread", unreadCount);
+    return AppLanguage::localizedPlural("%n or more unread", 9);
 }

@@ -1,5 +1,6 @@
 #include "ViewModels/Dashboard/NotificationsViewModel.h"
 
+#include "Shared/LanguageTest.h"
 #include "TestSupport/FakeNotifications.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Dashboard/NotificationBadge.h"
@@ -95,7 +96,10 @@ TEST_F(NotificationsViewModelTest, MarkingReadSubtractsOnlyNewlyReadRowsAndNever
             {"one unread", {u"a"_s}, 5, 4, {true, false, true, false}},
             {"already read", {u"c"_s}, 5, 5, {false, false, true, false}},
             {"unknown id", {u"zz"_s}, 5, 5, {false, false, true, false}},
-            {"three when two are counted", {u"a"_s, u"b"_s, u"d"_s}, 2, 0,
+            {"three when two are counted",
+             {u"a"_s, u"b"_s, u"d"_s},
+             2,
+             0,
              {true, true, true, true}},
     };
     for (const auto &c : cases) {
@@ -209,20 +213,31 @@ TEST_F(NotificationsViewModelTest, ACountThatFailsChangesNothingAndShowsNoError)
     EXPECT_TRUE(m_model->errorText().isEmpty());
 }
 
+class NotificationBadgeTest : public LanguageTest
+{
+};
 
-TEST(NotificationBadgeTest, SaysTheCountUpToNineAndNineOrMoreAfter)
+TEST_F(NotificationBadgeTest, SaysTheCountUpToNineAndNineOrMoreAfterInTheChosenLanguage)
 {
     const struct
     {
         int count;
-        QString spoken;
+        QString english;
+        QString spanish;
     } cases[] = {
-            {-1, u""_s},         {0, u""_s},          {1, u"1 unread"_s},
-            {9, u"9 unread"_s},  {10, u"9 or more unread"_s}, {250, u"9 or more unread"_s},
+            {-1, u""_s, u""_s},
+            {0, u""_s, u""_s},
+            {1, u"1 unread"_s, u"1 sin leer"_s},
+            {9, u"9 unread"_s, u"9 sin leer"_s},
+            {10, u"9 or more unread"_s, u"9 o más sin leer"_s},
+            {250, u"9 or more unread"_s, u"9 o más sin leer"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.count);
-        EXPECT_EQ(NotificationBadge {c.count}.accessibilityValue(), c.spoken);
+        storeChoice(u"en"_s);
+        EXPECT_EQ(NotificationBadge {c.count}.accessibilityValue(), c.english);
+        storeChoice(u"es"_s);
+        EXPECT_EQ(NotificationBadge {c.count}.accessibilityValue(), c.spanish);
     }
 }
 

@@ -1,0 +1,281 @@
+#include "ViewModels/Account/ProfileViewModel.h"
+
+#include "Networking/APIClient.h"
+#include "Networking/Routers/BankingRouter.h"
+#include "Networking/Routers/SystemRouter.h"
+#include "Services/BankingService.h"
+#include "Services/GamificationService.h"
+#include "Services/UserService.h"
+#include "Shared/AppLanguage.h"
+#include "ViewModels/App/AppRouter.h"
+#include "ViewModels/CppOwnership.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace {
+
+// The task's value, or none when it failed; so that a failure of one request of a load stays its
+// own and the others still land.
+template<typename T> QCoro::Task<std::optional<T>> valueOrNone(QCoro::Task<T> task)
+{
+    try {
+        co_return co_await task;
+    } catch (const std::exception &) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<bool> succeeded(QCoro::Task<> task)
+{
+    try {
+        co_await task;
+        co_return true;
+    } catch (const std::exception &) {
+        co_return false;
+    }
+}
+
+// The services keep nothing but the client, so each request may make its own. Plain functions,
+// so that their frames hold everything they use.
+QCoro::Task<> userProfileOver(APIClient &client, Async::CancellationToken token)
+{
+    UserService users(client);
+    auto fetching = users.fetchProfile(std::move(token));
+    co_await fetching;
+}
+
+QCoro::Task<QList<BankConnection>> connectionsOver(APIClient &client,
+                                                   Async::CancellationToken token)
+{
+    BankingService banking(client);
+    auto listing = banking.fetchConnections(std::move(token));
+    co_return (co_await listing).results;
+}
+
+QCoro::Task<GamificationProfile> gamificationOver(APIClient &client, Async::CancellationToken token)
+{
+    GamificationService game(client);
+    auto fetching = game.fetchProfile(std::move(token));
+    co_return co_await fetching;
+}
+
+QStringList sortedList(const QSet<QString> &ids)
+{
+    QStringList list(ids.begin(), ids.end());
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+ProfileConnectionRow ProfileConnectionRow::from(const BankConnection &connection)
+{
+    return {connection.id, connection.institutionName, connection.status.rawValue(),
+            connection.lastSyncedAt.value_or(QString())};
+}
+
+std::array<ListRole<ProfileConnectionRow>, 4> ProfileConnectionRow::roles()
+{
+    return {listRole<&ProfileConnectionRow::id>("id"),
+            listRole<&ProfileConnectionRow::institutionName>("institutionName"),
+            listRole<&ProfileConnectionRow::status>("status"),
+            listRole<&ProfileConnectionRow::lastSyncedAt>("lastSyncedAt")};
+}
+
+ProfileViewModel::Dependencies ProfileViewModel::Dependencies::over(APIClient &client)
+{
+    return {
+            .fetchUserProfile =
+                    [&client](Async::CancellationToken token) {
+                        return userProfileOver(client, std::move(token));
+                    },
+            .listConnections =
+                    [&client](Async::CancellationToken token) {
+                        return connectionsOver(client, std::move(token));
+                    },
+            .fetchGamification =
+                    [&client](Async::CancellationToken token) {
+                        return gamificationOver(client, std::move(token));
+                    },
+            .fetchVersion =
+                    [&client](Async::CancellationToken token) {
+                        return client.request<SystemRouter, BackendVersionInfo>(
+                                SystemRouter::version(), std::move(token));
+                    },
+            .syncConnection =
+                    [&client](QString id, Async::CancellationToken token) {
+                        return client.send(BankingRouter::syncConnection(id), std::move(token));
+                    },
+            .deleteConnection =
+                    [&client](QString id, Async::CancellationToken token) {
+                        return client.send(BankingRouter::deleteConnection(id), std::move(token));
+                    },
+            .noConnectedBankLeft = [] { AppRouter::shared()->setHasBankConnection(false); },
+    };
+}
+
+ProfileViewModel::ProfileViewModel(QObject *parent)
+    : ProfileViewModel(Dependencies::over(APIClient::shared()), parent)
+{ }
+
+ProfileViewModel::ProfileViewModel(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_dependencies(std::move(dependencies))
+{
+    keptByCpp(&m_rows);
+}
+
+QString ProfileViewModel::serverVersionText() const
+{
+    if (!m_serverVersion)
+        return {};
+    if (!m_serverVersion->commit)
+        return m_serverVersion->version;
+    return m_serverVersion->version + QStringLiteral(" (") + *m_serverVersion->commit + u')';
+}
+
+QStringList ProfileViewModel::syncingConnectionIdList() const
+{
+    return sortedList(m_syncingConnectionIds);
+}
+
+QStringList ProfileViewModel::deletingConnectionIdList() const
+{
+    return sortedList(m_deletingConnectionIds);
+}
+
+QCoro::Task<> ProfileViewModel::loadIfNeeded()
+{
+    if (m_hasLoaded)
+        co_return;
+    const Async::CancellationToken token = m_lifetime.token();
+    setLoading(true);
+    auto loading = load();
+    co_await loading;
+    if (token.isCancelled())
+        co_return;
+    if (!m_hasLoaded) {
+        m_hasLoaded = true;
+        Q_EMIT hasLoadedChanged();
+    }
+    setLoading(false);
+}
+
+QCoro::Task<> ProfileViewModel::load()
+{
+    const Async::CancellationToken token = m_lifetime.token();
+    setError(std::nullopt);
+    // All four leave before any answer is awaited.
+    auto user = succeeded(m_dependencies.fetchUserProfile(token));
+    auto connections = valueOrNone(m_dependencies.listConnections(token));
+    auto game = valueOrNone(m_dependencies.fetchGamification(token));
+    auto version = valueOrNone(m_dependencies.fetchVersion(token));
+
+    // The profile is published by its service; here only its end matters.
+    co_await user;
+    if (token.isCancelled())
+        co_return;
+    if (auto listed = co_await connections; listed && !token.isCancelled())
+        setConnections(*listed);
+    if (token.isCancelled())
+        co_return;
+    if (auto fetched = co_await game; fetched && !token.isCancelled()) {
+        m_gamification = std::move(fetched);
+        Q_EMIT gamificationChanged();
+    }
+    if (token.isCancelled())
+        co_return;
+    if (auto fetched = co_await version;
+        fetched && !token.isCancelled() && fetched != m_serverVersion) {
+        m_serverVersion = std::move(fetched);
+        Q_EMIT serverVersionChanged();
+    }
+}
+
+QCoro::Task<> ProfileViewModel::sync(QString connectionID)
+{
+    const Async::CancellationToken token = m_lifetime.token();
+    m_syncingConnectionIds.insert(connectionID);
+    Q_EMIT syncingConnectionIdsChanged();
+    auto syncing = succeeded(m_dependencies.syncConnection(connectionID, token));
+    const bool synced = co_await syncing;
+    if (token.isCancelled())
+        co_return;
+    if (!synced) {
+        setError(syncFailedText());
+    } else {
+        auto listing = valueOrNone(m_dependencies.listConnections(token));
+        const auto listed = co_await listing;
+        if (token.isCancelled())
+            co_return;
+        if (listed)
+            setConnections(*listed);
+    }
+    m_syncingConnectionIds.remove(connectionID);
+    Q_EMIT syncingConnectionIdsChanged();
+}
+
+QCoro::Task<> ProfileViewModel::disconnect(QString connectionID)
+{
+    const Async::CancellationToken token = m_lifetime.token();
+    m_deletingConnectionIds.insert(connectionID);
+    Q_EMIT deletingConnectionIdsChanged();
+    auto removing = succeeded(m_dependencies.deleteConnection(connectionID, token));
+    const bool removed = co_await removing;
+    if (token.isCancelled())
+        co_return;
+    if (!removed) {
+        setError(disconnectFailedText());
+    } else {
+        QList<BankConnection> kept = m_connections;
+        kept.removeIf(
+                [&](const BankConnection &connection) { return connection.id == connectionID; });
+        setConnections(kept);
+        const bool anyConnected = std::ranges::any_of(m_connections, [](const auto &connection) {
+            return connection.status == BankConnectionStatus::connected;
+        });
+        if (!anyConnected)
+            m_dependencies.noConnectedBankLeft();
+    }
+    m_deletingConnectionIds.remove(connectionID);
+    Q_EMIT deletingConnectionIdsChanged();
+}
+
+QString ProfileViewModel::syncFailedText()
+{
+    return AppLanguage::localized("Sync failed. Please try again.");
+}
+
+QString ProfileViewModel::disconnectFailedText()
+{
+    return AppLanguage::localized("Could not disconnect. Please try again.");
+}
+
+void ProfileViewModel::setConnections(const QList<BankConnection> &connections)
+{
+    m_connections = connections;
+    QList<ProfileConnectionRow> rows;
+    rows.reserve(connections.size());
+    for (const BankConnection &connection : connections)
+        rows.append(ProfileConnectionRow::from(connection));
+    m_rows.replace(std::move(rows));
+    Q_EMIT connectionsChanged();
+}
+
+void ProfileViewModel::setLoading(bool loading)
+{
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    Q_EMIT isLoadingChanged();
+}
+
+void ProfileViewModel::setError(const std::optional<QString> &error)
+{
+    if (m_error == error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}
