@@ -1543,6 +1543,26 @@ el rumbo?</translation>
         <source>Use %1 characters or fewer.</source>
         <translation>Usa %1 caracteres o menos.</translation>
     </message>
+    <message>
+        <source>No purchases have been added for this period yet.</source>
+        <translation>Todavía no se ha añadido ninguna compra en este periodo.</translation>
+    </message>
+    <message>
+        <source>No exchange rate yet</source>
+        <translation>Aún sin tipo de cambio</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Reembolso</translation>
+    </message>
+    <message>
+        <source>Purchase</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
