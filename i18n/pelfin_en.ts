@@ -115,6 +115,41 @@
             <numerusform>%n or more unread</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n of your shared budgets are for %1. Choose the one to add these to.</source>
+        <translation>
+            <numerusform>%n of your shared budgets is for %1. Choose the one to add these to.</numerusform>
+            <numerusform>%n of your shared budgets are for %1. Choose the one to add these to.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions match.</source>
+        <translation>
+            <numerusform>%n transaction matches.</numerusform>
+            <numerusform>%n transactions match.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already counted here.</source>
+        <translation>
+            <numerusform>%n already counted here.</numerusform>
+            <numerusform>%n already counted here.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n are in a different category, so they are left out.</source>
+        <translation>
+            <numerusform>%n is in a different category, so it is left out.</numerusform>
+            <numerusform>%n are in a different category, so they are left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n count in another shared budget, so they are left out.</source>
+        <translation>
+            <numerusform>%n counts in another shared budget, so it is left out.</numerusform>
+            <numerusform>%n count in another shared budget, so they are left out.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotificationBadge</name>

@@ -1690,6 +1690,73 @@ el rumbo?</translation>
             <numerusform>%n o más sin leer</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n of your shared budgets are for %1. Choose the one to add these to.</source>
+        <translation>
+            <numerusform>%n de tus presupuestos compartidos es de %1. Elige a cuál añadir estos movimientos.</numerusform>
+            <numerusform>%n de tus presupuestos compartidos son de %1. Elige a cuál añadir estos movimientos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions match.</source>
+        <translation>
+            <numerusform>Coincide %n movimiento.</numerusform>
+            <numerusform>Coinciden %n movimientos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already counted here.</source>
+        <translation>
+            <numerusform>%n ya cuenta aquí.</numerusform>
+            <numerusform>%n ya cuentan aquí.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n are in a different category, so they are left out.</source>
+        <translation>
+            <numerusform>%n está en otra categoría, así que se deja fuera.</numerusform>
+            <numerusform>%n están en otra categoría, así que se dejan fuera.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n count in another shared budget, so they are left out.</source>
+        <translation>
+            <numerusform>%n cuenta en otro presupuesto compartido, así que se deja fuera.</numerusform>
+            <numerusform>%n cuentan en otro presupuesto compartido, así que se dejan fuera.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing to add.</source>
+        <translation>No hay nada que añadir.</translation>
+    </message>
+    <message>
+        <source>Give the budget a name.</source>
+        <translation>Ponle un nombre al presupuesto.</translation>
+    </message>
+    <message>
+        <source>Use %1 characters or fewer.</source>
+        <translation>Usa %1 caracteres o menos.</translation>
+    </message>
+    <message>
+        <source>No purchases have been added for this period yet.</source>
+        <translation>Todavía no se ha añadido ninguna compra en este periodo.</translation>
+    </message>
+    <message>
+        <source>No exchange rate yet</source>
+        <translation>Aún sin tipo de cambio</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Reembolso</translation>
+    </message>
+    <message>
+        <source>Purchase</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>

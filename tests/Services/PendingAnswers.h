@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace TestSupport {
@@ -53,6 +54,12 @@ public:
     void fail(int index, const APIError &error)
     {
         m_calls.at(index)->error = std::make_exception_ptr(error);
+        m_calls.at(index)->gate.open();
+    }
+    // Fails the call with any other error, such as the service's coded refusal.
+    void fail(int index, std::exception_ptr error)
+    {
+        m_calls.at(index)->error = std::move(error);
         m_calls.at(index)->gate.open();
     }
     // Fails every call not answered yet, those made while they fail included. A test calls it
