@@ -151,6 +151,20 @@ void addDemoRoutes(Fake::RouteTable &routes, const Fake::DemoData &demo)
         throw std::runtime_error("the demo data has no routes-<area>.json route table");
 }
 
+// The summary goes only to the bearer of the widget token that POST auth/widget-token/ issues,
+// so a widget host that sends another user's token, or none, is refused as the service does.
+void addWidgetSummaryRoute(Fake::RouteTable &routes, const Fake::DemoData &demo)
+{
+    const std::string issued = demo.document("auth-widget-token.json").at("widgetToken");
+    routes.add("GET", "bank/widgets/summary/",
+               [summary = Answer::json(demo.document("widgets-summary.json")),
+                bearer = "Bearer " + issued](const RecordedRequest &request) {
+                   if (request.header("Authorization") != bearer)
+                       return Answer::json({{"detail", "Invalid widget token."}}, 401);
+                   return summary;
+               });
+}
+
 struct ScriptedAnswer
 {
     std::string method;
@@ -216,6 +230,7 @@ FakeService::Impl::Impl(const std::filesystem::path &dataDirectory)
     : demo(dataDirectory)
 {
     addDemoRoutes(routes, demo);
+    addWidgetSummaryRoute(routes, demo);
     const Fake::RouteTable tablesOnly = routes;
     Fake::DemoAccounts::addRoutes(routes);
     Fake::DemoUser::addRoutes(routes);
