@@ -1,10 +1,10 @@
 #include "Widgets/WidgetLoader.h"
 
 #include "Shared/SharedIdentifiers.h"
-#include "Widgets/SharedWidgetFetch.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "Widgets/SharedWidgetFetch.h"
 
 #include "FakeService.h"
 
