@@ -391,8 +391,9 @@ void FakeService::script(std::string method, std::string_view pattern, Answer an
     m_impl->scripts.push_back(std::move(scripted));
 }
 
-std::optional<Answer> FakeService::routeAnswer(std::string_view method, std::string_view path,
-                                               std::string body) const
+std::optional<Answer>
+FakeService::routeAnswer(std::string_view method, std::string_view path, std::string body,
+                         std::vector<std::pair<std::string, std::string>> headers) const
 {
     std::optional<Fake::RouteTable::Match> match;
     {
@@ -406,6 +407,7 @@ std::optional<Answer> FakeService::routeAnswer(std::string_view method, std::str
     request.path = path;
     request.pathParameters = match->parameters;
     request.body = std::move(body);
+    request.headers = std::move(headers);
     return match->handler(request);
 }
 
