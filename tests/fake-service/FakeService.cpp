@@ -153,8 +153,15 @@ void addDemoRoutes(Fake::RouteTable &routes, const Fake::DemoData &demo)
 
 // The summary goes only to the bearer of the widget token that POST auth/widget-token/ issues,
 // so a widget host that sends another user's token, or none, is refused as the service does.
+// A data directory without the two documents has no widget summary to guard.
 void addWidgetSummaryRoute(Fake::RouteTable &routes, const Fake::DemoData &demo)
 {
+    const auto names = demo.documentNames();
+    const auto has = [&](std::string_view name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    if (!has("auth-widget-token.json") || !has("widgets-summary.json"))
+        return;
     const std::string issued = demo.document("auth-widget-token.json").at("widgetToken");
     routes.add("GET", "bank/widgets/summary/",
                [summary = Answer::json(demo.document("widgets-summary.json")),
