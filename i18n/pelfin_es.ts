@@ -11,6 +11,74 @@
 <context>
     <name>AppLanguage</name>
     <message>
+        <source>Overdue</source>
+        <translation>Vencida</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>Vence hoy</translation>
+    </message>
+    <message>
+        <source>Due tomorrow</source>
+        <translation>Vence mañana</translation>
+    </message>
+    <message>
+        <source>Due in %lld days</source>
+        <translation>Vence en %lld días</translation>
+    </message>
+    <message>
+        <source>Bill name hidden</source>
+        <translation>Nombre de la factura oculto</translation>
+    </message>
+    <message>
+        <source>Amount hidden</source>
+        <translation>Importe oculto</translation>
+    </message>
+    <message>
+        <source>until payday</source>
+        <translation>hasta el día de pago</translation>
+    </message>
+    <message>
+        <source>Dining Out</source>
+        <translation>Comer fuera</translation>
+    </message>
+    <message>
+        <source>Groceries</source>
+        <translation>Supermercado</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>Transporte</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Ocio</translation>
+    </message>
+    <message>
+        <source>Shopping</source>
+        <translation>Compras</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Salud</translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation>Alquiler</translation>
+    </message>
+    <message>
+        <source>Electricity</source>
+        <translation>Electricidad</translation>
+    </message>
+    <message>
+        <source>Gym</source>
+        <translation>Gimnasio</translation>
+    </message>
+    <message>
+        <source>Phone plan</source>
+        <translation>Plan de teléfono</translation>
+    </message>
+    <message>
         <source>Something went wrong. Please try again.</source>
         <translation>Algo salió mal. Vuelve a intentarlo.</translation>
     </message>

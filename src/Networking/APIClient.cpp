@@ -6,7 +6,7 @@
 #include "Platform/BuildInfo.h"
 #include "Platform/SecureTransport.h"
 #include "Platform/UserDefaults.h"
-#include "Shared/SharedIdentifiers.h"
+#include "Shared/ClientHeaders.h"
 
 #include <mutex>
 
@@ -178,19 +178,10 @@ QUrl APIClient::resolveWebAppOrigin(bool isReleaseBuild)
 SessionConfiguration APIClient::sessionConfiguration()
 {
     SessionConfiguration configuration;
-    configuration.setHeader(QByteArrayLiteral("X-Pelfin-Platform"), QByteArrayLiteral("macos"));
-    if (const auto identifier = SharedIdentifiers::baseBundleIdentifier()) {
-        if (identifier->endsWith("-download"_L1))
-            configuration.setHeader(QByteArrayLiteral("X-Pelfin-Distribution"),
-                                    QByteArrayLiteral("download"));
-        else if (identifier->endsWith("-setapp"_L1))
-            configuration.setHeader(QByteArrayLiteral("X-Pelfin-Distribution"),
-                                    QByteArrayLiteral("setapp"));
-    }
-    if (!BuildInfo::shortVersion.empty())
-        configuration.setHeader(QByteArrayLiteral("X-Pelfin-App-Version"),
-                                QByteArray(BuildInfo::shortVersion.data(),
-                                           qsizetype(BuildInfo::shortVersion.size())));
+    for (const auto &[name, value] : ClientHeaders::platform())
+        configuration.setHeader(name, value);
+    if (const auto version = ClientHeaders::appVersion(ClientHeaders::buildVersion()))
+        configuration.setHeader(version->first, version->second);
     return configuration;
 }
 

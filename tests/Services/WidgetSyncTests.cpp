@@ -395,8 +395,12 @@ TEST(WidgetRoutesOfTheFakeService, AnswerWhatTheApplicationAndTheWidgetHostRead)
 {
     const FakeService fake;
     const std::optional<Fake::Answer> token = fake.routeAnswer("POST", "auth/widget-token/");
-    const std::optional<Fake::Answer> summary = fake.routeAnswer("GET", "bank/widgets/summary/");
-    ASSERT_TRUE(token && summary);
+    ASSERT_TRUE(token);
+    const std::string bearer
+            = "Bearer " + fake.demo("auth-widget-token.json").at("widgetToken").get<std::string>();
+    const std::optional<Fake::Answer> summary
+            = fake.routeAnswer("GET", "bank/widgets/summary/", {}, {{"Authorization", bearer}});
+    ASSERT_TRUE(summary);
     EXPECT_EQ(token->status, 200);
     EXPECT_EQ(summary->status, 200);
 

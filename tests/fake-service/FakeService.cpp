@@ -151,6 +151,27 @@ void addDemoRoutes(Fake::RouteTable &routes, const Fake::DemoData &demo)
         throw std::runtime_error("the demo data has no routes-<area>.json route table");
 }
 
+// The summary goes only to the bearer of the widget token that POST auth/widget-token/ issues,
+// so a widget host that sends another user's token, or none, is refused as the service does.
+// A data directory without the two documents has no widget summary to guard.
+void addWidgetSummaryRoute(Fake::RouteTable &routes, const Fake::DemoData &demo)
+{
+    const auto names = demo.documentNames();
+    const auto has = [&](std::string_view name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    if (!has("auth-widget-token.json") || !has("widgets-summary.json"))
+        return;
+    const std::string issued = demo.document("auth-widget-token.json").at("widgetToken");
+    routes.add("GET", "bank/widgets/summary/",
+               [summary = Answer::json(demo.document("widgets-summary.json")),
+                bearer = "Bearer " + issued](const RecordedRequest &request) {
+                   if (request.header("Authorization") != bearer)
+                       return Answer::json({{"detail", "Invalid widget token."}}, 401);
+                   return summary;
+               });
+}
+
 struct ScriptedAnswer
 {
     std::string method;
@@ -216,6 +237,7 @@ FakeService::Impl::Impl(const std::filesystem::path &dataDirectory)
     : demo(dataDirectory)
 {
     addDemoRoutes(routes, demo);
+    addWidgetSummaryRoute(routes, demo);
     const Fake::RouteTable tablesOnly = routes;
     Fake::DemoAccounts::addRoutes(routes);
     Fake::DemoUser::addRoutes(routes);
@@ -376,8 +398,9 @@ void FakeService::script(std::string method, std::string_view pattern, Answer an
     m_impl->scripts.push_back(std::move(scripted));
 }
 
-std::optional<Answer> FakeService::routeAnswer(std::string_view method, std::string_view path,
-                                               std::string body) const
+std::optional<Answer>
+FakeService::routeAnswer(std::string_view method, std::string_view path, std::string body,
+                         std::vector<std::pair<std::string, std::string>> headers) const
 {
     std::optional<Fake::RouteTable::Match> match;
     {
@@ -391,6 +414,7 @@ std::optional<Answer> FakeService::routeAnswer(std::string_view method, std::str
     request.path = path;
     request.pathParameters = match->parameters;
     request.body = std::move(body);
+    request.headers = std::move(headers);
     return match->handler(request);
 }
 

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class FakeService
@@ -62,10 +63,11 @@ public:
     void script(std::string method, std::string_view pattern, Fake::Answer answer,
                 Repeat repeat = Repeat::Once);
 
-    // What the route table (not a script) answers a request to the path with that body, if a
-    // route matches it; nothing is recorded.
-    std::optional<Fake::Answer> routeAnswer(std::string_view method, std::string_view path,
-                                            std::string body = {}) const;
+    // What the route table (not a script) answers a request to the path with that body and
+    // those headers, if a route matches it; nothing is recorded.
+    std::optional<Fake::Answer>
+    routeAnswer(std::string_view method, std::string_view path, std::string body = {},
+                std::vector<std::pair<std::string, std::string>> headers = {}) const;
 
     std::vector<Fake::RecordedRequest> requests() const;
     std::vector<Fake::RecordedRequest> requestsTo(std::string_view method,
