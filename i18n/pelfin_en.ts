@@ -4,6 +4,13 @@
 <context>
     <name>AppLanguage</name>
     <message numerus="yes">
+        <source>%n transactions are in a currency we could not convert, so left out of these totals.</source>
+        <translation>
+            <numerusform>%n transaction is in a currency we could not convert, so left out of these totals.</numerusform>
+            <numerusform>%n transactions are in a currency we could not convert, so left out of these totals.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n days left</source>
         <translation>
             <numerusform>%n day left</numerusform>

@@ -1537,6 +1537,17 @@ el rumbo?</translation>
         <translation>No hay movimientos este mes</translation>
     </message>
     <message>
+        <source>That tag no longer exists. Close this and open Tag these again.</source>
+        <translation>Esa etiqueta ya no existe. Cierra esto y vuelve a abrir Etiquetar estos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions are in a currency we could not convert, so left out of these totals.</source>
+        <translation>
+            <numerusform>%n movimiento está en una moneda que no pudimos convertir, así que queda fuera de estos totales.</numerusform>
+            <numerusform>%n movimientos están en una moneda que no pudimos convertir, así que quedan fuera de estos totales.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>You already have a tag with that name.</source>
         <translation>Ya tienes una etiqueta con ese nombre.</translation>
     </message>

@@ -50,8 +50,8 @@ public:
     }
     // Fails the call as a request without an answer.
     void fail(int index) { failNow(*m_calls.at(index)); }
-    // Fails the call with that error, as the service's refusal would.
-    void fail(int index, const APIError &error)
+    // Fails the call with that error (an APIError, a CodedRefusal), as the service would.
+    template<typename Error> void fail(int index, const Error &error)
     {
         m_calls.at(index)->error = std::make_exception_ptr(error);
         m_calls.at(index)->gate.open();

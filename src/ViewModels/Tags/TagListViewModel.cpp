@@ -4,11 +4,17 @@
 #include "ViewModels/Tags/TagErrorMessage.h"
 #include "ViewModels/Transactions/IsCancellation.h"
 
+#include "Shared/AppLanguage.h"
+
+#include <QCollator>
+
 #include <algorithm>
 
-TagListViewModel::TagListViewModel(std::shared_ptr<TagServicing> service, QObject *parent)
+TagListViewModel::TagListViewModel(std::shared_ptr<TagServicing> service, TagWait wait,
+                                   QObject *parent)
     : QObject(parent)
     , m_service(std::move(service))
+    , m_wait(std::move(wait))
 { }
 
 QCoro::Task<> TagListViewModel::load()
@@ -40,6 +46,58 @@ QCoro::Task<> TagListViewModel::load()
         setError(tagErrorMessage(failure));
     }
     setLoading(false);
+}
+
+QCoro::Task<std::optional<Tag>> TagListViewModel::create(QString name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || m_isCreating)
+        co_return std::nullopt;
+    const Async::CancellationToken token = m_work.token();
+    setCreating(true);
+    std::optional<Tag> created;
+    std::exception_ptr failure;
+    try {
+        const std::shared_ptr<TagServicing> service = m_service;
+        auto sending = sendRetryingOnce<Tag>(
+                [service, trimmed, token] { return service->create(trimmed, token); }, m_wait,
+                token);
+        created = co_await sending;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (token.isCancelled())
+        co_return std::nullopt;
+    if (created) {
+        insert(*created);
+        setError(std::nullopt);
+    } else {
+        setError(tagErrorMessage(failure));
+    }
+    setCreating(false);
+    co_return created;
+}
+
+void TagListViewModel::insert(const Tag &tag)
+{
+    const auto sameID = std::ranges::find(m_tags, tag.id, &Tag::id);
+    if (sameID != m_tags.end()) {
+        if (*sameID == tag)
+            return;
+        *sameID = tag;
+        Q_EMIT tagsChanged();
+        return;
+    }
+    const auto neverUsed = std::ranges::find_if(m_tags, [](const Tag &existing) {
+        return existing.transactionCount <= 0 && !existing.lastOpenedAt;
+    });
+    QCollator collator(AppLanguage::currentLocale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto after = std::find_if(neverUsed, m_tags.end(), [&](const Tag &existing) {
+        return collator.compare(existing.name, tag.name) > 0;
+    });
+    m_tags.insert(after, tag);
+    Q_EMIT tagsChanged();
 }
 
 void TagListViewModel::stop()
@@ -80,6 +138,14 @@ void TagListViewModel::setLoading(bool loading)
         return;
     m_isLoading = loading;
     Q_EMIT isLoadingChanged();
+}
+
+void TagListViewModel::setCreating(bool creating)
+{
+    if (m_isCreating == creating)
+        return;
+    m_isCreating = creating;
+    Q_EMIT isCreatingChanged();
 }
 
 void TagListViewModel::setError(const std::optional<QString> &error)

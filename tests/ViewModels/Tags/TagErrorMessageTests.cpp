@@ -2,6 +2,7 @@
 
 #include "Networking/APIError.h"
 #include "Networking/CodedRefusal.h"
+#include "Shared/LanguageTest.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,20 @@ TEST(TagErrorMessage, WordsTheTagCodesAndNamesTheConflict)
     };
     for (const Case &c : cases)
         EXPECT_EQ(tagErrorMessage(c.error), c.expected) << c.name;
+}
+
+class TagErrorMessageSpanishTest : public LanguageTest
+{
+};
+
+TEST_F(TagErrorMessageSpanishTest, TheFixedTextsFollowTheChosenLanguageButTheServicesDoNot)
+{
+    storeChoice(u"es"_s);
+    EXPECT_EQ(tagErrorMessage(refusal(409, u"duplicate_tag_name"_s)),
+              u"Ya tienes una etiqueta con ese nombre."_s);
+    EXPECT_EQ(tagErrorMessage(refusal(400, u"too_many_matches"_s)),
+              u"Son más de 5000 movimientos. Acota las fechas y vuelve a intentarlo."_s);
+    EXPECT_EQ(tagErrorMessage(refusal(404, u"TAG_NOT_FOUND"_s, u"Tag gone."_s)), u"Tag gone."_s);
 }
 
 } // namespace TagErrorMessageTests
