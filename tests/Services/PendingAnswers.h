@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -50,16 +51,14 @@ public:
     }
     // Fails the call as a request without an answer.
     void fail(int index) { failNow(*m_calls.at(index)); }
-    // Fails the call with that error (an APIError, a CodedRefusal), as the service would.
+    // Fails the call with that error (an APIError, a CodedRefusal, or one already caught), as the
+    // service would.
     template<typename Error> void fail(int index, const Error &error)
     {
-        m_calls.at(index)->error = std::make_exception_ptr(error);
-        m_calls.at(index)->gate.open();
-    }
-    // Fails the call with any other error, such as the service's coded refusal.
-    void fail(int index, std::exception_ptr error)
-    {
-        m_calls.at(index)->error = std::move(error);
+        if constexpr (std::is_same_v<Error, std::exception_ptr>)
+            m_calls.at(index)->error = error;
+        else
+            m_calls.at(index)->error = std::make_exception_ptr(error);
         m_calls.at(index)->gate.open();
     }
     // Fails every call not answered yet, those made while they fail included. A test calls it
