@@ -158,21 +158,4 @@
         </translation>
     </message>
 </context>
-<context>
-    <name>NotificationBadge</name>
-    <message numerus="yes">
-        <source>%n unread</source>
-        <translation>
-            <numerusform>%n unread</numerusform>
-            <numerusform>%n unread</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n or more unread</source>
-        <translation>
-            <numerusform>%n or more unread</numerusform>
-            <numerusform>%n or more unread</numerusform>
-        </translation>
-    </message>
-</context>
 </TS>

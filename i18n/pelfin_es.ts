@@ -2603,23 +2603,6 @@ contraseña.</translation>
     </message>
 </context>
 <context>
-    <name>NotificationBadge</name>
-    <message numerus="yes">
-        <source>%n unread</source>
-        <translation>
-            <numerusform>%n sin leer</numerusform>
-            <numerusform>%n sin leer</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n or more unread</source>
-        <translation>
-            <numerusform>%n o más sin leer</numerusform>
-            <numerusform>%n o más sin leer</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>NotificationsSheet</name>
     <message>
         <source>Notifications</source>
