@@ -110,35 +110,14 @@ void DemoSharedBudgets::addRoutes(RouteTable &routes, std::shared_ptr<DemoShared
 {
     // Found before the budget routes, whose "shared-budgets/{id}/" would match it.
     const auto disclosure = routes.find("GET", "shared-budgets/consent/");
-    using Act = Answer (DemoSharedBudgets::*)(const RecordedRequest &);
-    const auto add = [&](const char *method, const char *pattern, Act act) {
+    // Each route answers through one member, const or not, while its lock is held.
+    const auto add = [&](const char *method, const char *pattern, auto act) {
         routes.add(method, pattern, [budgets, act](const RecordedRequest &request) {
-            return budgets->handle(request,
-                                   [act](DemoSharedBudgets &self, const RecordedRequest &received) {
-                                       return (self.*act)(received);
-                                   });
+            return budgets->handle([&] { return ((*budgets).*act)(request); });
         });
     };
-    using ConstAct = Answer (DemoSharedBudgets::*)(const RecordedRequest &) const;
-    const auto read = [&](const char *pattern, ConstAct act) {
-        routes.add("GET", pattern, [budgets, act](const RecordedRequest &request) {
-            return budgets->handle(request,
-                                   [act](DemoSharedBudgets &self, const RecordedRequest &received) {
-                                       return (self.*act)(received);
-                                   });
-        });
-    };
-    routes.add("GET", "shared-budgets/", [budgets](const RecordedRequest &request) {
-        return budgets->handle(request, [](DemoSharedBudgets &self, const RecordedRequest &) {
-            return self.list();
-        });
-    });
-    routes.add("GET", "shared-budgets/{id}/", [budgets](const RecordedRequest &request) {
-        return budgets->handle(request,
-                               [](DemoSharedBudgets &self, const RecordedRequest &received) {
-                                   return self.detailOf(received.pathParameters.at("id"));
-                               });
-    });
+    add("GET", "shared-budgets/", &DemoSharedBudgets::list);
+    add("GET", "shared-budgets/{id}/", &DemoSharedBudgets::detail);
     add("POST", "shared-budgets/", &DemoSharedBudgets::create);
     add("PATCH", "shared-budgets/{id}/", &DemoSharedBudgets::update);
     add("DELETE", "shared-budgets/{id}/", &DemoSharedBudgets::remove);
@@ -147,12 +126,12 @@ void DemoSharedBudgets::addRoutes(RouteTable &routes, std::shared_ptr<DemoShared
     add("POST", "shared-budgets/{id}/transfer-ownership/", &DemoSharedBudgets::transferOwnership);
     add("POST", "shared-budgets/{id}/invites/", &DemoSharedBudgets::createInvite);
     add("DELETE", "shared-budgets/{id}/invites/{inviteID}/", &DemoSharedBudgets::revokeInvite);
-    read("shared-budgets/invites/{code}/", &DemoSharedBudgets::previewInvite);
+    add("GET", "shared-budgets/invites/{code}/", &DemoSharedBudgets::previewInvite);
     add("POST", "shared-budgets/join/", &DemoSharedBudgets::join);
     add("POST", "shared-budgets/{id}/links/", &DemoSharedBudgets::link);
     add("DELETE", "shared-budgets/{id}/links/{transactionID}/", &DemoSharedBudgets::unlink);
     add("POST", "shared-budgets/{id}/links/apply/", &DemoSharedBudgets::bulkLink);
-    read("shared-budgets/{id}/transactions/", &DemoSharedBudgets::transactions);
+    add("GET", "shared-budgets/{id}/transactions/", &DemoSharedBudgets::transactions);
 
     // The consent stays as the table answered it, but for the user's choice.
     routes.add("GET", "shared-budgets/consent/",
@@ -177,15 +156,13 @@ void DemoSharedBudgets::addRoutes(RouteTable &routes, std::shared_ptr<DemoShared
     });
 }
 
-Answer DemoSharedBudgets::handle(
-        const RecordedRequest &request,
-        const std::function<Answer(DemoSharedBudgets &, const RecordedRequest &)> &act)
+Answer DemoSharedBudgets::handle(const std::function<Answer()> &act)
 {
     const std::lock_guard lock(m_mutex);
     seedOnce();
     if (!m_consentGranted)
         return budgetRefusal(403, "consent_required");
-    return act(*this, request);
+    return act();
 }
 
 void DemoSharedBudgets::seed(const DemoLedger &year)
@@ -480,7 +457,7 @@ std::string DemoSharedBudgets::nextId(const std::string &prefix)
     return prefix + "-" + std::to_string(++m_lastId);
 }
 
-Answer DemoSharedBudgets::list() const
+Answer DemoSharedBudgets::list(const RecordedRequest &) const
 {
     json budgets = json::array();
     for (const auto &budget : m_budgets) {
@@ -516,9 +493,9 @@ Answer DemoSharedBudgets::create(const RecordedRequest &request)
     return Answer::json(detailJson(m_budgets.front()), 201);
 }
 
-Answer DemoSharedBudgets::detailOf(const std::string &id) const
+Answer DemoSharedBudgets::detail(const RecordedRequest &request) const
 {
-    const auto *budget = userBudget(id);
+    const auto *budget = userBudget(request.pathParameters.at("id"));
     return budget ? Answer::json(detailJson(*budget)) : budgetNotFound();
 }
 

@@ -90,15 +90,15 @@ private:
         std::chrono::sys_days last;
     };
 
-    Answer handle(const RecordedRequest &request,
-                  const std::function<Answer(DemoSharedBudgets &, const RecordedRequest &)> &act);
+    // Answers 403 "consent_required" while sharing is off, else what `act` answers.
+    Answer handle(const std::function<Answer()> &act);
     // Draws the demo's budgets from the year on first use; under the lock.
     void seedOnce();
     void seed(const DemoLedger &year);
 
-    Answer list() const;
+    Answer list(const RecordedRequest &request) const;
     Answer create(const RecordedRequest &request);
-    Answer detailOf(const std::string &id) const;
+    Answer detail(const RecordedRequest &request) const;
     Answer update(const RecordedRequest &request);
     Answer remove(const RecordedRequest &request);
     Answer leave(const RecordedRequest &request);
