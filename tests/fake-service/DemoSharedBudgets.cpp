@@ -355,26 +355,25 @@ json DemoSharedBudgets::detailJson(const Budget &budget) const
     int myLinked = 0;
     for (const auto *purchase : periodPurchases(budget)) {
         contributions[purchase->memberId] += purchase->amount;
-        myLinked += user && purchase->memberId == user->id && purchase->refundOf.empty();
+        myLinked += user && purchase->memberId == user->id;
     }
     const auto percents = splitPercents(budget);
+    const auto spentShares = spentSharePercents(budget, contributions, total);
     json shares = json::array();
-    for (const auto &[memberId, percent] : budget.customShares)
-        shares.push_back({{"memberId", memberId}, {"percent", percent}});
     json members = json::array();
     for (const auto &member : budget.members) {
-        if (member.wasRemoved)
-            continue;
         const auto split = percents.contains(member.id) ? percents.at(member.id) : 0;
+        shares.push_back({{"memberId", member.id}, {"percent", split}});
         members.push_back({{"id", member.id},
                            {"displayName", member.displayName},
                            {"role", member.id == budget.ownerId ? "owner" : "member"},
                            {"isCurrentUser", member.isUser},
                            {"isActive", member.isActive},
                            {"contribution", moneyText(contributions[member.id])},
-                           {"spentSharePercent", percentOf(contributions[member.id], total)},
+                           {"spentSharePercent", spentShares.at(member.id)},
                            {"splitPercent", split},
-                           {"shareOfLimit", moneyText(budget.limit * split / 100)},
+                           // Half a cent and more rounds up.
+                           {"shareOfLimit", moneyText((budget.limit * split + 50) / 100)},
                            {"canRemove", isOwner && !member.isUser && member.isActive}});
     }
     detail["remaining"] = moneyText(budget.limit - total);
@@ -385,6 +384,29 @@ json DemoSharedBudgets::detailJson(const Budget &budget) const
             = {{"mode", budget.customShares.empty() ? "equal" : "custom"}, {"shares", shares}};
     detail["members"] = members;
     return detail;
+}
+
+std::map<std::string, int>
+DemoSharedBudgets::spentSharePercents(const Budget &budget,
+                                      std::map<std::string, Cents> contributions, Cents total)
+{
+    // Whole percents that add up to 100: each member's share rounded down, and the points left
+    // to those with the largest remainders.
+    std::map<std::string, int> percents;
+    std::vector<std::pair<Cents, std::string>> remainders;
+    int given = 0;
+    for (const auto &member : budget.members) {
+        const auto part = total > 0 ? std::max<Cents>(0, contributions[member.id]) * 100 : 0;
+        percents[member.id] = total > 0 ? int(part / total) : 0;
+        given += percents[member.id];
+        remainders.emplace_back(total > 0 ? part % total : 0, member.id);
+    }
+    std::ranges::stable_sort(remainders, std::greater<> {}, &std::pair<Cents, std::string>::first);
+    for (std::size_t index = 0; total > 0 && given < 100 && index < remainders.size(); ++index) {
+        ++percents[remainders[index].second];
+        ++given;
+    }
+    return percents;
 }
 
 json DemoSharedBudgets::purchaseJson(const Budget &budget, const Purchase &purchase) const
@@ -742,9 +764,6 @@ Answer DemoSharedBudgets::bulkLink(const RecordedRequest &request)
             continue;
         filters.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
     }
-    if (filters.empty())
-        return budgetRefusal(400, "filters_required");
-    // Only an explicit false runs for real.
     const bool dryRun = !body.contains("dryRun") || body.at("dryRun") != false;
     std::vector<const DemoLedger::Transaction *> matching;
     try {

@@ -122,6 +122,9 @@ private:
     std::map<std::string, int> splitPercents(const Budget &budget) const;
     nlohmann::json summaryJson(const Budget &budget) const;
     nlohmann::json detailJson(const Budget &budget) const;
+    static std::map<std::string, int> spentSharePercents(const Budget &budget,
+                                                         std::map<std::string, Cents> contributions,
+                                                         Cents total);
     nlohmann::json purchaseJson(const Budget &budget, const Purchase &purchase) const;
     // The budget the user's transaction counts in, if any.
     const Budget *linkedBudget(const std::string &transactionId) const;

@@ -233,8 +233,6 @@ Answer DemoTagChanges::apply(const RecordedRequest &request)
         if (name != "dryRun")
             filters.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
     }
-    if (filters.empty())
-        return tagRefusal(400, "filters_required");
     // The filters read the tags as they are now.
     DemoLedger now = *m_ledger;
     now.edit([this](Transaction &listed) { listed.tags = tagsOf(listed); });
