@@ -7,6 +7,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/SharedBudgets/SharedBudgetTransactionsViewModel.h"
+#include "ViewModels/SharedBudgets/TransactionSharedBudgetViewModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QDate>
@@ -46,8 +47,8 @@ protected:
         return names;
     }
 
-    // The budget the user's purchase names in the transaction list.
-    std::optional<QString> linkOf(const SharedBudgetTransaction &purchase) const
+    // The user's purchase as the transaction list shows it.
+    std::optional<Transaction> bankTransaction(const SharedBudgetTransaction &purchase) const
     {
         TransactionFilters filters;
         const auto day = QDate::fromString(purchase.date, Qt::ISODate)
@@ -57,7 +58,28 @@ protected:
         const auto listed = runTask(banking->fetchFilteredTransactions(filters, false, 500, 0));
         const auto found = std::ranges::find(listed.results, purchase.id, &Transaction::id);
         EXPECT_NE(found, listed.results.end());
-        return found == listed.results.end() ? std::nullopt : found->sharedBudgetId;
+        return found == listed.results.end() ? std::nullopt : std::optional(*found);
+    }
+
+    // The budget the user's purchase names in the transaction list.
+    std::optional<QString> linkOf(const SharedBudgetTransaction &purchase) const
+    {
+        const auto transaction = bankTransaction(purchase);
+        return transaction ? transaction->sharedBudgetId : std::nullopt;
+    }
+
+    // The user's purchase of the household budget that two refunds came back for.
+    SharedBudgetTransaction refundedPurchase(const SharedBudgetDetail &household) const
+    {
+        const auto rows
+                = runTask(service->transactions(household.id, household.periodStart, 100, 0))
+                          .transactions;
+        const auto found = std::ranges::find_if(rows, [&](const SharedBudgetTransaction &row) {
+            return row.isMine
+                    && std::ranges::count(rows, row.id, &SharedBudgetTransaction::refundOf) == 2;
+        });
+        EXPECT_NE(found, rows.end());
+        return found == rows.end() ? SharedBudgetTransaction {} : *found;
     }
 
     template<typename T> CodedRefusal refusalOf(QCoro::Task<T> call) const
@@ -136,12 +158,7 @@ TEST_F(DemoSharedBudgetsTest, UnlinkingAPurchaseWithTwoRefundsTakesThemAlong)
     runTask(model.load(household.periodStart));
     runTask(model.loadMore());
     const auto rows = model.rows();
-    const auto refunded = std::ranges::find_if(rows, [&](const SharedBudgetTransaction &row) {
-        return row.isMine
-                && std::ranges::count(rows, row.id, &SharedBudgetTransaction::refundOf) == 2;
-    });
-    ASSERT_NE(refunded, rows.end());
-    const auto purchase = *refunded;
+    const auto purchase = refundedPurchase(household);
     EXPECT_EQ(linkOf(purchase), household.id) << "the transaction names its budget";
 
     runTask(model.unlink(purchase));
@@ -156,6 +173,39 @@ TEST_F(DemoSharedBudgetsTest, UnlinkingAPurchaseWithTwoRefundsTakesThemAlong)
     EXPECT_TRUE(relinked.linked);
     EXPECT_EQ(relinked.refundsLinked, 2);
     EXPECT_EQ(linkOf(purchase), household.id);
+}
+
+TEST_F(DemoSharedBudgetsTest, LinkingFromTheTransactionBringsItsRefundsAndAnnouncesOnce)
+{
+    const auto household = runTask(service->detail(budgetNamed(u"Household groceries"_s, true).id));
+    const auto purchase = refundedPurchase(household);
+    const auto transaction = bankTransaction(purchase);
+    ASSERT_TRUE(transaction);
+    auto changes = std::make_shared<TransactionChanges>();
+    TransactionSharedBudgetViewModel model(*transaction, service, changes);
+    runTask(model.load());
+    EXPECT_EQ(model.linkedBudgetID(), household.id);
+
+    runTask(model.unlink(household.id));
+    EXPECT_EQ(model.linkedBudgetID(), std::nullopt);
+    EXPECT_EQ(model.refundsMoved(), 2);
+    ASSERT_FALSE(model.error()) << model.error()->toStdString();
+
+    const auto updates = changes->updateCount();
+    const auto budgetsStale = changes->sharedBudgetsStaleCount();
+    const auto listsStale = changes->listsStaleCount();
+    const auto listed = runTask(service->list()).budgets;
+    runTask(model.link(*std::ranges::find(listed, household.id, &SharedBudgetSummary::id)));
+    EXPECT_EQ(model.linkedBudgetID(), household.id);
+    EXPECT_EQ(model.refundsMoved(), 2);
+    EXPECT_EQ(changes->updateCount(), updates + 1);
+    EXPECT_EQ(changes->sharedBudgetsStaleCount(), budgetsStale + 1);
+    EXPECT_EQ(changes->listsStaleCount(), listsStale + 1);
+    const auto page = runTask(service->transactions(household.id, household.periodStart, 100, 0));
+    EXPECT_EQ(
+            std::ranges::count(page.transactions, purchase.id, &SharedBudgetTransaction::refundOf),
+            2)
+            << "the refunds are back with their purchase";
 }
 
 TEST_F(DemoSharedBudgetsTest, CreatesJoinsAndRemovalsShowOnTheNextLoad)
