@@ -41,13 +41,6 @@ namespace {
 
 using RouteCatalogue::Headers;
 
-// The fake service is asked without listening: only its route table is read.
-const FakeService &catalogueService()
-{
-    static const FakeService service;
-    return service;
-}
-
 std::optional<QByteArray> expectedContentType(Headers headers)
 {
     if (headers == Headers::acceptOnly)
@@ -90,8 +83,11 @@ TEST_P(RouteCatalogueTest, BuildsTheRequestTheServiceExpects)
     EXPECT_EQ(row.built.session, row.session);
 
     const auto decodedPath = QUrl::fromPercentEncoding(QByteArray::fromStdString(row.path));
-    const auto answer = catalogueService().routeAnswer(row.method, decodedPath.toStdString(),
-                                                       row.body ? row.body->dump() : "");
+    // A service of the row's own, asked without listening: the demo keeps what a request changes
+    // (a consent withdrawn, a tag made), which must not reach the next row.
+    const FakeService service;
+    const auto answer = service.routeAnswer(row.method, decodedPath.toStdString(),
+                                            row.body ? row.body->dump() : "");
     ASSERT_TRUE(answer) << "the fake service has no route for " << row.method << ' ' << row.path;
     // The request as built is accepted; the demo user's routes may not hold the row's made-up id.
     EXPECT_TRUE((answer->status >= 200 && answer->status < 300) || answer->status == 404)

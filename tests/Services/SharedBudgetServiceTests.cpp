@@ -2,8 +2,11 @@
 
 #include "Platform/Decimal.h"
 #include "ServiceOverFake.h"
+#include "Services/BankingService.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+
+#include <QUrl>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -46,6 +49,20 @@ protected:
 
 TEST_F(SharedBudgetServiceTest, EveryRequirementSendsItsRouteAndReadsTheDemoAnswer)
 {
+    // A grocery purchase of the demo user that no budget counts yet, for the link and unlink.
+    BankingService banking(m_fake.client());
+    FilteredTransactionsServicing &transactions = banking;
+    const auto groceries = runTask(transactions.fetchFilteredTransactions(
+            {.direction = TransactionDirection::moneyOut, .category = BudgetCategory::groceries},
+            true, 200, 0));
+    const auto unlinked = std::ranges::find_if(
+            groceries.results, [](const Transaction &listed) { return !listed.sharedBudgetId; });
+    ASSERT_NE(unlinked, groceries.results.end());
+    const QString purchase = unlinked->id;
+    const std::string purchasePath = "/shared-budgets/sb-household/links/"
+            + QString::fromLatin1(QUrl::toPercentEncoding(purchase)).toStdString() + "/";
+
+    // In an order the demo's budgets allow: each call changes what the next ones find.
     const ServiceOverFake<SharedBudgetService>::Route<SharedBudgetServicing> routes[] = {
             {"setConsent", [](auto &s) { return s.setConsent(true); }, "POST",
              "/shared-budgets/consent/"},
@@ -55,34 +72,42 @@ TEST_F(SharedBudgetServiceTest, EveryRequirementSendsItsRouteAndReadsTheDemoAnsw
                          s.create(u"Groceries"_s, u"Groceries"_s, u"800"_s, u"monthly"_s));
              },
              "POST", "/shared-budgets/"},
-            {"detail", [](auto &s) { return completion(s.detail(u"sb-1"_s)); }, "GET",
-             "/shared-budgets/sb-1/"},
-            {"update", [](auto &s) { return completion(s.update(u"sb-1"_s, {.name = u"Food"_s})); },
-             "PATCH", "/shared-budgets/sb-1/"},
-            {"delete", [](auto &s) { return s.delete_(u"sb-1"_s); }, "DELETE",
-             "/shared-budgets/sb-1/"},
-            {"leave", [](auto &s) { return s.leave(u"sb-1"_s); }, "POST",
-             "/shared-budgets/sb-1/leave/"},
-            {"removeMember", [](auto &s) { return s.removeMember(u"sb-1"_s, u"member-2"_s); },
-             "DELETE", "/shared-budgets/sb-1/members/member-2/"},
-            {"transferOwnership",
-             [](auto &s) { return completion(s.transferOwnership(u"sb-1"_s, u"member-2"_s)); },
-             "POST", "/shared-budgets/sb-1/transfer-ownership/"},
-            {"createInvite", [](auto &s) { return completion(s.createInvite(u"sb-1"_s)); }, "POST",
-             "/shared-budgets/sb-1/invites/"},
-            {"previewInvite", [](auto &s) { return completion(s.previewInvite(u"K7Q2XP"_s)); },
-             "GET", "/shared-budgets/invites/K7Q2XP/"},
-            {"join", [](auto &s) { return completion(s.join(u"K7Q2XP"_s)); }, "POST",
+            {"detail", [](auto &s) { return completion(s.detail(u"sb-household"_s)); }, "GET",
+             "/shared-budgets/sb-household/"},
+            {"update",
+             [](auto &s) { return completion(s.update(u"sb-household"_s, {.name = u"Food"_s})); },
+             "PATCH", "/shared-budgets/sb-household/"},
+            {"removeMember",
+             [](auto &s) { return s.removeMember(u"sb-household"_s, u"sb-household-m2"_s); },
+             "DELETE", "/shared-budgets/sb-household/members/sb-household-m2/"},
+            {"createInvite", [](auto &s) { return completion(s.createInvite(u"sb-household"_s)); },
+             "POST", "/shared-budgets/sb-household/invites/"},
+            {"previewInvite", [](auto &s) { return completion(s.previewInvite(u"BOOKCLUB"_s)); },
+             "GET", "/shared-budgets/invites/BOOKCLUB/"},
+            {"join", [](auto &s) { return completion(s.join(u"BOOKCLUB"_s)); }, "POST",
              "/shared-budgets/join/"},
-            {"link", [](auto &s) { return completion(s.link(u"sb-1"_s, u"t-7"_s)); }, "POST",
-             "/shared-budgets/sb-1/links/"},
-            {"unlink", [](auto &s) { return completion(s.unlink(u"sb-1"_s, u"t-7"_s)); }, "DELETE",
-             "/shared-budgets/sb-1/links/t-7/"},
-            {"bulkLink", [](auto &s) { return completion(s.bulkLink(u"sb-1"_s, {}, false)); },
-             "POST", "/shared-budgets/sb-1/links/apply/"},
+            {"transferOwnership",
+             [](auto &s) {
+                 return completion(
+                         s.transferOwnership(u"sb-dinners-own"_s, u"sb-dinners-own-m2"_s));
+             },
+             "POST", "/shared-budgets/sb-dinners-own/transfer-ownership/"},
+            {"leave", [](auto &s) { return s.leave(u"sb-dinners-own"_s); }, "POST",
+             "/shared-budgets/sb-dinners-own/leave/"},
+            {"link", [&](auto &s) { return completion(s.link(u"sb-household"_s, purchase)); },
+             "POST", "/shared-budgets/sb-household/links/"},
+            {"unlink", [&](auto &s) { return completion(s.unlink(u"sb-household"_s, purchase)); },
+             "DELETE", purchasePath},
+            {"bulkLink",
+             [](auto &s) { return completion(s.bulkLink(u"sb-household"_s, {}, false)); }, "POST",
+             "/shared-budgets/sb-household/links/apply/"},
             {"transactions",
-             [](auto &s) { return completion(s.transactions(u"sb-1"_s, u"current"_s, 20, 40)); },
-             "GET", "/shared-budgets/sb-1/transactions/?period=current&limit=20&offset=40"},
+             [](auto &s) {
+                 return completion(s.transactions(u"sb-household"_s, u"current"_s, 20, 40));
+             },
+             "GET", "/shared-budgets/sb-household/transactions/?period=current&limit=20&offset=40"},
+            {"delete", [](auto &s) { return s.delete_(u"sb-household"_s); }, "DELETE",
+             "/shared-budgets/sb-household/"},
             {"consent", [](auto &s) { return completion(s.consent()); }, "GET",
              "/shared-budgets/consent/"},
             {"list", [](auto &s) { return completion(s.list()); }, "GET", "/shared-budgets/"},
@@ -90,15 +115,17 @@ TEST_F(SharedBudgetServiceTest, EveryRequirementSendsItsRouteAndReadsTheDemoAnsw
     m_fake.expectRoutes(routes);
 }
 
-// The demo budget is written by hand: its figures must still add up the way the service's do.
+// The demo budget is worked out by the fake: its figures must add up the way the service's do.
 TEST_F(SharedBudgetServiceTest, TheDemoBudgetAddsUpAcrossItsAnswers)
 {
     const auto list = runTask(m_service.list());
-    const auto detail = runTask(m_service.detail(u"sb-1"_s));
-    const auto page = runTask(m_service.transactions(u"sb-1"_s, u"current"_s, 50, 0));
+    const auto detail = runTask(m_service.detail(u"sb-household"_s));
+    const auto page
+            = runTask(m_service.transactions(u"sb-household"_s, detail.periodStart, 100, 0));
 
-    ASSERT_EQ(list.budgets.size(), 1);
-    const auto &summary = list.budgets.first();
+    const auto listed = std::ranges::find(list.budgets, detail.id, &SharedBudgetSummary::id);
+    ASSERT_NE(listed, list.budgets.end());
+    const auto &summary = *listed;
     EXPECT_EQ(summary.id, detail.id);
     EXPECT_EQ(summary.name, detail.name);
     EXPECT_EQ(summary.limit, detail.limit);
@@ -108,7 +135,8 @@ TEST_F(SharedBudgetServiceTest, TheDemoBudgetAddsUpAcrossItsAnswers)
     EXPECT_EQ(summary.periodStart, detail.periodStart);
     EXPECT_EQ(summary.periodEnd, detail.periodEnd);
     EXPECT_EQ(summary.daysLeft, detail.daysLeft);
-    EXPECT_EQ(summary.memberCount, detail.members.size());
+    EXPECT_EQ(summary.memberCount,
+              std::ranges::count_if(detail.members, &SharedBudgetMember::isActive));
     EXPECT_EQ(summary.isOwner, detail.isOwner);
     EXPECT_EQ(amount(detail.limit) - amount(detail.spent), amount(detail.remaining));
 
@@ -202,7 +230,8 @@ TEST_F(SharedBudgetServiceTest, EveryStatusOutside2xxIsARefusalWithTheServicesCo
 
 TEST_F(SharedBudgetServiceTest, A2xxAnswerIsReadAsTheAnswerAndOnlyThat)
 {
-    const auto demo = m_fake.fake.demo("shared-budget-detail.json");
+    const auto demo = nlohmann::json::parse(
+            m_fake.fake.routeAnswer("GET", "shared-budgets/sb-household/")->body);
     auto withExtraKey = demo;
     withExtraKey["theme"] = "green";
     auto withoutMembers = demo;
@@ -224,12 +253,12 @@ TEST_F(SharedBudgetServiceTest, A2xxAnswerIsReadAsTheAnswerAndOnlyThat)
             {"a list instead of the budget", Fake::Answer::json(nlohmann::json::array()),
              Kind::typeMismatch},
     };
-    const auto expected = runTask(m_service.detail(u"sb-1"_s));
+    const auto expected = runTask(m_service.detail(u"sb-household"_s));
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         m_fake.fake.script("GET", "shared-budgets/{id}/", testCase.answer);
         try {
-            const auto detail = runTask(m_service.detail(u"sb-1"_s));
+            const auto detail = runTask(m_service.detail(u"sb-household"_s));
             EXPECT_FALSE(testCase.failure) << "read an answer that should fail";
             EXPECT_EQ(detail, expected);
         } catch (const DecodingError &error) {
@@ -265,7 +294,7 @@ TEST_F(SharedBudgetServiceTest, AnUnauthorisedAnswerIsTheClientsErrorNotARefusal
 
 TEST_F(SharedBudgetServiceTest, ABulkLinkWithoutFiltersSendsTheDryRunFlagAlone)
 {
-    runTask(m_service.bulkLink(u"sb-1"_s, {}, true));
+    runTask(m_service.bulkLink(u"sb-household"_s, {}, true));
     EXPECT_EQ(m_fake.lastRequest("POST", "shared-budgets/{id}/links/apply/").jsonBody(),
               (nlohmann::json {{"dryRun", true}}));
 }

@@ -3,9 +3,12 @@
 #include "FakeService.h"
 #include "Networking/APIClient.h"
 #include "ServiceOverFake.h"
+#include "Services/BankingService.h"
 #include "TestSupport/ForeignLocaleAndZoneTest.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RunTask.h"
+
+#include <QUrl>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -26,13 +29,22 @@ protected:
 
 TEST_F(TagServiceTest, EveryRequirementSendsItsRouteAndReadsTheDemoAnswer)
 {
+    // The newest of the demo user's transactions, which the add and the remove tag.
+    BankingService banking(m_fake.client());
+    FilteredTransactionsServicing &transactions = banking;
+    const auto newest = runTask(transactions.fetchFilteredTransactions({}, false, 1, 0));
+    ASSERT_FALSE(newest.results.isEmpty());
+    const QString transaction = newest.results.first().id;
+    const std::string path = "/tags/tag-1/transactions/"
+            + QString::fromLatin1(QUrl::toPercentEncoding(transaction)).toStdString() + "/";
+
     const ServiceOverFake<TagService>::Route<TagServicing> routes[] = {
             {"create", [](auto &s) { return completion(s.create(u"Holiday"_s)); }, "POST",
              "/tags/"},
-            {"add", [](auto &s) { return completion(s.add(u"tag-1"_s, u"t-7"_s)); }, "POST",
-             "/tags/tag-1/transactions/t-7/"},
-            {"remove", [](auto &s) { return completion(s.remove(u"tag-1"_s, u"t-7"_s)); }, "DELETE",
-             "/tags/tag-1/transactions/t-7/"},
+            {"add", [&](auto &s) { return completion(s.add(u"tag-1"_s, transaction)); }, "POST",
+             path},
+            {"remove", [&](auto &s) { return completion(s.remove(u"tag-1"_s, transaction)); },
+             "DELETE", path},
             {"bulkApply", [](auto &s) { return completion(s.bulkApply(u"tag-1"_s, {}, true)); },
              "POST", "/tags/tag-1/apply/"},
             {"summary",

@@ -590,4 +590,9 @@ Cents DemoLedger::toHomeCurrency(Cents foreign)
     return (scaled >= 0 ? scaled + 5'000 : scaled - 5'000) / 10'000;
 }
 
+void DemoLedger::edit(const std::function<void(Transaction &)> &change)
+{
+    std::ranges::for_each(m_transactions, change);
+}
+
 } // namespace Fake

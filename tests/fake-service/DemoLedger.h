@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -116,6 +117,8 @@ public:
         std::optional<Cents> roundup;
         bool roundupInvested = false;
         std::vector<Tag> tags;
+        // The shared budget the transaction counts in; empty for none.
+        std::string sharedBudgetId;
     };
 
     static constexpr auto homeCurrency = "AUD";
@@ -138,6 +141,10 @@ public:
     // The same converted into homeCurrency.
     Cents homeBalance(AccountRole role, std::chrono::sys_days day) const;
     BillHistory history(const Bill &bill) const;
+
+    // Changes the tags and shared budgets of the transactions in place, as the user does after
+    // the year was drawn; amounts, days and balances stay as drawn.
+    void edit(const std::function<void(Transaction &)> &change);
 
     // Who pays the salary, and what one pay brings in.
     static constexpr auto payer = "Northwind Logistics";

@@ -206,6 +206,10 @@ json transactionJson(const DemoLedger &ledger, const Transaction &transaction)
     for (const auto &tag : transaction.tags)
         tags.push_back({{"id", tag.id}, {"name", tag.name}});
     const auto &foreign = transaction.foreignAmount;
+    // The service sends magnitudes; the type says which way the money went.
+    const auto magnitude = [](Cents cents) {
+        return moneyText(cents < 0 ? -cents : cents);
+    };
     const json roundup = transaction.roundup ? json {{"amount", moneyText(*transaction.roundup)},
                                                      {"currency", DemoLedger::homeCurrency},
                                                      {"invested", transaction.roundupInvested}}
@@ -213,9 +217,9 @@ json transactionJson(const DemoLedger &ledger, const Transaction &transaction)
     return {
             {"id", transaction.id},
             {"transactionDate", momentText(transaction.at)},
-            {"amount", moneyText(transaction.amount)},
+            {"amount", magnitude(transaction.amount)},
             {"currency", DemoLedger::homeCurrency},
-            {"originalAmount", foreign ? json(moneyText(*foreign)) : json(nullptr)},
+            {"originalAmount", foreign ? json(magnitude(*foreign)) : json(nullptr)},
             {"originalCurrency", foreign ? json(DemoLedger::foreignCurrency) : json(nullptr)},
             {"transactionType", transactionType(transaction)},
             {"description", transaction.description},
@@ -230,7 +234,7 @@ json transactionJson(const DemoLedger &ledger, const Transaction &transaction)
             {"originalCategory", textOrNull(transaction.originalCategory)},
             {"isRecategorised", !transaction.originalCategory.empty()},
             {"tags", tags},
-            {"sharedBudgetId", nullptr},
+            {"sharedBudgetId", textOrNull(transaction.sharedBudgetId)},
     };
 }
 
@@ -255,8 +259,8 @@ json recurringExpense(const DemoLedger &ledger, const Bill &bill)
     };
 }
 
-std::vector<const Transaction *> matchingTransactions(const DemoLedger &ledger,
-                                                      const TransactionQuery &query)
+std::vector<const Transaction *> passingTransactions(const DemoLedger &ledger,
+                                                     const TransactionQuery &query)
 {
     std::vector<const Transaction *> matching;
     for (const auto &transaction : ledger.transactions()) {
@@ -378,7 +382,7 @@ json transactions(const DemoLedger &ledger,
                   const std::string &baseUrl)
 {
     const auto wanted = readQuery(query);
-    const auto matching = matchingTransactions(ledger, wanted);
+    const auto matching = passingTransactions(ledger, wanted);
     json results = json::array();
     const auto end = std::min(matching.size(), wanted.offset + wanted.limit);
     for (auto index = wanted.offset; index < end; ++index)
@@ -393,11 +397,18 @@ json transactions(const DemoLedger &ledger,
     };
 }
 
+std::vector<const Transaction *>
+matchingTransactions(const DemoLedger &ledger,
+                     const std::vector<std::pair<std::string, std::string>> &query)
+{
+    return passingTransactions(ledger, readQuery(query));
+}
+
 std::string transactionsCsv(const DemoLedger &ledger,
                             const std::vector<std::pair<std::string, std::string>> &query)
 {
     std::string csv = "date,description,merchant,category,amount,currency,account\n";
-    for (const auto *transaction : matchingTransactions(ledger, readQuery(query))) {
+    for (const auto *transaction : passingTransactions(ledger, readQuery(query))) {
         const std::array fields {
                 momentText(transaction->at),
                 transaction->description,

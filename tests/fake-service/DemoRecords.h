@@ -26,7 +26,8 @@ nlohmann::json recurringSummary(const DemoLedger &ledger,
 // A list, not a page.
 nlohmann::json incomeInsights(const DemoLedger &ledger);
 
-// One page of the transactions, newest first, that pass the filters of the query: "search" (in
+// One page of the transactions, newest first, their amounts as magnitudes whose way the
+// "transactionType" ("debit" or "credit") tells, that pass the filters of the query: "search" (in
 // the merchant or the description, ignoring case), "pattern" (a bill's label or merchant, ignoring
 // case, selects that bill's charges; other text is looked for as "search" is), "transaction_type",
 // "category", "uncategorised"="true" (no category), "tag" (an id), "from_date" and "to_date" (days,
@@ -38,6 +39,12 @@ nlohmann::json incomeInsights(const DemoLedger &ledger);
 nlohmann::json transactions(const DemoLedger &ledger,
                             const std::vector<std::pair<std::string, std::string>> &query,
                             const std::string &baseUrl);
+
+// The transactions, newest first, that pass the filters of the query as transactions() reads
+// them ("limit" and "offset" do not apply). Throws as transactions() does.
+std::vector<const DemoLedger::Transaction *>
+matchingTransactions(const DemoLedger &ledger,
+                     const std::vector<std::pair<std::string, std::string>> &query);
 
 // The export of the transactions that pass the same filters ("limit" and "offset" do not apply):
 // a header line, then one line per transaction, newest first. Throws as transactions() does.

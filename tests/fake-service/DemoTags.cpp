@@ -29,6 +29,7 @@ struct TagTotals
     Cents in = 0;
     // Transactions are listed newest first, so the last one seen is the first use.
     sys_seconds firstUse;
+    std::optional<sys_seconds> lastOpenedAt;
 };
 
 struct DayRange
@@ -43,9 +44,10 @@ struct DayRange
     }
 };
 
-// In the order of their names. Every tag of the year is listed, though none of its transactions
-// lies in the range.
-std::vector<TagTotals> totalsOver(const DemoLedger &ledger, const DayRange &range)
+// In the order of their names. Every tag of the year and every known one is listed, though none
+// of its transactions lies in the range.
+std::vector<TagTotals> totalsOver(const DemoLedger &ledger, const DayRange &range,
+                                  const std::vector<Known> &known)
 {
     std::map<std::string, TagTotals> byId;
     for (const auto &transaction : ledger.transactions()) {
@@ -59,6 +61,14 @@ std::vector<TagTotals> totalsOver(const DemoLedger &ledger, const DayRange &rang
             ++totals.count;
             (transaction.amount < 0 ? totals.out : totals.in) += transaction.amount;
         }
+    }
+    for (const auto &tag : known) {
+        auto &totals = byId[tag.id];
+        totals.id = tag.id;
+        totals.name = tag.name;
+        if (tag.createdAt)
+            totals.firstUse = *tag.createdAt;
+        totals.lastOpenedAt = tag.lastOpenedAt;
     }
     std::vector<TagTotals> list;
     for (auto &[id, totals] : byId)
@@ -91,23 +101,29 @@ sys_days queryDay(const std::string &name, const std::string &value)
                                 + "\"");
 }
 
+json openedText(const std::optional<sys_seconds> &moment)
+{
+    return moment ? json(momentText(*moment)) : json(nullptr);
+}
+
 } // namespace
 
-json tags(const DemoLedger &ledger)
+json tags(const DemoLedger &ledger, const std::vector<Known> &known)
 {
     json list = json::array();
-    for (const auto &totals : totalsOver(ledger, {})) {
+    for (const auto &totals : totalsOver(ledger, {}, known)) {
         list.push_back({{"id", totals.id},
                         {"name", totals.name},
                         {"transactionCount", totals.count},
-                        {"lastOpenedAt", nullptr},
+                        {"lastOpenedAt", openedText(totals.lastOpenedAt)},
                         {"createdAt", momentText(totals.firstUse)}});
     }
     return list;
 }
 
 json summary(const DemoLedger &ledger,
-             const std::vector<std::pair<std::string, std::string>> &query)
+             const std::vector<std::pair<std::string, std::string>> &query,
+             const std::vector<Known> &known)
 {
     DayRange range;
     json fromDate = nullptr;
@@ -122,14 +138,14 @@ json summary(const DemoLedger &ledger,
         }
     }
     json totals = json::array();
-    for (const auto &tag : totalsOver(ledger, range)) {
+    for (const auto &tag : totalsOver(ledger, range, known)) {
         totals.push_back({{"id", tag.id},
                           {"name", tag.name},
                           {"transactionCount", tag.count},
                           {"totalOut", moneyText(-tag.out)},
                           {"totalIn", moneyText(tag.in)},
                           {"unconvertedCount", 0},
-                          {"lastOpenedAt", nullptr}});
+                          {"lastOpenedAt", openedText(tag.lastOpenedAt)}});
     }
     return {{"currency", DemoLedger::homeCurrency},
             {"fromDate", fromDate},

@@ -88,10 +88,11 @@ TEST_F(DemoTagsTest, TheSummaryTotalsTheTaggedTransactionsOfItsDays)
             const auto transactions = tagged(total.id, testCase.range);
             for (const auto &transaction : transactions) {
                 const auto amount = Decimal::fromString(transaction.amount).value();
-                (amount.isNegative() ? out : in) += amount;
+                EXPECT_FALSE(amount.isNegative()) << "a magnitude, its way told by the type";
+                (transaction.transactionType == u"debit"_s ? out : in) += amount;
             }
             EXPECT_EQ(total.transactionCount, transactions.size());
-            EXPECT_EQ(Decimal::fromString(total.totalOut), -out);
+            EXPECT_EQ(Decimal::fromString(total.totalOut), out);
             EXPECT_EQ(Decimal::fromString(total.totalIn), in);
             EXPECT_EQ(total.unconvertedCount, 0);
         }

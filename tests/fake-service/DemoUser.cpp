@@ -5,6 +5,8 @@
 #include "DemoInsights.h"
 #include "DemoRecords.h"
 #include "DemoRecurringChanges.h"
+#include "DemoSharedBudgets.h"
+#include "DemoTagChanges.h"
 #include "DemoTags.h"
 #include "DemoTax.h"
 #include "DemoWire.h"
@@ -14,12 +16,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace Fake::DemoUser {
 
@@ -54,6 +56,48 @@ std::shared_ptr<const DemoLedger> yearUntil(sys_days day)
     return latest;
 }
 
+// The year with the user's tags and shared-budget links as they are now, copied anew only after
+// one of them changed.
+class EditedYear
+{
+public:
+    EditedYear(sys_days day, std::shared_ptr<DemoTagChanges> tags,
+               std::shared_ptr<DemoSharedBudgets> budgets)
+        : m_day(day)
+        , m_tags(std::move(tags))
+        , m_budgets(std::move(budgets))
+    { }
+
+    std::shared_ptr<const DemoLedger> current()
+    {
+        const auto base = yearUntil(m_day);
+        const std::pair versions {m_tags->version(), m_budgets->linkVersion()};
+        const std::lock_guard lock(m_mutex);
+        if (m_copy && m_base == base && m_versions == versions)
+            return m_copy;
+        auto copy = std::make_shared<DemoLedger>(*base);
+        m_tags->applyTo(*copy);
+        const auto links = m_budgets->ownLinks();
+        copy->edit([&links](DemoLedger::Transaction &transaction) {
+            const auto linked = links.find(transaction.id);
+            transaction.sharedBudgetId = linked == links.end() ? std::string() : linked->second;
+        });
+        m_base = base;
+        m_versions = versions;
+        m_copy = std::move(copy);
+        return m_copy;
+    }
+
+private:
+    const sys_days m_day;
+    const std::shared_ptr<DemoTagChanges> m_tags;
+    const std::shared_ptr<DemoSharedBudgets> m_budgets;
+    std::mutex m_mutex;
+    std::shared_ptr<const DemoLedger> m_base;
+    std::pair<unsigned long, unsigned long> m_versions;
+    std::shared_ptr<const DemoLedger> m_copy;
+};
+
 Answer badRequest(const std::string &detail)
 {
     return Answer::json({{"detail", detail}}, 400);
@@ -63,31 +107,6 @@ std::string baseUrlOf(const RecordedRequest &request)
 {
     const auto host = request.header("Host");
     return host ? "http://" + *host + "/" : std::string();
-}
-
-// Decimal text of a non-negative amount with at most two fraction digits: "500", "12.5".
-std::optional<Cents> centsOf(std::string_view text)
-{
-    const auto point = text.find('.');
-    const auto whole = text.substr(0, point);
-    const auto fraction
-            = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if (whole.empty() || fraction.size() > 2
-        || (point != std::string_view::npos && fraction.empty()))
-        return std::nullopt;
-    const auto number = [](std::string_view digits) -> std::optional<Cents> {
-        Cents value = 0;
-        const auto [end, error]
-                = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (error != std::errc() || end != digits.data() + digits.size() || value < 0)
-            return std::nullopt;
-        return value;
-    };
-    const auto dollars = number(whole);
-    const auto cents = fraction.empty() ? std::optional<Cents>(0) : number(fraction);
-    if (!dollars || !cents)
-        return std::nullopt;
-    return *dollars * 100 + *cents * (fraction.size() == 1 ? 10 : 1);
 }
 
 // A request without a body changes nothing; a body that is not JSON is no object.
@@ -105,7 +124,8 @@ Answer safeToSpendWithSettings(const DemoLedger &ledger, const RecordedRequest &
     DemoInsights::SafeToSpendSettings settings;
     if (body.contains("bufferAmount")) {
         const auto &amount = body.at("bufferAmount");
-        const auto cents = amount.is_string() ? centsOf(amount.get<std::string>()) : std::nullopt;
+        const auto cents
+                = amount.is_string() ? DemoWire::centsOf(amount.get<std::string>()) : std::nullopt;
         if (!cents)
             return badRequest("bufferAmount must be an amount as decimal text, such as \"500\".");
         settings.buffer = *cents;
@@ -216,6 +236,14 @@ Answer disclosureElection(const RecordedRequest &request)
 void addRoutes(RouteTable &routes)
 {
     const auto day = currentDay();
+    const auto year = [day] {
+        return yearUntil(day);
+    };
+    const auto tagChanges = std::make_shared<DemoTagChanges>(year);
+    const auto sharedBudgets = std::make_shared<DemoSharedBudgets>(year);
+    const auto edited = std::make_shared<EditedYear>(day, tagChanges, sharedBudgets);
+    DemoTagChanges::addRoutes(routes, tagChanges);
+    DemoSharedBudgets::addRoutes(routes, sharedBudgets);
     const auto answering = [day](json (*answer)(const DemoLedger &)) {
         return [day, answer](const RecordedRequest &) {
             return Answer::json(answer(*yearUntil(day)));
@@ -270,10 +298,10 @@ void addRoutes(RouteTable &routes)
                    return changes->remove(id);
                }));
     routes.add("GET", "bank/income/insights/", answering(DemoRecords::incomeInsights));
-    routes.add("GET", "user/budgets/{id}/transactions/", [day](const RecordedRequest &request) {
+    routes.add("GET", "user/budgets/{id}/transactions/", [edited](const RecordedRequest &request) {
         try {
             const auto page
-                    = DemoBudgets::transactions(*yearUntil(day), request.pathParameters.at("id"),
+                    = DemoBudgets::transactions(*edited->current(), request.pathParameters.at("id"),
                                                 request.query, baseUrlOf(request));
             return page ? Answer::json(*page) : Answer::json({{"detail", "Not found."}}, 404);
         } catch (const std::invalid_argument &error) {
@@ -284,10 +312,13 @@ void addRoutes(RouteTable &routes)
     routes.add("GET", "bank/insights/daily/", answering(DemoInsights::dailyInsights));
     routes.add("GET", "bank/networth/history/", answering(DemoInsights::netWorthHistory));
     DemoTax::addRoutes(routes);
-    routes.add("GET", "tags/", answering(DemoTags::tags));
-    routes.add("GET", "tags/summary/", [day](const RecordedRequest &request) {
+    routes.add("GET", "tags/", [edited, tagChanges](const RecordedRequest &) {
+        return Answer::json(DemoTags::tags(*edited->current(), tagChanges->known()));
+    });
+    routes.add("GET", "tags/summary/", [edited, tagChanges](const RecordedRequest &request) {
         try {
-            return Answer::json(DemoTags::summary(*yearUntil(day), request.query));
+            return Answer::json(
+                    DemoTags::summary(*edited->current(), request.query, tagChanges->known()));
         } catch (const std::invalid_argument &error) {
             return badRequest(error.what());
         }
@@ -299,21 +330,21 @@ void addRoutes(RouteTable &routes)
                [day](const RecordedRequest &request) {
                    return safeToSpendWithSettings(*yearUntil(day), request);
                });
-    routes.add("GET", "bank/transactions/", [day](const RecordedRequest &request) {
+    routes.add("GET", "bank/transactions/", [edited](const RecordedRequest &request) {
         try {
-            return Answer::json(
-                    DemoRecords::transactions(*yearUntil(day), request.query, baseUrlOf(request)));
+            return Answer::json(DemoRecords::transactions(*edited->current(), request.query,
+                                                          baseUrlOf(request)));
         } catch (const std::invalid_argument &error) {
             return badRequest(error.what());
         }
     });
-    routes.add("PATCH", "bank/transactions/{id}/", [day](const RecordedRequest &request) {
-        return recategorisedTransaction(*yearUntil(day), request);
+    routes.add("PATCH", "bank/transactions/{id}/", [edited](const RecordedRequest &request) {
+        return recategorisedTransaction(*edited->current(), request);
     });
-    routes.add("GET", "bank/transactions/export/", [day](const RecordedRequest &request) {
+    routes.add("GET", "bank/transactions/export/", [edited](const RecordedRequest &request) {
         try {
             Answer answer;
-            answer.body = DemoRecords::transactionsCsv(*yearUntil(day), request.query);
+            answer.body = DemoRecords::transactionsCsv(*edited->current(), request.query);
             answer.contentType = "text/csv";
             return answer;
         } catch (const std::invalid_argument &error) {

@@ -236,16 +236,18 @@ TEST_F(DemoUserTest, FiltersNarrowThePageToExactlyTheTransactionsThatPass)
     const auto accounts = fetch<PaginatedResponse<BankAccount>>(u"bank/accounts/"_s).results;
     const auto savings = std::ranges::find(accounts, u"savings"_s, &BankAccount::accountType);
     ASSERT_NE(savings, accounts.end());
-    // A transfer between the user's own accounts: another account moves the opposite amount at
-    // the same moment.
+    // A transfer between the user's own accounts: another account moves the same amount the
+    // other way at the same moment.
+    const auto movement = [](const Transaction &transaction, const QString &type) -> QString {
+        return transaction.transactionDate + u' ' + transaction.amount + u' ' + type;
+    };
     QMultiHash<QString, std::optional<QString>> accountsMoving;
     for (const auto &transaction : year)
-        accountsMoving.insert(transaction.transactionDate + u' ' + transaction.amount,
+        accountsMoving.insert(movement(transaction, transaction.transactionType),
                               transaction.accountId);
     const auto isInternalTransfer = [&](const Transaction &transaction) {
-        const auto opposite = transaction.amount.startsWith(u'-') ? transaction.amount.mid(1)
-                                                                  : u'-' + transaction.amount;
-        const auto others = accountsMoving.values(transaction.transactionDate + u' ' + opposite);
+        const auto otherWay = transaction.transactionType == u"debit"_s ? u"credit"_s : u"debit"_s;
+        const auto others = accountsMoving.values(movement(transaction, otherWay));
         return std::ranges::any_of(others, [&](const std::optional<QString> &account) {
             return account != transaction.accountId;
         });

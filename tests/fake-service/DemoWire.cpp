@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace Fake::DemoWire {
 
@@ -57,6 +58,38 @@ std::string lowerCase(std::string text)
     std::ranges::transform(text, text.begin(),
                            [](unsigned char character) { return char(std::tolower(character)); });
     return text;
+}
+
+std::optional<Cents> centsOf(std::string_view text)
+{
+    const auto point = text.find('.');
+    const auto whole = text.substr(0, point);
+    const auto fraction
+            = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || fraction.size() > 2
+        || (point != std::string_view::npos && fraction.empty()))
+        return std::nullopt;
+    const auto number = [](std::string_view digits) -> std::optional<Cents> {
+        Cents value = 0;
+        const auto [end, error]
+                = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || end != digits.data() + digits.size() || value < 0)
+            return std::nullopt;
+        return value;
+    };
+    const auto dollars = number(whole);
+    const auto cents = fraction.empty() ? std::optional<Cents>(0) : number(fraction);
+    if (!dollars || !cents)
+        return std::nullopt;
+    return *dollars * 100 + *cents * (fraction.size() == 1 ? 10 : 1);
+}
+
+std::string trimmed(const std::string &text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 } // namespace Fake::DemoWire

@@ -5,7 +5,9 @@
 #include "DemoLedger.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Fake::DemoWire {
 
@@ -17,6 +19,13 @@ std::string dayText(std::chrono::sys_days day);
 std::string momentText(std::chrono::sys_seconds moment);
 // "fortnightly", "monthly", "quarterly"
 std::string frequencyText(DemoLedger::Frequency frequency);
+
+// Decimal text of a non-negative amount with at most two fraction digits ("500", "12.5"); none
+// for any other text.
+std::optional<Cents> centsOf(std::string_view text);
+
+// Without the spaces, tabs and line breaks at either end.
+std::string trimmed(const std::string &text);
 
 // ASCII letters in lower case, for the comparisons of ids and texts that ignore case.
 std::string lowerCase(std::string text);

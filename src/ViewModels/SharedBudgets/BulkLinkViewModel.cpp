@@ -67,9 +67,40 @@ QList<SharedBudgetSummary> BulkLinkViewModel::orderedBudgets() const
     return ordered;
 }
 
+namespace {
+
+QVariantMap bulkLinkValues(const std::optional<SharedBudgetBulkLinkResult> &result)
+{
+    if (!result)
+        return {};
+    return {{u"dryRun"_s, result->dryRun},
+            {u"matched"_s, result->matched},
+            {u"added"_s, result->added},
+            {u"alreadyLinked"_s, result->alreadyLinked},
+            {u"skippedCategory"_s, result->skippedCategory},
+            {u"skippedElsewhere"_s, result->skippedElsewhere}};
+}
+
+} // namespace
+
+QVariantMap BulkLinkViewModel::selectedValues() const
+{
+    return m_selected ? SharedBudgetRow::from(*m_selected).values() : QVariantMap();
+}
+
 QString BulkLinkViewModel::previewSummary() const
 {
     return m_preview ? bulkLinkSummary(*m_preview) : QString();
+}
+
+QVariantMap BulkLinkViewModel::previewValues() const
+{
+    return bulkLinkValues(m_preview);
+}
+
+QVariantMap BulkLinkViewModel::appliedValues() const
+{
+    return bulkLinkValues(m_applied);
 }
 
 std::optional<QString> BulkLinkViewModel::chooseHint() const

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <chrono>
 #include <memory>
@@ -32,11 +33,17 @@ class BulkLinkViewModel
 {
     Q_OBJECT
     // The budgets in picker order.
-    Q_PROPERTY(SharedBudgetListModel *budgets READ orderedBudgetsModel CONSTANT)
+    Q_PROPERTY(KeyedListModelBase *budgets READ orderedBudgetsModel CONSTANT)
     Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged)
     Q_PROPERTY(QString selectedID READ selectedID NOTIFY selectedChanged)
+    // The chosen budget under the roles of the budgets list; empty while nothing is chosen.
+    Q_PROPERTY(QVariantMap selected READ selectedValues NOTIFY selectedChanged)
     // Empty until the newest choice's dry run answered.
     Q_PROPERTY(QString previewSummary READ previewSummary NOTIFY previewChanged)
+    // The counts of the newest choice's dry run and of the real run, under the answer's names
+    // ("matched", "added", ...); empty while there is none.
+    Q_PROPERTY(QVariantMap preview READ previewValues NOTIFY previewChanged)
+    Q_PROPERTY(QVariantMap applied READ appliedValues NOTIFY appliedChanged)
     Q_PROPERTY(bool hasApplied READ hasApplied NOTIFY appliedChanged)
     Q_PROPERTY(bool isPreviewing READ isPreviewing NOTIFY isPreviewingChanged)
     Q_PROPERTY(bool isApplying READ isApplying NOTIFY isApplyingChanged)
@@ -57,9 +64,12 @@ public:
     bool hasLoaded() const { return m_hasLoaded; }
     const std::optional<SharedBudgetSummary> &selected() const { return m_selected; }
     QString selectedID() const { return m_selected ? m_selected->id : QString(); }
+    QVariantMap selectedValues() const;
     const std::optional<SharedBudgetBulkLinkResult> &preview() const { return m_preview; }
     QString previewSummary() const;
+    QVariantMap previewValues() const;
     const std::optional<SharedBudgetBulkLinkResult> &applied() const { return m_applied; }
+    QVariantMap appliedValues() const;
     bool hasApplied() const { return m_applied.has_value(); }
     bool isPreviewing() const { return m_isPreviewing; }
     bool isApplying() const { return m_isApplying; }

@@ -40,3 +40,11 @@ std::array<ListRole<SharedBudgetRow>, 12> SharedBudgetRow::roles()
             listRole<&SharedBudgetRow::memberCount>("memberCount"),
             listRole<&SharedBudgetRow::isOwner>("isOwner")};
 }
+
+QVariantMap SharedBudgetRow::values() const
+{
+    QVariantMap values;
+    for (const auto &role : roles())
+        values.insert(QString::fromUtf8(role.name), role.value(*this));
+    return values;
+}

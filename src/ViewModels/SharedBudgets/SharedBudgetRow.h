@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 #include <array>
 
@@ -28,6 +29,8 @@ struct SharedBudgetRow
     static SharedBudgetRow from(const SharedBudgetSummary &summary);
     static QList<SharedBudgetRow> from(const QList<SharedBudgetSummary> &summaries);
     static std::array<ListRole<SharedBudgetRow>, 12> roles();
+    // The row's values by role name, as the list gives a listed row to QML.
+    QVariantMap values() const;
 };
 
 using SharedBudgetListModel = KeyedListModel<SharedBudgetRow>;

@@ -56,7 +56,7 @@ using SharedBudgetPurchaseListModel
 class SharedBudgetTransactionsViewModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(SharedBudgetPurchaseListModel *rows READ rowsModel CONSTANT)
+    Q_PROPERTY(KeyedListModelBase *rows READ rowsModel CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(QString currency READ currencyText NOTIFY currencyChanged)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY nextOffsetChanged)

@@ -31,7 +31,7 @@ class SharedBudgetServicing;
 class SharedBudgetsViewModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(SharedBudgetListModel *budgets READ budgetsModel CONSTANT)
+    Q_PROPERTY(KeyedListModelBase *budgets READ budgetsModel CONSTANT)
     Q_PROPERTY(bool hasConsent READ hasConsent NOTIFY consentChanged)
     Q_PROPERTY(int maxBudgets READ maxBudgets NOTIFY maxBudgetsChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)

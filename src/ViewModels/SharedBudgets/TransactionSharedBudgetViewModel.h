@@ -29,7 +29,7 @@ class TransactionSharedBudgetViewModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString linkedBudgetID READ linkedBudgetIDText NOTIFY linkedBudgetIDChanged)
-    Q_PROPERTY(SharedBudgetListModel *offeredBudgets READ offeredBudgetsModel CONSTANT)
+    Q_PROPERTY(KeyedListModelBase *offeredBudgets READ offeredBudgetsModel CONSTANT)
     Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged)
     Q_PROPERTY(bool isWorking READ isWorking NOTIFY isWorkingChanged)
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)

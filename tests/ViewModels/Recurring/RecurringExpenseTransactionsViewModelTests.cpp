@@ -173,7 +173,8 @@ TEST(RecurringTransactionsOverFake, APatternListsOnlyItsChargesDebits)
         EXPECT_EQ(transaction.merchantName, gym->merchantName);
         EXPECT_EQ(transaction.transactionType, u"debit"_s);
     }
-    EXPECT_LT(model.totalSpent(), 0);
+    // Amounts come as magnitudes, so what a charge took adds up above zero.
+    EXPECT_GT(model.totalSpent(), 0);
 }
 
 } // namespace

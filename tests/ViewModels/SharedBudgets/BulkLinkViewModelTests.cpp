@@ -188,6 +188,36 @@ TEST_F(BulkLinkViewModelTest, AFailedRealRunCanBeSentAgainAndASuccessOnlyOnce)
     EXPECT_EQ(m_service->bulkLinks.size(), 3);
 }
 
+TEST_F(BulkLinkViewModelTest, QmlReadsTheChoiceThePreviewAndTheRunAsValues)
+{
+    const auto model = makeModel(std::nullopt);
+    const auto read = [&](const char *name) {
+        return model->property(name).toMap();
+    };
+    EXPECT_TRUE(read("selected").isEmpty());
+    EXPECT_TRUE(read("preview").isEmpty());
+    EXPECT_TRUE(read("applied").isEmpty());
+
+    previewOf(*model, 3, bulkResult(12, 9, 2, 1));
+    EXPECT_EQ(read("selected").value(u"id"_s), u"d"_s);
+    EXPECT_EQ(read("selected").value(u"name"_s), u"Budget d"_s);
+    const QVariantMap preview = read("preview");
+    EXPECT_EQ(preview.value(u"dryRun"_s), true);
+    EXPECT_EQ(preview.value(u"matched"_s), 12);
+    EXPECT_EQ(preview.value(u"added"_s), 9);
+    EXPECT_EQ(preview.value(u"alreadyLinked"_s), 2);
+    EXPECT_EQ(preview.value(u"skippedCategory"_s), 1);
+    EXPECT_EQ(preview.value(u"skippedElsewhere"_s), 0);
+
+    auto applying = model->apply();
+    auto run = bulkResult(12, 9, 2, 1);
+    run.dryRun = false;
+    m_service->bulkResults.answer(1, run);
+    runTask(std::move(applying));
+    EXPECT_EQ(read("applied").value(u"dryRun"_s), false);
+    EXPECT_EQ(read("applied").value(u"added"_s), 9);
+}
+
 TEST_F(BulkLinkViewModelTest, AFailedLoadEndsLoadedWithAnError)
 {
     const auto model = BulkLinkViewModel::create({}, m_service, m_changes);

@@ -1,0 +1,60 @@
+// Lets the shared-budget screens read their view models. Each model is made in C++ over the
+// shared-budget service and handed to its screen, which only draws it.
+#pragma once
+
+#include "ViewModels/SharedBudgets/BulkLinkViewModel.h"
+#include "ViewModels/SharedBudgets/SharedBudgetDetailViewModel.h"
+#include "ViewModels/SharedBudgets/SharedBudgetJoinViewModel.h"
+#include "ViewModels/SharedBudgets/SharedBudgetTransactionsViewModel.h"
+#include "ViewModels/SharedBudgets/SharedBudgetsViewModel.h"
+#include "ViewModels/SharedBudgets/TransactionSharedBudgetViewModel.h"
+
+#include <QtQml/qqml.h>
+
+struct SharedBudgetsViewModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SharedBudgetsViewModel)
+    QML_NAMED_ELEMENT(SharedBudgetsViewModel)
+    QML_UNCREATABLE("Made over the shared-budget service.")
+};
+
+struct SharedBudgetJoinViewModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SharedBudgetJoinViewModel)
+    QML_NAMED_ELEMENT(SharedBudgetJoinViewModel)
+    QML_UNCREATABLE("Made over the shared-budget service.")
+};
+
+struct SharedBudgetDetailViewModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SharedBudgetDetailViewModel)
+    QML_NAMED_ELEMENT(SharedBudgetDetailViewModel)
+    QML_UNCREATABLE("Made over the shared-budget service.")
+};
+
+struct TransactionSharedBudgetViewModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TransactionSharedBudgetViewModel)
+    QML_NAMED_ELEMENT(TransactionSharedBudgetViewModel)
+    QML_UNCREATABLE("Made over the shared-budget service.")
+};
+
+struct SharedBudgetTransactionsViewModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SharedBudgetTransactionsViewModel)
+    QML_NAMED_ELEMENT(SharedBudgetTransactionsViewModel)
+    QML_UNCREATABLE("Made over the shared-budget service.")
+};
+
+struct BulkLinkViewModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(BulkLinkViewModel)
+    QML_NAMED_ELEMENT(BulkLinkViewModel)
+    QML_UNCREATABLE("Made over the shared-budget service.")
+};
