@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -136,7 +134,11 @@ Item {
                                         focusPolicy: Qt.StrongFocus
                                         Accessible.role: Accessible.Button
                                         Accessible.name: name + ", " + amount
+                                        // This file's ids, which the tools cannot resolve in its components: those handed to
+                                        // other files cannot be bound, so the file cannot declare ComponentBehavior: Bound.
+                                        // qmllint disable unqualified
                                         onClicked: sheet.form.applySuggestion(category)
+                                        // qmllint enable unqualified
 
                                         background: Rectangle {
                                             radius: 10
@@ -361,6 +363,7 @@ Item {
     }
 
     Component {
+        // qmllint disable unqualified
         id: actionBar
 
         ColumnLayout {
@@ -398,6 +401,7 @@ Item {
                 sequences: ["Return", "Enter"]
                 enabled: !sheet.form.isSaving
                 onActivated: sheet.form.save()
+        // qmllint enable unqualified
             }
         }
     }

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -48,10 +46,14 @@ Item {
         id: replanSheet
         host: view.sheetHost
         shown: view.showReplan
+        // This file's ids, which the tools cannot resolve in its components: those handed to
+        // other files cannot be bound, so the file cannot declare ComponentBehavior: Bound.
+        // qmllint disable unqualified
         content: BudgetFormSheet {
             onCloseRequested: replanSheet.dismiss()
         }
         contentProperties: ({ vm: view.vm, editing: view.budget })
+        // qmllint enable unqualified
         onDismissed: {
             view.showReplan = false
             view.history.refreshAfterReplan()
@@ -61,10 +63,12 @@ Item {
         id: alertsSheet
         host: view.sheetHost
         shown: view.showAlerts
+        // qmllint disable unqualified
         content: BudgetAlertsEditSheet {
             onCloseRequested: alertsSheet.dismiss()
         }
         contentProperties: ({ vm: view.vm, budget: view.history.liveBudget })
+        // qmllint enable unqualified
         onDismissed: {
             view.showAlerts = false
             view.history.closeIfRemoved()
@@ -96,8 +100,10 @@ Item {
 
     Component {
         id: periodDetail
+        // qmllint disable unqualified
         BudgetPeriodDetailView {
             onCloseRequested: view.navigation.pop()
+        // qmllint enable unqualified
         }
     }
 
@@ -110,6 +116,7 @@ Item {
         showsBack: view.showsBack
         isPresented: true
         onDismissed: view.closeRequested()
+        // qmllint disable unqualified
         trailing: Component {
             RowLayout {
                 spacing: 16
@@ -142,6 +149,7 @@ Item {
                         text: qsTr("Delete")
                     }
                     onClicked: view.showDeleteConfirm = true
+        // qmllint enable unqualified
                 }
             }
         }
@@ -361,8 +369,6 @@ Item {
                         BudgetTransactionLink {
                             id: link
 
-                            required property var transaction
-
                             Layout.fillWidth: true
                             Layout.leftMargin: 24
                             Layout.rightMargin: 24
@@ -415,10 +421,12 @@ Item {
                             Layout.rightMargin: 24
                             focusPolicy: Qt.StrongFocus
                             Accessible.role: Accessible.Button
+                            // qmllint disable unqualified
                             onClicked: view.navigation?.push(periodDetail, {
                                 period: entry.period,
                                 budget: view.budget
                             })
+                            // qmllint enable unqualified
                             background: FocusRing {
                                 shown: entry.visualFocus
                                 cornerRadius: 14

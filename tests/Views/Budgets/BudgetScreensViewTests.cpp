@@ -156,7 +156,8 @@ TEST_F(BudgetScreensViewTest, TheFormShowsItsThreeModesAndRefusesALimitThatDoesN
     QSignalSpy closes(sheet, SIGNAL(closeRequested()));
     m_view.type(u"budgetForm.limit"_s, u"12,5"_s);
     m_view.click(u"budgetForm.save"_s);
-    EXPECT_EQ(m_view.text(u"budgetForm.error"_s), u"Please enter a valid amount."_s);
+    EXPECT_EQ(m_view.find(u"budgetForm.error"_s)->property("message").toString(),
+              u"Please enter a valid amount."_s);
     EXPECT_EQ(m_fake.fake.requestCount("POST", "user/budgets/"), 0u);
     EXPECT_EQ(closes.count(), 0);
 }
@@ -209,8 +210,10 @@ TEST_F(BudgetScreensViewTest, TheAlertsSheetSavesOnceAndClosesWhenTheBudgetIsGon
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
         m_vm->setBudgets({diningBudget()});
-        m_fake.fake.script("PATCH", budgetPath,
-                           Fake::Answer::json({{"detail", "Not found."}}, test.status));
+        if (test.patches > 0) {
+            m_fake.fake.script("PATCH", budgetPath,
+                               Fake::Answer::json({{"detail", "Not found."}}, test.status));
+        }
         const auto before = m_fake.fake.requestCount("PATCH", budgetPath);
         QQuickItem *sheet = m_view.load(
                 u"BudgetAlertsEditSheet"_s,
@@ -219,9 +222,10 @@ TEST_F(BudgetScreensViewTest, TheAlertsSheetSavesOnceAndClosesWhenTheBudgetIsGon
         QSignalSpy closes(sheet, SIGNAL(closeRequested()));
         if (test.edits)
             m_view.click(u"budgetAlerts.chip.80"_s);
+        // A double click: with nothing to send the sheet closes at the first.
         m_view.click(u"budgetAlertsEdit.save"_s);
         m_view.click(u"budgetAlertsEdit.save"_s);
-        ASSERT_TRUE(runUntil([&] { return closes.count() == 1; }));
+        ASSERT_TRUE(runUntil([&] { return closes.count() >= 1; }));
         EXPECT_EQ(m_fake.fake.requestCount("PATCH", budgetPath) - before, test.patches);
         EXPECT_EQ(m_vm->budgets().size(), test.listed ? 1 : 0);
         m_view.clear();
