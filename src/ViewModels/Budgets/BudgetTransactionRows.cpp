@@ -77,6 +77,12 @@ void BudgetTransactionRows::reload()
     m_source->reload();
 }
 
+QCoro::Task<> BudgetTransactionRows::refresh()
+{
+    auto reloading = m_source->reload();
+    co_await reloading;
+}
+
 QString BudgetTransactionRows::title(const Transaction &transaction)
 {
     if (transaction.merchantName)

@@ -8,6 +8,7 @@
 
 #include "Models/Transaction.h"
 #include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Window/Refreshable.h"
 
 #include <QColor>
 #include <QObject>
@@ -39,7 +40,9 @@ struct BudgetTransactionRow
     friend bool operator==(const BudgetTransactionRow &, const BudgetTransactionRow &) = default;
 };
 
-class BudgetTransactionRows : public QObject
+class BudgetTransactionRows
+    : public QObject
+    , public Refreshable
 {
     Q_OBJECT
     Q_PROPERTY(BudgetTransactionsViewModel *source READ source CONSTANT)
@@ -66,8 +69,9 @@ public:
     QString totalText() const;
     QString emptyText() const;
 
-    // Repeats the source's last load, refreshing the list in place.
+    // Repeats the source's last load, refreshing the list in place; so does Refresh.
     Q_INVOKABLE void reload();
+    QCoro::Task<> refresh() override;
 
     // The title of a transaction on the budget screens.
     static QString title(const Transaction &transaction);

@@ -37,6 +37,9 @@ Item {
             view.removed()
         }
     }
+    RefreshCommand {
+        refreshable: view.history.transactions
+    }
     DataChangeObserver {
         onTransactionUpdated: view.history.reloadAll()
         onTransactionsStale: view.history.reloadAll()
@@ -277,6 +280,7 @@ Item {
                                 }
                             }
                             ColumnLayout {
+                                Layout.fillWidth: false
                                 spacing: 2
 
                                 Text {

@@ -19,6 +19,9 @@ ColumnLayout {
     objectName: "period-transactions"
     spacing: 12
 
+    RefreshCommand {
+        refreshable: section.rows
+    }
     DataChangeObserver {
         onTransactionUpdated: section.rows.reload()
         onTransactionsStale: section.rows.reload()
