@@ -258,7 +258,6 @@ Item {
                             Layout.fillWidth: true
 
                             ColumnLayout {
-                                Layout.fillWidth: true
                                 spacing: 2
 
                                 Text {
@@ -279,8 +278,10 @@ Item {
                                     color: view.history.periodColor
                                 }
                             }
+                            Item {
+                                Layout.fillWidth: true
+                            }
                             ColumnLayout {
-                                Layout.fillWidth: false
                                 spacing: 2
 
                                 Text {
