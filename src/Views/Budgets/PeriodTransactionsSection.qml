@@ -19,14 +19,6 @@ ColumnLayout {
     objectName: "period-transactions"
     spacing: 12
 
-    RefreshCommand {
-        refreshable: section.rows
-    }
-    DataChangeObserver {
-        onTransactionUpdated: section.rows.reload()
-        onTransactionsStale: section.rows.reload()
-    }
-
     RowLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 24
@@ -40,6 +32,15 @@ ColumnLayout {
             font.weight: Font.Bold
             color: Theme.palette.text
             Accessible.role: Accessible.Heading
+
+            // Held by the header, not the column, so that they take no place in it.
+            RefreshCommand {
+                refreshable: section.rows
+            }
+            DataChangeObserver {
+                onTransactionUpdated: section.rows.reload()
+                onTransactionsStale: section.rows.reload()
+            }
         }
         BusyIndicator {
             objectName: "period-transactions-header-spinner"
