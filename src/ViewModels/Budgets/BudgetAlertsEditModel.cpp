@@ -1,10 +1,9 @@
 #include "ViewModels/Budgets/BudgetAlertsEditModel.h"
 
+#include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
-
-#include "Shared/AppLanguage.h"
 
 QCoro::Task<> runBudgetAlertsSave(QPointer<BudgetAlertsEditModel> model,
                                   QPointer<GamificationViewModel> vm, QString budgetId,

@@ -1,9 +1,10 @@
 #include "ViewModels/Budgets/BudgetAlertsEditor.h"
 
+#include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/CppOwnership.h"
 
-#include "Shared/AppLanguage.h"
+#include <algorithm>
 
 namespace {
 

@@ -6,13 +6,12 @@
 #include "Services/CategoryStore.h"
 #include "Services/CoinStore.h"
 #include "Services/CurrencyStore.h"
+#include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/BudgetCategory.h"
 #include "Shared/CurrencyFormatting.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
-
-#include "Shared/AppLanguage.h"
 
 #include <cmath>
 
