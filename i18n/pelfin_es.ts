@@ -1836,6 +1836,69 @@ el rumbo?</translation>
         <source>You</source>
         <translation>Tú</translation>
     </message>
+    <message>
+        <source>Could not save alerts. Please try again.</source>
+        <translation>No se pudieron guardar las alertas. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 alerts</source>
+        <translation>Alertas de %1</translation>
+    </message>
+    <message>
+        <source>%1 alert</source>
+        <translation>Alerta de %1</translation>
+    </message>
+    <message>
+        <source>Could not save budget. Please try again.</source>
+        <translation>No se pudo guardar el presupuesto. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid amount.</source>
+        <translation>Introduce un importe válido.</translation>
+    </message>
+    <message>
+        <source>Could not delete budget. Please try again.</source>
+        <translation>No se pudo eliminar el presupuesto. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>No %1 transactions this period.</source>
+        <translation>No hay movimientos de %1 en este período.</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>No %1 transactions found in this period.</source>
+        <translation>No se encontraron movimientos de %1 en este período.</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>%1 over budget</source>
+        <translation>%1 por encima del presupuesto</translation>
+    </message>
+    <message>
+        <source>%1 under budget</source>
+        <translation>%1 por debajo del presupuesto</translation>
+    </message>
+    <message>
+        <source>%1% used</source>
+        <translation>%1 % usado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions</source>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimientos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Total: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -1923,10 +1986,153 @@ el rumbo?</translation>
     </message>
 </context>
 <context>
+    <name>BudgetAlertsEditSheet</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetAlertsRow</name>
+    <message>
+        <source>Opens the alert settings for this budget</source>
+        <translation>Abre la configuración de alertas de este presupuesto</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetAlertsSection</name>
+    <message>
+        <source>Alerts</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Get a notification when your spending reaches these points. 100% means you are over budget.</source>
+        <translation>Recibe un aviso cuando tu gasto llegue a estos puntos. 100 % significa que te has pasado del presupuesto.</translation>
+    </message>
+    <message>
+        <source>No percentage alerts.</source>
+        <translation>Sin alertas de porcentaje.</translation>
+    </message>
+    <message>
+        <source>Removes this alert</source>
+        <translation>Elimina esta alerta</translation>
+    </message>
+    <message>
+        <source>Percent of limit</source>
+        <translation>Porcentaje del límite</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Pace alert</source>
+        <translation>Alerta de ritmo</translation>
+    </message>
+    <message>
+        <source>Tells you early if you are spending faster than the period allows.</source>
+        <translation>Te avisa a tiempo si gastas más rápido de lo que permite el período.</translation>
+    </message>
+</context>
+<context>
     <name>BudgetBanner</name>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetFormSheet</name>
+    <message>
+        <source>Replan Budget</source>
+        <translation>Replanificar presupuesto</translation>
+    </message>
+    <message>
+        <source>New Budget</source>
+        <translation>Nuevo presupuesto</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Sugerencias</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Replanning creates a new budget. Your current period history is preserved.</source>
+        <translation>Replanificar crea un presupuesto nuevo. Se conserva el historial del período actual.</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Límite</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>You can also change alerts from the budget page, without replanning.</source>
+        <translation>También puedes cambiar las alertas desde la página del presupuesto, sin replanificar.</translation>
+    </message>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+    <message>
+        <source>+%1 coins</source>
+        <translation>+%1 monedas</translation>
+    </message>
+    <message>
+        <source>Replace Budget</source>
+        <translation>Reemplazar presupuesto</translation>
+    </message>
+    <message>
+        <source>Add Budget</source>
+        <translation>Añadir presupuesto</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetHistoryView</name>
+    <message>
+        <source>Delete %1 budget?</source>
+        <translation>¿Eliminar el presupuesto de %1?</translation>
+    </message>
+    <message>
+        <source>This budget and its tracking will be deactivated. History is preserved.</source>
+        <translation>Este presupuesto y su seguimiento se desactivarán. El historial se conserva.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Replan Budget</source>
+        <translation>Replanificar presupuesto</translation>
+    </message>
+    <message>
+        <source>This Period</source>
+        <translation>Este período</translation>
+    </message>
+    <message>
+        <source>remaining</source>
+        <translation>restante</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>No history yet for this budget.</source>
+        <translation>Aún no hay historial de este presupuesto.</translation>
     </message>
 </context>
 <context>
@@ -2713,6 +2919,13 @@ contraseña.</translation>
     <message>
         <source>We&apos;ve sent a reset link to %1. Check your inbox and follow the link to set a new password.</source>
         <translation>Enviamos un enlace para restablecer tu contraseña a %1. Revisa tu bandeja de entrada y sigue el enlace para elegir una contraseña nueva.</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodTransactionsSection</name>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,113 @@
+#include "ViewModels/Budgets/BudgetAlertsEditor.h"
+
+#include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
+#include "ViewModels/CppOwnership.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isTrimmedAway(QChar c)
+{
+    return c == u'\t' || c.category() == QChar::Separator_Space;
+}
+
+bool hasTextBesidesBlanks(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !isTrimmedAway(c); });
+}
+
+} // namespace
+
+std::array<ListRole<BudgetAlertChip>, 3> BudgetAlertChip::roles()
+{
+    return {listRole<&BudgetAlertChip::point>("point"), listRole<&BudgetAlertChip::label>("label"),
+            listRole<&BudgetAlertChip::spokenLabel>("spokenLabel")};
+}
+
+BudgetAlertsEditor::BudgetAlertsEditor(BudgetAlertSettings settings, QObject *parent)
+    : QObject(parent)
+    , m_settings(std::move(settings))
+{
+    keptByCpp(&m_chips);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+        showPoints();
+        Q_EMIT failureChanged();
+        Q_EMIT summaryChanged();
+    });
+    showPoints();
+}
+
+void BudgetAlertsEditor::setNewPoint(const QString &text)
+{
+    if (m_newPoint == text)
+        return;
+    m_newPoint = text;
+    Q_EMIT newPointChanged();
+    showPoints();
+}
+
+QString BudgetAlertsEditor::failureMessage() const
+{
+    return m_failure ? m_failure->message() : QString();
+}
+
+bool BudgetAlertsEditor::canAdd() const
+{
+    return m_canAdd;
+}
+
+void BudgetAlertsEditor::setPaceAlert(bool on)
+{
+    if (m_settings.paceAlert() == on)
+        return;
+    m_settings.setPaceAlert(on);
+    Q_EMIT settingsChanged();
+    Q_EMIT summaryChanged();
+}
+
+void BudgetAlertsEditor::add()
+{
+    const auto refusal = m_settings.addPoint(m_newPoint);
+    setFailure(refusal);
+    if (refusal)
+        return;
+    m_newPoint.clear();
+    Q_EMIT newPointChanged();
+    showPoints();
+    Q_EMIT settingsChanged();
+    Q_EMIT summaryChanged();
+}
+
+void BudgetAlertsEditor::remove(qint64 point)
+{
+    m_settings.removePoint(point);
+    setFailure(std::nullopt);
+    showPoints();
+    Q_EMIT settingsChanged();
+    Q_EMIT summaryChanged();
+}
+
+void BudgetAlertsEditor::setFailure(std::optional<BudgetAlertSettings::PointFailure> failure)
+{
+    if (m_failure == failure)
+        return;
+    m_failure = failure;
+    Q_EMIT failureChanged();
+}
+
+void BudgetAlertsEditor::showPoints()
+{
+    QList<BudgetAlertChip> rows;
+    for (const qint64 point : m_settings.points())
+        rows.append({point, BudgetAlertSettings::pointLabel(point),
+                     AppLanguage::localized("%1 alert")
+                             .arg(BudgetAlertSettings::pointAccessibilityLabel(point))});
+    m_chips.replace(std::move(rows));
+    const bool canAdd = m_settings.points().size() < 4 && hasTextBesidesBlanks(m_newPoint);
+    if (canAdd != m_canAdd) {
+        m_canAdd = canAdd;
+        Q_EMIT canAddChanged();
+    }
+}

@@ -1,0 +1,144 @@
+#include "ViewModels/Budgets/BudgetPeriodDetailModel.h"
+
+#include "Platform/WireNumber.h"
+#include "Services/CurrencyStore.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
+#include "Shared/CurrencyFormatting.h"
+#include "Shared/DateLabels.h"
+#include "ViewModels/Budgets/PeriodStatusText.h"
+#include "ViewModels/Components/SpendFractions.h"
+#include "ViewModels/Components/Theme.h"
+#include "ViewModels/CppOwnership.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QDate periodDay(const QString &text)
+{
+    return QDate::fromString(text, u"yyyy-MM-dd"_s);
+}
+
+double amountOf(const QString &text)
+{
+    return WireNumber::parseDouble(text).value_or(0);
+}
+
+} // namespace
+
+BudgetPeriodDetailModel::BudgetPeriodDetailModel(BudgetPeriod period, CategoryBudget budget,
+                                                 std::shared_ptr<GamificationService> budgets,
+                                                 QObject *parent)
+    : QObject(parent)
+    , m_period(std::move(period))
+    , m_budget(std::move(budget))
+    , m_currency(CurrencyStore::shared())
+    , m_loader({}, std::move(budgets))
+    , m_rows(&m_loader, [name = m_budget.categoryName()] {
+        return AppLanguage::localized("No %1 transactions found in this period.")
+                .arg(name.toLower());
+    })
+{
+    keptByCpp(&m_loader);
+    keptByCpp(&m_rows);
+    for (const auto signal : {&BudgetTransactionsViewModel::transactionsChanged,
+                              &BudgetTransactionsViewModel::hasLoadedChanged,
+                              &BudgetTransactionsViewModel::isTruncatedChanged})
+        connect(&m_loader, signal, this, &BudgetPeriodDetailModel::textsChanged);
+    connect(m_currency.get(), &CurrencyStore::displayCurrencyChanged, this,
+            &BudgetPeriodDetailModel::textsChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &BudgetPeriodDetailModel::textsChanged);
+    connect(Theme::shared(), &Theme::appearanceChanged, this,
+            &BudgetPeriodDetailModel::textsChanged);
+}
+
+BudgetPeriodDetailModel::~BudgetPeriodDetailModel() = default;
+
+QString BudgetPeriodDetailModel::dayLabel(const QString &day)
+{
+    const QDate date = periodDay(day);
+    return date.isValid() ? DateLabels::dayMonthLabel(date, AppLanguage::currentLocale()) : day;
+}
+
+QString BudgetPeriodDetailModel::titleFor(const QString &periodStart)
+{
+    const QDate date = periodDay(periodStart);
+    return date.isValid() ? DateLabels::fullMonthYearLabel(date, AppLanguage::currentLocale())
+                          : AppLanguage::localized("Period");
+}
+
+QString BudgetPeriodDetailModel::title() const
+{
+    return titleFor(m_period.periodStart);
+}
+
+QString BudgetPeriodDetailModel::dateLine() const
+{
+    return AppLanguage::localized("%1 – %2").arg(dayLabel(m_period.periodStart),
+                                                 dayLabel(m_period.periodEnd));
+}
+
+double BudgetPeriodDetailModel::spent() const
+{
+    if (m_loader.hasLoaded() && !m_loader.isTruncated())
+        return m_loader.total();
+    return amountOf(m_period.actualSpend);
+}
+
+QString BudgetPeriodDetailModel::spentText() const
+{
+    return money(spent());
+}
+
+QString BudgetPeriodDetailModel::limitText() const
+{
+    return AppLanguage::localized("of %1").arg(money(limit()));
+}
+
+double BudgetPeriodDetailModel::fraction() const
+{
+    return spendFraction(spent(), limit());
+}
+
+QColor BudgetPeriodDetailModel::statusColor() const
+{
+    return periodStatusHistoryColor(m_period.status, Theme::shared()->palette());
+}
+
+QString BudgetPeriodDetailModel::verdict() const
+{
+    const double difference = spent() - limit();
+    if (difference > 0)
+        return AppLanguage::localized("%1 over budget").arg(money(difference));
+    return AppLanguage::localized("%1 under budget").arg(money(std::abs(difference)));
+}
+
+QColor BudgetPeriodDetailModel::verdictColor() const
+{
+    const Palette palette = Theme::shared()->palette();
+    return m_period.status == u"over" ? palette.systemRed : palette.secondaryText;
+}
+
+QString BudgetPeriodDetailModel::shareUsed() const
+{
+    return AppLanguage::localized("%1% used").arg(qint64(std::trunc(fraction() * 100)));
+}
+
+void BudgetPeriodDetailModel::load()
+{
+    m_loader.loadBudgetPeriod(m_budget.id, m_period.periodStart, m_period.periodStart);
+}
+
+double BudgetPeriodDetailModel::limit() const
+{
+    return amountOf(m_period.budgetAmount);
+}
+
+QString BudgetPeriodDetailModel::money(double amount) const
+{
+    return CurrencyFormatting::formatCurrency(amount, m_currency->displayCurrency());
+}

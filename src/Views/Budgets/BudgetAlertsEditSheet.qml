@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// Changes the alerts of one budget and saves them through the game model, which updates the
+// budget in its list. The sheet asks to close after a save, with nothing to save, and when the
+// budget no longer exists; any other failure keeps the edits and says so. "Cancel" drops the
+// edits; a save already running still reaches the list.
+Item {
+    id: sheet
+
+    required property GamificationViewModel vm
+    // The CategoryBudget as the list holds it.
+    required property var budget
+
+    readonly property BudgetAlertsEditModel edit: BudgetScreens.alertsEdit(sheet.vm, sheet.budget,
+                                                                            sheet)
+
+    signal closeRequested()
+
+    objectName: "budget-alerts-edit-sheet"
+    implicitWidth: 460
+    implicitHeight: bar.height + body.implicitHeight + 48
+    Sheet.cancelTitle: SheetClose.Cancel
+    Sheet.fittedHeight: implicitHeight
+
+    Connections {
+        target: sheet.edit
+        function onFinished() { sheet.closeRequested() }
+    }
+
+    Item {
+        id: bar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 38
+
+        Text {
+            anchors.centerIn: parent
+            text: sheet.edit?.title ?? ""
+            textFormat: Text.PlainText
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+            color: Theme.palette.text
+            Accessible.role: Accessible.Heading
+        }
+        BarItem {
+            id: saveButton
+            objectName: "budgetAlertsEdit.save"
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            enabled: !(sheet.edit?.isSaving ?? true)
+            text: qsTr("Save")
+            Accessible.name: text
+            contentItem: Text {
+                text: saveButton.text
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: saveButton.enabled ? Theme.palette.brand : Theme.palette.secondaryText
+            }
+            onClicked: sheet.edit.save()
+        }
+    }
+
+    AppBackground {
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        columns: ScreenColumns.Readable
+
+        Flickable {
+            id: scroller
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: body.implicitHeight + 48
+            clip: true
+            boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
+                                                   : Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: ScrollBar.AsNeeded
+            }
+
+            ColumnLayout {
+                id: body
+                y: 24
+                width: scroller.width
+                spacing: 16
+
+                BudgetAlertsSection {
+                    Layout.fillWidth: true
+                    editor: sheet.edit.alerts
+                }
+                Text {
+                    objectName: "budgetAlertsEdit.error"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    visible: (sheet.edit?.error ?? "") !== ""
+                    text: sheet.edit?.error ?? ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 11
+                    color: Theme.palette.danger
+                }
+            }
+        }
+    }
+}

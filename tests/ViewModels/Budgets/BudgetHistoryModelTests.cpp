@@ -1,0 +1,177 @@
+#include "ViewModels/Budgets/BudgetHistoryModel.h"
+
+#include "TestSupport/OfflineClient.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RecordingWidgetCenter.h"
+#include "TestSupport/RunTask.h"
+#include "TestSupport/ScopedPreferences.h"
+#include "ViewModels/Gamification/GameServiceOverFake.h"
+#include "ViewModels/Gamification/GamificationViewModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runUntil;
+
+namespace {
+
+constexpr auto budgetHistoryBudgetPath = "user/budgets/{id}/";
+constexpr auto budgetHistoryTransactionsPath = "user/budgets/{id}/transactions/";
+
+CategoryBudget budgetHistoryBudget(const QString &id)
+{
+    CategoryBudget made;
+    made.id = id;
+    made.category = u"Dining"_s;
+    made.amount = u"250.00"_s;
+    made.periodType = u"weekly"_s;
+    return made;
+}
+
+BudgetPeriod budgetHistoryPeriod(const QString &id, const QString &start, const QString &end,
+                                 const QString &status)
+{
+    return {.id = id,
+            .budgetId = u"budget-dining"_s,
+            .periodStart = start,
+            .periodEnd = end,
+            .actualSpend = u"10"_s,
+            .budgetAmount = u"250"_s,
+            .xpAwarded = 0,
+            .status = status};
+}
+
+QStringList budgetHistoryEntryIds(BudgetHistoryModel &history)
+{
+    QStringList ids;
+    for (int row = 0; row < history.closedPeriods()->count(); ++row)
+        ids << history.closedPeriods()->get(row).value(u"id"_s).toString();
+    return ids;
+}
+
+class BudgetHistoryModelTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<BudgetHistoryModel> makeHistory(const QString &budgetId)
+    {
+        auto history = std::make_unique<BudgetHistoryModel>(&m_vm, budgetHistoryBudget(budgetId),
+                                                            m_game.service);
+        m_testers.push_back(std::make_unique<QAbstractItemModelTester>(history->closedPeriods()));
+        return history;
+    }
+
+    TestSupport::OfflineClient m_offlineClient;
+    TestSupport::ScopedPreferences m_preferences;
+    TestSupport::RecordingWidgetCenter m_widgets;
+    GameServiceOverFake m_game;
+    GamificationViewModel m_vm {m_game.service, {}, {}, [] {
+                                    return QDate(2025, 6, 18);
+                                }};
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
+};
+
+} // namespace
+
+TEST_F(BudgetHistoryModelTest, ClosedPeriodsLeaveOutPendingOnesAndTheRunningPeriodLoadsItsList)
+{
+    m_vm.setPeriods({budgetHistoryPeriod(u"old"_s, u"2025-06-02"_s, u"2025-06-08"_s, u"under"_s),
+                     budgetHistoryPeriod(u"now"_s, u"2025-06-16"_s, u"2025-06-22"_s, u"pending"_s),
+                     budgetHistoryPeriod(u"last"_s, u"2025-06-09"_s, u"2025-06-15"_s, u"over"_s)});
+    const auto history = makeHistory(u"budget-dining"_s);
+    EXPECT_EQ(budgetHistoryEntryIds(*history), (QStringList {u"last"_s, u"old"_s}));
+    EXPECT_TRUE(history->hasCurrentPeriod());
+    EXPECT_EQ(history->periodDates(), u"Jun 16 – Jun 22"_s);
+
+    history->loadPeriodTransactions();
+    ASSERT_TRUE(runUntil([&] { return history->loader().hasLoaded(); }));
+    EXPECT_EQ(history->loader().identityText(), u"budget|budget-dining|2025-06-16"_s);
+
+    // Without a running period nothing is fetched.
+    m_vm.setPeriods({budgetHistoryPeriod(u"p"_s, u"2025-06-16"_s, u"2025-06-22"_s, u"pending"_s)});
+    const auto before = m_game.sent("GET", budgetHistoryTransactionsPath);
+    m_vm.setPeriods({});
+    const auto idle = makeHistory(u"budget-dining"_s);
+    idle->loadPeriodTransactions();
+    EXPECT_FALSE(idle->hasCurrentPeriod());
+    EXPECT_EQ(budgetHistoryEntryIds(*idle), QStringList {});
+    EXPECT_EQ(m_game.sent("GET", budgetHistoryTransactionsPath), before);
+}
+
+TEST_F(BudgetHistoryModelTest, ThePeriodCardFollowsTheListedBudgetsStatus)
+{
+    const struct
+    {
+        const char *name;
+        std::optional<BudgetStatus> status;
+        std::optional<int> daysLeft;
+        QString label;
+    } cases[] = {
+            {"no status", std::nullopt, 3, u"Weekly"_s},
+            {"risk without days", BudgetStatus::risk, std::nullopt, u"Risk · 0 days left"_s},
+            {"over", BudgetStatus::over, 2, u"Over budget"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        CategoryBudget listed = budgetHistoryBudget(u"budget-dining"_s);
+        listed.status = test.status;
+        listed.daysLeft = test.daysLeft;
+        listed.fraction = 1.7;
+        m_vm.setBudgets({listed});
+        const auto history = makeHistory(u"budget-dining"_s);
+        EXPECT_EQ(history->periodLabel(), test.label);
+        EXPECT_EQ(history->fraction(), 1.0);
+        EXPECT_EQ(history->spentText(), u"$0.00 spent"_s);
+    }
+}
+
+TEST_F(BudgetHistoryModelTest, ARefusedDeleteKeepsThePageAndSaysSo)
+{
+    m_vm.setBudgets({budgetHistoryBudget(u"budget-dining"_s)});
+    const auto history = makeHistory(u"budget-dining"_s);
+    QSignalSpy closes(history.get(), &BudgetHistoryModel::closeRequested);
+
+    m_game.fail("DELETE", budgetHistoryBudgetPath);
+    history->deleteBudget();
+    EXPECT_TRUE(history->isDeleting());
+    ASSERT_TRUE(runUntil([&] { return !history->isDeleting(); }));
+    EXPECT_EQ(history->deleteError(), u"Could not delete budget. Please try again."_s);
+    EXPECT_EQ(closes.count(), 0);
+    EXPECT_EQ(m_vm.budgets().size(), 1);
+
+    m_game.answer("DELETE", budgetHistoryBudgetPath, nullptr);
+    history->deleteBudget();
+    EXPECT_TRUE(history->deleteError().isEmpty());
+    ASSERT_TRUE(runUntil([&] { return closes.count() == 1; }));
+}
+
+TEST_F(BudgetHistoryModelTest, ThePageClosesAfterASheetOnlyWhenTheBudgetHasGone)
+{
+    // The demo budgets hold budget-dining; a replan that made a new id leaves the old one out.
+    const struct
+    {
+        const char *name;
+        QString id;
+        bool closes;
+    } cases[] = {
+            {"kept", u"budget-dining"_s, false},
+            {"replaced", u"replaced-dining"_s, true},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto history = makeHistory(test.id);
+        QSignalSpy closes(history.get(), &BudgetHistoryModel::closeRequested);
+        history->refreshAfterReplan();
+        EXPECT_TRUE(m_vm.isRefreshing());
+        ASSERT_TRUE(runUntil([&] { return !m_vm.isRefreshing(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(closes.count(), test.closes ? 1 : 0);
+
+        history->closeIfRemoved();
+        EXPECT_EQ(closes.count(), test.closes ? 2 : 0);
+    }
+}

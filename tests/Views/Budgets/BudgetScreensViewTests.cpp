@@ -1,0 +1,314 @@
+#include "Views/ViewTest.h"
+
+#include "Networking/APIClient.h"
+#include "Services/ClientOverFake.h"
+#include "Services/GamificationService.h"
+#include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/RecordingWidgetCenter.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/Gamification/GamificationViewModel.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runUntil;
+
+namespace BudgetScreensViewTests {
+
+constexpr auto budgetPath = "user/budgets/{id}/";
+constexpr auto transactionsPath = "user/budgets/{id}/transactions/";
+
+CategoryBudget diningBudget()
+{
+    CategoryBudget made;
+    made.id = u"budget-dining"_s;
+    made.category = u"Dining"_s;
+    made.amount = u"250.00"_s;
+    made.periodType = u"weekly"_s;
+    made.isActive = true;
+    made.spent = u"180.00"_s;
+    made.remaining = u"70.00"_s;
+    made.fraction = 0.72;
+    made.status = BudgetStatus::risk;
+    made.daysLeft = 3;
+    return made;
+}
+
+BudgetPeriod diningPeriod(const QString &id, const QString &start, const QString &end,
+                          const QString &status, const QString &spent)
+{
+    return {.id = id,
+            .budgetId = u"budget-dining"_s,
+            .periodStart = start,
+            .periodEnd = end,
+            .actualSpend = spent,
+            .budgetAmount = u"250.00"_s,
+            .xpAwarded = status == u"under" ? 40 : 0,
+            .status = status};
+}
+
+nlohmann::json transactionsPage(int listed, int count)
+{
+    nlohmann::json results = nlohmann::json::array();
+    for (int index = 0; index < listed; ++index)
+        results.push_back(
+                {{"id", "t" + std::to_string(index)},
+                 {"transactionDate", "2025-06-1" + std::to_string(index % 7) + "T12:00:00Z"},
+                 {"amount", index == 1 ? "35.00" : "12.40"},
+                 {"transactionType", index == 1 ? "credit" : "debit"},
+                 {"isIncome", index == 1},
+                 {"category", "Dining"},
+                 {"merchantName", index == 1 ? "Refund" : "Corner Bistro"}});
+    return {{"count", count}, {"next", nullptr}, {"previous", nullptr}, {"results", results}};
+}
+
+class BudgetScreensViewTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
+                std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
+                []() -> QCoro::Task<> { co_return; },
+                QUrl(QString::fromStdString(m_fake.fake.baseUrl()))}));
+        m_vm = std::make_unique<GamificationViewModel>(
+                std::make_shared<GamificationService>(APIClient::shared()), nullptr, nullptr,
+                [] { return QDate(2025, 6, 18); });
+        m_vm->setBudgets({diningBudget()});
+        m_vm->setPeriods(
+                {diningPeriod(u"now"_s, u"2025-06-16"_s, u"2025-06-22"_s, u"pending"_s,
+                              u"180.00"_s),
+                 diningPeriod(u"p2"_s, u"2025-06-09"_s, u"2025-06-15"_s, u"over"_s, u"270.00"_s),
+                 diningPeriod(u"p1"_s, u"2025-06-02"_s, u"2025-06-08"_s, u"under"_s, u"190.00"_s)});
+    }
+
+    void TearDown() override
+    {
+        m_view.clear();
+        m_vm.reset();
+        APIClient::setShared(nullptr);
+        ViewTest::TearDown();
+    }
+
+    QVariant vm() { return QVariant::fromValue<QObject *>(m_vm.get()); }
+
+    QQuickItem *showPushed(const QString &type, QVariantMap properties)
+    {
+        properties.insert(u"width"_s, 640);
+        properties.insert(u"height"_s, 980);
+        QQuickItem *view = m_view.load(type, properties, {640, 980});
+        m_view.settle();
+        return view;
+    }
+
+    ClientOverFake m_fake;
+    TestSupport::RecordingWidgetCenter m_widgets;
+    std::unique_ptr<GamificationViewModel> m_vm;
+};
+
+TEST_F(BudgetScreensViewTest, TheFormShowsItsThreeModesAndRefusesALimitThatDoesNotRead)
+{
+    BudgetSuggestion suggestion;
+    suggestion.category = u"Groceries"_s;
+    suggestion.suggestedAmounts = {{u"weekly"_s, u"97.00"_s}, {u"monthly"_s, u"420.50"_s}};
+    m_vm->setSuggestions({suggestion});
+    const struct
+    {
+        const char *name;
+        QVariant editing;
+        QVariant prefill;
+        QString title;
+        QString action;
+    } cases[] = {
+            {"new", {}, {}, u"New Budget"_s, u"Add Budget"_s},
+            {"suggested", {}, QVariant::fromValue(suggestion), u"New Budget"_s, u"Add Budget"_s},
+            {"replan",
+             QVariant::fromValue(diningBudget()),
+             {},
+             u"Replan Budget"_s,
+             u"Replace Budget"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(m_view.load(u"BudgetFormSheet"_s,
+                                {{u"vm"_s, vm()},
+                                 {u"editing"_s, test.editing},
+                                 {u"prefill"_s, test.prefill},
+                                 {u"width"_s, 520},
+                                 {u"height"_s, 900}},
+                                {520, 900}));
+        m_view.settle();
+        EXPECT_EQ(m_view.text(u"budgetForm.save"_s), test.action);
+        EXPECT_EQ(m_view.isShown(u"budgetForm.alertsElsewhere"_s), test.editing.isValid());
+        screenshotAll(u"budget-form-"_s + QString::fromLatin1(test.name));
+        m_view.clear();
+    }
+
+    QQuickItem *sheet = m_view.load(u"BudgetFormSheet"_s, {{u"vm"_s, vm()}}, {520, 900});
+    ASSERT_TRUE(sheet);
+    QSignalSpy closes(sheet, SIGNAL(closeRequested()));
+    m_view.type(u"budgetForm.limit"_s, u"12,5"_s);
+    m_view.click(u"budgetForm.save"_s);
+    EXPECT_EQ(m_view.find(u"budgetForm.error"_s)->property("message").toString(),
+              u"Please enter a valid amount."_s);
+    EXPECT_EQ(m_fake.fake.requestCount("POST", "user/budgets/"), 0u);
+    EXPECT_EQ(closes.count(), 0);
+}
+
+TEST_F(BudgetScreensViewTest, TheAlertsEditorAddsOnlyByItsButton)
+{
+    CategoryBudget budget = diningBudget();
+    budget.alertPoints = QList<qint64> {50, 80, 100};
+    ASSERT_TRUE(m_view.load(u"BudgetAlertsEditSheet"_s,
+                            {{u"vm"_s, vm()}, {u"budget"_s, QVariant::fromValue(budget)}},
+                            {460, 560}));
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"budget-alerts-edit-sheet"_s), u""_s);
+
+    m_view.type(u"budgetAlerts.newPoint"_s, u"101"_s);
+    m_view.pressReturn();
+    EXPECT_FALSE(m_view.isShown(u"budgetAlerts.failure"_s));
+    m_view.click(u"budgetAlerts.add"_s);
+    EXPECT_EQ(m_view.text(u"budgetAlerts.failure"_s), u"Choose a number from 1 to 100."_s);
+    screenshotAll(u"budget-alerts-refused"_s);
+
+    QQuickItem *field = m_view.find(u"budgetAlerts.newPoint"_s);
+    field->setProperty("text", u""_s);
+    m_view.type(u"budgetAlerts.newPoint"_s, u"90"_s);
+    m_view.click(u"budgetAlerts.add"_s);
+    EXPECT_TRUE(m_view.isShown(u"budgetAlerts.chip.90"_s));
+    EXPECT_FALSE(m_view.isShown(u"budgetAlerts.failure"_s));
+    m_view.type(u"budgetAlerts.newPoint"_s, u"20"_s);
+    EXPECT_FALSE(m_view.find(u"budgetAlerts.add"_s)->isEnabled());
+    EXPECT_EQ(m_view.accessibleName(u"budgetAlerts.chip.100"_s), u"Over budget alert"_s);
+    screenshotAll(u"budget-alerts-four"_s);
+
+    m_view.click(u"budgetAlerts.chip.50"_s);
+    EXPECT_TRUE(m_view.find(u"budgetAlerts.add"_s)->isEnabled());
+}
+
+TEST_F(BudgetScreensViewTest, TheAlertsSheetSavesOnceAndClosesWhenTheBudgetIsGone)
+{
+    const struct
+    {
+        const char *name;
+        bool edits;
+        int status;
+        std::size_t patches;
+        bool listed;
+    } cases[] = {
+            {"no change", false, 200, 0, true},
+            {"a budget gone elsewhere", true, 404, 1, false},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        m_vm->setBudgets({diningBudget()});
+        if (test.patches > 0) {
+            m_fake.fake.script("PATCH", budgetPath,
+                               Fake::Answer::json({{"detail", "Not found."}}, test.status));
+        }
+        const auto before = m_fake.fake.requestCount("PATCH", budgetPath);
+        QQuickItem *sheet = m_view.load(
+                u"BudgetAlertsEditSheet"_s,
+                {{u"vm"_s, vm()}, {u"budget"_s, QVariant::fromValue(diningBudget())}}, {460, 560});
+        ASSERT_TRUE(sheet);
+        QSignalSpy closes(sheet, SIGNAL(closeRequested()));
+        if (test.edits)
+            m_view.click(u"budgetAlerts.chip.80"_s);
+        // A double click: with nothing to send the sheet closes at the first.
+        m_view.click(u"budgetAlertsEdit.save"_s);
+        m_view.click(u"budgetAlertsEdit.save"_s);
+        ASSERT_TRUE(runUntil([&] { return closes.count() >= 1; }));
+        EXPECT_EQ(m_fake.fake.requestCount("PATCH", budgetPath) - before, test.patches);
+        EXPECT_EQ(m_vm->budgets().size(), test.listed ? 1 : 0);
+        m_view.clear();
+    }
+
+    // Any other failure keeps the sheet open with the edits and the message.
+    m_vm->setBudgets({diningBudget()});
+    m_fake.fake.script("PATCH", budgetPath, Fake::Answer::json({{"detail", "down"}}, 500));
+    QQuickItem *sheet = m_view.load(
+            u"BudgetAlertsEditSheet"_s,
+            {{u"vm"_s, vm()}, {u"budget"_s, QVariant::fromValue(diningBudget())}}, {460, 560});
+    ASSERT_TRUE(sheet);
+    m_view.click(u"budgetAlerts.chip.80"_s);
+    m_view.click(u"budgetAlertsEdit.save"_s);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"budgetAlertsEdit.error"_s); }));
+    EXPECT_EQ(m_view.text(u"budgetAlertsEdit.error"_s),
+              u"Could not save alerts. Please try again."_s);
+    EXPECT_FALSE(m_view.isShown(u"budgetAlerts.chip.80"_s));
+    screenshotAll(u"budget-alerts-failed"_s);
+}
+
+TEST_F(BudgetScreensViewTest, TheBudgetPageShowsItsRunningPeriodAndItsClosedOnes)
+{
+    const struct
+    {
+        const char *name;
+        Fake::Answer answer;
+        QString shot;
+    } cases[] = {
+            {"loading", Fake::Answer {.held = true}, u"budget-history-loading"_s},
+            {"empty", Fake::Answer::json(transactionsPage(0, 0)), u"budget-history-empty"_s},
+            {"failed", Fake::Answer::json({{"detail", "down"}}, 500), u"budget-history-failed"_s},
+            {"listed", Fake::Answer::json(transactionsPage(3, 3)), u"budget-history"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        m_fake.fake.script("GET", transactionsPath, test.answer);
+        ASSERT_TRUE(
+                showPushed(u"BudgetHistoryView"_s,
+                           {{u"vm"_s, vm()}, {u"budget"_s, QVariant::fromValue(diningBudget())}}));
+        if (test.answer.held)
+            ASSERT_TRUE(m_fake.heldRequest());
+        else
+            ASSERT_TRUE(
+                    runUntil([&] { return !m_view.isShown(u"budget-transactions-spinner"_s); }));
+        EXPECT_EQ(m_view.text(u"budget-period-label"_s), u"Risk · 3 days left"_s);
+        EXPECT_EQ(m_view.text(u"budget.alertsRow.summary"_s), u"Alerts: 80%, over budget, pace"_s);
+        screenshotAll(test.shot);
+        m_view.clear();
+    }
+}
+
+TEST_F(BudgetScreensViewTest, APeriodShowsItsVerdictAndSaysWhenItsListFailedOrWasCut)
+{
+    const struct
+    {
+        const char *name;
+        Fake::Answer answer;
+        QString spent;
+        QString shot;
+    } cases[] = {
+            {"failed", Fake::Answer::json({{"detail", "down"}}, 500), u"$270.00"_s,
+             u"budget-period-failed"_s},
+            {"cut short", Fake::Answer::json(transactionsPage(3, 640)), u"$270.00"_s,
+             u"budget-period-truncated"_s},
+            {"whole", Fake::Answer::json(transactionsPage(3, 3)), u"$59.80"_s, u"budget-period"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        m_fake.fake.script("GET", transactionsPath, test.answer);
+        ASSERT_TRUE(showPushed(
+                u"BudgetPeriodDetailView"_s,
+                {{u"period"_s,
+                  QVariant::fromValue(diningPeriod(u"p2"_s, u"2025-06-09"_s, u"2025-06-15"_s,
+                                                   u"over"_s, u"270.00"_s))},
+                 {u"budget"_s, QVariant::fromValue(diningBudget())}}));
+        ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"period-transactions-spinner"_s); }));
+        EXPECT_EQ(m_view.text(u"period-spent"_s), test.spent);
+        EXPECT_EQ(m_view.text(u"period-verdict"_s).endsWith(u" over budget"_s),
+                  test.spent == u"$270.00"_s);
+        screenshotAll(test.shot);
+        m_view.clear();
+    }
+}
+
+} // namespace BudgetScreensViewTests
