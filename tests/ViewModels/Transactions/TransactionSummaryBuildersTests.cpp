@@ -28,7 +28,8 @@ transactionSummaryBuildersTransaction(const QString &id, const QString &date, co
             .category = category};
 }
 
-QStringList transactionSummaryBuildersIds(const QList<Transaction> &transactions)
+template<typename Transactions>
+QStringList transactionSummaryBuildersIds(const Transactions &transactions)
 {
     QStringList list;
     for (const Transaction &each : transactions)
