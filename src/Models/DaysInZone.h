@@ -18,9 +18,9 @@ public:
     QDate dayOf(const QDateTime &moment);
     // The Julian day number of that day, for an instant given in milliseconds since the epoch.
     qint64 julianDayOf(qint64 msecsSinceEpoch);
-    // The first instant of the day in the zone, as QDate::startOfDay(zone) gives it. Where the
-    // offset holds for a day on either side of local midnight, midnight is found from the spans
-    // already known; where it changes, Qt is asked.
+    // The first instant of the day in the zone, as QDate::startOfDay(zone) gives it. Where one
+    // offset holds for two days either side of midnight, midnight is worked out from it; near a
+    // change of offset, Qt is asked.
     QDateTime startOfDay(qint64 julianDay);
 
 private:

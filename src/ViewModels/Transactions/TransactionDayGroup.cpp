@@ -25,17 +25,16 @@ double netInCents(DayRun day)
 // Newest first, one moment's transactions in list order.
 QList<qsizetype> newestFirstInDay(DayRun day)
 {
+    std::vector<DatedPosition> sorted;
+    // A history lists a day's transactions newest first already.
+    if (!std::ranges::is_sorted(day, std::greater {}, &DatedPosition::instant)) {
+        sorted.assign(day.begin(), day.end());
+        std::ranges::stable_sort(sorted, std::greater {}, &DatedPosition::instant);
+        day = sorted;
+    }
     QList<qsizetype> positions;
     positions.reserve(qsizetype(day.size()));
-    // A history lists a day's transactions newest first already.
-    if (std::ranges::is_sorted(day, std::greater {}, &DatedPosition::instant)) {
-        for (const DatedPosition &dated : day)
-            positions.append(dated.position);
-        return positions;
-    }
-    std::vector<DatedPosition> sorted(day.begin(), day.end());
-    std::ranges::stable_sort(sorted, std::greater {}, &DatedPosition::instant);
-    for (const DatedPosition &dated : sorted)
+    for (const DatedPosition &dated : day)
         positions.append(dated.position);
     return positions;
 }

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <compare>
 #include <limits>
-#include <map>
 #include <utility>
 #include <vector>
 
