@@ -7,8 +7,9 @@
 // that shows one month of a history does. "monthIndex" and "monthSwitch" are the list model's
 // way of the same: the history indexed by month once per load, then each chosen month on its own.
 // The builders alone over the whole list ("summary", "dayGroups", "dailySeries") show the most a
-// rebuild could be handed, a single month of that many transactions; their cost is mostly the
-// copy of every transaction into its group.
+// rebuild could be handed, a single month of that many transactions; their cost is mostly reading
+// every transaction's date and amount, once, since a group keeps positions in the list rather
+// than copies of its transactions.
 
 #include "DemoUser.h"
 #include "Models/PaginatedResponse.h"

@@ -1,32 +1,42 @@
 #include "ViewModels/Transactions/TransactionDayGroup.h"
 
-#include "Models/DaysInZone.h"
-#include "Models/ServerDate.h"
-#include "Platform/WireNumber.h"
+#include "ViewModels/Transactions/TransactionDays.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
-#include <utility>
+#include <iterator>
+#include <span>
 #include <vector>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
-using DatedTransaction = std::pair<qint64, const Transaction *>;
+using DayRun = std::span<const DatedPosition>;
 
 // Summed in list order; std::round takes halves away from zero.
-double netInCents(const std::vector<DatedTransaction> &day)
+double netInCents(DayRun day)
 {
-    static const QString creditType = u"credit"_s;
     double net = 0;
-    for (const auto &[moment, transaction] : day) {
-        const double amount = WireNumber::parseDouble(transaction->amount).value_or(0);
-        net += transaction->transactionType == creditType ? amount : -amount;
-    }
+    for (const DatedPosition &dated : day)
+        net += dated.isCredit ? dated.amount : -dated.amount;
     return std::round(net * 100) / 100;
+}
+
+// Newest first, one moment's transactions in list order.
+QList<qsizetype> newestFirstInDay(DayRun day)
+{
+    std::vector<DatedPosition> sorted;
+    // A history lists a day's transactions newest first already.
+    if (!std::ranges::is_sorted(day, std::greater {}, &DatedPosition::instant)) {
+        sorted.assign(day.begin(), day.end());
+        std::ranges::stable_sort(sorted, std::greater {}, &DatedPosition::instant);
+        day = sorted;
+    }
+    QList<qsizetype> positions;
+    positions.reserve(qsizetype(day.size()));
+    for (const DatedPosition &dated : day)
+        positions.append(dated.position);
+    return positions;
 }
 
 } // namespace
@@ -35,23 +45,19 @@ QList<TransactionDayGroup> groupTransactionsByDay(const QList<Transaction> &tran
                                                   const QTimeZone &timeZone)
 {
     DaysInZone days(timeZone);
-    // Newest day first.
-    std::map<qint64, std::vector<DatedTransaction>, std::greater<>> byDay;
-    for (const Transaction &transaction : transactions) {
-        const auto moment = parseServerMSecsSinceEpoch(transaction.transactionDate);
-        if (moment)
-            byDay[days.julianDayOf(*moment)].emplace_back(*moment, &transaction);
-    }
+    const std::vector<DatedPosition> dated = transactionsByDay(transactions, days);
     QList<TransactionDayGroup> groups;
-    groups.reserve(qsizetype(byDay.size()));
-    for (auto &[julianDay, day] : byDay) {
-        TransactionDayGroup group {.id = QDate::fromJulianDay(julianDay).startOfDay(timeZone),
-                                   .net = netInCents(day)};
-        std::ranges::stable_sort(day, std::greater {}, &DatedTransaction::first);
-        group.transactions.reserve(qsizetype(day.size()));
-        for (const auto &[moment, transaction] : day)
-            group.transactions.append(*transaction);
-        groups.append(std::move(group));
+    // Newest day first: the runs of days taken from the end.
+    for (auto runEnd = dated.cend(); runEnd != dated.cbegin();) {
+        const qint64 julianDay = std::prev(runEnd)->julianDay;
+        auto runStart = std::prev(runEnd);
+        while (runStart != dated.cbegin() && std::prev(runStart)->julianDay == julianDay)
+            --runStart;
+        const DayRun day(runStart, runEnd);
+        groups.append({.id = days.startOfDay(julianDay),
+                       .transactions = TransactionSubset(transactions, newestFirstInDay(day)),
+                       .net = netInCents(day)});
+        runEnd = runStart;
     }
     return groups;
 }

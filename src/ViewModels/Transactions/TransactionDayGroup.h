@@ -1,7 +1,7 @@
 // One day of a month's transaction list.
 #pragma once
 
-#include "Models/Transaction.h"
+#include "ViewModels/Transactions/TransactionSubset.h"
 
 #include <QDateTime>
 #include <QList>
@@ -12,7 +12,7 @@ struct TransactionDayGroup
     // The start of the day in the zone the group was built in; identifies the group.
     QDateTime id;
     // Newest first; transactions of one moment (days written without a time) in list order.
-    QList<Transaction> transactions;
+    TransactionSubset transactions;
     // Credits added and every other type subtracted, taken to cents with halves away from zero.
     double net = 0;
 };

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Models/CategoryDisplayName.h"
-#include "Models/Transaction.h"
+#include "ViewModels/Transactions/TransactionSubset.h"
 
 #include <QDateTime>
 #include <QList>
@@ -23,7 +23,7 @@ struct CategoryGroup
     // least one character; absent when none has. The only member that changes after building.
     std::optional<QString> categoryLabel;
     // Newest first; transactions whose date does not read come last.
-    QList<Transaction> transactions;
+    TransactionSubset transactions;
     // The amounts that read as numbers, added as they are (signs kept).
     double total = 0;
     // Built from "credit" transactions; else from "debit" ones.

@@ -3,13 +3,13 @@
 #include "Models/DaysInZone.h"
 #include "Models/ServerDate.h"
 #include "Platform/WireNumber.h"
+#include "ViewModels/Transactions/TransactionDays.h"
 
 #include <QSet>
 
 #include <algorithm>
 #include <compare>
 #include <limits>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -60,73 +60,80 @@ private:
     QDate m_lastMonth;
 };
 
-// The group's transactions newest first; a date that does not read sorts as the most distant
-// past, so those come last, in list order.
-QList<Transaction> newestFirst(const QList<const Transaction *> &bucket)
-{
-    std::vector<std::pair<qint64, const Transaction *>> dated;
-    dated.reserve(bucket.size());
-    for (const Transaction *transaction : bucket)
-        dated.emplace_back(parseServerMSecsSinceEpoch(transaction->transactionDate)
-                                   .value_or(std::numeric_limits<qint64>::min()),
-                           transaction);
-    std::ranges::stable_sort(dated, std::greater {},
-                             &std::pair<qint64, const Transaction *>::first);
-    QList<Transaction> sorted;
-    sorted.reserve(qsizetype(dated.size()));
-    for (const auto &[moment, transaction] : dated)
-        sorted.append(*transaction);
-    return sorted;
-}
+// A transaction of a category group: its position in the list and its instant, the most distant
+// past when its date does not read.
+using DatedMember = std::pair<qint64, qsizetype>;
 
-CategoryGroup makeCategoryGroup(const QString &prefix, const QString &key,
-                                const QList<const Transaction *> &bucket, bool isIncome)
+// One side's transactions of one category, in list order, while the list is read.
+struct CategoryBucket
 {
-    CategoryGroup group {.id = prefix + key, .category = key, .isIncome = isIncome};
-    for (const Transaction *transaction : bucket) {
-        if (const auto amount = WireNumber::parseDouble(transaction->amount))
-            group.total += *amount;
-        if (!group.categoryLabel && transaction->categoryLabel
-            && !transaction->categoryLabel->isEmpty())
-            group.categoryLabel = transaction->categoryLabel;
-    }
-    group.transactions = newestFirst(bucket);
-    return group;
-}
+    QString key;
+    std::vector<DatedMember> members;
+    double total = 0;
+    std::optional<QString> label;
+};
 
-// The groups of one side, largest total first and equal totals by key, and the side's total.
-QList<CategoryGroup> sideGroups(const QList<Transaction> &transactions, const QString &type,
-                                bool isIncome, double &total)
+// Every transaction of one side read once, in list order, into the buckets of its categories.
+class CategorySide
 {
-    static const QString otherCategory = u"Other"_s;
-    QList<QString> keys;
-    QHash<QString, QList<const Transaction *>> buckets;
-    for (const Transaction &transaction : transactions) {
-        if (transaction.transactionType != type)
-            continue;
-        if (const auto amount = WireNumber::parseDouble(transaction.amount))
-            total += *amount;
+public:
+    void add(const Transaction &transaction, qsizetype position)
+    {
+        static const QString otherCategory = u"Other"_s;
         const QString &key = transaction.category ? *transaction.category : otherCategory;
-        auto bucket = buckets.find(key);
-        if (bucket == buckets.end()) {
-            keys.append(key);
-            bucket = buckets.insert(key, {});
+        auto index = m_indexByKey.constFind(key);
+        if (index == m_indexByKey.cend()) {
+            index = m_indexByKey.insert(key, m_buckets.size());
+            m_buckets.push_back({.key = key});
         }
-        bucket->append(&transaction);
+        CategoryBucket &bucket = m_buckets[*index];
+        bucket.members.emplace_back(parseServerMSecsSinceEpoch(transaction.transactionDate)
+                                            .value_or(std::numeric_limits<qint64>::min()),
+                                    position);
+        if (const auto amount = WireNumber::parseDouble(transaction.amount)) {
+            m_total += *amount;
+            bucket.total += *amount;
+        }
+        if (!bucket.label && transaction.categoryLabel && !transaction.categoryLabel->isEmpty())
+            bucket.label = transaction.categoryLabel;
     }
-    const QString prefix = isIncome ? u"income_"_s : u"expense_"_s;
-    QList<CategoryGroup> groups;
-    groups.reserve(keys.size());
-    for (const QString &key : std::as_const(keys))
-        groups.append(makeCategoryGroup(prefix, key, buckets.value(key), isIncome));
-    // A total order, so that even a sum that overflowed sorts somewhere fixed.
-    std::ranges::sort(groups, [](const CategoryGroup &a, const CategoryGroup &b) {
-        if (const auto order = std::strong_order(b.total, a.total); order != 0)
-            return order < 0;
-        return a.category < b.category;
-    });
-    return groups;
-}
+
+    double total() const { return m_total; }
+
+    // Largest total first and equal totals by key, each group's transactions newest first and
+    // those of one instant in list order.
+    QList<CategoryGroup> groups(const QList<Transaction> &transactions, bool isIncome)
+    {
+        const QString prefix = isIncome ? u"income_"_s : u"expense_"_s;
+        QList<CategoryGroup> groups;
+        groups.reserve(qsizetype(m_buckets.size()));
+        for (CategoryBucket &bucket : m_buckets) {
+            std::ranges::stable_sort(bucket.members, std::greater {}, &DatedMember::first);
+            QList<qsizetype> positions;
+            positions.reserve(qsizetype(bucket.members.size()));
+            for (const auto &[instant, position] : bucket.members)
+                positions.append(position);
+            groups.append({.id = prefix + bucket.key,
+                           .category = bucket.key,
+                           .categoryLabel = std::move(bucket.label),
+                           .transactions = TransactionSubset(transactions, std::move(positions)),
+                           .total = bucket.total,
+                           .isIncome = isIncome});
+        }
+        // A total order, so that even a sum that overflowed sorts somewhere fixed.
+        std::ranges::sort(groups, [](const CategoryGroup &a, const CategoryGroup &b) {
+            if (const auto order = std::strong_order(b.total, a.total); order != 0)
+                return order < 0;
+            return a.category < b.category;
+        });
+        return groups;
+    }
+
+private:
+    double m_total = 0;
+    QHash<QString, std::size_t> m_indexByKey;
+    std::vector<CategoryBucket> m_buckets;
+};
 
 } // namespace
 
@@ -197,39 +204,34 @@ QHash<QDate, QList<qsizetype>> transactionPositionsByMonth(const QList<Transacti
 
 MonthSummary summarizeMonth(const QList<Transaction> &transactions)
 {
-    MonthSummary summary;
-    summary.categoryGroups = sideGroups(transactions, creditType, true, summary.totalIncome);
-    summary.categoryGroups.append(
-            sideGroups(transactions, debitType, false, summary.totalExpenses));
+    CategorySide income;
+    CategorySide expenses;
+    for (qsizetype position = 0; position < transactions.size(); ++position) {
+        const Transaction &transaction = transactions[position];
+        if (transaction.transactionType == creditType)
+            income.add(transaction, position);
+        else if (transaction.transactionType == debitType)
+            expenses.add(transaction, position);
+    }
+    MonthSummary summary {.totalIncome = income.total(), .totalExpenses = expenses.total()};
+    summary.categoryGroups = income.groups(transactions, true);
+    summary.categoryGroups.append(expenses.groups(transactions, false));
     return summary;
 }
 
 QList<DailySpend> buildDailySpends(const QList<Transaction> &transactions,
                                    const QTimeZone &timeZone)
 {
-    struct Totals
-    {
-        double income = 0;
-        double expenses = 0;
-    };
     DaysInZone days(timeZone);
-    std::map<qint64, Totals> byDay;
-    for (const Transaction &transaction : transactions) {
-        const auto day = julianDayOf(days, transaction);
-        if (!day)
-            continue;
-        const double amount = WireNumber::parseDouble(transaction.amount).value_or(0);
-        Totals &totals = byDay[*day];
-        (transaction.transactionType == creditType ? totals.income : totals.expenses) += amount;
-    }
+    const std::vector<DatedPosition> dated = transactionsByDay(transactions, days);
     QList<DailySpend> series;
-    series.reserve(qsizetype(byDay.size()));
-    for (const auto &[julianDay, totals] : byDay) {
-        const QDate day = QDate::fromJulianDay(julianDay);
-        series.append({.id = day.startOfDay(timeZone),
-                       .day = day.day(),
-                       .income = totals.income,
-                       .expenses = totals.expenses});
+    for (auto run = dated.cbegin(); run != dated.cend();) {
+        const qint64 julianDay = run->julianDay;
+        DailySpend spend {.id = days.startOfDay(julianDay),
+                          .day = QDate::fromJulianDay(julianDay).day()};
+        for (; run != dated.cend() && run->julianDay == julianDay; ++run)
+            (run->isCredit ? spend.income : spend.expenses) += run->amount;
+        series.append(std::move(spend));
     }
     return series;
 }

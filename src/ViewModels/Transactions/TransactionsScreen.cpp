@@ -40,8 +40,8 @@ QCoro::Task<> reportTagOpened(std::shared_ptr<TagServicing> service, QString tag
     co_await reporting;
 }
 
-template<typename Row, typename Item, typename Make>
-QList<Row> rowsMadeOf(const QList<Item> &items, Make make)
+template<typename Row, typename Items, typename Make>
+QList<Row> rowsMadeOf(const Items &items, Make make)
 {
     QList<Row> rows;
     rows.reserve(items.size());

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +29,8 @@ transactionSummaryBuildersTransaction(const QString &id, const QString &date, co
             .category = category};
 }
 
-QStringList transactionSummaryBuildersIds(const QList<Transaction> &transactions)
+template<typename Transactions>
+QStringList transactionSummaryBuildersIds(const Transactions &transactions)
 {
     QStringList list;
     for (const Transaction &each : transactions)
@@ -313,6 +315,53 @@ TEST_F(TransactionSummaryBuilders, DayGroupsRunNewestFirstWithTheirNetInCents)
               (QStringList {u"dayOnlyA"_s, u"dayOnlyB"_s}));
     EXPECT_EQ(days[1].net, 0.13);
     EXPECT_EQ(days[2].net, -0.13);
+}
+
+// A history comes newest first, a list can come oldest first, or in no order at all: the days
+// come out the same.
+TEST_F(TransactionSummaryBuilders, DaysComeOutTheSameWhicheverWayTheListRuns)
+{
+    const QList<Transaction> newestFirst {
+            transactionSummaryBuildersTransaction(u"late"_s, u"2025-03-10T22:00:00Z"_s, u"4"_s,
+                                                  u"credit"_s),
+            transactionSummaryBuildersTransaction(u"early"_s, u"2025-03-10T13:00:00Z"_s, u"1.5"_s),
+            transactionSummaryBuildersTransaction(u"lateEvening"_s, u"2025-03-09T03:00:00Z"_s,
+                                                  u"2"_s),
+            transactionSummaryBuildersTransaction(u"dayOnly"_s, u"2025-03-01"_s, u"8"_s),
+            transactionSummaryBuildersTransaction(u"lastOfFebruary"_s, u"2025-02-28T12:00:00Z"_s,
+                                                  u"0.5"_s, u"credit"_s),
+    };
+    const QList<Transaction> oldestFirst(newestFirst.crbegin(), newestFirst.crend());
+    const QList<Transaction> mixed {newestFirst[3], newestFirst[0], newestFirst[4], newestFirst[2],
+                                    newestFirst[1]};
+    for (const auto &[name, list] :
+         {std::pair {"newest first", newestFirst}, std::pair {"oldest first", oldestFirst},
+          std::pair {"mixed", mixed}}) {
+        SCOPED_TRACE(name);
+        const QList<TransactionDayGroup> days = groupTransactionsByDay(list, zone);
+        ASSERT_EQ(days.size(), 3);
+        EXPECT_EQ(days[0].id, newYork(2025, 3, 10));
+        EXPECT_EQ(transactionSummaryBuildersIds(days[0].transactions),
+                  (QStringList {u"late"_s, u"early"_s}));
+        EXPECT_EQ(days[0].net, 2.5);
+        // 03:00 UTC is the evening before in New York.
+        EXPECT_EQ(days[1].id, newYork(2025, 3, 8));
+        EXPECT_EQ(transactionSummaryBuildersIds(days[1].transactions),
+                  QStringList {u"lateEvening"_s});
+        EXPECT_EQ(days[2].id, newYork(2025, 2, 28));
+        EXPECT_EQ(transactionSummaryBuildersIds(days[2].transactions),
+                  (QStringList {u"dayOnly"_s, u"lastOfFebruary"_s}));
+        EXPECT_EQ(days[2].net, -7.5);
+
+        const QList<DailySpend> series = buildDailySpends(list, zone);
+        ASSERT_EQ(series.size(), 3);
+        EXPECT_EQ(series[0].id, newYork(2025, 2, 28));
+        EXPECT_EQ(series[0].income, 0.5);
+        EXPECT_EQ(series[0].expenses, 8);
+        EXPECT_EQ(series[1].day, 8);
+        EXPECT_EQ(series[2].income, 4);
+        EXPECT_EQ(series[2].expenses, 1.5);
+    }
 }
 
 TEST(TransactionListGrouping, ReadsRawValuesAndEnglishTitlesOnly)

@@ -41,7 +41,7 @@ std::vector<nlohmann::json> history(const std::string &idPrefix = "t-")
     return all;
 }
 
-QStringList transactionsIds(const QList<Transaction> &transactions)
+template<typename Transactions> QStringList transactionsIds(const Transactions &transactions)
 {
     QStringList list;
     for (const Transaction &each : transactions)
