@@ -16,6 +16,7 @@
 #include <QDBusConnection>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPluginLoader>
 #include <QQmlEngine>
@@ -70,6 +71,9 @@ int main(int argc, char *argv[])
     application.setApplicationName(u"pelfin-widget-host"_s);
     application.setDesktopFileName(u"app.pelfin.Pelfin.WidgetHost"_s);
     application.setQuitOnLastWindowClosed(false);
+    QFont font = QGuiApplication::font();
+    font.setFamilies({u"Inter"_s, u"Noto Color Emoji"_s});
+    QGuiApplication::setFont(font);
     SharedIdentifiers::setBundleIdentifier(
             QString::fromUtf8(BuildInfo::widgetsBundleIdentifier.data(),
                               qsizetype(BuildInfo::widgetsBundleIdentifier.size())));

@@ -106,18 +106,22 @@ Item {
             }
             Repeater {
                 model: widget.face.rows
-                delegate: RowLayout {
+                delegate: Item {
                     id: row
 
                     required property var modelData
 
                     objectName: "bill-row-" + row.modelData.id
                     Layout.fillWidth: true
+                    implicitHeight: Math.max(names.implicitHeight, rowAmount.implicitHeight)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: [row.modelData.merchantLabel, row.modelData.amountLabel,
                                       row.modelData.dueLabel].join(", ")
                     ColumnLayout {
-                        Layout.fillWidth: true
+                        id: names
+                        anchors.left: parent.left
+                        anchors.right: rowAmount.left
+                        anchors.rightMargin: 8
                         spacing: 1
                         SensitiveText {
                             Layout.fillWidth: true
@@ -142,14 +146,19 @@ Item {
                         }
                     }
                     SensitiveText {
-                        Layout.maximumWidth: row.width / 2
+                        id: rowAmount
+                        anchors.right: parent.right
+                        anchors.baseline: names.top
+                        anchors.baselineOffset: 13
+                        width: Math.min(rowAmount.implicitWidth, row.width / 2)
+                        // Shrinking would make amounts of one list differ in size.
+                        fontSizeMode: Text.FixedSize
                         text: row.modelData.amount
                         spokenText: row.modelData.amountLabel
                         redacted: widget.redacted
                         redactionColor: widget.palette.fieldBorder
                         font.pixelSize: 13
                         font.weight: Font.DemiBold
-                        minimumPixelSize: 7
                         color: widget.palette.text
                     }
                 }

@@ -140,13 +140,15 @@ Item {
                                 color: widget.palette.text
                             }
                             SensitiveText {
-                                Layout.maximumWidth: row.width / 2
+                                id: rowAmount
+                                Layout.preferredWidth: Math.min(rowAmount.implicitWidth, row.width / 2)
+                                // Shrinking would make amounts of one list differ in size.
+                                fontSizeMode: Text.FixedSize
                                 text: row.modelData.remaining
                                 redacted: widget.redacted
                                 redactionColor: widget.palette.fieldBorder
                                 font.pixelSize: 13
                                 font.weight: Font.DemiBold
-                                minimumPixelSize: 7
                                 color: row.modelData.remainingColor
                             }
                         }

@@ -28,6 +28,8 @@ ColumnLayout {
         font.pixelSize: 15
         font.weight: Font.DemiBold
         color: message.palette.text
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
     Text {
