@@ -18,16 +18,21 @@ PelfinEntry WidgetProvider::snapshot(bool isPreview, const SelectBudgetIntent &i
 
 QCoro::Task<WidgetTimeline> WidgetProvider::timeline(SelectBudgetIntent intent) const
 {
+    // Everything the timeline needs from the provider is taken before the wait: the host may
+    // let the provider go while the load is out.
     const BudgetSelection selection = selectionOf(intent);
     const WidgetLoader loader = m_environment.makeLoader();
     const QDateTime now = m_environment.now();
-    const WidgetLoad load = co_await loader.load(now);
-    const bool showsAmounts = m_environment.showsAmounts();
+    const QList<QDateTime> laterDates = entryDatesAfter(now);
+    const std::function<bool()> showsAmounts = m_environment.showsAmounts;
 
-    WidgetTimeline timeline {{PelfinEntry {now, load.content, showsAmounts, selection, false}},
+    QCoro::Task<WidgetLoad> loading = loader.load(now);
+    const WidgetLoad load = co_await loading;
+    const bool shown = showsAmounts();
+    WidgetTimeline timeline {{PelfinEntry {now, load.content, shown, selection, false}},
                              load.nextRefresh};
-    for (const QDateTime &date : entryDatesAfter(now))
-        timeline.entries.append({date, load.content, showsAmounts, selection, false});
+    for (const QDateTime &date : laterDates)
+        timeline.entries.append({date, load.content, shown, selection, false});
     co_return timeline;
 }
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // The host's frame of a widget: the container background and the widget's own component,

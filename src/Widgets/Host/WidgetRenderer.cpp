@@ -38,6 +38,13 @@ QImage render(QQmlEngine &engine, const WidgetDescriptor &descriptor, const QVar
             *error = frame.errorString();
         return {};
     }
+    // The widget's own view comes through a Loader: it fails on its own, silently.
+    const auto *content = item->findChild<QQuickItem *>(u"widget-content"_s);
+    if (!content || !content->property("item").value<QQuickItem *>()) {
+        if (error)
+            *error = u"The view of %1 could not be made."_s.arg(descriptor.kind);
+        return {};
+    }
     const QSize size = WidgetFamilies::size(family);
     QQuickWindow window;
     window.setColor(Qt::transparent);

@@ -24,6 +24,9 @@ Item {
                        : widget.face.layout === "billList" ? list : message
     }
 
+    // The components below reach this file's ids, which the tools cannot resolve inside them:
+    // Qt 6.4's Loader refuses bound components, so the file cannot declare them bound.
+    // qmllint disable unqualified
     Component {
         id: message
         WidgetMessage {
@@ -166,4 +169,5 @@ Item {
             Item { Layout.fillHeight: true }
         }
     }
+    // qmllint enable unqualified
 }

@@ -23,6 +23,9 @@ Item {
         sourceComponent: widget.face.layout === "figures" ? figures : message
     }
 
+    // The components below reach this file's ids, which the tools cannot resolve inside them:
+    // Qt 6.4's Loader refuses bound components, so the file cannot declare them bound.
+    // qmllint disable unqualified
     Component {
         id: message
         WidgetMessage {
@@ -82,4 +85,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }
