@@ -14,7 +14,7 @@ Window {
     required property string title
     required property string parameterTitle
 
-    property var choices: dialog.host.budgetChoices()
+    property var choices: dialog.host.budgetChoices
     property string chosen: dialog.host.chosenBudget(dialog.widgetId)
 
     objectName: "widget-configuration"

@@ -22,6 +22,8 @@ Window {
 
     ScrollView {
         anchors.fill: parent
+        topPadding: 20
+        bottomPadding: 20
         contentWidth: availableWidth
 
         ColumnLayout {

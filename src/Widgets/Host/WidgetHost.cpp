@@ -48,6 +48,8 @@ PlacedWidgetView *WidgetHost::add(const PlacedWidget &placed)
     auto *made = new PlacedWidgetView(placed, *descriptor(placed.kind), this);
     m_views.append(made);
     connect(made, &PlacedWidgetView::positionChanged, this, &WidgetHost::save);
+    connect(&made->schedule(), &WidgetTimelineSchedule::currentEntryChanged, this,
+            &WidgetHost::budgetChoicesChanged);
     made->redraw(m_drawing);
     made->schedule().start();
     Q_EMIT widgetPlaced(made);

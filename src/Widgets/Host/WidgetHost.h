@@ -24,6 +24,9 @@ class WidgetHost : public QObject
     Q_PROPERTY(QString symbolFont READ symbolFont CONSTANT)
     // What went wrong with the placed widgets' file, for the gallery to say; empty when nothing.
     Q_PROPERTY(QString storeError READ storeError NOTIFY storeErrorChanged)
+    // The budgets widget's choices, from what is stored: [{id, name}], "Most at risk" first.
+    // They change when a placed widget's timeline brings (and stores) a new summary.
+    Q_PROPERTY(QVariantList budgetChoices READ budgetChoices NOTIFY budgetChoicesChanged)
 
 public:
     using Opener = std::function<void(const QUrl &)>;
@@ -49,8 +52,7 @@ public:
     Q_INVOKABLE QString place(const QString &kind, const QString &family);
     Q_INVOKABLE void remove(const QString &widgetId);
     Q_INVOKABLE void move(const QString &widgetId, int x, int y);
-    // The budgets widget's choices, from what is stored: [{id, name}], "Most at risk" first.
-    Q_INVOKABLE QVariantList budgetChoices() const;
+    QVariantList budgetChoices() const;
     Q_INVOKABLE QString chosenBudget(const QString &widgetId) const;
     // Keeps the choice with the widget and asks for a timeline with it. A choice no longer
     // offered is refused (false) and changes nothing.
@@ -71,6 +73,7 @@ Q_SIGNALS:
     void widgetRemoved(const QString &widgetId);
     void galleryChanged();
     void storeErrorChanged();
+    void budgetChoicesChanged();
 
 private:
     const WidgetDescriptor *descriptor(const QString &kind) const;

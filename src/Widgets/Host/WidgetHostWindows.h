@@ -5,13 +5,13 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QString>
 
 #include <memory>
 
 class PlacedWidgetView;
 class QQmlEngine;
-class QQuickWindow;
 class WidgetHost;
 
 class WidgetHostWindows : public QObject
@@ -21,6 +21,11 @@ class WidgetHostWindows : public QObject
 public:
     WidgetHostWindows(WidgetHost &host, QQmlEngine &engine, QObject *parent = nullptr);
     ~WidgetHostWindows() override;
+
+    // The windows open now, for the tests; null when not open.
+    QQuickWindow *gallery() const { return m_gallery; }
+    QQuickWindow *configuration() const { return m_configuration; }
+    QQuickWindow *widgetWindow(const QString &widgetId) const { return m_widgets.value(widgetId); }
 
 public Q_SLOTS:
     void showGallery();
