@@ -183,8 +183,10 @@ QVariantMap state(const PelfinEntry &entry, const QString &title, const Filled &
                 if constexpr (std::is_same_v<Content, WidgetContent::Summary>)
                     return filled(content.summary, content.updatedAt);
                 else if constexpr (std::is_same_v<Content, WidgetContent::UpdateRequired>)
+                    // The service names the page; only a secure web page is worth a click.
                     return message(title, WidgetTexts::updateRequiredMessage(),
-                                   u"arrow.down.app.fill"_s, content.url);
+                                   u"arrow.down.app.fill"_s,
+                                   content.url.scheme() == u"https"_s ? content.url : QUrl());
                 else if constexpr (std::is_same_v<Content, WidgetContent::SignedOut>)
                     return message(title, WidgetTexts::signedOutMessage(), u"leaf.fill"_s, {});
                 else if constexpr (std::is_same_v<Content, WidgetContent::NoBank>)

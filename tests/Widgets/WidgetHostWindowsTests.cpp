@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -92,8 +93,10 @@ protected:
 
 TEST_F(WidgetHostWindowsTests, TheGalleryPlacesEachWidgetWithTheDemosFigures)
 {
+    QList<QUrl> opened;
     WidgetHost host(PelfinWidgetsBundle().widgets(demoEnvironment()),
-                    PlacedWidgetStore(folder.filePath(u"placed.json"_s)), [](const QUrl &) {});
+                    PlacedWidgetStore(folder.filePath(u"placed.json"_s)),
+                    [&](const QUrl &link) { opened.append(link); });
     host.start();
     WidgetHostWindows windows(host, engine);
     windows.showGallery();
@@ -112,6 +115,8 @@ TEST_F(WidgetHostWindowsTests, TheGalleryPlacesEachWidgetWithTheDemosFigures)
                 [](PlacedWidgetView *view) { return view->schedule().reloadAt().isValid(); });
     }));
     keep(windows.configuration(), u"configuration"_s);
+    ASSERT_TRUE(press(windows.configuration(), u"configuration-done"_s))
+            << "the dialog holds every other window until it is answered";
 
     const QVariantMap safe = host.placedViews()[0]->face();
     EXPECT_EQ(safe.value(u"perDay"_s), u"$68.72"_s);
@@ -124,6 +129,21 @@ TEST_F(WidgetHostWindowsTests, TheGalleryPlacesEachWidgetWithTheDemosFigures)
         EXPECT_EQ(window->size(), view->size());
         keep(window, view->kind());
     }
+
+    // A row opens its own budget; the caption opens the list.
+    QQuickWindow *budgetsWindow = windows.widgetWindow(host.placedViews()[2]->widgetId());
+    const QString firstId
+            = budgets.value(u"rows"_s).toList().front().toMap().value(u"id"_s).toString();
+    TestSupport::runUntil([&] { return budgetsWindow->isExposed(); });
+    QCoreApplication::processEvents();
+    QQuickItem *row = itemNamed(budgetsWindow->contentItem(), u"budget-row-"_s + firstId);
+    ASSERT_TRUE(row);
+    QTest::mouseClick(budgetsWindow, Qt::LeftButton, {},
+                      row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    QTest::mouseClick(budgetsWindow, Qt::LeftButton, {}, QPoint(30, 20));
+    EXPECT_EQ(
+            opened,
+            (QList<QUrl> {QUrl(u"lumbry://budget?id="_s + firstId), QUrl(u"lumbry://budgets"_s)}));
 
     host.remove(host.placedViews()[1]->widgetId());
     EXPECT_EQ(host.placedViews().size(), 2);
