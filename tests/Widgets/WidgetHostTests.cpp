@@ -134,6 +134,22 @@ TEST_F(WidgetHostTests, AnUnreadableFileIsKeptAsideWithAClearMessage)
     EXPECT_EQ(aside.readAll(), QByteArray("[{\"id\": \"w1\", \"kind\": \"BillsWidget\""));
 }
 
+TEST_F(WidgetHostTests, AWidgetThisBundleDoesNotOfferStaysInTheFile)
+{
+    const PlacedWidget unknown {u"w9"_s, u"ClockWidget"_s, WidgetFamily::systemSmall, std::nullopt,
+                                QPoint(5, 5)};
+    ASSERT_TRUE(PlacedWidgetStore(storePath()).save({unknown}));
+    {
+        const auto host = startHost();
+        EXPECT_TRUE(host->placedViews().isEmpty());
+        host->place(u"BillsWidget"_s, u"small"_s);
+    }
+    const PlacedWidgetStore::Loaded loaded = PlacedWidgetStore(storePath()).load();
+    EXPECT_TRUE(loaded.error.isEmpty());
+    ASSERT_EQ(loaded.widgets.size(), 2);
+    EXPECT_EQ(loaded.widgets.front(), unknown);
+}
+
 TEST_F(WidgetHostTests, ClicksOpenOnlyTheApplicationsLinksAndSecurePages)
 {
     const auto host = startHost();

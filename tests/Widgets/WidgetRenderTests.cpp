@@ -47,27 +47,28 @@ protected:
 
 TEST_F(WidgetRenderTests, DrawsEveryWidgetInEverySizeStateSchemeAndLanguage)
 {
-    WidgetSummary demo = WidgetSample::summary(QLocale(u"en_AU"_s), zone, clock);
-    WidgetSummary empty = benchSummary();
-    empty.safeToSpend.available = false;
-    struct State
-    {
-        QString name;
-        WidgetContent content;
-        bool showsAmounts;
-        bool redacted;
-    };
-    const QDateTime fetched = clock.addSecs(-360);
-    const QList<State> states {
-            {u"loaded"_s, {WidgetContent::Summary {demo, fetched, false}}, true, false},
-            {u"placeholder"_s, {WidgetContent::Summary {demo, clock, false}}, true, true},
-            {u"empty"_s, {WidgetContent::Summary {empty, fetched, false}}, true, false},
-            {u"hidden"_s, {WidgetContent::Summary {demo, fetched, false}}, false, false},
-            {u"signed-out"_s, {WidgetContent::SignedOut {}}, true, false},
-            {u"failed"_s, {WidgetContent::Unavailable {}}, true, false},
-    };
     for (const QString &language : {u"en"_s, u"es"_s}) {
         storeChoice(language);
+        // The sample in the language drawn, as the gallery builds it.
+        const WidgetSummary demo = WidgetSample::summary(QLocale(u"en_AU"_s), zone, clock);
+        WidgetSummary empty = benchSummary();
+        empty.safeToSpend.available = false;
+        struct State
+        {
+            QString name;
+            WidgetContent content;
+            bool showsAmounts;
+            bool redacted;
+        };
+        const QDateTime fetched = clock.addSecs(-360);
+        const QList<State> states {
+                {u"loaded"_s, {WidgetContent::Summary {demo, fetched, false}}, true, false},
+                {u"placeholder"_s, {WidgetContent::Summary {demo, clock, false}}, true, true},
+                {u"empty"_s, {WidgetContent::Summary {empty, fetched, false}}, true, false},
+                {u"hidden"_s, {WidgetContent::Summary {demo, fetched, false}}, false, false},
+                {u"signed-out"_s, {WidgetContent::SignedOut {}}, true, false},
+                {u"failed"_s, {WidgetContent::Unavailable {}}, true, false},
+        };
         for (const WidgetDescriptor &widget : PelfinWidgetsBundle().widgets(environment())) {
             for (const WidgetFamily family : widget.families) {
                 for (const State &state : states) {

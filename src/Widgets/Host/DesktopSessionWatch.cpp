@@ -25,6 +25,10 @@ DesktopSessionWatch::DesktopSessionWatch(QObject *parent)
     auto session = QDBusConnection::sessionBus();
     session.connect(screenSaverService, screenSaverPath, screenSaverService, u"ActiveChanged"_s,
                     this, SLOT(screenSaverActiveChanged(bool)));
+    // GNOME Shell announces its lock screen under its own name only.
+    session.connect(u"org.gnome.ScreenSaver"_s, u"/org/gnome/ScreenSaver"_s,
+                    u"org.gnome.ScreenSaver"_s, u"ActiveChanged"_s, this,
+                    SLOT(screenSaverActiveChanged(bool)));
     auto *asked = new QDBusPendingCallWatcher(
             session.asyncCall(QDBusMessage::createMethodCall(screenSaverService, screenSaverPath,
                                                              screenSaverService, u"GetActive"_s)),

@@ -22,6 +22,8 @@ void WidgetHost::start()
     for (const PlacedWidget &placed : loaded.widgets) {
         if (descriptor(placed.kind) && descriptor(placed.kind)->supports(placed.family))
             add(placed);
+        else
+            m_unshown.append(placed);
     }
 }
 
@@ -50,8 +52,8 @@ PlacedWidgetView *WidgetHost::add(const PlacedWidget &placed)
     connect(made, &PlacedWidgetView::positionChanged, this, &WidgetHost::save);
     connect(&made->schedule(), &WidgetTimelineSchedule::currentEntryChanged, this,
             &WidgetHost::budgetChoicesChanged);
-    made->redraw(m_drawing);
     made->schedule().start();
+    made->redraw(m_drawing);
     Q_EMIT widgetPlaced(made);
     return made;
 }
@@ -212,7 +214,7 @@ void WidgetHost::redrawAll()
 
 void WidgetHost::save()
 {
-    QList<PlacedWidget> placed;
+    QList<PlacedWidget> placed = m_unshown;
     for (const PlacedWidgetView *shown : std::as_const(m_views))
         placed.append(shown->placed());
     QString error;

@@ -85,6 +85,8 @@ private:
     PlacedWidgetStore m_store;
     Opener m_open;
     QList<PlacedWidgetView *> m_views;
+    // Placed widgets of a kind or size this bundle does not offer: kept in the file, not shown.
+    QList<PlacedWidget> m_unshown;
     PlacedWidgetView::Drawing m_drawing;
     QString m_storeError;
 };
