@@ -1899,6 +1899,78 @@ el rumbo?</translation>
         <source>Total: %1</source>
         <translation>Total: %1</translation>
     </message>
+    <message>
+        <source>Most at risk</source>
+        <translation>Mayor riesgo</translation>
+    </message>
+    <message>
+        <source>The placed widgets could not be read (%1); the file was kept as %2.</source>
+        <translation>No se pudieron leer los widgets colocados (%1); el archivo se guardó como %2.</translation>
+    </message>
+    <message>
+        <source>The placed widgets could not be read: %1</source>
+        <translation>No se pudieron leer los widgets colocados: %1</translation>
+    </message>
+    <message>
+        <source>not a list of widgets</source>
+        <translation>no es una lista de widgets</translation>
+    </message>
+    <message>
+        <source>a widget with missing fields</source>
+        <translation>un widget con campos que faltan</translation>
+    </message>
+    <message>
+        <source>The placed widgets could not be saved: %1</source>
+        <translation>No se pudieron guardar los widgets colocados: %1</translation>
+    </message>
+    <message>
+        <source>a day</source>
+        <translation>al día</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 de más</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+    <message>
+        <source>Update the app to see this.</source>
+        <translation>Actualiza la app para ver esto.</translation>
+    </message>
+    <message>
+        <source>Sign in to see this.</source>
+        <translation>Inicia sesión para ver esto.</translation>
+    </message>
+    <message>
+        <source>Connect a bank to see this.</source>
+        <translation>Conecta un banco para ver esto.</translation>
+    </message>
+    <message>
+        <source>Open the app to load this.</source>
+        <translation>Abre la app para cargar esto.</translation>
+    </message>
+    <message>
+        <source>Confirm your bills in Orvanta to see them here.</source>
+        <translation>Confirma tus facturas en Orvanta para verlas aquí.</translation>
+    </message>
+    <message>
+        <source>No budgets yet.</source>
+        <translation>Aún no hay presupuestos.</translation>
+    </message>
+    <message>
+        <source>Updated just now</source>
+        <translation>Actualizado hace un momento</translation>
+    </message>
+    <message>
+        <source>Safe to spend</source>
+        <translation>Disponible para gastar</translation>
+    </message>
+    <message>
+        <source>Upcoming bills</source>
+        <translation>Próximas facturas</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -3781,6 +3853,66 @@ correo.</translation>
     <message>
         <source>Dismiss</source>
         <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetConfiguration</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetGallery</name>
+    <message>
+        <source>Orvanta Widgets</source>
+        <translation>Widgets de Orvanta</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSystemTexts</name>
+    <message>
+        <source>What you can spend each day until your next pay.</source>
+        <translation>Lo que puedes gastar cada día hasta tu próximo cobro.</translation>
+    </message>
+    <message>
+        <source>How your budgets are going this period.</source>
+        <translation>Cómo van tus presupuestos en este periodo.</translation>
+    </message>
+    <message>
+        <source>The bills you have confirmed, soonest first.</source>
+        <translation>Las facturas que has confirmado, las más próximas primero.</translation>
+    </message>
+    <message>
+        <source>Choose a budget</source>
+        <translation>Elige un presupuesto</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Presupuesto</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetWindow</name>
+    <message>
+        <source>Configure…</source>
+        <translation>Configurar…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Add Widgets…</source>
+        <translation>Añadir widgets…</translation>
     </message>
 </context>
 </TS>

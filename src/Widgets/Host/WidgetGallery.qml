@@ -1,0 +1,112 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Window
+
+// Every widget of the bundle in each of its sizes, drawn from the sample, to place on the
+// desktop.
+Window {
+    id: gallery
+
+    required property var host
+
+    signal configureRequested(string widgetId)
+
+    objectName: "widget-gallery"
+    title: qsTr("Orvanta Widgets")
+    width: 820
+    height: 640
+    color: gallery.host.palette.surface
+
+    ScrollView {
+        anchors.fill: parent
+        topPadding: 20
+        bottomPadding: 20
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: parent.width
+            spacing: 24
+
+            Text {
+                objectName: "widget-store-error"
+                Layout.fillWidth: true
+                Layout.margins: 20
+                visible: gallery.host.storeError.length > 0
+                text: gallery.host.storeError
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: gallery.host.palette.danger
+            }
+
+            Repeater {
+                model: gallery.host.gallery
+                delegate: ColumnLayout {
+                    id: widget
+
+                    required property var modelData
+
+                    objectName: "gallery-" + widget.modelData.kind
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 20
+                    Layout.rightMargin: 20
+                    spacing: 6
+
+                    Text {
+                        text: widget.modelData.displayName
+                        textFormat: Text.PlainText
+                        font.pixelSize: 17
+                        font.weight: Font.DemiBold
+                        color: gallery.host.palette.text
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: widget.modelData.description
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        color: gallery.host.palette.secondaryText
+                    }
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: 16
+                        Repeater {
+                            model: widget.modelData.families
+                            delegate: ColumnLayout {
+                                id: size
+
+                                required property var modelData
+
+                                spacing: 8
+                                WidgetFace {
+                                    objectName: "gallery-" + widget.modelData.kind + "-"
+                                                + size.modelData.family
+                                    Layout.preferredWidth: size.modelData.size.width
+                                    Layout.preferredHeight: size.modelData.size.height
+                                    component: widget.modelData.component
+                                    faceData: size.modelData.face
+                                    palette: gallery.host.palette
+                                    redacted: false
+                                    symbolFont: gallery.host.symbolFont
+                                }
+                                Button {
+                                    objectName: "add-" + widget.modelData.kind + "-"
+                                                + size.modelData.family
+                                    Layout.alignment: Qt.AlignHCenter
+                                    text: qsTr("Add")
+                                    onClicked: {
+                                        const placed = gallery.host.place(widget.modelData.kind,
+                                                                          size.modelData.family)
+                                        if (placed.length > 0 && widget.modelData.configurable)
+                                            gallery.configureRequested(placed)
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

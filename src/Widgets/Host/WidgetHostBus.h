@@ -1,0 +1,28 @@
+// The host's address on the session bus: what the application's WidgetCenter calls. Neither
+// method returns data; each only starts reloads.
+#pragma once
+
+#include <QDBusAbstractAdaptor>
+#include <QString>
+
+class WidgetHost;
+
+class WidgetHostBus : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "app.pelfin.WidgetHost")
+
+public:
+    static constexpr char serviceName[] = "app.pelfin.Pelfin.WidgetHost";
+    static constexpr char objectPath[] = "/WidgetHost";
+
+    // Adapts the host, which must outlive the adaptor's parent object.
+    WidgetHostBus(WidgetHost &host, QObject *parent);
+
+public Q_SLOTS:
+    void ReloadAllTimelines();
+    void ReloadTimelines(const QString &kind);
+
+private:
+    WidgetHost &m_host;
+};

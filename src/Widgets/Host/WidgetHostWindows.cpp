@@ -1,0 +1,83 @@
+#include "Widgets/Host/WidgetHostWindows.h"
+
+#include "Widgets/BudgetIntent.h"
+#include "Widgets/Host/WidgetHost.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+WidgetHostWindows::WidgetHostWindows(WidgetHost &host, QQmlEngine &engine, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_engine(engine)
+{
+    for (PlacedWidgetView *view : host.placedViews())
+        open(view);
+    connect(&host, &WidgetHost::widgetPlaced, this, &WidgetHostWindows::open);
+    connect(&host, &WidgetHost::widgetRemoved, this, [this](const QString &widgetId) {
+        if (QPointer<QQuickWindow> window = m_widgets.take(widgetId))
+            window->deleteLater();
+    });
+}
+
+WidgetHostWindows::~WidgetHostWindows()
+{
+    for (const QPointer<QQuickWindow> &window : std::as_const(m_widgets))
+        delete window.data();
+    delete m_gallery.data();
+    delete m_configuration.data();
+}
+
+QQuickWindow *WidgetHostWindows::make(const char *file, const QVariantMap &properties)
+{
+    QQmlComponent component(&m_engine,
+                            QUrl(u"qrc:/PelfinWidgetHost/"_s + QString::fromLatin1(file)));
+    auto *window = qobject_cast<QQuickWindow *>(component.createWithInitialProperties(properties));
+    if (!window) {
+        qWarning("The widget host could not make a window: %s",
+                 qPrintable(component.errorString()));
+        return nullptr;
+    }
+    return window;
+}
+
+void WidgetHostWindows::open(PlacedWidgetView *view)
+{
+    QQuickWindow *window = make(
+            "WidgetWindow.qml",
+            {{u"view"_s, QVariant::fromValue(view)}, {u"host"_s, QVariant::fromValue(&m_host)}});
+    if (!window)
+        return;
+    connect(window, SIGNAL(galleryRequested()), this, SLOT(showGallery()));
+    connect(window, SIGNAL(configureRequested(QString)), this, SLOT(configure(QString)));
+    m_widgets.insert(view->widgetId(), window);
+}
+
+void WidgetHostWindows::showGallery()
+{
+    if (!m_gallery) {
+        m_gallery = make("WidgetGallery.qml", {{u"host"_s, QVariant::fromValue(&m_host)}});
+        if (m_gallery)
+            connect(m_gallery, SIGNAL(configureRequested(QString)), this, SLOT(configure(QString)));
+    }
+    if (m_gallery) {
+        m_gallery->show();
+        m_gallery->raise();
+        m_gallery->requestActivate();
+    }
+}
+
+void WidgetHostWindows::configure(const QString &widgetId)
+{
+    delete m_configuration.data();
+    m_configuration = make("WidgetConfiguration.qml",
+                           {{u"host"_s, QVariant::fromValue(&m_host)},
+                            {u"widgetId"_s, widgetId},
+                            {u"title"_s, SelectBudgetIntent::title()},
+                            {u"parameterTitle"_s, SelectBudgetIntent::parameterTitle()}});
+    if (m_configuration)
+        m_configuration->show();
+}

@@ -1,0 +1,43 @@
+// The host's windows, all in one QML engine: a window per placed widget, the gallery and the
+// configuration dialog.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QString>
+
+#include <memory>
+
+class PlacedWidgetView;
+class QQmlEngine;
+class WidgetHost;
+
+class WidgetHostWindows : public QObject
+{
+    Q_OBJECT
+
+public:
+    WidgetHostWindows(WidgetHost &host, QQmlEngine &engine, QObject *parent = nullptr);
+    ~WidgetHostWindows() override;
+
+    // The windows open now, for the tests; null when not open.
+    QQuickWindow *gallery() const { return m_gallery; }
+    QQuickWindow *configuration() const { return m_configuration; }
+    QQuickWindow *widgetWindow(const QString &widgetId) const { return m_widgets.value(widgetId); }
+
+public Q_SLOTS:
+    void showGallery();
+    void configure(const QString &widgetId);
+
+private:
+    void open(PlacedWidgetView *view);
+    QQuickWindow *make(const char *file, const QVariantMap &properties);
+
+    WidgetHost &m_host;
+    QQmlEngine &m_engine;
+    QHash<QString, QPointer<QQuickWindow>> m_widgets;
+    QPointer<QQuickWindow> m_gallery;
+    QPointer<QQuickWindow> m_configuration;
+};

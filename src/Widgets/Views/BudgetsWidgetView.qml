@@ -1,0 +1,177 @@
+import QtQuick
+import QtQuick.Layouts
+
+// One budget in the small size; a list of budgets, each row a link of its own, in the others.
+Item {
+    id: widget
+
+    required property var face
+    required property var palette
+    required property bool redacted
+    required property string symbolFont
+
+    signal linkActivated(url link)
+
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: widget.linkActivated(widget.face.link)
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: widget.face.layout === "singleBudget" ? single
+                       : widget.face.layout === "budgetList" ? list : message
+    }
+
+    // The components below reach this file's ids, which the tools cannot resolve inside them:
+    // Qt 6.4's Loader refuses bound components, so the file cannot declare them bound.
+    // qmllint disable unqualified
+    Component {
+        id: message
+        WidgetMessage {
+            face: widget.face
+            palette: widget.palette
+            symbolFont: widget.symbolFont
+        }
+    }
+
+    Component {
+        id: single
+        ColumnLayout {
+            spacing: 4
+            Text {
+                objectName: "budget-name"
+                Layout.fillWidth: true
+                text: widget.face.name
+                textFormat: Text.PlainText
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                color: widget.palette.text
+            }
+            Text {
+                objectName: "budget-status"
+                Layout.fillWidth: true
+                text: widget.face.statusLine
+                textFormat: Text.PlainText
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                font.pixelSize: 11
+                font.weight: Font.Medium
+                color: widget.face.tint
+            }
+            Item { Layout.fillHeight: true }
+            SensitiveText {
+                objectName: "budget-remaining"
+                Layout.fillWidth: true
+                text: widget.face.remaining
+                redacted: widget.redacted
+                redactionColor: widget.palette.fieldBorder
+                font.pixelSize: 22
+                font.weight: Font.Black
+                minimumPixelSize: 11
+                color: widget.palette.text
+            }
+            BudgetBar {
+                Layout.fillWidth: true
+                fraction: widget.face.fraction
+                tint: widget.face.tint
+                trackColor: widget.palette.fieldBorder
+            }
+            SensitiveText {
+                objectName: "budget-limit"
+                Layout.fillWidth: true
+                text: widget.face.limit
+                redacted: widget.redacted
+                redactionColor: widget.palette.fieldBorder
+                font.pixelSize: 11
+                minimumPixelSize: 6
+                color: widget.palette.secondaryText
+            }
+            UpdatedNote {
+                Layout.fillWidth: true
+                text: widget.face.updatedNote
+                color: widget.palette.secondaryText
+            }
+        }
+    }
+
+    Component {
+        id: list
+        ColumnLayout {
+            spacing: 8
+            RowLayout {
+                Layout.fillWidth: true
+                WidgetCaption {
+                    text: widget.face.caption
+                    color: widget.palette.secondaryText
+                }
+                Item { Layout.fillWidth: true }
+                UpdatedNote {
+                    text: widget.face.updatedNote
+                    color: widget.palette.secondaryText
+                }
+            }
+            Repeater {
+                model: widget.face.rows
+                delegate: Item {
+                    id: row
+
+                    required property var modelData
+
+                    objectName: "budget-row-" + row.modelData.id
+                    Layout.fillWidth: true
+                    implicitHeight: rowContent.implicitHeight
+
+                    ColumnLayout {
+                        id: rowContent
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        spacing: 4
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Text {
+                                Layout.fillWidth: true
+                                text: row.modelData.name
+                                textFormat: Text.PlainText
+                                maximumLineCount: 1
+                                elide: Text.ElideRight
+                                font.pixelSize: 13
+                                font.weight: Font.DemiBold
+                                color: widget.palette.text
+                            }
+                            SensitiveText {
+                                id: rowAmount
+                                Layout.preferredWidth: Math.min(rowAmount.implicitWidth, row.width / 2)
+                                // Shrinking would make amounts of one list differ in size.
+                                fontSizeMode: Text.FixedSize
+                                text: row.modelData.remaining
+                                redacted: widget.redacted
+                                redactionColor: widget.palette.fieldBorder
+                                font.pixelSize: 13
+                                font.weight: Font.DemiBold
+                                color: row.modelData.remainingColor
+                            }
+                        }
+                        BudgetBar {
+                            Layout.fillWidth: true
+                            fraction: row.modelData.fraction
+                            tint: row.modelData.tint
+                            trackColor: widget.palette.fieldBorder
+                        }
+                    }
+                    // A row opens its own budget; the rest of the widget opens the list.
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: widget.linkActivated(row.modelData.link)
+                    }
+                }
+            }
+            Item { Layout.fillHeight: true }
+        }
+    }
+    // qmllint enable unqualified
+}

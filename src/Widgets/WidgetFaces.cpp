@@ -1,0 +1,242 @@
+#include "Widgets/WidgetFaces.h"
+
+#include "Platform/SymbolTable.h"
+#include "Shared/AppLanguage.h"
+#include "Widgets/DatedBill.h"
+#include "Widgets/WidgetLinks.h"
+#include "Widgets/WidgetTexts.h"
+
+#include <QVariantList>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString glyphOf(const QString &symbol)
+{
+    const auto codePoint = SymbolTable::codePoint(symbol);
+    return codePoint ? QString(QChar(*codePoint)) : QString();
+}
+
+double amountOf(const QString &text)
+{
+    return WidgetTexts::readNumber(text).value_or(0);
+}
+
+int shownCount(WidgetFamily family, int medium, int large)
+{
+    switch (family) {
+    case WidgetFamily::systemMedium:
+        return medium;
+    case WidgetFamily::systemLarge:
+        return large;
+    case WidgetFamily::systemSmall:
+        break;
+    }
+    return 1;
+}
+
+QVariantMap billFields(const DatedBill &dated, const QString &currency, bool showsAmounts)
+{
+    return {
+            {u"id"_s, dated.bill.id},
+            {u"merchant"_s, showsAmounts ? dated.bill.merchantName : widgetMask},
+            {u"merchantLabel"_s, showsAmounts ? dated.bill.merchantName : hiddenBillNameLabel()},
+            {u"amount"_s, billAmountText(dated.bill, currency, showsAmounts)},
+            {u"amountLabel"_s, billAmountAccessibilityLabel(dated.bill, currency, showsAmounts)},
+            {u"dueLabel"_s, DatedBill::dueLabel(dated.days)},
+            {u"overdue"_s, dated.days < 0},
+    };
+}
+
+QVariantMap billsContent(const WidgetSummary &summary, const QDateTime &updatedAt,
+                         const PelfinEntry &entry, const WidgetDrawing &drawing)
+{
+    const QString caption = WidgetTexts::billsWidgetTitle();
+    const QList<DatedBill> dated = DatedBill::upcoming(summary.bills, entry.date, drawing.zone);
+    const QList<DatedBill> shown
+            = dated.first(std::min<qsizetype>(dated.size(), shownCount(drawing.family, 3, 5)));
+    if (shown.isEmpty()) {
+        return WidgetFaces::message(caption, WidgetTexts::noBillsMessage(), u"calendar"_s,
+                                    WidgetLinks::bills());
+    }
+    const QString updatedNote = WidgetTexts::updatedNoteText(updatedAt, drawing.now);
+    if (drawing.family == WidgetFamily::systemSmall) {
+        QVariantMap face = billFields(shown.front(), summary.currency, entry.showsAmounts);
+        face.insert({
+                {u"layout"_s, u"nextBill"_s},
+                {u"caption"_s, caption},
+                {u"updatedNote"_s, updatedNote},
+                {u"link"_s, WidgetLinks::bills()},
+        });
+        return face;
+    }
+    QVariantList rows;
+    for (const DatedBill &bill : shown)
+        rows.append(billFields(bill, summary.currency, entry.showsAmounts));
+    return {
+            {u"layout"_s, u"billList"_s},      {u"caption"_s, caption},
+            {u"updatedNote"_s, updatedNote},   {u"rows"_s, rows},
+            {u"link"_s, WidgetLinks::bills()},
+    };
+}
+
+QVariantMap budgetsContent(const WidgetSummary &summary, const QDateTime &updatedAt,
+                           const PelfinEntry &entry, const WidgetDrawing &drawing)
+{
+    const QString title = WidgetTexts::budgetsWidgetTitle();
+    const QList<WidgetBudget> shown
+            = summary.budgetsFor(entry.selection, shownCount(drawing.family, 3, 6));
+    if (shown.isEmpty()) {
+        return WidgetFaces::message(title, WidgetTexts::noBudgetsMessage(), u"leaf.fill"_s,
+                                    WidgetLinks::budgets());
+    }
+    const Palette &palette = Palette::forScheme(drawing.scheme);
+    const QString updatedNote = WidgetTexts::updatedNoteText(updatedAt, drawing.now);
+    if (drawing.family == WidgetFamily::systemSmall) {
+        const WidgetBudget &budget = shown.front();
+        const QString limit = entry.showsAmounts
+                ? WidgetTexts::formatWidgetAmount(amountOf(budget.limit), summary.currency)
+                : widgetMask;
+        return {
+                {u"layout"_s, u"singleBudget"_s},
+                {u"name"_s, budget.displayName()},
+                {u"statusLine"_s, budget.status.label(budget.daysLeft)},
+                {u"tint"_s, QVariant::fromValue(budget.status.tint(drawing.scheme))},
+                {u"remaining"_s,
+                 WidgetFaces::remainingText(budget, summary.currency, entry.showsAmounts)},
+                {u"fraction"_s, WidgetFaces::barFraction(budget.fraction)},
+                {u"limit"_s, AppLanguage::localized("of %1").arg(limit)},
+                {u"updatedNote"_s, updatedNote},
+                {u"link"_s, WidgetLinks::budget(budget.id)},
+        };
+    }
+    QVariantList rows;
+    for (const WidgetBudget &budget : shown) {
+        rows.append(QVariantMap {
+                {u"id"_s, budget.id},
+                {u"name"_s, budget.displayName()},
+                {u"remaining"_s,
+                 WidgetFaces::remainingText(budget, summary.currency, entry.showsAmounts)},
+                {u"remainingColor"_s,
+                 QVariant::fromValue(budget.status == BudgetStatus::over ? palette.systemRed
+                                                                         : palette.text)},
+                {u"fraction"_s, WidgetFaces::barFraction(budget.fraction)},
+                {u"tint"_s, QVariant::fromValue(budget.status.tint(drawing.scheme))},
+                {u"link"_s, WidgetLinks::budget(budget.id)},
+        });
+    }
+    return {
+            {u"layout"_s, u"budgetList"_s},      {u"caption"_s, title},
+            {u"updatedNote"_s, updatedNote},     {u"rows"_s, rows},
+            {u"link"_s, WidgetLinks::budgets()},
+    };
+}
+
+QVariantMap safeToSpendContent(const WidgetSummary &summary, const QDateTime &updatedAt,
+                               const PelfinEntry &entry, const WidgetDrawing &drawing)
+{
+    const QString title = WidgetTexts::safeToSpendWidgetTitle();
+    const WidgetSafeToSpend &figures = summary.safeToSpend;
+    const std::optional<double> perDay
+            = figures.perDay ? WidgetTexts::readNumber(*figures.perDay) : std::nullopt;
+    if (!perDay || !figures.available) {
+        return WidgetFaces::message(title, WidgetTexts::safeToSpendUnavailableMessage(),
+                                    u"leaf.fill"_s, WidgetLinks::safeToSpend());
+    }
+    return {
+            {u"layout"_s, u"figures"_s},
+            {u"title"_s, title},
+            {u"perDay"_s,
+             entry.showsAmounts ? WidgetTexts::formatWidgetAmount(*perDay, summary.currency)
+                                : widgetMask},
+            {u"aDay"_s, AppLanguage::localized("a day")},
+            {u"windowLabel"_s,
+             figures.windowLabel ? WidgetTexts::withCapitalFirstGrapheme(*figures.windowLabel)
+                                 : QString()},
+            {u"hasWindowLabel"_s, figures.windowLabel.has_value()},
+            {u"updatedNote"_s, WidgetTexts::updatedNoteText(updatedAt, drawing.now)},
+            {u"link"_s, WidgetLinks::safeToSpend()},
+    };
+}
+
+} // namespace
+
+namespace WidgetFaces {
+
+QVariantMap message(const QString &title, const QString &text, const QString &symbol,
+                    const QUrl &link)
+{
+    return {
+            {u"layout"_s, u"message"_s}, {u"title"_s, title},           {u"message"_s, text},
+            {u"symbol"_s, symbol},       {u"glyph"_s, glyphOf(symbol)}, {u"link"_s, link},
+    };
+}
+
+QVariantMap state(const PelfinEntry &entry, const QString &title, const Filled &filled)
+{
+    return std::visit(
+            [&](const auto &content) -> QVariantMap {
+                using Content = std::decay_t<decltype(content)>;
+                if constexpr (std::is_same_v<Content, WidgetContent::Summary>)
+                    return filled(content.summary, content.updatedAt);
+                else if constexpr (std::is_same_v<Content, WidgetContent::UpdateRequired>)
+                    // The service names the page; only a secure web page is worth a click.
+                    return message(title, WidgetTexts::updateRequiredMessage(),
+                                   u"arrow.down.app.fill"_s,
+                                   content.url.scheme() == u"https"_s ? content.url : QUrl());
+                else if constexpr (std::is_same_v<Content, WidgetContent::SignedOut>)
+                    return message(title, WidgetTexts::signedOutMessage(), u"leaf.fill"_s, {});
+                else if constexpr (std::is_same_v<Content, WidgetContent::NoBank>)
+                    return message(title, WidgetTexts::noBankMessage(), u"building.columns.fill"_s,
+                                   {});
+                else
+                    return message(title, WidgetTexts::unavailableMessage(), u"leaf.fill"_s, {});
+            },
+            entry.content.value);
+}
+
+QVariantMap safeToSpend(const PelfinEntry &entry, const WidgetDrawing &drawing)
+{
+    return state(entry, WidgetTexts::safeToSpendWidgetTitle(),
+                 [&](const WidgetSummary &summary, const QDateTime &updatedAt) {
+                     return safeToSpendContent(summary, updatedAt, entry, drawing);
+                 });
+}
+
+QVariantMap budgets(const PelfinEntry &entry, const WidgetDrawing &drawing)
+{
+    return state(entry, WidgetTexts::budgetsWidgetTitle(),
+                 [&](const WidgetSummary &summary, const QDateTime &updatedAt) {
+                     return budgetsContent(summary, updatedAt, entry, drawing);
+                 });
+}
+
+QVariantMap bills(const PelfinEntry &entry, const WidgetDrawing &drawing)
+{
+    return state(entry, WidgetTexts::billsWidgetTitle(),
+                 [&](const WidgetSummary &summary, const QDateTime &updatedAt) {
+                     return billsContent(summary, updatedAt, entry, drawing);
+                 });
+}
+
+double barFraction(double fraction)
+{
+    if (std::isnan(fraction) || fraction < 0)
+        return 0;
+    return std::min(fraction, 1.0);
+}
+
+QString remainingText(const WidgetBudget &budget, const QString &currency, bool showsAmounts)
+{
+    const double remaining = amountOf(budget.remaining);
+    const QString amount = showsAmounts
+            ? WidgetTexts::formatWidgetAmount(std::abs(remaining), currency)
+            : widgetMask;
+    return remaining < 0 ? AppLanguage::localized("%1 over").arg(amount)
+                         : AppLanguage::localized("%1 left").arg(amount);
+}
+
+} // namespace WidgetFaces

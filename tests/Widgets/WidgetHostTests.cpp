@@ -1,0 +1,183 @@
+#include "Widgets/Host/WidgetHost.h"
+
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "WidgetTestBench.h"
+#include "Widgets/Host/WidgetHostBus.h"
+#include "Widgets/PelfinWidgetsBundle.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace WidgetTestBench;
+
+namespace WidgetHostTestsFile {
+
+class WidgetHostTests : public WidgetBench
+{
+protected:
+    void SetUp() override
+    {
+        WidgetBench::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        answers = {
+                {benchSummary({benchBudget(u"b1"_s), benchBudget(u"b2"_s), benchBudget(u"b3"_s)})}};
+    }
+
+    std::unique_ptr<WidgetHost> startHost()
+    {
+        auto host = std::make_unique<WidgetHost>(PelfinWidgetsBundle().widgets(environment()),
+                                                 PlacedWidgetStore(storePath()),
+                                                 [this](const QUrl &link) { opened.append(link); });
+        host->start();
+        return host;
+    }
+
+    QString storePath() const { return folder.filePath(u"pelfin/placed-widgets.json"_s); }
+
+    static bool allLoaded(const WidgetHost &host)
+    {
+        return std::all_of(
+                host.placedViews().cbegin(), host.placedViews().cend(),
+                [](PlacedWidgetView *view) { return view->schedule().reloadAt().isValid(); });
+    }
+
+    QTemporaryDir folder;
+    QList<QUrl> opened;
+};
+
+TEST_F(WidgetHostTests, TheGalleryListsTheBundleInOrderWithTheSamplesAmounts)
+{
+    showsAmounts = false;
+    const auto host = startHost();
+    const QVariantList gallery = host->gallery();
+    ASSERT_EQ(gallery.size(), 3);
+    EXPECT_EQ(gallery[0].toMap().value(u"kind"_s), u"SafeToSpendWidget"_s);
+    EXPECT_EQ(gallery[1].toMap().value(u"kind"_s), u"BudgetsWidget"_s);
+    EXPECT_EQ(gallery[2].toMap().value(u"kind"_s), u"BillsWidget"_s);
+
+    const QVariantList safeSizes = gallery[0].toMap().value(u"families"_s).toList();
+    ASSERT_EQ(safeSizes.size(), 1);
+    const QVariantMap face = safeSizes[0].toMap().value(u"face"_s).toMap();
+    EXPECT_TRUE(face.value(u"perDay"_s).toString().contains(u"42"_s));
+    EXPECT_EQ(face.value(u"windowLabel"_s), u"Until payday"_s);
+    EXPECT_EQ(gallery[2].toMap().value(u"families"_s).toList().size(), 3);
+    EXPECT_TRUE(host->place(u"SafeToSpendWidget"_s, u"medium"_s).isEmpty());
+    EXPECT_TRUE(host->place(u"ClockWidget"_s, u"small"_s).isEmpty());
+}
+
+TEST_F(WidgetHostTests, AReloadRequestMakesEachPlacedWidgetAskAgain)
+{
+    const auto host = startHost();
+    for (const QString &kind : {u"SafeToSpendWidget"_s, u"BudgetsWidget"_s, u"BillsWidget"_s})
+        ASSERT_FALSE(host->place(kind, u"small"_s).isEmpty());
+    ASSERT_TRUE(TestSupport::runUntil([&] { return allLoaded(*host); }));
+
+    QObject busObject;
+    auto *bus = new WidgetHostBus(*host, &busObject);
+    bus->ReloadAllTimelines();
+    for (PlacedWidgetView *view : host->placedViews())
+        EXPECT_EQ(view->schedule().requestCount(), 2) << view->kind().toStdString();
+
+    bus->ReloadTimelines(u"BillsWidget"_s);
+    for (PlacedWidgetView *view : host->placedViews()) {
+        EXPECT_EQ(view->schedule().requestCount(), view->kind() == u"BillsWidget"_s ? 3 : 2)
+                << view->kind().toStdString();
+    }
+}
+
+TEST_F(WidgetHostTests, PlacedWidgetsAndTheirChoiceSurviveARestartInAnOwnerOnlyFile)
+{
+    QString placed;
+    {
+        const auto host = startHost();
+        placed = host->place(u"BudgetsWidget"_s, u"medium"_s);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return allLoaded(*host); }));
+        EXPECT_EQ(host->chosenBudget(placed), u"most-at-risk"_s);
+        EXPECT_EQ(host->budgetChoices().size(), 4);
+        EXPECT_TRUE(host->configure(placed, u"b2"_s));
+        EXPECT_FALSE(host->configure(placed, u"gone"_s));
+        host->move(placed, 300, 200);
+    }
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+            | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(storePath()) & others, QFile::Permissions());
+    EXPECT_TRUE(QFile::permissions(storePath()).testFlags(QFile::ReadOwner | QFile::WriteOwner));
+
+    const auto again = startHost();
+    ASSERT_EQ(again->placedViews().size(), 1);
+    PlacedWidgetView *view = again->placedViews().front();
+    EXPECT_EQ(view->widgetId(), placed);
+    EXPECT_EQ(again->chosenBudget(placed), u"b2"_s);
+    EXPECT_EQ(view->position(), QPoint(300, 200));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return allLoaded(*again); }));
+    EXPECT_EQ(view->face().value(u"rows"_s).toList().front().toMap().value(u"id"_s), u"b2"_s);
+}
+
+TEST_F(WidgetHostTests, AnUnreadableFileIsKeptAsideWithAClearMessage)
+{
+    QDir().mkpath(folder.filePath(u"pelfin"_s));
+    QFile file(storePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[{\"id\": \"w1\", \"kind\": \"BillsWidget\"");
+    file.close();
+
+    const auto host = startHost();
+    EXPECT_TRUE(host->placedViews().isEmpty());
+    EXPECT_TRUE(host->storeError().contains(u"could not be read"_s))
+            << host->storeError().toStdString();
+    QFile aside(storePath() + u".unreadable"_s);
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), QByteArray("[{\"id\": \"w1\", \"kind\": \"BillsWidget\""));
+}
+
+TEST_F(WidgetHostTests, AWidgetThisBundleDoesNotOfferStaysInTheFile)
+{
+    const PlacedWidget unknown {u"w9"_s, u"ClockWidget"_s, WidgetFamily::systemSmall, std::nullopt,
+                                QPoint(5, 5)};
+    ASSERT_TRUE(PlacedWidgetStore(storePath()).save({unknown}));
+    {
+        const auto host = startHost();
+        EXPECT_TRUE(host->placedViews().isEmpty());
+        host->place(u"BillsWidget"_s, u"small"_s);
+    }
+    const PlacedWidgetStore::Loaded loaded = PlacedWidgetStore(storePath()).load();
+    EXPECT_TRUE(loaded.error.isEmpty());
+    ASSERT_EQ(loaded.widgets.size(), 2);
+    EXPECT_EQ(loaded.widgets.front(), unknown);
+}
+
+TEST_F(WidgetHostTests, ClicksOpenOnlyTheApplicationsLinksAndSecurePages)
+{
+    const auto host = startHost();
+    for (const QString &link : {u"lumbry://budget?id=b1"_s, u"https://orvanta.example/download"_s,
+                                u"http://orvanta.example/download"_s, u"file:///etc/passwd"_s,
+                                u"javascript:alert(1)"_s, u"lumbry:"_s}) {
+        host->openLink(QUrl(link));
+    }
+    EXPECT_EQ(opened,
+              (QList<QUrl> {QUrl(u"lumbry://budget?id=b1"_s),
+                            QUrl(u"https://orvanta.example/download"_s)}));
+}
+
+TEST_F(WidgetHostTests, ThePlacedSampleAndALockedSessionAreRedacted)
+{
+    QTimer *held = holdFetches();
+    const auto host = startHost();
+    host->place(u"BillsWidget"_s, u"small"_s);
+    PlacedWidgetView *view = host->placedViews().front();
+    EXPECT_TRUE(view->redacted()) << "the sample stands in until the first timeline";
+
+    release(held);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return allLoaded(*host); }));
+    EXPECT_FALSE(view->redacted());
+    host->setSessionLocked(true);
+    EXPECT_TRUE(view->redacted());
+    host->setSessionLocked(false);
+    EXPECT_FALSE(view->redacted());
+}
+
+} // namespace WidgetHostTestsFile
