@@ -157,5 +157,12 @@
             <numerusform>%n count in another shared budget, so they are left out.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n transactions</source>
+        <translation>
+            <numerusform>%n transaction</numerusform>
+            <numerusform>%n transactions</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

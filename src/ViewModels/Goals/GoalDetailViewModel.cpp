@@ -65,8 +65,8 @@ void GoalDetailViewModel::start(GoalsHost *host, const QString &goalId)
     auto pager = std::make_shared<GoalTransactionsViewModel>(goalId,
                                                              host->dependencies().transactions);
     m_transactions = std::make_unique<GoalTransactionsSectionModel>(pager);
-    connect(m_transactions.get(), &GoalTransactionsSectionModel::stateChanged, this,
-            &GoalDetailViewModel::goalChanged);
+    connect(&m_transactions->pager(), &GoalTransactionsViewModel::isUnavailableChanged, this,
+            &GoalDetailViewModel::updateShowsTransactions);
     connect(m_model.get(), &GamificationViewModel::goalsChanged, this,
             &GoalDetailViewModel::findGoal);
     Q_EMIT startedChanged();
@@ -86,6 +86,7 @@ void GoalDetailViewModel::findGoal()
         m_figures = {};
         m_figureRows.replace({});
         m_plan.setPlan(std::nullopt, std::nullopt);
+        updateShowsTransactions();
         Q_EMIT goalChanged();
         requestClose();
         return;
@@ -96,6 +97,7 @@ void GoalDetailViewModel::findGoal()
                                     AppLanguage::currentLocale()));
     m_plan.setPlan(m_goal->plan, m_figures.currency);
     m_transactions->setCurrency(m_figures.currency);
+    updateShowsTransactions();
     Q_EMIT goalChanged();
 }
 
@@ -137,9 +139,13 @@ QString GoalDetailViewModel::statusLabel() const
     return m_goal ? goalStatusLabel(m_goal->status) : QString();
 }
 
-bool GoalDetailViewModel::showsTransactions() const
+void GoalDetailViewModel::updateShowsTransactions()
 {
-    return m_goal && m_goal->accountId && m_transactions && !m_transactions->isUnavailable();
+    const bool shows = m_goal && m_goal->accountId && !m_transactions->isUnavailable();
+    if (m_showsTransactions == shows)
+        return;
+    m_showsTransactions = shows;
+    Q_EMIT showsTransactionsChanged();
 }
 
 void GoalDetailViewModel::editClosed()

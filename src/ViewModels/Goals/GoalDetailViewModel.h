@@ -55,7 +55,7 @@ class GoalDetailViewModel : public QObject
     Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY goalChanged)
     Q_PROPERTY(KeyedListModelBase *figures READ figures CONSTANT)
     Q_PROPERTY(GoalPlanCardModel *plan READ plan CONSTANT)
-    Q_PROPERTY(bool showsTransactions READ showsTransactions NOTIFY goalChanged)
+    Q_PROPERTY(bool showsTransactions READ showsTransactions NOTIFY showsTransactionsChanged)
     Q_PROPERTY(GoalTransactionsSectionModel *transactions READ transactions NOTIFY startedChanged)
     Q_PROPERTY(bool isDeleting READ isDeleting NOTIFY isDeletingChanged)
     // Empty when there is none.
@@ -90,7 +90,7 @@ public:
     QString statusLabel() const;
     KeyedListModelBase *figures() { return &m_figureRows; }
     GoalPlanCardModel *plan() { return &m_plan; }
-    bool showsTransactions() const;
+    bool showsTransactions() const { return m_showsTransactions; }
     GoalTransactionsSectionModel *transactions() const { return m_transactions.get(); }
     bool isDeleting() const { return m_isDeleting; }
     QString error() const { return m_error; }
@@ -98,6 +98,7 @@ public:
 Q_SIGNALS:
     void startedChanged();
     void goalChanged();
+    void showsTransactionsChanged();
     void isDeletingChanged();
     void errorChanged();
     // The goal is gone: the screen goes. Once.
@@ -106,6 +107,7 @@ Q_SIGNALS:
 private:
     void findGoal();
     void requestClose();
+    void updateShowsTransactions();
     void setDeleting(bool deleting);
     void setError(const QString &error);
 
@@ -118,6 +120,7 @@ private:
     KeyedListModel<GoalFigureRow> m_figureRows;
     GoalPlanCardModel m_plan;
     std::unique_ptr<GoalTransactionsSectionModel> m_transactions;
+    bool m_showsTransactions = false;
     bool m_isDeleting = false;
     bool m_closeRequested = false;
     QString m_error;

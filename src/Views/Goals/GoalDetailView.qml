@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -76,6 +74,9 @@ Item {
         showsBack: view.showsBack
         isPresented: true
         onDismissed: view.closeRequested()
+        // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+        // components, so the file cannot declare ComponentBehavior: Bound.
+        // qmllint disable unqualified
         trailing: Component {
             RowLayout {
                 spacing: 0
@@ -100,6 +101,7 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     AppBackground {
@@ -273,9 +275,11 @@ Item {
                     Layout.fillWidth: true
                     active: detail.showsTransactions
                     visible: active
+                    // qmllint disable unqualified
                     sourceComponent: GoalTransactionsSection {
                         transactions: detail.transactions
                     }
+                    // qmllint enable unqualified
                 }
             }
         }

@@ -11,7 +11,7 @@ AbstractButton {
     required property string name
     required property string description
     required property string amount
-    required property string icon
+    required property string symbolName
 
     readonly property bool isWide: width - 2 * padding >= 360
 
@@ -47,6 +47,8 @@ AbstractButton {
     Accessible.name: name + ", " + description + ", " + amount
 
     background: RaisedCard {
+        implicitWidth: 0
+        implicitHeight: 0
         cornerRadius: 16
         opacity: row.pressed ? 0.7 : 1
 
@@ -68,7 +70,7 @@ AbstractButton {
 
             Symbol {
                 anchors.centerIn: parent
-                name: row.icon
+                name: row.symbolName
                 size: 22
                 color: Theme.palette.blue
             }

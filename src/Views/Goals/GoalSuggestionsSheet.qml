@@ -116,7 +116,7 @@ Item {
                     name: entry.name
                     description: entry.description
                     amount: entry.amount
-                    icon: entry.icon
+                    symbolName: entry.icon
                     onClicked: sheet.selected(entry.name)
                 }
             }

@@ -83,21 +83,29 @@ protected:
                                 u"airplane"_s)});
     }
 
+    // The view filling a window of that size, as a sheet or the detail column would lay it out.
+    QQuickItem *showSized(const QString &type, const QVariantMap &properties, QSize size)
+    {
+        QQuickItem *view = m_view.load(type, properties, size);
+        if (view)
+            view->setSize(size);
+        m_view.settle();
+        return view;
+    }
+
     QQuickItem *showSuggestions(int width)
     {
-        return m_view.load(u"GoalSuggestionsSheet"_s,
-                           {{u"suggestions"_s, QVariant::fromValue(m_host.suggestions())}},
-                           QSize(width, 640));
+        return showSized(u"GoalSuggestionsSheet"_s,
+                         {{u"suggestions"_s, QVariant::fromValue(m_host.suggestions())}},
+                         QSize(width, 640));
     }
 
     QQuickItem *showForm(const QString &suggestionName = {})
     {
-        QQuickItem *view = m_view.load(
+        return showSized(
                 u"GoalFormSheet"_s,
                 {{u"host"_s, QVariant::fromValue(&m_host)}, {u"suggestionName"_s, suggestionName}},
                 QSize(520, 1100));
-        m_view.settle();
-        return view;
     }
 
     bool shows(const QString &name) const
@@ -190,12 +198,9 @@ TEST_F(GoalScreensViewTest, TheDetailShowsItsTransactionsLoadingEmptyAndFailed)
 {
     m_model->setGoals({viewGoal(u"tight"_s, u"ok"_s)});
     const auto showDetail = [this] {
-        QQuickItem *view = m_view.load(
-                u"GoalDetailView"_s,
-                {{u"host"_s, QVariant::fromValue(&m_host)}, {u"goalId"_s, u"goal-1"_s}},
-                QSize(560, 1200));
-        m_view.settle();
-        return view;
+        return showSized(u"GoalDetailView"_s,
+                         {{u"host"_s, QVariant::fromValue(&m_host)}, {u"goalId"_s, u"goal-1"_s}},
+                         QSize(560, 1200));
     };
     const auto transactionsPath = "user/goals/{id}/transactions/";
 
@@ -243,10 +248,9 @@ TEST_F(GoalScreensViewTest, ThePlanCardShowsEachStatusAndOffersTheLinkOnlyWithou
         m_model->setGoals(
                 {viewGoal(QString::fromLatin1(test.status), QString::fromLatin1(test.reasonCode))});
         ASSERT_TRUE(
-                m_view.load(u"GoalDetailView"_s,
-                            {{u"host"_s, QVariant::fromValue(&m_host)}, {u"goalId"_s, u"goal-1"_s}},
-                            QSize(560, 900)));
-        m_view.settle();
+                showSized(u"GoalDetailView"_s,
+                          {{u"host"_s, QVariant::fromValue(&m_host)}, {u"goalId"_s, u"goal-1"_s}},
+                          QSize(560, 900)));
         EXPECT_EQ(shows(u"goal-plan-link-account"_s), test.offersLink);
         screenshotBothSchemes(u"goal-plan-"_s + QString::fromLatin1(test.status));
         m_view.clear();
