@@ -30,9 +30,11 @@ Item {
         id: editSheet
         host: view.sheetHost
         shown: view.editing
+        // qmllint disable unqualified
         content: GoalFormSheet {
             onCloseRequested: editSheet.dismiss()
         }
+        // qmllint enable unqualified
         contentProperties: ({ host: view.host, goalId: view.goalId })
         onDismissed: {
             view.editing = false

@@ -55,69 +55,72 @@ Item {
         anchors.bottom: parent.bottom
         columns: ScreenColumns.Readable
 
-        ListView {
-            id: list
-            objectName: "goal-suggestions-list"
+        ColumnLayout {
             anchors.fill: parent
-            clip: true
-            spacing: 12
-            bottomMargin: 32
-            model: sheet.suggestions
-            boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
-                                                   : Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            spacing: 0
 
-            header: ColumnLayout {
-                width: list.width
-                spacing: 6
-
-                Text {
-                    Layout.fillWidth: true
-                    Layout.topMargin: 8
-                    Layout.leftMargin: 24
-                    Layout.rightMargin: 24
-                    text: qsTr("Start your savings journey")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 21
-                    font.bold: true
-                    font.letterSpacing: -0.4
-                    color: Theme.palette.text
-                    Accessible.role: Accessible.Heading
-                }
-                Text {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 24
-                    Layout.rightMargin: 24
-                    Layout.bottomMargin: 24
-                    text: qsTr("Pick a goal to start. You can customise the target and link an account.")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    lineHeight: 1.2
-                    font.pixelSize: 12
-                    color: Theme.palette.secondaryText
-                }
+            Text {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                text: qsTr("Start your savings journey")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 21
+                font.bold: true
+                font.letterSpacing: -0.4
+                color: Theme.palette.text
+                Accessible.role: Accessible.Heading
             }
-            delegate: Item {
-                id: entry
+            Text {
+                Layout.fillWidth: true
+                Layout.topMargin: 6
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                Layout.bottomMargin: 24
+                text: qsTr("Pick a goal to start. You can customise the target and link an account.")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                lineHeight: 1.2
+                font.pixelSize: 12
+                color: Theme.palette.secondaryText
+            }
 
-                required property string name
-                required property string description
-                required property string amount
-                required property string icon
+            ListView {
+                id: list
+                objectName: "goal-suggestions-list"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                spacing: 12
+                bottomMargin: 32
+                model: sheet.suggestions
+                boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
+                                                       : Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
 
-                width: list.width
-                implicitHeight: card.implicitHeight
+                delegate: Item {
+                    id: entry
 
-                GoalSuggestionRow {
-                    id: card
-                    x: 24
-                    width: entry.width - 48
-                    name: entry.name
-                    description: entry.description
-                    amount: entry.amount
-                    symbolName: entry.icon
-                    onClicked: sheet.selected(entry.name)
+                    required property string name
+                    required property string description
+                    required property string amount
+                    required property string icon
+
+                    width: list.width
+                    implicitHeight: card.implicitHeight
+
+                    GoalSuggestionRow {
+                        id: card
+                        x: 24
+                        width: entry.width - 48
+                        name: entry.name
+                        description: entry.description
+                        amount: entry.amount
+                        symbolName: entry.icon
+                        onClicked: sheet.selected(entry.name)
+                    }
                 }
             }
         }
