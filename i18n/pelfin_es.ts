@@ -1971,6 +1971,122 @@ el rumbo?</translation>
         <source>Upcoming bills</source>
         <translation>Próximas facturas</translation>
     </message>
+    <message>
+        <source>Saved</source>
+        <translation>Ahorrado</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Linked account</source>
+        <translation>Cuenta vinculada</translation>
+    </message>
+    <message>
+        <source>Shared with another goal</source>
+        <translation>Compartida con otro objetivo</translation>
+    </message>
+    <message>
+        <source>Target date</source>
+        <translation>Fecha objetivo</translation>
+    </message>
+    <message>
+        <source>XP earned</source>
+        <translation>XP ganados</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 percent saved</source>
+        <translation>%1 por ciento ahorrado</translation>
+    </message>
+    <message>
+        <source>Could not delete goal. Please try again.</source>
+        <translation>No se pudo eliminar el objetivo. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Could not save goal. Please try again.</source>
+        <translation>No se pudo guardar el objetivo. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>No linked account</source>
+        <translation>Sin cuenta vinculada</translation>
+    </message>
+    <message>
+        <source>Track manually</source>
+        <translation>Seguimiento manual</translation>
+    </message>
+    <message>
+        <source>Backs %1</source>
+        <translation>Respalda %1</translation>
+    </message>
+    <message>
+        <source>Please enter a goal name.</source>
+        <translation>Introduce un nombre para el objetivo.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid target amount.</source>
+        <translation>Introduce un importe objetivo válido.</translation>
+    </message>
+    <message>
+        <source>%1 a week</source>
+        <translation>%1 a la semana</translation>
+    </message>
+    <message>
+        <source>%1 a fortnight</source>
+        <translation>%1 cada quincena</translation>
+    </message>
+    <message>
+        <source>%1 a month</source>
+        <translation>%1 al mes</translation>
+    </message>
+    <message>
+        <source>Each month</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message>
+        <source>Each week</source>
+        <translation>Cada semana</translation>
+    </message>
+    <message>
+        <source>Each pay</source>
+        <translation>Cada cobro</translation>
+    </message>
+    <message>
+        <source>Suggested date</source>
+        <translation>Fecha sugerida</translation>
+    </message>
+    <message>
+        <source>Earliest realistic date</source>
+        <translation>Fecha realista más próxima</translation>
+    </message>
+    <message>
+        <source>Short each month</source>
+        <translation>Falta cada mes</translation>
+    </message>
+    <message>
+        <source>Balance %1</source>
+        <translation>Saldo %1</translation>
+    </message>
+    <message>
+        <source>No money has gone into this goal yet.</source>
+        <translation>Todavía no ha entrado dinero en este objetivo.</translation>
+    </message>
+    <message>
+        <source>Nothing has moved on this account since the goal began.</source>
+        <translation>No ha habido movimientos en esta cuenta desde que empezó el objetivo.</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -2490,6 +2606,18 @@ banco.</translation>
     <message>
         <source>Goal Suggestions</source>
         <translation>Sugerencias de metas</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Start your savings journey</source>
+        <translation>Empieza a ahorrar</translation>
+    </message>
+    <message>
+        <source>Pick a goal to start. You can customise the target and link an account.</source>
+        <translation>Elige un objetivo para empezar. Puedes ajustar el importe y vincular una cuenta.</translation>
     </message>
 </context>
 <context>
@@ -3913,6 +4041,137 @@ correo.</translation>
     <message>
         <source>Add Widgets…</source>
         <translation>Añadir widgets…</translation>
+    </message>
+</context>
+<context>
+    <name>GoalDetailView</name>
+    <message>
+        <source>Delete this goal?</source>
+        <translation>¿Eliminar este objetivo?</translation>
+    </message>
+    <message>
+        <source>This removes the goal and its progress. You can&apos;t undo this.</source>
+        <translation>Se eliminarán el objetivo y su progreso. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Delete Goal</source>
+        <translation>Eliminar objetivo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Edit Goal</source>
+        <translation>Editar objetivo</translation>
+    </message>
+    <message>
+        <source>Edit goal</source>
+        <translation>Editar objetivo</translation>
+    </message>
+    <message>
+        <source>Delete goal</source>
+        <translation>Eliminar objetivo</translation>
+    </message>
+</context>
+<context>
+    <name>GoalFormSheet</name>
+    <message>
+        <source>Edit Goal</source>
+        <translation>Editar objetivo</translation>
+    </message>
+    <message>
+        <source>New Goal</source>
+        <translation>Nuevo objetivo</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>Add Goal</source>
+        <translation>Añadir objetivo</translation>
+    </message>
+    <message>
+        <source>Goal Name</source>
+        <translation>Nombre del objetivo</translation>
+    </message>
+    <message>
+        <source>e.g. Holiday Fund</source>
+        <translation>p. ej., Fondo para vacaciones</translation>
+    </message>
+    <message>
+        <source>Target Amount</source>
+        <translation>Importe objetivo</translation>
+    </message>
+    <message>
+        <source>Linked Account</source>
+        <translation>Cuenta vinculada</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Fecha límite</translation>
+    </message>
+    <message>
+        <source>Set a deadline</source>
+        <translation>Fijar una fecha límite</translation>
+    </message>
+    <message>
+        <source>Suggest a date from what I can spare</source>
+        <translation>Sugerir una fecha según lo que puedo ahorrar</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Enter a target amount to see a plan.</source>
+        <translation>Introduce un importe objetivo para ver un plan.</translation>
+    </message>
+</context>
+<context>
+    <name>GoalPlanCard</name>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Link account</source>
+        <translation>Vincular cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>GoalSuggestionRow</name>
+    <message>
+        <source>suggested</source>
+        <translation>sugerido</translation>
+    </message>
+</context>
+<context>
+    <name>GoalTransactionsSection</name>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <source>Money in</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Opens this transaction</source>
+        <translation>Abre esta transacción</translation>
+    </message>
+    <message>
+        <source>Show more</source>
+        <translation>Mostrar más</translation>
     </message>
 </context>
 </TS>

@@ -78,6 +78,29 @@ GamificationService::previewGoalPlan(QString targetAmount, std::optional<QString
             std::move(token));
 }
 
+QCoro::Task<SavingsGoal> GamificationService::createGoal(QString name, QString targetAmount,
+                                                         std::optional<QString> accountId,
+                                                         std::optional<QString> deadline,
+                                                         bool suggestDate,
+                                                         Async::CancellationToken token)
+{
+    return m_client.request<GamificationRouter, SavingsGoal>(
+            GamificationRouter::createGoal(name, targetAmount, std::move(accountId),
+                                           std::move(deadline), QStringLiteral("savings"),
+                                           suggestDate),
+            std::move(token));
+}
+
+QCoro::Task<SavingsGoal> GamificationService::updateGoal(
+        QString id, QString name, QString targetAmount, GoalFieldChange<QString> accountId,
+        GoalFieldChange<QString> deadline, bool suggestDate, Async::CancellationToken token)
+{
+    return m_client.request<GamificationRouter, SavingsGoal>(
+            GamificationRouter::updateGoal(id, name, targetAmount, accountId, deadline,
+                                           suggestDate),
+            std::move(token));
+}
+
 QCoro::Task<PaginatedResponse<GoalTransaction>>
 GamificationService::fetchGoalTransactions(QString id, GoalTransactionDirection direction,
                                            int limit, int offset, Async::CancellationToken token)

@@ -26,6 +26,7 @@
 #include "Services/BudgetAlertUpdating.h"
 #include "Services/BudgetSuggesting.h"
 #include "Services/GoalPlanning.h"
+#include "Services/GoalSaving.h"
 #include "Services/GoalTransactionsServicing.h"
 #include "Services/OnboardingGoalsServicing.h"
 #include "Services/PeriodPlanning.h"
@@ -37,6 +38,7 @@ class GamificationService final
     : public BudgetSuggesting
     , public BudgetAlertUpdating
     , public GoalPlanning
+    , public GoalSaving
     , public GoalTransactionsServicing
     , public OnboardingGoalsServicing
     , public PeriodPlanning
@@ -68,6 +70,15 @@ public:
     QCoro::Task<PaginatedResponse<GoalTransaction>>
     fetchGoalTransactions(QString id, GoalTransactionDirection direction, int limit, int offset,
                           Async::CancellationToken token) override;
+
+    QCoro::Task<SavingsGoal> createGoal(QString name, QString targetAmount,
+                                        std::optional<QString> accountId,
+                                        std::optional<QString> deadline, bool suggestDate,
+                                        Async::CancellationToken token) override;
+    QCoro::Task<SavingsGoal> updateGoal(QString id, QString name, QString targetAmount,
+                                        GoalFieldChange<QString> accountId,
+                                        GoalFieldChange<QString> deadline, bool suggestDate,
+                                        Async::CancellationToken token) override;
 
     QCoro::Task<PeriodOverview> fetchPeriodOverview(std::optional<QString> periodStart,
                                                     std::optional<QString> type,

@@ -20,10 +20,10 @@
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
-#include "ViewModels/Dashboard/GoalSuggestionsSource.h"
 #include "ViewModels/Dashboard/NotificationBadge.h"
 #include "ViewModels/Dashboard/NotificationsViewModel.h"
 #include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
+#include "ViewModels/Goals/GoalsHost.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -106,7 +106,7 @@ DashboardScreen::Dependencies DashboardScreen::Dependencies::standard()
             .users = UserStore::shared(),
             .offboarded = OffboardedStore::shared(),
             .changes = TransactionChanges::shared(),
-            .goals = nullptr,
+            .goals = std::make_shared<GoalsHost>(GoalsHost::Dependencies::standard()),
             .loadCurrency = [] { return CurrencyStore::shared()->load(); },
             .refreshBankConnection = [] { return AppRouter::shared()->refreshBankConnection(); },
             .coins = CoinStore::shared(),
@@ -477,6 +477,26 @@ void DashboardScreen::setShowGoalSuggestions(bool show)
     setFlag(m_showGoalSuggestions, show, &DashboardScreen::showGoalSuggestionsChanged);
 }
 
+void DashboardScreen::setShowGoalForm(bool show)
+{
+    setFlag(m_showGoalForm, show, &DashboardScreen::showGoalFormChanged);
+}
+
+void DashboardScreen::startGoalFromSuggestion(const QString &name)
+{
+    setShowGoalSuggestions(false);
+    m_goalFormSuggestion = name;
+    setShowGoalForm(true);
+}
+
+void DashboardScreen::setShownGoal(const QString &goalId)
+{
+    if (m_shownGoal == goalId)
+        return;
+    m_shownGoal = goalId;
+    Q_EMIT shownGoalChanged();
+}
+
 void DashboardScreen::setShowConnectBank(bool show)
 {
     setFlag(m_showConnectBank, show, &DashboardScreen::showConnectBankChanged);
@@ -790,7 +810,8 @@ bool DashboardScreen::isAnyHomePresentationShown() const
 {
     return m_showRewards || m_showStore || m_showLeaderboard || m_showNotifications
             || m_showDailyPrompt || m_selectedChallenge || m_home->showLevelUp()
-            || m_showBudgetSetup || m_showGoalSuggestions || m_showConnectBank || m_showChallenges
+            || m_showBudgetSetup || m_showGoalSuggestions || m_showGoalForm
+            || !m_shownGoal.isEmpty() || m_showConnectBank || m_showChallenges
             || m_showCDRDisclosure;
 }
 
@@ -801,6 +822,7 @@ void DashboardScreen::watchJoinPresentation()
           &DashboardScreen::showLeaderboardChanged, &DashboardScreen::showNotificationsChanged,
           &DashboardScreen::showDailyPromptChanged, &DashboardScreen::selectedChallengeChanged,
           &DashboardScreen::showBudgetSetupChanged, &DashboardScreen::showGoalSuggestionsChanged,
+          &DashboardScreen::showGoalFormChanged, &DashboardScreen::shownGoalChanged,
           &DashboardScreen::showConnectBankChanged, &DashboardScreen::showChallengesChanged,
           &DashboardScreen::showCDRDisclosureChanged}) {
         connect(this, signal, this, &DashboardScreen::presentationMayHaveChanged);

@@ -34,6 +34,7 @@
 #include "ViewModels/Dashboard/NetWorthCardModel.h"
 #include "ViewModels/Dashboard/NotificationsViewModel.h"
 #include "ViewModels/Dashboard/ProgressStripModel.h"
+#include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Window/Refreshable.h"
 
@@ -54,7 +55,6 @@ class AppLock;
 class AppRouter;
 class CDRDisclosureServicing;
 class CoinStore;
-class GoalSuggestionsSource;
 class MacAppState;
 class OffboardedStore;
 class RecurringExpenseStore;
@@ -114,6 +114,13 @@ class DashboardScreen
                        showBudgetSetupChanged)
     Q_PROPERTY(bool showGoalSuggestions READ showGoalSuggestions WRITE setShowGoalSuggestions NOTIFY
                        showGoalSuggestionsChanged)
+    // The goal screens' model and services; null when the screen has none.
+    Q_PROPERTY(GoalsHost *goals READ goals CONSTANT)
+    Q_PROPERTY(bool showGoalForm READ showGoalForm WRITE setShowGoalForm NOTIFY showGoalFormChanged)
+    // The suggestion the goal form starts from; empty for an empty form.
+    Q_PROPERTY(QString goalFormSuggestion READ goalFormSuggestion NOTIFY showGoalFormChanged)
+    // The goal whose detail is pushed; empty for none.
+    Q_PROPERTY(QString shownGoal READ shownGoal WRITE setShownGoal NOTIFY shownGoalChanged)
     Q_PROPERTY(bool showConnectBank READ showConnectBank WRITE setShowConnectBank NOTIFY
                        showConnectBankChanged)
     Q_PROPERTY(bool onboardingDismissed READ onboardingDismissed NOTIFY sectionsChanged)
@@ -170,9 +177,9 @@ public:
         std::shared_ptr<UserStore> users;
         std::shared_ptr<OffboardedStore> offboarded;
         std::shared_ptr<TransactionChanges> changes;
-        // None until the goals model exists: the checklist's goals step then opens the goals
+        // The goal screens home opens; without it the checklist's goals step opens the goals
         // segment.
-        std::shared_ptr<GoalSuggestionsSource> goals;
+        std::shared_ptr<GoalsHost> goals;
         std::function<QCoro::Task<>()> loadCurrency;
         // Asks the service again whether the bank connection stands, after the connect-bank
         // sheet.
@@ -259,8 +266,14 @@ public:
     void setShowNotifications(bool show);
     bool showBudgetSetup() const { return m_showBudgetSetup; }
     void setShowBudgetSetup(bool show);
+    GoalsHost *goals() const { return m_dependencies.goals.get(); }
     bool showGoalSuggestions() const { return m_showGoalSuggestions; }
     void setShowGoalSuggestions(bool show);
+    bool showGoalForm() const { return m_showGoalForm; }
+    void setShowGoalForm(bool show);
+    QString goalFormSuggestion() const { return m_goalFormSuggestion; }
+    QString shownGoal() const { return m_shownGoal; }
+    void setShownGoal(const QString &goalId);
     bool showConnectBank() const { return m_showConnectBank; }
     void setShowConnectBank(bool show);
     bool onboardingDismissed() const { return m_onboardingDismissed; }
@@ -300,6 +313,9 @@ public:
     // other route does nothing.
     Q_INVOKABLE void openChecklistStep(const QString &route);
     Q_INVOKABLE void dismissChecklist();
+    // A suggestion picked in the suggestions sheet: the sheet closes and the goal form opens
+    // with it.
+    Q_INVOKABLE void startGoalFromSuggestion(const QString &name);
     // "goals" or "budgets": the budgets section on that segment.
     Q_INVOKABLE void openMissionBudgets(const QString &segment);
     Q_INVOKABLE void openRecurringSection();
@@ -355,6 +371,8 @@ Q_SIGNALS:
     void showNotificationsChanged();
     void showBudgetSetupChanged();
     void showGoalSuggestionsChanged();
+    void showGoalFormChanged();
+    void shownGoalChanged();
     void showConnectBankChanged();
     void bannerChanged();
     void selectedChallengeChanged();
@@ -394,6 +412,9 @@ private:
     bool m_showNotifications = false;
     bool m_showBudgetSetup = false;
     bool m_showGoalSuggestions = false;
+    bool m_showGoalForm = false;
+    QString m_goalFormSuggestion;
+    QString m_shownGoal;
     bool m_showConnectBank = false;
     bool m_onboardingDismissed = false;
     NetWorthCardModel m_netWorth;

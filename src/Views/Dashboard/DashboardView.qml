@@ -28,6 +28,10 @@ Item {
             if (showTransactions)
                 view.navigation?.push(transactionsScreen)
         }
+        onShownGoalChanged: {
+            if (shownGoal.length > 0)
+                view.navigation?.push(goalDetailScreen)
+        }
     }
     Component.onCompleted: screen.appear()
 
@@ -57,6 +61,16 @@ Item {
             sheetHost: view.sheetHost
             onCloseRequested: view.navigation.pop()
             StackView.onRemoved: screen.showTransactions = false
+        }
+    }
+    Component {
+        id: goalDetailScreen
+        GoalDetailView {
+            host: screen.goals
+            goalId: screen.shownGoal
+            sheetHost: view.sheetHost
+            onCloseRequested: view.navigation.pop()
+            StackView.onRemoved: screen.shownGoal = ""
         }
     }
     Component {
@@ -98,8 +112,22 @@ Item {
         shown: screen.showGoalSuggestions
         content: GoalSuggestionsSheet {
             onCloseRequested: goalSuggestionsSheet.dismiss()
+            onSelected: name => screen.startGoalFromSuggestion(name)
         }
+        contentProperties: ({ suggestions: screen.goals?.suggestions })
         onDismissed: screen.showGoalSuggestions = false
+    }
+    FlagSheet {
+        id: goalFormSheet
+        host: view.sheetHost
+        shown: screen.showGoalForm && screen.goals !== null
+        content: GoalFormSheet {
+            onCloseRequested: goalFormSheet.dismiss()
+            // Home lists no goals yet: the goal just made opens, with its plan.
+            onGoalCreated: goalId => screen.shownGoal = goalId
+        }
+        contentProperties: ({ host: screen.goals, suggestionName: screen.goalFormSuggestion })
+        onDismissed: screen.showGoalForm = false
     }
     FlagSheet {
         host: view.sheetHost

@@ -1,0 +1,81 @@
+#include "ViewModels/Goals/GoalsHost.h"
+
+#include "Models/GoalSuggestion.h"
+#include "Models/LocalCache.h"
+#include "Platform/WireNumber.h"
+#include "Services/CurrencyStore.h"
+#include "Services/GamificationService.h"
+#include "Shared/AppTranslator.h"
+#include "Shared/CurrencyFormatting.h"
+#include "ViewModels/Gamification/GamificationViewModel.h"
+
+GoalSuggestionCard GoalSuggestionCard::from(const GoalSuggestion &suggestion,
+                                            const QString &displayCurrency)
+{
+    const double amount
+            = WireNumber::parseDouble(QStringView(suggestion.suggestedAmount)).value_or(0);
+    return {.id = suggestion.name,
+            .description = suggestion.description,
+            .amount = CurrencyFormatting::formatCurrency(amount, displayCurrency),
+            .icon = suggestion.icon};
+}
+
+std::array<ListRole<GoalSuggestionCard>, 4> GoalSuggestionCard::roles()
+{
+    return {listRole<&GoalSuggestionCard::id>("name"),
+            listRole<&GoalSuggestionCard::description>("description"),
+            listRole<&GoalSuggestionCard::amount>("amount"),
+            listRole<&GoalSuggestionCard::icon>("icon")};
+}
+
+GoalsHost::Dependencies GoalsHost::Dependencies::standard()
+{
+    const auto service = std::make_shared<GamificationService>();
+    return {.model = std::make_shared<GamificationViewModel>(service),
+            .saving = service,
+            .planning = service,
+            .transactions = service,
+            .sleep = {},
+            .accounts = []() -> QCoro::Task<QList<CachedAccount>> {
+                const auto cache = LocalCache::container();
+                if (!cache)
+                    co_return {};
+                co_return co_await cache->accounts();
+            },
+            .today = &QDate::currentDate};
+}
+
+GoalsHost::GoalsHost(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_dependencies(std::move(dependencies))
+    , m_currencyStore(CurrencyStore::shared())
+{
+    connect(m_dependencies.model.get(), &GamificationViewModel::goalSuggestionsChanged, this,
+            &GoalsHost::rebuildSuggestions);
+    connect(m_currencyStore.get(), &CurrencyStore::displayCurrencyChanged, this,
+            &GoalsHost::rebuildSuggestions);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &GoalsHost::rebuildSuggestions);
+    rebuildSuggestions();
+}
+
+GoalsHost::~GoalsHost() = default;
+
+QCoro::Task<> GoalsHost::loadGoalSuggestions()
+{
+    const auto model = m_dependencies.model;
+    co_await model->loadGoalSuggestions();
+}
+
+bool GoalsHost::hasGoalSuggestions() const
+{
+    return !m_dependencies.model->goalSuggestions().isEmpty();
+}
+
+void GoalsHost::rebuildSuggestions()
+{
+    QList<GoalSuggestionCard> cards;
+    for (const auto &suggestion : m_dependencies.model->goalSuggestions())
+        cards.append(GoalSuggestionCard::from(suggestion, m_currencyStore->displayCurrency()));
+    m_suggestions.replace(std::move(cards));
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Shapes
+import Pelfin
+
+// The goal's progress as a ring that starts at the top and runs clockwise, with the percent in
+// its middle. A fraction above one fills the ring.
+Item {
+    id: ring
+
+    required property int percent
+    required property real fraction
+    required property string percentText
+
+    objectName: "goal-progress-ring"
+    implicitWidth: 64
+    implicitHeight: 64
+    Accessible.role: Accessible.ProgressBar
+
+    Shape {
+        anchors.fill: parent
+        layer.enabled: true
+        layer.samples: 4
+
+        ShapePath {
+            strokeColor: Theme.palette.fieldBorder
+            strokeWidth: 6
+            fillColor: "transparent"
+            capStyle: ShapePath.FlatCap
+
+            PathAngleArc {
+                centerX: 32
+                centerY: 32
+                radiusX: 29
+                radiusY: 29
+                startAngle: 0
+                sweepAngle: 360
+            }
+        }
+        ShapePath {
+            strokeColor: ring.fraction > 0 ? Theme.palette.blue : "transparent"
+            strokeWidth: 6
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+
+            PathAngleArc {
+                centerX: 32
+                centerY: 32
+                radiusX: 29
+                radiusY: 29
+                startAngle: -90
+                sweepAngle: 360 * Math.min(Math.max(ring.fraction, 0), 1)
+            }
+        }
+    }
+    Text {
+        anchors.centerIn: parent
+        text: ring.percentText
+        textFormat: Text.PlainText
+        font.pixelSize: 13
+        font.bold: true
+        color: Theme.palette.text
+    }
+}
