@@ -157,5 +157,12 @@
             <numerusform>%n count in another shared budget, so they are left out.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n days before</source>
+        <translation>
+            <numerusform>%n day before</numerusform>
+            <numerusform>%n days before</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
