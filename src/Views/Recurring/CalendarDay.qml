@@ -43,6 +43,13 @@ AbstractButton {
                 implicitHeight: 34
                 radius: 17
                 color: look.circle
+                // A picked or released day eases into its look.
+                Behavior on color {
+                    ColorAnimation {
+                        duration: 150
+                        easing.type: Easing.OutQuad
+                    }
+                }
                 Text {
                     objectName: cell.objectName + "-number"
                     anchors.centerIn: parent
@@ -51,6 +58,12 @@ AbstractButton {
                     font.pixelSize: 12
                     font.weight: look.isEmphasised ? Font.DemiBold : Font.Normal
                     color: look.number
+                    Behavior on color {
+                        ColorAnimation {
+                            duration: 150
+                            easing.type: Easing.OutQuad
+                        }
+                    }
                 }
                 FocusRing {
                     shown: cell.visualFocus

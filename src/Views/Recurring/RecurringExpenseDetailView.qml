@@ -191,29 +191,36 @@ Item {
                             Layout.fillWidth: true
                             Repeater {
                                 model: screen.figures
-                                delegate: RowLayout {
+                                delegate: Item {
                                     id: figure
                                     required property int index
                                     required property string id
                                     required property string caption
                                     required property string count
                                     required property double amount
+                                    // The cells share the row equally.
                                     Layout.fillWidth: true
-                                    Layout.preferredWidth: 10
+                                    Layout.preferredWidth: 1
+                                    implicitHeight: Math.max(cell.implicitHeight, 28)
                                     Rectangle {
                                         objectName: "recurring-figure-divider"
+                                        anchors.left: parent.left
+                                        anchors.verticalCenter: parent.verticalCenter
                                         visible: figure.index > 0
-                                        implicitWidth: 1
-                                        implicitHeight: 28
+                                        width: 1
+                                        height: 28
                                         color: Theme.palette.fieldFill
                                     }
                                     ColumnLayout {
+                                        id: cell
                                         objectName: "recurring-figure-" + figure.id
-                                        Layout.fillWidth: true
+                                        anchors.centerIn: parent
+                                        width: parent.width - 8
                                         spacing: 3
                                         Text {
                                             objectName: "recurring-figure-" + figure.id + "-value"
-                                            Layout.alignment: Qt.AlignHCenter
+                                            Layout.fillWidth: true
+                                            horizontalAlignment: Text.AlignHCenter
                                             text: figure.count.length > 0
                                                   ? figure.count
                                                   : Formatting.chosen.currency(figure.amount)
@@ -223,9 +230,11 @@ Item {
                                             color: Theme.palette.text
                                         }
                                         Text {
-                                            Layout.alignment: Qt.AlignHCenter
+                                            Layout.fillWidth: true
+                                            horizontalAlignment: Text.AlignHCenter
                                             text: figure.caption
                                             textFormat: Text.PlainText
+                                            wrapMode: Text.Wrap
                                             font.pixelSize: 10
                                             color: Theme.palette.secondaryText
                                         }
@@ -453,7 +462,8 @@ Item {
                         opacity: 0.3
                     }
                     Text {
-                        Layout.alignment: Qt.AlignHCenter
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
                         text: qsTr("No transactions found")
                         textFormat: Text.PlainText
                         font.pixelSize: 13
