@@ -24,7 +24,15 @@ Item {
     RecurringExpensesScreen {
         id: screen
     }
-    Component.onCompleted: screen.appear()
+    // Each time the screen comes into view, a pushed detail popped off it included.
+    Component.onCompleted: {
+        if (visible)
+            screen.appear()
+    }
+    onVisibleChanged: {
+        if (visible)
+            screen.appear()
+    }
 
     RefreshCommand {
         refreshable: screen

@@ -195,6 +195,38 @@ TEST_F(RecurringExpensesViewTest, TheListShowsTheMonthAndNarrowsToATappedDay)
     EXPECT_EQ(m_view.text(u"recurring-list-title"_s), u"All Recurring"_s);
 }
 
+TEST_F(RecurringExpensesViewTest, ARowPushesItsChargesDetailWithAWayBack)
+{
+    scriptCharges();
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import Pelfin
+        StackView {
+            id: stack
+            objectName: "stack"
+            width: 900
+            height: 900
+            initialItem: RecurringExpensesView {
+                navigation: stack
+                showsBack: false
+            }
+        })",
+                                  {}, {900, 900}));
+    ASSERT_TRUE(listLoaded());
+    m_view.settle();
+    m_view.click(u"recurring-row"_s);
+    ASSERT_TRUE(m_view.waitFor(u"recurring-detail"_s));
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"recurring-detail-header"_s); }));
+    EXPECT_EQ(m_view.text(u"recurring-detail-name"_s), u"City Water"_s);
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
+    QQuickItem *back = shownIn(m_view.window().contentItem(), u"pushed-bar-back"_s);
+    ASSERT_TRUE(back);
+    m_view.click(back);
+    EXPECT_TRUE(runUntil([&] { return !m_view.find(u"recurring-detail"_s); }));
+    EXPECT_TRUE(m_view.waitFor(u"recurring-list-title"_s));
+}
+
 TEST_F(RecurringExpensesViewTest, ConfirmKeepsItsWidthUnderTheSpinnerAndRemovalAsksFirst)
 {
     scriptCharges();
