@@ -47,7 +47,7 @@ QStringList weekdaySymbols(const QLocale &language, Qt::DayOfWeek firstWeekday)
 
 Qt::DayOfWeek systemFirstWeekday()
 {
-    return QLocale::system().firstDayOfWeek();
+    return AppLanguage::systemSettings().locale.firstDayOfWeek();
 }
 
 } // namespace RecurringCalendar

@@ -195,6 +195,39 @@ TEST_F(RecurringExpensesViewTest, TheListShowsTheMonthAndNarrowsToATappedDay)
     EXPECT_EQ(m_view.text(u"recurring-list-title"_s), u"All Recurring"_s);
 }
 
+TEST_F(RecurringExpensesViewTest, TheWeekStartsAsTheSystemsCalendarWithTheLanguagesLetters)
+{
+    const struct
+    {
+        const char *session;
+        const char *language;
+        QString first;
+        QString last;
+        int firstWeekday;
+    } cases[] = {
+            {"en-US", "en", u"S"_s, u"S"_s, Qt::Sunday},
+            {"en-GB", "en", u"M"_s, u"S"_s, Qt::Monday},
+            {"en-GB", "es", u"L"_s, u"D"_s, Qt::Monday},
+    };
+    scriptCharges();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.session) + " in " + c.language);
+        useSession(QString::fromLatin1(c.session));
+        useLanguage(QString::fromLatin1(c.language));
+        ASSERT_TRUE(showList());
+        ASSERT_TRUE(listLoaded());
+        m_view.settle();
+        EXPECT_EQ(m_view.text(u"recurring-weekday-0"_s), c.first);
+        EXPECT_EQ(m_view.text(u"recurring-weekday-6"_s), c.last);
+        // The first day of the month stands in its weekday's column.
+        const QDate today = QDate::currentDate();
+        const int column
+                = (QDate(today.year(), today.month(), 1).dayOfWeek() - c.firstWeekday + 7) % 7;
+        EXPECT_EQ(m_view.find(u"recurring-cell-"_s + QString::number(column))->property("day"), 1);
+        m_view.clear();
+    }
+}
+
 TEST_F(RecurringExpensesViewTest, ARowPushesItsChargesDetailWithAWayBack)
 {
     scriptCharges();
