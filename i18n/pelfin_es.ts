@@ -3733,7 +3733,7 @@ correo.</translation>
     <name>RecurringTransactionRow</name>
     <message>
         <source>Transaction</source>
-        <translation>Transacción</translation>
+        <translation>Movimiento</translation>
     </message>
     <message>
         <source>-%1</source>
