@@ -164,5 +164,12 @@
             <numerusform>%n transactions</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n days before</source>
+        <translation>
+            <numerusform>%n day before</numerusform>
+            <numerusform>%n days before</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2087,6 +2087,61 @@ el rumbo?</translation>
         <source>Nothing has moved on this account since the goal began.</source>
         <translation>No ha habido movimientos en esta cuenta desde que empezó el objetivo.</translation>
     </message>
+    <message>
+        <source>Occurrences</source>
+        <translation>Cargos</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Annual total</source>
+        <translation>Total anual</translation>
+    </message>
+    <message>
+        <source>Total spent</source>
+        <translation>Total gastado</translation>
+    </message>
+    <message>
+        <source>All Recurring</source>
+        <translation>Todos los recurrentes</translation>
+    </message>
+    <message>
+        <source>Due on %1</source>
+        <translation>Vence el %1</translation>
+    </message>
+    <message>
+        <source>No charges due on this date.</source>
+        <translation>No hay cargos previstos para esta fecha.</translation>
+    </message>
+    <message>
+        <source>No recurring expenses detected yet.</source>
+        <translation>Aún no se han detectado gastos recurrentes.</translation>
+    </message>
+    <message>
+        <source>this payment</source>
+        <translation>este pago</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>¿Eliminar %1?</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>On the day</source>
+        <translation>El mismo día</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days before</source>
+        <translation>
+            <numerusform>%n día antes</numerusform>
+            <numerusform>%n días antes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -3167,6 +3222,46 @@ contraseña.</translation>
         <source>Recurring Expense</source>
         <translation>Gasto recurrente</translation>
     </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>avg per charge</source>
+        <translation>media por cargo</translation>
+    </message>
+    <message>
+        <source>Confirming…</source>
+        <translation>Confirmando…</translation>
+    </message>
+    <message>
+        <source>Confirm recurring expense</source>
+        <translation>Confirmar gasto recurrente</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Confirmado</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Recordarme</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <source>No transactions found</source>
+        <translation>No se encontraron movimientos</translation>
+    </message>
 </context>
 <context>
     <name>ReviewPromptSheet</name>
@@ -4172,6 +4267,96 @@ correo.</translation>
     <message>
         <source>Show more</source>
         <translation>Mostrar más</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarDay</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmButton</name>
+    <message>
+        <source>Confirm %1</source>
+        <translation>Confirmar %1</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>RecurringExpenseRow</name>
+    <message>
+        <source>Reminder set</source>
+        <translation>Recordatorio activado</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Próximo: %1</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+</context>
+<context>
+    <name>RecurringExpensesView</name>
+    <message>
+        <source>Recurring Expenses</source>
+        <translation>Gastos recurrentes</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar todos</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>It stops appearing in your recurring payments.</source>
+        <translation>Dejará de aparecer en tus pagos recurrentes.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RecurringTransactionRow</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>-%1</source>
+        <translation>-%1</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryHeader</name>
+    <message>
+        <source>Confirmed this month</source>
+        <translation>Confirmado este mes</translation>
+    </message>
+    <message>
+        <source>Next confirmed</source>
+        <translation>Próximo confirmado</translation>
     </message>
 </context>
 </TS>

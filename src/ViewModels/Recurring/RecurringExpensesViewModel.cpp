@@ -16,10 +16,16 @@
 
 namespace {
 
-// The day a charge is next expected. A day alone names that calendar day wherever the user is
-// (read as a moment, midnight in UTC, it would mark the day before west of UTC); a moment is
-// taken in the local zone.
-std::optional<QDate> expectedDay(const RecurringExpense &expense)
+bool sameMonth(const QDate &day, const QDate &month)
+{
+    return day.year() == month.year() && day.month() == month.month();
+}
+
+} // namespace
+
+// A day alone names that calendar day wherever the user is (read as a moment, midnight in UTC,
+// it would mark the day before west of UTC); a moment is taken in the local zone.
+std::optional<QDate> RecurringExpensesViewModel::expectedDay(const RecurringExpense &expense)
 {
     if (!expense.nextExpected)
         return std::nullopt;
@@ -29,13 +35,6 @@ std::optional<QDate> expectedDay(const RecurringExpense &expense)
         return moment->toLocalTime().date();
     return std::nullopt;
 }
-
-bool sameMonth(const QDate &day, const QDate &month)
-{
-    return day.year() == month.year() && day.month() == month.month();
-}
-
-} // namespace
 
 RecurringExpensesViewModel::RecurringExpensesViewModel(std::shared_ptr<RecurringExpenseStore> store,
                                                        std::shared_ptr<PaydayProviding> payday,

@@ -74,6 +74,8 @@ public:
     std::optional<int> paydayInDisplayedMonth() const;
     // In the language chosen at the moment of the call.
     static QString loadFailedMessage();
+    // The day a charge is next expected, when it names one.
+    static std::optional<QDate> expectedDay(const RecurringExpense &expense);
 
     // When the screen comes into view: loads the store the first time, with isLoading set;
     // once it has loaded, only the pay day is asked again.

@@ -227,6 +227,8 @@ TEST_F(MainTabViewTest, EachEntryShowsItsSectionUnderItsTitle)
             EXPECT_TRUE(m_view.waitFor(u"dashboard"_s));
         else if (entry.selection == 5)
             EXPECT_TRUE(m_view.waitFor(u"transactions"_s));
+        else if (entry.selection == 6)
+            EXPECT_TRUE(m_view.waitFor(u"recurring-expenses"_s));
         else // the section comes through an asynchronous loader, after the title above it
             EXPECT_TRUE(TestSupport::runUntil(
                     [&] { return m_view.text(u"section-placeholder-title"_s) == title; }));
@@ -428,6 +430,8 @@ TEST_F(MainTabViewTest, TheHandoffBannerOpensRecurringAndTakesNoSpaceWithoutANot
     m_view.settle();
     EXPECT_EQ(m_redeemer->notice(), std::nullopt);
     EXPECT_EQ(m_router->selection(), TabRouter::recurringEntry);
+    ASSERT_TRUE(m_view.waitFor(u"recurring-expenses"_s));
+    EXPECT_FALSE(m_view.isShown(u"pushed-bar-back"_s)) << "the sidebar's own entry";
 }
 
 // The main window as the application makes it, menu bar and all, around the main tabs: the

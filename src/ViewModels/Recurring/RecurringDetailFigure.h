@@ -1,0 +1,27 @@
+// The figures under a recurring charge's header: how often it was seen, what it costs in a year
+// and what was spent on it.
+#pragma once
+
+#include "Models/RecurringExpense.h"
+#include "ViewModels/KeyedListModel.h"
+
+#include <QString>
+
+#include <array>
+
+struct RecurringDetailFigure
+{
+    // "occurrences", "annualTotal" or "totalSpent".
+    QString id;
+    QString caption;
+    // The shown text of a count ("12×"); empty for an amount.
+    QString count;
+    // The amount to format as money when `count` is empty.
+    double amount = 0;
+
+    // The service's count of the charge, else the number of `loadedTransactions`; the annual
+    // total only when its text reads whole as a number; the total spent.
+    static QList<RecurringDetailFigure> figures(const RecurringExpense &expense,
+                                                qsizetype loadedTransactions, double totalSpent);
+    static std::array<ListRole<RecurringDetailFigure>, 4> roles();
+};

@@ -1,0 +1,232 @@
+#include "ViewModels/Recurring/RecurringExpenseDetailScreen.h"
+
+#include "Platform/WireNumber.h"
+#include "Services/RecurringExpenseStore.h"
+#include "Shared/AppTranslator.h"
+#include "ViewModels/Recurring/RecurringExpenseDetailViewModel.h"
+#include "ViewModels/Recurring/RecurringExpenseTransactionsViewModel.h"
+
+#include <QPointer>
+
+#include <utility>
+
+namespace {
+
+RecurringExpenseDetailScreen::TransactionsFactory &overriddenTransactions()
+{
+    static RecurringExpenseDetailScreen::TransactionsFactory factory;
+    return factory;
+}
+
+std::unique_ptr<RecurringExpenseTransactionsViewModel> makeTransactionsModel()
+{
+    if (overriddenTransactions())
+        return overriddenTransactions()();
+    return std::make_unique<RecurringExpenseTransactionsViewModel>();
+}
+
+} // namespace
+
+RecurringExpenseDetailScreen::RecurringExpenseDetailScreen(QObject *parent)
+    : RecurringExpenseDetailScreen(RecurringExpenseStore::shared(), makeTransactionsModel(), parent)
+{ }
+
+RecurringExpenseDetailScreen::RecurringExpenseDetailScreen(
+        std::shared_ptr<RecurringExpenseStore> store,
+        std::unique_ptr<RecurringExpenseTransactionsViewModel> transactions, QObject *parent)
+    : QObject(parent)
+    , m_store(std::move(store))
+    , m_transactionsModel(std::move(transactions))
+{
+    RecurringExpenseTransactionsViewModel *model = m_transactionsModel.get();
+    connect(model, &RecurringExpenseTransactionsViewModel::isLoadingChanged, this,
+            &RecurringExpenseDetailScreen::isLoadingChanged);
+    connect(model, &RecurringExpenseTransactionsViewModel::transactionsChanged, this, [this] {
+        m_transactions.replace(
+                RecurringTransactionEntry::list(m_transactionsModel->transactions()));
+        rebuildFigures();
+    });
+    connect(m_store.get(), &RecurringExpenseStore::expensesChanged, this,
+            &RecurringExpenseDetailScreen::rebuild);
+    connect(m_store.get(), &RecurringExpenseStore::updatingIDsChanged, this, [this] {
+        if (isUpdating() == m_wasUpdating)
+            return;
+        m_wasUpdating = isUpdating();
+        Q_EMIT isUpdatingChanged();
+    });
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &RecurringExpenseDetailScreen::rebuild);
+}
+
+RecurringExpenseDetailScreen::~RecurringExpenseDetailScreen() = default;
+
+void RecurringExpenseDetailScreen::overrideTransactions(TransactionsFactory factory)
+{
+    overriddenTransactions() = std::move(factory);
+}
+
+QString RecurringExpenseDetailScreen::expenseId() const
+{
+    return m_detail ? m_detail->opened().id.toString(QUuid::WithoutBraces) : QString();
+}
+
+void RecurringExpenseDetailScreen::setExpenseId(const QString &id)
+{
+    if (m_detail)
+        return;
+    const auto opened = m_store->expense(QUuid::fromString(id));
+    if (!opened)
+        return;
+    m_detail = std::make_unique<RecurringExpenseDetailViewModel>(*opened, m_store);
+    connect(m_detail.get(), &RecurringExpenseDetailViewModel::errorChanged, this,
+            &RecurringExpenseDetailScreen::errorChanged);
+    m_wasUpdating = isUpdating();
+    rebuild();
+    Q_EMIT isUpdatingChanged();
+    Q_EMIT errorChanged();
+}
+
+std::optional<RecurringExpense> RecurringExpenseDetailScreen::expense() const
+{
+    if (!m_detail)
+        return std::nullopt;
+    return m_store->expense(m_detail->opened().id).value_or(m_detail->opened());
+}
+
+QString RecurringExpenseDetailScreen::pattern(const RecurringExpense &expense)
+{
+    if (expense.label && !expense.label->isEmpty())
+        return *expense.label;
+    return expense.merchantName;
+}
+
+QString RecurringExpenseDetailScreen::title() const
+{
+    const auto shown = expense();
+    return shown ? shown->merchantName : QString();
+}
+
+QString RecurringExpenseDetailScreen::frequency() const
+{
+    const auto shown = expense();
+    return shown ? shown->frequency.label() : QString();
+}
+
+double RecurringExpenseDetailScreen::averageAmount() const
+{
+    const auto shown = expense();
+    return shown ? WireNumber::parseDouble(QStringView(shown->averageAmount)).value_or(0) : 0;
+}
+
+bool RecurringExpenseDetailScreen::confirmed() const
+{
+    const auto shown = expense();
+    return shown && shown->confirmed;
+}
+
+bool RecurringExpenseDetailScreen::hasReminder() const
+{
+    const auto shown = expense();
+    return shown && shown->reminderDaysBefore.has_value();
+}
+
+QString RecurringExpenseDetailScreen::reminderLabel() const
+{
+    const auto shown = expense();
+    return RecurringReminderChoice::reminderLabel(shown ? shown->reminderDaysBefore : std::nullopt);
+}
+
+bool RecurringExpenseDetailScreen::isUpdating() const
+{
+    return m_detail && m_store->updatingIDs().contains(m_detail->opened().id);
+}
+
+QString RecurringExpenseDetailScreen::error() const
+{
+    return m_detail ? m_detail->errorText() : QString();
+}
+
+bool RecurringExpenseDetailScreen::isLoading() const
+{
+    return m_transactionsModel->isLoading();
+}
+
+void RecurringExpenseDetailScreen::appear()
+{
+    if (!m_detail)
+        return;
+    // Stopped by the transactions model when the screen goes.
+    m_transactionsModel->load(pattern(*expense()));
+}
+
+QCoro::Task<> RecurringExpenseDetailScreen::refresh()
+{
+    if (!m_detail)
+        co_return;
+    // The transactions model stops its load when the screen goes; nothing here is touched
+    // afterwards.
+    co_await m_transactionsModel->load(pattern(*expense()));
+}
+
+void RecurringExpenseDetailScreen::reloadTransactions()
+{
+    if (const auto &loaded = m_transactionsModel->pattern())
+        m_transactionsModel->load(*loaded);
+}
+
+void RecurringExpenseDetailScreen::replaceTransaction(const QVariant &transaction)
+{
+    if (transaction.canConvert<Transaction>())
+        m_transactionsModel->replace(transaction.value<Transaction>());
+}
+
+void RecurringExpenseDetailScreen::confirm()
+{
+    if (m_detail)
+        m_detail->confirm();
+}
+
+void RecurringExpenseDetailScreen::setReminder(int daysBefore)
+{
+    if (m_detail && daysBefore >= 0)
+        m_detail->setReminder(daysBefore);
+}
+
+void RecurringExpenseDetailScreen::turnOffReminder()
+{
+    if (m_detail)
+        m_detail->setReminder(std::nullopt);
+}
+
+void RecurringExpenseDetailScreen::remove()
+{
+    if (canRemove())
+        removeAndClose();
+}
+
+QCoro::Task<> RecurringExpenseDetailScreen::removeAndClose()
+{
+    // The removal runs to its end at the store even when the screen goes meanwhile.
+    const QPointer<RecurringExpenseDetailScreen> screen(this);
+    const bool removed = co_await m_detail->remove();
+    if (screen && removed)
+        Q_EMIT screen->closeRequested();
+}
+
+void RecurringExpenseDetailScreen::rebuild()
+{
+    if (!m_detail)
+        return;
+    m_reminderChoices.replace(RecurringReminderChoice::choices(expense()->reminderDaysBefore));
+    rebuildFigures();
+    Q_EMIT expenseChanged();
+}
+
+void RecurringExpenseDetailScreen::rebuildFigures()
+{
+    if (!m_detail)
+        return;
+    m_figures.replace(RecurringDetailFigure::figures(*expense(),
+                                                     m_transactionsModel->transactions().size(),
+                                                     m_transactionsModel->totalSpent()));
+}

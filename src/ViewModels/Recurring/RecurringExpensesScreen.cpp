@@ -1,0 +1,268 @@
+#include "ViewModels/Recurring/RecurringExpensesScreen.h"
+
+#include "Platform/WireNumber.h"
+#include "Services/BankingService.h"
+#include "Services/PaydayProviding.h"
+#include "Services/RecurringExpenseStore.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
+#include "Shared/DateLabels.h"
+#include "ViewModels/Recurring/RecurringCalendar.h"
+#include "ViewModels/Recurring/RecurringExpensesViewModel.h"
+
+#include <utility>
+
+namespace {
+
+std::shared_ptr<PaydayProviding> &overriddenPayday()
+{
+    static std::shared_ptr<PaydayProviding> payday;
+    return payday;
+}
+
+std::shared_ptr<PaydayProviding> paydaySource()
+{
+    if (overriddenPayday())
+        return overriddenPayday();
+    return std::make_shared<BankingService>();
+}
+
+} // namespace
+
+RecurringExpensesScreen::RecurringExpensesScreen(QObject *parent)
+    : RecurringExpensesScreen(RecurringExpenseStore::shared(), paydaySource(), QDate::currentDate(),
+                              RecurringCalendar::systemFirstWeekday(), parent)
+{ }
+
+RecurringExpensesScreen::RecurringExpensesScreen(std::shared_ptr<RecurringExpenseStore> store,
+                                                 std::shared_ptr<PaydayProviding> payday,
+                                                 QDate today, Qt::DayOfWeek firstWeekday,
+                                                 QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_today(today)
+    , m_firstWeekday(firstWeekday)
+    , m_model(std::make_unique<RecurringExpensesViewModel>(std::move(store), std::move(payday),
+                                                           today))
+{
+    RecurringExpensesViewModel *model = m_model.get();
+    connect(model, &RecurringExpensesViewModel::isLoadingChanged, this,
+            &RecurringExpensesScreen::isLoadingChanged);
+    connect(model, &RecurringExpensesViewModel::errorChanged, this,
+            &RecurringExpensesScreen::errorChanged);
+    for (const auto changed : {&RecurringExpensesViewModel::displayedMonthChanged,
+                               &RecurringExpensesViewModel::selectedDateChanged,
+                               &RecurringExpensesViewModel::nextPayDateChanged,
+                               &RecurringExpensesViewModel::expensesChanged}) {
+        connect(model, changed, this, &RecurringExpensesScreen::rebuildDays);
+    }
+    connect(model, &RecurringExpensesViewModel::displayedMonthChanged, this,
+            &RecurringExpensesScreen::calendarChanged);
+    connect(model, &RecurringExpensesViewModel::selectedDateChanged, this,
+            &RecurringExpensesScreen::rebuildList);
+    connect(model, &RecurringExpensesViewModel::expensesChanged, this,
+            &RecurringExpensesScreen::rebuildList);
+    connect(m_store.get(), &RecurringExpenseStore::updatingIDsChanged, this,
+            &RecurringExpensesScreen::rebuildList);
+    connect(m_store.get(), &RecurringExpenseStore::summaryChanged, this,
+            &RecurringExpensesScreen::summaryChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+        Q_EMIT calendarChanged();
+        Q_EMIT summaryChanged();
+        Q_EMIT pendingRemovalChanged();
+        rebuildList();
+    });
+    rebuildDays();
+    rebuildList();
+}
+
+RecurringExpensesScreen::~RecurringExpensesScreen() = default;
+
+void RecurringExpensesScreen::overridePayday(std::shared_ptr<PaydayProviding> payday)
+{
+    overriddenPayday() = std::move(payday);
+}
+
+bool RecurringExpensesScreen::isLoading() const
+{
+    return m_model->isLoading();
+}
+
+QString RecurringExpensesScreen::error() const
+{
+    return m_model->errorText();
+}
+
+QString RecurringExpensesScreen::monthTitle() const
+{
+    return DateLabels::fullMonthYearLabel(m_model->displayedMonth().date(),
+                                          AppLanguage::currentLocale());
+}
+
+QStringList RecurringExpensesScreen::weekdaySymbols() const
+{
+    return RecurringCalendar::weekdaySymbols(AppLanguage::currentLocale(), m_firstWeekday);
+}
+
+bool RecurringExpensesScreen::hasSelection() const
+{
+    return m_model->selectedDate().has_value();
+}
+
+QString RecurringExpensesScreen::listTitle() const
+{
+    const auto &selected = m_model->selectedDate();
+    if (!selected)
+        return AppLanguage::localized("All Recurring");
+    return AppLanguage::localized("Due on %1")
+            .arg(DateLabels::dayMonthLabel(selected->date(), AppLanguage::currentLocale()));
+}
+
+QString RecurringExpensesScreen::emptyText() const
+{
+    return hasSelection() ? AppLanguage::localized("No charges due on this date.")
+                          : AppLanguage::localized("No recurring expenses detected yet.");
+}
+
+QString RecurringExpensesScreen::countText() const
+{
+    return AppLanguage::currentLocale().toString(m_expenses.count());
+}
+
+bool RecurringExpensesScreen::hasSummary() const
+{
+    return m_store->summary().has_value();
+}
+
+double RecurringExpensesScreen::confirmedTotal() const
+{
+    const auto &summary = m_store->summary();
+    if (!summary)
+        return 0;
+    return WireNumber::parseDouble(QStringView(summary->totalConfirmedThisMonth)).value_or(0);
+}
+
+QString RecurringExpensesScreen::nextConfirmedName() const
+{
+    const auto &summary = m_store->summary();
+    return summary && summary->nextConfirmed ? summary->nextConfirmed->merchantName : QString();
+}
+
+QString RecurringExpensesScreen::nextConfirmedDate() const
+{
+    const auto &summary = m_store->summary();
+    if (!summary || !summary->nextConfirmed)
+        return {};
+    const auto day = RecurringExpensesViewModel::expectedDay(*summary->nextConfirmed);
+    return day ? DateLabels::dayMonthLabel(*day, AppLanguage::currentLocale()) : QString();
+}
+
+QString RecurringExpensesScreen::waitingMessage() const
+{
+    const auto &summary = m_store->summary();
+    return summary ? summary->unconfirmedMessage.value_or(QString()) : QString();
+}
+
+QString RecurringExpensesScreen::removalTitle() const
+{
+    const QString name = m_pendingRemoval ? m_pendingRemoval->merchantName
+                                          : AppLanguage::localized("this payment");
+    return AppLanguage::localized("Remove %1?").arg(name);
+}
+
+void RecurringExpensesScreen::appear()
+{
+    // Stopped by the model when the screen goes.
+    m_model->load();
+}
+
+QCoro::Task<> RecurringExpensesScreen::refresh()
+{
+    m_model->setSelectedDate(std::nullopt);
+    // The model stops its waits when the screen goes; nothing here is touched afterwards.
+    co_await m_model->refresh();
+}
+
+void RecurringExpensesScreen::moveMonth(int by)
+{
+    m_model->moveMonth(by);
+}
+
+void RecurringExpensesScreen::tapDay(int position)
+{
+    if (position < 0 || position >= m_days.count())
+        return;
+    const RecurringCalendarCell &cell = m_days.rows().at(position);
+    if (cell.day == 0)
+        return;
+    if (cell.isSelected)
+        m_model->setSelectedDate(std::nullopt);
+    else
+        m_model->setSelectedDate(cell.date);
+}
+
+void RecurringExpensesScreen::clearSelection()
+{
+    m_model->setSelectedDate(std::nullopt);
+}
+
+void RecurringExpensesScreen::confirm(const QString &id)
+{
+    // Runs on at the store when the screen goes; the store sends nothing for a busy charge.
+    m_model->confirm(QUuid::fromString(id));
+}
+
+void RecurringExpensesScreen::requestRemoval(const QString &id)
+{
+    const auto pending = expense(id);
+    if (!pending || pending == m_pendingRemoval)
+        return;
+    m_pendingRemoval = pending;
+    Q_EMIT pendingRemovalChanged();
+}
+
+void RecurringExpensesScreen::confirmRemoval()
+{
+    if (!m_pendingRemoval)
+        return;
+    const QUuid id = m_pendingRemoval->id;
+    cancelRemoval();
+    m_model->remove(id);
+}
+
+void RecurringExpensesScreen::cancelRemoval()
+{
+    if (!m_pendingRemoval)
+        return;
+    m_pendingRemoval.reset();
+    Q_EMIT pendingRemovalChanged();
+}
+
+void RecurringExpensesScreen::rebuildDays()
+{
+    const RecurringCalendarCell::Marks marks {
+            .today = m_today,
+            .selected = m_model->selectedDate()
+                    ? std::optional<QDate>(m_model->selectedDate()->date())
+                    : std::nullopt,
+            .confirmedDays = m_model->confirmedDays(),
+            .unconfirmedDays = m_model->unconfirmedDays(),
+            .payday = m_model->paydayInDisplayedMonth()};
+    m_days.replace(
+            RecurringCalendarCell::grid(m_model->displayedMonth().date(), m_firstWeekday, marks));
+}
+
+void RecurringExpensesScreen::rebuildList()
+{
+    const QSet<QUuid> busy = m_store->updatingIDs();
+    QList<RecurringExpenseListRow> rows;
+    for (const RecurringExpense &expense : m_model->visibleExpenses())
+        rows.append(RecurringExpenseListRow::from(expense, busy.contains(expense.id)));
+    m_expenses.replace(rows);
+    Q_EMIT listChanged();
+}
+
+std::optional<RecurringExpense> RecurringExpensesScreen::expense(const QString &id) const
+{
+    return m_store->expense(QUuid::fromString(id));
+}

@@ -1,0 +1,128 @@
+// The recurring-expenses screen's state for the view: the calendar's title, weekday letters and
+// cells, the list's heading and rows, the summary, and the removal that waits for the user's
+// answer. It reads everything through its RecurringExpensesViewModel, which reads the shared
+// store, and rebuilds what the view shows whenever one of them or the language changes.
+//
+// Main thread only; made with its screen and gone with it. Confirmations and removals run on at
+// the store when the screen goes.
+#pragma once
+
+#include "Models/RecurringExpense.h"
+#include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Recurring/RecurringCalendarCell.h"
+#include "ViewModels/Recurring/RecurringExpenseListRow.h"
+#include "ViewModels/Window/Refreshable.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class PaydayProviding;
+class RecurringExpenseStore;
+class RecurringExpensesViewModel;
+
+class RecurringExpensesScreen
+    : public QObject
+    , public Refreshable
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // Empty when there is none.
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    // The shown month's full name and year, in the chosen language.
+    Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY calendarChanged)
+    Q_PROPERTY(QStringList weekdaySymbols READ weekdaySymbols NOTIFY calendarChanged)
+    Q_PROPERTY(KeyedListModelBase *days READ days CONSTANT)
+    Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY listChanged)
+    // "All Recurring", or "Due on" the picked day.
+    Q_PROPERTY(QString listTitle READ listTitle NOTIFY listChanged)
+    // What the list says when it has no row.
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY listChanged)
+    Q_PROPERTY(KeyedListModelBase *expenses READ expenses CONSTANT)
+    // The number of rows in the chosen language's digits.
+    Q_PROPERTY(QString countText READ countText NOTIFY listChanged)
+    Q_PROPERTY(bool hasSummary READ hasSummary NOTIFY summaryChanged)
+    // This month's confirmed total; 0 when its text is not a number.
+    Q_PROPERTY(double confirmedTotal READ confirmedTotal NOTIFY summaryChanged)
+    // Empty without a next confirmed charge.
+    Q_PROPERTY(QString nextConfirmedName READ nextConfirmedName NOTIFY summaryChanged)
+    // Its day's label; empty when the charge has no readable date.
+    Q_PROPERTY(QString nextConfirmedDate READ nextConfirmedDate NOTIFY summaryChanged)
+    // Empty when the service sent none.
+    Q_PROPERTY(QString waitingMessage READ waitingMessage NOTIFY summaryChanged)
+    Q_PROPERTY(bool hasPendingRemoval READ hasPendingRemoval NOTIFY pendingRemovalChanged)
+    // "Remove <name>?", "Remove this payment?" when none waits.
+    Q_PROPERTY(QString removalTitle READ removalTitle NOTIFY pendingRemovalChanged)
+
+public:
+    // Over the shared store and the pay day of the banking service (or the tests' own), from
+    // today, the week starting as the system's calendar has it.
+    explicit RecurringExpensesScreen(QObject *parent = nullptr);
+    RecurringExpensesScreen(std::shared_ptr<RecurringExpenseStore> store,
+                            std::shared_ptr<PaydayProviding> payday, QDate today,
+                            Qt::DayOfWeek firstWeekday, QObject *parent = nullptr);
+    ~RecurringExpensesScreen() override;
+
+    // Tests give the screens their own pay-day source; none restores the banking service.
+    static void overridePayday(std::shared_ptr<PaydayProviding> payday);
+
+    RecurringExpensesViewModel &model() { return *m_model; }
+
+    bool isLoading() const;
+    QString error() const;
+    QString monthTitle() const;
+    QStringList weekdaySymbols() const;
+    KeyedListModelBase *days() { return &m_days; }
+    bool hasSelection() const;
+    QString listTitle() const;
+    QString emptyText() const;
+    KeyedListModelBase *expenses() { return &m_expenses; }
+    QString countText() const;
+    bool hasSummary() const;
+    double confirmedTotal() const;
+    QString nextConfirmedName() const;
+    QString nextConfirmedDate() const;
+    QString waitingMessage() const;
+    bool hasPendingRemoval() const { return m_pendingRemoval.has_value(); }
+    QString removalTitle() const;
+
+    // When the screen comes into view.
+    Q_INVOKABLE void appear();
+    // The list goes back to every charge before the reload starts.
+    QCoro::Task<> refresh() override;
+    Q_INVOKABLE void moveMonth(int by);
+    // A tap on the cell at `position`: picks its day, or lets go of it when it was picked.
+    Q_INVOKABLE void tapDay(int position);
+    Q_INVOKABLE void clearSelection();
+    Q_INVOKABLE void confirm(const QString &id);
+    // Asks before removing: the charge waits for confirmRemoval() or cancelRemoval().
+    Q_INVOKABLE void requestRemoval(const QString &id);
+    Q_INVOKABLE void confirmRemoval();
+    Q_INVOKABLE void cancelRemoval();
+
+Q_SIGNALS:
+    void isLoadingChanged();
+    void errorChanged();
+    void calendarChanged();
+    void listChanged();
+    void summaryChanged();
+    void pendingRemovalChanged();
+
+private:
+    void rebuildDays();
+    void rebuildList();
+    std::optional<RecurringExpense> expense(const QString &id) const;
+
+    const std::shared_ptr<RecurringExpenseStore> m_store;
+    const QDate m_today;
+    const Qt::DayOfWeek m_firstWeekday;
+    std::unique_ptr<RecurringExpensesViewModel> m_model;
+    KeyedListModel<RecurringCalendarCell> m_days;
+    KeyedListModel<RecurringExpenseListRow> m_expenses;
+    std::optional<RecurringExpense> m_pendingRemoval;
+};

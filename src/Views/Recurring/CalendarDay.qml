@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// One day of the recurring-expenses calendar: its number on a circle and a row of dots for the
+// pay day, confirmed charges and charges that wait. The dot row is always there, so days with
+// and without dots line up.
+AbstractButton {
+    id: cell
+
+    property int day
+    property bool isToday
+    property bool isSelected
+    property bool hasConfirmed
+    property bool hasUnconfirmed
+    property bool isPayday
+
+    objectName: "calendar-day-" + day
+    implicitHeight: 46
+    focusPolicy: Qt.TabFocus
+    Accessible.name: String(cell.day)
+    Accessible.selected: cell.isSelected
+
+    CalendarDayLook {
+        id: look
+        isToday: cell.isToday
+        isSelected: cell.isSelected
+        isPayday: cell.isPayday
+    }
+
+    background: null
+    contentItem: Item {
+        implicitWidth: 34
+        implicitHeight: 41
+        ColumnLayout {
+            anchors.centerIn: parent
+            spacing: 3
+            Rectangle {
+                objectName: cell.objectName + "-circle"
+                Layout.alignment: Qt.AlignHCenter
+                implicitWidth: 34
+                implicitHeight: 34
+                radius: 17
+                color: look.circle
+                // A picked or released day eases into its look.
+                Behavior on color {
+                    ColorAnimation {
+                        duration: 150
+                        easing.type: Easing.OutQuad
+                    }
+                }
+                Text {
+                    objectName: cell.objectName + "-number"
+                    anchors.centerIn: parent
+                    text: qsTr("%1").arg(cell.day)
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    font.weight: look.isEmphasised ? Font.DemiBold : Font.Normal
+                    color: look.number
+                    Behavior on color {
+                        ColorAnimation {
+                            duration: 150
+                            easing.type: Easing.OutQuad
+                        }
+                    }
+                }
+                FocusRing {
+                    shown: cell.visualFocus
+                    cornerRadius: 17
+                }
+            }
+            Row {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredHeight: 4
+                spacing: 2
+                Dot {
+                    objectName: cell.objectName + "-dot-payday"
+                    visible: cell.isPayday
+                    color: look.paydayDot
+                }
+                Dot {
+                    objectName: cell.objectName + "-dot-confirmed"
+                    visible: cell.hasConfirmed
+                    color: look.confirmedDot
+                }
+                Dot {
+                    objectName: cell.objectName + "-dot-unconfirmed"
+                    visible: cell.hasUnconfirmed
+                    color: look.unconfirmedDot
+                }
+            }
+        }
+    }
+
+    component Dot: Rectangle {
+        width: 4
+        height: 4
+        radius: 2
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import Pelfin
+
+// The small "Confirm" button of a charge that waits for confirmation. While busy the word stays
+// in place, invisible, so the button keeps its width, and a spinner turns over it; the button
+// still takes presses, which the store ignores for a charge already on its way.
+Button {
+    id: button
+
+    property string merchantName
+    property bool isConfirming
+
+    objectName: "recurring-confirm"
+    focusPolicy: Qt.TabFocus
+    horizontalPadding: 10
+    verticalPadding: 4
+    Accessible.name: qsTr("Confirm %1").arg(button.merchantName)
+
+    contentItem: Text {
+        objectName: "recurring-confirm-label"
+        text: qsTr("Confirm")
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font.pixelSize: 10
+        font.weight: Font.DemiBold
+        // Transparent, not hidden, so the button keeps its width under the spinner.
+        color: button.isConfirming ? "transparent" : Theme.palette.text
+
+        BusyIndicator {
+            objectName: "recurring-confirm-progress"
+            anchors.centerIn: parent
+            width: 14
+            height: 14
+            visible: button.isConfirming
+            running: visible
+        }
+    }
+    background: Rectangle {
+        radius: 6
+        color: button.down ? Theme.palette.fieldBorder : Theme.palette.fieldFill
+        FocusRing {
+            shown: button.visualFocus
+            cornerRadius: 6
+        }
+    }
+}

@@ -1,0 +1,426 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// The recurring charges the service detected: the confirmed total and a month calendar of the
+// days charges are next expected, beside the list of charges (all, or those of the picked day).
+// A row opens the charge's detail; its menu confirms or removes it, asking before removing.
+// Every rule lives in the screen object; this file lays out and binds.
+Item {
+    id: view
+
+    // The stack the detail screens go onto.
+    property StackView navigation: null
+    // Pushed over another screen, with a way back; the sidebar's own entry has none.
+    property bool showsBack: true
+
+    signal closeRequested()
+
+    objectName: "recurring-expenses"
+
+    RecurringExpensesScreen {
+        id: screen
+    }
+    // Each time the screen comes into view, a pushed detail popped off it included.
+    Component.onCompleted: {
+        if (visible)
+            screen.appear()
+    }
+    onVisibleChanged: {
+        if (visible)
+            screen.appear()
+    }
+
+    RefreshCommand {
+        refreshable: screen
+    }
+
+    Component {
+        id: detailScreen
+        RecurringExpenseDetailView {
+            onCloseRequested: view.navigation.pop()
+        }
+    }
+
+    PushedBar {
+        id: bar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        title: qsTr("Recurring Expenses")
+        showsBack: view.showsBack
+        isPresented: view.showsBack
+        onDismissed: view.closeRequested()
+    }
+
+    AppBackground {
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        columns: ScreenColumns.Split
+
+        FullScreenLoader {
+            anchors.fill: parent
+            visible: screen.isLoading
+        }
+
+        Flickable {
+            id: scroller
+            objectName: "recurring-scroll"
+            anchors.fill: parent
+            visible: !screen.isLoading
+            contentWidth: width
+            contentHeight: page.implicitHeight + 40
+            clip: true
+            boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
+                                                   : Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: ScrollBar.AlwaysOn
+            }
+
+            ColumnLayout {
+                id: page
+                y: 8
+                width: scroller.width
+                spacing: 0
+
+                ErrorBanner {
+                    objectName: "recurring-error"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    Layout.bottomMargin: 16
+                    message: screen.error
+                }
+
+                CardGrid {
+                    Layout.fillWidth: true
+                    columnRowSpacing: 0
+
+                    ColumnLayout {
+                        spacing: 0
+
+                        SummaryHeader {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            Layout.bottomMargin: 20
+                            visible: screen.hasSummary
+                            total: screen.confirmedTotal
+                            nextName: screen.nextConfirmedName
+                            nextDate: screen.nextConfirmedDate
+                        }
+
+                        RaisedCard {
+                            objectName: "recurring-calendar"
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            Layout.bottomMargin: 24
+                            cornerRadius: 20
+                            implicitHeight: calendar.implicitHeight + 36
+
+                            ColumnLayout {
+                                id: calendar
+                                x: 18
+                                y: 18
+                                width: parent.width - 36
+                                spacing: 16
+
+                                RowLayout {
+                                    Layout.fillWidth: true
+                                    MonthButton {
+                                        objectName: "recurring-previous-month"
+                                        symbol: "chevron.left"
+                                        Accessible.name: qsTr("Previous month")
+                                        onClicked: screen.moveMonth(-1)
+                                    }
+                                    Text {
+                                        objectName: "recurring-month-title"
+                                        Layout.fillWidth: true
+                                        horizontalAlignment: Text.AlignHCenter
+                                        text: screen.monthTitle
+                                        textFormat: Text.PlainText
+                                        font.pixelSize: 14
+                                        font.weight: Font.Bold
+                                        color: Theme.palette.text
+                                    }
+                                    MonthButton {
+                                        objectName: "recurring-next-month"
+                                        symbol: "chevron.right"
+                                        Accessible.name: qsTr("Next month")
+                                        onClicked: screen.moveMonth(1)
+                                    }
+                                }
+
+                                RowLayout {
+                                    objectName: "recurring-weekdays"
+                                    Layout.fillWidth: true
+                                    spacing: 0
+                                    Repeater {
+                                        model: screen.weekdaySymbols
+                                        delegate: Text {
+                                            required property int index
+                                            required property string modelData
+                                            objectName: "recurring-weekday-" + index
+                                            Layout.fillWidth: true
+                                            Layout.preferredWidth: 10
+                                            horizontalAlignment: Text.AlignHCenter
+                                            text: modelData
+                                            textFormat: Text.PlainText
+                                            font.pixelSize: 10
+                                            font.weight: Font.Medium
+                                            color: Theme.palette.secondaryText
+                                        }
+                                    }
+                                }
+
+                                GridLayout {
+                                    objectName: "recurring-days"
+                                    Layout.fillWidth: true
+                                    columns: 7
+                                    rowSpacing: 6
+                                    columnSpacing: 0
+                                    Repeater {
+                                        model: screen.days
+                                        delegate: Item {
+                                            id: cell
+                                            required property int index
+                                            required property int day
+                                            required property bool isToday
+                                            required property bool isSelected
+                                            required property bool hasConfirmed
+                                            required property bool hasUnconfirmed
+                                            required property bool isPayday
+                                            objectName: "recurring-cell-" + index
+                                            Layout.fillWidth: true
+                                            Layout.preferredWidth: 10
+                                            Layout.minimumWidth: 10
+                                            implicitHeight: cell.day > 0 ? dayButton.implicitHeight
+                                                                         : 40
+                                            CalendarDay {
+                                                id: dayButton
+                                                anchors.fill: parent
+                                                visible: cell.day > 0
+                                                day: cell.day
+                                                isToday: cell.isToday
+                                                isSelected: cell.isSelected
+                                                hasConfirmed: cell.hasConfirmed
+                                                hasUnconfirmed: cell.hasUnconfirmed
+                                                isPayday: cell.isPayday
+                                                onClicked: screen.tapDay(cell.index)
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    ColumnLayout {
+                        spacing: 14
+
+                        WaitingCard {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            visible: screen.waitingMessage.length > 0
+                            message: screen.waitingMessage
+                        }
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            Text {
+                                objectName: "recurring-list-title"
+                                text: screen.listTitle
+                                textFormat: Text.PlainText
+                                font.pixelSize: 16
+                                font.weight: Font.Bold
+                                font.letterSpacing: -0.3
+                                color: Theme.palette.text
+                                Accessible.role: Accessible.Heading
+                            }
+                            BarItem {
+                                objectName: "recurring-clear-day"
+                                visible: screen.hasSelection
+                                Accessible.name: qsTr("Show all")
+                                contentItem: Symbol {
+                                    name: "xmark.circle.fill"
+                                    size: 16
+                                    color: Theme.palette.secondaryText
+                                    opacity: 0.5
+                                }
+                                onClicked: screen.clearSelection()
+                            }
+                            Item {
+                                Layout.fillWidth: true
+                            }
+                            Capsule {
+                                objectName: "recurring-count"
+                                visible: screen.expenses.count > 0
+                                tint: Theme.palette.secondaryText
+                                textColor: Theme.palette.secondaryText
+                                text: screen.countText
+                                fontWeight: Font.Medium
+                                horizontalInset: 7
+                                verticalInset: 2
+                            }
+                        }
+
+                        ColumnLayout {
+                            objectName: "recurring-empty"
+                            Layout.fillWidth: true
+                            Layout.topMargin: 40
+                            visible: screen.expenses.count === 0
+                            spacing: 10
+                            Symbol {
+                                Layout.alignment: Qt.AlignHCenter
+                                name: "repeat.circle"
+                                size: 36
+                                color: Theme.palette.secondaryText
+                                opacity: 0.3
+                            }
+                            Text {
+                                objectName: "recurring-empty-text"
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignHCenter
+                                text: screen.emptyText
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                font.pixelSize: 12
+                                color: Theme.palette.secondaryText
+                            }
+                        }
+
+                        ColumnLayout {
+                            objectName: "recurring-rows"
+                            Layout.fillWidth: true
+                            visible: screen.expenses.count > 0
+                            spacing: 10
+                            Repeater {
+                                model: screen.expenses
+                                delegate: AbstractButton {
+                                    id: entry
+                                    required property string id
+                                    required property string merchantName
+                                    required property double amount
+                                    required property string frequency
+                                    required property bool hasReminder
+                                    required property date nextExpected
+                                    required property int occurrenceCount
+                                    required property bool confirmed
+                                    required property bool isConfirming
+                                    required property var actions
+                                    objectName: "recurring-row"
+                                    Layout.fillWidth: true
+                                    Layout.leftMargin: 24
+                                    Layout.rightMargin: 24
+                                    focusPolicy: Qt.TabFocus
+                                    Accessible.name: entry.merchantName
+                                    background: null
+                                    contentItem: RecurringExpenseRow {
+                                        merchantName: entry.merchantName
+                                        amount: entry.amount
+                                        frequency: entry.frequency
+                                        hasReminder: entry.hasReminder
+                                        nextExpected: entry.nextExpected
+                                        occurrenceCount: entry.occurrenceCount
+                                        confirmed: entry.confirmed
+                                        isConfirming: entry.isConfirming
+                                        onConfirmRequested: screen.confirm(entry.id)
+                                    }
+                                    onClicked: view.navigation?.push(detailScreen,
+                                                                     { expenseId: entry.id })
+
+                                    RowActionMenuArea {
+                                        id: menuArea
+                                        anchors.fill: parent
+                                        readonly property RowAction confirmAction: RowAction {
+                                            objectName: "recurring-action-confirm"
+                                            title: qsTr("Confirm")
+                                            systemImage: "checkmark.circle"
+                                            tint: Theme.palette.brand
+                                            onTriggered: screen.confirm(entry.id)
+                                        }
+                                        readonly property RowAction removeAction: RowAction {
+                                            objectName: "recurring-action-remove"
+                                            title: qsTr("Remove")
+                                            systemImage: "trash"
+                                            tint: Theme.palette.brand
+                                            isDestructive: true
+                                            onTriggered: screen.requestRemoval(entry.id)
+                                        }
+                                        actions: entry.actions.map(
+                                                     kind => kind === "confirm"
+                                                     ? menuArea.confirmAction
+                                                     : menuArea.removeAction)
+                                    }
+                                    FocusRing {
+                                        shown: entry.visualFocus
+                                        cornerRadius: 14
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Alert {
+        objectName: "recurring-remove-alert"
+        visible: screen.hasPendingRemoval
+        title: screen.removalTitle
+        message: qsTr("It stops appearing in your recurring payments.")
+        actions: [
+            AlertAction {
+                objectName: "recurring-remove-confirm"
+                title: qsTr("Remove")
+                role: AlertRoles.Destructive
+                onTriggered: screen.confirmRemoval()
+            },
+            AlertAction {
+                objectName: "recurring-remove-cancel"
+                title: qsTr("Cancel")
+                role: AlertRoles.Cancel
+                onTriggered: screen.cancelRemoval()
+            }
+        ]
+    }
+
+    // A month arrow: its chevron on a small circle.
+    component MonthButton: AbstractButton {
+        id: monthButton
+        property string symbol
+        implicitWidth: 32
+        implicitHeight: 32
+        focusPolicy: Qt.TabFocus
+        background: Rectangle {
+            radius: 16
+            color: Theme.palette.fieldFill
+            GlassSurface {
+                shape: "circle"
+                fallback: Theme.palette.fieldFill
+            }
+            FocusRing {
+                shown: monthButton.visualFocus
+                cornerRadius: 16
+            }
+        }
+        contentItem: Item {
+            Symbol {
+                anchors.centerIn: parent
+                name: monthButton.symbol
+                size: 14
+                color: Theme.palette.secondaryText
+            }
+        }
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelfin
+
+// This month's confirmed total and, when there is one, the next confirmed charge with its day.
+RaisedCard {
+    id: card
+
+    property double total
+    // Empty without a next confirmed charge.
+    property string nextName
+    // Empty when its day does not read.
+    property string nextDate
+
+    objectName: "recurring-summary"
+    cornerRadius: 16
+    implicitHeight: content.implicitHeight + 32
+
+    RowLayout {
+        id: content
+        x: 16
+        y: 16
+        width: card.width - 32
+        spacing: 0
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 3
+            Text {
+                text: qsTr("Confirmed this month")
+                textFormat: Text.PlainText
+                font.pixelSize: 10
+                color: Theme.palette.secondaryText
+            }
+            Text {
+                objectName: "recurring-summary-total"
+                text: Formatting.chosen.currency(card.total)
+                textFormat: Text.PlainText
+                font.pixelSize: 17
+                font.weight: Font.Bold
+                color: Theme.palette.text
+            }
+        }
+        Rectangle {
+            objectName: "recurring-summary-divider"
+            visible: card.nextName.length > 0
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            implicitWidth: 1
+            implicitHeight: 36
+            color: Theme.palette.fieldFill
+        }
+        ColumnLayout {
+            objectName: "recurring-summary-next"
+            visible: card.nextName.length > 0
+            spacing: 3
+            Text {
+                Layout.alignment: Qt.AlignRight
+                text: qsTr("Next confirmed")
+                textFormat: Text.PlainText
+                font.pixelSize: 10
+                color: Theme.palette.secondaryText
+            }
+            TransactionName {
+                objectName: "recurring-summary-next-name"
+                Layout.alignment: Qt.AlignRight
+                Layout.maximumWidth: card.width / 2
+                text: card.nextName
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                horizontalAlignment: Text.AlignRight
+            }
+            Text {
+                objectName: "recurring-summary-next-date"
+                Layout.alignment: Qt.AlignRight
+                visible: card.nextDate.length > 0
+                text: card.nextDate
+                textFormat: Text.PlainText
+                font.pixelSize: 10
+                color: Theme.palette.indigo
+            }
+        }
+    }
+}
