@@ -42,11 +42,13 @@ Item {
         }
     }
 
+    // In a stack, each time the screen comes to the top; alone, once.
+    StackView.onActivated: screen.appear()
     Component.onCompleted: {
-        screen.appear()
+        if (!StackView.view)
+            screen.appear()
         focusLater.restart()
     }
-    StackView.onActivated: screen.appear()
 
     Shortcut {
         sequences: ["Return", "Enter"]
@@ -70,6 +72,9 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         capsWidth: true
+        // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
+        // components, so the file cannot declare ComponentBehavior: Bound.
+        // qmllint disable unqualified
         bar: Component {
             PrimaryActionButton {
                 objectName: "passkey-add-action"
@@ -83,6 +88,7 @@ Item {
                 onClicked: screen.act()
             }
         }
+        // qmllint enable unqualified
 
         AppBackground {
             anchors.fill: parent

@@ -35,6 +35,7 @@ Item {
 
     StackView {
         id: stack
+        objectName: "passkey-prompt-stack"
         anchors.fill: parent
         initialItem: AppBackground {
             columns: ScreenColumns.Readable

@@ -43,8 +43,12 @@ Item {
     PasskeysScreen {
         id: screen
     }
-    Component.onCompleted: screen.appear()
+    // In a stack, each time the screen comes to the top; alone, once.
     StackView.onActivated: screen.appear()
+    Component.onCompleted: {
+        if (!StackView.view)
+            screen.appear()
+    }
 
     Component {
         id: addComponent

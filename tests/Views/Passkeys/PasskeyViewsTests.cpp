@@ -93,15 +93,26 @@ protected:
 
     QQuickItem *loadInStack(const QString &root)
     {
-        QQuickItem *stack = m_view.loadSource(inStack(root), {}, screenSize);
+        m_root = m_view.loadSource(inStack(root), {}, screenSize);
         m_view.settle();
-        return stack;
+        return m_root;
     }
 
     PasskeyAddScreen *addScreen() const
     {
         QQuickItem *view = m_view.find(u"passkey-add"_s);
         return view ? view->findChild<PasskeyAddScreen *>() : nullptr;
+    }
+
+    // Until the stack named `name` (the window's root when empty) has finished its transition:
+    // a stack takes no clicks while it moves.
+    bool waitForStack(const QString &name = {})
+    {
+        return TestSupport::runUntil([&] {
+            m_view.settle();
+            const QObject *stack = name.isEmpty() ? m_root : m_view.find(name);
+            return stack && !stack->property("busy").toBool();
+        });
     }
 
     bool waitForPhase(Phase phase)
@@ -129,6 +140,7 @@ protected:
             = std::make_shared<TestSupport::FakePasskeyCeremony>();
     int m_marks = 0;
     int m_forgets = 0;
+    QQuickItem *m_root = nullptr;
 };
 
 TEST_F(PasskeyViewsTest, APasswordProofAddsThePasskeyAndDoneFinishesOnce)
@@ -270,7 +282,7 @@ TEST_F(PasskeysViewTest, ARenameStartsFromTheNameAndSendsItTrimmed)
     screenshotAll(u"Passkeys-loaded"_s);
 
     openMenu(u"pk_1f04b3"_s, u"Rename"_s);
-    ASSERT_TRUE(m_view.isShown(u"passkey-rename-alert"_s));
+    ASSERT_TRUE(m_view.waitFor(u"passkey-rename-save"_s));
     EXPECT_EQ(m_view.find(u"passkey-rename-field"_s)->property("text").toString(),
               u"Work security key"_s);
     m_view.find(u"passkey-rename-field"_s)->setProperty("text", u"  Work key  "_s);
@@ -280,7 +292,7 @@ TEST_F(PasskeysViewTest, ARenameStartsFromTheNameAndSendsItTrimmed)
     EXPECT_EQ(m_fake.lastRequest("PATCH", onePath).jsonBody(),
               (nlohmann::json {{"name", "Work key"}}));
     m_view.settle();
-    EXPECT_FALSE(m_view.isShown(u"passkey-rename-alert"_s));
+    EXPECT_FALSE(m_view.isShown(u"passkey-rename-save"_s));
 
     openMenu(u"pk_2a91c7"_s, u"Rename"_s);
     EXPECT_EQ(m_view.find(u"passkey-rename-field"_s)->property("text").toString(), u"YubiKey 5C"_s);
@@ -306,7 +318,8 @@ TEST_F(PasskeysViewTest, RemovingTheLastPasskeyForgetsTheMarkAndARefusalSaysWhy)
             "DELETE", onePath,
             Fake::Answer::json({{"code", "last_sign_in_method"}, {"error", "No."}}, 400));
     openMenu(u"pk_1"_s, u"Remove"_s);
-    ASSERT_TRUE(m_view.isShown(u"passkey-remove-alert"_s));
+    ASSERT_TRUE(m_view.waitFor(u"passkey-remove-confirm"_s));
+    EXPECT_EQ(m_view.text(u"passkey-remove-alert-title"_s), u"Remove this passkey?"_s);
     m_view.click(u"passkey-remove-cancel"_s);
     m_view.settle();
     EXPECT_EQ(m_fake.fake.requestCount("DELETE", onePath), 0u);
@@ -338,7 +351,7 @@ TEST_F(PasskeysViewTest, EachStateOfTheListShowsItsOwnContent)
     screenshotAll(u"Passkeys-unavailable"_s);
     m_view.clear();
 
-    m_fake.fake.script("GET", listPath, Fake::Answer {.status = 500, .body = "{}"});
+    m_fake.fake.script("GET", listPath, Fake::Answer {.status = 400, .body = "{}"});
     ASSERT_TRUE(loadList());
     EXPECT_TRUE(m_view.isShown(u"passkeys-error"_s));
     EXPECT_TRUE(m_view.isShown(u"passkeys-add"_s));
@@ -355,21 +368,29 @@ TEST_F(PasskeysViewTest, EachStateOfTheListShowsItsOwnContent)
     screenshotAll(u"Passkeys-loading"_s);
 }
 
-TEST_F(PasskeysViewTest, FinishingTheAddScreenListsTheNewPasskeyLastWithoutAReload)
+TEST_F(PasskeysViewTest, FinishingTheAddScreenListsTheNewPasskeyLastAtOnce)
 {
     ASSERT_TRUE(loadList());
+    m_fake.fake.script(
+            "POST", "auth/passkeys/register/",
+            Fake::Answer::json(
+                    {{"id", "pk_new"}, {"name", "Box"}, {"createdAt", "2025-12-01T12:00:00Z"}}));
     m_view.click(u"passkeys-add"_s);
     ASSERT_TRUE(waitForPhase(Phase::Proof));
+    ASSERT_TRUE(waitForStack());
     m_view.type(u"passkey-add-password"_s, u"secret"_s);
     m_view.pressReturn();
     ASSERT_TRUE(waitForPhase(Phase::Done));
+    // The list asks again once it is back on top; its answer waits.
+    holdNextList();
     m_view.click(u"passkey-add-action"_s);
     ASSERT_TRUE(TestSupport::runUntil([&] {
         m_view.settle();
-        return !m_view.find(u"passkey-add"_s);
+        return !m_view.isShown(u"passkey-add"_s) && m_view.isShown(u"passkey-row-pk_new"_s);
     }));
-    EXPECT_EQ(m_fake.fake.requestCount("GET", listPath), 3u)
-            << "the list, the add screen's, and the list shown again";
+    EXPECT_GT(m_view.find(u"passkey-row-pk_new"_s)->y(),
+              m_view.find(u"passkey-row-pk_2a91c7"_s)->y());
+    EXPECT_EQ(m_fake.fake.heldCount(), 1u);
 }
 
 class PasskeyPromptSheetTest : public PasskeyViewsTest
@@ -418,15 +439,18 @@ TEST_F(PasskeyPromptSheetTest, BackFromTheAddScreenShowsTheOfferAndFinishingClos
     ASSERT_TRUE(loadPrompt());
     m_view.click(u"passkey-prompt-set-up"_s);
     ASSERT_TRUE(waitForPhase(Phase::Proof));
+    ASSERT_TRUE(waitForStack(u"passkey-prompt-stack"_s));
     m_view.click(u"pushed-bar-back"_s);
     ASSERT_TRUE(TestSupport::runUntil([&] {
         m_view.settle();
-        return !m_view.find(u"passkey-add"_s) && m_view.isShown(u"passkey-prompt-set-up"_s);
+        return !m_view.isShown(u"passkey-add"_s) && m_view.isShown(u"passkey-prompt-set-up"_s);
     }));
     EXPECT_TRUE(m_store->isPresented());
 
+    ASSERT_TRUE(waitForStack(u"passkey-prompt-stack"_s));
     m_view.click(u"passkey-prompt-set-up"_s);
     ASSERT_TRUE(waitForPhase(Phase::Proof));
+    ASSERT_TRUE(waitForStack(u"passkey-prompt-stack"_s));
     m_view.type(u"passkey-add-password"_s, u"secret"_s);
     m_view.pressReturn();
     ASSERT_TRUE(waitForPhase(Phase::Done));
