@@ -33,17 +33,20 @@ Item {
         PasskeyAddView {}
     }
 
+    AppBackground {
+        anchors.fill: parent
+        columns: ScreenColumns.Readable
+    }
+
     StackView {
         id: stack
         objectName: "passkey-prompt-stack"
         anchors.fill: parent
-        initialItem: AppBackground {
-            columns: ScreenColumns.Readable
-
+        initialItem: Item {
             ColumnLayout {
                 id: prompt
                 anchors.centerIn: parent
-                width: Math.max(0, parent.width - 48)
+                width: Math.max(0, sheet.width - 48)
                 spacing: 24
 
                 Symbol {
