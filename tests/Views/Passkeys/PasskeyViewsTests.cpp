@@ -390,7 +390,8 @@ TEST_F(PasskeysViewTest, FinishingTheAddScreenListsTheNewPasskeyLastAtOnce)
     }));
     EXPECT_GT(m_view.find(u"passkey-row-pk_new"_s)->y(),
               m_view.find(u"passkey-row-pk_2a91c7"_s)->y());
-    EXPECT_EQ(m_fake.fake.heldCount(), 1u);
+    // Shown before the list's own answer.
+    EXPECT_TRUE(TestSupport::runUntil([&] { return m_fake.fake.heldCount() == 1; }));
 }
 
 class PasskeyPromptSheetTest : public PasskeyViewsTest
