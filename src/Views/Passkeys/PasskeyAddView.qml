@@ -101,7 +101,6 @@ Item {
                 contentWidth: width
                 contentHeight: page.implicitHeight + 48
                 clip: true
-                Sheet.fittedHeight: contentHeight
                 boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
                                                        : Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}

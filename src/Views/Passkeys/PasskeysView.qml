@@ -79,7 +79,6 @@ Item {
             contentWidth: width
             contentHeight: page.implicitHeight + 40
             clip: true
-            Sheet.fittedHeight: contentHeight
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
 
