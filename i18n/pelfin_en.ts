@@ -4,6 +4,13 @@
 <context>
     <name>AppLanguage</name>
     <message numerus="yes">
+        <source>Give the passkey a name of up to %n characters.</source>
+        <translation>
+            <numerusform>Give the passkey a name of up to %n character.</numerusform>
+            <numerusform>Give the passkey a name of up to %n characters.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n transactions are in a currency we could not convert, so left out of these totals.</source>
         <translation>
             <numerusform>%n transaction is in a currency we could not convert, so left out of these totals.</numerusform>

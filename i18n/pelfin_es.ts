@@ -2142,6 +2142,29 @@ el rumbo?</translation>
             <numerusform>%n días antes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Added %1. Last used %2.</source>
+        <translation>Agregada el %1. Último uso el %2.</translation>
+    </message>
+    <message>
+        <source>Added %1. Not used yet.</source>
+        <translation>Agregada el %1. Aún sin usar.</translation>
+    </message>
+    <message>
+        <source>Last used %1.</source>
+        <translation>Último uso el %1.</translation>
+    </message>
+    <message>
+        <source>Not used yet.</source>
+        <translation>Aún sin usar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Give the passkey a name of up to %n characters.</source>
+        <translation>
+            <numerusform>Ponle a la llave de acceso un nombre de hasta %n carácter.</numerusform>
+            <numerusform>Ponle a la llave de acceso un nombre de hasta %n caracteres.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -3348,6 +3371,10 @@ contraseña.</translation>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
+    <message>
+        <source>Passkeys</source>
+        <translation>Llaves de acceso</translation>
+    </message>
 </context>
 <context>
     <name>SignUpView</name>
@@ -4357,6 +4384,159 @@ correo.</translation>
     <message>
         <source>Next confirmed</source>
         <translation>Próximo confirmado</translation>
+    </message>
+</context>
+<context>
+    <name>PasskeyAddView</name>
+    <message>
+        <source>Add a Passkey</source>
+        <translation>Agregar una llave de acceso</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Email me a code</source>
+        <translation>Envíame un código</translation>
+    </message>
+    <message>
+        <source>Create passkey</source>
+        <translation>Crear llave de acceso</translation>
+    </message>
+    <message>
+        <source>Passkey added</source>
+        <translation>Llave de acceso agregada</translation>
+    </message>
+    <message>
+        <source>Passkeys are not available</source>
+        <translation>Las llaves de acceso no están disponibles</translation>
+    </message>
+    <message>
+        <source>Sign in without a password</source>
+        <translation>Inicia sesión sin contraseña</translation>
+    </message>
+    <message>
+        <source>Next time, choose Sign in with a passkey on the sign-in screen.</source>
+        <translation>La próxima vez, elige «Iniciar sesión con una llave de acceso» en la pantalla de inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>Passkeys are not available right now.</source>
+        <translation>Las llaves de acceso no están disponibles en este momento.</translation>
+    </message>
+    <message>
+        <source>A passkey signs you in with your security key. There is nothing to type or remember.</source>
+        <translation>Una llave de acceso inicia tu sesión con tu llave de seguridad. No hay nada que escribir ni recordar.</translation>
+    </message>
+    <message>
+        <source>Enter your password to confirm it is you.</source>
+        <translation>Introduce tu contraseña para confirmar que eres tú.</translation>
+    </message>
+    <message>
+        <source>Current Password</source>
+        <translation>Contraseña actual</translation>
+    </message>
+    <message>
+        <source>Enter current password</source>
+        <translation>Introduce la contraseña actual</translation>
+    </message>
+    <message>
+        <source>To confirm it is you, we will email a code to the address on your account.</source>
+        <translation>Para confirmar que eres tú, enviaremos un código a la dirección de correo de tu cuenta.</translation>
+    </message>
+    <message>
+        <source>We sent a %1-digit code to the email on your account.</source>
+        <translation>Enviamos un código de %1 dígitos al correo de tu cuenta.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>%1-digit code</source>
+        <translation>Código de %1 dígitos</translation>
+    </message>
+    <message>
+        <source>Didn&apos;t receive it?</source>
+        <translation>¿No te llegó?</translation>
+    </message>
+    <message>
+        <source>Send a new code</source>
+        <translation>Enviar un código nuevo</translation>
+    </message>
+    <message>
+        <source>Resend in %1s</source>
+        <translation>Reenviar en %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>PasskeyPromptSheet</name>
+    <message>
+        <source>Sign in faster with a passkey</source>
+        <translation>Inicia sesión más rápido con una llave de acceso</translation>
+    </message>
+    <message>
+        <source>Use your security key instead of a password or an emailed code.</source>
+        <translation>Usa tu llave de seguridad en lugar de una contraseña o un código por correo.</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+</context>
+<context>
+    <name>PasskeysView</name>
+    <message>
+        <source>Passkeys</source>
+        <translation>Llaves de acceso</translation>
+    </message>
+    <message>
+        <source>Passkeys are not available right now.</source>
+        <translation>Las llaves de acceso no están disponibles en este momento.</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Add a Passkey</source>
+        <translation>Agregar una llave de acceso</translation>
+    </message>
+    <message>
+        <source>A passkey lets you sign in with your security key, with no password or emailed code. You can register the same security key on your other computers too.</source>
+        <translation>Una llave de acceso te permite iniciar sesión con tu llave de seguridad, sin contraseña ni código por correo. También puedes registrar la misma llave de seguridad en tus otros ordenadores.</translation>
+    </message>
+    <message>
+        <source>Rename Passkey</source>
+        <translation>Cambiar nombre de la llave de acceso</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Remove this passkey?</source>
+        <translation>¿Eliminar esta llave de acceso?</translation>
+    </message>
+    <message>
+        <source>You will not be able to sign in with it again. You can add it back later.</source>
+        <translation>Ya no podrás iniciar sesión con ella. Puedes volver a agregarla más adelante.</translation>
     </message>
 </context>
 </TS>

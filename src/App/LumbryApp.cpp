@@ -3,6 +3,7 @@
 #include "App/AppDelegate.h"
 #include "App/Composition.h"
 #include "App/OpenGLRendererProbe.h"
+#include "App/PasskeyOfferWatcher.h"
 #include "App/SceneGraphBackend.h"
 #include "App/StartupTimes.h"
 #include "App/WindowFitter.h"
@@ -174,6 +175,8 @@ bool LumbryApp::loadMainWindow()
     ReviewPromptStore::setShared(ReviewPromptStore::createForWindow([] {
         return !WhatsNewStore::shared()->sheet() && PresentedSheets::main()->depth() == 0;
     }));
+    // The passkey offer likewise, and only once the window is free of everything else.
+    PasskeyOfferWatcher::watchMainWindow(this);
     m_engine = std::make_unique<QQmlApplicationEngine>();
     ViewEngine::configure(*m_engine);
     if (m_startupTimes)

@@ -4,6 +4,7 @@
 #include "DemoAccounts.h"
 #include "DemoData.h"
 #include "DemoNewcomer.h"
+#include "DemoPasskeys.h"
 #include "DemoUser.h"
 #include "RoutePattern.h"
 
@@ -241,6 +242,7 @@ FakeService::Impl::Impl(const std::filesystem::path &dataDirectory)
     const Fake::RouteTable tablesOnly = routes;
     Fake::DemoAccounts::addRoutes(routes);
     Fake::DemoUser::addRoutes(routes);
+    Fake::DemoPasskeys::addRoutes(routes);
     Fake::DemoNewcomer::addRoutes(routes, tablesOnly);
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
         serve(request, response);

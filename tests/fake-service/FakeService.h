@@ -2,8 +2,8 @@
 // A request is answered by the first of: an answer a test scripted for it, the route table (the
 // demo routes of the data directory's routes-<area>.json tables, the sign-in accounts
 // (DemoAccounts.h), the demo user's answers that replace some of them (DemoUser.h), the
-// newcomer's, who has no bank until one is connected (DemoNewcomer.h), and handlers added with
-// route()), or 404. Every request is
+// newcomer's, who has no bank until one is connected (DemoNewcomer.h), the refusals of the
+// passkey routes (DemoPasskeys.h), and handlers added with route()), or 404. Every request is
 // recorded. The service serves on threads of its own: scripts, routes, the record and held
 // requests may be used from any thread, and no member waits for a request, so a test waits with
 // TestSupport::runUntil while its event loop runs.

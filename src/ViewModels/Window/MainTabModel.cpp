@@ -222,6 +222,11 @@ void MainTabModel::updateWhatsNewItems()
     m_whatsNewItems.replace(std::move(rows));
 }
 
+PasskeyPromptStore *MainTabModel::passkeyPrompt() const
+{
+    return m_dependencies.passkeyPrompt.get();
+}
+
 bool MainTabModel::anyPromptSheetUp() const
 {
     return showsWhatsNew() || showsReviewPrompt() || m_dependencies.passkeyPrompt->isPresented();

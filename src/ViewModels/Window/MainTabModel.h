@@ -28,6 +28,7 @@ class TransactionInspector;
 class WhatsNewStore;
 struct RecurringExpenseSummary;
 // The stores the views reach through the properties below.
+Q_MOC_INCLUDE("Services/PasskeyPromptStore.h")
 Q_MOC_INCLUDE("Services/ReviewPromptStore.h")
 Q_MOC_INCLUDE("Services/WhatsNewStore.h")
 
@@ -61,6 +62,8 @@ class MainTabModel : public QObject
     Q_PROPERTY(bool showsReviewPrompt READ showsReviewPrompt NOTIFY showsReviewPromptChanged)
     Q_PROPERTY(WhatsNewStore *whatsNew READ whatsNew CONSTANT)
     Q_PROPERTY(ReviewPromptStore *reviewPrompt READ reviewPrompt CONSTANT)
+    // The passkey offer's sheet shows while the store says so; the sheet writes false back.
+    Q_PROPERTY(PasskeyPromptStore *passkeyPrompt READ passkeyPrompt CONSTANT)
 
 public:
     struct Dependencies
@@ -105,6 +108,7 @@ public:
     bool showsReviewPrompt() const;
     WhatsNewStore *whatsNew() const;
     ReviewPromptStore *reviewPrompt() const;
+    PasskeyPromptStore *passkeyPrompt() const;
 
     // The window came on screen: it tells the router whether a prompt sheet covers it, and
     // loads the recurring expenses unless they are loaded or the home section shows (home

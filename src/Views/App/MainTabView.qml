@@ -5,8 +5,8 @@ import Pelfin
 
 // The signed-in main window: the sidebar of sections, the selected section's screen and, while
 // it has something to show, the inspector column at the right; around them the window's toolbar,
-// the handoff banner, the prompt sheets (what's new, review) and the help sheets. Every piece of
-// navigation state lives in the shared stores, which MainTabModel reads and writes.
+// the handoff banner, the prompt sheets (what's new, review, passkey) and the help sheets. Every
+// piece of navigation state lives in the shared stores, which MainTabModel reads and writes.
 Item {
     id: main
 
@@ -83,6 +83,13 @@ Item {
         content: ReviewPromptSheet {}
         contentProperties: ({ store: tabs.reviewPrompt })
         onDismissed: tabs.reviewPromptDismissed()
+    }
+    FlagSheet {
+        host: main.sheetHost
+        shown: tabs.passkeyPrompt.isPresented
+        content: PasskeyPromptSheet {}
+        contentProperties: ({ store: tabs.passkeyPrompt })
+        onDismissed: tabs.passkeyPrompt.isPresented = false
     }
 
     HelpPresenter {

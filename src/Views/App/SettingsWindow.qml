@@ -149,6 +149,7 @@ ApplicationWindow {
                         id: tab
 
                         required property int index
+                        required property string key
                         required property string title
                         readonly property bool hasContent: settings.showsContent(index,
                                                                                  settings.access)
@@ -160,6 +161,16 @@ ApplicationWindow {
                             anchors.fill: parent
                             visible: tab.hasContent
                             title: tab.title
+                        }
+                        // Until the account tab has its screen, the passkey list opens from here.
+                        BorderedButton {
+                            objectName: "settings-passkeys"
+                            visible: tab.hasContent && tab.key === "account"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.top: parent.verticalCenter
+                            anchors.topMargin: 32
+                            text: qsTr("Passkeys")
+                            onClicked: sheetHost.present(passkeysSheet)
                         }
                         ContentUnavailableView {
                             objectName: "settings-unavailable"
@@ -193,6 +204,10 @@ ApplicationWindow {
         }
         SheetHost {
             id: sheetHost
+        }
+        Component {
+            id: passkeysSheet
+            PasskeysSheet {}
         }
     }
 }

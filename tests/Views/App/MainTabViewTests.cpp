@@ -384,6 +384,32 @@ TEST_F(MainTabViewTest, ThePromptSheetsOpenAndCloseWithoutAWarning)
     EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.all();
 }
 
+TEST_F(MainTabViewTest, ThePasskeyOfferShowsWhileItsStoreSaysSoAndItsCloseButtonTurnsItOff)
+{
+    const TestSupport::WarningCapture warnings;
+    ASSERT_TRUE(loadWindow());
+    const auto store = PasskeyPromptStore::shared();
+    store->setPresented(true);
+    m_view.settle();
+    ASSERT_TRUE(m_view.isShown(u"passkey-prompt"_s));
+    EXPECT_TRUE(m_router->tabsCoveredBySheet());
+
+    m_view.click(u"sheet-close-button"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_view.settle();
+    EXPECT_FALSE(store->isPresented());
+    EXPECT_EQ(m_view.find(u"passkey-prompt"_s), nullptr);
+
+    store->setPresented(true);
+    m_view.settle();
+    m_view.click(u"passkey-prompt-not-now"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_view.settle();
+    EXPECT_EQ(m_view.find(u"passkey-prompt"_s), nullptr);
+    EXPECT_FALSE(m_router->tabsCoveredBySheet());
+    EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.all();
+}
+
 TEST_F(MainTabViewTest, PromptSheetsWaitingForTheWindowsSheetHostShowOnceItComes)
 {
     WhatsNewItem news;

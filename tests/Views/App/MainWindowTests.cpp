@@ -152,9 +152,9 @@ protected:
         m_lock = TestSupport::makeLock(m_authentication, m_clock);
         AppLock::setShared(m_lock);
         SettingsRouter::setShared(m_settings);
-        HelpCenter::setShared(HelpCenter::create(
-                {std::make_shared<TestSupport::FakeIdeaBoard>(), m_router, m_lock,
-                 std::make_shared<TestSupport::RecordingBrowser>()}));
+        HelpCenter::setShared(
+                HelpCenter::create({std::make_shared<TestSupport::FakeIdeaBoard>(), m_router,
+                                    m_lock, std::make_shared<TestSupport::RecordingBrowser>()}));
         m_state->setActive(true);
     }
 
@@ -193,7 +193,10 @@ protected:
                 .toString();
     }
 
-    int tabBarIndex() const { return item(u"settings-tab-bar"_s)->property("currentIndex").toInt(); }
+    int tabBarIndex() const
+    {
+        return item(u"settings-tab-bar"_s)->property("currentIndex").toInt();
+    }
 
     void signIn() { m_router->startSession(u"access-1"_s, u"refresh-1"_s); }
 
@@ -266,6 +269,28 @@ TEST_F(SettingsWindowTest, TheRouterChoosesTheTabAndTheWindowTakesItsSize)
     m_view.settle();
     EXPECT_EQ(tabBarIndex(), 0);
     screenshotWindow(u"SettingsWindow-signed-in"_s);
+}
+
+TEST_F(SettingsWindowTest, TheAccountTabOpensThePasskeyListInASheet)
+{
+    signIn();
+    ASSERT_NE(createSettingsWindow(), nullptr);
+    const auto entryOfTab = [&](int tab) {
+        return TestSupport::ViewHarness::findIn(item(u"settings-tab-content-%1"_s.arg(tab)),
+                                                u"settings-passkeys"_s);
+    };
+    EXPECT_FALSE(entryOfTab(0)->isVisible()) << "the general tab has none";
+
+    m_settings->setSelection(SettingsTab::account);
+    m_view.settle();
+    QQuickItem *entry = entryOfTab(1);
+    ASSERT_TRUE(entry && entry->isVisible());
+    m_view.click(entry);
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        QQuickItem *list = item(u"passkeys"_s);
+        return list && list->isVisible();
+    }));
 }
 
 // Builds a little at a time, each step when the test says, as a window's frames do.
