@@ -43,6 +43,13 @@ Item {
             })
             return
         }
+        if (tabs.selection === tabs.insightsEntry) {
+            detail.setSource("../Insights/InsightsView.qml", {
+                navigation: navigation,
+                sheetHost: Qt.binding(() => main.sheetHost)
+            })
+            return
+        }
         detail.setSource("SectionPlaceholder.qml", {
             title: Qt.binding(() => tabs.navigationTitle)
         })
@@ -283,7 +290,7 @@ Item {
                 initialItem: Loader {
                     id: detail
                     objectName: "section"
-                    // Budgets, plan, insights and recurring show their title
+                    // Budgets, plan and recurring show their title
                     // until their own screens come. A section is built when it is chosen, in
                     // the background between frames, and goes with everything it made when
                     // another is chosen.
