@@ -3,6 +3,7 @@
 #include "Models/ChallengeCardPresentation.h"
 #include "Models/ServerDate.h"
 #include "Models/TransactionChanges.h"
+#include "Platform/Async.h"
 #include "Platform/UserDefaults.h"
 #include "Services/AnalyticsTracking.h"
 #include "Services/CDRDisclosureService.h"
@@ -182,6 +183,9 @@ void DashboardScreen::watch()
             &DashboardScreen::sectionsChanged);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::rebuildChecklist);
+    // Due labels and frequencies are words of the chosen language.
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &DashboardScreen::rebuildRecurring);
     for (const auto signal :
          {&DashboardViewModel::activeMissionsChanged, &DashboardViewModel::missionChanged,
           &DashboardViewModel::currentQuestChanged, &DashboardViewModel::activeChallengesChanged,
@@ -243,10 +247,14 @@ void DashboardScreen::rebuildRows()
 void DashboardScreen::rebuildRecurring()
 {
     const auto &expenses = m_dependencies.recurring->expenses();
-    m_recurringRows.replace(
-            rowsOf<HomeRecurringRow>(expenses.first(std::min(expenses.size(), recurringRowLimit))));
+    const QDate today = QDate::currentDate();
+    QList<HomeRecurringRow> rows;
+    for (const auto &expense : expenses.first(std::min(expenses.size(), recurringRowLimit)))
+        rows.append(HomeRecurringRow::from(expense, today));
+    m_recurringRows.replace(std::move(rows));
     const auto next = nextRecurringExpense(expenses);
-    m_nextBill.replace(next ? QList {HomeRecurringRow::from(*next)} : QList<HomeRecurringRow> {});
+    m_nextBill.replace(next ? QList {HomeRecurringRow::from(*next, today)}
+                            : QList<HomeRecurringRow> {});
     Q_EMIT sectionsChanged();
 }
 
@@ -427,6 +435,11 @@ QString DashboardScreen::boostTimeRemaining() const
 QString DashboardScreen::notificationBadgeValue() const
 {
     return NotificationBadge {m_inbox->unreadCount()}.accessibilityValue();
+}
+
+QString DashboardScreen::notificationBadgeText() const
+{
+    return NotificationBadge {m_inbox->unreadCount()}.badgeText();
 }
 
 void DashboardScreen::setFlag(bool &flag, bool value, void (DashboardScreen::*changed)())
@@ -736,6 +749,61 @@ void DashboardScreen::promptCardTapped(const QString &id)
     // Goes with the screen: nothing is left to act on once it has gone.
     QTimer::singleShot(promptHandOverDelay, this,
                        [this, tapped = *challenge] { actOnDailyChallenge(tapped); });
+}
+
+void DashboardScreen::pickGoalSuggestion(const GoalSuggestion &suggestion)
+{
+    setShowGoalSuggestions(false);
+    handOverGoalSuggestion(suggestion);
+}
+
+QCoro::Task<> DashboardScreen::handOverGoalSuggestion(GoalSuggestion suggestion)
+{
+    const QPointer<DashboardScreen> self(this);
+    const Async::CancellationToken token = m_waits.token();
+    try {
+        const std::chrono::milliseconds delay(promptHandOverDelay);
+        auto waiting = m_dependencies.sleep ? m_dependencies.sleep(delay, token)
+                                            : Async::sleep(delay, token);
+        co_await waiting;
+    } catch (const Async::Cancelled &) {
+        co_return;
+    }
+    // The screen went meanwhile: there is no form to open.
+    if (!self || token.isCancelled())
+        co_return;
+    m_goalPrefill = std::move(suggestion);
+    Q_EMIT goalPrefillChanged();
+}
+
+void DashboardScreen::pickGoalSuggestion(const QVariantMap &suggestion)
+{
+    pickGoalSuggestion(
+            GoalSuggestion {.name = suggestion.value(u"name"_s).toString(),
+                            .description = suggestion.value(u"description"_s).toString(),
+                            .suggestedAmount = suggestion.value(u"suggestedAmount"_s).toString(),
+                            .icon = suggestion.value(u"icon"_s).toString(),
+                            .goalType = suggestion.value(u"goalType"_s).toString()});
+}
+
+QVariantMap DashboardScreen::goalPrefillForViews() const
+{
+    if (!m_goalPrefill)
+        return {};
+    return {{u"name"_s, m_goalPrefill->name},
+            {u"description"_s, m_goalPrefill->description},
+            {u"suggestedAmount"_s, m_goalPrefill->suggestedAmount},
+            {u"icon"_s, m_goalPrefill->icon},
+            {u"goalType"_s, m_goalPrefill->goalType}};
+}
+
+void DashboardScreen::goalFormClosed()
+{
+    if (m_goalPrefill) {
+        m_goalPrefill.reset();
+        Q_EMIT goalPrefillChanged();
+    }
+    m_home->refresh();
 }
 
 void DashboardScreen::dailyChallengeSheetClosed()

@@ -18,8 +18,10 @@
 // screen once it has gone. Main thread only.
 #pragma once
 
+#include "Models/GoalSuggestion.h"
 #include "Models/RecurringExpense.h"
 #include "Models/Transaction.h"
+#include "Platform/CancellationToken.h"
 #include "ViewModels/App/JoinPresenter.h"
 #include "ViewModels/Dashboard/CDRDisclosureOffer.h"
 #include "ViewModels/Dashboard/ChecklistStepRow.h"
@@ -45,6 +47,9 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
+#include <QVariantMap>
+
+#include <chrono>
 
 #include <functional>
 #include <memory>
@@ -97,6 +102,9 @@ class DashboardScreen
     // What a screen reader says of the Notifications button's count.
     Q_PROPERTY(QString notificationBadgeValue READ notificationBadgeValue NOTIFY
                        notificationBadgeValueChanged)
+    // The Notifications button's badge; empty for none.
+    Q_PROPERTY(QString notificationBadgeText READ notificationBadgeText NOTIFY
+                       notificationBadgeValueChanged)
 
     Q_PROPERTY(bool showRewards READ showRewards WRITE setShowRewards NOTIFY showRewardsChanged)
     // The badge the rewards sheet opens at; empty for none.
@@ -142,6 +150,9 @@ class DashboardScreen
                        showDailyPromptChanged)
     Q_PROPERTY(bool showCDRDisclosure READ showCDRDisclosure WRITE setShowCDRDisclosure NOTIFY
                        showCDRDisclosureChanged)
+    // The goal suggestion the goal form opens with (name, description, suggestedAmount, icon,
+    // goalType); empty while the form is closed.
+    Q_PROPERTY(QVariantMap goalPrefill READ goalPrefillForViews NOTIFY goalPrefillChanged)
 
 public:
     // Loading: nothing to show yet while the first data loads; Rows: the list; Empty: the
@@ -184,6 +195,8 @@ public:
         // Both, or neither: without them the screen offers no e-mail disclosure.
         std::shared_ptr<AppRouter> appRouter;
         std::shared_ptr<CDRDisclosureServicing> disclosure;
+        // The hand-over waits; Async::sleep when none is given.
+        std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)> sleep;
 
         // The application's shared models and stores.
         static Dependencies standard();
@@ -243,6 +256,7 @@ public:
     bool boostActive() const;
     QString boostTimeRemaining() const;
     QString notificationBadgeValue() const;
+    QString notificationBadgeText() const;
 
     bool showRewards() const { return m_showRewards; }
     void setShowRewards(bool show);
@@ -334,6 +348,14 @@ public:
     Q_INVOKABLE void dismissLevelUp();
     // The budget set-up sheet has finished: it closes, and the home data is read again.
     Q_INVOKABLE void finishBudgetSetup();
+    // A suggestion picked in the goal suggestions sheet: the sheet closes, and once it has gone
+    // (promptHandOverDelay later) the goal form opens with it, unless the screen went first.
+    void pickGoalSuggestion(const GoalSuggestion &suggestion);
+    Q_INVOKABLE void pickGoalSuggestion(const QVariantMap &suggestion);
+    const std::optional<GoalSuggestion> &goalPrefill() const { return m_goalPrefill; }
+    QVariantMap goalPrefillForViews() const;
+    // The goal form opened for the prefill closed: it is forgotten and the home data reloads.
+    Q_INVOKABLE void goalFormClosed();
     // The start-up's decision, once the home data and the inbox have loaded.
     void decideDailyPrompt(QDate today = QDate::currentDate());
     // One decision of the join presentation, on the monotonic clock.
@@ -355,6 +377,7 @@ Q_SIGNALS:
     void showNotificationsChanged();
     void showBudgetSetupChanged();
     void showGoalSuggestionsChanged();
+    void goalPrefillChanged();
     void showConnectBankChanged();
     void bannerChanged();
     void selectedChallengeChanged();
@@ -362,6 +385,7 @@ Q_SIGNALS:
     void showCDRDisclosureChanged();
 
 private:
+    QCoro::Task<> handOverGoalSuggestion(GoalSuggestion suggestion);
     void watch();
     void rebuildRows();
     void rebuildRecurring();
@@ -412,4 +436,7 @@ private:
     bool m_presentationShown = false;
     bool m_showCDRDisclosure = false;
     std::optional<CDRDisclosureOffer> m_disclosureOffer;
+    std::optional<GoalSuggestion> m_goalPrefill;
+    // Last: the screen's own waits stop with it while every other member still stands.
+    Async::CancellationScope m_waits;
 };

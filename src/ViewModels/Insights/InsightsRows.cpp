@@ -10,8 +10,8 @@ InsightsIncomeRow InsightsIncomeRow::from(int position, const IncomeInsights &in
             ? WireNumber::parseDouble(QStringView(*income.inferredNetPay))
             : std::nullopt;
     return {.id = position,
-            .name = income.sourceLabel.isEmpty() ? AppLanguage::localized("Income")
-                                                 : income.sourceLabel,
+            .name
+            = income.sourceLabel.isEmpty() ? AppLanguage::localized("Income") : income.sourceLabel,
             .payCycle = income.payCycle ? capitalisedWords(*income.payCycle) : QString(),
             .netPay = netPay.value_or(0),
             .hasNetPay = netPay.has_value()};

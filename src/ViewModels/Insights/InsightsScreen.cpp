@@ -13,7 +13,6 @@
 #include "ViewModels/Insights/InsightsViewModel.h"
 
 #include <QMetaEnum>
-#include <QPointer>
 
 #include <algorithm>
 #include <initializer_list>
@@ -28,13 +27,14 @@ std::optional<InsightsScreen::Dependencies> &overriddenInsightsDependencies()
     return dependencies;
 }
 
-QCoro::Task<> insightsStartUp(QPointer<InsightsScreen> screen,
-                              std::shared_ptr<InsightsViewModel> vm,
+// Holds the model only through the screen: when the screen goes, the model goes with it and its
+// load ends without an answer; `stop` is cancelled by then, so nothing more runs here.
+QCoro::Task<> insightsStartUp(InsightsViewModel *vm, Async::CancellationToken stop,
                               std::shared_ptr<CoinStore> coins)
 {
     auto loading = vm->loadIfNeeded();
     co_await loading;
-    if (!screen)
+    if (stop.isCancelled())
         co_return;
     auto refreshing = coins->refresh();
     co_await refreshing;
@@ -75,13 +75,12 @@ InsightsScreen::InsightsScreen(Dependencies dependencies, QObject *parent)
 {
     // QML reads these through properties and must never collect them.
     for (QObject *object : std::initializer_list<QObject *> {
-                 m_vm.get(), &m_healthComponents, &m_incomeRows, &m_accountRows,
-                 &m_comingRows, &m_goingRows, &m_alertRows, &m_categoryRows})
+                 m_vm.get(), &m_healthComponents, &m_incomeRows, &m_accountRows, &m_comingRows,
+                 &m_goingRows, &m_alertRows, &m_categoryRows})
         keptByCpp(object);
 
     InsightsViewModel *vm = m_vm.get();
-    for (const auto signal : {&InsightsViewModel::cashflowChanged,
-                              &InsightsViewModel::dailyChanged,
+    for (const auto signal : {&InsightsViewModel::cashflowChanged, &InsightsViewModel::dailyChanged,
                               &InsightsViewModel::taxAvailableChanged}) {
         connect(vm, signal, this, &InsightsScreen::rebuildCells);
     }
@@ -156,7 +155,7 @@ QList<InsightsScreen::Cell> InsightsScreen::cellsFor(const CellInputs &inputs)
 bool InsightsScreen::showsMoneyMoment(const QString &type)
 {
     return type == u"bill_due" || type == u"payday" || type == u"tight_cash"
-           || type == u"found_money";
+            || type == u"found_money";
 }
 
 double InsightsScreen::estimatedNetPay(const QList<IncomeInsights> &incomes)
@@ -302,7 +301,7 @@ int InsightsScreen::periodDays() const
 bool InsightsScreen::showsCategoryToggle() const
 {
     return m_vm->cashflow()
-           && m_vm->cashflow()->expenseBreakdown.categories.size() > collapsedCategoryLimit;
+            && m_vm->cashflow()->expenseBreakdown.categories.size() > collapsedCategoryLimit;
 }
 
 QString InsightsScreen::categoryToggleText() const
@@ -319,7 +318,7 @@ void InsightsScreen::appear()
 {
     // A request made before the screen showed is taken here; the watcher sees later ones.
     takeRecurringRequest();
-    insightsStartUp(this, m_vm, m_dependencies.coins);
+    insightsStartUp(m_vm.get(), m_startUp.token(), m_dependencies.coins);
 }
 
 QCoro::Task<> InsightsScreen::refresh()

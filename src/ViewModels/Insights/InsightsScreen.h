@@ -10,7 +10,9 @@
 // Main thread only.
 #pragma once
 
+#include "Platform/CancellationToken.h"
 #include "ViewModels/Insights/InsightsRows.h"
+#include "ViewModels/Insights/InsightsViewModel.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Window/Refreshable.h"
 
@@ -19,6 +21,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
 
 #include <memory>
 #include <optional>
@@ -26,7 +30,6 @@
 class APIClient;
 class CoinStore;
 class FeatureFlagStore;
-class InsightsViewModel;
 class OffboardedStore;
 class TabRouter;
 class TransactionChanges;
@@ -46,8 +49,8 @@ class InsightsScreen
     Q_PROPERTY(bool showAssistant READ showAssistant WRITE setShowAssistant NOTIFY
                        showAssistantChanged)
     Q_PROPERTY(bool showStore READ showStore WRITE setShowStore NOTIFY showStoreChanged)
-    Q_PROPERTY(bool showRecurringExpenses READ showRecurringExpenses WRITE
-                       setShowRecurringExpenses NOTIFY showRecurringExpensesChanged)
+    Q_PROPERTY(bool showRecurringExpenses READ showRecurringExpenses WRITE setShowRecurringExpenses
+                       NOTIFY showRecurringExpensesChanged)
     // The router's request, which any part of the application may make.
     Q_PROPERTY(bool showBreakdown READ showBreakdown NOTIFY showBreakdownChanged)
     Q_PROPERTY(bool showAllCategories READ showAllCategories WRITE setShowAllCategories NOTIFY
@@ -245,4 +248,6 @@ private:
     KeyedListModel<InsightsCashEventRow> m_goingRows;
     KeyedListModel<InsightsAlertRow> m_alertRows;
     KeyedListModel<InsightsCategoryRow> m_categoryRows;
+    // Last: cancelled before the model goes, so that the start-up ends with the screen.
+    Async::CancellationScope m_startUp;
 };

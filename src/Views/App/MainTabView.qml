@@ -46,7 +46,8 @@ Item {
         if (tabs.selection === tabs.insightsEntry) {
             detail.setSource("../Insights/InsightsView.qml", {
                 navigation: navigation,
-                sheetHost: Qt.binding(() => main.sheetHost)
+                sheetHost: Qt.binding(() => main.sheetHost),
+                toolbar: sectionToolbar
             })
             return
         }
@@ -238,7 +239,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.left: parent.left
                     anchors.leftMargin: SidebarState.isCollapsed ? sidebarToggle.width + 24 : 16
-                    anchors.right: refreshButton.left
+                    anchors.right: sectionToolbar.left
                     text: tabs.navigationTitle
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -246,6 +247,16 @@ Item {
                     font.weight: Font.DemiBold
                     color: Theme.palette.text
                     Accessible.role: Accessible.Heading
+                }
+
+                // The selected section's own toolbar items, which it places here.
+                Row {
+                    id: sectionToolbar
+                    objectName: "section-toolbar"
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.right: refreshButton.left
+                    anchors.rightMargin: 4
+                    spacing: 4
                 }
 
                 BarItem {

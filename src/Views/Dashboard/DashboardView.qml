@@ -266,9 +266,9 @@ Item {
                         objectName: "dashboard-notifications"
                         title: qsTr("Notifications")
                         symbol: screen.inbox.unreadCount < 1 ? "bell" : "bell.badge.fill"
-                        iconColor: screen.inbox.unreadCount > 0 ? Theme.palette.warning
-                                                                 : Theme.palette.text
-                        iconSize: 20
+                        iconColor: Theme.palette.warning
+                        hasIconColor: screen.inbox.unreadCount > 0
+                        badgeText: screen.notificationBadgeText
                         badgeValue: screen.notificationBadgeValue
                         onClicked: screen.showNotifications = true
                     }
@@ -554,16 +554,16 @@ Item {
                                         required property int index
                                         required property string merchantName
                                         required property double amount
-                                        required property bool hasAmount
-                                        required property string nextExpected
+                                        required property string frequencyLabel
+                                        required property bool confirmed
                                         Layout.fillWidth: true
                                         spacing: 0
                                         RecurringExpenseDashboardRow {
                                             Layout.fillWidth: true
                                             merchantName: recurringEntry.merchantName
                                             amount: recurringEntry.amount
-                                            hasAmount: recurringEntry.hasAmount
-                                            nextExpected: recurringEntry.nextExpected
+                                            frequencyLabel: recurringEntry.frequencyLabel
+                                            confirmed: recurringEntry.confirmed
                                             TapHandler {
                                                 onTapped: view.navigation?.push(recurringDetail)
                                             }

@@ -10,7 +10,7 @@ ColumnLayout {
     required property string symbol
     required property color tint
     required property real total
-    required property KeyedListModelBase items
+    required property KeyedListModel items
 
     spacing: 8
 

@@ -15,28 +15,30 @@ Item {
     // sheets.
     property StackView navigation: null
     property SheetHost sheetHost: null
+    // Where the window's toolbar takes the section's own items.
+    property Item toolbar: null
 
     function shows(cell: string): bool {
-        return screen.shownCells.indexOf(cell) >= 0
+        return insightsScreen.shownCells.indexOf(cell) >= 0
     }
 
     objectName: "insights"
 
     InsightsScreen {
-        id: screen
+        id: insightsScreen
         onShowRecurringExpensesChanged: {
             if (showRecurringExpenses)
                 view.navigation?.push(recurringScreen)
         }
     }
-    Component.onCompleted: screen.appear()
+    Component.onCompleted: insightsScreen.appear()
 
     RefreshCommand {
-        refreshable: screen
+        refreshable: insightsScreen
     }
     DataChangeObserver {
-        onCategoriesChanged: screen.reloadDaily()
-        onCurrencyChanged: screen.refreshAll()
+        onCategoriesChanged: insightsScreen.reloadDaily()
+        onCurrencyChanged: insightsScreen.refreshAll()
     }
 
     // Going back, however it went, lowers the flag that pushed the screen.
@@ -46,7 +48,7 @@ Item {
         StandInScreen {
             title: qsTr("Recurring Expenses")
             onCloseRequested: view.navigation.pop()
-            StackView.onRemoved: screen.showRecurringExpenses = false
+            StackView.onRemoved: insightsScreen.showRecurringExpenses = false
         }
     }
     Component {
@@ -65,29 +67,49 @@ Item {
     FlagSheet {
         id: assistantSheet
         host: view.sheetHost
-        shown: screen.showAssistant
+        shown: insightsScreen.showAssistant
         content: AssistantView {
             onCloseRequested: assistantSheet.dismiss()
         }
-        onDismissed: screen.showAssistant = false
+        onDismissed: insightsScreen.showAssistant = false
     }
     FlagSheet {
         id: storeSheet
         host: view.sheetHost
-        shown: screen.showStore
+        shown: insightsScreen.showStore
         content: MarketplaceView {
             onCloseRequested: storeSheet.dismiss()
         }
-        onDismissed: screen.showStore = false
+        onDismissed: insightsScreen.showStore = false
     }
     FlagSheet {
         id: breakdownSheet
         host: view.sheetHost
-        shown: screen.showBreakdown
+        shown: insightsScreen.showBreakdown
         content: SafeToSpendBreakdownView {
             onCloseRequested: breakdownSheet.dismiss()
         }
-        onDismissed: screen.breakdownClosed()
+        onDismissed: insightsScreen.breakdownClosed()
+    }
+
+    // In the window's toolbar while the flags have the assistant on.
+    BarItem {
+        objectName: "ask-orvanta"
+        parent: view.toolbar
+        visible: insightsScreen.showsAssistantEntry
+        Accessible.name: qsTr("Ask Orvanta")
+        contentItem: Item {
+            implicitWidth: 34
+            implicitHeight: 22
+            ToolbarIcon {
+                anchors.centerIn: parent
+                name: "sparkles"
+            }
+        }
+        ToolbarHelp {
+            text: qsTr("Ask Orvanta")
+        }
+        onClicked: insightsScreen.showAssistant = true
     }
 
     AppBackground {
@@ -96,25 +118,25 @@ Item {
 
         FullScreenLoader {
             anchors.fill: parent
-            visible: screen.vm.isLoading
+            visible: insightsScreen.vm.isLoading
         }
 
         Flickable {
             objectName: "insights-offboarded"
             anchors.fill: parent
-            visible: !screen.vm.isLoading && screen.isOffboarded
+            visible: !insightsScreen.vm.isLoading && insightsScreen.isOffboarded
             contentWidth: width
             contentHeight: offboarded.implicitHeight
             clip: true
             OffboardedStateView {
                 id: offboarded
                 width: parent.width
-                reason: screen.offboardedReason || "inactive"
+                reason: insightsScreen.offboardedReason || "inactive"
                 sheetHost: view.sheetHost
                 connectBank: Component {
                     ConnectBankView {}
                 }
-                connectFinished: () => screen.refreshAll()
+                connectFinished: () => insightsScreen.refreshAll()
             }
         }
 
@@ -122,7 +144,7 @@ Item {
             id: scroller
             objectName: "insights-scroll"
             anchors.fill: parent
-            visible: !screen.vm.isLoading && !screen.isOffboarded
+            visible: !insightsScreen.vm.isLoading && !insightsScreen.isOffboarded
             contentWidth: width
             contentHeight: page.implicitHeight + 32
             clip: true
@@ -138,33 +160,13 @@ Item {
                 width: scroller.width
                 spacing: 16
 
-                BarItem {
-                    objectName: "ask-orvanta"
-                    Layout.alignment: Qt.AlignRight
-                    Layout.rightMargin: 24
-                    visible: screen.showsAssistantEntry
-                    Accessible.name: qsTr("Ask Orvanta")
-                    contentItem: Item {
-                        implicitWidth: 34
-                        implicitHeight: 22
-                        ToolbarIcon {
-                            anchors.centerIn: parent
-                            name: "sparkles"
-                        }
-                    }
-                    ToolbarHelp {
-                        text: qsTr("Ask Orvanta")
-                    }
-                    onClicked: screen.showAssistant = true
-                }
-
                 ErrorBanner {
                     objectName: "insights-error"
                     Layout.fillWidth: true
                     Layout.leftMargin: 24
                     Layout.rightMargin: 24
                     visible: message.length > 0
-                    message: screen.vm.error
+                    message: insightsScreen.vm.error
                 }
 
                 CardGrid {
@@ -188,7 +190,7 @@ Item {
                         title: qsTr("Financial Health")
                         FinancialHealthContent {
                             Layout.fillWidth: true
-                            screen: screen
+                            screen: insightsScreen
                         }
                     }
                     InsightCard {
@@ -197,7 +199,7 @@ Item {
                         title: qsTr("Income")
                         InsightsIncomeContent {
                             Layout.fillWidth: true
-                            screen: screen
+                            screen: insightsScreen
                         }
                     }
                     InsightCard {
@@ -215,7 +217,7 @@ Item {
                         title: qsTr("Cash Position")
                         CashPositionContent {
                             Layout.fillWidth: true
-                            screen: screen
+                            screen: insightsScreen
                         }
                     }
                     LockedFeatureCard {
@@ -223,7 +225,7 @@ Item {
                         visible: view.shows("LockedForecast")
                         perk: "cashflow_forecast_7d"
                         message: qsTr("See what's coming in and going out over the next 30 days, plus cash-flow alerts.")
-                        onUnlock: screen.showStore = true
+                        onUnlock: insightsScreen.showStore = true
                     }
                     InsightCard {
                         objectName: "next-30-days-card"
@@ -231,7 +233,7 @@ Item {
                         title: qsTr("Next 30 Days")
                         NextThirtyDaysContent {
                             Layout.fillWidth: true
-                            screen: screen
+                            screen: insightsScreen
                         }
                     }
                     InsightCard {
@@ -242,7 +244,7 @@ Item {
                             Layout.fillWidth: true
                             spacing: 10
                             Repeater {
-                                model: screen.alertRows
+                                model: insightsScreen.alertRows
                                 delegate: AlertRow {
                                     required type
                                     required message
@@ -258,7 +260,7 @@ Item {
                         visible: view.shows("LockedSpending")
                         perk: "spending_insights_7d"
                         message: qsTr("Unlock detailed spending breakdowns and tappable category trends.")
-                        onUnlock: screen.showStore = true
+                        onUnlock: insightsScreen.showStore = true
                     }
                     InsightCard {
                         objectName: "spending-breakdown-card"
@@ -266,9 +268,9 @@ Item {
                         title: qsTr("Spending Breakdown")
                         SpendingBreakdownContent {
                             Layout.fillWidth: true
-                            screen: screen
+                            screen: insightsScreen
                             onCategoryChosen: row => view.navigation?.push(
-                                                  categoryScreen, screen.categoryDestination(row))
+                                categoryScreen, insightsScreen.categoryDestination(row))
                         }
                     }
                     TagsInsightsCard {
@@ -286,7 +288,7 @@ Item {
                         chevronOpacity: 0.5
                         inset: 18
                         cornerRadius: 18
-                        onActivated: screen.showRecurringExpenses = true
+                        onActivated: insightsScreen.showRecurringExpenses = true
                     }
                     InsightLinkCard {
                         objectName: "tax-time-link"
