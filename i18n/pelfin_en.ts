@@ -157,5 +157,12 @@
             <numerusform>%n count in another shared budget, so they are left out.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>In %n days</source>
+        <translation>
+            <numerusform>In %n day</numerusform>
+            <numerusform>In %n days</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

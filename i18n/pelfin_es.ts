@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AccountCard</name>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDetailView</name>
+    <message>
+        <source>Account</source>
+        <translation type="vanished">Cuenta</translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation>%1 disponible</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Spending</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Actividad reciente</translation>
+    </message>
+    <message>
+        <source>We could not load transactions just now. %1</source>
+        <translation>No pudimos cargar los movimientos en este momento. %1</translation>
+    </message>
+    <message>
+        <source>Nothing here yet. Transactions appear once this account syncs.</source>
+        <translation>Todavía no hay nada. Los movimientos aparecen cuando se sincroniza esta cuenta.</translation>
+    </message>
+</context>
+<context>
+    <name>ActiveChallengesSection</name>
+    <message>
+        <source>Active Challenges</source>
+        <translation>Retos activos</translation>
+    </message>
+</context>
+<context>
     <name>AlertRow</name>
     <message>
         <source>Shortfall %1</source>
@@ -1836,6 +1901,33 @@ el rumbo?</translation>
         <source>You</source>
         <translation>Tú</translation>
     </message>
+    <message>
+        <source>Soon</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Mañana</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n days</source>
+        <translation>
+            <numerusform>En %n día</numerusform>
+            <numerusform>En %n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Ver menos</translation>
+    </message>
+    <message>
+        <source>See all %1 categories</source>
+        <translation>Ver las %1 categorías</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -1853,6 +1945,13 @@ el rumbo?</translation>
     <message>
         <source>Getting things ready</source>
         <translation>Preparando todo</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantView</name>
+    <message>
+        <source>Ask Orvanta</source>
+        <translation>Pregunta a Orvanta</translation>
     </message>
 </context>
 <context>
@@ -1991,13 +2090,6 @@ y te sugeriremos presupuestos.</translation>
     </message>
 </context>
 <context>
-    <name>ChallengesView</name>
-    <message>
-        <source>Challenges</source>
-        <translation>Retos</translation>
-    </message>
-</context>
-<context>
     <name>BudgetTransactionLink</name>
     <message>
         <source>Opens this transaction</source>
@@ -2024,6 +2116,85 @@ y te sugeriremos presupuestos.</translation>
     <message>
         <source>Budget saved – keep it up.</source>
         <translation>Presupuesto cumplido: sigue así.</translation>
+    </message>
+</context>
+<context>
+    <name>BulkLinkSheet</name>
+    <message>
+        <source>Add to Shared Budget</source>
+        <translation>Añadir a un presupuesto compartido</translation>
+    </message>
+</context>
+<context>
+    <name>BulkTagSheet</name>
+    <message>
+        <source>Tag Transactions</source>
+        <translation>Etiquetar movimientos</translation>
+    </message>
+</context>
+<context>
+    <name>CDRDisclosureConsentView</name>
+    <message>
+        <source>Email Summaries</source>
+        <translation type="vanished">Resúmenes por correo</translation>
+    </message>
+</context>
+<context>
+    <name>CashPositionContent</name>
+    <message>
+        <source>Balance Now</source>
+        <translation>Saldo actual</translation>
+    </message>
+    <message>
+        <source>Balance unavailable</source>
+        <translation>Saldo no disponible</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeDetailView</name>
+    <message>
+        <source>Challenge</source>
+        <translation>Reto</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeStartedBanner</name>
+    <message>
+        <source>Challenge Started</source>
+        <translation>Reto iniciado</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengesView</name>
+    <message>
+        <source>Challenges</source>
+        <translation>Retos</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeCategorySheet</name>
+    <message>
+        <source>Change Category</source>
+        <translation type="vanished">Cambiar categoría</translation>
+    </message>
+    <message>
+        <source>Change category</source>
+        <translation>Cambiar la categoría</translation>
+    </message>
+    <message>
+        <source>Use my bank&apos;s category</source>
+        <translation>Usar la categoría de mi banco</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>CompactTransactionRow</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
     </message>
 </context>
 <context>
@@ -2099,11 +2270,29 @@ banco.</translation>
     <name>CurrentQuestCard</name>
     <message>
         <source>Current Quest</source>
-        <translation>Misión actual</translation>
+        <translation type="vanished">Misión actual</translation>
     </message>
     <message>
         <source>Current Goal</source>
         <translation>Meta actual</translation>
+    </message>
+</context>
+<context>
+    <name>DailyChallengeSheet</name>
+    <message>
+        <source>Daily Challenge</source>
+        <translation>Reto diario</translation>
+    </message>
+</context>
+<context>
+    <name>DailyPromptContent</name>
+    <message>
+        <source>Your daily challenges are ready</source>
+        <translation>Tus retos diarios están listos</translation>
+    </message>
+    <message>
+        <source>Let&apos;s go</source>
+        <translation>¡Vamos!</translation>
     </message>
 </context>
 <context>
@@ -2208,6 +2397,15 @@ banco.</translation>
     </message>
 </context>
 <context>
+    <name>FinancialHealthContent</name>
+    <message>
+        <source>Health score appears after your
+first bank sync.</source>
+        <translation>La puntuación de salud aparece tras tu
+primera sincronización bancaria.</translation>
+    </message>
+</context>
+<context>
     <name>GoalSuggestionsSheet</name>
     <message>
         <source>Goal Suggestions</source>
@@ -2271,6 +2469,95 @@ banco.</translation>
     </message>
 </context>
 <context>
+    <name>HomeCelebrations</name>
+    <message>
+        <source>Checked in!</source>
+        <translation>¡Check-in hecho!</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsIncomeContent</name>
+    <message>
+        <source>Connect your bank and sync transactions
+to see income insights.</source>
+        <translation>Conecta tu banco y sincroniza las transacciones
+para ver el análisis de tus ingresos.</translation>
+    </message>
+    <message>
+        <source>Est. Total Net Pay</source>
+        <translation>Sueldo neto total est.</translation>
+    </message>
+    <message>
+        <source>Next Pay</source>
+        <translation>Próximo pago</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsView</name>
+    <message>
+        <source>Recurring Expenses</source>
+        <translation>Gastos recurrentes</translation>
+    </message>
+    <message>
+        <source>Ask Orvanta</source>
+        <translation>Pregunta a Orvanta</translation>
+    </message>
+    <message>
+        <source>Financial Health</source>
+        <translation>Salud financiera</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Cash Flow Forecast</source>
+        <translation>Previsión de flujo de caja</translation>
+    </message>
+    <message>
+        <source>Cash flow forecast will appear
+after a few weeks of transaction data.</source>
+        <translation>La previsión de flujo de caja aparecerá
+tras unas semanas de datos de transacciones.</translation>
+    </message>
+    <message>
+        <source>Cash Position</source>
+        <translation>Posición de caja</translation>
+    </message>
+    <message>
+        <source>See what&apos;s coming in and going out over the next 30 days, plus cash-flow alerts.</source>
+        <translation>Mira lo que entra y sale en los próximos 30 días, además de alertas de flujo de caja.</translation>
+    </message>
+    <message>
+        <source>Next 30 Days</source>
+        <translation>Próximos 30 días</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Unlock detailed spending breakdowns and tappable category trends.</source>
+        <translation>Desbloquea desgloses detallados del gasto y tendencias por categoría que puedes abrir.</translation>
+    </message>
+    <message>
+        <source>Spending Breakdown</source>
+        <translation>Desglose del gasto</translation>
+    </message>
+    <message>
+        <source>Subscriptions, bills &amp; scheduled charges</source>
+        <translation>Suscripciones, facturas y cargos programados</translation>
+    </message>
+    <message>
+        <source>Tax time</source>
+        <translation>Temporada de impuestos</translation>
+    </message>
+    <message>
+        <source>Spot possible deductions &amp; estimate your refund boost</source>
+        <translation>Detecta posibles deducciones y estima cuánto sube tu devolución</translation>
+    </message>
+</context>
+<context>
     <name>IntroView</name>
     <message>
         <source>Skip</source>
@@ -2286,6 +2573,17 @@ banco.</translation>
     <message>
         <source>See all</source>
         <translation>Ver todo</translation>
+    </message>
+</context>
+<context>
+    <name>JoinableChallengeCard</name>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>%1d challenge</source>
+        <translation>Reto de %1 d</translation>
     </message>
 </context>
 <context>
@@ -2345,6 +2643,13 @@ un día a la vez.</translation>
     <message>
         <source>Leaderboard</source>
         <translation>Clasificación</translation>
+    </message>
+</context>
+<context>
+    <name>LevelUpOverlay</name>
+    <message>
+        <source>Level Up</source>
+        <translation>Subida de nivel</translation>
     </message>
 </context>
 <context>
@@ -2532,6 +2837,31 @@ más.</translation>
     </message>
 </context>
 <context>
+    <name>MissionCard</name>
+    <message>
+        <source>Current Mission</source>
+        <translation>Misión actual</translation>
+    </message>
+</context>
+<context>
+    <name>MissionsSection</name>
+    <message>
+        <source>Missions</source>
+        <translation>Misiones</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>Ver todo</translation>
+    </message>
+</context>
+<context>
+    <name>MoneyMomentCard</name>
+    <message>
+        <source>Money Moment</source>
+        <translation>Momento financiero</translation>
+    </message>
+</context>
+<context>
     <name>NetWorthCard</name>
     <message>
         <source>Net Worth</source>
@@ -2599,7 +2929,30 @@ contraseña.</translation>
     <name>NextRecurringCard</name>
     <message>
         <source>Next bill</source>
-        <translation>Próxima factura</translation>
+        <translation type="vanished">Próxima factura</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Próximo: %1</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Confirmado</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Pendiente</translation>
+    </message>
+</context>
+<context>
+    <name>NextThirtyDaysContent</name>
+    <message>
+        <source>Coming In</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Going Out</source>
+        <translation>Salidas</translation>
     </message>
 </context>
 <context>
@@ -2726,7 +3079,7 @@ contraseña.</translation>
     <name>ProgressStrip</name>
     <message>
         <source>Progress</source>
-        <translation>Progreso</translation>
+        <translation type="vanished">Progreso</translation>
     </message>
     <message>
         <source>Rewards</source>
@@ -2798,6 +3151,20 @@ contraseña.</translation>
     <message>
         <source>Update</source>
         <translation>Actualizar</translation>
+    </message>
+</context>
+<context>
+    <name>SafeToSpendBreakdownView</name>
+    <message>
+        <source>Safe to Spend</source>
+        <translation>Disponible para gastar</translation>
+    </message>
+</context>
+<context>
+    <name>SafeToSpendCard</name>
+    <message>
+        <source>Safe to Spend</source>
+        <translation>Disponible para gastar</translation>
     </message>
 </context>
 <context>
@@ -2894,6 +3261,13 @@ cuenta.</translation>
     </message>
 </context>
 <context>
+    <name>SpendingBreakdownContent</name>
+    <message>
+        <source>Last %1 Days</source>
+        <translation>Últimos %1 días</translation>
+    </message>
+</context>
+<context>
     <name>SplashView</name>
     <message>
         <source>Orvanta</source>
@@ -2901,10 +3275,72 @@ cuenta.</translation>
     </message>
 </context>
 <context>
+    <name>StreakMilestoneBanner</name>
+    <message>
+        <source>%1-Day Streak!</source>
+        <translation>¡Racha de %1 días!</translation>
+    </message>
+    <message>
+        <source>You&apos;re on fire. Keep it going.</source>
+        <translation>Estás que ardes. ¡Sigue así!</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>SubscriptionRadarCard</name>
+    <message>
+        <source>Subscription Radar</source>
+        <translation>Radar de suscripciones</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPills</name>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Gastos</translation>
+    </message>
+</context>
+<context>
+    <name>TagChipsRow</name>
+    <message>
+        <source>Tag %1</source>
+        <translation>Etiqueta %1</translation>
+    </message>
+    <message>
+        <source>Shows all transactions again</source>
+        <translation>Vuelve a mostrar todos los movimientos</translation>
+    </message>
+    <message>
+        <source>Shows only transactions with this tag</source>
+        <translation>Muestra solo los movimientos con esta etiqueta</translation>
+    </message>
+</context>
+<context>
     <name>TagTilesSection</name>
     <message>
         <source>Tags</source>
         <translation>Etiquetas</translation>
+    </message>
+</context>
+<context>
+    <name>TagsInsightsCard</name>
+    <message>
+        <source>Spending by Tag</source>
+        <translation>Gasto por etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>TaxTimeView</name>
+    <message>
+        <source>Tax time</source>
+        <translation>Temporada de impuestos</translation>
     </message>
 </context>
 <context>
@@ -2920,48 +3356,6 @@ cuenta.</translation>
     <message>
         <source>Come back tomorrow for new challenges.</source>
         <translation>Vuelve mañana para nuevos retos.</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionRow</name>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionsView</name>
-    <message>
-        <source>Transactions</source>
-        <translation>Movimientos</translation>
-    </message>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-    <message>
-        <source>Charts</source>
-        <translation>Gráficos</translation>
-    </message>
-    <message>
-        <source>Hide charts</source>
-        <translation>Ocultar gráficos</translation>
-    </message>
-    <message>
-        <source>Show charts</source>
-        <translation>Mostrar gráficos</translation>
-    </message>
-    <message>
-        <source>Group transactions by</source>
-        <translation>Agrupar movimientos por</translation>
-    </message>
-    <message>
-        <source>No transactions this month</source>
-        <translation>No hay movimientos este mes</translation>
-    </message>
-    <message>
-        <source>No transactions yet</source>
-        <translation>Todavía no hay movimientos</translation>
     </message>
 </context>
 <context>
@@ -2997,6 +3391,265 @@ cuenta.</translation>
     <message>
         <source>total</source>
         <translation>total</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionDetailView</name>
+    <message>
+        <source>Change Category</source>
+        <translation>Cambiar categoría</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Change category</source>
+        <translation>Cambiar la categoría</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>%1 at the time of purchase</source>
+        <translation>%1 en el momento de la compra</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Your bank has updated this transaction. Go back to your list to see it.</source>
+        <translation>Tu banco actualizó este movimiento. Vuelve a tu lista para verlo.</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionExportPreview</name>
+    <message>
+        <source>Open with default application</source>
+        <translation>Abrir con la aplicación predeterminada</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionFiltersSheet</name>
+    <message>
+        <source>Any</source>
+        <translation>Cualquiera</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sentido</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Clear from date</source>
+        <translation>Borrar la fecha de inicio</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Clear to date</source>
+        <translation>Borrar la fecha final</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Minimum amount</source>
+        <translation>Importe mínimo</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Maximum amount</source>
+        <translation>Importe máximo</translation>
+    </message>
+    <message>
+        <source>In each account&apos;s own currency, as the bank reports it.</source>
+        <translation>En la moneda de cada cuenta, tal como la indica el banco.</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionRow</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionRowActions</name>
+    <message>
+        <source>Change category</source>
+        <translation>Cambiar la categoría</translation>
+    </message>
+    <message>
+        <source>Change category for %1</source>
+        <translation>Cambiar la categoría de %1</translation>
+    </message>
+    <message>
+        <source>Same merchant</source>
+        <translation>Mismo comercio</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionSection</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionTable</name>
+    <message>
+        <source>Transaction</source>
+        <translation type="vanished">Movimiento</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Merchant</source>
+        <translation>Comercio</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsFilterBar</name>
+    <message>
+        <source>Search merchants and people</source>
+        <translation>Buscar comercios y personas</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Filters on</source>
+        <translation>Filtros activos</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Tag these</source>
+        <translation>Etiquetar estos</translation>
+    </message>
+    <message>
+        <source>Share these</source>
+        <translation>Compartir estos</translation>
+    </message>
+    <message>
+        <source>Add these to a shared budget</source>
+        <translation>Añadir estos a un presupuesto compartido</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsView</name>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Hide charts</source>
+        <translation>Ocultar gráficos</translation>
+    </message>
+    <message>
+        <source>Show charts</source>
+        <translation>Mostrar gráficos</translation>
+    </message>
+    <message>
+        <source>Group transactions by</source>
+        <translation>Agrupar movimientos por</translation>
+    </message>
+    <message>
+        <source>No transactions this month</source>
+        <translation>No hay movimientos este mes</translation>
+    </message>
+    <message>
+        <source>No transactions yet</source>
+        <translation>Todavía no hay movimientos</translation>
     </message>
 </context>
 <context>
@@ -3127,447 +3780,6 @@ correo.</translation>
     <message>
         <source>+%1 XP</source>
         <translation>+%1 XP</translation>
-    </message>
-</context>
-<context>
-    <name>AccountCard</name>
-    <message>
-        <source>Bank</source>
-        <translation>Banco</translation>
-    </message>
-</context>
-<context>
-    <name>AccountDetailView</name>
-    <message>
-        <source>Account</source>
-        <translation>Cuenta</translation>
-    </message>
-    <message>
-        <source>%1 available</source>
-        <translation>%1 disponible</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Bank</source>
-        <translation>Banco</translation>
-    </message>
-    <message>
-        <source>Number</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Currency</source>
-        <translation>Moneda</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Closed</source>
-        <translation>Cerrada</translation>
-    </message>
-    <message>
-        <source>Spending</source>
-        <translation>Gastos</translation>
-    </message>
-    <message>
-        <source>Recent activity</source>
-        <translation>Actividad reciente</translation>
-    </message>
-    <message>
-        <source>We could not load transactions just now. %1</source>
-        <translation>No pudimos cargar los movimientos en este momento. %1</translation>
-    </message>
-    <message>
-        <source>Nothing here yet. Transactions appear once this account syncs.</source>
-        <translation>Todavía no hay nada. Los movimientos aparecen cuando se sincroniza esta cuenta.</translation>
-    </message>
-</context>
-<context>
-    <name>ActiveChallengesSection</name>
-    <message>
-        <source>Active Challenges</source>
-        <translation>Retos activos</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionsFilterBar</name>
-    <message>
-        <source>Search merchants and people</source>
-        <translation>Buscar comercios y personas</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Borrar la búsqueda</translation>
-    </message>
-    <message>
-        <source>Filters on</source>
-        <translation>Filtros activos</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Tag these</source>
-        <translation>Etiquetar estos</translation>
-    </message>
-    <message>
-        <source>Share these</source>
-        <translation>Compartir estos</translation>
-    </message>
-    <message>
-        <source>Add these to a shared budget</source>
-        <translation>Añadir estos a un presupuesto compartido</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionFiltersSheet</name>
-    <message>
-        <source>Any</source>
-        <translation>Cualquiera</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>Sentido</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>Etiqueta</translation>
-    </message>
-    <message>
-        <source>Period</source>
-        <translation>Periodo</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Desde</translation>
-    </message>
-    <message>
-        <source>Clear from date</source>
-        <translation>Borrar la fecha de inicio</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Hasta</translation>
-    </message>
-    <message>
-        <source>Clear to date</source>
-        <translation>Borrar la fecha final</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Importe</translation>
-    </message>
-    <message>
-        <source>Minimum amount</source>
-        <translation>Importe mínimo</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>Maximum amount</source>
-        <translation>Importe máximo</translation>
-    </message>
-    <message>
-        <source>In each account&apos;s own currency, as the bank reports it.</source>
-        <translation>En la moneda de cada cuenta, tal como la indica el banco.</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionExportPreview</name>
-    <message>
-        <source>Open with default application</source>
-        <translation>Abrir con la aplicación predeterminada</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionRowActions</name>
-    <message>
-        <source>Change category</source>
-        <translation>Cambiar la categoría</translation>
-    </message>
-    <message>
-        <source>Change category for %1</source>
-        <translation>Cambiar la categoría de %1</translation>
-    </message>
-    <message>
-        <source>Same merchant</source>
-        <translation>Mismo comercio</translation>
-    </message>
-</context>
-<context>
-    <name>CompactTransactionRow</name>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionSection</name>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionTable</name>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Merchant</source>
-        <translation>Comercio</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Importe</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Tags</source>
-        <translation>Etiquetas</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>Cuenta</translation>
-    </message>
-    <message>
-        <source>Transactions</source>
-        <translation>Movimientos</translation>
-    </message>
-</context>
-<context>
-    <name>SummaryPills</name>
-    <message>
-        <source>Income</source>
-        <translation>Ingresos</translation>
-    </message>
-    <message>
-        <source>Expenses</source>
-        <translation>Gastos</translation>
-    </message>
-</context>
-<context>
-    <name>TagChipsRow</name>
-    <message>
-        <source>Tag %1</source>
-        <translation>Etiqueta %1</translation>
-    </message>
-    <message>
-        <source>Shows all transactions again</source>
-        <translation>Vuelve a mostrar todos los movimientos</translation>
-    </message>
-    <message>
-        <source>Shows only transactions with this tag</source>
-        <translation>Muestra solo los movimientos con esta etiqueta</translation>
-    </message>
-</context>
-<context>
-    <name>ChangeCategorySheet</name>
-    <message>
-        <source>Change Category</source>
-        <translation>Cambiar categoría</translation>
-    </message>
-    <message>
-        <source>Change category</source>
-        <translation>Cambiar la categoría</translation>
-    </message>
-    <message>
-        <source>Use my bank&apos;s category</source>
-        <translation>Usar la categoría de mi banco</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-</context>
-<context>
-    <name>BulkTagSheet</name>
-    <message>
-        <source>Tag Transactions</source>
-        <translation>Etiquetar movimientos</translation>
-    </message>
-</context>
-<context>
-    <name>BulkLinkSheet</name>
-    <message>
-        <source>Add to Shared Budget</source>
-        <translation>Añadir a un presupuesto compartido</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionDetailView</name>
-    <message>
-        <source>Change Category</source>
-        <translation>Cambiar categoría</translation>
-    </message>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-    <message>
-        <source>Change category</source>
-        <translation>Cambiar la categoría</translation>
-    </message>
-    <message>
-        <source>%1%2</source>
-        <translation>%1%2</translation>
-    </message>
-    <message>
-        <source>%1 at the time of purchase</source>
-        <translation>%1 en el momento de la compra</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Your bank has updated this transaction. Go back to your list to see it.</source>
-        <translation>Tu banco actualizó este movimiento. Vuelve a tu lista para verlo.</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>Cuenta</translation>
-    </message>
-    <message>
-        <source>Bank</source>
-        <translation>Banco</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Descripción</translation>
-    </message>
-</context>
-<context>
-    <name>CDRDisclosureConsentView</name>
-    <message>
-        <source>Email Summaries</source>
-        <translation>Resúmenes por correo</translation>
-    </message>
-</context>
-<context>
-    <name>ChallengeDetailView</name>
-    <message>
-        <source>Challenge</source>
-        <translation>Reto</translation>
-    </message>
-</context>
-<context>
-    <name>ChallengeStartedBanner</name>
-    <message>
-        <source>Challenge Started</source>
-        <translation>Reto iniciado</translation>
-    </message>
-</context>
-<context>
-    <name>DailyChallengeSheet</name>
-    <message>
-        <source>Daily Challenge</source>
-        <translation>Reto diario</translation>
-    </message>
-</context>
-<context>
-    <name>DailyPromptContent</name>
-    <message>
-        <source>Your daily challenges are ready</source>
-        <translation>Tus retos diarios están listos</translation>
-    </message>
-    <message>
-        <source>Let&apos;s go</source>
-        <translation>¡Vamos!</translation>
-    </message>
-</context>
-<context>
-    <name>HomeCelebrations</name>
-    <message>
-        <source>Checked in!</source>
-        <translation>¡Check-in hecho!</translation>
-    </message>
-</context>
-<context>
-    <name>JoinableChallengeCard</name>
-    <message>
-        <source>Join</source>
-        <translation>Unirse</translation>
-    </message>
-</context>
-<context>
-    <name>LevelUpOverlay</name>
-    <message>
-        <source>Level Up</source>
-        <translation>Subida de nivel</translation>
-    </message>
-</context>
-<context>
-    <name>MissionCard</name>
-    <message>
-        <source>Current Mission</source>
-        <translation>Misión actual</translation>
-    </message>
-</context>
-<context>
-    <name>MissionsSection</name>
-    <message>
-        <source>Missions</source>
-        <translation>Misiones</translation>
-    </message>
-    <message>
-        <source>See all</source>
-        <translation>Ver todo</translation>
-    </message>
-</context>
-<context>
-    <name>StreakMilestoneBanner</name>
-    <message>
-        <source>%1-Day Streak!</source>
-        <translation>¡Racha de %1 días!</translation>
-    </message>
-    <message>
-        <source>You&apos;re on fire. Keep it going.</source>
-        <translation>Estás que ardes. ¡Sigue así!</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Descartar</translation>
     </message>
 </context>
 </TS>

@@ -32,24 +32,25 @@ BarItem {
             color: button.hasIconColor ? button.iconColor
                                        : enabled ? Theme.palette.text : Theme.palette.secondaryText
         }
-        Rectangle {
+        Text {
             objectName: button.objectName + "-badge"
             visible: button.badgeText.length > 0
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.topMargin: -4
-            width: Math.max(height, badge.implicitWidth + 6)
-            height: badge.implicitHeight + 6
-            radius: height / 2
-            color: Theme.palette.systemRed
-            Text {
-                id: badge
-                anchors.centerIn: parent
-                text: button.badgeText
-                textFormat: Text.PlainText
-                font.pixelSize: 10
-                font.weight: Font.Bold
-                color: "white"
+            // Centred near the glyph's top-right corner (the glyph spans 6 to 28).
+            x: 26 - width / 2
+            y: 2 - height / 2
+            width: Math.max(implicitWidth, implicitHeight)
+            padding: 3
+            horizontalAlignment: Text.AlignHCenter
+            text: button.badgeText
+            textFormat: Text.PlainText
+            font.pixelSize: 10
+            font.weight: Font.Bold
+            color: "white"
+            Rectangle {
+                anchors.fill: parent
+                z: -1
+                radius: height / 2
+                color: Theme.palette.systemRed
             }
         }
     }

@@ -101,9 +101,8 @@ RaisedCard {
                 color: Qt.alpha(Theme.palette.indigo, card.isEnrolling ? 0.6 : 1)
             }
             contentItem: Item {
-                implicitHeight: Math.max(label.implicitHeight, 14) + 12
+                implicitHeight: 26
                 Text {
-                    id: label
                     anchors.centerIn: parent
                     visible: !card.isEnrolling
                     text: qsTr("Join")

@@ -19,7 +19,12 @@ Item {
     property Item toolbar: null
 
     function shows(cell: string): bool {
-        return insightsScreen.shownCells.indexOf(cell) >= 0
+        const cells = insightsScreen.shownCells
+        for (let index = 0; index < cells.length; ++index) {
+            if (cells[index] === cell)
+                return true
+        }
+        return false
     }
 
     objectName: "insights"
