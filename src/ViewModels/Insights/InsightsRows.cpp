@@ -4,11 +4,16 @@
 #include "Platform/WireNumber.h"
 #include "Shared/AppLanguage.h"
 
+std::optional<double> readableNetPay(const IncomeInsights &income)
+{
+    if (!income.inferredNetPay)
+        return std::nullopt;
+    return WireNumber::parseDouble(QStringView(*income.inferredNetPay));
+}
+
 InsightsIncomeRow InsightsIncomeRow::from(int position, const IncomeInsights &income)
 {
-    const auto netPay = income.inferredNetPay
-            ? WireNumber::parseDouble(QStringView(*income.inferredNetPay))
-            : std::nullopt;
+    const auto netPay = readableNetPay(income);
     return {.id = position,
             .name
             = income.sourceLabel.isEmpty() ? AppLanguage::localized("Income") : income.sourceLabel,

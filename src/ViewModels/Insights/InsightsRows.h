@@ -16,6 +16,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+
+// The net pay of one pay, when it is present and reads as one whole wire number.
+std::optional<double> readableNetPay(const IncomeInsights &income);
 
 // One income source where two or more were found.
 struct InsightsIncomeRow

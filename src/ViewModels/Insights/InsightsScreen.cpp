@@ -2,7 +2,6 @@
 
 #include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
-#include "Platform/WireNumber.h"
 #include "Services/CoinStore.h"
 #include "Services/FeatureFlagStore.h"
 #include "Services/OffboardedStore.h"
@@ -134,9 +133,9 @@ QList<InsightsScreen::Cell> InsightsScreen::cellsFor(const CellInputs &inputs)
         cells << Cell::ForecastUnavailable;
     } else {
         cells << Cell::CashPosition;
-        if (!inputs.ownsForecast)
+        if (!inputs.ownsForecast) {
             cells << Cell::LockedForecast;
-        else {
+        } else {
             cells << Cell::NextThirtyDays;
             if (inputs.hasAlerts)
                 cells << Cell::Alerts;
@@ -161,10 +160,8 @@ bool InsightsScreen::showsMoneyMoment(const QString &type)
 double InsightsScreen::estimatedNetPay(const QList<IncomeInsights> &incomes)
 {
     double total = 0;
-    for (const auto &income : incomes) {
-        if (income.inferredNetPay)
-            total += WireNumber::parseDouble(QStringView(*income.inferredNetPay)).value_or(0);
-    }
+    for (const auto &income : incomes)
+        total += readableNetPay(income).value_or(0);
     return total;
 }
 

@@ -98,11 +98,13 @@ public:
         Income,
         ForecastUnavailable,
         CashPosition,
+        // Where the forecast's two cards would stand.
+        LockedForecast,
         NextThirtyDays,
         Alerts,
-        LockedForecast,
-        SpendingBreakdown,
+        // Where the spending breakdown would stand.
         LockedSpending,
+        SpendingBreakdown,
         Tags,
         RecurringExpenses,
         TaxTime

@@ -280,6 +280,9 @@ TEST(NetWorthCardRulesTest, PagesFollowTheAccountsAndWhatTheServiceReports)
     EXPECT_EQ(NetWorthCardModel::clampedPage(-1, 3), 0);
     EXPECT_EQ(NetWorthCardModel::clampedPage(1, 3), 1);
     EXPECT_EQ(NetWorthCardModel::clampedPage(4, 0), 0);
+    EXPECT_EQ(NetWorthCardModel::clampedPage(3, 2), 1);
+    EXPECT_EQ(NetWorthCardModel::clampedPage(-1, 4), 0);
+    EXPECT_EQ(NetWorthCardModel::clampedPage(-3, -1), 0);
 }
 
 TEST(NetWorthCardRulesTest, TheUpdatedLineNamesTheDayInLowerCase)
