@@ -132,6 +132,40 @@ TEST(InsightsCellsTest, TheNetPayAddsOnlyWholeWireNumbers)
         EXPECT_DOUBLE_EQ(InsightsScreen::estimatedNetPay(c.incomes), c.total);
 }
 
+TEST(InsightsIncomeRowTest, NamesCyclesAndAmountsReadAsTheCardShowsThem)
+{
+    const struct
+    {
+        IncomeInsights income;
+        QString name;
+        QString cycle;
+        bool hasNetPay;
+        double netPay;
+    } cases[] = {
+            {{.sourceLabel = u"Acme"_s, .inferredNetPay = u"2100.5"_s, .payCycle = u"MONTHLY"_s},
+             u"Acme"_s,
+             u"Monthly"_s,
+             true,
+             2100.5},
+            {{.sourceLabel = QString(),
+              .inferredNetPay = u"weekly"_s,
+              .payCycle = u"fortnightly"_s},
+             u"Income"_s,
+             u"Fortnightly"_s,
+             false,
+             0},
+            {{.sourceLabel = u"Side gig"_s}, u"Side gig"_s, QString(), false, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const auto row = InsightsIncomeRow::from(0, c.income);
+        EXPECT_EQ(row.name, c.name);
+        EXPECT_EQ(row.payCycle, c.cycle);
+        EXPECT_EQ(row.hasNetPay, c.hasNetPay);
+        EXPECT_DOUBLE_EQ(row.netPay, c.netPay);
+    }
+}
+
 class InsightsScreenTest : public LanguageTest
 {
 protected:
@@ -310,6 +344,40 @@ TEST_F(InsightsScreenTest, FiveCategoriesShowUntilExpandedAndTheChoiceOutlivesAR
     runTask(screen->vm()->refresh());
     EXPECT_EQ(screen->categoryRows()->rowCount(), 8);
     EXPECT_EQ(screen->categoryToggleText(), u"Show less"_s);
+}
+
+TEST_F(InsightsScreenTest, ForecastColumnsListTheirFirstThreeItemsAndIncomeRowsNeedTwoIncomes)
+{
+    auto forecast = nlohmann::json::parse(
+            m_over.fake.routeAnswer("GET", "bank/cashflow/forecast/")->body);
+    auto &coming = forecast["cashComing"]["breakdown"];
+    const auto item = coming.at(0);
+    coming = nlohmann::json::array();
+    for (int index = 0; index < 5; ++index) {
+        auto event = item;
+        event["label"] = "Pay " + std::to_string(index + 1);
+        coming.push_back(event);
+    }
+    forecast["cashComing"]["total"] = 1234.5;
+    forecast["cashGoing"]["breakdown"] = nlohmann::json::array();
+    m_over.fake.script("GET", "bank/cashflow/forecast/", Fake::Answer::json(forecast));
+    m_over.fake.script("GET", "bank/income/insights/",
+                       Fake::Answer::json({{{"sourceLabel", "Acme"},
+                                            {"inferredNetPay", "1000.00"},
+                                            {"nextPayDate", "2026-04-01"}}}));
+    const auto screen = makeScreen();
+    QAbstractItemModelTester coming3(screen->comingRows(),
+                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
+    runTask(screen->vm()->loadIfNeeded());
+    EXPECT_EQ(screen->comingRows()->rowCount(), 3);
+    EXPECT_DOUBLE_EQ(screen->comingTotal(), 1234.5);
+    EXPECT_EQ(screen->goingRows()->rowCount(), 0);
+    // One income: the header and its next pay, no rows.
+    EXPECT_EQ(screen->incomeCount(), 1);
+    EXPECT_EQ(screen->incomeRows()->rowCount(), 0);
+    EXPECT_DOUBLE_EQ(screen->estimatedNetPay(), 1000);
+    EXPECT_EQ(screen->nextPayDate(), u"2026-04-01"_s);
+    EXPECT_FALSE(screen->confidenceScore().isValid());
 }
 
 TEST_F(InsightsScreenTest, WithoutAForecastTheHealthCardHasNothingToScore)
