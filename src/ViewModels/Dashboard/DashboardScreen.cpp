@@ -25,6 +25,7 @@
 #include "ViewModels/Dashboard/NotificationBadge.h"
 #include "ViewModels/Dashboard/NotificationsViewModel.h"
 #include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
+#include "ViewModels/Dashboard/RecurringDueLabel.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -143,6 +144,9 @@ DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
     }
     m_joinRecheck.setSingleShot(true);
     connect(&m_joinRecheck, &QTimer::timeout, this, &DashboardScreen::stepJoinPresenter);
+    m_dayChange.setSingleShot(true);
+    m_dayChange.setTimerType(Qt::PreciseTimer);
+    connect(&m_dayChange, &QTimer::timeout, this, &DashboardScreen::rebuildRecurring);
     watch();
     watchJoinPresentation();
     rebuildRows();
@@ -247,7 +251,9 @@ void DashboardScreen::rebuildRows()
 void DashboardScreen::rebuildRecurring()
 {
     const auto &expenses = m_dependencies.recurring->expenses();
-    const QDate today = QDate::currentDate();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate today = now.date();
+    m_dayChange.start(std::chrono::milliseconds(RecurringDueLabel::msecsUntilNextDay(now)));
     QList<HomeRecurringRow> rows;
     for (const auto &expense : expenses.first(std::min(expenses.size(), recurringRowLimit)))
         rows.append(HomeRecurringRow::from(expense, today));

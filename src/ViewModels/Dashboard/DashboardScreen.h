@@ -432,6 +432,8 @@ private:
     JoinPresenter m_joinPresenter;
     // The pending re-check of the join presentation; stopped at every step and with the screen.
     QTimer m_joinRecheck;
+    // Counts the recurring bills' due days again when the next local day begins.
+    QTimer m_dayChange;
     // The value of isAnyHomePresentationShown() the join presentation last saw.
     bool m_presentationShown = false;
     bool m_showCDRDisclosure = false;

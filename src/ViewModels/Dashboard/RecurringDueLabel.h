@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 
@@ -14,5 +15,9 @@ namespace RecurringDueLabel {
 // then the day and abbreviated month in `locale`; "Soon" without a date that reads. Words in the
 // chosen language.
 QString text(const std::optional<QString> &nextExpected, QDate today, const QLocale &locale);
+
+// How long from `now` until the next local day begins, when the labels must be counted again;
+// a day that starts later than midnight (a change of clock at midnight) counts from its start.
+qint64 msecsUntilNextDay(const QDateTime &now);
 
 } // namespace RecurringDueLabel

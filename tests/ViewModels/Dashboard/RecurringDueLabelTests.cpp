@@ -3,6 +3,8 @@
 #include "TestSupport/ForeignLocaleAndZoneTest.h"
 #include "TestSupport/QtPrinters.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +48,25 @@ TEST_F(RecurringDueLabelTest, CountsLocalCalendarDaysThenWritesTheDate)
             EXPECT_EQ(RecurringDueLabel::text(c.nextExpected, today, QLocale(u"es_ES"_s)),
                       c.spanishDate);
         }
+    }
+}
+
+TEST_F(RecurringDueLabelTest, TheLabelsAreCountedAgainWhenTheNextLocalDayBegins)
+{
+    const struct
+    {
+        const char *name;
+        QDateTime now;
+        qint64 msecs;
+    } cases[] = {
+            {"an hour before midnight", QDateTime(QDate(2026, 3, 10), QTime(23, 0)), 3'600'000},
+            {"at midnight, a whole day", QDateTime(QDate(2026, 3, 10), QTime(0, 0)), 86'400'000},
+            // The clock goes forward at 2:00 on 8 March: that day has 23 hours.
+            {"the short day", QDateTime(QDate(2026, 3, 8), QTime(0, 0)), 82'800'000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RecurringDueLabel::msecsUntilNextDay(c.now), c.msecs);
     }
 }
 
