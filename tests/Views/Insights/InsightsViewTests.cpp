@@ -161,13 +161,20 @@ TEST_F(InsightsViewTest, PerksUnlockTheForecastAndSpendingCardsInPlace)
     EXPECT_EQ(m_server.fake.requests().size(), requests);
     screenshotAll(u"InsightsView-unlocked"_s);
 
+    // The demo's thirteen categories: five, then all of them at a click.
+    ASSERT_TRUE(m_view.isShown(u"spending-breakdown-card"_s));
+    EXPECT_EQ(screen()->categoryRows()->rowCount(), 5);
+    EXPECT_EQ(text(u"category-toggle"_s), u"See all 13 categories"_s);
+    m_view.click(u"category-toggle"_s);
+    m_view.settle();
+    EXPECT_EQ(screen()->categoryRows()->rowCount(), 13);
+    EXPECT_EQ(text(u"category-toggle"_s), u"Show less"_s);
+
     // A category opens its transactions for its own label and amount.
-    if (m_view.isShown(u"spending-breakdown-card"_s)) {
-        m_view.click(u"spending-category"_s);
-        ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"category-transactions"_s); }));
-        EXPECT_EQ(m_view.find(u"category-transactions"_s)->property("group").toString(),
-                  screen()->categoryDestination(0).value(u"group"_s).toString());
-    }
+    m_view.click(u"spending-category"_s);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"category-transactions"_s); }));
+    EXPECT_EQ(m_view.find(u"category-transactions"_s)->property("group").toString(),
+              screen()->categoryDestination(0).value(u"group"_s).toString());
 }
 
 TEST_F(InsightsViewTest, AFailedLoadSaysHowToTryAgain)
