@@ -178,5 +178,12 @@
             <numerusform>%n days before</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>In %n days</source>
+        <translation>
+            <numerusform>In %n day</numerusform>
+            <numerusform>In %n days</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

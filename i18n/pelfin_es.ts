@@ -2165,6 +2165,33 @@ el rumbo?</translation>
             <numerusform>Ponle a la llave de acceso un nombre de hasta %n caracteres.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Soon</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Mañana</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n days</source>
+        <translation>
+            <numerusform>En %n día</numerusform>
+            <numerusform>En %n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Show less</source>
+        <translation>Ver menos</translation>
+    </message>
+    <message>
+        <source>See all %1 categories</source>
+        <translation>Ver las %1 categorías</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -3084,6 +3111,18 @@ contraseña.</translation>
     <message>
         <source>Next bill</source>
         <translation>Próxima factura</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Próximo: %1</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Confirmado</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Pendiente</translation>
     </message>
 </context>
 <context>
@@ -4064,6 +4103,10 @@ correo.</translation>
         <source>Join</source>
         <translation>Unirse</translation>
     </message>
+    <message>
+        <source>%1d challenge</source>
+        <translation>Reto de %1 d</translation>
+    </message>
 </context>
 <context>
     <name>LevelUpOverlay</name>
@@ -4537,6 +4580,175 @@ correo.</translation>
     <message>
         <source>You will not be able to sign in with it again. You can add it back later.</source>
         <translation>Ya no podrás iniciar sesión con ella. Puedes volver a agregarla más adelante.</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantView</name>
+    <message>
+        <source>Ask Orvanta</source>
+        <translation>Pregunta a Orvanta</translation>
+    </message>
+</context>
+<context>
+    <name>CashPositionContent</name>
+    <message>
+        <source>Balance Now</source>
+        <translation>Saldo actual</translation>
+    </message>
+    <message>
+        <source>Balance unavailable</source>
+        <translation>Saldo no disponible</translation>
+    </message>
+</context>
+<context>
+    <name>FinancialHealthContent</name>
+    <message>
+        <source>Health score appears after your
+first bank sync.</source>
+        <translation>La puntuación de salud aparece tras tu
+primera sincronización bancaria.</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsIncomeContent</name>
+    <message>
+        <source>Connect your bank and sync transactions
+to see income insights.</source>
+        <translation>Conecta tu banco y sincroniza las transacciones
+para ver el análisis de tus ingresos.</translation>
+    </message>
+    <message>
+        <source>Est. Total Net Pay</source>
+        <translation>Sueldo neto total est.</translation>
+    </message>
+    <message>
+        <source>Next Pay</source>
+        <translation>Próximo pago</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsView</name>
+    <message>
+        <source>Recurring Expenses</source>
+        <translation>Gastos recurrentes</translation>
+    </message>
+    <message>
+        <source>Ask Orvanta</source>
+        <translation>Pregunta a Orvanta</translation>
+    </message>
+    <message>
+        <source>Financial Health</source>
+        <translation>Salud financiera</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Cash Flow Forecast</source>
+        <translation>Previsión de flujo de caja</translation>
+    </message>
+    <message>
+        <source>Cash flow forecast will appear
+after a few weeks of transaction data.</source>
+        <translation>La previsión de flujo de caja aparecerá
+tras unas semanas de datos de transacciones.</translation>
+    </message>
+    <message>
+        <source>Cash Position</source>
+        <translation>Posición de caja</translation>
+    </message>
+    <message>
+        <source>See what&apos;s coming in and going out over the next 30 days, plus cash-flow alerts.</source>
+        <translation>Mira lo que entra y sale en los próximos 30 días, además de alertas de flujo de caja.</translation>
+    </message>
+    <message>
+        <source>Next 30 Days</source>
+        <translation>Próximos 30 días</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Unlock detailed spending breakdowns and tappable category trends.</source>
+        <translation>Desbloquea desgloses detallados del gasto y tendencias por categoría que puedes abrir.</translation>
+    </message>
+    <message>
+        <source>Spending Breakdown</source>
+        <translation>Desglose del gasto</translation>
+    </message>
+    <message>
+        <source>Subscriptions, bills &amp; scheduled charges</source>
+        <translation>Suscripciones, facturas y cargos programados</translation>
+    </message>
+    <message>
+        <source>Tax time</source>
+        <translation>Temporada de impuestos</translation>
+    </message>
+    <message>
+        <source>Spot possible deductions &amp; estimate your refund boost</source>
+        <translation>Detecta posibles deducciones y estima cuánto sube tu devolución</translation>
+    </message>
+</context>
+<context>
+    <name>MoneyMomentCard</name>
+    <message>
+        <source>Money Moment</source>
+        <translation>Momento financiero</translation>
+    </message>
+</context>
+<context>
+    <name>NextThirtyDaysContent</name>
+    <message>
+        <source>Coming In</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Going Out</source>
+        <translation>Salidas</translation>
+    </message>
+</context>
+<context>
+    <name>SafeToSpendBreakdownView</name>
+    <message>
+        <source>Safe to Spend</source>
+        <translation>Disponible para gastar</translation>
+    </message>
+</context>
+<context>
+    <name>SafeToSpendCard</name>
+    <message>
+        <source>Safe to Spend</source>
+        <translation>Disponible para gastar</translation>
+    </message>
+</context>
+<context>
+    <name>SpendingBreakdownContent</name>
+    <message>
+        <source>Last %1 Days</source>
+        <translation>Últimos %1 días</translation>
+    </message>
+</context>
+<context>
+    <name>SubscriptionRadarCard</name>
+    <message>
+        <source>Subscription Radar</source>
+        <translation>Radar de suscripciones</translation>
+    </message>
+</context>
+<context>
+    <name>TagsInsightsCard</name>
+    <message>
+        <source>Spending by Tag</source>
+        <translation>Gasto por etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>TaxTimeView</name>
+    <message>
+        <source>Tax time</source>
+        <translation>Temporada de impuestos</translation>
     </message>
 </context>
 </TS>

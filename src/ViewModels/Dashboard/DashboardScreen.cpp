@@ -3,6 +3,7 @@
 #include "Models/ChallengeCardPresentation.h"
 #include "Models/ServerDate.h"
 #include "Models/TransactionChanges.h"
+#include "Platform/Async.h"
 #include "Platform/UserDefaults.h"
 #include "Services/AnalyticsTracking.h"
 #include "Services/CDRDisclosureService.h"
@@ -23,6 +24,7 @@
 #include "ViewModels/Dashboard/NotificationBadge.h"
 #include "ViewModels/Dashboard/NotificationsViewModel.h"
 #include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
+#include "ViewModels/Dashboard/RecurringDueLabel.h"
 #include "ViewModels/Goals/GoalsHost.h"
 
 #include <QCoreApplication>
@@ -142,6 +144,9 @@ DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
     }
     m_joinRecheck.setSingleShot(true);
     connect(&m_joinRecheck, &QTimer::timeout, this, &DashboardScreen::stepJoinPresenter);
+    m_dayChange.setSingleShot(true);
+    m_dayChange.setTimerType(Qt::PreciseTimer);
+    connect(&m_dayChange, &QTimer::timeout, this, &DashboardScreen::rebuildRecurring);
     watch();
     watchJoinPresentation();
     rebuildRows();
@@ -182,6 +187,9 @@ void DashboardScreen::watch()
             &DashboardScreen::sectionsChanged);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::rebuildChecklist);
+    // Due labels and frequencies are words of the chosen language.
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &DashboardScreen::rebuildRecurring);
     for (const auto signal :
          {&DashboardViewModel::activeMissionsChanged, &DashboardViewModel::missionChanged,
           &DashboardViewModel::currentQuestChanged, &DashboardViewModel::activeChallengesChanged,
@@ -243,10 +251,16 @@ void DashboardScreen::rebuildRows()
 void DashboardScreen::rebuildRecurring()
 {
     const auto &expenses = m_dependencies.recurring->expenses();
-    m_recurringRows.replace(
-            rowsOf<HomeRecurringRow>(expenses.first(std::min(expenses.size(), recurringRowLimit))));
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate today = now.date();
+    m_dayChange.start(std::chrono::milliseconds(RecurringDueLabel::msecsUntilNextDay(now)));
+    QList<HomeRecurringRow> rows;
+    for (const auto &expense : expenses.first(std::min(expenses.size(), recurringRowLimit)))
+        rows.append(HomeRecurringRow::from(expense, today));
+    m_recurringRows.replace(std::move(rows));
     const auto next = nextRecurringExpense(expenses);
-    m_nextBill.replace(next ? QList {HomeRecurringRow::from(*next)} : QList<HomeRecurringRow> {});
+    m_nextBill.replace(next ? QList {HomeRecurringRow::from(*next, today)}
+                            : QList<HomeRecurringRow> {});
     Q_EMIT sectionsChanged();
 }
 
@@ -429,6 +443,11 @@ QString DashboardScreen::notificationBadgeValue() const
     return NotificationBadge {m_inbox->unreadCount()}.accessibilityValue();
 }
 
+QString DashboardScreen::notificationBadgeText() const
+{
+    return NotificationBadge {m_inbox->unreadCount()}.badgeText();
+}
+
 void DashboardScreen::setFlag(bool &flag, bool value, void (DashboardScreen::*changed)())
 {
     if (flag == value)
@@ -485,8 +504,7 @@ void DashboardScreen::setShowGoalForm(bool show)
 void DashboardScreen::startGoalFromSuggestion(const QString &name)
 {
     setShowGoalSuggestions(false);
-    m_goalFormSuggestion = name;
-    setShowGoalForm(true);
+    handOverGoalSuggestion(name);
 }
 
 void DashboardScreen::setShownGoal(const QString &goalId)
@@ -756,6 +774,32 @@ void DashboardScreen::promptCardTapped(const QString &id)
     // Goes with the screen: nothing is left to act on once it has gone.
     QTimer::singleShot(promptHandOverDelay, this,
                        [this, tapped = *challenge] { actOnDailyChallenge(tapped); });
+}
+
+QCoro::Task<> DashboardScreen::handOverGoalSuggestion(QString name)
+{
+    const QPointer<DashboardScreen> self(this);
+    const Async::CancellationToken token = m_waits.token();
+    try {
+        const std::chrono::milliseconds delay(promptHandOverDelay);
+        auto waiting = m_dependencies.sleep ? m_dependencies.sleep(delay, token)
+                                            : Async::sleep(delay, token);
+        co_await waiting;
+    } catch (const Async::Cancelled &) {
+        co_return;
+    }
+    // The screen went meanwhile: there is no form to open.
+    if (!self || token.isCancelled())
+        co_return;
+    m_goalFormSuggestion = std::move(name);
+    setShowGoalForm(true);
+}
+
+void DashboardScreen::goalFormClosed()
+{
+    m_goalFormSuggestion.clear();
+    setShowGoalForm(false);
+    m_home->refresh();
 }
 
 void DashboardScreen::dailyChallengeSheetClosed()

@@ -20,6 +20,7 @@
 
 #include "Models/RecurringExpense.h"
 #include "Models/Transaction.h"
+#include "Platform/CancellationToken.h"
 #include "ViewModels/App/JoinPresenter.h"
 #include "ViewModels/Dashboard/CDRDisclosureOffer.h"
 #include "ViewModels/Dashboard/ChecklistStepRow.h"
@@ -46,6 +47,9 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
+#include <QVariantMap>
+
+#include <chrono>
 
 #include <functional>
 #include <memory>
@@ -96,6 +100,9 @@ class DashboardScreen
     Q_PROPERTY(QString boostTimeRemaining READ boostTimeRemaining NOTIFY sectionsChanged)
     // What a screen reader says of the Notifications button's count.
     Q_PROPERTY(QString notificationBadgeValue READ notificationBadgeValue NOTIFY
+                       notificationBadgeValueChanged)
+    // The Notifications button's badge; empty for none.
+    Q_PROPERTY(QString notificationBadgeText READ notificationBadgeText NOTIFY
                        notificationBadgeValueChanged)
 
     Q_PROPERTY(bool showRewards READ showRewards WRITE setShowRewards NOTIFY showRewardsChanged)
@@ -191,6 +198,8 @@ public:
         // Both, or neither: without them the screen offers no e-mail disclosure.
         std::shared_ptr<AppRouter> appRouter;
         std::shared_ptr<CDRDisclosureServicing> disclosure;
+        // The hand-over waits; Async::sleep when none is given.
+        std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)> sleep;
 
         // The application's shared models and stores.
         static Dependencies standard();
@@ -250,6 +259,7 @@ public:
     bool boostActive() const;
     QString boostTimeRemaining() const;
     QString notificationBadgeValue() const;
+    QString notificationBadgeText() const;
 
     bool showRewards() const { return m_showRewards; }
     void setShowRewards(bool show);
@@ -313,8 +323,8 @@ public:
     // other route does nothing.
     Q_INVOKABLE void openChecklistStep(const QString &route);
     Q_INVOKABLE void dismissChecklist();
-    // A suggestion picked in the suggestions sheet: the sheet closes and the goal form opens
-    // with it.
+    // A suggestion picked in the goal suggestions sheet: the sheet closes, and once it has gone
+    // (promptHandOverDelay later) the goal form opens with it, unless the screen went first.
     Q_INVOKABLE void startGoalFromSuggestion(const QString &name);
     // "goals" or "budgets": the budgets section on that segment.
     Q_INVOKABLE void openMissionBudgets(const QString &segment);
@@ -350,6 +360,8 @@ public:
     Q_INVOKABLE void dismissLevelUp();
     // The budget set-up sheet has finished: it closes, and the home data is read again.
     Q_INVOKABLE void finishBudgetSetup();
+    // The goal form closed: its suggestion is forgotten and the home data reloads.
+    Q_INVOKABLE void goalFormClosed();
     // The start-up's decision, once the home data and the inbox have loaded.
     void decideDailyPrompt(QDate today = QDate::currentDate());
     // One decision of the join presentation, on the monotonic clock.
@@ -380,6 +392,7 @@ Q_SIGNALS:
     void showCDRDisclosureChanged();
 
 private:
+    QCoro::Task<> handOverGoalSuggestion(QString name);
     void watch();
     void rebuildRows();
     void rebuildRecurring();
@@ -429,8 +442,12 @@ private:
     JoinPresenter m_joinPresenter;
     // The pending re-check of the join presentation; stopped at every step and with the screen.
     QTimer m_joinRecheck;
+    // Counts the recurring bills' due days again when the next local day begins.
+    QTimer m_dayChange;
     // The value of isAnyHomePresentationShown() the join presentation last saw.
     bool m_presentationShown = false;
     bool m_showCDRDisclosure = false;
     std::optional<CDRDisclosureOffer> m_disclosureOffer;
+    // Last: the screen's own waits stop with it while every other member still stands.
+    Async::CancellationScope m_waits;
 };

@@ -1,22 +1,26 @@
 #include "ViewModels/Dashboard/HomeRecurringRow.h"
 
 #include "Platform/WireNumber.h"
+#include "Shared/AppLanguage.h"
+#include "ViewModels/Dashboard/RecurringDueLabel.h"
 
-HomeRecurringRow HomeRecurringRow::from(const RecurringExpense &expense)
+HomeRecurringRow HomeRecurringRow::from(const RecurringExpense &expense, QDate today)
 {
-    const auto amount = WireNumber::parseDouble(QStringView(expense.averageAmount));
     return {.id = expense.id.toString(QUuid::WithoutBraces),
             .merchantName = expense.merchantName,
-            .amount = amount.value_or(0),
-            .hasAmount = amount.has_value(),
-            .nextExpected = expense.nextExpected.value_or(QString())};
+            .amount = WireNumber::parseDouble(QStringView(expense.averageAmount)).value_or(0),
+            .frequencyLabel = expense.frequency.label(),
+            .dueLabel
+            = RecurringDueLabel::text(expense.nextExpected, today, AppLanguage::currentLocale()),
+            .confirmed = expense.confirmed};
 }
 
-std::array<ListRole<HomeRecurringRow>, 5> HomeRecurringRow::roles()
+std::array<ListRole<HomeRecurringRow>, 6> HomeRecurringRow::roles()
 {
     return {listRole<&HomeRecurringRow::id>("id"),
             listRole<&HomeRecurringRow::merchantName>("merchantName"),
             listRole<&HomeRecurringRow::amount>("amount"),
-            listRole<&HomeRecurringRow::hasAmount>("hasAmount"),
-            listRole<&HomeRecurringRow::nextExpected>("nextExpected")};
+            listRole<&HomeRecurringRow::frequencyLabel>("frequencyLabel"),
+            listRole<&HomeRecurringRow::dueLabel>("dueLabel"),
+            listRole<&HomeRecurringRow::confirmed>("confirmed")};
 }

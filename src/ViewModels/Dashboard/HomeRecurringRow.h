@@ -4,6 +4,7 @@
 #include "Models/RecurringExpense.h"
 #include "ViewModels/KeyedListModel.h"
 
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -12,12 +13,14 @@ struct HomeRecurringRow
 {
     QString id;
     QString merchantName;
-    // The usual amount; hasAmount false when the text is not one whole wire number.
+    // The usual amount; 0 when the text is not one whole wire number.
     double amount = 0;
-    bool hasAmount = false;
-    // The service's date text of the next charge; empty when it sent none.
-    QString nextExpected;
+    // How often it recurs, in the chosen language.
+    QString frequencyLabel;
+    // When the next charge is due, counted from `today` (RecurringDueLabel).
+    QString dueLabel;
+    bool confirmed = false;
 
-    static HomeRecurringRow from(const RecurringExpense &expense);
-    static std::array<ListRole<HomeRecurringRow>, 5> roles();
+    static HomeRecurringRow from(const RecurringExpense &expense, QDate today);
+    static std::array<ListRole<HomeRecurringRow>, 6> roles();
 };

@@ -131,6 +131,11 @@ int MainTabModel::transactionsEntry()
     return TabRouter::transactionsEntry;
 }
 
+int MainTabModel::insightsEntry()
+{
+    return MainSection(MainSection::insights).rawValue();
+}
+
 int MainTabModel::recurringBadgeCount() const
 {
     return badgeCount(m_dependencies.recurring->summary());

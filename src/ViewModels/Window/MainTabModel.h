@@ -47,6 +47,8 @@ class MainTabModel : public QObject
     Q_PROPERTY(int homeEntry READ homeEntry CONSTANT)
     // The entry whose screen is the transactions screen.
     Q_PROPERTY(int transactionsEntry READ transactionsEntry CONSTANT)
+    // The entry whose screen is the insights screen.
+    Q_PROPERTY(int insightsEntry READ insightsEntry CONSTANT)
     // The Recurring entry's badge; 0 shows none.
     Q_PROPERTY(int recurringBadgeCount READ recurringBadgeCount NOTIFY recurringBadgeCountChanged)
     Q_PROPERTY(QString sidebarToggleTitle READ sidebarToggleTitle NOTIFY sidebarToggleChanged)
@@ -97,6 +99,7 @@ public:
     static int recurringEntry();
     static int homeEntry();
     static int transactionsEntry();
+    static int insightsEntry();
     int recurringBadgeCount() const;
     QString sidebarToggleTitle() const;
     QString sidebarToggleHelp() const;

@@ -50,6 +50,14 @@ Item {
             })
             return
         }
+        if (tabs.selection === tabs.insightsEntry) {
+            detail.setSource("../Insights/InsightsView.qml", {
+                navigation: navigation,
+                sheetHost: Qt.binding(() => main.sheetHost),
+                toolbar: sectionToolbar
+            })
+            return
+        }
         detail.setSource("SectionPlaceholder.qml", {
             title: Qt.binding(() => tabs.navigationTitle)
         })
@@ -245,7 +253,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.left: parent.left
                     anchors.leftMargin: SidebarState.isCollapsed ? sidebarToggle.width + 24 : 16
-                    anchors.right: refreshButton.left
+                    anchors.right: sectionToolbar.left
                     text: tabs.navigationTitle
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -253,6 +261,16 @@ Item {
                     font.weight: Font.DemiBold
                     color: Theme.palette.text
                     Accessible.role: Accessible.Heading
+                }
+
+                // The selected section's own toolbar items, which it places here.
+                Row {
+                    id: sectionToolbar
+                    objectName: "section-toolbar"
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.right: refreshButton.left
+                    anchors.rightMargin: 4
+                    spacing: 4
                 }
 
                 BarItem {
@@ -297,7 +315,7 @@ Item {
                 initialItem: Loader {
                     id: detail
                     objectName: "section"
-                    // Budgets, plan and insights show their title
+                    // Budgets and plan show their title
                     // until their own screens come. A section is built when it is chosen, in
                     // the background between frames, and goes with everything it made when
                     // another is chosen.

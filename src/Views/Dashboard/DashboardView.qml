@@ -127,7 +127,7 @@ Item {
             onGoalCreated: goalId => screen.shownGoal = goalId
         }
         contentProperties: ({ host: screen.goals, suggestionName: screen.goalFormSuggestion })
-        onDismissed: screen.showGoalForm = false
+        onDismissed: screen.goalFormClosed()
     }
     FlagSheet {
         host: view.sheetHost
@@ -294,9 +294,9 @@ Item {
                         objectName: "dashboard-notifications"
                         title: qsTr("Notifications")
                         symbol: screen.inbox.unreadCount < 1 ? "bell" : "bell.badge.fill"
-                        iconColor: screen.inbox.unreadCount > 0 ? Theme.palette.warning
-                                                                 : Theme.palette.text
-                        iconSize: 20
+                        iconColor: Theme.palette.warning
+                        hasIconColor: screen.inbox.unreadCount > 0
+                        badgeText: screen.notificationBadgeText
                         badgeValue: screen.notificationBadgeValue
                         onClicked: screen.showNotifications = true
                     }
@@ -557,11 +557,14 @@ Item {
                         Repeater {
                             model: screen.nextBill
                             delegate: NextRecurringCard {
+                                id: nextBillCard
+                                required property string id
                                 Layout.fillWidth: true
                                 Layout.leftMargin: 24
                                 Layout.rightMargin: 24
                                 TapHandler {
-                                    onTapped: view.navigation?.push(recurringDetail)
+                                    onTapped: view.navigation?.push(recurringDetail,
+                                                                    { expenseId: nextBillCard.id })
                                 }
                             }
                         }
@@ -580,20 +583,22 @@ Item {
                                     delegate: ColumnLayout {
                                         id: recurringEntry
                                         required property int index
+                                        required property string id
                                         required property string merchantName
                                         required property double amount
-                                        required property bool hasAmount
-                                        required property string nextExpected
+                                        required property string frequencyLabel
+                                        required property bool confirmed
                                         Layout.fillWidth: true
                                         spacing: 0
                                         RecurringExpenseDashboardRow {
                                             Layout.fillWidth: true
                                             merchantName: recurringEntry.merchantName
                                             amount: recurringEntry.amount
-                                            hasAmount: recurringEntry.hasAmount
-                                            nextExpected: recurringEntry.nextExpected
+                                            frequencyLabel: recurringEntry.frequencyLabel
+                                            confirmed: recurringEntry.confirmed
                                             TapHandler {
-                                                onTapped: view.navigation?.push(recurringDetail)
+                                                onTapped: view.navigation?.push(recurringDetail,
+                                                        { expenseId: recurringEntry.id })
                                             }
                                         }
                                         Rectangle {

@@ -1,52 +1,125 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
-// Stands in for the joinable challenge card until it is built: the challenge's name, and the
-// way to join it, busy while its join runs.
+// A challenge the user can still join: its kind, name, length and rewards, and a button that
+// joins at once, busy while the join runs. A click elsewhere on the card opens its detail.
 RaisedCard {
     id: card
 
     required property string name
     required property bool isEnrolling
+    required property string symbolName
+    required property int tint
+    required property int durationDays
+    required property int xpReward
+    required property int coinReward
+    readonly property color kindColor: HomeTone.color(Theme.palette, card.tint)
 
     signal joinRequested()
     signal detailRequested()
 
     objectName: "joinable-challenge-card"
-    implicitWidth: 200
-    implicitHeight: 132
-    cornerRadius: 16
+    implicitWidth: 150
+    implicitHeight: column.implicitHeight + 28
+    cornerRadius: 14
 
     TapHandler {
         onTapped: card.detailRequested()
     }
     ColumnLayout {
+        id: column
         anchors.fill: parent
-        anchors.margins: 16
-        spacing: 8
+        anchors.margins: 14
+        spacing: 10
 
+        Symbol {
+            objectName: "joinable-challenge-symbol"
+            name: card.symbolName
+            size: 22
+            color: card.kindColor
+        }
         Text {
-            objectName: "stand-in-card-title"
+            objectName: "joinable-challenge-name"
             Layout.fillWidth: true
             text: card.name
             textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            font.pixelSize: 15
+            font.pixelSize: 11
             font.weight: Font.DemiBold
+            color: Theme.palette.text
+        }
+        Text {
+            objectName: "joinable-challenge-length"
+            text: qsTr("%1d challenge").arg(card.durationDays)
+            textFormat: Text.PlainText
+            font.pixelSize: 10
             color: Theme.palette.secondaryText
+        }
+        RowLayout {
+            spacing: 8
+            Repeater {
+                model: [
+                    { symbol: "star.fill", amount: card.xpReward, tint: Theme.palette.indigo },
+                    { symbol: "bitcoinsign.circle.fill", amount: card.coinReward,
+                      tint: Theme.palette.warning }
+                ]
+                delegate: RowLayout {
+                    id: reward
+                    required property var modelData
+                    spacing: 3
+                    Symbol {
+                        name: reward.modelData.symbol
+                        size: 9
+                        color: reward.modelData.tint
+                    }
+                    Text {
+                        objectName: "joinable-challenge-reward"
+                        text: "+" + reward.modelData.amount
+                        textFormat: Text.PlainText
+                        font.pixelSize: 10
+                        font.weight: Font.Medium
+                        color: reward.modelData.tint
+                    }
+                }
+            }
         }
         Item {
             Layout.fillHeight: true
         }
-        PrimaryActionButton {
+        AbstractButton {
             objectName: "joinable-challenge-join"
             Layout.fillWidth: true
-            text: qsTr("Join")
-            busy: card.isEnrolling
+            enabled: !card.isEnrolling
+            Accessible.name: qsTr("Join")
             onClicked: card.joinRequested()
+            background: Rectangle {
+                radius: height / 2
+                color: Qt.alpha(Theme.palette.indigo, card.isEnrolling ? 0.6 : 1)
+            }
+            contentItem: Item {
+                implicitHeight: 26
+                Text {
+                    anchors.centerIn: parent
+                    visible: !card.isEnrolling
+                    text: qsTr("Join")
+                    textFormat: Text.PlainText
+                    font.pixelSize: 10
+                    font.weight: Font.DemiBold
+                    color: Theme.palette.surface
+                }
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    visible: card.isEnrolling
+                    running: visible
+                    width: 18
+                    height: 18
+                    scale: 0.8
+                }
+            }
         }
     }
 }

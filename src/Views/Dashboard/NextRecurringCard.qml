@@ -2,69 +2,88 @@ import QtQuick
 import QtQuick.Layouts
 import Pelfin
 
-// The recurring bill due next, above the home screen's list of bills.
+// The recurring bill due next, above the home screen's list of bills: its status, name, when it
+// is due and its usual amount.
 RaisedCard {
     id: card
 
     required property string merchantName
     required property double amount
-    required property bool hasAmount
-    required property string nextExpected
+    required property string dueLabel
+    required property bool confirmed
+    readonly property color tint: card.confirmed ? Theme.palette.brand : Theme.palette.warning
 
     objectName: "next-recurring-card"
     implicitHeight: content.implicitHeight + 32
-    cornerRadius: 16
+    cornerRadius: 14
 
     RowLayout {
         id: content
         anchors.fill: parent
         anchors.margins: 16
-        spacing: 12
+        spacing: 14
 
-        Symbol {
-            name: "calendar"
-            size: 20
-            color: Theme.palette.brand
+        Rectangle {
+            implicitWidth: 48
+            implicitHeight: 48
+            radius: 12
+            color: Qt.alpha(card.tint, 0.12)
+            Symbol {
+                objectName: "next-recurring-symbol"
+                anchors.centerIn: parent
+                name: card.confirmed ? "checkmark.circle.fill" : "repeat"
+                size: 19
+                color: card.tint
+            }
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: 3
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 6
+                Text {
+                    objectName: "next-recurring-name"
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                    text: qsTr("Next: %1").arg(card.merchantName)
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    color: Theme.palette.text
+                }
+                Capsule {
+                    objectName: "next-recurring-status"
+                    tint: card.tint
+                    text: card.confirmed ? qsTr("Confirmed") : qsTr("Pending")
+                    horizontalInset: 6
+                    verticalInset: 2
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+            }
             Text {
-                text: qsTr("Next bill")
+                objectName: "next-recurring-due"
+                text: card.dueLabel
                 textFormat: Text.PlainText
                 font.pixelSize: 10
-                font.weight: Font.DemiBold
-                color: Theme.palette.secondaryText
-            }
-            Text {
-                objectName: "next-recurring-name"
-                Layout.fillWidth: true
-                text: card.merchantName
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-                color: Theme.palette.text
-            }
-            Text {
-                objectName: "next-recurring-date"
-                text: Formatting.chosen.serverDate(card.nextExpected)
-                textFormat: Text.PlainText
-                font.pixelSize: 11
                 color: Theme.palette.secondaryText
             }
         }
         Text {
-            visible: card.hasAmount
+            objectName: "next-recurring-amount"
             text: Formatting.chosen.currency(card.amount)
             textFormat: Text.PlainText
-            font.pixelSize: 15
+            font.pixelSize: 14
             font.weight: Font.Bold
             color: Theme.palette.text
         }
     }
     HoverHighlight {
         anchors.fill: parent
-        cornerRadius: 16
+        cornerRadius: 14
     }
 }

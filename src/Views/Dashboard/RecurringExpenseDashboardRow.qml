@@ -2,36 +2,38 @@ import QtQuick
 import QtQuick.Layouts
 import Pelfin
 
-// One recurring bill in the home screen's list: the merchant, the next charge's day and the
+// One recurring bill in the home screen's list: its status, name, how often it recurs and its
 // usual amount.
 Item {
     id: row
 
     required property string merchantName
     required property double amount
-    required property bool hasAmount
-    required property string nextExpected
+    required property string frequencyLabel
+    required property bool confirmed
+    readonly property color tint: row.confirmed ? Theme.palette.brand : Theme.palette.warning
 
     objectName: "recurring-row"
-    implicitHeight: content.implicitHeight + 24
+    implicitHeight: content.implicitHeight + 28
 
     RowLayout {
         id: content
         anchors.fill: parent
         anchors.leftMargin: 16
         anchors.rightMargin: 16
-        spacing: 12
+        spacing: 14
 
         Rectangle {
-            implicitWidth: 30
-            implicitHeight: 30
-            radius: 15
-            color: Theme.palette.fieldFill
+            implicitWidth: 38
+            implicitHeight: 38
+            radius: 19
+            color: Qt.alpha(row.tint, 0.1)
             Symbol {
+                objectName: "recurring-row-symbol"
                 anchors.centerIn: parent
-                name: "arrow.triangle.2.circlepath"
-                size: 13
-                color: Theme.palette.secondaryText
+                name: row.confirmed ? "checkmark.circle.fill" : "repeat"
+                size: 15
+                color: row.tint
             }
         }
         ColumnLayout {
@@ -42,21 +44,23 @@ Item {
                 Layout.fillWidth: true
                 text: row.merchantName
                 textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 font.pixelSize: 13
                 font.weight: Font.Medium
                 color: Theme.palette.text
             }
             Text {
-                visible: row.nextExpected.length > 0
-                text: Formatting.chosen.serverDate(row.nextExpected)
+                objectName: "recurring-row-frequency"
+                text: row.frequencyLabel
                 textFormat: Text.PlainText
                 font.pixelSize: 10
                 color: Theme.palette.secondaryText
             }
         }
         Text {
-            visible: row.hasAmount
+            objectName: "recurring-row-amount"
             text: Formatting.chosen.currency(row.amount)
             textFormat: Text.PlainText
             font.pixelSize: 13

@@ -36,6 +36,15 @@ QString InsightRules::alertSymbol(const QString &type)
     return u"info.circle.fill"_s;
 }
 
+QColor InsightRules::scoreTint(double score)
+{
+    if (score >= 71 && score <= 100)
+        return brandColours().brand;
+    if (score >= 51 && score <= 70)
+        return brandColours().warning;
+    return brandColours().danger;
+}
+
 QString InsightRules::payCycle(const QString &code)
 {
     return capitalisedWords(QString(code).replace(u'_', u' '));

@@ -20,6 +20,10 @@ public:
     Q_INVOKABLE static QColor alertTint(const QString &type);
     Q_INVOKABLE static QString alertSymbol(const QString &type);
 
+    // A health score's colour, the overall score's and each component's alike: green from 71 to
+    // 100, amber from 51 to 70, red for anything else (70.5 and 100.5 among it).
+    Q_INVOKABLE static QColor scoreTint(double score);
+
     // A pay-cycle code as words: "_" becomes a space and each word is capitalised
     // ("bi_weekly" reads "Bi Weekly"). Not translated: the service names the cycle.
     Q_INVOKABLE static QString payCycle(const QString &code);

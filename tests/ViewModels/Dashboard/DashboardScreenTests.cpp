@@ -13,6 +13,7 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/TestSession.h"
+#include "TestSupport/VirtualClock.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/TabRouter.h"
@@ -20,6 +21,7 @@
 #include "ViewModels/FakeCDRDisclosureService.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -593,6 +595,33 @@ TEST_F(DashboardDailyChallengesTest, APromptCardClosesThePromptFirstAndActsAMome
     ASSERT_TRUE(runUntil([&] { return !m_screen->selectedChallenge().isEmpty(); }));
     EXPECT_GE(sinceTap.elapsed(), DashboardScreen::promptHandOverDelay - 20);
     EXPECT_EQ(m_screen->selectedChallenge(), u"trivia"_s);
+}
+
+TEST_F(DashboardScreenTest, APickedGoalSuggestionOpensTheFormOnceTheSheetHasGoneNeverAfterTheScreen)
+{
+    TestSupport::VirtualClock clock;
+    auto withClock = dependencies();
+    withClock.sleep = clock.sleep();
+    const QString suggestion = u"Emergency fund"_s;
+
+    auto screen = std::make_unique<DashboardScreen>(withClock);
+    screen->setShowGoalSuggestions(true);
+    screen->startGoalFromSuggestion(suggestion);
+    EXPECT_FALSE(screen->showGoalSuggestions());
+    clock.advance(std::chrono::milliseconds(DashboardScreen::promptHandOverDelay - 1));
+    EXPECT_FALSE(screen->showGoalForm());
+    clock.advance(std::chrono::milliseconds(1));
+    ASSERT_TRUE(runUntil([&] { return screen->showGoalForm(); }));
+    EXPECT_EQ(screen->goalFormSuggestion(), suggestion);
+    screen->goalFormClosed();
+    EXPECT_FALSE(screen->showGoalForm());
+    EXPECT_TRUE(screen->goalFormSuggestion().isEmpty());
+
+    // Picked, then the screen goes before the moment comes: nothing is left to open.
+    screen->startGoalFromSuggestion(suggestion);
+    screen.reset();
+    clock.advance(std::chrono::milliseconds(DashboardScreen::promptHandOverDelay));
+    QCoreApplication::processEvents();
 }
 
 TEST(DashboardPromptRulesTest, TheDailyPromptShowsOncePerLocalDayWithChallengesUnlessSuppressed)

@@ -180,6 +180,31 @@ TEST(HomeJoinableCardTest, OnlyTheCardOfTheChallengeBeingJoinedIsBusy)
     EXPECT_FALSE(HomeJoinableCard::from(definition, std::nullopt).isEnrolling);
 }
 
+TEST(HomeJoinableCardTest, OnlyTheExactKindsGetTheirOwnSymbolAndTint)
+{
+    const struct
+    {
+        const char *type;
+        const char *symbol;
+        HomeTone::Value tint;
+    } cases[] = {
+            {"spending", "cart.fill", HomeTone::SystemOrange},
+            {"streak", "flame.fill", HomeTone::Amber},
+            {"sync", "arrow.triangle.2.circlepath", HomeTone::Cyan},
+            {"budget", "chart.pie.fill", HomeTone::Brand},
+            {"Spending", "bolt.circle.fill", HomeTone::Indigo},
+            {"", "bolt.circle.fill", HomeTone::Indigo},
+            {"budgets", "bolt.circle.fill", HomeTone::Indigo},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        const auto card = HomeJoinableCard::from(
+                {.id = u"id"_s, .challengeType = QString::fromLatin1(c.type)}, std::nullopt);
+        EXPECT_EQ(card.symbolName, QString::fromLatin1(c.symbol));
+        EXPECT_EQ(card.tint, c.tint);
+    }
+}
+
 GamificationProfile profile(qint64 score, qint64 minimum, std::optional<qint64> next)
 {
     GamificationProfile profile;
@@ -255,6 +280,9 @@ TEST(NetWorthCardRulesTest, PagesFollowTheAccountsAndWhatTheServiceReports)
     EXPECT_EQ(NetWorthCardModel::clampedPage(-1, 3), 0);
     EXPECT_EQ(NetWorthCardModel::clampedPage(1, 3), 1);
     EXPECT_EQ(NetWorthCardModel::clampedPage(4, 0), 0);
+    EXPECT_EQ(NetWorthCardModel::clampedPage(3, 2), 1);
+    EXPECT_EQ(NetWorthCardModel::clampedPage(-1, 4), 0);
+    EXPECT_EQ(NetWorthCardModel::clampedPage(-3, -1), 0);
 }
 
 TEST(NetWorthCardRulesTest, TheUpdatedLineNamesTheDayInLowerCase)

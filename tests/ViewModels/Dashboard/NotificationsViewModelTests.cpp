@@ -224,16 +224,18 @@ TEST_F(NotificationBadgeTest, SaysTheCountUpToNineAndNineOrMoreAfterInTheChosenL
         int count;
         QString english;
         QString spanish;
+        QString badge;
     } cases[] = {
-            {-1, u""_s, u""_s},
-            {0, u""_s, u""_s},
-            {1, u"1 unread"_s, u"1 sin leer"_s},
-            {9, u"9 unread"_s, u"9 sin leer"_s},
-            {10, u"9 or more unread"_s, u"9 o más sin leer"_s},
-            {250, u"9 or more unread"_s, u"9 o más sin leer"_s},
+            {-1, u""_s, u""_s, u""_s},
+            {0, u""_s, u""_s, u""_s},
+            {1, u"1 unread"_s, u"1 sin leer"_s, u"1"_s},
+            {9, u"9 unread"_s, u"9 sin leer"_s, u"9"_s},
+            {10, u"9 or more unread"_s, u"9 o más sin leer"_s, u"9+"_s},
+            {250, u"9 or more unread"_s, u"9 o más sin leer"_s, u"9+"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.count);
+        EXPECT_EQ(NotificationBadge {c.count}.badgeText(), c.badge);
         storeChoice(u"en"_s);
         EXPECT_EQ(NotificationBadge {c.count}.accessibilityValue(), c.english);
         storeChoice(u"es"_s);

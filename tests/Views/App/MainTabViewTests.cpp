@@ -227,6 +227,8 @@ TEST_F(MainTabViewTest, EachEntryShowsItsSectionUnderItsTitle)
             EXPECT_TRUE(m_view.waitFor(u"dashboard"_s));
         else if (entry.selection == 5)
             EXPECT_TRUE(m_view.waitFor(u"transactions"_s));
+        else if (entry.selection == 3)
+            EXPECT_TRUE(m_view.waitFor(u"insights"_s));
         else if (entry.selection == 6)
             EXPECT_TRUE(m_view.waitFor(u"recurring-expenses"_s));
         else // the section comes through an asynchronous loader, after the title above it

@@ -195,7 +195,21 @@ TEST_F(DashboardViewTest, AFirstLoadShowsPlaceholdersThenTheSectionsInOrder)
         EXPECT_LT(accounts, recurring);
         EXPECT_LT(recurring, transactions);
     }
+    // The bell's badge shows the inbox's count as the screen words it, and only with unread
+    // items.
+    ASSERT_TRUE(runUntil([&] { return screen()->inbox()->unreadCount() > 0; }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"dashboard-notifications-badge"_s));
+    EXPECT_EQ(m_view.text(u"dashboard-notifications-badge"_s), screen()->notificationBadgeText());
+    EXPECT_EQ(m_view.find(u"dashboard-notifications"_s)->property("badgeValue").toString(),
+              screen()->notificationBadgeValue());
     screenshotAll(u"DashboardView-home"_s);
+    if (m_view.isShown(u"recurring-section"_s)) {
+        m_view.find(u"dashboard-scroll"_s)->setProperty("contentY", recurring);
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(u"next-recurring-card"_s));
+        screenshotAll(u"DashboardView-recurring"_s);
+    }
 }
 
 TEST_F(DashboardViewTest, AccountsAndTransactionsShowAsTheirCardsAndRowsSayThem)

@@ -36,6 +36,26 @@ TEST(InsightRulesTest, onlyTheExactAlertKindsGetTheirOwnTintAndSymbol)
     }
 }
 
+TEST(InsightRulesTest, aHealthScoreIsGreenAmberOrRedByItsBand)
+{
+    const Palette &palette = Palette::forScheme(Palette::ColorScheme::light);
+    const struct
+    {
+        double score;
+        QColor tint;
+    } cases[] = {
+            {71, palette.brand},    {100, palette.brand},
+            {85.5, palette.brand},  {70, palette.warning},
+            {51, palette.warning},  {50.9, palette.danger},
+            {70.5, palette.danger}, {100.5, palette.danger},
+            {-1, palette.danger},   {insightRulesNan, palette.danger},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.score);
+        EXPECT_EQ(InsightRules::scoreTint(testCase.score), testCase.tint);
+    }
+}
+
 TEST(InsightRulesTest, aPayCycleCodeReadsAsCapitalisedWords)
 {
     EXPECT_EQ(InsightRules::payCycle(u"fortnightly"_s), u"Fortnightly"_s);

@@ -1,0 +1,255 @@
+// The insights screen's state and rules, so that they test without QML: which cards stand in the
+// grid and in what order, the perks that unlock the forecast and spending cards (followed live
+// from the coin store), the rows of every card, the assistant entry, the sheets and pushes, and
+// what loads when.
+//
+// The screen owns its InsightsViewModel. A refresh awaits the model's refresh, then marks the tag
+// totals stale once, then awaits the coin refresh; it holds what it uses, so the screen may go
+// while it runs. The start-up task stops when the screen goes.
+//
+// Main thread only.
+#pragma once
+
+#include "Platform/CancellationToken.h"
+#include "ViewModels/Insights/InsightsRows.h"
+#include "ViewModels/Insights/InsightsViewModel.h"
+#include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Window/Refreshable.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+class APIClient;
+class CoinStore;
+class FeatureFlagStore;
+class OffboardedStore;
+class TabRouter;
+class TransactionChanges;
+
+class InsightsScreen
+    : public QObject
+    , public Refreshable
+{
+    Q_OBJECT
+    Q_PROPERTY(InsightsViewModel *vm READ vm CONSTANT)
+    // The names of the cells shown (as in Cell), in the grid's order.
+    Q_PROPERTY(QStringList shownCells READ shownCells NOTIFY shownCellsChanged)
+    Q_PROPERTY(bool isOffboarded READ isOffboarded NOTIFY offboardedChanged)
+    Q_PROPERTY(QString offboardedReason READ offboardedReason NOTIFY offboardedChanged)
+    Q_PROPERTY(bool showsAssistantEntry READ showsAssistantEntry NOTIFY showsAssistantEntryChanged)
+
+    Q_PROPERTY(bool showAssistant READ showAssistant WRITE setShowAssistant NOTIFY
+                       showAssistantChanged)
+    Q_PROPERTY(bool showStore READ showStore WRITE setShowStore NOTIFY showStoreChanged)
+    Q_PROPERTY(bool showRecurringExpenses READ showRecurringExpenses WRITE setShowRecurringExpenses
+                       NOTIFY showRecurringExpensesChanged)
+    // The router's request, which any part of the application may make.
+    Q_PROPERTY(bool showBreakdown READ showBreakdown NOTIFY showBreakdownChanged)
+    Q_PROPERTY(bool showAllCategories READ showAllCategories WRITE setShowAllCategories NOTIFY
+                       showAllCategoriesChanged)
+
+    // Financial health; hasHealth false shows the card's message instead.
+    Q_PROPERTY(bool hasHealth READ hasHealth NOTIFY contentChanged)
+    Q_PROPERTY(double healthScore READ healthScore NOTIFY contentChanged)
+    Q_PROPERTY(QString healthLabel READ healthLabel NOTIFY contentChanged)
+    Q_PROPERTY(KeyedListModelBase *healthComponents READ healthComponents CONSTANT)
+
+    // Income.
+    Q_PROPERTY(int incomeCount READ incomeCount NOTIFY contentChanged)
+    Q_PROPERTY(double estimatedNetPay READ estimatedNetPay NOTIFY contentChanged)
+    // Of the one income, when there is exactly one; empty when absent.
+    Q_PROPERTY(QString nextPayDate READ nextPayDate NOTIFY contentChanged)
+    Q_PROPERTY(QString payCycle READ payCycle NOTIFY contentChanged)
+    // Undefined when absent.
+    Q_PROPERTY(QVariant confidenceScore READ confidenceScore NOTIFY contentChanged)
+    Q_PROPERTY(KeyedListModelBase *incomeRows READ incomeRows CONSTANT)
+
+    // The forecast.
+    Q_PROPERTY(double cashNowTotal READ cashNowTotal NOTIFY contentChanged)
+    Q_PROPERTY(KeyedListModelBase *accountRows READ accountRows CONSTANT)
+    Q_PROPERTY(double comingTotal READ comingTotal NOTIFY contentChanged)
+    Q_PROPERTY(KeyedListModelBase *comingRows READ comingRows CONSTANT)
+    Q_PROPERTY(double goingTotal READ goingTotal NOTIFY contentChanged)
+    Q_PROPERTY(KeyedListModelBase *goingRows READ goingRows CONSTANT)
+    Q_PROPERTY(KeyedListModelBase *alertRows READ alertRows CONSTANT)
+
+    // The spending breakdown.
+    Q_PROPERTY(double spendingTotal READ spendingTotal NOTIFY contentChanged)
+    Q_PROPERTY(int periodDays READ periodDays NOTIFY contentChanged)
+    Q_PROPERTY(KeyedListModelBase *categoryRows READ categoryRows CONSTANT)
+    Q_PROPERTY(bool showsCategoryToggle READ showsCategoryToggle NOTIFY categoriesShownChanged)
+    Q_PROPERTY(QString categoryToggleText READ categoryToggleText NOTIFY categoriesShownChanged)
+
+public:
+    // A cell of the grid, in the grid's order.
+    enum class Cell {
+        MoneyMoment,
+        SafeToSpend,
+        SubscriptionRadar,
+        FinancialHealth,
+        Income,
+        ForecastUnavailable,
+        CashPosition,
+        // Where the forecast's two cards would stand.
+        LockedForecast,
+        NextThirtyDays,
+        Alerts,
+        // Where the spending breakdown would stand.
+        LockedSpending,
+        SpendingBreakdown,
+        Tags,
+        RecurringExpenses,
+        TaxTime
+    };
+    Q_ENUM(Cell)
+
+    // What decides the cells.
+    struct CellInputs
+    {
+        bool hasDaily = false;
+        QString momentType;
+        bool hasSafeToSpendFigures = false;
+        bool radarAvailable = false;
+        bool hasCashflow = false;
+        bool hasAlerts = false;
+        bool hasCategories = false;
+        bool ownsForecast = false;
+        bool ownsSpending = false;
+        bool taxAvailable = false;
+    };
+
+    struct Dependencies
+    {
+        APIClient *client = nullptr;
+        std::shared_ptr<CoinStore> coins;
+        std::shared_ptr<FeatureFlagStore> flags;
+        std::shared_ptr<TabRouter> router;
+        std::shared_ptr<OffboardedStore> offboarded;
+        std::shared_ptr<TransactionChanges> changes;
+
+        // The application's shared client and stores.
+        static Dependencies standard();
+    };
+
+    static constexpr auto forecastPerk = "cashflow_forecast_7d";
+    static constexpr auto spendingPerk = "spending_insights_7d";
+    static constexpr qsizetype collapsedCategoryLimit = 5;
+    static constexpr qsizetype forecastItemLimit = 3;
+
+    // Over Dependencies::standard(), unless tests override them.
+    explicit InsightsScreen(QObject *parent = nullptr);
+    InsightsScreen(Dependencies dependencies, QObject *parent = nullptr);
+    ~InsightsScreen() override;
+
+    // Tests give the screen its client and stores here; none returns to the standard ones.
+    static void overrideDependencies(std::optional<Dependencies> dependencies);
+
+    // The rules, over plain values.
+    static QList<Cell> cellsFor(const CellInputs &inputs);
+    // The money-moment types that get a card.
+    static bool showsMoneyMoment(const QString &type);
+    // Every income's net pay that reads as a whole wire number, added up; 0 with none.
+    static double estimatedNetPay(const QList<IncomeInsights> &incomes);
+    // Every category while expanded or with five or fewer, else the first five.
+    static qsizetype listedCategoryCount(qsizetype count, bool showAll);
+
+    InsightsViewModel *vm() const { return m_vm.get(); }
+    QStringList shownCells() const { return m_shownCells; }
+    bool isOffboarded() const;
+    QString offboardedReason() const;
+    bool showsAssistantEntry() const;
+
+    bool showAssistant() const { return m_showAssistant; }
+    void setShowAssistant(bool show);
+    bool showStore() const { return m_showStore; }
+    void setShowStore(bool show);
+    bool showRecurringExpenses() const { return m_showRecurringExpenses; }
+    void setShowRecurringExpenses(bool show);
+    bool showBreakdown() const;
+    bool showAllCategories() const { return m_showAllCategories; }
+    void setShowAllCategories(bool show);
+
+    bool hasHealth() const;
+    double healthScore() const;
+    QString healthLabel() const;
+    KeyedListModelBase *healthComponents() { return &m_healthComponents; }
+    int incomeCount() const;
+    double estimatedNetPay() const;
+    QString nextPayDate() const;
+    QString payCycle() const;
+    QVariant confidenceScore() const;
+    KeyedListModelBase *incomeRows() { return &m_incomeRows; }
+    double cashNowTotal() const;
+    KeyedListModelBase *accountRows() { return &m_accountRows; }
+    double comingTotal() const;
+    KeyedListModelBase *comingRows() { return &m_comingRows; }
+    double goingTotal() const;
+    KeyedListModelBase *goingRows() { return &m_goingRows; }
+    KeyedListModelBase *alertRows() { return &m_alertRows; }
+    double spendingTotal() const;
+    int periodDays() const;
+    KeyedListModelBase *categoryRows() { return &m_categoryRows; }
+    bool showsCategoryToggle() const;
+    QString categoryToggleText() const;
+
+    // When the screen shows: a pending recurring-expenses request, the first load, the coins.
+    Q_INVOKABLE void appear();
+    QCoro::Task<> refresh() override;
+    // The display currency changed: everything again.
+    Q_INVOKABLE void refreshAll();
+    // The categories changed, a daily card reported a change, or a bank connection finished
+    // from the placeholder: the daily insights again.
+    Q_INVOKABLE void reloadDaily();
+    // The breakdown sheet closed, however it closed: the request is taken back and the daily
+    // insights load again.
+    Q_INVOKABLE void breakdownClosed();
+    Q_INVOKABLE void toggleAllCategories();
+    // The category transactions a row opens: its label, the breakdown's period and the row's
+    // own amount; empty for a row that is not there.
+    Q_INVOKABLE QVariantMap categoryDestination(int row) const;
+
+Q_SIGNALS:
+    void shownCellsChanged();
+    void offboardedChanged();
+    void showsAssistantEntryChanged();
+    void showAssistantChanged();
+    void showStoreChanged();
+    void showRecurringExpensesChanged();
+    void showBreakdownChanged();
+    void showAllCategoriesChanged();
+    void contentChanged();
+    void categoriesShownChanged();
+
+private:
+    void takeRecurringRequest();
+    bool owns(const char *perk) const;
+    void rebuildCells();
+    void rebuildContent();
+    void rebuildCategories();
+
+    Dependencies m_dependencies;
+    std::shared_ptr<InsightsViewModel> m_vm;
+    bool m_showAssistant = false;
+    bool m_showStore = false;
+    bool m_showRecurringExpenses = false;
+    bool m_showAllCategories = false;
+    bool m_showsAssistantEntry = false;
+    QStringList m_shownCells;
+    KeyedListModel<InsightsHealthRow> m_healthComponents;
+    KeyedListModel<InsightsIncomeRow> m_incomeRows;
+    KeyedListModel<InsightsAccountRow> m_accountRows;
+    KeyedListModel<InsightsCashEventRow> m_comingRows;
+    KeyedListModel<InsightsCashEventRow> m_goingRows;
+    KeyedListModel<InsightsAlertRow> m_alertRows;
+    KeyedListModel<InsightsCategoryRow> m_categoryRows;
+    // Last: cancelled before the model goes, so that the start-up ends with the screen.
+    Async::CancellationScope m_startUp;
+};

@@ -1,0 +1,63 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Pelfin
+
+// The "Spending Breakdown" card's content: the period's spending, a row per category that opens
+// the category's transactions, and the control that shows every category or the first five.
+ColumnLayout {
+    id: content
+
+    required property InsightsScreen screen
+
+    signal categoryChosen(int row)
+
+    spacing: 12
+
+    InsightStat {
+        label: qsTr("Last %1 Days").arg(content.screen.periodDays)
+        value: Formatting.chosen.currency(content.screen.spendingTotal)
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: Theme.palette.fieldBorder
+    }
+    Repeater {
+        model: content.screen.categoryRows
+        delegate: ExpenseCategoryRow {
+            id: category
+            required property int index
+            required label
+            required amount
+            required percentage
+            objectName: "spending-category"
+            Layout.fillWidth: true
+            total: content.screen.spendingTotal
+            TapHandler {
+                onTapped: content.categoryChosen(category.index)
+            }
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
+            }
+        }
+    }
+    Text {
+        objectName: "category-toggle"
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        visible: content.screen.showsCategoryToggle
+        horizontalAlignment: Text.AlignHCenter
+        text: content.screen.categoryToggleText
+        textFormat: Text.PlainText
+        font.pixelSize: 11
+        font.weight: Font.DemiBold
+        color: Theme.palette.brand
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        TapHandler {
+            onTapped: content.screen.toggleAllCategories()
+        }
+    }
+}

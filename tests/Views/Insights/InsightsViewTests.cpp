@@ -1,0 +1,223 @@
+#include "Views/ViewTest.h"
+
+#include "Models/GamificationProfile.h"
+#include "Models/TransactionChanges.h"
+#include "Platform/UserDefaults.h"
+#include "Services/ClientOverFake.h"
+#include "Services/CoinStore.h"
+#include "Services/FeatureFlagService.h"
+#include "Services/FeatureFlagStore.h"
+#include "Services/OffboardedStore.h"
+#include "TestSupport/HomeStores.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Insights/InsightsScreen.h"
+#include "ViewModels/Insights/InsightsViewModel.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runTask;
+using TestSupport::runUntil;
+
+namespace InsightsViewTests {
+
+constexpr auto forecastPath = "bank/cashflow/forecast/";
+
+// The insights screen over the fake service's demo data, in a navigation stack of its own.
+class InsightsViewTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        m_stores = std::make_unique<TestSupport::HomeStores>(m_server.client());
+        m_flags = std::make_shared<FeatureFlagStore>(FeatureFlagService(m_server.client()),
+                                                     UserDefaults::standard(),
+                                                     [](const AnalyticsSignal &) {});
+        InsightsScreen::overrideDependencies(
+                InsightsScreen::Dependencies {.client = &m_server.client(),
+                                              .coins = CoinStore::shared(),
+                                              .flags = m_flags,
+                                              .router = m_router,
+                                              .offboarded = OffboardedStore::shared(),
+                                              .changes = std::make_shared<TransactionChanges>()});
+    }
+
+    void TearDown() override
+    {
+        m_view.clear();
+        InsightsScreen::overrideDependencies(std::nullopt);
+        m_stores.reset();
+        ViewTest::TearDown();
+    }
+
+    // The screen once its first load has ended, unless `settled` is false.
+    QQuickItem *show(bool settled = true)
+    {
+        QQuickItem *root = m_view.loadSource(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Pelfin
+            Item {
+                anchors.fill: parent
+                Row {
+                    id: toolbarRow
+                    anchors.right: parent.right
+                    height: 44
+                }
+                StackView {
+                    id: stack
+                    anchors.fill: parent
+                    anchors.topMargin: 44
+                    initialItem: InsightsView { navigation: stack; toolbar: toolbarRow }
+                }
+            })",
+                                             {}, QSize(720, 2400));
+        if (root && settled)
+            runUntil([&] { return screen() && !screen()->vm()->isLoading(); });
+        m_view.settle();
+        return root;
+    }
+
+    InsightsScreen *screen() const
+    {
+        QQuickItem *view = m_view.find(u"insights"_s);
+        return view ? view->findChild<InsightsScreen *>() : nullptr;
+    }
+
+    void holdPerks(const QStringList &perks)
+    {
+        GamificationProfile wallet;
+        wallet.entitlements = perks;
+        const auto coins = CoinStore::shared();
+        coins->applyProfile(wallet, coins->signOutGeneration());
+        ASSERT_TRUE(runUntil([&] { return coins->entitlements() == perks; }));
+        m_view.settle();
+    }
+
+    QString text(const QString &name) const
+    {
+        QQuickItem *item = m_view.find(name);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    ClientOverFake m_server;
+    std::unique_ptr<TestSupport::HomeStores> m_stores;
+    std::shared_ptr<FeatureFlagStore> m_flags;
+    std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
+};
+
+TEST_F(InsightsViewTest, TheLoaderCoversTheFirstLoadThenTheDemoCardsShowLocked)
+{
+    m_server.holdNext("GET", forecastPath);
+    ASSERT_TRUE(show(false));
+    ASSERT_TRUE(runUntil([&] { return m_server.fake.heldCount() == 1; }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
+    EXPECT_FALSE(m_view.isShown(u"insights-scroll"_s));
+    screenshotAll(u"InsightsView-loading"_s);
+
+    // The held forecast gets no answer: the screen shows what came without it.
+    for (const auto id : m_server.fake.heldRequests())
+        m_server.fake.release(id);
+    ASSERT_TRUE(runUntil([&] { return !screen()->vm()->isLoading(); }));
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"full-screen-loader"_s));
+    EXPECT_TRUE(m_view.isShown(u"forecast-unavailable-card"_s));
+    EXPECT_TRUE(m_view.isShown(u"health-unavailable"_s));
+    EXPECT_TRUE(m_view.isShown(u"income-card"_s));
+    EXPECT_TRUE(m_view.isShown(u"recurring-expenses-link"_s));
+}
+
+TEST_F(InsightsViewTest, PerksUnlockTheForecastAndSpendingCardsInPlace)
+{
+    auto profile = m_server.fake.demo("user-gamification-profile.json");
+    profile["entitlements"] = nlohmann::json::array();
+    m_server.fake.script("GET", "user/gamification/", Fake::Answer::json(profile));
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(
+            runUntil([&] { return m_server.fake.requestCount("GET", "user/gamification/") == 1; }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"financial-health-card"_s));
+    EXPECT_TRUE(m_view.isShown(u"health-gauge"_s));
+    EXPECT_TRUE(m_view.isShown(u"cash-position-card"_s));
+    EXPECT_TRUE(m_view.isShown(u"locked-forecast-card"_s));
+    EXPECT_TRUE(m_view.isShown(u"locked-spending-card"_s));
+    EXPECT_FALSE(m_view.isShown(u"next-30-days-card"_s));
+    EXPECT_FALSE(text(u"income-total"_s).isEmpty());
+    screenshotAll(u"InsightsView-locked"_s);
+
+    const auto requests = m_server.fake.requests().size();
+    holdPerks({QString::fromLatin1(InsightsScreen::forecastPerk),
+               QString::fromLatin1(InsightsScreen::spendingPerk)});
+    EXPECT_FALSE(m_view.isShown(u"locked-forecast-card"_s));
+    EXPECT_TRUE(m_view.isShown(u"next-30-days-card"_s));
+    EXPECT_EQ(m_server.fake.requests().size(), requests);
+    screenshotAll(u"InsightsView-unlocked"_s);
+
+    // The demo's thirteen categories: five, then all of them at a click.
+    ASSERT_TRUE(m_view.isShown(u"spending-breakdown-card"_s));
+    EXPECT_EQ(screen()->categoryRows()->rowCount(), 5);
+    EXPECT_EQ(text(u"category-toggle"_s), u"See all 13 categories"_s);
+    m_view.click(u"category-toggle"_s);
+    m_view.settle();
+    EXPECT_EQ(screen()->categoryRows()->rowCount(), 13);
+    EXPECT_EQ(text(u"category-toggle"_s), u"Show less"_s);
+
+    // A category opens its transactions for its own label and amount.
+    m_view.click(u"spending-category"_s);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"category-transactions"_s); }));
+    EXPECT_EQ(m_view.find(u"category-transactions"_s)->property("group").toString(),
+              screen()->categoryDestination(0).value(u"group"_s).toString());
+}
+
+TEST_F(InsightsViewTest, AFailedLoadSaysHowToTryAgain)
+{
+    for (const auto *path : {"advance/offer/", "bank/income/insights/", forecastPath,
+                             "bank/insights/daily/", "tax/status/"})
+        m_server.fake.script("GET", path, Fake::Answer::json({{"detail", "down"}}, 500));
+    ASSERT_TRUE(show());
+    EXPECT_TRUE(m_view.isShown(u"insights-error"_s));
+    EXPECT_EQ(m_view.find(u"insights-error"_s)->property("message").toString(),
+              u"Could not load insights. Press Ctrl-R to try again."_s);
+    screenshotAll(u"InsightsView-failed"_s);
+}
+
+TEST_F(InsightsViewTest, ADisconnectedBankShowsThePlaceholderInsteadOfTheCards)
+{
+    m_server.fake.script("GET", "bank/connections/",
+                         Fake::Answer::json({{"count", 0},
+                                             {"next", nullptr},
+                                             {"previous", nullptr},
+                                             {"results", nlohmann::json::array()}}));
+    m_server.fake.script(
+            "GET", "bank/connections/offboarded/",
+            Fake::Answer::json(
+                    {{"offboarded", {{"reason", "inactive"}, {"at", "2026-03-01T09:30:00Z"}}}}));
+    runTask(OffboardedStore::shared()->refresh());
+    ASSERT_TRUE(OffboardedStore::shared()->hasNotice());
+    ASSERT_TRUE(show());
+    EXPECT_TRUE(m_view.isShown(u"offboarded-title"_s));
+    EXPECT_FALSE(m_view.isShown(u"insights-scroll"_s));
+    screenshotAll(u"InsightsView-offboarded"_s);
+}
+
+TEST_F(InsightsViewTest, TheAssistantEntryAppearsOnceTheFlagsSayItIsOn)
+{
+    ASSERT_TRUE(show());
+    EXPECT_FALSE(m_view.isShown(u"ask-orvanta"_s));
+    m_server.fake.script("GET", "features/", Fake::Answer::json({{"assistant", true}}));
+    runTask(m_flags->refresh());
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"ask-orvanta"_s));
+    m_view.click(u"ask-orvanta"_s);
+    EXPECT_TRUE(screen()->showAssistant());
+}
+
+} // namespace InsightsViewTests
