@@ -13,7 +13,7 @@ using Kind = DecodingError::Kind;
 
 namespace {
 
-const nlohmann::json granted = R"({"granted": true, "answered": true, "askedAt": null,
+const nlohmann::json friendGroupConsentStateGranted = R"({"granted": true, "answered": true, "askedAt": null,
     "disclosure": {"version": "2026-01", "title": "Share spending",
         "body": "Members see the transactions you add.",
         "points": ["Only what you add is shared.", "You can leave at any time."],
@@ -35,21 +35,21 @@ TEST(FriendGroupConsentState, DecodesTheChoiceAndTheWholeDisclosure)
     notAsked.answered = false;
 
     const DecodeCase::Row<FriendGroupConsentState> rows[] = {
-            {"granted, and a key it does not know", DecodeCase::text(granted), grantedState},
+            {"granted, and a key it does not know", DecodeCase::text(friendGroupConsentStateGranted), grantedState},
             {"not asked yet",
              DecodeCase::text(
-                     granted.patch(R"([{"op": "replace", "path": "/granted", "value": false},
+                     friendGroupConsentStateGranted.patch(R"([{"op": "replace", "path": "/granted", "value": false},
                                                 {"op": "replace", "path": "/answered", "value": false}])"_json)),
              notAsked},
-            {"granted without a disclosure", without(granted, {"disclosure"}),
+            {"granted without a disclosure", without(friendGroupConsentStateGranted, {"disclosure"}),
              Failure {Kind::keyNotFound, u"disclosure"_s}},
             {"a disclosure without its decline button",
              DecodeCase::text(
-                     granted.patch(R"([{"op": "remove", "path": "/disclosure/decline"}])"_json)),
+                     friendGroupConsentStateGranted.patch(R"([{"op": "remove", "path": "/disclosure/decline"}])"_json)),
              Failure {Kind::keyNotFound, u"disclosure.decline"_s}},
-            {"without the answered flag", without(granted, {"answered"}),
+            {"without the answered flag", without(friendGroupConsentStateGranted, {"answered"}),
              Failure {Kind::keyNotFound, u"answered"_s}},
-            {"the choice as text", with(granted, "granted", "yes"),
+            {"the choice as text", with(friendGroupConsentStateGranted, "granted", "yes"),
              Failure {Kind::typeMismatch, u"granted"_s}},
     };
     DecodeCase::expectRows(rows);

@@ -14,7 +14,7 @@ using Kind = DecodingError::Kind;
 
 namespace {
 
-const nlohmann::json progress = R"({"saved": "1250.50", "target": "5000.00",
+const nlohmann::json goalPlanProgress = R"({"saved": "1250.50", "target": "5000.00",
     "remaining": "3749.50", "percent": 25, "currency": "AUD", "asOf": "2025-06-04",
     "stale": false})"_json;
 
@@ -47,7 +47,7 @@ const GoalPlan fullPlan {u"tight"_s,
 
 nlohmann::json previewOf(const nlohmann::json &planJson)
 {
-    return {{"progress", progress}, {"plan", planJson}};
+    return {{"progress", goalPlanProgress}, {"plan", planJson}};
 }
 
 TEST(GoalPlan, DecodesTheVerdictAloneOrWithEveryPartEachWhole)
@@ -94,7 +94,7 @@ TEST(GoalPlan, DecodesTheVerdictAloneOrWithEveryPartEachWhole)
 // A preview of the full plan whose figures have `key` set to `value`.
 nlohmann::json previewWithProgress(const char *key, const nlohmann::json &value)
 {
-    nlohmann::json figures = progress;
+    nlohmann::json figures = goalPlanProgress;
     figures[key] = value;
     return {{"progress", figures}, {"plan", plan}};
 }

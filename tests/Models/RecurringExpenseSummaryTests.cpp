@@ -13,7 +13,7 @@ using Kind = DecodingError::Kind;
 
 namespace {
 
-const nlohmann::json rent = R"({"id": "0b8e4d6a-1f2c-4a3b-9c8d-7e6f5a4b3c2d",
+const nlohmann::json recurringExpenseSummaryRent = R"({"id": "0b8e4d6a-1f2c-4a3b-9c8d-7e6f5a4b3c2d",
     "merchantName": "Ray White Rentals", "averageAmount": "2400.00", "frequency": "monthly",
     "nextExpected": "2025-06-01", "confirmed": true})"_json;
 
@@ -28,7 +28,7 @@ const RecurringExpense rentExpense {.id
 TEST(RecurringExpenseSummary, DecodesTheMonthsSummary)
 {
     const nlohmann::json everyMember = {{"totalConfirmedThisMonth", "2563.97"},
-                                        {"nextConfirmed", rent},
+                                        {"nextConfirmed", recurringExpenseSummaryRent},
                                         {"unconfirmedCount", 3},
                                         {"unconfirmedMessage", "3 charges need a look"},
                                         {"month", "2025-06"}};
@@ -36,9 +36,9 @@ TEST(RecurringExpenseSummary, DecodesTheMonthsSummary)
                                            .nextConfirmed = rentExpense,
                                            .unconfirmedCount = 3,
                                            .unconfirmedMessage = u"3 charges need a look"_s};
-    nlohmann::json rentWithoutId = rent;
+    nlohmann::json rentWithoutId = recurringExpenseSummaryRent;
     rentWithoutId.erase("id");
-    nlohmann::json rentWithBadId = rent;
+    nlohmann::json rentWithBadId = recurringExpenseSummaryRent;
     rentWithBadId["id"] = "rent";
 
     const DecodeCase::Row<RecurringExpenseSummary> rows[] = {

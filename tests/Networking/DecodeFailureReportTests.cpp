@@ -20,7 +20,8 @@
 using namespace Qt::StringLiterals;
 using TestSupport::RecordingErrorReporter;
 
-namespace {
+// A named namespace: this file's own Transaction must not meet the model's in a batch.
+namespace decodeFailureReportTests {
 
 struct Transaction
 {
@@ -238,4 +239,4 @@ TEST_F(DecodeFailureReportTest, everyFailedRequestIsReportedEvenForATypeReported
     EXPECT_EQ(captures().size(), 2);
 }
 
-} // namespace
+} // namespace decodeFailureReportTests

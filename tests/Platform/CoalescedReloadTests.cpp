@@ -50,10 +50,10 @@ private:
 };
 
 // One request to the gate and whether it has returned, and how.
-class Request
+class ReloadRequest
 {
 public:
-    Request(CoalescedReload &gate, const CoalescedReload::Action &action)
+    ReloadRequest(CoalescedReload &gate, const CoalescedReload::Action &action)
         : m_task(track(gate.run(action)))
     { }
 
@@ -80,13 +80,13 @@ TEST(CoalescedReload, RequestsDuringARunCollapseIntoOneMoreRun)
 {
     CoalescedReload gate;
     HeldRuns runs;
-    const Request first(gate, runs.action());
+    const ReloadRequest first(gate, runs.action());
     ASSERT_EQ(runs.started(), 1);
     EXPECT_TRUE(gate.isRunning());
 
-    std::vector<std::unique_ptr<Request>> later;
+    std::vector<std::unique_ptr<ReloadRequest>> later;
     for (int index = 0; index < 3; ++index)
-        later.push_back(std::make_unique<Request>(gate, runs.action()));
+        later.push_back(std::make_unique<ReloadRequest>(gate, runs.action()));
     for (const auto &request : later)
         EXPECT_TRUE(request->returned()) << "a merged request waits for nothing";
     EXPECT_EQ(runs.started(), 1);
@@ -102,7 +102,7 @@ TEST(CoalescedReload, RequestsDuringARunCollapseIntoOneMoreRun)
     EXPECT_TRUE(first.returned());
     EXPECT_FALSE(gate.isRunning());
 
-    const Request afterwards(gate, runs.action());
+    const ReloadRequest afterwards(gate, runs.action());
     EXPECT_EQ(runs.started(), 3) << "an idle gate runs at once";
     runs.finishRun();
     EXPECT_TRUE(afterwards.returned());
@@ -112,12 +112,12 @@ TEST(CoalescedReload, ARequestDuringTheQueuedRunQueuesOneMore)
 {
     CoalescedReload gate;
     HeldRuns runs;
-    const Request first(gate, runs.action());
-    const Request second(gate, runs.action());
+    const ReloadRequest first(gate, runs.action());
+    const ReloadRequest second(gate, runs.action());
     runs.finishRun();
     ASSERT_EQ(runs.started(), 2);
 
-    const Request third(gate, runs.action());
+    const ReloadRequest third(gate, runs.action());
     EXPECT_TRUE(third.returned());
     runs.finishRun();
     EXPECT_EQ(runs.started(), 3);
@@ -134,8 +134,8 @@ TEST(CoalescedReload, AnEscapedFailureReachesTheFirstCallerAndOpensTheGate)
 {
     CoalescedReload gate;
     HeldRuns runs;
-    const Request first(gate, runs.action());
-    const Request queued(gate, runs.action());
+    const ReloadRequest first(gate, runs.action());
+    const ReloadRequest queued(gate, runs.action());
 
     runs.failRun();
     EXPECT_TRUE(first.failed());
@@ -144,7 +144,7 @@ TEST(CoalescedReload, AnEscapedFailureReachesTheFirstCallerAndOpensTheGate)
     EXPECT_FALSE(gate.isRunning());
     EXPECT_FALSE(gate.isQueued());
 
-    const Request again(gate, runs.action());
+    const ReloadRequest again(gate, runs.action());
     EXPECT_EQ(runs.started(), 2) << "the gate is not left shut";
     runs.finishRun();
     EXPECT_TRUE(again.returned());

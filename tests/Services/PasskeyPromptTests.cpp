@@ -22,7 +22,7 @@ using TestSupport::runUntil;
 namespace {
 
 const QTimeZone madridZone("Europe/Madrid");
-const QString userID = u"u_5f1c"_s;
+const QString passkeyPromptUserID = u"u_5f1c"_s;
 
 QDateTime promptTimeInMadrid(int year, int month, int day, int hour, int minute = 0)
 {
@@ -110,13 +110,13 @@ protected:
 
     PasskeyPromptHistory history() const
     {
-        return PasskeyPromptHistoryStore(m_defaults.get()).history(userID);
+        return PasskeyPromptHistoryStore(m_defaults.get()).history(passkeyPromptUserID);
     }
 
     TestSupport::ScopedPreferences m_preferences;
     std::unique_ptr<UserDefaults> m_defaults = UserDefaults::open(u"test.passkeyPrompt"_s);
     std::shared_ptr<FakePasskeys> m_passkeys = std::make_shared<FakePasskeys>();
-    std::optional<QString> m_signedIn = userID;
+    std::optional<QString> m_signedIn = passkeyPromptUserID;
     std::function<bool()> m_canPresent = [] {
         return true;
     };
@@ -171,14 +171,14 @@ TEST(PasskeyPromptPolicy, AsksAtMostTwiceAndNinetyCalendarDaysApart)
 TEST_F(PasskeyPromptTest, HistoryIsKeptPerUserAndReadsOnlyValuesOfItsType)
 {
     PasskeyPromptHistoryStore store(m_defaults.get());
-    store.recordAsk(userID, m_now);
-    store.recordAsk(userID, m_now.addDays(90));
-    store.recordDevicePasskey(userID);
-    EXPECT_EQ(store.history(userID), (PasskeyPromptHistory {2, m_now.addDays(90), true}));
+    store.recordAsk(passkeyPromptUserID, m_now);
+    store.recordAsk(passkeyPromptUserID, m_now.addDays(90));
+    store.recordDevicePasskey(passkeyPromptUserID);
+    EXPECT_EQ(store.history(passkeyPromptUserID), (PasskeyPromptHistory {2, m_now.addDays(90), true}));
     EXPECT_EQ(m_defaults->integer(u"passkeyPrompt.u_5f1c.asks"_s), 2);
     EXPECT_EQ(store.history(u"u_other"_s), PasskeyPromptHistory {}) << "another user's is apart";
 
-    store.forgetDevicePasskey(userID);
+    store.forgetDevicePasskey(passkeyPromptUserID);
     EXPECT_FALSE(m_defaults->contains(u"passkeyPrompt.u_5f1c.deviceHasPasskey"_s));
 
     m_defaults->set(u"passkeyPrompt.u_other.asks"_s, u"2"_s);
@@ -230,7 +230,7 @@ TEST_F(PasskeyPromptTest, AnAccountThatNeedsNoOfferWithdrawsItAndRecordsNothing)
         SCOPED_TRACE(testCase.name);
         m_passkeys->list = testCase.list;
         if (testCase.deviceHasPasskey)
-            PasskeyPromptHistoryStore(m_defaults.get()).recordDevicePasskey(userID);
+            PasskeyPromptHistoryStore(m_defaults.get()).recordDevicePasskey(passkeyPromptUserID);
         const PasskeyPromptHistory before = history();
         EXPECT_FALSE(signInAndSettle());
         EXPECT_FALSE(m_store->isOwed());
@@ -267,7 +267,7 @@ TEST_F(PasskeyPromptTest, AFailedLookKeepsTheOfferOwedAndTheHistoryUntouched)
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         m_passkeys = std::make_shared<FakePasskeys>();
-        m_signedIn = userID;
+        m_signedIn = passkeyPromptUserID;
         m_canPresent = [] {
             return true;
         };

@@ -20,12 +20,12 @@ using TestSupport::runTask;
 
 namespace {
 
-const PasskeyRegistration registration {.credentialID = QByteArray::fromHex("fbffbf01"),
+const PasskeyRegistration passkeyRegistration {.credentialID = QByteArray::fromHex("fbffbf01"),
                                         .clientDataJSON = "{}",
                                         .attestationObject = QByteArray::fromHex("a363666d74"),
                                         .attachment = u"cross-platform"_s};
 
-const PasskeyAssertion assertion {.credentialID = QByteArray::fromHex("fbffbf01"),
+const PasskeyAssertion passkeyAssertion {.credentialID = QByteArray::fromHex("fbffbf01"),
                                   .clientDataJSON = "{}",
                                   .authenticatorData = QByteArray::fromHex("49960de5"),
                                   .signature = QByteArray::fromHex("3045022100f7"),
@@ -54,7 +54,7 @@ TEST_F(PasskeyServiceTest, EveryOperationSendsItsRouteAndReadsTheFakesAnswer)
              },
              "POST", "/auth/passkeys/register/options/"},
             {"register",
-             [](auto &s) { return completion(s.register_(registration, u"Desk key"_s)); }, "POST",
+             [](auto &s) { return completion(s.register_(passkeyRegistration, u"Desk key"_s)); }, "POST",
              "/auth/passkeys/register/"},
             {"rename", [](auto &s) { return s.rename(u"pk_2a91c7"_s, u"Desk key"_s); }, "PATCH",
              "/auth/passkeys/pk_2a91c7/"},
@@ -71,7 +71,7 @@ TEST_F(PasskeyServiceTest, EveryOperationSendsItsRouteAndReadsTheFakesAnswer)
     const SignIn signingIn[] = {
             {"fetchSignInOptions", [](auto &s) { return completion(s.fetchSignInOptions()); },
              "POST", "/auth/passkeys/authenticate/options/"},
-            {"signIn", [](auto &s) { return completion(s.signIn(u"pks_4e7d0b82"_s, assertion)); },
+            {"signIn", [](auto &s) { return completion(s.signIn(u"pks_4e7d0b82"_s, passkeyAssertion)); },
              "POST", "/auth/passkeys/authenticate/"},
     };
     m_fake.expectRoutes(signingIn);
@@ -86,15 +86,15 @@ TEST_F(PasskeyServiceTest, RegistersWithTheCurrentPasswordAndListsTheAccountsPas
     EXPECT_EQ(options.options.user.name, u"maya.lindqvist@example.com"_s);
     EXPECT_EQ(options.options.rp->id, u"app.orvanta.example"_s);
 
-    const Passkey added = runTask(m_service.register_(registration, std::nullopt, {}));
+    const Passkey added = runTask(m_service.register_(passkeyRegistration, std::nullopt, {}));
     EXPECT_EQ(m_fake.lastRequest("POST", "auth/passkeys/register/").jsonBody(),
-              (nlohmann::json {{"credential", sentJSON(registration.jsonObject())}}))
+              (nlohmann::json {{"credential", sentJSON(passkeyRegistration.jsonObject())}}))
             << "without a name only the credential is sent";
     EXPECT_EQ(added.name, u"YubiKey 5C"_s);
 
-    runTask(m_service.register_(registration, u""_s, {}));
+    runTask(m_service.register_(passkeyRegistration, u""_s, {}));
     EXPECT_EQ(m_fake.lastRequest("POST", "auth/passkeys/register/").jsonBody(),
-              (nlohmann::json {{"credential", sentJSON(registration.jsonObject())}, {"name", ""}}));
+              (nlohmann::json {{"credential", sentJSON(passkeyRegistration.jsonObject())}, {"name", ""}}));
 
     const PasskeyList list = runTask(m_service.fetchPasskeys({}));
     EXPECT_TRUE(list.enabled);
@@ -109,7 +109,7 @@ TEST_F(PasskeyServiceTest, RegistersWithTheCurrentPasswordAndListsTheAccountsPas
 TEST_F(PasskeyServiceTest, SignsInWithoutABearerTokenWhileTokensAreStored)
 {
     const PasskeySignInOptions options = runTask(m_service.fetchSignInOptions({}));
-    const LoginResponse session = runTask(m_service.signIn(options.sessionId, assertion, {}));
+    const LoginResponse session = runTask(m_service.signIn(options.sessionId, passkeyAssertion, {}));
 
     const auto optionsRequest = m_fake.lastRequest("POST", "auth/passkeys/authenticate/options/");
     EXPECT_EQ(optionsRequest.body, "{}");
@@ -117,7 +117,7 @@ TEST_F(PasskeyServiceTest, SignsInWithoutABearerTokenWhileTokensAreStored)
     const auto signInRequest = m_fake.lastRequest("POST", "auth/passkeys/authenticate/");
     EXPECT_EQ(signInRequest.jsonBody(),
               (nlohmann::json {{"sessionId", "pks_4e7d0b82"},
-                               {"credential", sentJSON(assertion.jsonObject())}}));
+                               {"credential", sentJSON(passkeyAssertion.jsonObject())}}));
     for (const auto &request : {optionsRequest, signInRequest})
         EXPECT_FALSE(request.header("Authorization")) << request.path;
     EXPECT_FALSE(session.accessToken.isEmpty());
@@ -174,7 +174,7 @@ TEST_F(PasskeyServiceTest, EveryStatusOutside2xxIsARefusalReadFromItsBody)
              "POST",
              "auth/passkeys/register/",
              {.status = 500, .body = "<html>oops</html>", .contentType = "text/html"},
-             [](auto &s) { return completion(s.register_(registration, std::nullopt, {})); },
+             [](auto &s) { return completion(s.register_(passkeyRegistration, std::nullopt, {})); },
              {500, std::nullopt, std::nullopt}},
             {"the last sign-in method",
              "DELETE",
@@ -204,7 +204,7 @@ TEST_F(PasskeyServiceTest, EveryStatusOutside2xxIsARefusalReadFromItsBody)
              "POST",
              "auth/passkeys/authenticate/",
              Fake::Answer::json({{"code", "passkey_challenge_expired"}}, 400),
-             [](auto &s) { return completion(s.signIn(u"pks_1"_s, assertion, {})); },
+             [](auto &s) { return completion(s.signIn(u"pks_1"_s, passkeyAssertion, {})); },
              {400, u"passkey_challenge_expired"_s, std::nullopt}},
     };
     for (const auto &testCase : cases) {
@@ -234,12 +234,12 @@ TEST_F(PasskeyServiceTest, ASignInRefusedWithATextShowsTheFixedSentenceNotTheSer
 {
     m_fake.fake.script("POST", "auth/passkeys/authenticate/",
                        Fake::Answer::json({{"detail", "Credential pk_2a91c7 is unknown."}}, 401));
-    EXPECT_EQ(refusalOf(m_service.signIn(u"pks_1"_s, assertion, {})),
+    EXPECT_EQ(refusalOf(m_service.signIn(u"pks_1"_s, passkeyAssertion, {})),
               PasskeyRefusal(401, u"passkey_sign_in_failed"_s, std::nullopt));
 
     m_fake.fake.script("POST", "auth/passkeys/authenticate/", {.status = 401, .contentType = {}});
     try {
-        runTask(m_service.signIn(u"pks_1"_s, assertion, {}));
+        runTask(m_service.signIn(u"pks_1"_s, passkeyAssertion, {}));
         ADD_FAILURE() << "signed in";
     } catch (const APIError &error) {
         EXPECT_EQ(error.kind(), APIError::Kind::unauthorized);

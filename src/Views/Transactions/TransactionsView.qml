@@ -29,18 +29,18 @@ Item {
     objectName: "transactions"
 
     TransactionsScreen {
-        id: screen
+        id: transactionsScreen
     }
-    Component.onCompleted: screen.appear()
+    Component.onCompleted: transactionsScreen.appear()
 
     RefreshCommand {
-        refreshable: screen
+        refreshable: transactionsScreen
     }
     DataChangeObserver {
-        onTransactionUpdated: transaction => screen.transactionUpdated(transaction)
-        onTransactionsStale: screen.transactionsStale()
-        onTagTotalsStale: screen.tagTotalsStale()
-        onCurrencyChanged: screen.currencyChanged()
+        onTransactionUpdated: transaction => transactionsScreen.transactionUpdated(transaction)
+        onTransactionsStale: transactionsScreen.transactionsStale()
+        onTagTotalsStale: transactionsScreen.tagTotalsStale()
+        onCurrencyChanged: transactionsScreen.currencyChanged()
     }
 
     // Stands in for the transaction's detail until it is built.
@@ -55,47 +55,47 @@ Item {
 
     FlagSheet {
         host: view.sheetHost
-        shown: screen.showFilters
+        shown: transactionsScreen.showFilters
         content: TransactionFiltersSheet {}
-        contentProperties: ({ model: screen.filtersSheet })
-        onDismissed: screen.showFilters = false
+        contentProperties: ({ model: transactionsScreen.filtersSheet })
+        onDismissed: transactionsScreen.showFilters = false
     }
     FlagSheet {
         id: changeCategorySheet
         host: view.sheetHost
-        shown: screen.showsChangeCategory
+        shown: transactionsScreen.showsChangeCategory
         content: ChangeCategorySheet {
             onCloseRequested: changeCategorySheet.dismiss()
         }
-        contentProperties: ({ transaction: screen.recategorising })
-        onDismissed: screen.categoryChangeClosed()
+        contentProperties: ({ transaction: transactionsScreen.recategorising })
+        onDismissed: transactionsScreen.categoryChangeClosed()
     }
     FlagSheet {
         id: bulkTagSheet
         host: view.sheetHost
-        shown: screen.showBulkTag
+        shown: transactionsScreen.showBulkTag
         content: BulkTagSheet {
             onCloseRequested: bulkTagSheet.dismiss()
         }
-        contentProperties: ({ filtersSource: screen })
-        onDismissed: screen.showBulkTag = false
+        contentProperties: ({ filtersSource: transactionsScreen })
+        onDismissed: transactionsScreen.showBulkTag = false
     }
     FlagSheet {
         id: bulkLinkSheet
         host: view.sheetHost
-        shown: screen.showBulkLink
+        shown: transactionsScreen.showBulkLink
         content: BulkLinkSheet {
             onCloseRequested: bulkLinkSheet.dismiss()
         }
-        contentProperties: ({ filtersSource: screen })
-        onDismissed: screen.showBulkLink = false
+        contentProperties: ({ filtersSource: transactionsScreen })
+        onDismissed: transactionsScreen.showBulkLink = false
     }
     FlagSheet {
         host: view.sheetHost
-        shown: screen.showsExportPreview
+        shown: transactionsScreen.showsExportPreview
         content: TransactionExportPreview {}
-        contentProperties: ({ screen: screen })
-        onDismissed: screen.closeExportedFile()
+        contentProperties: ({ screen: transactionsScreen })
+        onDismissed: transactionsScreen.closeExportedFile()
     }
 
     PushedBar {
@@ -118,16 +118,16 @@ Item {
         anchors.right: bar.right
         anchors.rightMargin: 12
         checkable: true
-        checked: screen.chartsShown
-        enabled: screen.chartsToggleEnabled
+        checked: transactionsScreen.chartsShown
+        enabled: transactionsScreen.chartsToggleEnabled
         Accessible.name: qsTr("Charts")
-        onToggled: screen.chartsShown = checked
+        onToggled: transactionsScreen.chartsShown = checked
         background: Rectangle {
             implicitWidth: 34
             implicitHeight: 28
             radius: height / 2
             color: Theme.palette.text
-            opacity: screen.chartsShown ? 0.14 : 0
+            opacity: transactionsScreen.chartsShown ? 0.14 : 0
         }
         contentItem: Item {
             implicitWidth: 22
@@ -138,7 +138,7 @@ Item {
             }
         }
         ToolbarHelp {
-            text: screen.chartsShown ? qsTr("Hide charts") : qsTr("Show charts")
+            text: transactionsScreen.chartsShown ? qsTr("Hide charts") : qsTr("Show charts")
         }
     }
 
@@ -152,13 +152,13 @@ Item {
         BusyIndicator {
             objectName: "transactions-loader"
             anchors.centerIn: parent
-            visible: screen.content === TransactionsScreen.Loader
+            visible: transactionsScreen.content === TransactionsScreen.Loader
             running: visible
         }
 
         // Made only while it shows: coming on screen is what tells the store it was seen.
         Repeater {
-            model: screen.content === TransactionsScreen.Offboarded ? 1 : 0
+            model: transactionsScreen.content === TransactionsScreen.Offboarded ? 1 : 0
 
             Flickable {
                 objectName: "transactions-offboarded"
@@ -172,12 +172,12 @@ Item {
                 OffboardedStateView {
                     id: offboardedState
                     width: parent.width
-                    reason: screen.offboardedReason || "inactive"
+                    reason: transactionsScreen.offboardedReason || "inactive"
                     sheetHost: view.sheetHost
                     connectBank: Component {
                         ConnectBankView {}
                     }
-                    connectFinished: () => screen.connectFinished()
+                    connectFinished: () => transactionsScreen.connectFinished()
                 }
             }
         }
@@ -185,61 +185,61 @@ Item {
         ColumnLayout {
             id: layouts
             anchors.fill: parent
-            visible: screen.content !== TransactionsScreen.Loader
-                     && screen.content !== TransactionsScreen.Offboarded
+            visible: transactionsScreen.content !== TransactionsScreen.Loader
+                     && transactionsScreen.content !== TransactionsScreen.Offboarded
             spacing: 0
 
             TransactionsFilterBar {
                 Layout.fillWidth: true
-                screen: screen
+                screen: transactionsScreen
             }
 
             // Wide: the month's figures over the table.
             ColumnLayout {
                 objectName: "transactions-wide"
-                visible: screen.content === TransactionsScreen.Wide
+                visible: transactionsScreen.content === TransactionsScreen.Wide
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 spacing: 0
 
                 MonthChipStrip {
-                    visible: !screen.filtersActive
+                    visible: !transactionsScreen.filtersActive
                     Layout.fillWidth: true
                     Layout.leftMargin: 24
                     Layout.rightMargin: 24
                     Layout.bottomMargin: 12
-                    screen: screen
+                    screen: transactionsScreen
                 }
                 SummaryPills {
-                    visible: !screen.filtersActive && screen.hasMonths
+                    visible: !transactionsScreen.filtersActive && transactionsScreen.hasMonths
                     Layout.fillWidth: true
                     Layout.leftMargin: 24
                     Layout.rightMargin: 24
                     Layout.bottomMargin: 12
-                    screen: screen
+                    screen: transactionsScreen
                 }
                 TransactionChartsView {
-                    visible: !screen.filtersActive && screen.hasMonths && screen.chartsShown
+                    visible: !transactionsScreen.filtersActive && transactionsScreen.hasMonths && transactionsScreen.chartsShown
                     Layout.fillWidth: true
                     Layout.leftMargin: 24
                     Layout.rightMargin: 24
                     Layout.bottomMargin: 12
                     Layout.maximumHeight: 280
                     contentHeight: 160
-                    summary: screen.currentMonthSummary
-                    dailySpends: screen.dailySpends
-                    daysInMonth: screen.daysInSelectedMonth
+                    summary: transactionsScreen.currentMonthSummary
+                    dailySpends: transactionsScreen.dailySpends
+                    daysInMonth: transactionsScreen.daysInSelectedMonth
                 }
                 TransactionTable {
-                    visible: screen.tableRows.count > 0
+                    visible: transactionsScreen.tableRows.count > 0
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
-                    transactions: screen.tableTransactions
-                    selectedId: screen.selectedTransactionID
-                    onSelectRequested: id => screen.selectedTransactionID = id
-                    onActivated: id => screen.openInInspector(id)
+                    transactions: transactionsScreen.tableTransactions
+                    selectedId: transactionsScreen.selectedTransactionID
+                    onSelectRequested: id => transactionsScreen.selectedTransactionID = id
+                    onActivated: id => transactionsScreen.openInInspector(id)
                     onContextMenuRequested: (id, item, position) => {
                         tableRowActions.transactionID = id
                         tableRowActions.popup(item, position.x, position.y)
@@ -249,15 +249,15 @@ Item {
                 TransactionRowActions {
                     id: tableRowActions
                     visible: false
-                    screen: screen
+                    screen: transactionsScreen
                     transactionID: ""
                 }
                 TransactionsEmptyState {
-                    visible: screen.tableRows.count === 0
+                    visible: transactionsScreen.tableRows.count === 0
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     topPadding: 40
-                    title: screen.tableEmptyTitle
+                    title: transactionsScreen.tableEmptyTitle
                 }
             }
 
@@ -265,7 +265,7 @@ Item {
             Flickable {
                 id: monthList
                 objectName: "transactions-month-list"
-                visible: screen.content === TransactionsScreen.Narrow
+                visible: transactionsScreen.content === TransactionsScreen.Narrow
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 contentWidth: width
@@ -284,50 +284,50 @@ Item {
                     MonthChipStrip {
                         x: 24
                         width: parent.width - 48
-                        screen: screen
+                        screen: transactionsScreen
                     }
                     SummaryPills {
-                        visible: screen.hasMonths
+                        visible: transactionsScreen.hasMonths
                         x: 24
                         width: parent.width - 48
-                        screen: screen
+                        screen: transactionsScreen
                     }
                     TransactionChartsView {
-                        visible: screen.hasMonths
+                        visible: transactionsScreen.hasMonths
                         x: 24
                         width: parent.width - 48
-                        summary: screen.currentMonthSummary
-                        dailySpends: screen.dailySpends
-                        daysInMonth: screen.daysInSelectedMonth
+                        summary: transactionsScreen.currentMonthSummary
+                        dailySpends: transactionsScreen.dailySpends
+                        daysInMonth: transactionsScreen.daysInSelectedMonth
                     }
                     GlassSegmentedPicker {
                         objectName: "grouping-picker"
-                        visible: screen.hasMonths
+                        visible: transactionsScreen.hasMonths
                         x: 24
                         width: parent.width - 48
-                        options: screen.groupingOptions
-                        selection: screen.grouping
+                        options: transactionsScreen.groupingOptions
+                        selection: transactionsScreen.grouping
                         label: qsTr("Group transactions by")
-                        onChosen: option => screen.grouping = option
+                        onChosen: option => transactionsScreen.grouping = option
                     }
                     Repeater {
-                        model: screen.hasMonths ? screen.sections : null
+                        model: transactionsScreen.hasMonths ? transactionsScreen.sections : null
 
                         TransactionSection {
                             x: 24
                             width: monthColumn.width - 48
-                            screen: screen
+                            screen: transactionsScreen
                             onOpened: transaction => view.openDetail(transaction)
                         }
                     }
                     TransactionsEmptyState {
-                        visible: screen.hasMonths && screen.sections.count === 0
+                        visible: transactionsScreen.hasMonths && transactionsScreen.sections.count === 0
                         width: parent.width
                         topPadding: 24
                         title: qsTr("No transactions this month")
                     }
                     TransactionsEmptyState {
-                        visible: !screen.hasMonths
+                        visible: !transactionsScreen.hasMonths
                         width: parent.width
                         topPadding: 44
                         title: qsTr("No transactions yet")
@@ -338,11 +338,11 @@ Item {
             // Narrow, filtered: what matches in every loaded month.
             ListView {
                 objectName: "transactions-filtered"
-                visible: screen.content === TransactionsScreen.NarrowFiltered
+                visible: transactionsScreen.content === TransactionsScreen.NarrowFiltered
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                model: visible ? screen.tableRows : null
+                model: visible ? transactionsScreen.tableRows : null
                 ScrollBar.vertical: ScrollBar {}
 
                 delegate: AbstractButton {
@@ -395,7 +395,7 @@ Item {
                     }
                     TransactionRowActions {
                         anchors.fill: parent
-                        screen: screen
+                        screen: transactionsScreen
                         transactionID: filteredRow.id
                     }
                 }
@@ -404,7 +404,7 @@ Item {
             // Narrow, filtered, and nothing matches.
             Flickable {
                 objectName: "transactions-no-match"
-                visible: screen.content === TransactionsScreen.NarrowNoMatch
+                visible: transactionsScreen.content === TransactionsScreen.NarrowNoMatch
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 contentWidth: width
@@ -416,7 +416,7 @@ Item {
                     width: parent.width
                     topPadding: 60
                     titleName: "transactions-no-match-title"
-                    title: screen.noMatchTitle
+                    title: transactionsScreen.noMatchTitle
                 }
             }
         }

@@ -18,7 +18,7 @@ static void PrintTo(const JoinPresenter::Decision &decision, std::ostream *out)
 
 namespace {
 
-using Action = JoinPresenter::Action;
+using JoinAction = JoinPresenter::Action;
 using Decision = JoinPresenter::Decision;
 
 struct JoinStep
@@ -49,9 +49,9 @@ TEST(JoinPresenter, PresentsAfterTheCodeWasReadyForAMoment)
 {
     runSteps("ready at 10.0",
              {
-                     {true, false, 10.0, {Action::none, 10.7}, 0},
-                     {true, false, 10.3, {Action::none, 10.7}, 0},
-                     {true, false, 10.7, {Action::present, 13.7}, 1},
+                     {true, false, 10.0, {JoinAction::none, 10.7}, 0},
+                     {true, false, 10.3, {JoinAction::none, 10.7}, 0},
+                     {true, false, 10.7, {JoinAction::present, 13.7}, 1},
              });
     runSteps("nothing pending: nothing to wait for", {{false, false, 10.0, {}, 0}});
 }
@@ -60,20 +60,20 @@ TEST(JoinPresenter, WithdrawsASheetWhoseCodeWasNotTakenAndTriesAgain)
 {
     runSteps("withdrawn at 13.7, waiting anew at 13.8",
              {
-                     {true, false, 10.0, {Action::none, 10.7}, 0},
-                     {true, false, 10.7, {Action::present, 13.7}, 1},
-                     {true, false, 12.0, {Action::none, 13.7}, 1},
-                     {true, false, 13.7, {Action::withdraw, std::nullopt}, 1},
-                     {true, false, 13.8, {Action::none, 14.5}, 1},
-                     {true, false, 14.5, {Action::present, 17.5}, 2},
+                     {true, false, 10.0, {JoinAction::none, 10.7}, 0},
+                     {true, false, 10.7, {JoinAction::present, 13.7}, 1},
+                     {true, false, 12.0, {JoinAction::none, 13.7}, 1},
+                     {true, false, 13.7, {JoinAction::withdraw, std::nullopt}, 1},
+                     {true, false, 13.8, {JoinAction::none, 14.5}, 1},
+                     {true, false, 14.5, {JoinAction::present, 17.5}, 2},
              });
     // A presented sheet is judged by the code alone: covering it changes nothing.
     runSteps("blocked while presented",
              {
-                     {true, false, 10.0, {Action::none, 10.7}, 0},
-                     {true, false, 10.7, {Action::present, 13.7}, 1},
-                     {true, true, 12.0, {Action::none, 13.7}, 1},
-                     {true, true, 13.7, {Action::withdraw, std::nullopt}, 1},
+                     {true, false, 10.0, {JoinAction::none, 10.7}, 0},
+                     {true, false, 10.7, {JoinAction::present, 13.7}, 1},
+                     {true, true, 12.0, {JoinAction::none, 13.7}, 1},
+                     {true, true, 13.7, {JoinAction::withdraw, std::nullopt}, 1},
              });
 }
 
@@ -81,8 +81,8 @@ TEST(JoinPresenter, ATakenCodeEndsThePresentation)
 {
     runSteps("taken at 12.0",
              {
-                     {true, false, 10.0, {Action::none, 10.7}, 0},
-                     {true, false, 10.7, {Action::present, 13.7}, 1},
+                     {true, false, 10.0, {JoinAction::none, 10.7}, 0},
+                     {true, false, 10.7, {JoinAction::present, 13.7}, 1},
                      {false, false, 12.0, {}, 1},
                      {false, false, 13.7, {}, 1},
              });
@@ -92,10 +92,10 @@ TEST(JoinPresenter, BeingCoveredRestartsTheWait)
 {
     runSteps("blocked at 10.5",
              {
-                     {true, false, 10.0, {Action::none, 10.7}, 0},
+                     {true, false, 10.0, {JoinAction::none, 10.7}, 0},
                      {true, true, 10.5, {}, 0},
-                     {true, false, 11.0, {Action::none, 11.7}, 0},
-                     {true, false, 11.7, {Action::present, 14.7}, 1},
+                     {true, false, 11.0, {JoinAction::none, 11.7}, 0},
+                     {true, false, 11.7, {JoinAction::present, 14.7}, 1},
              });
 }
 
@@ -105,11 +105,11 @@ TEST(JoinPresenter, GivesUpAfterThreePresentations)
     double now = 0.0;
     for (int attempt = 1; attempt <= JoinPresenter::maximumPresentations; ++attempt) {
         SCOPED_TRACE(attempt);
-        EXPECT_EQ(presenter.decide(true, false, now).action, Action::none);
+        EXPECT_EQ(presenter.decide(true, false, now).action, JoinAction::none);
         now += JoinPresenter::readyDelay;
-        EXPECT_EQ(presenter.decide(true, false, now).action, Action::present);
+        EXPECT_EQ(presenter.decide(true, false, now).action, JoinAction::present);
         now += JoinPresenter::checkDelay;
-        EXPECT_EQ(presenter.decide(true, false, now).action, Action::withdraw);
+        EXPECT_EQ(presenter.decide(true, false, now).action, JoinAction::withdraw);
     }
     for (const double later : {now, now + 1.0, now + 100.0}) {
         SCOPED_TRACE(later);

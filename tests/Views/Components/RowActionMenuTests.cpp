@@ -14,7 +14,7 @@ namespace {
 
 // A budget row with its own primary action and a menu of two actions, one destructive with a
 // tint that is no warning colour.
-const QByteArray row = R"(
+const QByteArray rowActionMenuRow = R"(
     import QtQuick
     import Pelfin
     Rectangle {
@@ -55,7 +55,7 @@ class RowActionMenuTest : public ViewTest
 protected:
     QQuickItem *openMenu()
     {
-        QQuickItem *view = m_view.loadSource(row, {}, {360, 240});
+        QQuickItem *view = m_view.loadSource(rowActionMenuRow, {}, {360, 240});
         if (view)
             m_view.click(m_view.find(u"row"_s), Qt::RightButton);
         return view;
@@ -110,7 +110,7 @@ TEST_F(RowActionMenuTest, choosingAnEntryPerformsThatActionOnceAndClosesTheMenu)
 
 TEST_F(RowActionMenuTest, aPrimaryClickReachesTheRowAndOpensNoMenu)
 {
-    QQuickItem *view = m_view.loadSource(row, {}, {360, 240});
+    QQuickItem *view = m_view.loadSource(rowActionMenuRow, {}, {360, 240});
     ASSERT_TRUE(view);
     m_view.click(u"row"_s);
     EXPECT_EQ(view->property("rowClicks").toInt(), 1);
