@@ -6,7 +6,13 @@ set(PELFIN_WIDGETS_BUNDLE_IDENTIFIER "app.pelfin.Pelfin.Widgets" CACHE STRING
     "Bundle identifier of the widget extension")
 set(PELFIN_APP_IDENTIFIER_PREFIX "PELFIN." CACHE STRING "Prefix of the shared access group")
 set(PELFIN_BUILD_NUMBER "1" CACHE STRING "Build number")
-set(PELFIN_BACKEND_VERSION "" CACHE STRING "Service version this build was made against")
+# The service version this build was made against (-DPELFIN_BACKEND_VERSION=...). Left undefined,
+# the version line names none until the service answers; defined empty, it names an empty one.
+if(DEFINED PELFIN_BACKEND_VERSION)
+    set(PELFIN_BACKEND_VERSION_VALUE "std::string_view(\"${PELFIN_BACKEND_VERSION}\")")
+else()
+    set(PELFIN_BACKEND_VERSION_VALUE "std::nullopt")
+endif()
 
 set(PELFIN_PRODUCTION_API_HOST "api.orvanta.example" CACHE STRING "Production API host")
 set(PELFIN_STAGING_API_HOST "api.staging.orvanta.example" CACHE STRING "Staging API host")
@@ -32,7 +38,8 @@ else()
     set(PELFIN_BETA_BUILD_FLAG false)
 endif()
 
-set(PELFIN_GIT_COMMIT "unknown")
+# Without a readable commit the version line names none.
+set(PELFIN_GIT_COMMIT_VALUE "std::nullopt")
 find_package(Git QUIET)
 if(GIT_FOUND)
     execute_process(COMMAND "${GIT_EXECUTABLE}" rev-parse --short=12 HEAD
@@ -40,7 +47,7 @@ if(GIT_FOUND)
                     OUTPUT_VARIABLE _pelfin_commit OUTPUT_STRIP_TRAILING_WHITESPACE
                     ERROR_QUIET RESULT_VARIABLE _pelfin_git_result)
     if(_pelfin_git_result EQUAL 0 AND _pelfin_commit)
-        set(PELFIN_GIT_COMMIT "${_pelfin_commit}")
+        set(PELFIN_GIT_COMMIT_VALUE "std::string_view(\"${_pelfin_commit}\")")
     endif()
 endif()
 

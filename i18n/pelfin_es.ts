@@ -11,6 +11,26 @@
 <context>
     <name>AppLanguage</name>
     <message>
+        <source>Balances and spending from accounts in other currencies are converted for totals, using the rate on the day of each transaction. The original amount is always shown underneath.</source>
+        <translation>Los saldos y gastos de cuentas en otras monedas se convierten para los totales, con el tipo de cambio del día de cada transacción. El importe original siempre aparece debajo.</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectada</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectada</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>Overdue</source>
         <translation>Vencida</translation>
     </message>
@@ -2595,6 +2615,17 @@ banco.</translation>
     </message>
 </context>
 <context>
+    <name>CurrencyNotChangedAlert</name>
+    <message>
+        <source>Currency not changed</source>
+        <translation>No se cambió la moneda</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>CurrentQuestCard</name>
     <message>
         <source>Current Quest</source>
@@ -2704,6 +2735,17 @@ banco.</translation>
     <message>
         <source>We read every message, and yours will help us make Orvanta better.</source>
         <translation>Leemos todos los mensajes, y el tuyo nos ayudará a mejorar Orvanta.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettings</name>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // The build's identity and configuration, as CMake was configured.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 // The values are defined in one source CMake generates (BuildInfo.cpp.in), so that a build of
@@ -12,8 +13,10 @@ extern const std::string_view bundleIdentifier;
 extern const std::string_view widgetsBundleIdentifier;
 extern const std::string_view shortVersion;
 extern const std::string_view buildNumber;
-extern const std::string_view gitCommit;
-extern const std::string_view backendVersion;
+// Absent when the build could not read its commit or was given no service version; either may
+// also be present and empty, which the version line shows differently.
+extern const std::optional<std::string_view> gitCommit;
+extern const std::optional<std::string_view> backendVersion;
 extern const std::string_view appIdentifierPrefix;
 
 extern const std::string_view productionApiHost;

@@ -74,6 +74,9 @@ public:
     // overtook is dropped and gives false. Never throws.
     QCoro::Task<bool> update(QString code);
 
+    // The user read the failure: every screen showing it lets it go.
+    void dismissLastError() { setLastError(std::nullopt); }
+
     // On the main thread (at once when called there): back to "AUD", not loaded and without
     // error, and moves changeCount. Announces no change and redraws no widget.
     static void clearForSignOut();

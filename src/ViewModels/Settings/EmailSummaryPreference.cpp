@@ -17,10 +17,13 @@ EmailSummaryPreference::create(std::shared_ptr<CDRDisclosureServicing> service)
 
 QCoro::Task<> EmailSummaryPreference::load()
 {
+    const quint64 savesBefore = m_saveCount;
     try {
         auto loading = m_service->fetchState(m_scope.token());
         const CDRDisclosureState state = co_await loading;
-        setOn(state.granted);
+        // A save started meanwhile holds the user's newer choice, which this answer predates.
+        if (m_saveCount == savesBefore)
+            setOn(state.granted);
     } catch (const std::exception &) {
         // The switch stays disabled; the next visit to the screen loads again.
         co_return;
@@ -34,12 +37,16 @@ QCoro::Task<> EmailSummaryPreference::load()
 QCoro::Task<> EmailSummaryPreference::change(bool on)
 {
     const auto self = shared_from_this();
+    const quint64 save = ++m_saveCount;
     setOn(on);
     try {
         auto recording = m_service->setGranted(on);
         co_await recording;
     } catch (const std::exception &) {
-        setOn(!on);
+        // Only the newest save speaks for the switch: undoing an older one would show a choice
+        // the user has since replaced.
+        if (save == m_saveCount)
+            setOn(!on);
     }
 }
 

@@ -33,8 +33,9 @@ public:
 
     // Shows the recorded choice. A failure changes nothing. Never throws.
     QCoro::Task<> load();
-    // The user moved the switch: shows the new position at once and records it; when that fails
-    // the switch goes back to where it was. Never throws.
+    // The user moved the switch: shows the new position at once and records it; when the newest
+    // save fails the switch goes back to where it was. A load answer that a save overtook keeps
+    // the switch where the user put it. Never throws.
     QCoro::Task<> change(bool on);
 
 Q_SIGNALS:
@@ -49,6 +50,7 @@ private:
     const std::shared_ptr<CDRDisclosureServicing> m_service;
     bool m_isOn = false;
     bool m_isLoaded = false;
+    quint64 m_saveCount = 0;
     // Last: destroying the model stops its load first.
     Async::CancellationScope m_scope;
 };

@@ -48,7 +48,10 @@ QString tabSymbol(SettingsTab tab)
 
 SettingsWindowModel::Dependencies SettingsWindowModel::Dependencies::standard()
 {
-    return {AppRouter::shared(), AppLock::shared(), SettingsRouter::shared(), HelpCenter::shared()};
+    return {AppRouter::shared(), AppLock::shared(), SettingsRouter::shared(), HelpCenter::shared(),
+            [] {
+                return new ProfileViewModel;
+            }};
 }
 
 SettingsWindowModel::SettingsWindowModel(Dependencies dependencies, QObject *parent)
@@ -79,6 +82,12 @@ SettingsWindowModel::SettingsWindowModel(Dependencies dependencies, QObject *par
     updateTabs();
     m_access = currentAccess();
     m_wasAuthenticated = router->isAuthenticated();
+    if (m_dependencies.makeProfile) {
+        m_profile = m_dependencies.makeProfile();
+        m_profile->setParent(this);
+        if (m_access != SettingsAccess::signedOut)
+            runAccessTask();
+    }
 }
 
 SettingsWindowModel::SettingsWindowModel(QObject *parent)
@@ -206,6 +215,28 @@ bool SettingsWindowModel::hasIdeaBoard() const
     return m_dependencies.help && m_dependencies.help->ideaBoard()->isAvailable();
 }
 
+void SettingsWindowModel::runAccessTask()
+{
+    if (!m_profile)
+        return;
+    switch (m_access.value()) {
+    case SettingsAccess::signedOut:
+        // Deleted later: the tabs still hold the old one until they have heard of the new.
+        m_profile->deleteLater();
+        m_profile = m_dependencies.makeProfile();
+        m_profile->setParent(this);
+        Q_EMIT profileChanged();
+        break;
+    case SettingsAccess::accountOnly:
+    case SettingsAccess::full: {
+        auto loading = m_profile->loadIfNeeded();
+        break;
+    }
+    case SettingsAccess::locked:
+        break;
+    }
+}
+
 void SettingsWindowModel::updateAccess()
 {
     const bool isAuthenticated = m_dependencies.router->isAuthenticated();
@@ -217,6 +248,7 @@ void SettingsWindowModel::updateAccess()
         Q_EMIT accessChanged();
         Q_EMIT textsChanged();
         Q_EMIT contentSizeChanged();
+        runAccessTask();
     }
     if (didSignOut)
         Q_EMIT signedOut();

@@ -5,6 +5,7 @@
 // Main thread only.
 #pragma once
 
+#include "ViewModels/Account/ProfileViewModel.h"
 #include "ViewModels/App/SettingsAccess.h"
 #include "ViewModels/App/SettingsTab.h"
 #include "ViewModels/KeyedListModel.h"
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 // A tab of the settings window, keyed by its raw value.
@@ -49,6 +51,9 @@ class SettingsWindowModel : public QObject
     Q_PROPERTY(QSizeF contentSize READ contentSize NOTIFY contentSizeChanged)
     Q_PROPERTY(QSizeF sheetLimit READ sheetLimit NOTIFY contentSizeChanged)
     Q_PROPERTY(bool isLockEnabled READ isLockEnabled NOTIFY isLockEnabledChanged)
+    // What the tabs show of the account besides the profile: loaded once the user is in, made
+    // anew at sign-out so that nothing of the last user stays; null when made without one.
+    Q_PROPERTY(ProfileViewModel *profile READ profile NOTIFY profileChanged)
     // The record of sheets every window but the main one counts its sheets in.
     Q_PROPERTY(PresentedSheets *presentedSheets READ presentedSheets CONSTANT)
 
@@ -66,6 +71,8 @@ public:
         std::shared_ptr<SettingsRouter> settings;
         // Its idea board, once available, adds a row to the General tab; none has no board.
         std::shared_ptr<HelpCenter> help;
+        // Makes the window's profile model; none leaves the window without one.
+        std::function<ProfileViewModel *()> makeProfile;
 
         // Over the application's shared objects.
         static Dependencies standard();
@@ -93,6 +100,7 @@ public:
     QSizeF sheetLimit() const;
     bool isLockEnabled() const;
     PresentedSheets *presentedSheets() const;
+    ProfileViewModel *profile() const { return m_profile; }
 
 Q_SIGNALS:
     void accessChanged();
@@ -100,6 +108,7 @@ Q_SIGNALS:
     void selectedTabChanged();
     void contentSizeChanged();
     void isLockEnabledChanged();
+    void profileChanged();
     // The user signed out while the window was made: it ends its sheets and closes.
     void signedOut();
 
@@ -108,9 +117,11 @@ private:
     bool hasIdeaBoard() const;
     void updateAccess();
     void updateTabs();
+    void runAccessTask();
 
     const Dependencies m_dependencies;
     SettingsAccess m_access = SettingsAccess::signedOut;
     bool m_wasAuthenticated = false;
     KeyedListModel<SettingsTabRow> m_tabs;
+    ProfileViewModel *m_profile = nullptr;
 };

@@ -156,10 +156,18 @@ ApplicationWindow {
 
                         objectName: "settings-tab-content-" + index
 
+                        Loader {
+                            anchors.fill: parent
+                            active: tab.hasContent && tab.key === "general"
+                            sourceComponent: GeneralSettings {
+                                showsCurrency: settings.access === SettingsWindowModel.Full
+                                profile: settings.profile
+                            }
+                        }
                         // The tab's own screen takes this place once it exists.
                         SectionPlaceholder {
                             anchors.fill: parent
-                            visible: tab.hasContent
+                            visible: tab.hasContent && tab.key !== "general"
                             title: tab.title
                         }
                         // Until the account tab has its screen, the passkey list opens from here.

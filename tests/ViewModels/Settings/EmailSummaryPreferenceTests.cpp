@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using TestSupport::runTask;
 
 namespace {
@@ -61,6 +63,66 @@ TEST_F(EmailSummaryPreferenceTest, AChangeShowsAtOnceAndGoesBackWhenItIsNotRecor
     runTask(std::move(recording));
     EXPECT_TRUE(m_preference->isOn());
     EXPECT_EQ(m_service->sentChoices, (QList<bool> {true, true}));
+}
+
+TEST_F(EmailSummaryPreferenceTest, OverlappingSavesLeaveTheSwitchOnTheNewestChoice)
+{
+    struct Step
+    {
+        int save;
+        bool recorded;
+    };
+    struct Case
+    {
+        const char *name;
+        QList<bool> choices;
+        // The order in which the service answers the saves.
+        QList<Step> answers;
+        bool expectedOn;
+    };
+    const QList<Case> cases {
+            {"an older save failing last keeps the newer choice",
+             {true, false, true},
+             {{2, true}, {1, true}, {0, false}},
+             true},
+            {"the newest save failing undoes only itself",
+             {true, false},
+             {{0, true}, {1, false}},
+             true},
+            {"the newest save failing first still undoes itself",
+             {false, true},
+             {{1, false}, {0, true}},
+             false},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto service = std::make_shared<FakeCDRDisclosureService>();
+        const auto preference = EmailSummaryPreference::create(service);
+        std::vector<QCoro::Task<>> saves;
+        for (const bool choice : testCase.choices)
+            saves.push_back(preference->change(choice));
+        for (const Step &step : testCase.answers) {
+            if (step.recorded)
+                service->choices.answer(step.save, testCase.choices[step.save]);
+            else
+                service->choices.fail(step.save);
+            runTask(std::move(saves[size_t(step.save)]));
+        }
+        EXPECT_EQ(preference->isOn(), testCase.expectedOn);
+    }
+}
+
+TEST_F(EmailSummaryPreferenceTest, ALoadAnswerOvertakenByASaveKeepsTheUsersChoice)
+{
+    auto loading = m_preference->load();
+    auto recording = m_preference->change(true);
+    m_service->states.answer(0, disclosureState(true, true, false));
+    runTask(std::move(loading));
+    EXPECT_TRUE(m_preference->isOn());
+    EXPECT_TRUE(m_preference->isLoaded()) << "the switch is usable once the load answered";
+    m_service->choices.answer(0, true);
+    runTask(std::move(recording));
+    EXPECT_TRUE(m_preference->isOn());
 }
 
 TEST_F(EmailSummaryPreferenceTest, ASaveFinishesAfterTheScreenLetGoOfItsModel)

@@ -14,11 +14,14 @@
 #include "ViewModels/App/SettingsRouter.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using Access = SettingsWindowModel::Access;
@@ -213,6 +216,63 @@ TEST_F(SettingsWindowModelTest, textsFollowTheChosenLanguage)
                            u"notifications Notificaciones bell.badge"_s}));
     EXPECT_EQ(tabsReset.count(), 0) << "the tabs keep their place while their titles change";
     EXPECT_EQ(model->accessTitle(), u"No has iniciado sesión"_s);
+}
+
+// Profiles whose loads are counted and fail at once, as offline.
+class SettingsWindowProfiles
+{
+public:
+    ProfileViewModel *make()
+    {
+        return new ProfileViewModel(ProfileViewModel::Dependencies {
+                .fetchUserProfile = [this](Async::CancellationToken) -> QCoro::Task<> {
+                    ++loads;
+                    throw std::runtime_error("offline");
+                    co_return;
+                },
+                .listConnections
+                = [](Async::CancellationToken) -> QCoro::Task<QList<BankConnection>> {
+                    throw std::runtime_error("offline");
+                    co_return {};
+                },
+                .fetchGamification
+                = [](Async::CancellationToken) -> QCoro::Task<GamificationProfile> {
+                    throw std::runtime_error("offline");
+                    co_return {};
+                },
+                .fetchVersion = [](Async::CancellationToken) -> QCoro::Task<BackendVersionInfo> {
+                    throw std::runtime_error("offline");
+                    co_return {};
+                },
+        });
+    }
+
+    int loads = 0;
+};
+
+TEST_F(SettingsWindowModelTest, theProfileLoadsOnceTheUserIsInAndIsMadeAnewAtSignOut)
+{
+    SettingsWindowProfiles profiles;
+    SettingsWindowModel model({m_router, m_lock, m_settings, nullptr, [&] {
+                                   return profiles.make();
+                               }});
+    QPointer<ProfileViewModel> first = model.profile();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(profiles.loads, 0) << "nothing loads while signed out";
+    QSignalSpy replaced(&model, &SettingsWindowModel::profileChanged);
+
+    signIn();
+    EXPECT_EQ(profiles.loads, 1);
+    engageLock();
+    EXPECT_EQ(model.profile(), first.data()) << "the lock keeps the profile";
+
+    m_router->signOut();
+    EXPECT_EQ(replaced.count(), 1);
+    ASSERT_NE(model.profile(), nullptr);
+    EXPECT_NE(model.profile(), first.data());
+    EXPECT_EQ(profiles.loads, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull()) << "the last user's profile goes";
 }
 
 } // namespace

@@ -1,3 +1,6 @@
+#include "Models/TransactionChanges.h"
+#include "Services/CurrencyStore.h"
+#include "Services/FakeProfileService.h"
 #include "TestSupport/FakeIdeaBoard.h"
 #include "TestSupport/FakeMonotonicClock.h"
 #include "TestSupport/FakeOwnerAuthentication.h"
@@ -155,6 +158,9 @@ protected:
         HelpCenter::setShared(
                 HelpCenter::create({std::make_shared<TestSupport::FakeIdeaBoard>(), m_router,
                                     m_lock, std::make_shared<TestSupport::RecordingBrowser>()}));
+        // The General tab loads the display currency once the user is fully in.
+        TransactionChanges::setShared(m_changes);
+        CurrencyStore::setShared(m_currency);
         m_state->setActive(true);
     }
 
@@ -162,6 +168,8 @@ protected:
     {
         m_window.reset();
         m_unlockAnswer.open();
+        CurrencyStore::setShared(nullptr);
+        TransactionChanges::setShared(nullptr);
         HelpCenter::setShared(nullptr);
         SettingsRouter::setShared(nullptr);
         AppLock::setShared(nullptr);
@@ -217,6 +225,9 @@ protected:
     TestSupport::Gate m_unlockAnswer;
     std::shared_ptr<AppLock> m_lock;
     std::shared_ptr<SettingsRouter> m_settings = std::make_shared<SettingsRouter>();
+    std::shared_ptr<TransactionChanges> m_changes = std::make_shared<TransactionChanges>();
+    std::shared_ptr<CurrencyStore> m_currency
+            = CurrencyStore::create(std::make_shared<FakeProfileService>());
 };
 
 TEST_F(SettingsWindowTest, SignedOutOnlyTheGeneralTabHasContentAndTheWindowFitsIt)

@@ -1,0 +1,128 @@
+#include "ViewModels/Settings/GeneralSettingsModel.h"
+
+#include "Models/TransactionChanges.h"
+#include "Platform/UserDefaults.h"
+#include "Services/CurrencyStore.h"
+#include "Services/FakeProfileService.h"
+#include "Shared/AppColorScheme.h"
+#include "Shared/LanguageTest.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RecordingWidgetCenter.h"
+#include "TestSupport/RunTask.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runUntil;
+
+namespace {
+
+UserProfile generalSettingsProfile(const QString &currency)
+{
+    return {.id = u"u-1"_s,
+            .email = u"ana@example.com"_s,
+            .firstName = u"Ana"_s,
+            .lastName = u"Reyes"_s,
+            .displayCurrency = currency};
+}
+
+class GeneralSettingsModelTest : public LanguageTest
+{
+protected:
+    void SetUp() override
+    {
+        LanguageTest::SetUp();
+        TransactionChanges::setShared(m_changes);
+    }
+
+    void TearDown() override
+    {
+        TransactionChanges::setShared(nullptr);
+        LanguageTest::TearDown();
+    }
+
+    TestSupport::RecordingWidgetCenter m_widgets;
+    std::shared_ptr<TransactionChanges> m_changes = std::make_shared<TransactionChanges>();
+    std::shared_ptr<FakeProfileService> m_service = std::make_shared<FakeProfileService>();
+    std::shared_ptr<CurrencyStore> m_store = CurrencyStore::create(m_service);
+    GeneralSettingsModel m_model {m_store};
+    QAbstractItemModelTester m_appearanceTester {
+            m_model.appearanceOptions(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester m_currencyTester {
+            m_model.currencyOptions(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST_F(GeneralSettingsModelTest, TheCurrencyLoadsOnlyWhileTheRowShows)
+{
+    EXPECT_EQ(m_service->fetches.count(), 0) << "a tab without full access loads nothing";
+    m_model.setShowsCurrency(true);
+    ASSERT_EQ(m_service->fetches.count(), 1);
+    m_service->fetches.answer(0, generalSettingsProfile(u"EUR"_s));
+    ASSERT_TRUE(runUntil([&] { return m_store->isLoaded(); }));
+    EXPECT_EQ(m_model.currencyIndex(), 4);
+
+    m_model.setShowsCurrency(false);
+    EXPECT_EQ(m_service->fetches.count(), 1);
+    m_model.setShowsCurrency(true);
+    EXPECT_EQ(m_service->fetches.count(), 2) << "showing the row again loads again";
+    m_service->fetches.answer(1, generalSettingsProfile(u"EUR"_s));
+    ASSERT_TRUE(runUntil([&] { return m_service->fetches.count() == 2; }));
+}
+
+TEST_F(GeneralSettingsModelTest, CurrencyOptionsNameEachCodeInTheChosenLanguage)
+{
+    const QList<SettingsPickerOption> &options = m_model.currencyOptions()->rows();
+    ASSERT_EQ(options.size(), 7);
+    EXPECT_EQ(options[0].id, u"AUD"_s);
+    EXPECT_EQ(options[0].text, u"Australian Dollar (AUD)"_s);
+    EXPECT_EQ(options[6].id, u"SGD"_s);
+    EXPECT_EQ(m_model.currencyIndex(), 0) << "AUD until the store has loaded";
+}
+
+TEST_F(GeneralSettingsModelTest, APickShowsUntilTheStoreAnswersAndARefusalWaitsForDismissal)
+{
+    m_model.pickCurrency(u"GBP"_s);
+    EXPECT_TRUE(m_model.isCurrencyPending());
+    EXPECT_EQ(m_model.currencyIndex(), 3);
+    m_model.pickCurrency(u"USD"_s);
+    EXPECT_EQ(m_service->sentChanges.size(), 1) << "a pick while a change runs sends nothing";
+
+    QSignalSpy errors(&m_model, &GeneralSettingsModel::currencyErrorChanged);
+    m_service->updates.fail(0);
+    ASSERT_TRUE(runUntil([&] { return !m_model.isCurrencyPending(); }));
+    EXPECT_EQ(m_model.currencyIndex(), 0) << "the picker returns to the shown currency";
+    EXPECT_EQ(m_model.currencyError(), u"Couldn't change your currency. Please try again."_s);
+    EXPECT_EQ(errors.count(), 1);
+
+    GeneralSettingsModel otherScreen(m_store);
+    EXPECT_EQ(otherScreen.currencyError(), m_model.currencyError());
+    m_model.dismissCurrencyError();
+    EXPECT_TRUE(m_model.currencyError().isEmpty());
+    EXPECT_TRUE(otherScreen.currencyError().isEmpty()) << "dismissing one clears both";
+}
+
+TEST_F(GeneralSettingsModelTest, AppearanceStoresOnlyKnownSchemes)
+{
+    struct Case
+    {
+        QString chosen;
+        QString stored;
+        int index;
+    };
+    const Case cases[] {
+            {u"dark"_s, u"dark"_s, 2},  {u"light"_s, u"light"_s, 1},   {u"Dark"_s, u"light"_s, 1},
+            {QString(), u"light"_s, 1}, {u"system"_s, u"system"_s, 0},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.chosen.toStdString());
+        m_model.chooseAppearance(row.chosen);
+        EXPECT_EQ(UserDefaults::standard()->string(AppColorScheme::defaultsKey.toString()),
+                  row.stored);
+        EXPECT_EQ(m_model.appearanceIndex(), row.index);
+    }
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "Models/TransactionChanges.h"
+#include "Services/CurrencyStore.h"
+#include "Services/FakeProfileService.h"
+#include "TestSupport/FakeIdeaBoard.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RecordingBrowser.h"
+#include "TestSupport/RecordingWidgetCenter.h"
+#include "TestSupport/RunTask.h"
+#include "TestSupport/TestSession.h"
+#include "ViewModels/App/AppRouter.h"
+#include "ViewModels/Help/HelpCenter.h"
+#include "Views/ViewTest.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace GeneralSettingsViewTestsFile {
+
+UserProfile profileIn(const QString &currency)
+{
+    return {.id = u"u-1"_s,
+            .email = u"ana@example.com"_s,
+            .firstName = u"Ana"_s,
+            .lastName = u"Reyes"_s,
+            .displayCurrency = currency};
+}
+
+// The General tab over a currency store and help centre of the test's own.
+class GeneralSettingsViewTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        m_router = TestSupport::makeRouter();
+        AppRouter::setShared(m_router);
+        HelpCenter::setShared(HelpCenter::create(
+                {std::make_shared<TestSupport::FakeIdeaBoard>(), m_router, TestSupport::makeLock(),
+                 std::make_shared<TestSupport::RecordingBrowser>()}));
+        TransactionChanges::setShared(m_changes);
+        CurrencyStore::setShared(m_store);
+    }
+
+    void TearDown() override
+    {
+        m_view.clear();
+        CurrencyStore::setShared(nullptr);
+        TransactionChanges::setShared(nullptr);
+        HelpCenter::setShared(nullptr);
+        AppRouter::setShared(nullptr);
+        ViewTest::TearDown();
+    }
+
+    QQuickItem *load(bool showsCurrency)
+    {
+        return m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+            GeneralSettings { width: 540; height: 540 }
+        )",
+                                 {{u"showsCurrency"_s, showsCurrency}}, {540, 540});
+    }
+
+    QString shownCurrency() const
+    {
+        return m_view.find(u"currency-picker"_s)->property("displayText").toString();
+    }
+
+    void pickCurrency(const QString &code)
+    {
+        m_view.click(u"currency-picker"_s);
+        QQuickItem *entry = m_view.waitFor(u"currency-"_s + code);
+        ASSERT_TRUE(entry) << "no entry " << code.toStdString();
+        m_view.click(entry);
+        m_view.settle();
+    }
+
+    TestSupport::RecordingWidgetCenter m_widgets;
+    std::shared_ptr<AppRouter> m_router;
+    std::shared_ptr<TransactionChanges> m_changes = std::make_shared<TransactionChanges>();
+    std::shared_ptr<FakeProfileService> m_service = std::make_shared<FakeProfileService>();
+    std::shared_ptr<CurrencyStore> m_store = CurrencyStore::create(m_service);
+};
+
+TEST_F(GeneralSettingsViewTest, WithoutFullAccessThereIsNoCurrencyRowAndNothingLoads)
+{
+    ASSERT_TRUE(load(false));
+    EXPECT_FALSE(m_view.isShown(u"currency-picker"_s));
+    EXPECT_FALSE(m_view.isShown(u"currency-conversion-note"_s));
+    EXPECT_TRUE(m_view.isShown(u"appearance-picker"_s));
+    EXPECT_TRUE(m_view.isShown(u"language-picker"_s));
+    EXPECT_TRUE(m_view.isShown(u"help-settings-section"_s));
+    EXPECT_TRUE(m_view.text(u"settings-version"_s).startsWith(u"Orvanta v"_s));
+    EXPECT_EQ(m_service->fetches.count(), 0);
+    screenshotAll(u"GeneralSettings-signed-out"_s);
+}
+
+TEST_F(GeneralSettingsViewTest, APickedCurrencyShowsAtOnceAndARefusalRaisesTheAlertUntilDismissed)
+{
+    ASSERT_TRUE(load(true));
+    ASSERT_EQ(m_service->fetches.count(), 1) << "full access loads the currency";
+    m_service->fetches.answer(0, profileIn(u"NZD"_s));
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return shownCurrency() == u"New Zealand Dollar (NZD)"_s;
+    }));
+    EXPECT_TRUE(m_view.isShown(u"currency-conversion-note"_s));
+    screenshotAll(u"GeneralSettings-full"_s);
+
+    pickCurrency(u"EUR"_s);
+    EXPECT_EQ(shownCurrency(), u"Euro (EUR)"_s);
+    EXPECT_FALSE(m_view.find(u"currency-picker"_s)->isEnabled())
+            << "no second pick while the change runs";
+    ASSERT_EQ(m_service->sentChanges.size(), 1);
+
+    m_service->updates.fail(0);
+    QQuickItem *alert = m_view.waitFor(u"currency-not-changed-alert-title"_s);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(m_view.text(u"currency-not-changed-alert-title"_s), u"Currency not changed"_s);
+    EXPECT_EQ(m_view.text(u"currency-not-changed-alert-message"_s),
+              u"Couldn't change your currency. Please try again."_s);
+    EXPECT_EQ(shownCurrency(), u"New Zealand Dollar (NZD)"_s);
+    screenshotAll(u"GeneralSettings-currency-refused"_s);
+
+    m_view.click(u"currency-not-changed-ok"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return !m_view.isShown(u"currency-not-changed-alert-title"_s);
+    }));
+    EXPECT_EQ(m_store->lastError(), std::nullopt);
+    EXPECT_TRUE(m_view.find(u"currency-picker"_s)->isEnabled());
+}
+
+} // namespace GeneralSettingsViewTestsFile
