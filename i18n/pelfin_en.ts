@@ -18,6 +18,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>· %n active</source>
+        <translation>
+            <numerusform>· %n active</numerusform>
+            <numerusform>· %n active</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n may be unused. Check in Recurring Expenses.</source>
+        <translation>
+            <numerusform>%n may be unused. Check in Recurring Expenses.</numerusform>
+            <numerusform>%n may be unused. Check in Recurring Expenses.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n days left</source>
         <translation>
             <numerusform>%n day left</numerusform>

@@ -1343,6 +1343,80 @@ el rumbo?</translation>
         <translation>Fijado en %1. Al guardar aquí se fija en %2.</translation>
     </message>
     <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>What you can spend %1, worked out from the lines below.</source>
+        <translation>Lo que puedes gastar %1, calculado a partir de las líneas de abajo.</translation>
+    </message>
+    <message>
+        <source>Not converted: no exchange rate today</source>
+        <translation>Sin convertir: hoy no hay tipo de cambio</translation>
+    </message>
+    <message>
+        <source>Set as %1</source>
+        <translation>Fijado en %1</translation>
+    </message>
+    <message>
+        <source>%1 a day for %2</source>
+        <translation>%1 al día durante %2</translation>
+    </message>
+    <message>
+        <source>Short by %1</source>
+        <translation>Faltan %1</translation>
+    </message>
+    <message>
+        <source>Safe to spend, %1, %2 a day for %3. Short by %4</source>
+        <translation>Disponible para gastar, %1, %2 al día durante %3. Faltan %4</translation>
+    </message>
+    <message>
+        <source>Safe to spend, %1, %2 a day for %3</source>
+        <translation>Disponible para gastar, %1, %2 al día durante %3</translation>
+    </message>
+    <message>
+        <source>plus %1</source>
+        <translation>más %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>menos %1</translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>Vence %1</translation>
+    </message>
+    <message>
+        <source>Safe to spend today, %1. %2</source>
+        <translation>Disponible para gastar hoy, %1. %2</translation>
+    </message>
+    <message>
+        <source>%1/mo</source>
+        <translation>%1/mes</translation>
+    </message>
+    <message numerus="yes">
+        <source>· %n active</source>
+        <translation>
+            <numerusform>· %n activa</numerusform>
+            <numerusform>· %n activas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>About %1 a year.</source>
+        <translation>Unos %1 al año.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n may be unused. Check in Recurring Expenses.</source>
+        <translation>
+            <numerusform>%n podría no usarse. Revísala en Gastos recurrentes.</numerusform>
+            <numerusform>%n podrían no usarse. Revísalas en Gastos recurrentes.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>%1 in bills</source>
         <translation>%1 en facturas</translation>
     </message>
@@ -4734,13 +4808,6 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
 </context>
 <context>
-    <name>MoneyMomentCard</name>
-    <message>
-        <source>Money Moment</source>
-        <translation>Momento financiero</translation>
-    </message>
-</context>
-<context>
     <name>NextThirtyDaysContent</name>
     <message>
         <source>Coming In</source>
@@ -4752,17 +4819,123 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
 </context>
 <context>
+    <name>BreakdownLineHeader</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExpandableHeader</name>
+    <message>
+        <source>Hides the details</source>
+        <translation>Oculta los detalles</translation>
+    </message>
+    <message>
+        <source>Shows the details</source>
+        <translation>Muestra los detalles</translation>
+    </message>
+</context>
+<context>
     <name>SafeToSpendBreakdownView</name>
     <message>
-        <source>Safe to Spend</source>
+        <source>How this is worked out</source>
+        <translation>Cómo se calcula</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Include in safe to spend</source>
+        <translation>Incluir en disponible para gastar</translation>
+    </message>
+    <message>
+        <source>Include %1 in safe to spend</source>
+        <translation>Incluir %1 en disponible para gastar</translation>
+    </message>
+    <message>
+        <source>Money in your accounts</source>
+        <translation>Dinero en tus cuentas</translation>
+    </message>
+    <message>
+        <source>Income before payday</source>
+        <translation>Ingresos antes del día de cobro</translation>
+    </message>
+    <message>
+        <source>Upcoming bills</source>
+        <translation>Próximas facturas</translation>
+    </message>
+    <message>
+        <source>No bills due in this window.</source>
+        <translation>No vence ninguna factura en este periodo.</translation>
+    </message>
+    <message>
+        <source>Savings and investment payments</source>
+        <translation>Pagos de ahorro e inversión</translation>
+    </message>
+    <message>
+        <source>Count as committed</source>
+        <translation>Contar como comprometido</translation>
+    </message>
+    <message>
+        <source>Count %1 as committed</source>
+        <translation>Contar %1 como comprometido</translation>
+    </message>
+    <message>
+        <source>Repayments</source>
+        <translation>Reembolsos</translation>
+    </message>
+    <message>
+        <source>Budgets still to spend</source>
+        <translation>Presupuestos por gastar</translation>
+    </message>
+    <message>
+        <source>No budgets to set aside for.</source>
+        <translation>No hay presupuestos para los que reservar.</translation>
+    </message>
+    <message>
+        <source>Left in this period</source>
+        <translation>Queda en este periodo</translation>
+    </message>
+    <message>
+        <source>Share for this window</source>
+        <translation>Parte de este periodo</translation>
+    </message>
+    <message>
+        <source>Bills due</source>
+        <translation>Facturas que vencen</translation>
+    </message>
+    <message>
+        <source>Your buffer</source>
+        <translation>Tu colchón</translation>
+    </message>
+    <message>
+        <source>Safe to spend</source>
         <translation>Disponible para gastar</translation>
+    </message>
+    <message>
+        <source>Safe to spend appears once a bank account is connected.</source>
+        <translation>Disponible para gastar aparece cuando conectas una cuenta bancaria.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
     <name>SafeToSpendCard</name>
     <message>
-        <source>Safe to Spend</source>
-        <translation>Disponible para gastar</translation>
+        <source>Safe to spend today</source>
+        <translation>Disponible para gastar hoy</translation>
+    </message>
+    <message>
+        <source>Shows how this is worked out</source>
+        <translation>Muestra cómo se calcula</translation>
+    </message>
+    <message>
+        <source>How this is worked out</source>
+        <translation>Cómo se calcula</translation>
     </message>
 </context>
 <context>
@@ -4775,8 +4948,8 @@ tras unas semanas de datos de transacciones.</translation>
 <context>
     <name>SubscriptionRadarCard</name>
     <message>
-        <source>Subscription Radar</source>
-        <translation>Radar de suscripciones</translation>
+        <source>Subscription spend</source>
+        <translation>Gasto en suscripciones</translation>
     </message>
 </context>
 <context>

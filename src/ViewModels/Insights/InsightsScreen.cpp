@@ -3,6 +3,7 @@
 #include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
 #include "Services/CoinStore.h"
+#include "Services/CurrencyStore.h"
 #include "Services/FeatureFlagStore.h"
 #include "Services/OffboardedStore.h"
 #include "Shared/AppLanguage.h"
@@ -59,7 +60,8 @@ InsightsScreen::Dependencies InsightsScreen::Dependencies::standard()
             .flags = FeatureFlagStore::shared(),
             .router = TabRouter::shared(),
             .offboarded = OffboardedStore::shared(),
-            .changes = TransactionChanges::shared()};
+            .changes = TransactionChanges::shared(),
+            .currencies = CurrencyStore::shared()};
 }
 
 InsightsScreen::InsightsScreen(QObject *parent)
@@ -70,12 +72,13 @@ InsightsScreen::InsightsScreen(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
     , m_vm(std::make_shared<InsightsViewModel>(*m_dependencies.client))
+    , m_daily(*m_vm, m_dependencies.currencies)
     , m_showsAssistantEntry(m_dependencies.flags->isOn(u"assistant"_s))
 {
     // QML reads these through properties and must never collect them.
     for (QObject *object : std::initializer_list<QObject *> {
-                 m_vm.get(), &m_healthComponents, &m_incomeRows, &m_accountRows, &m_comingRows,
-                 &m_goingRows, &m_alertRows, &m_categoryRows})
+                 m_vm.get(), &m_daily, &m_healthComponents, &m_incomeRows, &m_accountRows,
+                 &m_comingRows, &m_goingRows, &m_alertRows, &m_categoryRows})
         keptByCpp(object);
 
     InsightsViewModel *vm = m_vm.get();
@@ -331,6 +334,11 @@ void InsightsScreen::refreshAll()
 void InsightsScreen::reloadDaily()
 {
     m_vm->reloadDaily();
+}
+
+void InsightsScreen::openBreakdown()
+{
+    m_dependencies.router->setShowSafeToSpendBreakdown(true);
 }
 
 void InsightsScreen::breakdownClosed()

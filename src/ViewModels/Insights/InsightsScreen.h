@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Platform/CancellationToken.h"
+#include "ViewModels/Insights/DailyInsightCards.h"
 #include "ViewModels/Insights/InsightsRows.h"
 #include "ViewModels/Insights/InsightsViewModel.h"
 #include "ViewModels/KeyedListModel.h"
@@ -29,6 +30,7 @@
 
 class APIClient;
 class CoinStore;
+class CurrencyStore;
 class FeatureFlagStore;
 class OffboardedStore;
 class TabRouter;
@@ -40,6 +42,8 @@ class InsightsScreen
 {
     Q_OBJECT
     Q_PROPERTY(InsightsViewModel *vm READ vm CONSTANT)
+    // The texts of the money-moment, safe-to-spend and subscription cards.
+    Q_PROPERTY(DailyInsightCards *daily READ daily CONSTANT)
     // The names of the cells shown (as in Cell), in the grid's order.
     Q_PROPERTY(QStringList shownCells READ shownCells NOTIFY shownCellsChanged)
     Q_PROPERTY(bool isOffboarded READ isOffboarded NOTIFY offboardedChanged)
@@ -134,6 +138,8 @@ public:
         std::shared_ptr<TabRouter> router;
         std::shared_ptr<OffboardedStore> offboarded;
         std::shared_ptr<TransactionChanges> changes;
+        // The display currency of the daily cards' amounts.
+        std::shared_ptr<CurrencyStore> currencies;
 
         // The application's shared client and stores.
         static Dependencies standard();
@@ -162,6 +168,7 @@ public:
     static qsizetype listedCategoryCount(qsizetype count, bool showAll);
 
     InsightsViewModel *vm() const { return m_vm.get(); }
+    DailyInsightCards *daily() { return &m_daily; }
     QStringList shownCells() const { return m_shownCells; }
     bool isOffboarded() const;
     QString offboardedReason() const;
@@ -208,6 +215,8 @@ public:
     // The categories changed, a daily card reported a change, or a bank connection finished
     // from the placeholder: the daily insights again.
     Q_INVOKABLE void reloadDaily();
+    // The safe-to-spend card asks for its breakdown, as any part of the application may.
+    Q_INVOKABLE void openBreakdown();
     // The breakdown sheet closed, however it closed: the request is taken back and the daily
     // insights load again.
     Q_INVOKABLE void breakdownClosed();
@@ -237,6 +246,7 @@ private:
 
     Dependencies m_dependencies;
     std::shared_ptr<InsightsViewModel> m_vm;
+    DailyInsightCards m_daily;
     bool m_showAssistant = false;
     bool m_showStore = false;
     bool m_showRecurringExpenses = false;

@@ -3,6 +3,8 @@
 #include "Models/CapitalisedWords.h"
 #include "Shared/Palette.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,6 +36,18 @@ QString InsightRules::alertSymbol(const QString &type)
     if (type == u"warning")
         return u"exclamationmark.circle.fill"_s;
     return u"info.circle.fill"_s;
+}
+
+QString InsightRules::momentSymbol(const QString &type)
+{
+    static const QHash<QString, QString> symbols {
+            {u"bill_due"_s, u"calendar.badge.exclamationmark"_s},
+            {u"payday"_s, u"dollarsign.circle.fill"_s},
+            {u"tight_cash"_s, u"exclamationmark.triangle.fill"_s},
+            {u"found_money"_s, u"sparkle.magnifyingglass"_s},
+            {u"subscriptions"_s, u"creditcard.fill"_s},
+            {u"health"_s, u"heart.text.square.fill"_s}};
+    return symbols.value(type, u"sparkles"_s);
 }
 
 QColor InsightRules::scoreTint(double score)

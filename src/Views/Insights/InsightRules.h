@@ -20,6 +20,10 @@ public:
     Q_INVOKABLE static QColor alertTint(const QString &type);
     Q_INVOKABLE static QString alertSymbol(const QString &type);
 
+    // The money moment's badge by the moment's exact `type` ("payday", not "Payday"); any other
+    // text, the empty one among them, gets the sparkles.
+    Q_INVOKABLE static QString momentSymbol(const QString &type);
+
     // A health score's colour, the overall score's and each component's alike: green from 71 to
     // 100, amber from 51 to 70, red for anything else (70.5 and 100.5 among it).
     Q_INVOKABLE static QColor scoreTint(double score);

@@ -1,8 +1,12 @@
-// Lets the insights screen make its screen object and read the insights model it holds.
+// Lets the insights screen and its breakdown sheet make their screen objects and read the models
+// they hold.
 #pragma once
 
+#include "ViewModels/Insights/DailyInsightCards.h"
 #include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/InsightsViewModel.h"
+#include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
+#include "ViewModels/Insights/SafeToSpendBreakdownViewModel.h"
 
 #include <QtQml/qqml.h>
 
@@ -19,4 +23,27 @@ struct InsightsViewModelForeign
     QML_FOREIGN(InsightsViewModel)
     QML_NAMED_ELEMENT(InsightsViewModel)
     QML_UNCREATABLE("Made by InsightsScreen.")
+};
+
+struct DailyInsightCardsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DailyInsightCards)
+    QML_NAMED_ELEMENT(DailyInsightCards)
+    QML_UNCREATABLE("Made by InsightsScreen.")
+};
+
+struct SafeToSpendBreakdownScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SafeToSpendBreakdownScreen)
+    QML_NAMED_ELEMENT(SafeToSpendBreakdownScreen)
+};
+
+struct SafeToSpendBreakdownViewModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SafeToSpendBreakdownViewModel)
+    QML_NAMED_ELEMENT(SafeToSpendBreakdownViewModel)
+    QML_UNCREATABLE("Made by SafeToSpendBreakdownScreen.")
 };

@@ -181,12 +181,16 @@ Item {
 
                     MoneyMomentCard {
                         visible: view.shows("MoneyMoment")
+                        daily: insightsScreen.daily
                     }
                     SafeToSpendCard {
+                        daily: insightsScreen.daily
+                        onBreakdownRequested: insightsScreen.openBreakdown()
                         visible: view.shows("SafeToSpend")
                     }
                     SubscriptionRadarCard {
                         visible: view.shows("SubscriptionRadar")
+                        daily: insightsScreen.daily
                     }
                     InsightCard {
                         objectName: "financial-health-card"

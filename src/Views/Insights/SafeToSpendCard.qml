@@ -1,8 +1,120 @@
+import QtQuick
+import QtQuick.Layouts
 import Pelfin
 
-// Stands in for the daily safe-to-spend card until it is built: its title, and nothing that could be mistaken for
-// its content.
-InsightCard {
-    objectName: "stand-in-card"
-    title: qsTr("Safe to Spend")
+// How much the user can spend today, the sentence that explains it, and the way into the
+// breakdown: the whole figure area opens it.
+Item {
+    id: card
+
+    required property DailyInsightCards daily
+
+    signal breakdownRequested()
+
+    objectName: "safe-to-spend-card"
+    implicitWidth: surface.implicitWidth + 48
+    implicitHeight: surface.implicitHeight
+
+    RaisedCard {
+        id: surface
+
+        x: 24
+        width: card.width - 48
+        height: card.height
+        cornerRadius: 20
+        implicitWidth: column.implicitWidth + 40
+        implicitHeight: column.implicitHeight + 40
+
+        ColumnLayout {
+            id: column
+
+            x: 20
+            y: 20
+            width: surface.width - 40
+            spacing: 6
+
+            Text {
+                Layout.fillWidth: true
+                Layout.minimumHeight: 32
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("Safe to spend today")
+                textFormat: Text.PlainText
+                font.pixelSize: 10
+                font.weight: Font.Medium
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 0.8
+                color: Theme.palette.secondaryText
+            }
+            Item {
+                id: figure
+
+                objectName: "safe-to-spend-figure"
+                Layout.fillWidth: true
+                implicitWidth: figureColumn.implicitWidth
+                implicitHeight: figureColumn.implicitHeight
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: card.daily.spokenFigure
+                Accessible.description: qsTr("Shows how this is worked out")
+                Accessible.onPressAction: card.breakdownRequested()
+                Keys.onSpacePressed: card.breakdownRequested()
+                Keys.onReturnPressed: card.breakdownRequested()
+
+                ColumnLayout {
+                    id: figureColumn
+
+                    width: figure.width
+                    spacing: 6
+
+                    Text {
+                        objectName: "safe-to-spend-amount"
+                        Layout.fillWidth: true
+                        text: card.daily.perDayText
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: 33
+                        font.weight: Font.Black
+                        font.letterSpacing: -1
+                        color: Theme.palette.brand
+                    }
+                    Text {
+                        objectName: "safe-to-spend-sentence"
+                        Layout.fillWidth: true
+                        text: card.daily.sentence
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 11
+                        color: Theme.palette.secondaryText
+                    }
+                    RowLayout {
+                        Layout.topMargin: 4
+                        spacing: 4
+
+                        Text {
+                            text: qsTr("How this is worked out")
+                            textFormat: Text.PlainText
+                            font.pixelSize: 11
+                            font.weight: Font.DemiBold
+                            color: Theme.palette.brand
+                        }
+                        Symbol {
+                            name: "chevron.right"
+                            size: 11
+                            color: Theme.palette.brand
+                        }
+                    }
+                }
+                HoverHighlight {
+                    anchors.fill: parent
+                    cornerRadius: 0
+                }
+                FocusRing {
+                    shown: figure.activeFocus
+                }
+                TapHandler {
+                    onTapped: card.breakdownRequested()
+                }
+            }
+        }
+    }
 }

@@ -5,9 +5,11 @@
 #include "Platform/UserDefaults.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
+#include "Services/CurrencyStore.h"
 #include "Services/FeatureFlagService.h"
 #include "Services/FeatureFlagStore.h"
 #include "Services/OffboardedStore.h"
+#include "Services/UserService.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/QtPrinters.h"
@@ -178,13 +180,15 @@ protected:
 
     std::unique_ptr<InsightsScreen> makeScreen()
     {
-        return std::make_unique<InsightsScreen>(
-                InsightsScreen::Dependencies {.client = &m_over.client(),
-                                              .coins = CoinStore::shared(),
-                                              .flags = m_flags,
-                                              .router = m_router,
-                                              .offboarded = OffboardedStore::shared(),
-                                              .changes = m_changes});
+        return std::make_unique<InsightsScreen>(InsightsScreen::Dependencies {
+                .client = &m_over.client(),
+                .coins = CoinStore::shared(),
+                .flags = m_flags,
+                .router = m_router,
+                .offboarded = OffboardedStore::shared(),
+                .changes = m_changes,
+                .currencies
+                = CurrencyStore::create(std::make_shared<UserService>(m_over.client()))});
     }
 
     void holdPerks(const QStringList &perks)
@@ -300,6 +304,10 @@ TEST_F(InsightsScreenTest, ClosingTheBreakdownClearsTheRequestAndReloadsTheDaily
     EXPECT_EQ(shown.size(), 2);
     ASSERT_TRUE(runUntil([&] { return sent("bank/insights/daily/") == 2; }));
     EXPECT_EQ(sent("bank/cashflow/forecast/"), 1u);
+
+    // The safe-to-spend card asks through the same request.
+    screen->openBreakdown();
+    EXPECT_TRUE(m_router->showSafeToSpendBreakdown());
 }
 
 TEST_F(InsightsScreenTest, TheAssistantEntryFollowsTheFlagsOnceTheyLoad)

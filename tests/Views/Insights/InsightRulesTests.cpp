@@ -2,6 +2,7 @@
 
 #include "Shared/Palette.h"
 #include "TestSupport/QtPrinters.h"
+#include "Views/Components/Symbols.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,30 @@ TEST(InsightRulesTest, onlyTheExactAlertKindsGetTheirOwnTintAndSymbol)
         SCOPED_TRACE(testCase.type.toStdString());
         EXPECT_EQ(InsightRules::alertTint(testCase.type), testCase.tint);
         EXPECT_EQ(InsightRules::alertSymbol(testCase.type), testCase.symbol);
+    }
+}
+
+TEST(InsightRulesTest, aMomentsBadgeIsChosenByItsExactTypeAndIsASymbolTheFontDraws)
+{
+    const struct
+    {
+        QString type;
+        QString symbol;
+    } cases[] = {
+            {u"bill_due"_s, u"calendar.badge.exclamationmark"_s},
+            {u"payday"_s, u"dollarsign.circle.fill"_s},
+            {u"tight_cash"_s, u"exclamationmark.triangle.fill"_s},
+            {u"found_money"_s, u"sparkle.magnifyingglass"_s},
+            {u"subscriptions"_s, u"creditcard.fill"_s},
+            {u"health"_s, u"heart.text.square.fill"_s},
+            {u"Payday"_s, u"sparkles"_s},
+            {u" payday"_s, u"sparkles"_s},
+            {QString(), u"sparkles"_s},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.type.toStdString());
+        EXPECT_EQ(InsightRules::momentSymbol(testCase.type), testCase.symbol);
+        EXPECT_TRUE(Symbols::contains(InsightRules::momentSymbol(testCase.type)));
     }
 }
 

@@ -5,9 +5,11 @@
 #include "Platform/UserDefaults.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
+#include "Services/CurrencyStore.h"
 #include "Services/FeatureFlagService.h"
 #include "Services/FeatureFlagStore.h"
 #include "Services/OffboardedStore.h"
+#include "Services/UserService.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/App/TabRouter.h"
@@ -40,13 +42,15 @@ protected:
         m_flags = std::make_shared<FeatureFlagStore>(FeatureFlagService(m_server.client()),
                                                      UserDefaults::standard(),
                                                      [](const AnalyticsSignal &) {});
-        InsightsScreen::overrideDependencies(
-                InsightsScreen::Dependencies {.client = &m_server.client(),
-                                              .coins = CoinStore::shared(),
-                                              .flags = m_flags,
-                                              .router = m_router,
-                                              .offboarded = OffboardedStore::shared(),
-                                              .changes = std::make_shared<TransactionChanges>()});
+        InsightsScreen::overrideDependencies(InsightsScreen::Dependencies {
+                .client = &m_server.client(),
+                .coins = CoinStore::shared(),
+                .flags = m_flags,
+                .router = m_router,
+                .offboarded = OffboardedStore::shared(),
+                .changes = std::make_shared<TransactionChanges>(),
+                .currencies
+                = CurrencyStore::create(std::make_shared<UserService>(m_server.client()))});
     }
 
     void TearDown() override
@@ -133,6 +137,25 @@ TEST_F(InsightsViewTest, TheLoaderCoversTheFirstLoadThenTheDemoCardsShowLocked)
     EXPECT_TRUE(m_view.isShown(u"health-unavailable"_s));
     EXPECT_TRUE(m_view.isShown(u"income-card"_s));
     EXPECT_TRUE(m_view.isShown(u"recurring-expenses-link"_s));
+}
+
+TEST_F(InsightsViewTest, TheDailyCardsShowTheDemoInsightsAndTheFigureOpensTheBreakdown)
+{
+    ASSERT_TRUE(show());
+    const DailyInsightCards *daily = screen()->daily();
+    ASSERT_TRUE(m_view.isShown(u"money-moment-card"_s));
+    EXPECT_FALSE(daily->momentTitle().isEmpty());
+    EXPECT_EQ(text(u"money-moment-title"_s), daily->momentTitle());
+    EXPECT_EQ(text(u"money-moment-body"_s), daily->momentBody());
+    ASSERT_TRUE(m_view.isShown(u"safe-to-spend-card"_s));
+    EXPECT_EQ(text(u"safe-to-spend-amount"_s), daily->perDayText());
+    ASSERT_TRUE(m_view.isShown(u"subscription-radar-card"_s));
+    EXPECT_EQ(text(u"radar-monthly"_s), daily->radarMonthly());
+    EXPECT_EQ(text(u"radar-annual"_s), daily->radarAnnual());
+    screenshotAll(u"InsightsView-daily"_s);
+
+    m_view.click(u"safe-to-spend-figure"_s);
+    EXPECT_TRUE(m_router->showSafeToSpendBreakdown());
 }
 
 TEST_F(InsightsViewTest, PerksUnlockTheForecastAndSpendingCardsInPlace)
