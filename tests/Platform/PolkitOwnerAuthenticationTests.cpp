@@ -25,7 +25,7 @@ using TestSupport::runUntil;
 
 namespace {
 
-const QString action = u"app.pelfin.Pelfin.unlock"_s;
+const QString polkitAction = u"app.pelfin.Pelfin.unlock"_s;
 const PolkitSubject subject {
         u"unix-process"_s,
         {{u"pid"_s, quint32(4242)}, {u"start-time"_s, quint64(987654)}, {u"uid"_s, qint32(1000)}}};
@@ -155,16 +155,16 @@ TEST_F(PolkitOwnerAuthenticationTest, TheAuthoritysAnswerBecomesTheOutcome)
     for (const Case &row : cases) {
         SCOPED_TRACE(row.name);
         authority.answer = row.answer;
-        EXPECT_EQ(runTask(authentication.evaluate(action, {})), row.outcome);
+        EXPECT_EQ(runTask(authentication.evaluate(polkitAction, {})), row.outcome);
     }
 }
 
 TEST_F(PolkitOwnerAuthenticationTest, APromptAsksAboutThisSubjectAndMayInteract)
 {
     startAuthority();
-    ASSERT_EQ(runTask(authentication.evaluate(action, {})), Outcome::authenticated);
-    ASSERT_EQ(runTask(authentication.evaluate(action, {})), Outcome::authenticated);
-    ASSERT_TRUE(runTask(authentication.canEvaluate(action)));
+    ASSERT_EQ(runTask(authentication.evaluate(polkitAction, {})), Outcome::authenticated);
+    ASSERT_EQ(runTask(authentication.evaluate(polkitAction, {})), Outcome::authenticated);
+    ASSERT_TRUE(runTask(authentication.canEvaluate(polkitAction)));
 
     ASSERT_EQ(authority.checks.size(), 3);
     for (const QDBusMessage &check : authority.checks) {
@@ -172,7 +172,7 @@ TEST_F(PolkitOwnerAuthenticationTest, APromptAsksAboutThisSubjectAndMayInteract)
         const auto sent = qdbus_cast<PolkitSubject>(check.arguments().at(0));
         EXPECT_EQ(sent.kind, subject.kind);
         EXPECT_EQ(sent.details, subject.details);
-        EXPECT_EQ(check.arguments().at(1).toString(), action);
+        EXPECT_EQ(check.arguments().at(1).toString(), polkitAction);
     }
     const auto flags = [&](int index) {
         return authority.checks.at(index).arguments().at(3);
@@ -207,18 +207,18 @@ TEST_F(PolkitOwnerAuthenticationTest, CanEvaluateOnlyWhatTheAuthorityWouldGrant)
     for (const Case &row : cases) {
         SCOPED_TRACE(row.name);
         authority.answer = row.answer;
-        EXPECT_EQ(runTask(authentication.canEvaluate(action)), row.evaluable);
+        EXPECT_EQ(runTask(authentication.canEvaluate(polkitAction)), row.evaluable);
     }
 }
 
 TEST_F(PolkitOwnerAuthenticationTest, WithoutPolkitNothingCanBeEvaluated)
 {
-    EXPECT_FALSE(runTask(authentication.canEvaluate(action)));
-    EXPECT_EQ(runTask(authentication.evaluate(action, {})), Outcome::unavailable);
+    EXPECT_FALSE(runTask(authentication.canEvaluate(polkitAction)));
+    EXPECT_EQ(runTask(authentication.evaluate(polkitAction, {})), Outcome::unavailable);
 
     PolkitOwnerAuthentication unnamed {QDBusConnection::connectToBus({}, u"none"_s), std::nullopt};
-    EXPECT_FALSE(runTask(unnamed.canEvaluate(action)));
-    EXPECT_EQ(runTask(unnamed.evaluate(action, {})), Outcome::unavailable);
+    EXPECT_FALSE(runTask(unnamed.canEvaluate(polkitAction)));
+    EXPECT_EQ(runTask(unnamed.evaluate(polkitAction, {})), Outcome::unavailable);
     QDBusConnection::disconnectFromBus(u"none"_s);
 
     // A machine without a system bus answers at once instead of never.
@@ -226,8 +226,8 @@ TEST_F(PolkitOwnerAuthenticationTest, WithoutPolkitNothingCanBeEvaluated)
                                                                 u"no-bus"_s);
     ASSERT_FALSE(noBus.isConnected());
     PolkitOwnerAuthentication busless {noBus, subject};
-    EXPECT_FALSE(runTask(busless.canEvaluate(action)));
-    EXPECT_EQ(runTask(busless.evaluate(action, {})), Outcome::unavailable);
+    EXPECT_FALSE(runTask(busless.canEvaluate(polkitAction)));
+    EXPECT_EQ(runTask(busless.evaluate(polkitAction, {})), Outcome::unavailable);
     QDBusConnection::disconnectFromBus(u"no-bus"_s);
 }
 
@@ -237,7 +237,7 @@ TEST_F(PolkitOwnerAuthenticationTest, AWithdrawnPromptIsCancelledWithTheAuthorit
     authority.holdChecks = true;
     Async::CancellationScope scope;
 
-    auto evaluating = authentication.evaluate(action, scope.token());
+    auto evaluating = authentication.evaluate(polkitAction, scope.token());
     ASSERT_TRUE(runUntil([&] { return !authority.checks.isEmpty(); }));
     scope.cancel();
 
@@ -250,7 +250,7 @@ TEST_F(PolkitOwnerAuthenticationTest, AWithdrawnPromptIsCancelledWithTheAuthorit
 
     Async::CancellationScope alreadyCancelled;
     alreadyCancelled.cancel();
-    EXPECT_EQ(runTask(authentication.evaluate(action, alreadyCancelled.token())),
+    EXPECT_EQ(runTask(authentication.evaluate(polkitAction, alreadyCancelled.token())),
               Outcome::cancelled);
     EXPECT_EQ(authority.checks.size(), 1) << "a withdrawn prompt was still shown";
 }

@@ -23,7 +23,7 @@ using TestSupport::SentBudget;
 using TestSupport::budgetSuggestion;
 
 const QLocale german(QLocale::German, QLocale::Germany);
-const QLocale english(QLocale::English, QLocale::Australia);
+const QLocale budgetSetupEnglish(QLocale::English, QLocale::Australia);
 
 class BudgetSetupViewModelTest : public ::testing::Test
 {
@@ -57,16 +57,16 @@ TEST(BudgetSetupAmountText, ShowsDecimalsInTheLocaleAndLeavesOtherTextAlone)
         QString decimal;
         QString shown;
     } cases[] = {
-            {english, u"812.5"_s, u"812.5"_s},
+            {budgetSetupEnglish, u"812.5"_s, u"812.5"_s},
             {german, u"812.5"_s, u"812,5"_s},
             {QLocale(QLocale::Spanish, QLocale::Spain), u"812.5"_s, u"812,5"_s},
-            {english, u"300"_s, u"300"_s},
-            {english, u"1234.5"_s, u"1,234.5"_s},
+            {budgetSetupEnglish, u"300"_s, u"300"_s},
+            {budgetSetupEnglish, u"1234.5"_s, u"1,234.5"_s},
             {german, u"1234.5"_s, u"1.234,5"_s},
-            {english, u"12.999"_s, u"13"_s},
-            {english, u"abc"_s, u"abc"_s},
-            {english, u" 5"_s, u" 5"_s},
-            {english, u""_s, u""_s},
+            {budgetSetupEnglish, u"12.999"_s, u"13"_s},
+            {budgetSetupEnglish, u"abc"_s, u"abc"_s},
+            {budgetSetupEnglish, u" 5"_s, u" 5"_s},
+            {budgetSetupEnglish, u""_s, u""_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString() + " " + c.decimal.toStdString());
@@ -82,14 +82,14 @@ TEST(BudgetSetupAmountText, SendsOnlyFinitePositiveAmountsWithTwoDecimalsAndAPoi
         QString typed;
         std::optional<QString> wire;
     } cases[] = {
-            {german, u"812,5"_s, u"812.50"_s},    {english, u"812.5"_s, u"812.50"_s},
-            {german, u"1.234,5"_s, u"1234.50"_s}, {english, u"1,234.5"_s, u"1234.50"_s},
-            {german, u"812.50"_s, u"812.50"_s},   {english, u"0.015"_s, u"0.01"_s},
-            {english, u""_s, std::nullopt},       {english, u"abc"_s, std::nullopt},
-            {english, u"12abc"_s, std::nullopt},  {english, u"0"_s, std::nullopt},
-            {english, u"0.004"_s, std::nullopt},  {german, u"-5"_s, std::nullopt},
-            {english, u"inf"_s, std::nullopt},    {english, u"nan"_s, std::nullopt},
-            {english, u"1e400"_s, std::nullopt},
+            {german, u"812,5"_s, u"812.50"_s},    {budgetSetupEnglish, u"812.5"_s, u"812.50"_s},
+            {german, u"1.234,5"_s, u"1234.50"_s}, {budgetSetupEnglish, u"1,234.5"_s, u"1234.50"_s},
+            {german, u"812.50"_s, u"812.50"_s},   {budgetSetupEnglish, u"0.015"_s, u"0.01"_s},
+            {budgetSetupEnglish, u""_s, std::nullopt},       {budgetSetupEnglish, u"abc"_s, std::nullopt},
+            {budgetSetupEnglish, u"12abc"_s, std::nullopt},  {budgetSetupEnglish, u"0"_s, std::nullopt},
+            {budgetSetupEnglish, u"0.004"_s, std::nullopt},  {german, u"-5"_s, std::nullopt},
+            {budgetSetupEnglish, u"inf"_s, std::nullopt},    {budgetSetupEnglish, u"nan"_s, std::nullopt},
+            {budgetSetupEnglish, u"1e400"_s, std::nullopt},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString() + " " + c.typed.toStdString());
@@ -154,7 +154,7 @@ TEST_F(BudgetSetupViewModelTest, LoadMakesIncludedMonthlyRowsInTheServiceOrder)
 TEST_F(BudgetSetupViewModelTest, AFailedLoadLooksLikeNoSuggestions)
 {
     service->failsToSuggest = true;
-    const auto model = loadedModel(english);
+    const auto model = loadedModel(budgetSetupEnglish);
     EXPECT_FALSE(model->isLoadingSuggestions());
     EXPECT_TRUE(model->isEmpty());
     EXPECT_TRUE(model->error().isEmpty());
@@ -164,7 +164,7 @@ TEST_F(BudgetSetupViewModelTest, EditsChangeOneRowAndAPeriodChangeBringsItsSugge
 {
     service->suggestions = {budgetSuggestion(
             u"groceries"_s, {{u"monthly"_s, u"812.5"_s}, {u"weekly"_s, u"187.5"_s}})};
-    const auto model = loadedModel(english);
+    const auto model = loadedModel(budgetSetupEnglish);
     const QString id = model->rows()[0].id;
     const auto row = [&] {
         return model->rows()[0];
@@ -198,7 +198,7 @@ TEST_F(BudgetSetupViewModelTest, APeriodNoPickerOffersChangesNothingEvenWithASug
 {
     service->suggestions = {budgetSuggestion(
             u"groceries"_s, {{u"monthly"_s, u"812.5"_s}, {u"quarterly"_s, u"2400"_s}})};
-    const auto model = loadedModel(english);
+    const auto model = loadedModel(budgetSetupEnglish);
     const QString id = model->rows()[0].id;
     QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
 
@@ -235,10 +235,10 @@ TEST_F(BudgetSetupViewModelTest, SaveSendsIncludedRowsInWireFormAndMarksTheStepD
 TEST_F(BudgetSetupViewModelTest, NothingToCreateStillFinishesTheStep)
 {
     service->suggestions = {budgetSuggestion(u"groceries"_s, {{u"monthly"_s, u"812.5"_s}})};
-    const auto withRows = loadedModel(english);
+    const auto withRows = loadedModel(budgetSetupEnglish);
     withRows->toggle(withRows->rows()[0].id);
     service->suggestions.clear();
-    const auto withoutRows = makeModel(english);
+    const auto withoutRows = makeModel(budgetSetupEnglish);
 
     for (const auto &model : {withRows, withoutRows})
         EXPECT_TRUE(TestSupport::runTask(model->saveAll()));
@@ -252,7 +252,7 @@ TEST_F(BudgetSetupViewModelTest, AnUnusableAmountSendsNothingAndKeepsWhatWasType
             budgetSuggestion(u"groceries"_s, {{u"monthly"_s, u"812.5"_s}}),
             budgetSuggestion(u"dining"_s, {{u"monthly"_s, u"100"_s}}),
     };
-    const auto model = loadedModel(english);
+    const auto model = loadedModel(budgetSetupEnglish);
     model->updateAmount(model->rows()[1].id, u"12abc"_s);
 
     EXPECT_FALSE(TestSupport::runTask(model->saveAll()));
@@ -272,7 +272,7 @@ TEST_F(BudgetSetupViewModelTest, AFailedCreationKeepsItsRowForAnotherTryWithoutR
             budgetSuggestion(u"dining"_s, {{u"monthly"_s, u"100"_s}}),
     };
     service->refusedCategories = {u"dining"_s};
-    const auto model = loadedModel(english);
+    const auto model = loadedModel(budgetSetupEnglish);
     model->updateAmount(model->rows()[1].id, u"120"_s);
 
     EXPECT_FALSE(TestSupport::runTask(model->saveAll()));
@@ -296,7 +296,7 @@ TEST_F(BudgetSetupViewModelTest, ASaveFinishesAfterTheScreenLetsGoOfTheModel)
     service->suggestions = {budgetSuggestion(u"groceries"_s, {{u"monthly"_s, u"812.5"_s}})};
     TestSupport::Gate gate;
     service->creationGate = &gate;
-    auto model = loadedModel(english);
+    auto model = loadedModel(budgetSetupEnglish);
     std::optional<bool> finished;
     auto saving = [](std::shared_ptr<BudgetSetupViewModel> saved,
                      std::optional<bool> *outcome) -> QCoro::Task<> {
@@ -330,7 +330,7 @@ TEST_F(BudgetPeriodChoicesTest, EveryPeriodKeyIsOfferedUnderItsLabelInTheChosenL
     const auto model = BudgetSetupViewModel::create({
             .service = std::make_shared<FakeBudgetSuggesting>(),
             .markBudgetsSetUp = [] {},
-            .locale = english,
+            .locale = budgetSetupEnglish,
             .displayCurrency = [] { return u"AUD"_s; },
     });
     auto *choices = model->periodChoices();
