@@ -2192,6 +2192,38 @@ el rumbo?</translation>
         <source>See all %1 categories</source>
         <translation>Ver las %1 categorías</translation>
     </message>
+    <message numerus="yes">
+        <source>%n already have this tag.</source>
+        <translation>
+            <numerusform>%n ya tiene esta etiqueta.</numerusform>
+            <numerusform>%n ya tienen esta etiqueta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already have the most tags they can.</source>
+        <translation>
+            <numerusform>%n ya tiene el máximo de etiquetas posible.</numerusform>
+            <numerusform>%n ya tienen el máximo de etiquetas posible.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tag transactions</source>
+        <translation>Etiquetar movimientos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tag %n transactions</source>
+        <translation>
+            <numerusform>Etiquetar %n movimiento</numerusform>
+            <numerusform>Etiquetar %n movimientos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tagged %n transactions.</source>
+        <translation>
+            <numerusform>Se etiquetó %n movimiento.</numerusform>
+            <numerusform>Se etiquetaron %n movimientos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -3989,8 +4021,24 @@ correo.</translation>
 <context>
     <name>BulkTagSheet</name>
     <message>
-        <source>Tag Transactions</source>
-        <translation>Etiquetar movimientos</translation>
+        <source>Tag these</source>
+        <translation>Etiquetar estos</translation>
+    </message>
+    <message>
+        <source>Tags every transaction the current filters show. You will see how many first.</source>
+        <translation>Etiqueta todos los movimientos que muestran los filtros actuales. Primero verás cuántos son.</translation>
+    </message>
+    <message>
+        <source>New tag</source>
+        <translation>Nueva etiqueta</translation>
+    </message>
+    <message>
+        <source>New tag name</source>
+        <translation>Nombre de la nueva etiqueta</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>

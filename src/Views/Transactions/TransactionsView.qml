@@ -71,12 +71,9 @@ Item {
         onDismissed: screen.categoryChangeClosed()
     }
     FlagSheet {
-        id: bulkTagSheet
         host: view.sheetHost
         shown: screen.showBulkTag
-        content: BulkTagSheet {
-            onCloseRequested: bulkTagSheet.dismiss()
-        }
+        content: BulkTagSheet {}
         contentProperties: ({ filtersSource: screen })
         onDismissed: screen.showBulkTag = false
     }
