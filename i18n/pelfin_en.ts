@@ -213,5 +213,12 @@
             <numerusform>Tagged %n transactions.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1, out %2, in %3, %4, %n not converted</source>
+        <translation>
+            <numerusform>%1, out %2, in %3, %4, %n not converted</numerusform>
+            <numerusform>%1, out %2, in %3, %4, %n not converted</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

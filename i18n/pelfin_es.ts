@@ -2224,6 +2224,41 @@ el rumbo?</translation>
             <numerusform>Se etiquetaron %n movimientos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Out %1</source>
+        <translation>Salidas %1</translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <translation>Entradas %1</translation>
+    </message>
+    <message>
+        <source>%1, out %2, in %3, %4</source>
+        <translation>%1, salidas %2, entradas %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, out %2, in %3, %4, %n not converted</source>
+        <translation>
+            <numerusform>%1, salidas %2, entradas %3, %4, %n sin convertir</numerusform>
+            <numerusform>%1, salidas %2, entradas %3, %4, %n sin convertir</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No tagged transactions %1.</source>
+        <translation>No hay movimientos etiquetados %1.</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>El mes pasado</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 días</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -4788,8 +4823,12 @@ tras unas semanas de datos de transacciones.</translation>
 <context>
     <name>TagsInsightsCard</name>
     <message>
-        <source>Spending by Tag</source>
-        <translation>Gasto por etiqueta</translation>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
     </message>
 </context>
 <context>

@@ -8,11 +8,13 @@
 #include "Services/FeatureFlagService.h"
 #include "Services/FeatureFlagStore.h"
 #include "Services/OffboardedStore.h"
+#include "Services/TagService.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/InsightsViewModel.h"
+#include "ViewModels/Tags/TagTotalsScreen.h"
 
 #include <QQuickItem>
 
@@ -47,12 +49,15 @@ protected:
                                               .router = m_router,
                                               .offboarded = OffboardedStore::shared(),
                                               .changes = std::make_shared<TransactionChanges>()});
+        TagTotalsScreen::overrideDependencies(TagSummaryViewModel::Dependencies {
+                .service = std::make_shared<TagService>(m_server.client())});
     }
 
     void TearDown() override
     {
         m_view.clear();
         InsightsScreen::overrideDependencies(std::nullopt);
+        TagTotalsScreen::overrideDependencies(std::nullopt);
         m_stores.reset();
         ViewTest::TearDown();
     }
