@@ -199,5 +199,40 @@
             <numerusform>In %n days</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n already have this tag.</source>
+        <translation>
+            <numerusform>%n already has this tag.</numerusform>
+            <numerusform>%n already have this tag.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already have the most tags they can.</source>
+        <translation>
+            <numerusform>%n already has the most tags it can.</numerusform>
+            <numerusform>%n already have the most tags they can.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tag %n transactions</source>
+        <translation>
+            <numerusform>Tag %n transaction</numerusform>
+            <numerusform>Tag %n transactions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tagged %n transactions.</source>
+        <translation>
+            <numerusform>Tagged %n transaction.</numerusform>
+            <numerusform>Tagged %n transactions.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, out %2, in %3, %4, %n not converted</source>
+        <translation>
+            <numerusform>%1, out %2, in %3, %4, %n not converted</numerusform>
+            <numerusform>%1, out %2, in %3, %4, %n not converted</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2286,6 +2286,73 @@ el rumbo?</translation>
         <source>See all %1 categories</source>
         <translation>Ver las %1 categorías</translation>
     </message>
+    <message numerus="yes">
+        <source>%n already have this tag.</source>
+        <translation>
+            <numerusform>%n ya tiene esta etiqueta.</numerusform>
+            <numerusform>%n ya tienen esta etiqueta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already have the most tags they can.</source>
+        <translation>
+            <numerusform>%n ya tiene el máximo de etiquetas posible.</numerusform>
+            <numerusform>%n ya tienen el máximo de etiquetas posible.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tag transactions</source>
+        <translation>Etiquetar movimientos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tag %n transactions</source>
+        <translation>
+            <numerusform>Etiquetar %n movimiento</numerusform>
+            <numerusform>Etiquetar %n movimientos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tagged %n transactions.</source>
+        <translation>
+            <numerusform>Se etiquetó %n movimiento.</numerusform>
+            <numerusform>Se etiquetaron %n movimientos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Out %1</source>
+        <translation>Salidas %1</translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <translation>Entradas %1</translation>
+    </message>
+    <message>
+        <source>%1, out %2, in %3, %4</source>
+        <translation>%1, salidas %2, entradas %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, out %2, in %3, %4, %n not converted</source>
+        <translation>
+            <numerusform>%1, salidas %2, entradas %3, %4, %n sin convertir</numerusform>
+            <numerusform>%1, salidas %2, entradas %3, %4, %n sin convertir</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No tagged transactions %1.</source>
+        <translation>No hay movimientos etiquetados %1.</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>El mes pasado</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90 días</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -4105,8 +4172,24 @@ correo.</translation>
 <context>
     <name>BulkTagSheet</name>
     <message>
-        <source>Tag Transactions</source>
-        <translation>Etiquetar movimientos</translation>
+        <source>Tag these</source>
+        <translation>Etiquetar estos</translation>
+    </message>
+    <message>
+        <source>Tags every transaction the current filters show. You will see how many first.</source>
+        <translation>Etiqueta todos los movimientos que muestran los filtros actuales. Primero verás cuántos son.</translation>
+    </message>
+    <message>
+        <source>New tag</source>
+        <translation>Nueva etiqueta</translation>
+    </message>
+    <message>
+        <source>New tag name</source>
+        <translation>Nombre de la nueva etiqueta</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
@@ -4955,8 +5038,12 @@ tras unas semanas de datos de transacciones.</translation>
 <context>
     <name>TagsInsightsCard</name>
     <message>
-        <source>Spending by Tag</source>
-        <translation>Gasto por etiqueta</translation>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
     </message>
 </context>
 <context>

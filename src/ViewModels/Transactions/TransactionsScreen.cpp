@@ -1,5 +1,6 @@
 #include "ViewModels/Transactions/TransactionsScreen.h"
 
+#include "Models/TransactionChanges.h"
 #include "Models/TransactionFilterPass.h"
 #include "Platform/UserDefaults.h"
 #include "Services/BankingService.h"
@@ -345,6 +346,12 @@ void TransactionsScreen::toggleSection(const QString &sectionID)
 void TransactionsScreen::clearSearch()
 {
     m_model->setSearch(QString());
+}
+
+BulkTagScreen *TransactionsScreen::makeBulkTagScreen(QObject *owner) const
+{
+    return keptByCpp(new BulkTagScreen(m_model->filters(), m_dependencies.tags,
+                                       TransactionChanges::shared(), &Async::sleep, owner));
 }
 
 void TransactionsScreen::selectTagChip(const QString &tagID)

@@ -13,6 +13,14 @@ struct TransactionsScreenForeign
     QML_NAMED_ELEMENT(TransactionsScreen)
 };
 
+struct BulkTagScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(BulkTagScreen)
+    QML_NAMED_ELEMENT(BulkTagScreen)
+    QML_UNCREATABLE("Made by TransactionsScreen.")
+};
+
 struct TransactionFiltersSheetModelForeign
 {
     Q_GADGET

@@ -71,12 +71,9 @@ Item {
         onDismissed: transactionsScreen.categoryChangeClosed()
     }
     FlagSheet {
-        id: bulkTagSheet
         host: view.sheetHost
         shown: transactionsScreen.showBulkTag
-        content: BulkTagSheet {
-            onCloseRequested: bulkTagSheet.dismiss()
-        }
+        content: BulkTagSheet {}
         contentProperties: ({ filtersSource: transactionsScreen })
         onDismissed: transactionsScreen.showBulkTag = false
     }

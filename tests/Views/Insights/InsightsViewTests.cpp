@@ -10,11 +10,13 @@
 #include "Services/FeatureFlagStore.h"
 #include "Services/OffboardedStore.h"
 #include "Services/UserService.h"
+#include "Services/TagService.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/InsightsViewModel.h"
+#include "ViewModels/Tags/TagTotalsScreen.h"
 
 #include <QQuickItem>
 
@@ -51,12 +53,15 @@ protected:
                 .changes = std::make_shared<TransactionChanges>(),
                 .currencies
                 = CurrencyStore::create(std::make_shared<UserService>(m_server.client()))});
+        TagTotalsScreen::overrideDependencies(TagSummaryViewModel::Dependencies {
+                .service = std::make_shared<TagService>(m_server.client())});
     }
 
     void TearDown() override
     {
         m_view.clear();
         InsightsScreen::overrideDependencies(std::nullopt);
+        TagTotalsScreen::overrideDependencies(std::nullopt);
         m_stores.reset();
         ViewTest::TearDown();
     }

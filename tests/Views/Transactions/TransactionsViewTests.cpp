@@ -291,4 +291,54 @@ TEST_F(TransactionsViewTest, PushedFromHomeItOffersTheWayBack)
     EXPECT_TRUE(m_root->property("closed").toBool());
 }
 
+TEST_F(TransactionsViewTest, TagTheseChoosesATagPreviewsAndStaysOpenAfterTheRun)
+{
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    m_view.type(u"transactions-search"_s, u"bistro"_s);
+    ASSERT_TRUE(m_view.waitFor(u"tag-these"_s));
+    m_view.click(u"tag-these"_s);
+    ASSERT_TRUE(m_view.waitFor(u"bulk-tag-row-tag-Work"_s));
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"bulk-tag-apply"_s), u"Tag transactions"_s);
+    screenshotAll(u"bulk-tag-sheet"_s);
+
+    m_client.fake.script("POST", "tags/{tagID}/apply/",
+                         Fake::Answer::json({{"dryRun", true},
+                                             {"matched", 40},
+                                             {"added", 31},
+                                             {"alreadyTagged", 7},
+                                             {"skippedAtLimit", 2}}));
+    m_view.click(u"bulk-tag-row-tag-Work"_s);
+    ASSERT_TRUE(m_view.waitFor(u"bulk-tag-preview"_s));
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"bulk-tag-preview"_s),
+              u"40 transactions match. 7 already have this tag. 2 already have the most tags "
+              u"they can."_s);
+    screenshotAll(u"bulk-tag-sheet-previewed"_s);
+
+    m_client.fake.script("POST", "tags/{tagID}/apply/",
+                         Fake::Answer::json({{"dryRun", false},
+                                             {"matched", 40},
+                                             {"added", 31},
+                                             {"alreadyTagged", 7},
+                                             {"skippedAtLimit", 2}}));
+    m_view.pressReturn();
+    ASSERT_TRUE(m_view.waitFor(u"bulk-tag-result"_s));
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"bulk-tag-result"_s), u"Tagged 31 transactions."_s);
+    EXPECT_EQ(m_client.fake.requestCount("POST", "tags/{tagID}/apply/"), 2u);
+    EXPECT_TRUE(screen->showBulkTag()) << "the sheet stays open after a run";
+    screenshotAll(u"bulk-tag-sheet-applied"_s);
+
+    m_client.fake.script("POST", "tags/{tagID}/apply/",
+                         Fake::Answer::json({{"error", "tag_not_found"}}, 404));
+    m_view.click(u"bulk-tag-row-tag-Gifts"_s);
+    ASSERT_TRUE(m_view.waitFor(u"bulk-tag-error"_s));
+    m_view.settle();
+    screenshotAll(u"bulk-tag-sheet-error"_s);
+    m_view.click(u"sheet-close-button"_s);
+    ASSERT_TRUE(runUntil([&] { return !screen->showBulkTag(); }));
+}
+
 } // namespace TransactionsViewTests

@@ -1,0 +1,51 @@
+#include "ViewModels/Tags/TagTotalRow.h"
+
+#include "Platform/Decimal.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/CurrencyFormatting.h"
+
+#include <cmath>
+
+namespace {
+
+QString magnitudeText(const QString &total, const QString &displayCurrency,
+                      const std::optional<QString> &currency)
+{
+    const auto amount = Decimal::fromString(QStringView(total));
+    const double magnitude = amount ? std::abs(amount->toDouble()) : 0.0;
+    return CurrencyFormatting::formatCurrency(magnitude, displayCurrency, currency);
+}
+
+} // namespace
+
+TagTotalRow TagTotalRow::from(const TagTotal &total, const QString &displayCurrency,
+                              const std::optional<QString> &currency)
+{
+    TagTotalRow row;
+    row.id = total.id;
+    row.name = total.name;
+    row.countText = AppLanguage::localizedPlural("%n transactions", total.transactionCount);
+    const QString out = magnitudeText(total.totalOut, displayCurrency, currency);
+    const QString in = magnitudeText(total.totalIn, displayCurrency, currency);
+    row.outText = AppLanguage::localized("Out %1").arg(out);
+    row.inText = AppLanguage::localized("In %1").arg(in);
+    row.accessibleText = total.unconvertedCount <= 0
+            ? AppLanguage::localized("%1, out %2, in %3, %4")
+                      .arg(total.name, out, in, row.countText)
+            : AppLanguage::localizedPlural("%1, out %2, in %3, %4, %n not converted",
+                                           total.unconvertedCount)
+                      .arg(total.name, out, in, row.countText);
+    row.tag = {total.id, total.name};
+    return row;
+}
+
+std::array<ListRole<TagTotalRow>, 7> TagTotalRow::roles()
+{
+    return {listRole<&TagTotalRow::id>("id"),
+            listRole<&TagTotalRow::name>("name"),
+            listRole<&TagTotalRow::countText>("countText"),
+            listRole<&TagTotalRow::outText>("outText"),
+            listRole<&TagTotalRow::inText>("inText"),
+            listRole<&TagTotalRow::accessibleText>("accessibleText"),
+            listRole<&TagTotalRow::tag>("tag")};
+}
