@@ -367,11 +367,16 @@ Item {
                             }
                         }
                     }
-                    PlannerSummaryCard {
+                    ColumnLayout {
                         visible: planner.vm.hasSummary
-                        Layout.leftMargin: 24
-                        Layout.rightMargin: 24
-                        screen: planner
+                        spacing: 0
+
+                        PlannerSummaryCard {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            screen: planner
+                        }
                     }
                 }
             }
