@@ -1271,6 +1271,38 @@ el rumbo?</translation>
         <translation>Saldo previsto</translation>
     </message>
     <message>
+        <source>your share</source>
+        <translation>tu parte</translation>
+    </message>
+    <message>
+        <source>projected %1</source>
+        <translation>previsto %1</translation>
+    </message>
+    <message>
+        <source>actual %1</source>
+        <translation>real %1</translation>
+    </message>
+    <message>
+        <source>excess %1</source>
+        <translation>excedente %1</translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>Vence el %1</translation>
+    </message>
+    <message>
+        <source>Due %1, %2 times this period (%3)</source>
+        <translation>Vence el %1, %2 veces en este periodo (%3)</translation>
+    </message>
+    <message>
+        <source>Detected, not confirmed</source>
+        <translation>Detectado, sin confirmar</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
         <source>Total Income</source>
         <translation>Ingresos totales</translation>
     </message>
@@ -5051,6 +5083,132 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Tax time</source>
         <translation>Temporada de impuestos</translation>
+    </message>
+</context>
+<context>
+    <name>AddBudgetButton</name>
+    <message>
+        <source>Add a budget</source>
+        <translation>Añadir un presupuesto</translation>
+    </message>
+</context>
+<context>
+    <name>DetectedChip</name>
+    <message>
+        <source>Detected, not confirmed</source>
+        <translation>Detectado, sin confirmar</translation>
+    </message>
+    <message>
+        <source>Detected</source>
+        <translation>Detectado</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodPlannerView</name>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Fortnightly</source>
+        <translation>Quincenal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Previous period</source>
+        <translation>Periodo anterior</translation>
+    </message>
+    <message>
+        <source>Next period</source>
+        <translation>Periodo siguiente</translation>
+    </message>
+    <message>
+        <source>Upcoming · projection</source>
+        <translation>Próximo · proyección</translation>
+    </message>
+    <message>
+        <source>No period data yet</source>
+        <translation>Aún no hay datos del periodo</translation>
+    </message>
+    <message>
+        <source>Create a budget to start tracking your spending periods.</source>
+        <translation>Crea un presupuesto para empezar a seguir tus periodos de gasto.</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>Presupuestos</translation>
+    </message>
+    <message>
+        <source>No active budgets for this period</source>
+        <translation>No hay presupuestos activos en este periodo</translation>
+    </message>
+    <message>
+        <source>Set a budget to track spending against your income.</source>
+        <translation>Fija un presupuesto para comparar tus gastos con tus ingresos.</translation>
+    </message>
+    <message>
+        <source>Set a Budget</source>
+        <translation>Fijar un presupuesto</translation>
+    </message>
+    <message>
+        <source>Other spending</source>
+        <translation>Otros gastos</translation>
+    </message>
+    <message>
+        <source>Upcoming bills not in a budget</source>
+        <translation>Próximas facturas sin presupuesto</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerSummaryCard</name>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>% Income Spent</source>
+        <translation>% de ingresos gastado</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerTableCard</name>
+    <message>
+        <source>Proj.</source>
+        <translation>Prev.</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Excess</source>
+        <translation>Exceso</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>UpcomingBillRow</name>
+    <message>
+        <source>Opens this bill&apos;s details</source>
+        <translation>Abre los detalles de esta factura</translation>
     </message>
 </context>
 </TS>

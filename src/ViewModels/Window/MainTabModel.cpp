@@ -136,6 +136,11 @@ int MainTabModel::insightsEntry()
     return MainSection(MainSection::insights).rawValue();
 }
 
+int MainTabModel::planEntry()
+{
+    return MainSection(MainSection::plan).rawValue();
+}
+
 int MainTabModel::recurringBadgeCount() const
 {
     return badgeCount(m_dependencies.recurring->summary());

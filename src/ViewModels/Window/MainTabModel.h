@@ -49,6 +49,8 @@ class MainTabModel : public QObject
     Q_PROPERTY(int transactionsEntry READ transactionsEntry CONSTANT)
     // The entry whose screen is the insights screen.
     Q_PROPERTY(int insightsEntry READ insightsEntry CONSTANT)
+    // The entry whose screen is the pay-period planner.
+    Q_PROPERTY(int planEntry READ planEntry CONSTANT)
     // The Recurring entry's badge; 0 shows none.
     Q_PROPERTY(int recurringBadgeCount READ recurringBadgeCount NOTIFY recurringBadgeCountChanged)
     Q_PROPERTY(QString sidebarToggleTitle READ sidebarToggleTitle NOTIFY sidebarToggleChanged)
@@ -100,6 +102,7 @@ public:
     static int homeEntry();
     static int transactionsEntry();
     static int insightsEntry();
+    static int planEntry();
     int recurringBadgeCount() const;
     QString sidebarToggleTitle() const;
     QString sidebarToggleHelp() const;

@@ -58,6 +58,14 @@ Item {
             })
             return
         }
+        if (tabs.selection === tabs.planEntry) {
+            detail.setSource("../Plan/PeriodPlannerView.qml", {
+                navigation: navigation,
+                sheetHost: Qt.binding(() => main.sheetHost),
+                toolbar: sectionToolbar
+            })
+            return
+        }
         detail.setSource("SectionPlaceholder.qml", {
             title: Qt.binding(() => tabs.navigationTitle)
         })

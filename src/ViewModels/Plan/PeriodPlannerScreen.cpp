@@ -1,0 +1,225 @@
+#include "ViewModels/Plan/PeriodPlannerScreen.h"
+
+#include "Models/PeriodKeys.h"
+#include "Models/ServerDate.h"
+#include "Services/CurrencyStore.h"
+#include "Services/GamificationService.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
+#include "ViewModels/Gamification/GamificationViewModel.h"
+#include "ViewModels/Plan/PeriodPlannerViewModel.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Reads the screen only while its token stands: the screen may go while the pick runs.
+QCoro::Task<> plannerPick(PeriodPlannerViewModel *vm, PlannerPeriod period,
+                          Async::CancellationToken stop, std::function<void()> ended)
+{
+    auto selecting = vm->selectPeriodType(period);
+    co_await selecting;
+    if (!stop.isCancelled())
+        ended();
+}
+
+QCoro::Task<> plannerCurrencyChange(PeriodPlannerViewModel *vm, GamificationViewModel *gamVM,
+                                    Async::CancellationToken stop)
+{
+    auto reloading = vm->reload();
+    co_await reloading;
+    if (stop.isCancelled())
+        co_return;
+    auto refreshing = gamVM->refresh();
+    co_await refreshing;
+}
+
+} // namespace
+
+PlannerTotals PlannerTotals::make(const QString &projected, const QString &actual,
+                                  std::optional<double> excess, const PlannerMoney &money)
+{
+    return {.projected = money.amount(projected),
+            .actual = money.amount(actual),
+            .excess = money.excess(excess),
+            .excessTone = int(PlannerRules::excessTone(excess, true))};
+}
+
+PeriodPlannerScreen::Dependencies PeriodPlannerScreen::Dependencies::standard()
+{
+    return {.vm = std::make_unique<PeriodPlannerViewModel>(
+                    PeriodPlannerViewModel::sharedDependencies()),
+            .gamVM
+            = std::make_unique<GamificationViewModel>(std::make_shared<GamificationService>()),
+            .money = [] {
+                return PlannerMoney {CurrencyStore::shared()->displayCurrency(),
+                                     AppLanguage::currentLocale()};
+            }};
+}
+
+PeriodPlannerScreen::PeriodPlannerScreen(QObject *parent)
+    : PeriodPlannerScreen(Dependencies::standard(), parent)
+{ }
+
+PeriodPlannerScreen::PeriodPlannerScreen(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_dependencies(std::move(dependencies))
+{
+    PeriodPlannerViewModel *planner = vm();
+    connect(planner, &PeriodPlannerViewModel::overviewChanged, this, &PeriodPlannerScreen::rebuild);
+    connect(planner, &PeriodPlannerViewModel::displayedPeriodStartChanged, this,
+            &PeriodPlannerScreen::rebuild);
+    connect(planner, &PeriodPlannerViewModel::currentPeriodStartChanged, this,
+            &PeriodPlannerScreen::rebuild);
+    connect(planner, &PeriodPlannerViewModel::selectedPeriodTypeChanged, this,
+            &PeriodPlannerScreen::periodSelectionChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &PeriodPlannerScreen::rebuild);
+    rebuild();
+}
+
+PeriodPlannerScreen::~PeriodPlannerScreen() = default;
+
+void PeriodPlannerScreen::setShowCreateBudget(bool shown)
+{
+    if (m_showCreateBudget == shown)
+        return;
+    m_showCreateBudget = shown;
+    Q_EMIT showCreateBudgetChanged();
+}
+
+QString PeriodPlannerScreen::periodSelection() const
+{
+    return m_pick.shown(vm()->selectedPeriodType()).rawValue();
+}
+
+void PeriodPlannerScreen::setPeriodSelection(const QString &rawValue)
+{
+    const std::optional<PlannerPeriod> period = PlannerPeriod::fromRawValue(rawValue);
+    if (!period) {
+        qWarning("PeriodPlannerScreen: no period named %s", qUtf8Printable(rawValue));
+        return;
+    }
+    m_pick.begin(*period);
+    Q_EMIT periodSelectionChanged();
+    plannerPick(vm(), *period, m_work.token(), [this] {
+        m_pick.end();
+        Q_EMIT periodSelectionChanged();
+    });
+}
+
+QString PeriodPlannerScreen::periodTitle() const
+{
+    const std::optional<PeriodOverview> &overview = vm()->overview();
+    if (!overview)
+        return AppLanguage::localized("Loading…");
+    return AppLanguage::localized("%1 – %2").arg(
+            formatServerDate(overview->periodStart, m_money.locale),
+            formatServerDate(overview->periodEnd, m_money.locale));
+}
+
+QString PeriodPlannerScreen::payCycleLabel() const
+{
+    const std::optional<PeriodOverview> &overview = vm()->overview();
+    return overview ? periodTypeLabel(overview->payCycle) : QString();
+}
+
+bool PeriodPlannerScreen::showsProjectionBadge() const
+{
+    return PlannerScreenRules::showsProjectionBadge(vm()->displayedPeriodStart(),
+                                                    vm()->currentPeriodStart());
+}
+
+QString PeriodPlannerScreen::incomeAmount() const
+{
+    return m_money.amount(vm()->summaryOrEmpty().income);
+}
+
+QString PeriodPlannerScreen::expensesAmount() const
+{
+    return m_money.amount(vm()->summaryOrEmpty().expenses);
+}
+
+QString PeriodPlannerScreen::balanceAmount() const
+{
+    return m_money.amount(vm()->summaryOrEmpty().balance);
+}
+
+bool PeriodPlannerScreen::balanceIsNegative() const
+{
+    return PlannerRules::decimalValue(vm()->summaryOrEmpty().balance) < 0;
+}
+
+double PeriodPlannerScreen::percentIncomeSpent() const
+{
+    const std::optional<PeriodOverview> &overview = vm()->overview();
+    return overview ? PlannerRules::decimalValue(overview->percentageIncomeSpent) : 0;
+}
+
+QString PeriodPlannerScreen::incomeSpentText() const
+{
+    return PlannerRules::incomeSpentText(percentIncomeSpent(), m_money.locale);
+}
+
+QColor PeriodPlannerScreen::incomeSpentColor() const
+{
+    return PlannerRules::incomeSpentColor(percentIncomeSpent());
+}
+
+double PeriodPlannerScreen::incomeSpentFraction() const
+{
+    return percentIncomeSpent() / 100;
+}
+
+void PeriodPlannerScreen::appear()
+{
+    vm()->load();
+    gamVM()->loadIfNeeded();
+}
+
+void PeriodPlannerScreen::showPreviousPeriod()
+{
+    vm()->showPreviousPeriod();
+}
+
+void PeriodPlannerScreen::showNextPeriod()
+{
+    vm()->showNextPeriod();
+}
+
+void PeriodPlannerScreen::budgetSheetClosed()
+{
+    vm()->reload();
+}
+
+void PeriodPlannerScreen::currencyChanged()
+{
+    plannerCurrencyChange(vm(), gamVM(), m_work.token());
+}
+
+QCoro::Task<> PeriodPlannerScreen::refresh()
+{
+    return vm()->reload();
+}
+
+void PeriodPlannerScreen::rebuild()
+{
+    m_money = m_dependencies.money();
+    const PeriodOverview overview = vm()->overview().value_or(PeriodOverview {});
+    m_incomeRows.replace(PlannerLines::income(overview, m_money));
+    m_budgetRows.replace(PlannerLines::budgets(overview, m_money));
+    m_otherRows.replace(PlannerLines::otherSpending(overview, m_money));
+    m_billRows.replace(PlannerLines::bills(overview, m_money));
+    const auto value = &PlannerRules::decimalValue;
+    m_incomeTotals = PlannerTotals::make(
+            overview.totalProjectedIncome, overview.totalActualIncome,
+            value(overview.totalActualIncome) - value(overview.totalProjectedIncome), m_money);
+    m_budgetTotals = PlannerTotals::make(overview.totalProjectedBudgetExpenses,
+                                         overview.totalActualBudgetExpenses,
+                                         value(overview.totalProjectedBudgetExpenses)
+                                                 - value(overview.totalActualBudgetExpenses),
+                                         m_money);
+    m_otherTotals = PlannerTotals::make(overview.totalProjectedOtherExpenses,
+                                        overview.totalActualOtherExpenses, std::nullopt, m_money);
+    Q_EMIT contentChanged();
+}

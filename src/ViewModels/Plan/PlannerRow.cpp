@@ -1,0 +1,179 @@
+#include "ViewModels/Plan/PlannerRow.h"
+
+#include "Models/CategoryDisplayName.h"
+#include "Models/ServerDate.h"
+#include "Platform/WireNumber.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/BudgetCategory.h"
+#include "Shared/CurrencyFormatting.h"
+#include "Shared/IcuConversions.h"
+#include "Shared/Palette.h"
+
+#include <QStringList>
+
+#include <unicode/numfmt.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The planner's colours are the same in both appearances.
+const Palette &plannerColors()
+{
+    return Palette::forScheme(Palette::ColorScheme::light);
+}
+
+} // namespace
+
+QString PlannerMoney::amount(double value) const
+{
+    return CurrencyFormatting::formatCurrency(value, displayCurrency, locale);
+}
+
+QString PlannerMoney::amount(const QString &decimalText) const
+{
+    return amount(PlannerRules::decimalValue(decimalText));
+}
+
+QString PlannerMoney::excess(std::optional<double> value) const
+{
+    if (!value)
+        return u"\u2013"_s;
+    return *value >= 0 ? u"+"_s + amount(*value) : amount(*value);
+}
+
+PlannerRow PlannerRow::income(const PeriodIncomeItem &item)
+{
+    return {.icon = u"arrow.down.circle.fill"_s,
+            .iconColor = plannerColors().blue,
+            .label = item.label,
+            .projected = item.projected,
+            .actual = item.actual,
+            .excessValue = PlannerRules::decimalValue(item.excess),
+            .positiveIsGood = true,
+            .showChevron = false};
+}
+
+PlannerRow PlannerRow::budget(const PeriodBudgetSummary &line)
+{
+    const std::optional<BudgetCategory> category = BudgetCategory::fromRawValue(line.category);
+    PlannerRow row {.icon = category ? category->symbolName() : u"creditcard.fill"_s,
+                    .iconColor
+                    = line.status == "over"_L1 ? plannerColors().danger : plannerColors().warning,
+                    .label = line.categoryName(),
+                    .projected = line.projectedAmount,
+                    .actual = line.actualSpend,
+                    .excessValue = PlannerRules::decimalValue(line.excess),
+                    .positiveIsGood = true,
+                    .showChevron = true};
+    if (line.sharedBudgetId) {
+        const QString name = line.sharedBudgetName.value_or(QString()).trimmed();
+        const QString yourShare = AppLanguage::localized("your share");
+        if (name.isEmpty() || name == row.label) {
+            row.detail = yourShare;
+        } else {
+            row.detail = row.label + u", "_s + yourShare;
+            row.label = name;
+        }
+    }
+    return row;
+}
+
+PlannerRow PlannerRow::otherSpending(const PeriodOtherExpense &line)
+{
+    const std::optional<BudgetCategory> category = BudgetCategory::matching(line.category);
+    return {.icon = category ? category->symbolName() : u"questionmark.circle.fill"_s,
+            .iconColor = plannerColors().orange,
+            .label = line.category ? categoryDisplayName(*line.category, line.categoryLabel)
+                                   : PeriodOtherExpense::uncategorisedLabel(),
+            .projected = line.projectedAmount,
+            .actual = line.actualSpend,
+            .excessValue = std::nullopt,
+            .positiveIsGood = true,
+            .showChevron = true};
+}
+
+QString PlannerRow::accessibilityText(const PlannerMoney &money) const
+{
+    QStringList parts {detail ? label + u", "_s + *detail : label,
+                       AppLanguage::localized("projected %1").arg(money.amount(projected)),
+                       AppLanguage::localized("actual %1").arg(money.amount(actual))};
+    if (excessValue)
+        parts.append(AppLanguage::localized("excess %1").arg(money.excess(excessValue)));
+    return parts.join(u", "_s);
+}
+
+namespace PlannerRules {
+
+double decimalValue(const QString &text)
+{
+    return WireNumber::parseDouble(QStringView(text)).value_or(0.0);
+}
+
+PlannerExcessTone excessTone(std::optional<double> value, bool positiveIsGood)
+{
+    if (!value || *value == 0)
+        return PlannerExcessTone::neutral;
+    return (*value > 0) == positiveIsGood ? PlannerExcessTone::favourable
+                                          : PlannerExcessTone::unfavourable;
+}
+
+bool showsDivider(const QString &lineID, const QString &lastLineID)
+{
+    return lineID != lastLineID;
+}
+
+QString dueLine(const PeriodUpcomingBill &bill, const PlannerMoney &money)
+{
+    const QString date = formatServerDate(bill.nextDueDate, money.locale);
+    if (bill.occurrencesInPeriod < 2)
+        return AppLanguage::localized("Due %1").arg(date);
+    return AppLanguage::localized("Due %1, %2 times this period (%3)")
+            .arg(date, QString::number(bill.occurrencesInPeriod), money.amount(bill.totalInPeriod));
+}
+
+QString billAccessibilityText(const PeriodUpcomingBill &bill, const PlannerMoney &money)
+{
+    QStringList parts {bill.merchantName, money.amount(bill.amount), dueLine(bill, money)};
+    if (!bill.confirmed)
+        parts.append(AppLanguage::localized("Detected, not confirmed"));
+    return parts.join(u", "_s);
+}
+
+QString billIcon(const PeriodUpcomingBill &bill)
+{
+    const std::optional<BudgetCategory> category = BudgetCategory::matching(bill.category);
+    return category ? category->symbolName() : u"repeat"_s;
+}
+
+QString incomeSpentText(double percent, const QLocale &locale)
+{
+    const QString plain = QString::number(percent, 'f', 1) + u"%"_s;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::NumberFormat> format(
+            icu::NumberFormat::createPercentInstance(IcuConversions::toIcu(locale), status));
+    if (U_FAILURE(status) || !format)
+        return plain;
+    format->setMinimumFractionDigits(1);
+    format->setMaximumFractionDigits(1);
+    icu::UnicodeString text;
+    format->format(percent / 100.0, text);
+    return text.isEmpty() ? plain : IcuConversions::fromIcu(text);
+}
+
+QColor incomeSpentColor(double percent)
+{
+    const Palette &colors = plannerColors();
+    if (std::isnan(percent) || percent >= 100)
+        return colors.danger;
+    if (percent >= 80)
+        return colors.orange;
+    if (percent >= 60)
+        return colors.warning;
+    return colors.indigo;
+}
+
+} // namespace PlannerRules

@@ -1,0 +1,405 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// The pay-period planner: the period picker in the window's toolbar, the header that steps
+// between periods, and the income, budget, other-spending, bill and summary cards. Every rule
+// lives in the screen object; this file lays out and binds.
+Item {
+    id: view
+
+    // The detail column's navigation stack and the window's sheets.
+    property StackView navigation: null
+    property SheetHost sheetHost: null
+    // Where the window's toolbar takes the section's own items.
+    property Item toolbar: null
+
+    objectName: "period-planner"
+
+    PeriodPlannerScreen {
+        id: planner
+    }
+    Component.onCompleted: planner.appear()
+
+    RefreshCommand {
+        refreshable: planner
+    }
+    DataChangeObserver {
+        onCurrencyChanged: planner.currencyChanged()
+    }
+
+    FlagSheet {
+        id: createBudgetSheet
+        host: view.sheetHost
+        shown: planner.showCreateBudget
+        // This file's ids, which the tools cannot resolve in its components: those handed to
+        // other files cannot be bound.
+        // qmllint disable unqualified
+        content: BudgetFormSheet {
+            onCloseRequested: createBudgetSheet.dismiss()
+        }
+        contentProperties: ({ vm: planner.gamVM })
+        // qmllint enable unqualified
+        onDismissed: {
+            planner.showCreateBudget = false
+            planner.budgetSheetClosed()
+        }
+    }
+
+    GlassSegmentedPicker {
+        parent: view.toolbar
+        identifier: ""
+        label: qsTr("Period")
+        selection: planner.periodSelection
+        options: ListModel {
+            ListElement {
+                value: "weekly"
+                title: qsTr("Weekly")
+            }
+            ListElement {
+                value: "fortnightly"
+                title: qsTr("Fortnightly")
+            }
+            ListElement {
+                value: "monthly"
+                title: qsTr("Monthly")
+            }
+        }
+        onChosen: option => planner.periodSelection = option
+    }
+
+    component StepButton: AbstractButton {
+        id: step
+
+        property string symbol
+
+        implicitWidth: 36
+        implicitHeight: 36
+        background: Rectangle {
+            radius: width / 2
+            color: step.enabled ? Qt.alpha(Theme.palette.indigo, 0.1)
+                                : Qt.alpha(Theme.palette.secondaryText, 0.1)
+        }
+        contentItem: Symbol {
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            name: step.symbol
+            size: 16
+            font.weight: Font.DemiBold
+            color: step.enabled ? Theme.palette.text : Theme.palette.secondaryText
+            opacity: step.enabled ? 1 : 0.3
+        }
+    }
+
+    component Badge: Rectangle {
+        id: badge
+
+        property string text
+        property color tint
+
+        implicitWidth: badgeText.implicitWidth + 16
+        implicitHeight: badgeText.implicitHeight + 6
+        radius: height / 2
+        color: Qt.alpha(tint, 0.1)
+
+        Text {
+            id: badgeText
+            anchors.centerIn: parent
+            text: badge.text
+            textFormat: Text.PlainText
+            font.pixelSize: 10
+            font.weight: Font.DemiBold
+            color: badge.tint
+        }
+    }
+
+    AppBackground {
+        anchors.fill: parent
+        columns: ScreenColumns.Cards
+
+        FullScreenLoader {
+            anchors.fill: parent
+            visible: planner.vm.isLoading && !planner.vm.hasOverview
+        }
+
+        Flickable {
+            id: scroller
+            objectName: "planner-scroll"
+            anchors.fill: parent
+            visible: !(planner.vm.isLoading && !planner.vm.hasOverview)
+            contentWidth: width
+            contentHeight: page.implicitHeight + 56
+            clip: true
+            boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
+                                                   : Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: ScrollBar.AlwaysOn
+            }
+
+            ColumnLayout {
+                id: page
+                y: 16
+                width: scroller.width
+                spacing: 20
+
+                RowLayout {
+                    objectName: "planner-header"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: 760
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    spacing: 12
+
+                    StepButton {
+                        objectName: "planner-previous"
+                        symbol: "chevron.left"
+                        enabled: planner.vm.canShowPreviousPeriod
+                        Accessible.name: qsTr("Previous period")
+                        onClicked: planner.showPreviousPeriod()
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 4
+
+                        Text {
+                            objectName: "planner-period-title"
+                            Layout.alignment: Qt.AlignHCenter
+                            text: planner.periodTitle
+                            textFormat: Text.PlainText
+                            font.pixelSize: 14
+                            font.bold: true
+                            color: planner.vm.hasOverview ? Theme.palette.text
+                                                          : Theme.palette.secondaryText
+                        }
+                        RowLayout {
+                            Layout.alignment: Qt.AlignHCenter
+                            visible: planner.vm.hasOverview
+                            spacing: 6
+
+                            Badge {
+                                text: planner.payCycleLabel
+                                tint: Theme.palette.indigo
+                            }
+                            Badge {
+                                objectName: "planner-projection-badge"
+                                visible: planner.showsProjectionBadge
+                                text: qsTr("Upcoming · projection")
+                                tint: Theme.palette.warning
+                            }
+                        }
+                    }
+                    StepButton {
+                        objectName: "planner-next"
+                        symbol: "chevron.right"
+                        enabled: planner.vm.canShowNextPeriod
+                        Accessible.name: qsTr("Next period")
+                        onClicked: planner.showNextPeriod()
+                    }
+                }
+
+                ColumnLayout {
+                    objectName: "planner-no-data"
+                    visible: !planner.vm.hasOverview && !planner.vm.isLoading
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 32
+                    Layout.rightMargin: 32
+                    Layout.topMargin: 40
+                    spacing: 16
+
+                    Symbol {
+                        Layout.alignment: Qt.AlignHCenter
+                        name: "calendar.badge.exclamationmark"
+                        size: 48
+                        color: Qt.alpha(Theme.palette.indigo, 0.4)
+                    }
+                    Text {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: qsTr("No period data yet")
+                        textFormat: Text.PlainText
+                        font.pixelSize: 17
+                        font.bold: true
+                        color: Theme.palette.text
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: qsTr("Create a budget to start tracking your spending periods.")
+                        textFormat: Text.PlainText
+                        font.pixelSize: 13
+                        color: Theme.palette.secondaryText
+                    }
+                }
+
+                CardGrid {
+                    objectName: "planner-cards"
+                    visible: planner.vm.hasOverview
+                    Layout.fillWidth: true
+                    columnRowSpacing: 20
+                    stackSpacing: 20
+
+                    PlannerTableCard {
+                        objectName: "planner-income"
+                        title: qsTr("Income")
+                        accent: Theme.palette.blue
+                        rows: planner.incomeRows
+                        totals: planner.incomeTotals
+                    }
+                    ColumnLayout {
+                        objectName: "planner-budgets"
+                        spacing: 0
+
+                        PlannerTableCard {
+                            visible: planner.budgetRows.count > 0
+                            Layout.fillWidth: true
+                            title: qsTr("Budgets")
+                            accent: Theme.palette.warning
+                            rows: planner.budgetRows
+                            totals: planner.budgetTotals
+
+                            PlannerDivider {}
+                            AddBudgetButton {
+                                Layout.fillWidth: true
+                                onClicked: planner.showCreateBudget = true
+                            }
+                        }
+                        PlannerSectionHeading {
+                            visible: planner.budgetRows.count === 0
+                            Layout.leftMargin: 24
+                            Layout.bottomMargin: 8
+                            title: qsTr("Budgets")
+                            accent: Theme.palette.warning
+                        }
+                        RaisedCard {
+                            objectName: "planner-budgets-empty"
+                            visible: planner.budgetRows.count === 0
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            implicitHeight: emptyBudgets.implicitHeight + 48
+
+                            ColumnLayout {
+                                id: emptyBudgets
+                                x: 16
+                                y: 24
+                                width: parent.width - 32
+                                spacing: 6
+
+                                Symbol {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    name: "tray"
+                                    size: 22
+                                    color: Theme.palette.secondaryText
+                                    opacity: 0.6
+                                }
+                                Text {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    text: qsTr("No active budgets for this period")
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 12
+                                    font.weight: Font.Medium
+                                    color: Theme.palette.text
+                                }
+                                Text {
+                                    Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignHCenter
+                                    wrapMode: Text.Wrap
+                                    text: qsTr("Set a budget to track spending against your income.")
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: 10
+                                    color: Theme.palette.secondaryText
+                                }
+                                Button {
+                                    objectName: "planner-set-budget"
+                                    Layout.alignment: Qt.AlignHCenter
+                                    Layout.topMargin: 6
+                                    flat: true
+                                    text: qsTr("Set a Budget")
+                                    font.pixelSize: 11
+                                    font.weight: Font.DemiBold
+                                    palette.buttonText: Theme.palette.brand
+                                    onClicked: planner.showCreateBudget = true
+                                }
+                            }
+                        }
+                    }
+                    PlannerTableCard {
+                        objectName: "planner-other-spending"
+                        visible: planner.otherRows.count > 0
+                        title: qsTr("Other spending")
+                        accent: Theme.palette.orange
+                        rows: planner.otherRows
+                        totals: planner.otherTotals
+                    }
+                    ColumnLayout {
+                        objectName: "planner-bills"
+                        visible: planner.billRows.count > 0
+                        spacing: 0
+
+                        PlannerSectionHeading {
+                            Layout.leftMargin: 24
+                            Layout.bottomMargin: 8
+                            title: qsTr("Upcoming bills not in a budget")
+                            accent: Theme.palette.indigo
+                        }
+                        RaisedCard {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            implicitHeight: billList.implicitHeight
+
+                            ColumnLayout {
+                                id: billList
+                                width: parent.width
+                                spacing: 0
+
+                                Repeater {
+                                    model: planner.billRows
+
+                                    UpcomingBillRow {
+                                        Layout.fillWidth: true
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    ColumnLayout {
+                        visible: planner.vm.hasSummary
+                        spacing: 0
+
+                        PlannerSummaryCard {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 24
+                            Layout.rightMargin: 24
+                            screen: planner
+                        }
+                    }
+                }
+            }
+        }
+
+        // A step or a change of period keeps the figures on screen under this.
+        Rectangle {
+            objectName: "planner-loading-overlay"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 16
+            visible: planner.vm.isLoading && planner.vm.hasOverview
+            implicitWidth: 48
+            implicitHeight: 48
+            radius: height / 2
+            color: Qt.alpha(Theme.palette.surface, 0.85)
+
+            BusyIndicator {
+                anchors.centerIn: parent
+                running: parent.visible
+                implicitWidth: 24
+                implicitHeight: 24
+            }
+        }
+    }
+}

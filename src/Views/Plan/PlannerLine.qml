@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelfin
+
+// One line of a planner table: its symbol, name and optional detail, then the three figures;
+// read out as one element. A divider follows unless the line shares the last line's identity.
+ColumnLayout {
+    id: line
+
+    required property string icon
+    required property color iconColor
+    required property string label
+    required property string detail
+    required property string projected
+    required property string actual
+    required property string excess
+    required property int excessTone
+    required property bool showChevron
+    required property bool showsDivider
+    required property string accessibleText
+
+    objectName: "planner-line"
+    spacing: 0
+    Accessible.role: Accessible.Row
+    Accessible.name: accessibleText
+
+    PlannerFigureRow {
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        Layout.topMargin: 11
+        Layout.bottomMargin: 11
+        projected: line.projected
+        actual: line.actual
+        excess: line.excess
+        excessTone: line.excessTone
+
+        RowLayout {
+            width: parent.width
+            spacing: 10
+
+            Symbol {
+                Layout.preferredWidth: 22
+                horizontalAlignment: Text.AlignHCenter
+                name: line.icon
+                size: 13
+                color: line.iconColor
+            }
+            ColumnLayout {
+                Layout.fillWidth: false
+                spacing: 1
+
+                Text {
+                    objectName: "planner-line-label"
+                    Layout.maximumWidth: 180
+                    text: line.label
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
+                    font.pixelSize: 11
+                    color: Theme.palette.text
+                }
+                Text {
+                    objectName: "planner-line-detail"
+                    Layout.maximumWidth: 180
+                    visible: line.detail.length > 0
+                    text: line.detail
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 10
+                    color: Theme.palette.secondaryText
+                }
+            }
+            Symbol {
+                visible: line.showChevron
+                name: "chevron.right"
+                size: 10
+                font.weight: Font.DemiBold
+                color: Theme.palette.secondaryText
+                opacity: 0.5
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+    }
+    PlannerDivider {
+        visible: line.showsDivider
+        inset: 16
+    }
+}

@@ -1,0 +1,105 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Pelfin
+
+// One table card of the planner: heading, column titles on a tinted band, the lines and the
+// total line. The lines and totals come formatted from the screen object.
+ColumnLayout {
+    id: card
+
+    property string title
+    property color accent
+    property KeyedListModel rows: null
+    property plannerTotals totals
+    // Placed under the lines, inside the card.
+    default property alias footer: footerArea.data
+
+    spacing: 0
+
+    PlannerSectionHeading {
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        Layout.bottomMargin: 8
+        title: card.title
+        accent: card.accent
+    }
+    RaisedCard {
+        Layout.fillWidth: true
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        implicitHeight: table.implicitHeight
+
+        ColumnLayout {
+            id: table
+            width: parent.width
+            spacing: 0
+
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: titles.implicitHeight + 16
+                color: Qt.alpha(card.accent, 0.05)
+
+                PlannerFigureRow {
+                    id: titles
+                    anchors.fill: parent
+                    anchors.leftMargin: 16
+                    anchors.rightMargin: 16
+                    projected: qsTr("Proj.")
+                    actual: qsTr("Actual")
+                    excess: qsTr("Excess")
+                    projectedWeight: Font.DemiBold
+                    actualWeight: Font.DemiBold
+                    actualColor: Theme.palette.secondaryText
+
+                    Text {
+                        text: qsTr("Name")
+                        textFormat: Text.PlainText
+                        font.pixelSize: 10
+                        font.weight: Font.DemiBold
+                        color: Theme.palette.secondaryText
+                    }
+                }
+            }
+            PlannerDivider {}
+            Repeater {
+                model: card.rows
+
+                PlannerLine {
+                    Layout.fillWidth: true
+                }
+            }
+            PlannerDivider {}
+            PlannerFigureRow {
+                objectName: "planner-total"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.topMargin: 10
+                Layout.bottomMargin: 10
+                pixelSize: 11
+                projectedWeight: Font.DemiBold
+                actualWeight: Font.DemiBold
+                projectedColor: Theme.palette.text
+                projected: card.totals.projected
+                actual: card.totals.actual
+                excess: card.totals.excess
+                excessTone: card.totals.excessTone
+
+                Text {
+                    text: qsTr("Total")
+                    textFormat: Text.PlainText
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                    color: Theme.palette.text
+                }
+            }
+            ColumnLayout {
+                id: footerArea
+                Layout.fillWidth: true
+                spacing: 0
+            }
+        }
+    }
+}
