@@ -2192,6 +2192,34 @@ el rumbo?</translation>
         <source>See all %1 categories</source>
         <translation>Ver las %1 categorías</translation>
     </message>
+    <message>
+        <source>Expires %1</source>
+        <translation>Caduca el %1</translation>
+    </message>
+    <message>
+        <source>%1d access</source>
+        <translation>%1 d de acceso</translation>
+    </message>
+    <message>
+        <source>2× · %1</source>
+        <translation>2× · %1</translation>
+    </message>
+    <message>
+        <source>2× Active</source>
+        <translation>2× activo</translation>
+    </message>
+    <message>
+        <source>Saved!</source>
+        <translation>¡Guardado!</translation>
+    </message>
+    <message>
+        <source>Streak Shield</source>
+        <translation>Escudo de racha</translation>
+    </message>
+    <message>
+        <source>XP Boost (2×)</source>
+        <translation>Impulso de XP (2×)</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -3041,6 +3069,34 @@ más.</translation>
         <source>Store</source>
         <translation>Tienda</translation>
     </message>
+    <message>
+        <source>%1 coins available</source>
+        <translation>%1 monedas disponibles</translation>
+    </message>
+    <message>
+        <source>Power-Ups</source>
+        <translation>Potenciadores</translation>
+    </message>
+    <message>
+        <source>Streak Shield</source>
+        <translation>Escudo de racha</translation>
+    </message>
+    <message>
+        <source>Missed a day? Save your streak for 50 coins.</source>
+        <translation>¿Te saltaste un día? Salva tu racha por 50 monedas.</translation>
+    </message>
+    <message>
+        <source>XP Boost</source>
+        <translation>Impulso de XP</translation>
+    </message>
+    <message>
+        <source>Earn 2× XP on everything for 24 hours.</source>
+        <translation>Gana el doble de XP en todo durante 24 horas.</translation>
+    </message>
+    <message>
+        <source>Perks</source>
+        <translation>Ventajas</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthCard</name>
@@ -3243,6 +3299,24 @@ contraseña.</translation>
     <message>
         <source>Transactions</source>
         <translation>Movimientos</translation>
+    </message>
+</context>
+<context>
+    <name>PerkCard</name>
+    <message>
+        <source>Owned</source>
+        <translation>Adquirida</translation>
+    </message>
+</context>
+<context>
+    <name>PriceButton</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 coins</source>
+        <translation>%1 monedas</translation>
     </message>
 </context>
 <context>
@@ -3465,6 +3539,33 @@ cuenta.</translation>
     <message>
         <source>%1 percent spent</source>
         <translation>%1 por ciento gastado</translation>
+    </message>
+</context>
+<context>
+    <name>SpendConfirmationSheet</name>
+    <message>
+        <source>%1 coins</source>
+        <translation>%1 monedas</translation>
+    </message>
+    <message>
+        <source>Your balance</source>
+        <translation>Tu saldo</translation>
+    </message>
+    <message>
+        <source>Not enough coins</source>
+        <translation>No tienes suficientes monedas</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Procesando…</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
