@@ -4,6 +4,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Rewards/MarketplaceScreen.h"
+#include "ViewModels/Window/PresentedSheets.h"
 #include "Views/ViewHarness.h"
 #include "Views/ViewTest.h"
 
@@ -166,6 +167,51 @@ TEST_F(StoreViewsTest, WhileTheListingLoadsTheLoaderCoversTheStore)
     EXPECT_TRUE(store()->isLoading());
     EXPECT_FALSE(m_view.isShown(u"store-balance"_s));
     screenshotBothSchemes(u"store-loading"_s);
+}
+
+// The store as the window presents it, with the window's sheets for its spend sheet.
+constexpr auto storeWithSheetsSource = R"(
+    import QtQuick
+    import Pelfin
+    Item {
+        anchors.fill: parent
+        property PresentedSheets sheets
+        WindowLayout.presentedSheets: sheets
+
+        MarketplaceView {
+            anchors.fill: parent
+            sheetHost: host
+        }
+        SheetHost { id: host }
+    })";
+
+TEST_F(StoreViewsTest, APriceOpensTheSpendSheetOverTheStoreAndConfirmingClosesItWhenRefused)
+{
+    m_fake.fake.script("POST", "user/gamification/save-streak/",
+                       Fake::Answer::json({{"detail", "No streak to save."}}, 400));
+    PresentedSheets sheets;
+    ASSERT_TRUE(m_view.loadSource(storeWithSheetsSource,
+                                  {{u"sheets"_s, QVariant::fromValue(&sheets)}}, storeSize));
+    ASSERT_TRUE(runUntil([this] {
+        m_view.settle();
+        return store() && store()->coins() == 85 && store()->perks()->count() > 0;
+    }));
+    m_view.click(TestSupport::ViewHarness::findIn(m_view.find(u"store-streak-shield"_s),
+                                                  u"store-card-price"_s));
+    ASSERT_TRUE(store()->spendOpen());
+    ASSERT_TRUE(m_view.waitFor(u"spend-confirmation"_s));
+    EXPECT_EQ(m_view.text(u"spend-confirmation-name"_s), u"Streak Shield"_s);
+    screenshotBothSchemes(u"store-spend-sheet"_s);
+
+    m_view.click(u"spend-confirmation-confirm"_s);
+    ASSERT_TRUE(runUntil([this] {
+        m_view.settle();
+        return !m_view.find(u"spend-confirmation"_s);
+    }));
+    EXPECT_TRUE(m_view.isShown(u"store-error"_s));
+    EXPECT_EQ(m_view.find(u"store-error"_s)->property("message").toString(),
+              u"No streak to save."_s);
+    EXPECT_TRUE(store()->streakShieldLabel().isEmpty());
 }
 
 } // namespace StoreViewsTests
