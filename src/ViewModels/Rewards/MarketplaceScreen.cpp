@@ -3,6 +3,7 @@
 #include "Services/CoinStore.h"
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
 #include "ViewModels/CppOwnership.h"
 
 #include <utility>
@@ -61,6 +62,12 @@ MarketplaceScreen::MarketplaceScreen(Dependencies dependencies, QObject *parent)
             &MarketplaceScreen::updatePerkRows);
     connect(m_dependencies.coins.get(), &CoinStore::coinsChanged, this,
             &MarketplaceScreen::coinsChanged);
+    // Texts built here follow a change of language as the views' own do.
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+        updatePerkRows();
+        Q_EMIT streakShieldLabelChanged();
+        Q_EMIT xpBoostLabelChanged();
+    });
     for (const auto changed : {&MarketplaceScreen::coinsChanged, &MarketplaceScreen::spendChanged})
         connect(this, changed, this, &MarketplaceScreen::spendShortChanged);
 }

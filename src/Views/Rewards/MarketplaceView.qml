@@ -50,6 +50,17 @@ Item {
         onDismissed: store.cancelSpend()
     }
 
+    PushedBar {
+        id: bar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        title: qsTr("Store")
+        showsBack: false
+        isPresented: true
+        onDismissed: view.closeRequested()
+    }
+
     AppBackground {
         anchors.fill: parent
         columns: ScreenColumns.Readable
@@ -58,7 +69,10 @@ Item {
     ScrollView {
         id: scroll
 
-        anchors.fill: parent
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         visible: !store.isLoading
         contentWidth: availableWidth
 
@@ -161,7 +175,7 @@ Item {
     }
 
     FullScreenLoader {
-        anchors.fill: parent
+        anchors.fill: scroll
         visible: store.isLoading
     }
 
