@@ -2385,6 +2385,34 @@ el rumbo?</translation>
         <source>90 days</source>
         <translation>90 días</translation>
     </message>
+    <message>
+        <source>Expires %1</source>
+        <translation>Caduca el %1</translation>
+    </message>
+    <message>
+        <source>%1d access</source>
+        <translation>%1 d de acceso</translation>
+    </message>
+    <message>
+        <source>2× · %1</source>
+        <translation>2× · %1</translation>
+    </message>
+    <message>
+        <source>2× Active</source>
+        <translation>2× activo</translation>
+    </message>
+    <message>
+        <source>Saved!</source>
+        <translation>¡Guardado!</translation>
+    </message>
+    <message>
+        <source>Streak Shield</source>
+        <translation>Escudo de racha</translation>
+    </message>
+    <message>
+        <source>XP Boost (2×)</source>
+        <translation>Impulso de XP (2×)</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -3255,6 +3283,34 @@ más.</translation>
     <message>
         <source>Store</source>
         <translation>Tienda</translation>
+    </message>
+    <message>
+        <source>%1 coins available</source>
+        <translation>%1 monedas disponibles</translation>
+    </message>
+    <message>
+        <source>Power-Ups</source>
+        <translation>Potenciadores</translation>
+    </message>
+    <message>
+        <source>Streak Shield</source>
+        <translation>Escudo de racha</translation>
+    </message>
+    <message>
+        <source>Missed a day? Save your streak for 50 coins.</source>
+        <translation>¿Te saltaste un día? Salva tu racha por 50 monedas.</translation>
+    </message>
+    <message>
+        <source>XP Boost</source>
+        <translation>Impulso de XP</translation>
+    </message>
+    <message>
+        <source>Earn 2× XP on everything for 24 hours.</source>
+        <translation>Gana el doble de XP en todo durante 24 horas.</translation>
+    </message>
+    <message>
+        <source>Perks</source>
+        <translation>Ventajas</translation>
     </message>
 </context>
 <context>
@@ -4223,6 +4279,10 @@ correo.</translation>
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
+    <message>
+        <source>Tag Transactions</source>
+        <translation>Etiquetar movimientos</translation>
+    </message>
 </context>
 <context>
     <name>BulkLinkSheet</name>
@@ -5037,6 +5097,10 @@ tras unas semanas de datos de transacciones.</translation>
         <source>Try again</source>
         <translation>Reintentar</translation>
     </message>
+    <message>
+        <source>Safe to Spend</source>
+        <translation>Disponible para gastar</translation>
+    </message>
 </context>
 <context>
     <name>SafeToSpendCard</name>
@@ -5052,6 +5116,10 @@ tras unas semanas de datos de transacciones.</translation>
         <source>How this is worked out</source>
         <translation>Cómo se calcula</translation>
     </message>
+    <message>
+        <source>Safe to Spend</source>
+        <translation>Disponible para gastar</translation>
+    </message>
 </context>
 <context>
     <name>SpendingBreakdownContent</name>
@@ -5066,6 +5134,10 @@ tras unas semanas de datos de transacciones.</translation>
         <source>Subscription spend</source>
         <translation>Gasto en suscripciones</translation>
     </message>
+    <message>
+        <source>Subscription Radar</source>
+        <translation>Radar de suscripciones</translation>
+    </message>
 </context>
 <context>
     <name>TagsInsightsCard</name>
@@ -5076,6 +5148,10 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Period</source>
         <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Spending by Tag</source>
+        <translation>Gasto por etiqueta</translation>
     </message>
 </context>
 <context>
@@ -5209,6 +5285,58 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Opens this bill&apos;s details</source>
         <translation>Abre los detalles de esta factura</translation>
+    </message>
+</context>
+<context>
+    <name>PerkCard</name>
+    <message>
+        <source>Owned</source>
+        <translation>Adquirida</translation>
+    </message>
+</context>
+<context>
+    <name>PriceButton</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 coins</source>
+        <translation>%1 monedas</translation>
+    </message>
+</context>
+<context>
+    <name>SpendConfirmationSheet</name>
+    <message>
+        <source>%1 coins</source>
+        <translation>%1 monedas</translation>
+    </message>
+    <message>
+        <source>Your balance</source>
+        <translation>Tu saldo</translation>
+    </message>
+    <message>
+        <source>Not enough coins</source>
+        <translation>No tienes suficientes monedas</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Procesando…</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>MoneyMomentCard</name>
+    <message>
+        <source>Money Moment</source>
+        <translation>Momento financiero</translation>
     </message>
 </context>
 </TS>

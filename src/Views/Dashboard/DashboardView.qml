@@ -162,6 +162,11 @@ Item {
         content: MarketplaceView {
             onCloseRequested: storeSheet.dismiss()
         }
+        contentProperties: ({
+            sheetHost: view.sheetHost,
+            boostActive: screen.boostActive,
+            boostTimeRemaining: screen.boostTimeRemaining
+        })
         onDismissed: screen.showStore = false
     }
     FlagSheet {

@@ -84,6 +84,7 @@ Item {
         content: MarketplaceView {
             onCloseRequested: storeSheet.dismiss()
         }
+        contentProperties: ({ sheetHost: view.sheetHost })
         onDismissed: insightsScreen.showStore = false
     }
     FlagSheet {

@@ -1,0 +1,238 @@
+#include "ViewModels/Rewards/MarketplaceScreen.h"
+
+#include "Services/CoinStore.h"
+#include "Services/GamificationService.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
+#include "ViewModels/CppOwnership.h"
+
+#include <utility>
+
+namespace {
+
+std::function<MarketplaceScreen::Dependencies()> &installedStoreDependencies()
+{
+    static std::function<MarketplaceScreen::Dependencies()> make;
+    return make;
+}
+
+MarketplaceScreen::Dependencies storeDependencies()
+{
+    if (const auto &make = installedStoreDependencies())
+        return make();
+    return {.service = std::make_shared<GamificationService>(), .coins = CoinStore::shared()};
+}
+
+// The model goes with the screen, and its calls then end without an answer; `stop` is cancelled
+// by then, so nothing more runs here.
+QCoro::Task<> storeAppearance(MarketplaceViewModel *model, std::shared_ptr<CoinStore> coins,
+                              Async::CancellationToken stop)
+{
+    auto loading = model->load();
+    co_await loading;
+    if (stop.isCancelled())
+        co_return;
+    auto refreshing = coins->refresh();
+    co_await refreshing;
+}
+
+} // namespace
+
+MarketplaceScreen::MarketplaceScreen(QObject *parent)
+    : MarketplaceScreen(storeDependencies(), parent)
+{ }
+
+MarketplaceScreen::MarketplaceScreen(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_dependencies(std::move(dependencies))
+    , m_model(m_dependencies.service)
+{
+    keptByCpp(&m_perkRows);
+    connect(&m_model, &MarketplaceViewModel::isLoadingChanged, this,
+            &MarketplaceScreen::isLoadingChanged);
+    for (const auto changed :
+         {&MarketplaceViewModel::errorChanged, &MarketplaceViewModel::purchaseErrorChanged,
+          &MarketplaceViewModel::actionErrorChanged})
+        connect(&m_model, changed, this, &MarketplaceScreen::bannerMessageChanged);
+    connect(&m_model, &MarketplaceViewModel::streakSavedChanged, this,
+            &MarketplaceScreen::streakShieldLabelChanged);
+    connect(&m_model, &MarketplaceViewModel::boostResultChanged, this,
+            &MarketplaceScreen::xpBoostLabelChanged);
+    connect(&m_model, &MarketplaceViewModel::perksChanged, this,
+            &MarketplaceScreen::updatePerkRows);
+    connect(m_dependencies.coins.get(), &CoinStore::coinsChanged, this,
+            &MarketplaceScreen::coinsChanged);
+    // Texts built here follow a change of language as the views' own do.
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+        updatePerkRows();
+        Q_EMIT streakShieldLabelChanged();
+        Q_EMIT xpBoostLabelChanged();
+    });
+    for (const auto changed : {&MarketplaceScreen::coinsChanged, &MarketplaceScreen::spendChanged})
+        connect(this, changed, this, &MarketplaceScreen::spendShortChanged);
+}
+
+MarketplaceScreen::~MarketplaceScreen() = default;
+
+void MarketplaceScreen::setMakeDependencies(std::function<Dependencies()> make)
+{
+    installedStoreDependencies() = std::move(make);
+}
+
+QString MarketplaceScreen::bannerMessageOf(const MarketplaceViewModel &model)
+{
+    if (model.purchaseError())
+        return *model.purchaseError();
+    if (model.actionError())
+        return *model.actionError();
+    return model.errorText();
+}
+
+QString MarketplaceScreen::xpBoostLabelOf(bool boughtHere, bool boostActive,
+                                          const QString &boostTimeRemaining)
+{
+    if (!boughtHere && !boostActive)
+        return {};
+    if (!boughtHere && !boostTimeRemaining.isEmpty())
+        return AppLanguage::localized("2× · %1").arg(boostTimeRemaining);
+    return AppLanguage::localized("2× Active");
+}
+
+void MarketplaceScreen::setBoostActive(bool active)
+{
+    if (m_boostActive == active)
+        return;
+    m_boostActive = active;
+    Q_EMIT xpBoostLabelChanged();
+}
+
+void MarketplaceScreen::setBoostTimeRemaining(const QString &remaining)
+{
+    if (m_boostTimeRemaining == remaining)
+        return;
+    m_boostTimeRemaining = remaining;
+    Q_EMIT xpBoostLabelChanged();
+}
+
+qint64 MarketplaceScreen::coins() const
+{
+    return m_dependencies.coins->coins();
+}
+
+QString MarketplaceScreen::streakShieldLabel() const
+{
+    return m_model.streakSaved() ? AppLanguage::localized("Saved!") : QString();
+}
+
+QString MarketplaceScreen::xpBoostLabel() const
+{
+    return xpBoostLabelOf(m_model.boostResult().has_value(), m_boostActive, m_boostTimeRemaining);
+}
+
+void MarketplaceScreen::appear()
+{
+    m_appearance.renew();
+    auto appearing = storeAppearance(&m_model, m_dependencies.coins, m_appearance.token());
+}
+
+QCoro::Task<> MarketplaceScreen::refresh()
+{
+    return m_model.refresh();
+}
+
+void MarketplaceScreen::offerPerk(const QString &perkId)
+{
+    for (const auto &perk : m_model.perks()) {
+        if (perk.id == perkId) {
+            offer({.kind = SpendKind::Perk,
+                   .perkId = perk.id,
+                   .name = perk.name,
+                   .cost = perk.costCoins});
+            return;
+        }
+    }
+}
+
+void MarketplaceScreen::offerStreakShield()
+{
+    offer({.kind = SpendKind::StreakShield,
+           .name = AppLanguage::localized("Streak Shield"),
+           .cost = StreakShieldCost});
+}
+
+void MarketplaceScreen::offerXpBoost()
+{
+    offer({.kind = SpendKind::XpBoost,
+           .name = AppLanguage::localized("XP Boost (2×)"),
+           .cost = XpBoostCost});
+}
+
+void MarketplaceScreen::offer(Spend spend)
+{
+    if (isShort(coins(), spend.cost))
+        return;
+    spend.number = ++m_spendsOffered;
+    m_spend = std::move(spend);
+    Q_EMIT spendChanged();
+}
+
+void MarketplaceScreen::confirmSpend()
+{
+    if (!m_spend || m_spend->busy || spendShort())
+        return;
+    m_spend->busy = true;
+    Q_EMIT spendChanged();
+    auto spending = spend(*m_spend, m_life.token());
+}
+
+void MarketplaceScreen::cancelSpend()
+{
+    if (!m_spend)
+        return;
+    m_spend.reset();
+    Q_EMIT spendChanged();
+}
+
+QCoro::Task<> MarketplaceScreen::spend(Spend pending, Async::CancellationToken stop)
+{
+    auto *model = &m_model;
+    auto coins = m_dependencies.coins;
+    switch (pending.kind) {
+    case SpendKind::Perk: {
+        auto buying = model->purchase(pending.perkId);
+        co_await buying;
+        break;
+    }
+    case SpendKind::StreakShield: {
+        auto saving = model->saveStreak();
+        co_await saving;
+        break;
+    }
+    case SpendKind::XpBoost: {
+        auto boosting = model->activateXpBoost();
+        co_await boosting;
+        break;
+    }
+    }
+    if (stop.isCancelled())
+        co_return;
+    auto refreshing = coins->refresh();
+    co_await refreshing;
+    if (!stop.isCancelled())
+        spendEnded(pending.number);
+}
+
+void MarketplaceScreen::spendEnded(quint64 number)
+{
+    if (m_spend && m_spend->number == number)
+        cancelSpend();
+}
+
+void MarketplaceScreen::updatePerkRows()
+{
+    const QLocale language = AppLanguage::currentLocale();
+    QList<PerkCardRow> rows;
+    for (const auto &perk : m_model.perks())
+        rows << PerkCardRow::from(perk, language);
+    m_perkRows.replace(std::move(rows));
+}

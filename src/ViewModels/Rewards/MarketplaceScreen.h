@@ -1,0 +1,156 @@
+// The state behind the coin store screen: its model, the shared wallet's balance, the XP boost
+// state it was opened with, the banner, the perk cards, and the one spend being confirmed.
+//
+// The boost state is a snapshot the presenter gives at construction; the "Saved!" and "2× Active"
+// outcomes live with this screen's model, so a store opened anew starts without them.
+// A confirmed spend awaits the model's call, then the wallet's reload, then closes its sheet,
+// whether the spend went through or not. Cancelling closes the sheet at once while a confirmed
+// spend runs on; that spend then closes nothing opened since.
+//
+// Main thread only. Destroying the screen stops its work.
+#pragma once
+
+#include "Platform/CancellationToken.h"
+#include "ViewModels/Gamification/MarketplaceViewModel.h"
+#include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Rewards/PerkCardRow.h"
+#include "ViewModels/Window/Refreshable.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CoinStore;
+class GamificationService;
+
+class MarketplaceScreen
+    : public QObject
+    , public Refreshable
+{
+    Q_OBJECT
+    Q_PROPERTY(bool boostActive READ boostActive WRITE setBoostActive NOTIFY xpBoostLabelChanged)
+    Q_PROPERTY(QString boostTimeRemaining READ boostTimeRemaining WRITE setBoostTimeRemaining NOTIFY
+                       xpBoostLabelChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // Counts reach QML as its numbers, exact up to 2^53.
+    Q_PROPERTY(double coins READ coinsNumber NOTIFY coinsChanged)
+    // Empty when nothing failed.
+    Q_PROPERTY(QString bannerMessage READ bannerMessage NOTIFY bannerMessageChanged)
+    // Empty while the power-up shows its price.
+    Q_PROPERTY(QString streakShieldLabel READ streakShieldLabel NOTIFY streakShieldLabelChanged)
+    Q_PROPERTY(QString xpBoostLabel READ xpBoostLabel NOTIFY xpBoostLabelChanged)
+    Q_PROPERTY(KeyedListModelBase *perks READ perks CONSTANT)
+    Q_PROPERTY(double streakShieldCost READ streakShieldCostNumber CONSTANT)
+    Q_PROPERTY(double xpBoostCost READ xpBoostCostNumber CONSTANT)
+    // The spend sheet: open while spendName is not empty.
+    Q_PROPERTY(bool spendOpen READ spendOpen NOTIFY spendChanged)
+    Q_PROPERTY(QString spendName READ spendName NOTIFY spendChanged)
+    Q_PROPERTY(double spendCost READ spendCostNumber NOTIFY spendChanged)
+    // The open sheet's confirmed spend is running.
+    Q_PROPERTY(bool spendBusy READ spendBusy NOTIFY spendChanged)
+    // The balance does not cover the open sheet's price.
+    Q_PROPERTY(bool spendShort READ spendShort NOTIFY spendShortChanged)
+
+public:
+    static constexpr qint64 StreakShieldCost = 50;
+    static constexpr qint64 XpBoostCost = 100;
+
+    struct Dependencies
+    {
+        std::shared_ptr<GamificationService> service;
+        std::shared_ptr<CoinStore> coins;
+    };
+
+    // Over a gamification service of the shared client and the shared wallet, unless a test
+    // installed others.
+    explicit MarketplaceScreen(QObject *parent = nullptr);
+    MarketplaceScreen(Dependencies dependencies, QObject *parent = nullptr);
+    ~MarketplaceScreen() override;
+
+    // Screens made after this run over what `make` gives; none restores the standard.
+    static void setMakeDependencies(std::function<Dependencies()> make);
+
+    // The banner shows a spend's failure before a listing's: a failed spend must not go
+    // unreported behind an older load error.
+    static QString bannerMessageOf(const MarketplaceViewModel &model);
+    // The XP Boost card's capsule: "2× Active" once bought on this screen, else the state the
+    // screen was opened with; empty for the price button.
+    static QString xpBoostLabelOf(bool boughtHere, bool boostActive,
+                                  const QString &boostTimeRemaining);
+    static bool isShort(qint64 balance, qint64 cost) { return balance < cost; }
+
+    MarketplaceViewModel &model() { return m_model; }
+    bool boostActive() const { return m_boostActive; }
+    void setBoostActive(bool active);
+    QString boostTimeRemaining() const { return m_boostTimeRemaining; }
+    void setBoostTimeRemaining(const QString &remaining);
+    bool isLoading() const { return m_model.isLoading(); }
+    qint64 coins() const;
+    QString bannerMessage() const { return bannerMessageOf(m_model); }
+    QString streakShieldLabel() const;
+    QString xpBoostLabel() const;
+    KeyedListModelBase *perks() { return &m_perkRows; }
+    bool spendOpen() const { return m_spend.has_value(); }
+    QString spendName() const { return m_spend ? m_spend->name : QString(); }
+    qint64 spendCost() const { return m_spend ? m_spend->cost : 0; }
+    double coinsNumber() const { return double(coins()); }
+    double spendCostNumber() const { return double(spendCost()); }
+    static double streakShieldCostNumber() { return double(StreakShieldCost); }
+    static double xpBoostCostNumber() { return double(XpBoostCost); }
+    bool spendBusy() const { return m_spend && m_spend->busy; }
+    bool spendShort() const { return m_spend && isShort(coins(), m_spend->cost); }
+
+    // Each time the screen is shown: the perks unless held, then the balance.
+    Q_INVOKABLE void appear();
+    // The listing again; the balance stays as it is.
+    QCoro::Task<> refresh() override;
+    // Open the spend sheet; nothing while the balance is short of the price or for a perk no
+    // longer listed.
+    Q_INVOKABLE void offerPerk(const QString &perkId);
+    Q_INVOKABLE void offerStreakShield();
+    Q_INVOKABLE void offerXpBoost();
+    // The sheet's Confirm: nothing while short or already running.
+    Q_INVOKABLE void confirmSpend();
+    Q_INVOKABLE void cancelSpend();
+
+Q_SIGNALS:
+    void isLoadingChanged();
+    void coinsChanged();
+    void bannerMessageChanged();
+    void streakShieldLabelChanged();
+    void xpBoostLabelChanged();
+    void spendChanged();
+    void spendShortChanged();
+
+private:
+    enum class SpendKind { Perk, StreakShield, XpBoost };
+    struct Spend
+    {
+        SpendKind kind;
+        QString perkId;
+        QString name;
+        qint64 cost = 0;
+        bool busy = false;
+        quint64 number = 0;
+    };
+
+    void offer(Spend spend);
+    QCoro::Task<> spend(Spend pending, Async::CancellationToken stop);
+    void spendEnded(quint64 number);
+    void updatePerkRows();
+
+    Dependencies m_dependencies;
+    MarketplaceViewModel m_model;
+    KeyedListModel<PerkCardRow> m_perkRows;
+    bool m_boostActive = false;
+    QString m_boostTimeRemaining;
+    std::optional<Spend> m_spend;
+    quint64 m_spendsOffered = 0;
+    // Renewed at each appearance.
+    Async::CancellationScope m_appearance;
+    // Last: its destruction stops every spend while everything else still stands.
+    Async::CancellationScope m_life;
+};
