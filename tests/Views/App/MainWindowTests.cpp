@@ -168,6 +168,7 @@ protected:
     {
         m_window.reset();
         m_unlockAnswer.open();
+        m_profiles->fetches.failUnanswered();
         CurrencyStore::setShared(nullptr);
         TransactionChanges::setShared(nullptr);
         HelpCenter::setShared(nullptr);
@@ -226,8 +227,8 @@ protected:
     std::shared_ptr<AppLock> m_lock;
     std::shared_ptr<SettingsRouter> m_settings = std::make_shared<SettingsRouter>();
     std::shared_ptr<TransactionChanges> m_changes = std::make_shared<TransactionChanges>();
-    std::shared_ptr<CurrencyStore> m_currency
-            = CurrencyStore::create(std::make_shared<FakeProfileService>());
+    std::shared_ptr<FakeProfileService> m_profiles = std::make_shared<FakeProfileService>();
+    std::shared_ptr<CurrencyStore> m_currency = CurrencyStore::create(m_profiles);
 };
 
 TEST_F(SettingsWindowTest, SignedOutOnlyTheGeneralTabHasContentAndTheWindowFitsIt)
