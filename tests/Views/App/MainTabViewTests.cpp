@@ -296,8 +296,9 @@ TEST_F(MainTabViewTest, TheInspectorOffersChangeCategoryForATransactionAndCloses
 
 TEST_F(MainTabViewTest, TheRefreshButtonWaitsWhileARefreshRunsAndLoadsRecurringAwayFromHome)
 {
-    // Away from home the window loads them itself (the home screen's snapshot reads its own).
-    m_router->setSelection(2);
+    // Away from home the window loads them itself (the home screen's snapshot reads its own). The
+    // budgets section is one that starts no refresh of its own.
+    m_router->setSelection(1);
     ASSERT_TRUE(loadWindow());
     ASSERT_EQ(m_service->summaries.count(), 1);
     m_service->summaries.fail(0);
