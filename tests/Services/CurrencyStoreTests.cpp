@@ -22,15 +22,6 @@ namespace {
 
 const QString failureSentence = u"Couldn't change your currency. Please try again."_s;
 
-UserProfile profileIn(const std::optional<QString> &currency)
-{
-    return {.id = u"u-1"_s,
-            .email = u"ana@example.com"_s,
-            .firstName = u"Ana"_s,
-            .lastName = u"Reyes"_s,
-            .displayCurrency = currency};
-}
-
 class CurrencyStoreTest : public LanguageTest
 {
 protected:
@@ -52,7 +43,8 @@ protected:
     void loadWith(const QString &currency)
     {
         auto loading = m_store->load();
-        m_service->fetches.answer(m_service->fetches.count() - 1, profileIn(currency));
+        m_service->fetches.answer(m_service->fetches.count() - 1,
+                                  profileWithDisplayCurrency(currency));
         runTask(std::move(loading));
         ASSERT_TRUE(m_store->isLoaded());
     }
@@ -90,7 +82,8 @@ TEST_F(CurrencyStoreTest, ALoadTakesTheProfilesCurrencyAndAnnouncesNothing)
     for (const Case &row : cases) {
         SCOPED_TRACE(row.name);
         auto loading = m_store->load();
-        m_service->fetches.answer(m_service->fetches.count() - 1, profileIn(row.currency));
+        m_service->fetches.answer(m_service->fetches.count() - 1,
+                                  profileWithDisplayCurrency(row.currency));
         runTask(std::move(loading));
         EXPECT_EQ(m_store->displayCurrency(), row.shown);
         EXPECT_TRUE(m_store->isLoaded());
@@ -115,7 +108,7 @@ TEST_F(CurrencyStoreTest, ChoosingTheCurrentCurrencySendsNothingOnceLoaded)
 {
     auto unloaded = startUpdate(u"AUD"_s);
     ASSERT_EQ(m_service->updates.count(), 1) << "an unloaded store does not know the currency";
-    m_service->updates.answer(0, profileIn(u"AUD"_s));
+    m_service->updates.answer(0, profileWithDisplayCurrency(u"AUD"_s));
     EXPECT_TRUE(runTask(std::move(unloaded)));
 
     EXPECT_TRUE(runTask(m_store->update(u"AUD"_s)));
@@ -134,7 +127,7 @@ TEST_F(CurrencyStoreTest, AnAppliedChangeShowsTheAnsweredCurrencyAndAnnouncesItO
     auto updating = startUpdate(u"USD"_s);
     EXPECT_EQ(m_service->sentChanges.back(), ProfileChanges {.displayCurrency = u"USD"_s});
     EXPECT_EQ(m_store->lastError(), failureSentence) << "a new attempt does not clear the error";
-    m_service->updates.answer(1, profileIn(u"EUR"_s));
+    m_service->updates.answer(1, profileWithDisplayCurrency(u"EUR"_s));
 
     EXPECT_TRUE(runTask(std::move(updating)));
     EXPECT_EQ(m_store->displayCurrency(), u"EUR"_s) << "the service's answer, not the request";
@@ -174,7 +167,8 @@ TEST_F(CurrencyStoreTest, AnAnswerOvertakenByAChangeOrASignOutIsDropped)
     };
     const auto applyChange = [this] {
         auto changing = m_store->update(u"SGD"_s);
-        m_service->updates.answer(m_service->updates.count() - 1, profileIn(u"SGD"_s));
+        m_service->updates.answer(m_service->updates.count() - 1,
+                                  profileWithDisplayCurrency(u"SGD"_s));
         EXPECT_TRUE(runTask(std::move(changing)));
     };
     const auto signOut = [] {
@@ -208,7 +202,7 @@ TEST_F(CurrencyStoreTest, AnAnswerOvertakenByAChangeOrASignOutIsDropped)
         if (row.fails)
             answers.fail(late);
         else
-            answers.answer(late, profileIn(u"GBP"_s));
+            answers.answer(late, profileWithDisplayCurrency(u"GBP"_s));
         if (updating)
             EXPECT_FALSE(runTask(std::move(*updating)));
         else
@@ -242,7 +236,7 @@ TEST_F(CurrencyStoreTest, SignOutReturnsToTheDefaultWithoutAnnouncingIt)
     EXPECT_EQ(m_changes->currencyChangedCount(), 0);
     EXPECT_EQ(m_widgets.reloads.load(), 0);
 
-    m_service->updates.answer(1, profileIn(u"EUR"_s));
+    m_service->updates.answer(1, profileWithDisplayCurrency(u"EUR"_s));
     EXPECT_FALSE(runTask(std::move(updating)));
     EXPECT_FALSE(m_store->isUpdating());
 }

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <optional>
+
 class FakeProfileService final : public CurrencyProfileService
 {
 public:
@@ -25,3 +27,14 @@ public:
     TestSupport::PendingAnswers<UserProfile> updates;
     QList<ProfileChanges> sentChanges;
 };
+
+// The profile the currency tests read: one user, with the display currency given.
+inline UserProfile profileWithDisplayCurrency(const std::optional<QString> &currency)
+{
+    using namespace Qt::StringLiterals;
+    return {.id = u"u-1"_s,
+            .email = u"ana@example.com"_s,
+            .firstName = u"Ana"_s,
+            .lastName = u"Reyes"_s,
+            .displayCurrency = currency};
+}

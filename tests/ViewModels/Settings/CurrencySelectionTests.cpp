@@ -16,15 +16,6 @@ using TestSupport::runUntil;
 
 namespace {
 
-UserProfile currencySelectionProfile(const QString &currency)
-{
-    return {.id = u"u-1"_s,
-            .email = u"ana@example.com"_s,
-            .firstName = u"Ana"_s,
-            .lastName = u"Reyes"_s,
-            .displayCurrency = currency};
-}
-
 class CurrencySelectionTest : public LanguageTest
 {
 protected:
@@ -33,7 +24,7 @@ protected:
         LanguageTest::SetUp();
         TransactionChanges::setShared(m_changes);
         auto loading = m_store->load();
-        m_service->fetches.answer(0, currencySelectionProfile(u"AUD"_s));
+        m_service->fetches.answer(0, profileWithDisplayCurrency(u"AUD"_s));
         runTask(std::move(loading));
     }
 
@@ -58,7 +49,7 @@ TEST_F(CurrencySelectionTest, APickWhileAChangeRunsIsDropped)
     EXPECT_EQ(m_selection.selectedCode(), u"USD"_s) << "the picker marks the change under way";
     ASSERT_EQ(m_service->sentChanges.size(), 1);
 
-    m_service->updates.answer(0, currencySelectionProfile(u"USD"_s));
+    m_service->updates.answer(0, profileWithDisplayCurrency(u"USD"_s));
     ASSERT_TRUE(runUntil([&] { return m_selection.pendingCode().isEmpty(); }));
     EXPECT_EQ(m_store->displayCurrency(), u"USD"_s);
     EXPECT_EQ(m_selection.selectedCode(), u"USD"_s);
@@ -84,7 +75,7 @@ TEST_F(CurrencySelectionTest, AFailedChangeKeepsTheCurrencyAndOffersTheErrorUnti
     EXPECT_EQ(m_store->lastError(), std::nullopt);
     m_selection.pick(u"NZD"_s);
     EXPECT_EQ(m_selection.pendingCode(), u"NZD"_s) << "a failure leaves the picker usable";
-    m_service->updates.answer(1, currencySelectionProfile(u"NZD"_s));
+    m_service->updates.answer(1, profileWithDisplayCurrency(u"NZD"_s));
     ASSERT_TRUE(runUntil([&] { return m_selection.pendingCode().isEmpty(); }));
 }
 
@@ -94,7 +85,7 @@ TEST_F(CurrencySelectionTest, TheChangeGoesOnWhenTheScreenGoes)
         CurrencySelection closing(m_store);
         closing.pick(u"USD"_s);
     }
-    m_service->updates.answer(0, currencySelectionProfile(u"USD"_s));
+    m_service->updates.answer(0, profileWithDisplayCurrency(u"USD"_s));
     ASSERT_TRUE(runUntil([&] { return !m_store->isUpdating(); }));
     EXPECT_EQ(m_store->displayCurrency(), u"USD"_s);
 }

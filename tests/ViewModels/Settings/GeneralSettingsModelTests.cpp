@@ -20,15 +20,6 @@ using TestSupport::runUntil;
 
 namespace {
 
-UserProfile generalSettingsProfile(const QString &currency)
-{
-    return {.id = u"u-1"_s,
-            .email = u"ana@example.com"_s,
-            .firstName = u"Ana"_s,
-            .lastName = u"Reyes"_s,
-            .displayCurrency = currency};
-}
-
 class GeneralSettingsModelTest : public LanguageTest
 {
 protected:
@@ -60,7 +51,7 @@ TEST_F(GeneralSettingsModelTest, TheCurrencyLoadsOnlyWhileTheRowShows)
     EXPECT_EQ(m_service->fetches.count(), 0) << "a tab without full access loads nothing";
     m_model.setShowsCurrency(true);
     ASSERT_EQ(m_service->fetches.count(), 1);
-    m_service->fetches.answer(0, generalSettingsProfile(u"EUR"_s));
+    m_service->fetches.answer(0, profileWithDisplayCurrency(u"EUR"_s));
     ASSERT_TRUE(runUntil([&] { return m_store->isLoaded(); }));
     EXPECT_EQ(m_model.currencyIndex(), 4);
 
@@ -68,7 +59,7 @@ TEST_F(GeneralSettingsModelTest, TheCurrencyLoadsOnlyWhileTheRowShows)
     EXPECT_EQ(m_service->fetches.count(), 1);
     m_model.setShowsCurrency(true);
     EXPECT_EQ(m_service->fetches.count(), 2) << "showing the row again loads again";
-    m_service->fetches.answer(1, generalSettingsProfile(u"EUR"_s));
+    m_service->fetches.answer(1, profileWithDisplayCurrency(u"EUR"_s));
     ASSERT_TRUE(runUntil([&] { return m_service->fetches.count() == 2; }));
 }
 

@@ -21,15 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace GeneralSettingsViewTestsFile {
 
-UserProfile profileIn(const QString &currency)
-{
-    return {.id = u"u-1"_s,
-            .email = u"ana@example.com"_s,
-            .firstName = u"Ana"_s,
-            .lastName = u"Reyes"_s,
-            .displayCurrency = currency};
-}
-
 // The General tab over a currency store and help centre of the test's own.
 class GeneralSettingsViewTest : public ViewTest
 {
@@ -104,7 +95,7 @@ TEST_F(GeneralSettingsViewTest, APickedCurrencyShowsAtOnceAndARefusalRaisesTheAl
 {
     ASSERT_TRUE(load(true));
     ASSERT_EQ(m_service->fetches.count(), 1) << "full access loads the currency";
-    m_service->fetches.answer(0, profileIn(u"NZD"_s));
+    m_service->fetches.answer(0, profileWithDisplayCurrency(u"NZD"_s));
     ASSERT_TRUE(TestSupport::runUntil([&] {
         m_view.settle();
         return shownCurrency() == u"New Zealand Dollar (NZD)"_s;
