@@ -456,6 +456,8 @@ TEST_F(MainTabViewTest, TheHandoffBannerOpensRecurringAndTakesNoSpaceWithoutANot
     m_redeemer->setNotice(HandoffNotice::added);
     m_view.settle();
     EXPECT_GT(m_view.find(u"handoff-notice-host"_s)->height(), 0);
+    // The banner fades in: it takes clicks once it shows.
+    ASSERT_TRUE(m_view.waitFor(u"handoff-notice"_s));
     screenshotAll(u"MainTabView-handoff"_s);
     m_view.click(u"handoff-notice"_s);
     m_view.settle();
