@@ -803,19 +803,14 @@ Answer DemoSharedBudgets::transactions(const RecordedRequest &request) const
     std::size_t offset = 0;
     std::string period;
     for (const auto &[name, value] : request.query) {
-        const auto number = [&]() -> std::optional<std::size_t> {
+        if (name == "limit" || name == "offset") {
             std::size_t parsed = 0;
             const auto [end, error]
                     = std::from_chars(value.data(), value.data() + value.size(), parsed);
-            return error == std::errc() && end == value.data() + value.size() && !value.empty()
-                    ? std::optional(parsed)
-                    : std::nullopt;
-        };
-        if (name == "limit" || name == "offset") {
-            const auto parsed = number();
-            if (!parsed || (name == "limit" && *parsed == 0))
+            if (value.empty() || error != std::errc() || end != value.data() + value.size()
+                || (name == "limit" && parsed == 0))
                 return budgetRefusal(400, "invalid_request");
-            (name == "limit" ? limit : offset) = *parsed;
+            (name == "limit" ? limit : offset) = parsed;
         } else if (name == "period") {
             period = value;
         }
