@@ -66,6 +66,9 @@ Item {
                 }
                 Text {
                     Layout.fillWidth: true
+                    // The column's room decides the width: a wrapped text's own width changes
+                    // with each wrap, and the row would lay it out again and again.
+                    Layout.preferredWidth: 0
                     text: card.detail
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
