@@ -211,7 +211,7 @@ QCoro::Task<bool> BudgetSetupViewModel::saveAll()
     }
 
     // Created rows leave the list, so that trying again cannot create them twice.
-    removeRows(created);
+    removeRowsWithIDs(created);
     const bool allCreated = created.size() == qsizetype(creations.size());
     if (allCreated)
         m_dependencies.markBudgetsSetUp();
@@ -311,7 +311,7 @@ void BudgetSetupViewModel::replaceRows(QList<BudgetRow> rows)
         Q_EMIT isEmptyChanged();
 }
 
-void BudgetSetupViewModel::removeRows(const QList<QString> &ids)
+void BudgetSetupViewModel::removeRowsWithIDs(const QList<QString> &ids)
 {
     const bool wasEmpty = isEmpty();
     for (const QString &id : ids) {

@@ -149,7 +149,7 @@ private:
     QString suggestedAmountText(const BudgetSuggestion &suggestion, const QString &period) const;
     void updatePeriodChoices();
     void replaceRows(QList<BudgetRow> rows);
-    void removeRows(const QList<QString> &ids);
+    void removeRowsWithIDs(const QList<QString> &ids);
     void changeRow(const QString &id, const std::function<bool(BudgetRow &)> &change);
     void setLoading(bool loading);
     void setSaving(bool saving);

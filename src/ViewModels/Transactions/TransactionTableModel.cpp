@@ -137,7 +137,7 @@ void TransactionTableModel::setTransactions(const QList<Transaction> &transactio
             changed.append(i);
         }
         m_transactions = transactions;
-        if (sort()) {
+        if (sortRows()) {
             Q_EMIT layoutAboutToBeChanged();
             Q_EMIT layoutChanged();
             refreshSelectedRow();
@@ -157,7 +157,7 @@ void TransactionTableModel::setTransactions(const QList<Transaction> &transactio
     m_built.reserve(transactions.size());
     for (const Transaction &transaction : transactions)
         m_built.append(entry(transaction));
-    sort();
+    sortRows();
     endResetModel();
     Q_EMIT transactionsChanged();
 
@@ -206,7 +206,7 @@ bool TransactionTableModel::precedes(const Entry &left, const Entry &right) cons
     return left.keys[IdKey]->compare(*right.keys[IdKey]) < 0;
 }
 
-bool TransactionTableModel::sort()
+bool TransactionTableModel::sortRows()
 {
     QList<qsizetype> order(m_built.size());
     std::iota(order.begin(), order.end(), 0);
@@ -234,7 +234,7 @@ void TransactionTableModel::sortBy(int column)
     }
     Q_EMIT sortOrderChanged();
     Q_EMIT layoutAboutToBeChanged();
-    sort();
+    sortRows();
     Q_EMIT layoutChanged();
     refreshSelectedRow();
 }

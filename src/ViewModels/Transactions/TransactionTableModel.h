@@ -161,7 +161,7 @@ private:
     Entry entry(const Transaction &transaction) const;
     bool precedes(const Entry &left, const Entry &right) const;
     // m_rows from m_built in the sort order; true when the display order changed.
-    bool sort();
+    bool sortRows();
     void refreshSelectedRow();
     void refreshShownColumns();
 
