@@ -10,6 +10,11 @@ function(pelfin_target_defaults target)
     if(PELFIN_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
+    # clang also counts an enumerator named like a C library function (AppLanguage::system) as
+    # shadowing it, and has no check for locals alone; GCC's builds keep theirs.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        target_compile_options(${target} PRIVATE -Wno-shadow)
+    endif()
     if(PELFIN_WARNINGS_AS_ERRORS)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

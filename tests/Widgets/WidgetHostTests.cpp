@@ -165,7 +165,7 @@ TEST_F(WidgetHostTests, ClicksOpenOnlyTheApplicationsLinksAndSecurePages)
 
 TEST_F(WidgetHostTests, ThePlacedSampleAndALockedSessionAreRedacted)
 {
-    QTimer *held = holdFetches();
+    TestSupport::Gate *held = holdFetches();
     const auto host = startHost();
     host->place(u"BillsWidget"_s, u"small"_s);
     PlacedWidgetView *view = host->placedViews().front();

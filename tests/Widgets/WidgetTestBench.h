@@ -4,9 +4,9 @@
 
 #include "Shared/LanguageTest.h"
 #include "Shared/WidgetSnapshotStore.h"
+#include "TestSupport/Gate.h"
 #include "Widgets/WidgetEnvironment.h"
 
-#include <QCoroSignal>
 #include <QTimer>
 
 #include <memory>
@@ -87,15 +87,17 @@ protected:
 
     // Every fetch from now on waits for the returned gate until stopHolding(); release()
     // lets those waiting on it go at the event loop's next turn.
-    QTimer *holdFetches()
+    TestSupport::Gate *holdFetches()
     {
-        gates.push_back(std::make_unique<QTimer>());
-        gates.back()->setSingleShot(true);
+        gates.push_back(std::make_unique<TestSupport::Gate>());
         heldBy = gates.back().get();
         return heldBy;
     }
     void stopHolding() { heldBy = nullptr; }
-    static void release(QTimer *gate) { gate->start(0); }
+    static void release(TestSupport::Gate *gate)
+    {
+        QTimer::singleShot(0, [gate] { gate->open(); });
+    }
 
     std::shared_ptr<HeldWidgetCredential> credentials = std::make_shared<HeldWidgetCredential>();
     QTimeZone zone = QTimeZone("Australia/Sydney");
@@ -104,8 +106,8 @@ protected:
     QList<WidgetFetchOutcome> answers {{benchSummary()}};
     int fetches = 0;
     int fetchesAnswered = 0;
-    std::vector<std::unique_ptr<QTimer>> gates;
-    QTimer *heldBy = nullptr;
+    std::vector<std::unique_ptr<TestSupport::Gate>> gates;
+    TestSupport::Gate *heldBy = nullptr;
 
 private:
     QCoro::Task<WidgetFetchOutcome> fetch()
@@ -113,8 +115,8 @@ private:
         ++fetches;
         const WidgetFetchOutcome answer
                 = answers.size() > 1 ? answers.takeFirst() : answers.first();
-        if (QTimer *gate = heldBy)
-            co_await qCoro(gate, &QTimer::timeout);
+        if (TestSupport::Gate *gate = heldBy)
+            co_await *gate;
         ++fetchesAnswered;
         co_return answer;
     }

@@ -121,7 +121,7 @@ TEST_F(WidgetTimelineTests, AnAnswerOvertakenByANewerRequestIsDropped)
     answers = {{older}, {newer}};
     const auto shown = schedule(std::make_shared<SafeToSpendProvider>(environment()));
 
-    QTimer *held = holdFetches();
+    TestSupport::Gate *held = holdFetches();
     shown->start();
     // The first request stays held; the second is answered at once.
     stopHolding();
@@ -141,7 +141,7 @@ TEST_F(WidgetTimelineTests, AnAnswerOvertakenByANewerRequestIsDropped)
 TEST_F(WidgetTimelineTests, RemovingAWidgetWhileItLoadsLeavesNothingBehind)
 {
     auto shown = schedule(std::make_shared<BudgetsProvider>(environment()));
-    QTimer *held = holdFetches();
+    TestSupport::Gate *held = holdFetches();
     shown->start();
     shown.reset();
     release(held);

@@ -107,7 +107,7 @@ TEST_F(GamificationViewModelTest, LoadAppliesInItsOrderKeepsWhatAFailedFetchHadA
           std::pair {&GamificationViewModel::suggestionsChanged, "suggestions"},
           std::pair {&GamificationViewModel::goalSuggestionsChanged, "goalSuggestions"}})
         QObject::connect(m_model.get(), signal, m_model.get(),
-                         [&applied, name] { applied << QString::fromLatin1(name); });
+                         [&applied, label = name] { applied << QString::fromLatin1(label); });
     auto changed = m_over.fake.demo("user-budgets.json");
     changed[0]["amount"] = "650.00";
     answer("GET", budgetsPath, Fake::Answer {.body = changed.dump(), .held = true});

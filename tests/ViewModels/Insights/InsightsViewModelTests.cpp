@@ -49,7 +49,7 @@ TEST_F(InsightsViewModelTest, AnswersAreAppliedInTheirOrderWhateverOrderTheyArri
                                        std::pair {&InsightsViewModel::cashflowChanged, "cashflow"},
                                        std::pair {&InsightsViewModel::dailyChanged, "daily"}})
         QObject::connect(&m_model, signal, &m_model,
-                         [&applied, name] { applied << QString::fromLatin1(name); });
+                         [&applied, label = name] { applied << QString::fromLatin1(label); });
     holdDemo("advance/offer/");
     holdDemo("bank/income/insights/");
     auto loading = m_model.loadIfNeeded();

@@ -344,7 +344,7 @@ TEST_F(MainMenuBarTest, AMenuMakesItsRowsInTheirOrderWhenItFirstOpens)
         go.append(u"go-"_s + QString::number(entry.selection));
     ASSERT_FALSE(go.isEmpty());
 
-    const auto rowsOf = [this, root](const QString &name) {
+    const auto rowsOf = [root](const QString &name) {
         QObject *menu = root->findChild<QObject *>(name);
         QStringList rows;
         for (int row = 0; row < menu->property("count").toInt(); ++row) {

@@ -26,7 +26,7 @@ public:
     ~SteppedAnimationClock() override { uninstall(); }
 
     // Moves time on in frame-sized steps, letting the window render between them.
-    void advance(std::chrono::milliseconds by, const std::function<void()> &frame)
+    void advanceBy(std::chrono::milliseconds by, const std::function<void()> &frame)
     {
         const qint64 end = m_elapsed + by.count();
         while (m_elapsed < end) {
@@ -57,7 +57,7 @@ protected:
 
     void advance(std::chrono::milliseconds by)
     {
-        m_clock.advance(by, [this] { m_view.settle(); });
+        m_clock.advanceBy(by, [this] { m_view.settle(); });
     }
 
     QQuickItem *item(const QString &name)
