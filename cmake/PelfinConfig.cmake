@@ -55,6 +55,11 @@ if(PELFIN_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+    # clang 14 cannot emit the function-type check for coroutines ("Cannot represent a
+    # difference across sections").
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 # The GNU linker spends some fifteen seconds on the core tests alone; mold a fraction of that.
@@ -67,17 +72,13 @@ if(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold LINKER:-z,keep-text-section-prefix)
 endif()
 
-# Fuzzing instruments every library for libFuzzer's coverage feedback and checks it with the
-# sanitizers; only the fuzz targets themselves link libFuzzer's main (fuzz/CMakeLists.txt).
+# The fuzz targets run under the sanitizers; only the libraries they read with carry libFuzzer's
+# coverage instrumentation (fuzz/CMakeLists.txt), so the same build serves the tests too.
 if(PELFIN_BUILD_FUZZERS)
-    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        message(FATAL_ERROR "PELFIN_BUILD_FUZZERS needs clang: -DCMAKE_CXX_COMPILER=clang++")
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT PELFIN_SANITIZE)
+        message(FATAL_ERROR "PELFIN_BUILD_FUZZERS needs clang and the sanitizers: "
+                            "-DCMAKE_CXX_COMPILER=clang++ -DPELFIN_SANITIZE=ON")
     endif()
-    # Without the function-type check: clang 14 cannot emit it for coroutines together with the
-    # coverage instrumentation ("Cannot represent a difference across sections").
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
-                        -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=address,undefined)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)
