@@ -277,7 +277,7 @@ Badge celebratedBadge(QString id, QString name, QString category = u"milestone"_
     return {.id = std::move(id),
             .name = std::move(name),
             .category = std::move(category),
-            .iconName = u"crown.fill"_s,
+            .iconName = u"trophy.fill"_s,
             .isEarned = earned};
 }
 

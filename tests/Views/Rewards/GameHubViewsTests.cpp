@@ -277,7 +277,7 @@ TEST_F(GameHubViewsTest, TheLevelUpNamesTheLevelAndItsBadgeAndOnlyContinueCloses
                                  {"name", "strategist reached"},
                                  {"description", "Climb to level 5."},
                                  {"category", "milestone"},
-                                 {"iconName", "crown.fill"},
+                                 {"iconName", "trophy.fill"},
                                  {"isEarned", true},
                                  {"earnedAt", nullptr}});
     m_fake.fake.script("GET", hubProfilePath, Fake::Answer::json(profile));
@@ -295,7 +295,7 @@ TEST_F(GameHubViewsTest, TheLevelUpNamesTheLevelAndItsBadgeAndOnlyContinueCloses
     EXPECT_EQ(m_view.text(u"level-up-level"_s), u"Level 5 reached"_s);
     EXPECT_EQ(m_view.text(u"level-up-bonus"_s), u"+150 coins bonus"_s);
     EXPECT_EQ(m_view.text(u"level-up-badge-name"_s), u"strategist reached"_s);
-    EXPECT_EQ(m_view.find(u"level-up-icon"_s)->property("name").toString(), u"crown.fill"_s);
+    EXPECT_EQ(m_view.find(u"level-up-icon"_s)->property("name").toString(), u"trophy.fill"_s);
     screenshotAll(u"level-up"_s);
 
     sheets.requestClose();
