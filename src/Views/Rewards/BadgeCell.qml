@@ -14,6 +14,8 @@ RaisedCard {
 
     implicitHeight: column.implicitHeight + 24
     cornerRadius: 14
+    Accessible.role: Accessible.Button
+    Accessible.name: name
 
     Column {
         id: column
@@ -68,6 +70,10 @@ RaisedCard {
         color: "transparent"
         border.width: 1
         border.color: cell.isEarned ? Qt.alpha(Theme.palette.indigo, 0.3) : "transparent"
+    }
+    HoverHighlight {
+        anchors.fill: parent
+        cornerRadius: 14
     }
     TapHandler {
         onTapped: cell.tapped()

@@ -505,6 +505,10 @@ Item {
                 color: Qt.alpha(Theme.palette.secondaryText, 0.5)
             }
         }
+        HoverHighlight {
+            anchors.fill: parent
+            cornerRadius: 14
+        }
         TapHandler {
             onTapped: link.clicked()
         }
