@@ -16,9 +16,6 @@
 
 #include <optional>
 
-class DashboardViewModel;
-class GamificationViewModel;
-
 struct LevelUpParticle
 {
     // Horizontal place as a fraction of the overlay's width, 0 to 1.
@@ -60,8 +57,6 @@ public:
     static std::optional<Badge> unlockedBadge(const GamificationProfile &profile);
     static QList<LevelUpParticle> makeParticles(int count, QRandomGenerator &random);
 
-    void setProfile(std::optional<GamificationProfile> profile);
-
     QObject *profileSource() const { return m_source; }
     void setProfileSource(QObject *source);
     double level() const { return m_profile ? double(m_profile->level) : 0.0; }
@@ -78,6 +73,7 @@ Q_SIGNALS:
     void profileChanged();
 
 private:
+    void setProfile(std::optional<GamificationProfile> profile);
     void readSource();
 
     QPointer<QObject> m_source;

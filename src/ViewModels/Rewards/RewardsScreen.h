@@ -100,7 +100,6 @@ public:
     // 1 for a level whose range is empty; else the share of the range reached, held to 0 … 1.
     static double progressOf(qint64 current, qint64 levelMin, qint64 levelMax);
 
-    GamificationViewModel &model() { return m_model; }
     QString openBadgeID() const { return m_openBadgeID; }
     void setOpenBadgeID(const QString &id);
     bool isLoading() const { return m_model.isLoading(); }
