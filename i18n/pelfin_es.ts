@@ -2413,6 +2413,30 @@ el rumbo?</translation>
         <source>XP Boost (2×)</source>
         <translation>Impulso de XP (2×)</translation>
     </message>
+    <message>
+        <source>Earned %1</source>
+        <translation>Obtenida el %1</translation>
+    </message>
+    <message>
+        <source>Spending Radar</source>
+        <translation>Radar de gastos</translation>
+    </message>
+    <message>
+        <source>Advanced Insights</source>
+        <translation>Análisis avanzados</translation>
+    </message>
+    <message>
+        <source>Custom Challenges</source>
+        <translation>Retos personalizados</translation>
+    </message>
+    <message>
+        <source>%1 XP to unlock</source>
+        <translation>%1 XP para desbloquear</translation>
+    </message>
+    <message>
+        <source>Reach Level %1 to unlock</source>
+        <translation>Alcanza el nivel %1 para desbloquear</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -3100,6 +3124,34 @@ un día a la vez.</translation>
         <source>Leaderboard</source>
         <translation>Clasificación</translation>
     </message>
+    <message>
+        <source>Join a Group</source>
+        <translation>Unirse a un grupo</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>Friends</source>
+        <translation>Amigos</translation>
+    </message>
+    <message>
+        <source>No data yet</source>
+        <translation>Aún no hay datos</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
+    </message>
 </context>
 <context>
     <name>LockView</name>
@@ -3620,6 +3672,74 @@ contraseña.</translation>
     <message>
         <source>Rewards</source>
         <translation>Recompensas</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Donar</translation>
+    </message>
+    <message>
+        <source>Spend Coins</source>
+        <translation>Gastar monedas</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Tienda</translation>
+    </message>
+    <message>
+        <source>Unlock insights &amp; boosts</source>
+        <translation>Desbloquea análisis e impulsos</translation>
+    </message>
+    <message>
+        <source>Turn coins into real dollars</source>
+        <translation>Convierte monedas en dinero real</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation>Retos</translation>
+    </message>
+    <message>
+        <source>Earn XP &amp; coins on missions</source>
+        <translation>Gana XP y monedas con misiones</translation>
+    </message>
+    <message>
+        <source>Leaderboard</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>See how you rank this week</source>
+        <translation>Mira tu puesto de esta semana</translation>
+    </message>
+    <message>
+        <source>Badges</source>
+        <translation>Insignias</translation>
+    </message>
+    <message>
+        <source>XP</source>
+        <translation>XP</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
+    </message>
+    <message>
+        <source>%1 coins</source>
+        <translation>%1 monedas</translation>
+    </message>
+    <message>
+        <source>Max level</source>
+        <translation>Nivel máximo</translation>
+    </message>
+    <message>
+        <source>Current Streak</source>
+        <translation>Racha actual</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 días</translation>
     </message>
 </context>
 <context>
@@ -4402,8 +4522,24 @@ correo.</translation>
 <context>
     <name>LevelUpOverlay</name>
     <message>
-        <source>Level Up</source>
-        <translation>Subida de nivel</translation>
+        <source>LEVEL UP</source>
+        <translation>SUBISTE DE NIVEL</translation>
+    </message>
+    <message>
+        <source>Level %1 reached</source>
+        <translation>Nivel %1 alcanzado</translation>
+    </message>
+    <message>
+        <source>+%1 coins bonus</source>
+        <translation>+%1 monedas de bonificación</translation>
+    </message>
+    <message>
+        <source>Badge unlocked</source>
+        <translation>Insignia desbloqueada</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
@@ -5337,6 +5473,31 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Money Moment</source>
         <translation>Momento financiero</translation>
+    </message>
+</context>
+<context>
+    <name>LeaderboardRow</name>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
+    </message>
+</context>
+<context>
+    <name>PodiumView</name>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
+    </message>
+</context>
+<context>
+    <name>BadgeDetailSheet</name>
+    <message>
+        <source>Not yet earned</source>
+        <translation>Aún no obtenida</translation>
     </message>
 </context>
 </TS>

@@ -153,6 +153,7 @@ Item {
         content: RewardsView {
             onCloseRequested: rewardsSheet.dismiss()
         }
+        contentProperties: ({ sheetHost: view.sheetHost, openBadgeID: screen.rewardsBadgeID })
         onDismissed: screen.rewardsClosed()
     }
     FlagSheet {
@@ -176,6 +177,7 @@ Item {
         content: LeaderboardView {
             onCloseRequested: leaderboardSheet.dismiss()
         }
+        contentProperties: ({ sheetHost: view.sheetHost })
         onDismissed: screen.showLeaderboard = false
     }
     FlagSheet {
@@ -202,6 +204,7 @@ Item {
         content: LevelUpOverlay {
             onCloseRequested: levelUpSheet.dismiss()
         }
+        contentProperties: ({ profileSource: screen.home })
         onDismissed: screen.dismissLevelUp()
     }
     FlagSheet {

@@ -1,6 +1,266 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Pelfin
 
-// Stands in for the screen of this name until it is built.
-StandInScreen {
-    title: qsTr("Leaderboard")
+// The leaderboard: a picker over the weekly board, the monthly board and the friend groups. A
+// board page shows the loader only while its board has not arrived, so a refresh keeps the board
+// on screen; a page whose board is missing says so, and the load's failure shows above a board
+// that did arrive. A friend-group join code a link leaves opens the Friends page and its join
+// sheet before any board is asked for.
+Item {
+    id: view
+
+    // Presented in a sheet, with a way to close it; pushed screens go back instead.
+    property bool isPresented: true
+    // The window's sheets, for the friend groups' sheets.
+    property SheetHost sheetHost: null
+
+    signal closeRequested()
+
+    objectName: "leaderboard"
+    implicitWidth: 520
+    implicitHeight: 640
+
+    LeaderboardScreen {
+        id: screen
+    }
+    Component.onCompleted: screen.appear()
+
+    RefreshCommand {
+        refreshable: screen
+    }
+
+    FlagSheet {
+        id: joinSheet
+        host: view.sheetHost
+        shown: screen.friends.showJoin
+        // Stands in for the join sheet of the friend-group screens until they are built.
+        content: StandInScreen {
+            title: qsTr("Join a Group")
+            onCloseRequested: joinSheet.dismiss()
+        }
+        onDismissed: screen.friends.showJoin = false
+    }
+
+    PushedBar {
+        id: bar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        title: qsTr("Leaderboard")
+        isPresented: view.isPresented
+        onDismissed: view.closeRequested()
+    }
+
+    AppBackground {
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        columns: ScreenColumns.Readable
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            GlassSegmentedPicker {
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                Layout.topMargin: 12
+                Layout.bottomMargin: 12
+                identifier: "leaderboard-tab"
+                options: ListModel {
+                    ListElement {
+                        value: 0
+                        title: qsTr("This Week")
+                    }
+                    ListElement {
+                        value: 1
+                        title: qsTr("This Month")
+                    }
+                    ListElement {
+                        value: 2
+                        title: qsTr("Friends")
+                    }
+                }
+                selection: screen.selectedTab
+                onChosen: option => screen.selectedTab = option
+            }
+            StackLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                currentIndex: screen.selectedTab
+
+                BoardPage {
+                    objectName: "leaderboard-weekly"
+                    board: screen.weekly
+                }
+                BoardPage {
+                    objectName: "leaderboard-monthly"
+                    board: screen.monthly
+                }
+                // Stands in for the friend groups' section until it is built.
+                Item {
+                    objectName: "leaderboard-friends"
+
+                    Text {
+                        anchors.centerIn: parent
+                        text: qsTr("Friends")
+                        textFormat: Text.PlainText
+                        font.pixelSize: 13
+                        color: Theme.palette.secondaryText
+                    }
+                }
+            }
+        }
+    }
+
+    component BoardPage: Item {
+        id: page
+
+        required property LeaderboardBoard board
+
+        FullScreenLoader {
+            anchors.fill: parent
+            visible: !page.board.present && screen.isLoading
+        }
+        Text {
+            objectName: "leaderboard-no-data"
+            anchors.centerIn: parent
+            visible: !page.board.present && !screen.isLoading
+            text: qsTr("No data yet")
+            textFormat: Text.PlainText
+            font.pixelSize: 13
+            color: Theme.palette.secondaryText
+        }
+        ScrollView {
+            id: scroll
+
+            anchors.fill: parent
+            visible: page.board.present
+            contentWidth: availableWidth
+
+            Column {
+                width: scroll.availableWidth
+                topPadding: 16
+                bottomPadding: 16
+
+                ErrorBanner {
+                    objectName: "leaderboard-error"
+                    x: 24
+                    width: parent.width - 48
+                    message: screen.error
+                }
+                Item {
+                    width: 1
+                    height: screen.error.length > 0 ? 12 : 0
+                }
+                PodiumView {
+                    objectName: "leaderboard-podium"
+                    x: 24
+                    width: parent.width - 48
+                    visible: page.board.podium.count > 0
+                    places: page.board.podium
+                }
+                Item {
+                    width: 1
+                    height: page.board.podium.count > 0 ? 20 : 0
+                }
+                RaisedCard {
+                    objectName: "leaderboard-list"
+                    x: 24
+                    width: parent.width - 48
+                    height: rows.implicitHeight
+                    cornerRadius: 16
+
+                    Column {
+                        id: rows
+                        width: parent.width
+
+                        Repeater {
+                            model: page.board.rows
+
+                            Column {
+                                id: entry
+
+                                required property real rank
+                                required property string displayName
+                                required property real xp
+                                required property bool isCurrentUser
+                                required property bool rankHighlighted
+
+                                width: rows.width
+
+                                LeaderboardRow {
+                                    objectName: "leaderboard-row-" + entry.rank
+                                    width: entry.width
+                                    rank: entry.rank
+                                    displayName: entry.displayName
+                                    xp: entry.xp
+                                    isCurrentUser: entry.isCurrentUser
+                                    rankHighlighted: entry.rankHighlighted
+                                }
+                                Rectangle {
+                                    x: 60
+                                    width: entry.width - 60
+                                    height: 1
+                                    color: Theme.palette.fieldBorder
+                                }
+                            }
+                        }
+                    }
+                }
+                Item {
+                    width: 1
+                    height: page.board.showsMyRank ? 8 : 0
+                }
+                Rectangle {
+                    objectName: "leaderboard-my-rank"
+                    x: 24
+                    width: parent.width - 48
+                    height: myRank.implicitHeight + 28
+                    visible: page.board.showsMyRank
+                    radius: 12
+                    color: Qt.alpha(Theme.palette.cyan, 0.08)
+
+                    RowLayout {
+                        id: myRank
+
+                        x: 14
+                        y: 14
+                        width: parent.width - 28
+
+                        Text {
+                            Layout.preferredWidth: 36
+                            horizontalAlignment: Text.AlignHCenter
+                            text: "#" + page.board.myRank
+                            textFormat: Text.PlainText
+                            font.pixelSize: 14
+                            font.bold: true
+                            color: Theme.palette.cyan
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTr("You")
+                            textFormat: Text.PlainText
+                            font.pixelSize: 13
+                            font.weight: Font.DemiBold
+                            color: Theme.palette.text
+                        }
+                        Text {
+                            text: qsTr("%1 XP").arg(page.board.myXp)
+                            textFormat: Text.PlainText
+                            font.pixelSize: 11
+                            font.weight: Font.DemiBold
+                            color: Theme.palette.secondaryText
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

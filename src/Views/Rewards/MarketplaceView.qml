@@ -12,6 +12,8 @@ Item {
 
     property bool boostActive: false
     property string boostTimeRemaining
+    // Presented in a sheet, with a way to close it; pushed, it goes back instead.
+    property bool isPresented: true
     // The window's sheets, for the spend sheet.
     property SheetHost sheetHost: null
 
@@ -56,8 +58,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Store")
-        showsBack: false
-        isPresented: true
+        showsBack: !view.isPresented
+        isPresented: view.isPresented
         onDismissed: view.closeRequested()
     }
 

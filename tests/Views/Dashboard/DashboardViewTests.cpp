@@ -19,6 +19,7 @@
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Components/Theme.h"
 #include "ViewModels/Dashboard/DashboardScreen.h"
+#include "ViewModels/Window/PresentedSheets.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -639,6 +640,58 @@ TEST_F(DashboardViewTest, TheFullScreenLoaderCoversItsAreaWithTheSpinnerInTheMid
     EXPECT_EQ(indicator->mapToItem(loader, indicator->boundingRect().center()).toPoint(),
               QPoint(200, 150));
     screenshotBothSchemes(u"FullScreenLoader"_s);
+}
+
+// Home with the window's sheets, which its rewards, store, leaderboard and level-up open in (the
+// buttons that raise their flags are tested above).
+TEST_F(DashboardViewTest, TheGameScreensAndTheLevelUpOpenInTheWindowsSheets)
+{
+    answer("user/gamification/", dashboardViewProfile(2000, 1, 7));
+    PresentedSheets sheets;
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import Pelfin
+        Item {
+            anchors.fill: parent
+            property PresentedSheets sheets
+            WindowLayout.presentedSheets: sheets
+            StackView {
+                id: stack
+                anchors.fill: parent
+                initialItem: DashboardView { navigation: stack; sheetHost: host }
+            }
+            SheetHost { id: host }
+        })",
+                                  {{u"sheets"_s, QVariant::fromValue(&sheets)}}, QSize(720, 2100)));
+    ASSERT_TRUE(runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); }));
+    screen()->dismissCheckInConfetti();
+    m_view.settle();
+
+    const struct
+    {
+        const char *name;
+        std::function<void()> open;
+        QString shown;
+    } cases[] = {
+            {"the strip", [&] { screen()->setShowRewards(true); }, u"rewards"_s},
+            {"the coin pill", [&] { screen()->setShowStore(true); }, u"store"_s},
+            {"the header", [&] { screen()->setShowLeaderboard(true); }, u"leaderboard"_s},
+            {"a level change", [&] { m_home->setShowLevelUp(true); }, u"level-up"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        test.open();
+        ASSERT_TRUE(m_view.waitFor(test.shown));
+        screen()->setShowRewards(false);
+        screen()->setShowStore(false);
+        screen()->setShowLeaderboard(false);
+        screen()->dismissLevelUp();
+        ASSERT_TRUE(runUntil([&] {
+            m_view.settle();
+            return !m_view.isShown(test.shown);
+        }));
+    }
 }
 
 // The inbox sheet over a screen object whose inbox holds the fake service's notifications.

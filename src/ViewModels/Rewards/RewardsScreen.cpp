@@ -1,0 +1,233 @@
+#include "ViewModels/Rewards/RewardsScreen.h"
+
+#include "Services/CoinStore.h"
+#include "Services/GamificationService.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
+#include "ViewModels/CppOwnership.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::function<RewardsScreen::Dependencies()> &installedRewardsDependencies()
+{
+    static std::function<RewardsScreen::Dependencies()> make;
+    return make;
+}
+
+RewardsScreen::Dependencies rewardsDependencies()
+{
+    if (const auto &make = installedRewardsDependencies())
+        return make();
+    return {.service = std::make_shared<GamificationService>(), .coins = CoinStore::shared()};
+}
+
+// The model goes with the screen, and its load then ends without an answer; `stop` is cancelled
+// by then, so nothing more runs here.
+QCoro::Task<> rewardsAppearance(GamificationViewModel *model, RewardsScreen *screen, QString id,
+                                Async::CancellationToken stop)
+{
+    auto loading = model->loadIfNeeded();
+    co_await loading;
+    if (stop.isCancelled() || id.isEmpty())
+        co_return;
+    screen->openBadge(id);
+}
+
+} // namespace
+
+RewardsScreen::RewardsScreen(QObject *parent)
+    : RewardsScreen(rewardsDependencies(), parent)
+{ }
+
+RewardsScreen::RewardsScreen(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_dependencies(std::move(dependencies))
+    , m_model(m_dependencies.service)
+{
+    keptByCpp(&m_badgeRows);
+    connect(&m_model, &GamificationViewModel::isLoadingChanged, this,
+            &RewardsScreen::isLoadingChanged);
+    connect(&m_model, &GamificationViewModel::errorChanged, this, &RewardsScreen::errorChanged);
+    connect(&m_model, &GamificationViewModel::profileChanged, this,
+            &RewardsScreen::updateProfileParts);
+    connect(m_dependencies.coins.get(), &CoinStore::coinsChanged, this,
+            &RewardsScreen::coinsChanged);
+    // Texts built here follow a change of language as the views' own do.
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+        updateProfileParts();
+        Q_EMIT selectedBadgeChanged();
+    });
+}
+
+RewardsScreen::~RewardsScreen() = default;
+
+void RewardsScreen::setMakeDependencies(std::function<Dependencies()> make)
+{
+    installedRewardsDependencies() = std::move(make);
+}
+
+const std::array<RewardsScreen::LevelUnlock, 3> &RewardsScreen::levelUnlocks()
+{
+    static const std::array<LevelUnlock, 3> unlocks {{
+            {3, QT_TRANSLATE_NOOP("AppLanguage", "Spending Radar"),
+             "antenna.radiowaves.left.and.right"},
+            {5, QT_TRANSLATE_NOOP("AppLanguage", "Advanced Insights"), "chart.xyaxis.line"},
+            {7, QT_TRANSLATE_NOOP("AppLanguage", "Custom Challenges"), "flag.2.crossed"},
+    }};
+    return unlocks;
+}
+
+std::optional<RewardsScreen::NextUnlock>
+RewardsScreen::nextUnlockOf(const GamificationProfile &profile)
+{
+    const auto &unlocks = levelUnlocks();
+    const auto next = std::ranges::find_if(
+            unlocks, [&](const LevelUnlock &unlock) { return unlock.level > profile.level; });
+    if (next == unlocks.end())
+        return std::nullopt;
+    QString hint;
+    if (next->level == profile.level + 1 && profile.nextLevelScore)
+        hint = AppLanguage::localized("%1 XP to unlock")
+                       .arg(std::max<qint64>(0, *profile.nextLevelScore - profile.score));
+    else
+        hint = AppLanguage::localized("Reach Level %1 to unlock").arg(next->level);
+    return NextUnlock {.featureName = AppLanguage::localized(next->featureName),
+                       .icon = QString::fromLatin1(next->icon),
+                       .hint = hint};
+}
+
+double RewardsScreen::progressOf(qint64 current, qint64 levelMin, qint64 levelMax)
+{
+    const qint64 range = levelMax - levelMin;
+    if (range < 1)
+        return 1.0;
+    return std::clamp(double(current - levelMin) / double(range), 0.0, 1.0);
+}
+
+void RewardsScreen::setOpenBadgeID(const QString &id)
+{
+    if (id == m_openBadgeID)
+        return;
+    m_openBadgeID = id;
+    Q_EMIT openBadgeIDChanged();
+    if (m_appeared)
+        runAppearance();
+}
+
+double RewardsScreen::coins() const
+{
+    return double(m_dependencies.coins->coins());
+}
+
+QString RewardsScreen::levelName() const
+{
+    return m_model.profile() ? m_model.profile()->levelName : QString();
+}
+
+QString RewardsScreen::nextLevelName() const
+{
+    return m_model.profile() ? m_model.profile()->nextLevelName.value_or(QString()) : QString();
+}
+
+bool RewardsScreen::hasProgress() const
+{
+    return m_model.profile() && m_model.profile()->nextLevelScore.has_value();
+}
+
+double RewardsScreen::progress() const
+{
+    if (!hasProgress())
+        return 0.0;
+    const GamificationProfile &profile = *m_model.profile();
+    return progressOf(profile.score, profile.currentLevelMinScore, *profile.nextLevelScore);
+}
+
+bool RewardsScreen::boostActive() const
+{
+    return m_model.profile() && m_model.profile()->boostActive();
+}
+
+QString RewardsScreen::boostTimeRemaining() const
+{
+    return m_model.profile() ? m_model.profile()->boostTimeRemaining().value_or(QString())
+                             : QString();
+}
+
+QVariantMap RewardsScreen::selectedBadge() const
+{
+    if (!m_selectedBadge)
+        return {};
+    const BadgeCellRow row = BadgeCellRow::from(*m_selectedBadge, AppLanguage::currentLocale());
+    return {{u"badgeId"_s, row.id},
+            {u"name"_s, row.name},
+            {u"badgeDescription"_s, row.description},
+            {u"iconName"_s, row.iconName},
+            {u"isEarned"_s, row.isEarned},
+            {u"earnedLine"_s, row.earnedLine}};
+}
+
+void RewardsScreen::appear()
+{
+    m_appeared = true;
+    runAppearance();
+}
+
+QCoro::Task<> RewardsScreen::refresh()
+{
+    return m_model.refresh();
+}
+
+void RewardsScreen::openBadge(const QString &id)
+{
+    std::optional<Badge> found;
+    if (const auto &profile = m_model.profile()) {
+        const auto badge = std::ranges::find(profile->badges, id, &Badge::id);
+        if (badge != profile->badges.end())
+            found = *badge;
+    }
+    if (!found && !m_selectedBadge)
+        return;
+    m_selectedBadge = std::move(found);
+    Q_EMIT selectedBadgeChanged();
+}
+
+void RewardsScreen::closeBadge()
+{
+    if (!m_selectedBadge)
+        return;
+    m_selectedBadge.reset();
+    Q_EMIT selectedBadgeChanged();
+}
+
+qint64 RewardsScreen::profileValue(qint64 GamificationProfile::*field) const
+{
+    return m_model.profile() ? (*m_model.profile()).*field : 0;
+}
+
+void RewardsScreen::updateProfileParts()
+{
+    const auto &profile = m_model.profile();
+    const QLocale language = AppLanguage::currentLocale();
+    QList<BadgeCellRow> rows;
+    if (profile) {
+        for (const Badge &badge : profile->badges)
+            rows << BadgeCellRow::from(badge, language);
+    }
+    m_badgeRows.replace(std::move(rows));
+    m_nextUnlock = profile ? nextUnlockOf(*profile) : std::nullopt;
+    Q_EMIT profileChanged();
+    Q_EMIT nextUnlockChanged();
+}
+
+void RewardsScreen::runAppearance()
+{
+    m_appearance.renew();
+    auto appearing = rewardsAppearance(&m_model, this, m_openBadgeID, m_appearance.token());
+}

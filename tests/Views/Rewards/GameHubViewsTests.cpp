@@ -1,0 +1,308 @@
+#include "Services/ClientOverFake.h"
+#include "Services/CoinStore.h"
+#include "Services/GamificationService.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Gamification/GamificationViewModel.h"
+#include "ViewModels/Rewards/LeaderboardScreen.h"
+#include "ViewModels/Rewards/RewardsScreen.h"
+#include "ViewModels/Window/PresentedSheets.h"
+#include "Views/ViewHarness.h"
+#include "Views/ViewTest.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runUntil;
+
+namespace GameHubViewsTests {
+
+constexpr QSize hubSize {520, 760};
+// Tall enough for the badges under the links.
+constexpr QSize rewardsSize {520, 1120};
+constexpr auto hubWeeklyPath = "user/leaderboard/weekly/";
+constexpr auto hubProfilePath = "user/gamification/";
+
+class GameHubViewsTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        CoinStore::setShared(m_coins);
+        TabRouter::setShared(m_router);
+        LeaderboardScreen::setMakeDependencies([this] {
+            return LeaderboardScreen::Dependencies {.service = m_service, .router = m_router};
+        });
+        RewardsScreen::setMakeDependencies([this] {
+            return RewardsScreen::Dependencies {.service = m_service, .coins = m_coins};
+        });
+    }
+
+    void TearDown() override
+    {
+        m_view.clear();
+        RewardsScreen::setMakeDependencies(nullptr);
+        LeaderboardScreen::setMakeDependencies(nullptr);
+        TabRouter::setShared({});
+        CoinStore::setShared({});
+        ViewTest::TearDown();
+    }
+
+    QQuickItem *show(const QString &type, QSize size = hubSize)
+    {
+        return m_view.load(type, {{u"width"_s, size.width()}, {u"height"_s, size.height()}}, size);
+    }
+
+    bool settledUntil(const std::function<bool()> &done)
+    {
+        return runUntil([&] {
+            m_view.settle();
+            return done();
+        });
+    }
+
+    void answerProfile(qint64 level, qint64 score, std::optional<qint64> nextScore)
+    {
+        nlohmann::json profile = m_fake.fake.demo("user-gamification-profile.json");
+        profile["level"] = level;
+        profile["score"] = score;
+        profile["nextLevelScore"] = nextScore ? nlohmann::json(*nextScore) : nlohmann::json();
+        m_fake.fake.script("GET", hubProfilePath, Fake::Answer::json(profile));
+    }
+
+    QColor colorOf(QQuickItem *item) const { return item->property("color").value<QColor>(); }
+
+    ClientOverFake m_fake;
+    std::shared_ptr<GamificationService> m_service
+            = std::make_shared<GamificationService>(m_fake.client());
+    std::shared_ptr<CoinStore> m_coins = std::make_shared<CoinStore>(m_service);
+    std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
+};
+
+TEST_F(GameHubViewsTest, TheBoardsShowThePodiumTwoOneThreeRankColoursByRankAndTheOwnRankCard)
+{
+    ASSERT_TRUE(show(u"LeaderboardView"_s));
+    ASSERT_TRUE(settledUntil([this] { return m_view.find(u"podium-place-1"_s) != nullptr; }));
+    QQuickItem *weekly = m_view.find(u"leaderboard-weekly"_s);
+    const auto left = [&](int place) {
+        QQuickItem *item = m_view.findIn(weekly, u"podium-place-%1"_s.arg(place));
+        return item->mapToScene({0, 0}).x();
+    };
+    EXPECT_LT(left(2), left(1));
+    EXPECT_LT(left(1), left(3));
+    const QColor cyan(u"#00B4D8"_s);
+    const auto rankColour = [&](int rank) {
+        return colorOf(m_view.findIn(m_view.findIn(weekly, u"leaderboard-row-%1"_s.arg(rank)),
+                                     u"leaderboard-row-rank"_s));
+    };
+    EXPECT_EQ(rankColour(2), cyan);
+    EXPECT_NE(rankColour(4), cyan);
+    EXPECT_TRUE(m_view.findIn(weekly, u"leaderboard-my-rank"_s)->isVisible());
+    EXPECT_FALSE(m_view.isShown(u"leaderboard-error"_s));
+    screenshotAll(u"leaderboard-weekly"_s);
+
+    m_view.click(u"leaderboard-tab-1"_s);
+    m_view.settle();
+    QQuickItem *monthly = m_view.find(u"leaderboard-monthly"_s);
+    EXPECT_TRUE(monthly->isVisible());
+    EXPECT_FALSE(m_view.findIn(monthly, u"leaderboard-my-rank"_s)->isVisible());
+    EXPECT_TRUE(
+            m_view.findIn(m_view.findIn(monthly, u"leaderboard-row-3"_s), u"leaderboard-row-you"_s)
+                    ->isVisible());
+    screenshotBothSchemes(u"leaderboard-monthly"_s);
+}
+
+TEST_F(GameHubViewsTest, AMissingWeeklyBoardSaysSoWhileTheMonthlyBoardCarriesTheFailure)
+{
+    m_fake.fake.script("GET", hubWeeklyPath, Fake::Answer::json({{"detail", "down"}}, 500));
+    ASSERT_TRUE(show(u"LeaderboardView"_s));
+    ASSERT_TRUE(settledUntil([this] {
+        return m_view.findIn(m_view.find(u"leaderboard-weekly"_s), u"leaderboard-no-data"_s)
+                ->isVisible();
+    }));
+    EXPECT_FALSE(m_view.isShown(u"leaderboard-error"_s));
+    screenshotAll(u"leaderboard-failed"_s);
+
+    m_view.click(u"leaderboard-tab-1"_s);
+    m_view.settle();
+    QQuickItem *banner
+            = m_view.findIn(m_view.find(u"leaderboard-monthly"_s), u"leaderboard-error"_s);
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->property("message").toString(), u"Could not load leaderboard."_s);
+    screenshotBothSchemes(u"leaderboard-failed-monthly"_s);
+}
+
+TEST_F(GameHubViewsTest, BoardsStillOnTheirWayShowTheLoaderAndAnEmptyBoardTheOwnRank)
+{
+    m_fake.fake.script("GET", hubWeeklyPath, Fake::Answer {.held = true});
+    ASSERT_TRUE(show(u"LeaderboardView"_s));
+    ASSERT_TRUE(runUntil([this] { return m_fake.fake.heldCount() == 1; }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.findIn(m_view.find(u"leaderboard-weekly"_s), u"full-screen-loader"_s)
+                        ->isVisible());
+    screenshotBothSchemes(u"leaderboard-loading"_s);
+    m_view.clear();
+
+    m_fake.fake.script(
+            "GET", hubWeeklyPath,
+            Fake::Answer::json(
+                    {{"entries", nlohmann::json::array()}, {"myRank", 12}, {"myXp", 40}}));
+    ASSERT_TRUE(show(u"LeaderboardView"_s));
+    ASSERT_TRUE(settledUntil([this] {
+        QQuickItem *weekly = m_view.find(u"leaderboard-weekly"_s);
+        return weekly && m_view.findIn(weekly, u"leaderboard-my-rank"_s)->isVisible();
+    }));
+    EXPECT_FALSE(m_view.findIn(m_view.find(u"leaderboard-weekly"_s), u"leaderboard-podium"_s)
+                         ->isVisible());
+    screenshotAll(u"leaderboard-empty"_s);
+}
+
+TEST_F(GameHubViewsTest, TheHubShowsTheLevelTheNextUnlockAndTheBadges)
+{
+    answerProfile(2, 380, 500);
+    ASSERT_TRUE(show(u"RewardsView"_s, rewardsSize));
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"rewards-level"_s); }));
+    EXPECT_EQ(m_view.text(u"rewards-unlock-hint"_s), u"120 XP to unlock"_s);
+    EXPECT_EQ(m_view.text(u"rewards-unlock-feature"_s), u"Spending Radar"_s);
+    EXPECT_TRUE(m_view.isShown(u"badge-cell-first-budget"_s));
+    EXPECT_TRUE(m_view.findIn(m_view.find(u"badge-cell-streak-30"_s), u"badge-cell-lock"_s)
+                        ->isVisible());
+    ASSERT_TRUE(settledUntil([this] { return m_coins->coins() == 85; }));
+    EXPECT_EQ(m_view.text(u"rewards-coins"_s), u"85 coins"_s);
+    screenshotAll(u"rewards-loaded"_s);
+    m_view.clear();
+
+    answerProfile(7, 9000, std::nullopt);
+    ASSERT_TRUE(show(u"RewardsView"_s, rewardsSize));
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"rewards-level"_s); }));
+    EXPECT_FALSE(m_view.isShown(u"rewards-next-unlock"_s));
+    EXPECT_FALSE(m_view.isShown(u"rewards-progress"_s));
+    EXPECT_EQ(m_view.text(u"rewards-next-level"_s), u"Strategist"_s);
+}
+
+TEST_F(GameHubViewsTest, TheHubWhileLoadingAndAfterAFailedLoad)
+{
+    m_fake.fake.script("GET", hubProfilePath, Fake::Answer {.held = true});
+    ASSERT_TRUE(show(u"RewardsView"_s, rewardsSize));
+    ASSERT_TRUE(runUntil([this] { return m_fake.fake.heldCount() >= 1; }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"rewards-loading"_s));
+    EXPECT_FALSE(m_view.isShown(u"rewards-level"_s));
+    screenshotBothSchemes(u"rewards-loading"_s);
+    m_view.clear();
+
+    m_fake.fake.script("GET", hubProfilePath, Fake::Answer::json({{"detail", "down"}}, 500));
+    ASSERT_TRUE(show(u"RewardsView"_s, rewardsSize));
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"rewards-error"_s); }));
+    ASSERT_TRUE(settledUntil([this] { return !m_view.isShown(u"rewards-loading"_s); }));
+    EXPECT_FALSE(m_view.isShown(u"rewards-level"_s));
+    screenshotAll(u"rewards-failed"_s);
+}
+
+// The hub as the window presents it, with the window's sheets for its badge sheet.
+constexpr auto hubWithSheetsSource = R"(
+    import QtQuick
+    import Pelfin
+    Item {
+        anchors.fill: parent
+        property PresentedSheets sheets
+        property string badge
+        WindowLayout.presentedSheets: sheets
+
+        RewardsView {
+            anchors.fill: parent
+            sheetHost: host
+            openBadgeID: parent.badge
+        }
+        SheetHost { id: host }
+    })";
+
+TEST_F(GameHubViewsTest, ABadgeNamedOnOpeningOpensItsSheetWithTheDayItWasEarned)
+{
+    nlohmann::json profile = m_fake.fake.demo("user-gamification-profile.json");
+    profile["badges"][0]["earnedAt"] = "2024-03-05T12:00:00Z";
+    m_fake.fake.script("GET", hubProfilePath, Fake::Answer::json(profile));
+    PresentedSheets sheets;
+    ASSERT_TRUE(m_view.loadSource(
+            hubWithSheetsSource,
+            {{u"sheets"_s, QVariant::fromValue(&sheets)}, {u"badge"_s, u"first-budget"_s}},
+            hubSize));
+    ASSERT_TRUE(m_view.waitFor(u"badge-detail"_s));
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"badge-detail-status"_s); }));
+    EXPECT_EQ(m_view.text(u"badge-detail-name"_s), u"First budget"_s);
+    EXPECT_EQ(m_view.find(u"badge-detail-status"_s)->property("text").toString(),
+              u"Earned March 5, 2024"_s);
+    screenshotAll(u"rewards-badge-sheet"_s);
+}
+
+// The overlay as home presents it: in a window sheet whose presenter closes it on "Continue".
+constexpr auto levelUpInSheetSource = R"(
+    import QtQuick
+    import Pelfin
+    Item {
+        id: root
+        anchors.fill: parent
+        property PresentedSheets sheets
+        property QtObject plan
+        property bool shown: true
+        WindowLayout.presentedSheets: sheets
+
+        FlagSheet {
+            id: levelUpSheet
+            host: host
+            shown: root.shown
+            content: LevelUpOverlay {
+                onCloseRequested: levelUpSheet.dismiss()
+            }
+            contentProperties: ({ profileSource: root.plan })
+            onDismissed: root.shown = false
+        }
+        SheetHost { id: host }
+    })";
+
+TEST_F(GameHubViewsTest, TheLevelUpNamesTheLevelAndItsBadgeAndOnlyContinueClosesIt)
+{
+    GamificationViewModel plan(m_service);
+    nlohmann::json profile = m_fake.fake.demo("user-gamification-profile.json");
+    profile["levelName"] = "Strategist";
+    profile["level"] = 5;
+    profile["badges"].push_back({{"id", "level-5"},
+                                 {"name", "strategist reached"},
+                                 {"description", "Climb to level 5."},
+                                 {"category", "milestone"},
+                                 {"iconName", "trophy.fill"},
+                                 {"isEarned", true},
+                                 {"earnedAt", nullptr}});
+    m_fake.fake.script("GET", hubProfilePath, Fake::Answer::json(profile));
+    TestSupport::runTask(plan.refreshProfile());
+    ASSERT_TRUE(plan.profile());
+
+    PresentedSheets sheets;
+    ASSERT_TRUE(m_view.loadSource(
+            levelUpInSheetSource,
+            {{u"sheets"_s, QVariant::fromValue(&sheets)}, {u"plan"_s, QVariant::fromValue(&plan)}},
+            hubSize));
+    ASSERT_TRUE(m_view.waitFor(u"level-up"_s));
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"level-up-name"_s), u"Strategist"_s);
+    EXPECT_EQ(m_view.text(u"level-up-level"_s), u"Level 5 reached"_s);
+    EXPECT_EQ(m_view.text(u"level-up-bonus"_s), u"+150 coins bonus"_s);
+    EXPECT_EQ(m_view.text(u"level-up-badge-name"_s), u"strategist reached"_s);
+    EXPECT_EQ(m_view.find(u"level-up-icon"_s)->property("name").toString(), u"trophy.fill"_s);
+    screenshotAll(u"level-up"_s);
+
+    sheets.requestClose();
+    m_view.settle();
+    EXPECT_TRUE(m_view.find(u"level-up"_s));
+    m_view.click(u"level-up-continue"_s);
+    ASSERT_TRUE(settledUntil([this] { return !m_view.find(u"level-up"_s); }));
+}
+
+} // namespace GameHubViewsTests
