@@ -31,7 +31,7 @@ RowLayout {
 
             required property string modelData
 
-            Layout.minimumWidth: 0
+            Layout.minimumWidth: Math.min(implicitWidth, 64)
             Layout.maximumWidth: chipContent.implicitWidth + 14
             Layout.fillWidth: true
             implicitWidth: chipContent.implicitWidth + 14

@@ -216,12 +216,16 @@ TEST_F(TagScreensViewTest, AnEmptyListInvitesAFirstTagAndARemovalErrorShowsUnder
 {
     m_server.fake.script("GET", screensTagsPath, Fake::Answer::json(nlohmann::json::array()));
     m_server.fake.script("DELETE", "tags/trips/transactions/t1/",
-                         Fake::Answer::json({{"code", "tag_not_found"}}, 404));
+                         Fake::Answer::json({{"error", "tag_not_found"}}, 404));
     ASSERT_TRUE(showSection(screensRow("t1", "debit")));
     ASSERT_TRUE(m_view.waitFor(u"remove-tag-trips"_s));
     m_view.click(u"remove-tag-trips"_s);
     ASSERT_TRUE(m_view.waitFor(u"transaction-tags-error"_s));
     m_view.settle();
+    EXPECT_EQ(
+            m_view.text(u"transaction-tags-error"_s),
+            u"That tag or transaction no longer exists. Press Ctrl-R to refresh and try again."_s);
+    EXPECT_TRUE(m_view.isShown(u"remove-tag-trips"_s)) << "the chip stays";
     screenshotAll(u"transaction-tags-section-error"_s);
 
     m_view.click(u"add-tag"_s);
@@ -229,6 +233,40 @@ TEST_F(TagScreensViewTest, AnEmptyListInvitesAFirstTagAndARemovalErrorShowsUnder
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"tag-picker-error"_s)) << "the section's error shows at once";
     screenshotAll(u"tag-picker-empty"_s);
+}
+
+TEST_F(TagScreensViewTest, ARowsTagsLineShowsTwoChipsAndCountsTheRest)
+{
+    Transaction tagged;
+    tagged.id = u"t1"_s;
+    tagged.tags = QList<TransactionTagRef> {{u"1"_s, u"<b>x</b>"_s},
+                                            {u"2"_s, QString()},
+                                            {u"3"_s, u"Weekend away with friends"_s},
+                                            {u"4"_s, u"Work"_s},
+                                            {u"5"_s, u"Gifts"_s}};
+    ASSERT_TRUE(m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.palette.screenBackground
+                property var transaction
+                TransactionTagsLine {
+                    objectName: "line"
+                    x: 20; y: 20
+                    width: Math.min(implicitWidth, parent.width - 40)
+                    transaction: parent.transaction
+                }
+                TransactionTagsLine { objectName: "no-line"; y: 60 }
+            })",
+                                  {{u"transaction"_s, QVariant::fromValue(tagged)}},
+                                  QSize(260, 100)));
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"transaction-tags-more"_s), u"+2"_s);
+    EXPECT_EQ(m_view.accessibleName(u"line"_s),
+              u"Tags: <b>x</b>, Weekend away with friends, and 2 more"_s);
+    EXPECT_FALSE(m_view.isShown(u"no-line"_s)) << "no tag takes no room";
+    screenshotAll(u"transaction-tags-line"_s);
 }
 
 } // namespace TagScreensViewTests

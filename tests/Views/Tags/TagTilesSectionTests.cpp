@@ -34,7 +34,7 @@ nlohmann::json tilesSummaryOf(int usedTags)
         tags.push_back({{"id", "tag-" + std::to_string(index)},
                         {"name", index == 1 ? "<b>Trips</b>" : "Tag " + std::to_string(index)},
                         {"transactionCount", index},
-                        {"totalOut", index % 2 ? "80" : "-15"},
+                        {"totalOut", index % 2 ? "80" : "15"},
                         {"totalIn", index % 2 ? "120.50" : "0"},
                         {"unconvertedCount", index == 2 ? 1 : 0}});
     return {{"currency", "AUD"}, {"tags", tags}};
