@@ -234,5 +234,33 @@
             <numerusform>%1, out %2, in %3, %4, %n not converted</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n not converted</source>
+        <translation>
+            <numerusform>%n not converted</numerusform>
+            <numerusform>%n not converted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, net %2, out %3, in %4, %5, %n not converted</source>
+        <translation>
+            <numerusform>%1, net %2, out %3, in %4, %5, %n not converted</numerusform>
+            <numerusform>%1, net %2, out %3, in %4, %5, %n not converted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n</source>
+        <translation>
+            <numerusform>+%n</numerusform>
+            <numerusform>+%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tags: %1, and %n more</source>
+        <translation>
+            <numerusform>Tags: %1, and %n more</numerusform>
+            <numerusform>Tags: %1, and %n more</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

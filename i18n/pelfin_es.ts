@@ -2437,6 +2437,50 @@ el rumbo?</translation>
         <source>Reach Level %1 to unlock</source>
         <translation>Alcanza el nivel %1 para desbloquear</translation>
     </message>
+    <message>
+        <source>No transactions with this tag %1</source>
+        <translation>No hay movimientos con esta etiqueta %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not converted</source>
+        <translation>
+            <numerusform>%n sin convertir</numerusform>
+            <numerusform>%n sin convertir</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, net %2, out %3, in %4, %5</source>
+        <translation>%1, neto %2, salidas %3, entradas %4, %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, net %2, out %3, in %4, %5, %n not converted</source>
+        <translation>
+            <numerusform>%1, neto %2, salidas %3, entradas %4, %5, %n sin convertir</numerusform>
+            <numerusform>%1, neto %2, salidas %3, entradas %4, %5, %n sin convertir</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tags: %1</source>
+        <translation>Etiquetas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n</source>
+        <translation>
+            <numerusform>+%n</numerusform>
+            <numerusform>+%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tags: %1, and %n more</source>
+        <translation>
+            <numerusform>Etiquetas: %1 y %n más</numerusform>
+            <numerusform>Etiquetas: %1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove tag %1</source>
+        <translation>Quitar la etiqueta %1</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -3871,6 +3915,14 @@ cuenta.</translation>
         <source>Tags</source>
         <translation>Etiquetas</translation>
     </message>
+    <message>
+        <source>Tags this month</source>
+        <translation>Etiquetas de este mes</translation>
+    </message>
+    <message>
+        <source>Opens the transactions with this tag</source>
+        <translation>Abre los movimientos con esta etiqueta</translation>
+    </message>
 </context>
 <context>
     <name>TodaysMissionsSection</name>
@@ -4540,6 +4592,10 @@ correo.</translation>
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Level Up</source>
+        <translation>Subida de nivel</translation>
     </message>
 </context>
 <context>
@@ -5498,6 +5554,71 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Not yet earned</source>
         <translation>Aún no obtenida</translation>
+    </message>
+</context>
+<context>
+    <name>TagDetailView</name>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Neto</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <source>Load More</source>
+        <translation>Cargar más</translation>
+    </message>
+</context>
+<context>
+    <name>TagPickerSheet</name>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>New tag</source>
+        <translation>Nueva etiqueta</translation>
+    </message>
+    <message>
+        <source>New tag name</source>
+        <translation>Nombre de la nueva etiqueta</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Make your first tag above, such as a trip or a project.</source>
+        <translation>Crea arriba tu primera etiqueta, por ejemplo un viaje o un proyecto.</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionTagsSection</name>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Add tag</source>
+        <translation>Añadir etiqueta</translation>
+    </message>
+    <message>
+        <source>No tags yet</source>
+        <translation>Aún no hay etiquetas</translation>
     </message>
 </context>
 </TS>

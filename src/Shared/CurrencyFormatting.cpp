@@ -304,6 +304,16 @@ QString formatCurrency(Decimal amount, const QString &displayCurrency,
                           fractionDigits);
 }
 
+QString formatSignedCurrency(Decimal amount, const QString &displayCurrency,
+                             const std::optional<QString> &currencyCode)
+{
+    const QString magnitude
+            = formatCurrency(std::abs(amount.toDouble()), displayCurrency, currencyCode);
+    if (amount.isZero())
+        return magnitude;
+    return QChar(amount.isNegative() ? u'-' : u'+') + magnitude;
+}
+
 QString formatCompactCurrency(double amount, const QString &displayCurrency, const QLocale &locale)
 {
     return compactDisplayCurrencyText(amount, displayCurrency, locale);

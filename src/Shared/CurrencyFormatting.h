@@ -56,6 +56,11 @@ QString formatCurrency(Decimal amount, const QString &displayCurrency,
                        const std::optional<QString> &currencyCode = std::nullopt,
                        std::optional<int> fractionDigits = std::nullopt);
 
+// A net figure: formatCurrency of the amount's magnitude with the default fraction digits, after
+// "+" when the amount is above zero and "-" when it is below; zero has no sign.
+QString formatSignedCurrency(Decimal amount, const QString &displayCurrency,
+                             const std::optional<QString> &currencyCode = std::nullopt);
+
 // An amount in the display currency for tight spaces: compactCurrencyText with the bare dollar
 // sign when its magnitude is 1000 or more ($1.0K, -$2.5M), else (also for NaN) formatCurrency
 // with the default fraction digits ($999.99), trimmed of white space at both ends.

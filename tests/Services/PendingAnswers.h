@@ -42,6 +42,8 @@ public:
 
     // Calls made so far, answered or not.
     int count() const { return int(m_calls.size()); }
+    // The call with that index has ended: answered, failed, or stopped by its token.
+    bool hasEnded(int index) const { return m_calls.at(index)->gate.isOpen(); }
 
     // Resumes the call with that index (in the order calls were made) at once, on this stack.
     void answer(int index, T value)

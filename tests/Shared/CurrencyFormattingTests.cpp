@@ -254,4 +254,23 @@ TEST_F(CurrencyFormattingChoiceTest, withoutALocaleAmountsFollowTheLanguageChose
     EXPECT_EQ(formatCurrency(1234.5, aud), text("1234,50_$"));
 }
 
+TEST_F(CurrencyFormattingChoiceTest, aSignedAmountShowsItsSignBeforeTheMagnitudeAndZeroHasNone)
+{
+    useSession(u"en-AU"_s);
+    const struct
+    {
+        std::string_view amount;
+        std::optional<QString> currency;
+        QString expected;
+    } cases[] = {
+            {"40.50", std::nullopt, u"+$40.50"_s}, {"-15", std::nullopt, u"-$15.00"_s},
+            {"0.00", std::nullopt, u"$0.00"_s},    {"-0.004", u"USD"_s, u"-US$0.00"_s},
+            {"1234.5", u"EUR"_s, u"+€1,234.50"_s},
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(formatSignedCurrency(decimal(entry.amount), u"AUD"_s, entry.currency),
+                  entry.expected)
+                << entry.amount;
+}
+
 } // namespace

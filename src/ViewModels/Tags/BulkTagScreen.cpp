@@ -40,11 +40,16 @@ BulkTagScreen::BulkTagScreen(TransactionFilters filters, std::shared_ptr<TagServ
           &BulkTagViewModel::isApplyingChanged, &BulkTagViewModel::errorChanged,
           &BulkTagViewModel::canApplyChanged})
         connect(&m_bulk, signal, this, &BulkTagScreen::changed);
-    connect(&m_list, &TagListViewModel::errorChanged, this, &BulkTagScreen::changed);
+    connect(m_list.get(), &TagListViewModel::errorChanged, this, &BulkTagScreen::changed);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &BulkTagScreen::changed);
-    connect(&m_list, &TagListViewModel::tagsChanged, this, &BulkTagScreen::updateRows);
+    connect(m_list.get(), &TagListViewModel::tagsChanged, this, &BulkTagScreen::updateRows);
     connect(&m_bulk, &BulkTagViewModel::selectedTagChanged, this, &BulkTagScreen::updateRows);
+}
+
+BulkTagScreen::~BulkTagScreen()
+{
+    m_list->stop();
 }
 
 void BulkTagScreen::setNewName(const QString &name)
@@ -77,17 +82,17 @@ QString BulkTagScreen::applyTitle() const
 
 QString BulkTagScreen::error() const
 {
-    return m_bulk.error().value_or(m_list.errorText());
+    return m_bulk.error().value_or(m_list->errorText());
 }
 
 void BulkTagScreen::load()
 {
-    m_list.load();
+    m_list->load();
 }
 
 void BulkTagScreen::select(const QString &id)
 {
-    const auto &tags = m_list.tags();
+    const auto &tags = m_list->tags();
     const auto tag = std::ranges::find(tags, id, &Tag::id);
     if (tag != tags.end())
         m_bulk.select(*tag);
@@ -95,7 +100,7 @@ void BulkTagScreen::select(const QString &id)
 
 void BulkTagScreen::add()
 {
-    createThenSelect(this, m_list, m_bulk, m_newName);
+    createThenSelect(this, *m_list, m_bulk, m_newName);
 }
 
 void BulkTagScreen::apply()
@@ -108,7 +113,7 @@ void BulkTagScreen::updateRows()
     const auto selectedID = m_bulk.selectedTag() ? std::optional<QString>(m_bulk.selectedTag()->id)
                                                  : std::nullopt;
     QList<TagChipRow> rows;
-    for (const auto &tag : m_list.tags())
+    for (const auto &tag : m_list->tags())
         rows.append(TagChipRow::from(tag, selectedID));
     m_rows.replace(std::move(rows));
 }

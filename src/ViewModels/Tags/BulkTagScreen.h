@@ -4,7 +4,8 @@
 // whenever one of them or the language changes.
 //
 // Main thread only; made with its sheet and gone with it, which stops the loading of the tags.
-// A run already started still completes and announces its change.
+// A run already started still completes and announces its change, and a tag being created is
+// still created.
 #pragma once
 
 #include "Networking/Requests/TransactionFilters.h"
@@ -13,6 +14,7 @@
 #include "ViewModels/Tags/TagChipRow.h"
 #include "ViewModels/Tags/TagListViewModel.h"
 #include "ViewModels/Tags/TagRetry.h"
+#include "ViewModels/Tags/WriteOutliving.h"
 
 #include <QObject>
 #include <QString>
@@ -45,6 +47,7 @@ public:
     BulkTagScreen(TransactionFilters filters, std::shared_ptr<TagServicing> service,
                   std::shared_ptr<TransactionChanges> changes, TagWait wait = &Async::sleep,
                   QObject *parent = nullptr);
+    ~BulkTagScreen() override;
 
     KeyedListModelBase *tags() { return &m_rows; }
     QString newName() const { return m_newName; }
@@ -74,7 +77,9 @@ Q_SIGNALS:
 private:
     void updateRows();
 
-    TagListViewModel m_list;
+    WriteOutliving<TagListViewModel, &TagListViewModel::isCreating,
+                   &TagListViewModel::isCreatingChanged>
+            m_list;
     BulkTagViewModel m_bulk;
     QString m_newName;
     KeyedListModel<TagChipRow> m_rows;

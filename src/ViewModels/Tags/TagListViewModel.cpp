@@ -19,7 +19,7 @@ TagListViewModel::TagListViewModel(std::shared_ptr<TagServicing> service, TagWai
 
 QCoro::Task<> TagListViewModel::load()
 {
-    const Async::CancellationToken token = m_work.token();
+    const Async::CancellationToken token = m_loads.token();
     const int generation = ++m_generation;
     Q_EMIT generationChanged();
     setLoading(true);
@@ -102,7 +102,7 @@ void TagListViewModel::insert(const Tag &tag)
 
 void TagListViewModel::stop()
 {
-    m_work.cancel();
+    m_loads.cancel();
     setLoading(false);
 }
 

@@ -65,7 +65,7 @@ public:
     void insert(const Tag &tag);
 
     // Stops every load for good, as destroying the model would, for an owner that goes away
-    // while its view still reads the model.
+    // while its view still reads the model. A create already running goes on.
     void stop();
 
     // The first chipLimit tags; when the selected tag lies further down, it first and then the
@@ -96,4 +96,5 @@ private:
     int m_generation = 0;
     // Last: destroying the model stops its requests while every other member still stands.
     Async::CancellationScope m_work;
+    Async::CancellationScope m_loads;
 };

@@ -35,11 +35,23 @@ TagTotalRow TagTotalRow::from(const TagTotal &total, const QString &displayCurre
             : AppLanguage::localizedPlural("%1, out %2, in %3, %4, %n not converted",
                                            total.unconvertedCount)
                       .arg(total.name, out, in, row.countText);
+    const Decimal net = total.net();
+    row.netText = CurrencyFormatting::formatSignedCurrency(net, displayCurrency, currency);
+    row.netIsNegative = net.isNegative();
+    if (total.unconvertedCount > 0)
+        row.unconvertedText
+                = AppLanguage::localizedPlural("%n not converted", total.unconvertedCount);
+    row.tileAccessibleText = total.unconvertedCount <= 0
+            ? AppLanguage::localized("%1, net %2, out %3, in %4, %5")
+                      .arg(total.name, row.netText, out, in, row.countText)
+            : AppLanguage::localizedPlural("%1, net %2, out %3, in %4, %5, %n not converted",
+                                           total.unconvertedCount)
+                      .arg(total.name, row.netText, out, in, row.countText);
     row.tag = {total.id, total.name};
     return row;
 }
 
-std::array<ListRole<TagTotalRow>, 7> TagTotalRow::roles()
+std::array<ListRole<TagTotalRow>, 11> TagTotalRow::roles()
 {
     return {listRole<&TagTotalRow::id>("id"),
             listRole<&TagTotalRow::name>("name"),
@@ -47,5 +59,9 @@ std::array<ListRole<TagTotalRow>, 7> TagTotalRow::roles()
             listRole<&TagTotalRow::outText>("outText"),
             listRole<&TagTotalRow::inText>("inText"),
             listRole<&TagTotalRow::accessibleText>("accessibleText"),
+            listRole<&TagTotalRow::netText>("netText"),
+            listRole<&TagTotalRow::netIsNegative>("netIsNegative"),
+            listRole<&TagTotalRow::unconvertedText>("unconvertedText"),
+            listRole<&TagTotalRow::tileAccessibleText>("tileAccessibleText"),
             listRole<&TagTotalRow::tag>("tag")};
 }

@@ -1,5 +1,5 @@
-// One tag's totals as a row of the spending-by-tag lists: its name, its count, what went out and
-// what came in, and the one sentence a screen reader says for the row.
+// One tag's totals as a row of the spending-by-tag lists or a home tile: its name, its count,
+// what went out and what came in, and the one sentence a screen reader says for it.
 #pragma once
 
 #include "Models/TagTotal.h"
@@ -20,6 +20,13 @@ struct TagTotalRow
     QString outText;
     QString inText;
     QString accessibleText;
+    // The home tiles: what came in less what went out, signed; its colour; the transactions left
+    // out of the totals for want of a conversion (empty without any); and the tile's one
+    // sentence, which starts from the net.
+    QString netText;
+    bool netIsNegative = false;
+    QString unconvertedText;
+    QString tileAccessibleText;
     // What the row opens in the inspector.
     TransactionTagRef tag;
 
@@ -27,5 +34,5 @@ struct TagTotalRow
     // is not a number shows as 0.
     static TagTotalRow from(const TagTotal &total, const QString &displayCurrency,
                             const std::optional<QString> &currency);
-    static std::array<ListRole<TagTotalRow>, 7> roles();
+    static std::array<ListRole<TagTotalRow>, 11> roles();
 };

@@ -402,7 +402,7 @@ Item {
             }
             // The detail of the inspected transaction, made afresh for each transaction so that
             // another one never inherits the state of the last. The details of a tag and of a
-            // shared-budget purchase come with their own screens.
+            // shared-budget purchase come with their own screens; a tag's is below.
             Item {
                 anchors.top: inspectorToolbar.bottom
                 anchors.left: parent.left
@@ -426,6 +426,23 @@ Item {
                         sheetHost: main.sheetHost
                     }
                     // qmllint enable unqualified
+                }
+                // A tag's screen, made afresh for each tag and for each place it is opened from.
+                Repeater {
+                    model: TransactionInspector.content === TransactionInspector.Tag
+                           // The QML tools of Qt 6.4 know no std::optional; the screen takes it.
+                           ? [{ tag: TransactionInspector.tag, // qmllint disable type
+                                surface: TransactionInspector.tagSurface.rawValue }]
+                           : []
+                    delegate: TagDetailView {
+                        required property var modelData
+
+                        objectName: "inspector-tag-detail"
+                        anchors.fill: parent
+                        tag: modelData.tag
+                        surface: modelData.surface
+                        onCloseRequested: TransactionInspector.close()
+                    }
                 }
             }
         }

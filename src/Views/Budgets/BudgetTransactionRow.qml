@@ -48,6 +48,10 @@ RaisedCard {
                 Layout.minimumHeight: implicitHeight
                 Layout.maximumHeight: implicitHeight
             }
+            TransactionTagsLine {
+                Layout.maximumWidth: parent.width
+                transaction: row.tx
+            }
             Text {
                 objectName: "budget-transaction-date"
                 text: texts.date

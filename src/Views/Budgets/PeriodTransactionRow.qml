@@ -60,6 +60,10 @@ Item {
                 Layout.minimumHeight: implicitHeight
                 Layout.maximumHeight: implicitHeight
             }
+            TransactionTagsLine {
+                Layout.maximumWidth: parent.width
+                transaction: row.transaction
+            }
             Text {
                 objectName: "period-transaction-date"
                 visible: row.date !== ""

@@ -626,13 +626,8 @@ Item {
                         }
                     }
 
-                    Item {
-                        implicitHeight: tagTiles.implicitHeight + 28
-                        TagTilesSection {
-                            id: tagTiles
-                            x: 24
-                            width: parent.width - 48
-                        }
+                    TagTilesSection {
+                        Layout.fillWidth: true
                     }
 
                     ColumnLayout {

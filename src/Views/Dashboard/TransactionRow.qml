@@ -68,6 +68,10 @@ Item {
                 maximumLineCount: 2
                 elide: Text.ElideRight
             }
+            TransactionTagsLine {
+                Layout.maximumWidth: parent.width
+                transaction: row.transaction
+            }
             Text {
                 objectName: "transaction-row-date"
                 text: Formatting.chosen.serverDate(row.date)

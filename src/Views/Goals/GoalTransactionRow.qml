@@ -54,6 +54,10 @@ Item {
                 font.pixelSize: 12
                 font.weight: Font.Medium
             }
+            TransactionTagsLine {
+                Layout.maximumWidth: parent.width
+                transaction: row.transaction
+            }
             Text {
                 text: row.date
                 textFormat: Text.PlainText

@@ -60,6 +60,10 @@ Item {
                 maximumLineCount: 2
                 elide: Text.ElideRight
             }
+            TransactionTagsLine {
+                Layout.maximumWidth: parent.width
+                transaction: row.transaction
+            }
             Text {
                 objectName: "recurring-transaction-date"
                 text: Formatting.chosen.serverDate(row.date)

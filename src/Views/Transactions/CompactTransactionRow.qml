@@ -42,6 +42,10 @@ Item {
                 maximumLineCount: 2
                 elide: Text.ElideRight
             }
+            TransactionTagsLine {
+                Layout.maximumWidth: parent.width
+                transaction: row.transaction
+            }
             Text {
                 visible: row.date.length > 0
                 text: row.date

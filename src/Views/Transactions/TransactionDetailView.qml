@@ -281,8 +281,14 @@ Item {
                     }
                 }
 
-                // The tags and shared-budget sections of the transaction come with their own
-                // pieces; their place is here, under the details.
+                TransactionTagsSection {
+                    Layout.fillWidth: true
+                    transaction: detail.transaction
+                    sheetHost: view.sheetHost
+                }
+
+                // The shared-budget section of the transaction comes with its own piece; its
+                // place is here, under the tags.
             }
         }
     }

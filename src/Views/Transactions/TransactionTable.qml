@@ -236,8 +236,13 @@ Item {
                 color: cell.isPositive ? Theme.palette.brand : Theme.palette.text
             }
 
-            // The tags line comes with the tags of a transaction; its column stays empty until
-            // then.
+            TransactionTagsLine {
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.leftMargin: 8
+                width: Math.min(implicitWidth, parent.width - 16)
+                transaction: cell.column === TransactionTableModel.Tags ? cell.transaction : null
+            }
 
             TapHandler {
                 acceptedButtons: Qt.LeftButton

@@ -6,6 +6,8 @@
 #include "TestSupport/QtPrinters.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,21 @@ TEST_F(BulkTagScreenTest, AfterARunTheResultShowsAndTheTitleStillNamesThePreview
     EXPECT_EQ(m_screen.applyTitle(), u"Tag 31 transactions"_s);
     EXPECT_FALSE(m_screen.canApply());
     EXPECT_EQ(m_changes->tagTotalsStaleCount(), 1);
+}
+
+TEST_F(BulkTagScreenTest, ClosingTheSheetStopsTheListButNotACreateUnderWay)
+{
+    auto screen = std::make_unique<BulkTagScreen>(TransactionFilters {.search = u"cafe"_s},
+                                                  m_service, m_changes, m_waits.function());
+    screen->load();
+    screen->setNewName(u"Trips"_s);
+    screen->add();
+    screen.reset();
+    EXPECT_TRUE(m_service->lists.hasEnded(0));
+    EXPECT_FALSE(m_service->creates.hasEnded(0));
+    m_service->creates.answer(0, screenTag(u"t"_s));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_service->bulkCalls.isEmpty()) << "nothing previews for a closed sheet";
 }
 
 TEST_F(BulkTagScreenTest, AnUnknownTagIDChoosesNothing)

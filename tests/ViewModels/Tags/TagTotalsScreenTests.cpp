@@ -75,6 +75,48 @@ TEST_F(TagTotalRowTest, AmountsShowTheirMagnitudeAndTheReaderHearsTheUnconverted
     }
 }
 
+TEST_F(TagTotalRowTest, ATileSignsItsNetAndCountsTheUnconverted)
+{
+    const struct
+    {
+        const char *name;
+        TagTotal total;
+        QString netText;
+        bool netIsNegative;
+        QString unconvertedText;
+        QString tileAccessibleText;
+    } cases[] = {
+            {"more in",
+             {u"t"_s, u"Trips"_s, 2, u"80"_s, u"120.50"_s, 0, std::nullopt},
+             u"+"_s + usd(40.50),
+             false,
+             QString(),
+             u"Trips, net +"_s + usd(40.50) + u", out "_s + usd(80) + u", in "_s + usd(120.50)
+                     + u", 2 transactions"_s},
+            {"more out",
+             {u"t"_s, u"Trips"_s, 1, u"15"_s, u"0"_s, 1, std::nullopt},
+             u"-"_s + usd(15),
+             true,
+             u"1 not converted"_s,
+             u"Trips, net -"_s + usd(15) + u", out "_s + usd(15) + u", in "_s + usd(0)
+                     + u", 1 transaction, 1 not converted"_s},
+            {"even",
+             {u"t"_s, u"Trips"_s, 4, u"7.00"_s, u"7"_s, 3, std::nullopt},
+             usd(0),
+             false,
+             u"3 not converted"_s,
+             u"Trips, net "_s + usd(0) + u", out "_s + usd(7) + u", in "_s + usd(7)
+                     + u", 4 transactions, 3 not converted"_s},
+    };
+    for (const auto &c : cases) {
+        const auto row = TagTotalRow::from(c.total, u"AUD"_s, u"USD"_s);
+        EXPECT_EQ(row.netText, c.netText) << c.name;
+        EXPECT_EQ(row.netIsNegative, c.netIsNegative) << c.name;
+        EXPECT_EQ(row.unconvertedText, c.unconvertedText) << c.name;
+        EXPECT_EQ(row.tileAccessibleText, c.tileAccessibleText) << c.name;
+    }
+}
+
 class TagTotalsScreenTest : public LanguageTest
 {
 protected:

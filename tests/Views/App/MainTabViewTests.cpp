@@ -268,10 +268,12 @@ TEST_F(MainTabViewTest, TheInspectorOffersChangeCategoryForATransactionAndCloses
     m_inspector->openTag({u"tag-1"_s, u"Coffee"_s}, u"insights"_s);
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"inspector"_s));
+    EXPECT_TRUE(m_view.isShown(u"inspector-tag-detail"_s));
     EXPECT_FALSE(m_view.isShown(u"change-category-button"_s));
 
     m_inspector->openTransaction(coffee());
     m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"inspector-tag-detail"_s)) << "the tag's screen goes";
     EXPECT_TRUE(m_view.isShown(u"change-category-button"_s));
     screenshotAll(u"MainTabView-inspector"_s);
     EXPECT_TRUE(m_view.isShown(u"inspector-transaction-detail"_s));

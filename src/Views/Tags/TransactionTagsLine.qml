@@ -1,0 +1,78 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Pelfin
+
+// A transaction's tags on one line of small chips: the first two names and a count of the rest.
+// Without a named tag it shows nothing and takes no room, so rows place it without checking.
+RowLayout {
+    id: line
+
+    // A Transaction as the models hand it over.
+    property var transaction: null
+
+    objectName: "transaction-tags-line"
+    visible: texts.names.length > 0
+    spacing: 4
+    Accessible.role: Accessible.StaticText
+    Accessible.name: texts.accessibleText
+
+    TransactionTagsLineModel {
+        id: texts
+        transaction: line.transaction
+    }
+
+    Repeater {
+        model: texts.names
+
+        delegate: Rectangle {
+            id: chip
+
+            required property string modelData
+
+            Layout.minimumWidth: Math.min(implicitWidth, 64)
+            Layout.maximumWidth: chipContent.implicitWidth + 14
+            Layout.fillWidth: true
+            implicitWidth: chipContent.implicitWidth + 14
+            implicitHeight: chipContent.implicitHeight + 4
+            radius: height / 2
+            color: Theme.palette.fieldFill
+            Accessible.ignored: true
+
+            RowLayout {
+                id: chipContent
+                x: 7
+                y: 2
+                width: parent.width - 14
+                spacing: 4
+                Symbol {
+                    name: "tag.fill"
+                    size: 9
+                    color: Theme.palette.secondaryText
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: chip.modelData
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: 10
+                    font.weight: Font.DemiBold
+                    color: Theme.palette.secondaryText
+                }
+            }
+        }
+    }
+    Text {
+        objectName: "transaction-tags-more"
+        visible: text.length > 0
+        text: texts.moreText
+        textFormat: Text.PlainText
+        maximumLineCount: 1
+        font.pixelSize: 10
+        font.weight: Font.DemiBold
+        color: Theme.palette.secondaryText
+        Accessible.ignored: true
+    }
+}
