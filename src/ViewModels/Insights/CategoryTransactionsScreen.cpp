@@ -32,16 +32,16 @@ CategoryTransactionsOverride &categoryTransactionsOverride()
     return overridden;
 }
 
-CategoryTransactionsScreen::Fetch standardCategoryFetch()
+} // namespace
+
+CategoryTransactionsScreen::Fetch CategoryTransactionsScreen::fetchOver(APIClient &client)
 {
-    auto service = std::make_shared<BankingService>();
+    auto service = std::make_shared<BankingService>(client);
     return [service](QString group, QString from, QString to, Async::CancellationToken token) {
         return service->client().request<BankingRouter, PaginatedResponse<Transaction>>(
                 BankingRouter::listGroupTransactions(group, from, to), std::move(token));
     };
 }
-
-} // namespace
 
 CategoryTransactionRow CategoryTransactionRow::of(const Transaction &transaction,
                                                   const QString &displayCurrency)
@@ -89,7 +89,7 @@ std::array<ListRole<CategoryTransactionRow>, 8> CategoryTransactionRow::roles()
 CategoryTransactionsScreen::CategoryTransactionsScreen(QObject *parent)
     : CategoryTransactionsScreen(
             categoryTransactionsOverride().fetch ? categoryTransactionsOverride().fetch
-                                                 : standardCategoryFetch(),
+                                                 : fetchOver(APIClient::shared()),
             CurrencyStore::shared(),
             categoryTransactionsOverride().today ? categoryTransactionsOverride().today
                                                  : [] { return QDate::currentDate(); },

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 
+class APIClient;
 class CurrencyStore;
 
 struct CategoryTransactionRow
@@ -88,6 +89,8 @@ public:
                                std::function<QDate()> today, QObject *parent = nullptr);
     ~CategoryTransactionsScreen() override;
 
+    // The banking service's request for a group's debits, over the client.
+    static Fetch fetchOver(APIClient &client);
     // Tests give the screens their request and day here; none returns to the standard ones.
     static void overrideFetch(Fetch fetch, std::function<QDate()> today = {});
 

@@ -23,10 +23,12 @@ Item {
     }
     Component.onCompleted: detail.appear()
 
-    Loader {
-        anchors.fill: parent
-        active: detail.state === SafeToSpendBudgetDetail.Showing
-        sourceComponent: BudgetHistoryView {
+    // The budget's page while the budget is found; a budget that goes takes its page with it.
+    Repeater {
+        model: detail.state === SafeToSpendBudgetDetail.Showing ? 1 : 0
+        delegate: BudgetHistoryView {
+            width: view.width
+            height: view.height
             budget: detail.budget
             vm: detail.vm
             showsBack: true
