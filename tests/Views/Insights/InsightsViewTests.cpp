@@ -218,9 +218,21 @@ TEST_F(InsightsViewTest, TheDrillDownAsksForItsLabelAsItIsAndShowsWhatCame)
         if (test.answer)
             m_server.fake.script("GET", "bank/transactions/", *test.answer);
         const auto before = m_server.fake.requestCount("GET", "bank/transactions/");
-        ASSERT_TRUE(m_view.load(u"CategoryTransactionsView"_s,
-                                {{u"group"_s, group}, {u"periodDays"_s, 30}, {u"total"_s, 84.5}},
-                                QSize(560, 900)));
+        ASSERT_TRUE(m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+            Item {
+                id: host
+                required property string group
+                anchors.fill: parent
+                CategoryTransactionsView {
+                    anchors.fill: parent
+                    group: host.group
+                    periodDays: 30
+                    total: 84.5
+                }
+            })",
+                                      {{u"group"_s, group}}, QSize(560, 900)));
         ASSERT_TRUE(runUntil([&] { return m_view.isShown(test.shown); }));
         m_view.settle();
         const auto sent = m_server.fake.requestsTo("GET", "bank/transactions/");

@@ -220,7 +220,10 @@ TEST_F(SafeToSpendBreakdownViewTest, ABudgetLineOpensItsBudget)
     m_view.settle();
     m_view.click(u"breakdown-open-budget"_s);
     ASSERT_TRUE(m_view.waitFor(u"safe-to-spend-budget-detail"_s));
-    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"budget-history"_s); }));
+    ASSERT_TRUE(runUntil([&] {
+        return m_view.isShown(u"budget-history"_s)
+                && !m_view.find(u"breakdown-stack"_s)->property("busy").toBool();
+    }));
     m_view.settle();
     screenshotAll(u"SafeToSpendBudgetDetailView"_s);
 }
@@ -228,6 +231,9 @@ TEST_F(SafeToSpendBreakdownViewTest, ABudgetLineOpensItsBudget)
 TEST_F(SafeToSpendBreakdownViewTest, ABillOpensItsTitledStandIn)
 {
     ASSERT_TRUE(show());
+    screen()->toggleBudget(u"budget-groceries"_s);
+    m_view.settle();
+    screenshotAll(u"SafeToSpendBreakdownView-budget-open"_s);
     m_view.click(u"bill-row"_s);
     ASSERT_TRUE(m_view.waitFor(u"breakdown-bill-detail"_s));
     EXPECT_FALSE(m_view.find(u"breakdown-bill-detail"_s)->property("title").toString().isEmpty());
@@ -235,8 +241,17 @@ TEST_F(SafeToSpendBreakdownViewTest, ABillOpensItsTitledStandIn)
 
 TEST_F(SafeToSpendBreakdownViewTest, ABudgetThatIsGoneSaysSo)
 {
-    ASSERT_TRUE(m_view.load(u"SafeToSpendBudgetDetailView"_s, {{u"budgetId"_s, u"gone"_s}},
-                            QSize(560, 600)));
+    ASSERT_TRUE(m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+            Item {
+                anchors.fill: parent
+                SafeToSpendBudgetDetailView {
+                    anchors.fill: parent
+                    budgetId: "gone"
+                }
+            })",
+                                  {}, QSize(560, 600)));
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"budget-detail-unavailable"_s); }));
     screenshotAll(u"SafeToSpendBudgetDetailView-gone"_s);
 }
