@@ -507,9 +507,8 @@ json cashflowForecast(const DemoLedger &ledger)
             {"financialHealth", financialHealth(ledger)}};
 }
 
-json dailyInsights(const DemoLedger &ledger)
+json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings)
 {
-    const SafeToSpendSettings settings;
     const auto figure = workOut(ledger, settings);
     return {{"safeToSpend",
              {{"available", true},
