@@ -74,6 +74,7 @@ Item {
                     Layout.leftMargin: 24
                     Layout.rightMargin: 24
                     cornerRadius: 18
+                    implicitWidth: header.implicitWidth + 32
                     implicitHeight: header.implicitHeight + 40
 
                     ColumnLayout {
@@ -139,6 +140,7 @@ Item {
                     visible: !screen.isLoading && screen.error.length === 0
                              && rows.count > 0
                     cornerRadius: 18
+                    implicitWidth: list.implicitWidth
                     implicitHeight: list.implicitHeight
 
                     ColumnLayout {

@@ -3,6 +3,7 @@
 #include "Models/GamificationProfile.h"
 #include "Models/TransactionChanges.h"
 #include "Platform/UserDefaults.h"
+#include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
 #include "Services/CurrencyStore.h"
@@ -17,6 +18,7 @@
 #include "ViewModels/Insights/CategoryTransactionsScreen.h"
 #include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/InsightsViewModel.h"
+#include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
 #include "ViewModels/Tags/TagTotalsScreen.h"
 
 #include <QQuickItem>
@@ -58,6 +60,8 @@ protected:
                 .service = std::make_shared<TagService>(m_server.client())});
         CategoryTransactionsScreen::overrideFetch(
                 CategoryTransactionsScreen::fetchOver(m_server.client()));
+        SafeToSpendBreakdownScreen::overrideService(
+                std::make_shared<BankingService>(m_server.client()));
     }
 
     void TearDown() override
@@ -66,6 +70,7 @@ protected:
         InsightsScreen::overrideDependencies(std::nullopt);
         TagTotalsScreen::overrideDependencies(std::nullopt);
         CategoryTransactionsScreen::overrideFetch({});
+        SafeToSpendBreakdownScreen::overrideService(nullptr);
         m_stores.reset();
         ViewTest::TearDown();
     }
@@ -172,6 +177,16 @@ TEST_F(InsightsViewTest, TheDailyCardsShowTheDemoInsightsAndTheFigureOpensTheBre
 
     m_view.click(u"safe-to-spend-figure"_s);
     EXPECT_TRUE(m_router->showSafeToSpendBreakdown());
+
+    // The breakdown's buffer opens the settings over it.
+    ASSERT_TRUE(m_view.waitFor(u"safe-to-spend-breakdown"_s));
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"breakdown-buffer-button"_s); }));
+    m_view.click(u"breakdown-buffer-button"_s);
+    ASSERT_TRUE(m_view.waitFor(u"safe-to-spend-settings"_s));
+    m_view.click(
+            TestSupport::ViewHarness::findIn(m_view.find(u"sheet-2"_s), u"sheet-close-button"_s));
+    m_view.click(u"breakdown-done"_s);
+    EXPECT_FALSE(m_router->showSafeToSpendBreakdown());
 }
 
 TEST_F(InsightsViewTest, TheCardSettingsIconOpensOnlyTheSettingsAndCancelReloadsNothing)
