@@ -181,6 +181,7 @@ TEST_F(InsightsViewTest, TheDailyCardsShowTheDemoInsightsAndTheFigureOpensTheBre
     // The breakdown's buffer opens the settings over it.
     ASSERT_TRUE(m_view.waitFor(u"safe-to-spend-breakdown"_s));
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"breakdown-buffer-button"_s); }));
+    screenshotAll(u"InsightsView-breakdown-sheet"_s);
     m_view.click(u"breakdown-buffer-button"_s);
     ASSERT_TRUE(m_view.waitFor(u"safe-to-spend-settings"_s));
     m_view.click(
