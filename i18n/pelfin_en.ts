@@ -262,5 +262,22 @@
             <numerusform>Tags: %1, and %n more</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Last %n days</source>
+        <translation>
+            <numerusform>Last %n day</numerusform>
+            <numerusform>Last %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No transactions in this category
+for the last %n days.</source>
+        <translation>
+            <numerusform>No transactions in this category
+for the last %n day.</numerusform>
+            <numerusform>No transactions in this category
+for the last %n days.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2481,6 +2481,39 @@ el rumbo?</translation>
         <source>Remove tag %1</source>
         <translation>Quitar la etiqueta %1</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Open the %1 budget</source>
+        <translation>Abrir el presupuesto %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n days</source>
+        <translation>
+            <numerusform>Último %n día</numerusform>
+            <numerusform>Últimos %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No transactions in this category
+for the last %n days.</source>
+        <translation>
+            <numerusform>No hay movimientos en esta categoría
+en el último %n día.</numerusform>
+            <numerusform>No hay movimientos en esta categoría
+en los últimos %n días.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn't load transactions. Try again.</source>
+        <translation>No se pudieron cargar los movimientos. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Buffer amount in %1</source>
+        <translation>Importe del colchón en %1</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -5293,6 +5326,14 @@ tras unas semanas de datos de transacciones.</translation>
         <source>Safe to Spend</source>
         <translation>Disponible para gastar</translation>
     </message>
+    <message>
+        <source>Open budget</source>
+        <translation>Abrir presupuesto</translation>
+    </message>
+    <message>
+        <source>Change your buffer</source>
+        <translation>Cambia tu colchón</translation>
+    </message>
 </context>
 <context>
     <name>SafeToSpendCard</name>
@@ -5311,6 +5352,10 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Safe to Spend</source>
         <translation>Disponible para gastar</translation>
+    </message>
+    <message>
+        <source>Safe to spend settings</source>
+        <translation>Ajustes de disponible para gastar</translation>
     </message>
 </context>
 <context>
@@ -5619,6 +5664,47 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>No tags yet</source>
         <translation>Aún no hay etiquetas</translation>
+    </message>
+</context>
+<context>
+    <name>BillRow</name>
+    <message>
+        <source>Opens the recurring expense</source>
+        <translation>Abre el gasto recurrente</translation>
+    </message>
+</context>
+<context>
+    <name>SafeToSpendBudgetDetailView</name>
+    <message>
+        <source>This budget is no longer available.</source>
+        <translation>Este presupuesto ya no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeToSpendSettingsSheet</name>
+    <message>
+        <source>Safe to Spend</source>
+        <translation>Disponible para gastar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Keep a buffer</source>
+        <translation>Mantén un colchón</translation>
+    </message>
+    <message>
+        <source>Money we never count as spendable. It stays in your balance no matter what. Enter 0 for no buffer.</source>
+        <translation>Dinero que nunca contamos como disponible. Se queda en tu saldo pase lo que pase. Escribe 0 para no tener colchón.</translation>
+    </message>
+    <message>
+        <source>Account for budgets</source>
+        <translation>Tener en cuenta los presupuestos</translation>
+    </message>
+    <message>
+        <source>Sets aside what's left of your budgets for the days until payday, so safe to spend is truly yours to spend.</source>
+        <translation>Reserva lo que queda de tus presupuestos para los días hasta el cobro, para que lo disponible para gastar sea de verdad tuyo.</translation>
     </message>
 </context>
 </TS>

@@ -32,7 +32,8 @@ constexpr auto windowLabel = "until payday";
 // The accounts that hold cash, as opposed to the credit card.
 constexpr std::array cashAccounts {Role::everyday, Role::savings, Role::travel};
 
-// The budgets whose amounts still to spend safe-to-spend sets aside.
+// The budgets whose amounts still to spend safe-to-spend sets aside: the demo's own budgets, so
+// that a line opens the budget it names.
 struct Budget
 {
     const char *id;
@@ -41,8 +42,8 @@ struct Budget
 };
 
 constexpr std::array budgets {
-        Budget {"2f8c6a1e-9d4b-4c7f-a3e5-8b1d0c6f4e92", "Groceries", 70'000},
-        Budget {"6b1e4d9c-3a7f-4b2e-9c8d-5e0a7f3b1d48", "Dining", 35'000},
+        Budget {"budget-groceries", "Groceries", 70'000},
+        Budget {"budget-dining", "Dining", 35'000},
 };
 
 double jsonNumber(Cents cents)
@@ -506,9 +507,8 @@ json cashflowForecast(const DemoLedger &ledger)
             {"financialHealth", financialHealth(ledger)}};
 }
 
-json dailyInsights(const DemoLedger &ledger)
+json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings)
 {
-    const SafeToSpendSettings settings;
     const auto figure = workOut(ledger, settings);
     return {{"safeToSpend",
              {{"available", true},

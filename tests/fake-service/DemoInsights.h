@@ -19,8 +19,8 @@ struct SafeToSpendSettings
 };
 
 nlohmann::json cashflowForecast(const DemoLedger &ledger);
-// With the safe-to-spend figures of the default settings.
-nlohmann::json dailyInsights(const DemoLedger &ledger);
+// With the safe-to-spend figures of the settings given.
+nlohmann::json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings = {});
 nlohmann::json safeToSpend(const DemoLedger &ledger, const SafeToSpendSettings &settings);
 nlohmann::json netWorthHistory(const DemoLedger &ledger);
 

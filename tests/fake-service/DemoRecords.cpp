@@ -114,7 +114,9 @@ TransactionQuery readQuery(const std::vector<std::pair<std::string, std::string>
             query.pattern = lowerCase(value);
         else if (name == "transaction_type")
             query.transactionType = value;
-        else if (name == "category")
+        // The insights' drill-down names its category by the label the spending breakdown
+        // gave, which is the demo's category.
+        else if (name == "category" || name == "group")
             query.category = value;
         else if (name == "uncategorised")
             query.uncategorised = value == "true";

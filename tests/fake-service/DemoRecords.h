@@ -30,12 +30,13 @@ nlohmann::json incomeInsights(const DemoLedger &ledger);
 // "transactionType" ("debit" or "credit") tells, that pass the filters of the query: "search" (in
 // the merchant or the description, ignoring case), "pattern" (a bill's label or merchant, ignoring
 // case, selects that bill's charges; other text is looked for as "search" is), "transaction_type",
-// "category", "uncategorised"="true" (no category), "tag" (an id), "from_date" and "to_date" (days,
-// both included), "accountId" and "exclude_internal_transfers"="true". "limit" (50 when absent) and
-// "offset" (0 when absent) choose the page; its "next" and "previous" links are on baseUrl
-// (relative when it is empty), or null at either end. Other query items are ignored. Throws
-// std::invalid_argument naming the item when "limit" is not a whole number above zero, "offset" not
-// a whole number, or a day not written "yyyy-MM-dd".
+// "category" (or "group", the spending breakdown's label of one), "uncategorised"="true" (no
+// category), "tag" (an id), "from_date" and "to_date" (days, both included), "accountId" and
+// "exclude_internal_transfers"="true". "limit" (50 when absent) and "offset" (0 when absent) choose
+// the page; its "next" and "previous" links are on baseUrl (relative when it is empty), or null at
+// either end. Other query items are ignored. Throws std::invalid_argument naming the item when
+// "limit" is not a whole number above zero, "offset" not a whole number, or a day not written
+// "yyyy-MM-dd".
 nlohmann::json transactions(const DemoLedger &ledger,
                             const std::vector<std::pair<std::string, std::string>> &query,
                             const std::string &baseUrl);

@@ -116,12 +116,34 @@ json changesOf(const RecordedRequest &request)
 }
 
 // The figure as the new settings give it; like every demo answer, it is not kept.
-Answer safeToSpendWithSettings(const DemoLedger &ledger, const RecordedRequest &request)
+// The safe-to-spend settings the demo user saved last, which every later figure uses; shared by
+// the service's threads.
+class SavedSafeToSpendSettings
+{
+public:
+    DemoInsights::SafeToSpendSettings get() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_settings;
+    }
+    void set(const DemoInsights::SafeToSpendSettings &settings)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_settings = settings;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    DemoInsights::SafeToSpendSettings m_settings;
+};
+
+Answer safeToSpendWithSettings(const DemoLedger &ledger, const RecordedRequest &request,
+                               SavedSafeToSpendSettings &saved)
 {
     const auto body = changesOf(request);
     if (!body.is_object())
         return badRequest("The settings must be a JSON object.");
-    DemoInsights::SafeToSpendSettings settings;
+    DemoInsights::SafeToSpendSettings settings = saved.get();
     if (body.contains("bufferAmount")) {
         const auto &amount = body.at("bufferAmount");
         const auto cents
@@ -135,6 +157,7 @@ Answer safeToSpendWithSettings(const DemoLedger &ledger, const RecordedRequest &
             return badRequest("includeBudgets must be true or false.");
         settings.includeBudgets = body.at("includeBudgets").get<bool>();
     }
+    saved.set(settings);
     return Answer::json(DemoInsights::safeToSpend(ledger, settings));
 }
 
@@ -309,7 +332,10 @@ void addRoutes(RouteTable &routes)
         }
     });
     routes.add("GET", "bank/cashflow/forecast/", answering(DemoInsights::cashflowForecast));
-    routes.add("GET", "bank/insights/daily/", answering(DemoInsights::dailyInsights));
+    const auto savedSettings = std::make_shared<SavedSafeToSpendSettings>();
+    routes.add("GET", "bank/insights/daily/", [day, savedSettings](const RecordedRequest &) {
+        return Answer::json(DemoInsights::dailyInsights(*yearUntil(day), savedSettings->get()));
+    });
     routes.add("GET", "bank/networth/history/", answering(DemoInsights::netWorthHistory));
     DemoTax::addRoutes(routes);
     routes.add("GET", "tags/", [edited, tagChanges](const RecordedRequest &) {
@@ -323,12 +349,14 @@ void addRoutes(RouteTable &routes)
             return badRequest(error.what());
         }
     });
-    routes.add("GET", "bank/insights/safe-to-spend/", [day](const RecordedRequest &) {
-        return Answer::json(DemoInsights::safeToSpend(*yearUntil(day), {}));
-    });
+    routes.add("GET", "bank/insights/safe-to-spend/",
+               [day, savedSettings](const RecordedRequest &) {
+                   return Answer::json(
+                           DemoInsights::safeToSpend(*yearUntil(day), savedSettings->get()));
+               });
     routes.add("PUT", "bank/insights/safe-to-spend/settings/",
-               [day](const RecordedRequest &request) {
-                   return safeToSpendWithSettings(*yearUntil(day), request);
+               [day, savedSettings](const RecordedRequest &request) {
+                   return safeToSpendWithSettings(*yearUntil(day), request, *savedSettings);
                });
     routes.add("GET", "bank/transactions/", [edited](const RecordedRequest &request) {
         try {

@@ -353,6 +353,34 @@ TEST_F(DemoUserTest, RecurringExpenseChangesAreKeptAndShowInTheListAndTheSummary
             << "no body turns the reminder off";
 }
 
+TEST_F(DemoUserTest, SavedSafeToSpendSettingsHoldForEveryLaterFigure)
+{
+    const auto breakdown = [&] {
+        return *fetch<SafeToSpendResponse>(u"bank/insights/safe-to-spend/"_s).breakdown;
+    };
+    EXPECT_EQ(breakdown().buffer.amount, u"500.00"_s);
+    EXPECT_EQ(send("PUT", url(u"bank/insights/safe-to-spend/settings/"_s),
+                   R"({"bufferAmount": "250"})")
+                      .status,
+              200);
+    EXPECT_EQ(send("PUT", url(u"bank/insights/safe-to-spend/settings/"_s),
+                   R"({"includeBudgets": false})")
+                      .status,
+              200);
+    EXPECT_EQ(breakdown().buffer.amount, u"250.00"_s);
+    EXPECT_FALSE(breakdown().budgetsStillToSpend.included);
+    const auto daily = fetch<DailyInsights>(u"bank/insights/daily/"_s);
+    EXPECT_EQ(daily.safeToSpend.figures->buffer, u"250.00"_s);
+    EXPECT_FALSE(daily.safeToSpend.figures->includeBudgets);
+
+    // The drill-down's group is the breakdown's category.
+    const auto housing = fetch<PaginatedResponse<Transaction>>(
+            u"bank/transactions/?group=Housing&transaction_type=debit"_s);
+    EXPECT_FALSE(housing.results.isEmpty());
+    for (const auto &transaction : housing.results)
+        EXPECT_EQ(transaction.category, u"Housing"_s);
+}
+
 TEST_F(DemoUserTest, UnreadableRequestIsRefusedNamingWhatIsWrong)
 {
     struct Case

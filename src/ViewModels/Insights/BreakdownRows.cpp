@@ -7,6 +7,8 @@
 #include "Shared/CurrencyFormatting.h"
 #include "ViewModels/Insights/BreakdownLines.h"
 
+using namespace Qt::StringLiterals;
+
 QString BreakdownMoney::text(const QString &amount) const
 {
     return text(amount, currency);
@@ -102,15 +104,45 @@ std::array<ListRole<BreakdownBillRow>, 8> BreakdownBillRow::roles()
             listRole<&BreakdownBillRow::spokenLabel>("spokenLabel")};
 }
 
+namespace {
+
+// What a shared budget's line adds in parentheses: the category when the budget has a name of
+// its own, then that the amount is the user's share.
+QString breakdownShareNote(const QString &ownName, const QString &categoryName)
+{
+    const QString yourShare = AppLanguage::localized("your share");
+    const QString trimmed = ownName.trimmed();
+    if (trimmed.isEmpty() || trimmed == categoryName)
+        return yourShare;
+    return AppLanguage::localized("%1, %2").arg(categoryName, yourShare);
+}
+
+} // namespace
+
 BreakdownBudgetRow BreakdownBudgetRow::from(const SafeToSpendBreakdown::BudgetLine &line,
                                             const BreakdownMoney &money, bool expanded)
 {
     const bool isShared = line.sharedBudgetId.has_value();
     const QString displayName = line.categoryName();
     const QString sharedName = line.sharedBudgetName.value_or(QString());
-    const QString title = isShared && !sharedName.trimmed().isEmpty() ? sharedName : displayName;
+    QString title = displayName;
+    if (isShared) {
+        title = AppLanguage::localized("%1 (%2)").arg(sharedName.trimmed().isEmpty() ? displayName
+                                                                                     : sharedName,
+                                                      breakdownShareNote(sharedName, displayName));
+    }
     const QString amountText
             = BreakdownLines::amountText(line.committed, -1, money.currency, money.displayCurrency);
+    QVariantList bills;
+    for (const SafeToSpendBreakdown::Bill &bill : line.bills) {
+        const BreakdownBillRow row = BreakdownBillRow::from(bill, money, true, false);
+        bills.append(QVariantMap {{u"billId"_s, row.id},
+                                  {u"merchantName"_s, row.merchantName},
+                                  {u"dueText"_s, row.dueText},
+                                  {u"totalText"_s, row.totalText},
+                                  {u"originalText"_s, row.originalText},
+                                  {u"spokenLabel"_s, row.spokenLabel}});
+    }
     return {line.budgetId,
             title,
             amountText,
@@ -122,10 +154,12 @@ BreakdownBudgetRow BreakdownBudgetRow::from(const SafeToSpendBreakdown::BudgetLi
             money.text(line.remainingInPeriod),
             money.text(line.prorated),
             line.bills.isEmpty() ? QString() : money.text(line.billsDue),
-            isShared};
+            isShared,
+            bills,
+            AppLanguage::localized("Open the %1 budget").arg(displayName)};
 }
 
-std::array<ListRole<BreakdownBudgetRow>, 9> BreakdownBudgetRow::roles()
+std::array<ListRole<BreakdownBudgetRow>, 11> BreakdownBudgetRow::roles()
 {
     return {listRole<&BreakdownBudgetRow::id>("budgetId"),
             listRole<&BreakdownBudgetRow::title>("title"),
@@ -135,5 +169,7 @@ std::array<ListRole<BreakdownBudgetRow>, 9> BreakdownBudgetRow::roles()
             listRole<&BreakdownBudgetRow::remainingText>("remainingText"),
             listRole<&BreakdownBudgetRow::proratedText>("proratedText"),
             listRole<&BreakdownBudgetRow::billsDueText>("billsDueText"),
-            listRole<&BreakdownBudgetRow::isShared>("isShared")};
+            listRole<&BreakdownBudgetRow::isShared>("isShared"),
+            listRole<&BreakdownBudgetRow::bills>("bills"),
+            listRole<&BreakdownBudgetRow::openLabel>("openLabel")};
 }

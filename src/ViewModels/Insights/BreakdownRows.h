@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QVariantList>
 
 #include <array>
 
@@ -93,10 +94,15 @@ struct BreakdownBudgetRow
     QString proratedText;
     // Empty when the budget has no bills.
     QString billsDueText;
+    // Opens the shared budget's detail rather than the budget's own.
     bool isShared = false;
+    // The bills counted in the line, each a map of BreakdownBillRow's roles.
+    QVariantList bills;
+    // "Open the … budget", spoken on the line's link.
+    QString openLabel;
 
     static BreakdownBudgetRow from(const SafeToSpendBreakdown::BudgetLine &line,
                                    const BreakdownMoney &money, bool expanded);
-    static std::array<ListRole<BreakdownBudgetRow>, 9> roles();
+    static std::array<ListRole<BreakdownBudgetRow>, 11> roles();
     bool operator==(const BreakdownBudgetRow &) const = default;
 };

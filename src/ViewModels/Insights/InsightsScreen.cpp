@@ -2,6 +2,7 @@
 
 #include "Models/TransactionChanges.h"
 #include "Networking/APIClient.h"
+#include "Services/BankingService.h"
 #include "Services/CoinStore.h"
 #include "Services/CurrencyStore.h"
 #include "Services/FeatureFlagStore.h"
@@ -345,6 +346,50 @@ void InsightsScreen::breakdownClosed()
 {
     m_dependencies.router->setShowSafeToSpendBreakdown(false);
     m_vm->reloadDaily();
+}
+
+namespace {
+
+QCoro::Task<> reloadDailyInsights(std::shared_ptr<InsightsViewModel> vm)
+{
+    auto reloading = vm->reloadDaily();
+    co_await reloading;
+}
+
+QCoro::Task<> reportCardSettingsSaved(std::function<QCoro::Task<>()> onChanged)
+{
+    auto reporting = onChanged();
+    co_await reporting;
+}
+
+} // namespace
+
+std::function<QCoro::Task<>()> InsightsScreen::dailyReloadAction() const
+{
+    return [vm = m_vm] {
+        return reloadDailyInsights(vm);
+    };
+}
+
+SafeToSpendSettingsSheetModel *InsightsScreen::cardSettings(QObject *owner)
+{
+    const auto &daily = m_vm->daily();
+    if (!daily || !daily->safeToSpend.figures)
+        return nullptr;
+    const SafeToSpend::Figures &figures = *daily->safeToSpend.figures;
+    const QString currency = figures.bufferConverted ? figures.bufferCurrency
+                                                     : m_dependencies.currencies->displayCurrency();
+    auto form = std::make_shared<SafeToSpendSettingsForm>(
+            SafeToSpendSettingsForm::Saved {figures.buffer, figures.bufferCurrency,
+                                            figures.includeBudgets},
+            currency, QLocale(), std::make_shared<BankingService>(*m_dependencies.client));
+    // The card's answer is the next daily insights, not the saved breakdown.
+    return new SafeToSpendSettingsSheetModel(
+            std::move(form),
+            [onChanged = dailyReloadAction()](const SafeToSpendResponse &) {
+                return reportCardSettingsSaved(onChanged);
+            },
+            owner);
 }
 
 void InsightsScreen::toggleAllCategories()

@@ -14,6 +14,7 @@
 #include "ViewModels/Insights/DailyInsightCards.h"
 #include "ViewModels/Insights/InsightsRows.h"
 #include "ViewModels/Insights/InsightsViewModel.h"
+#include "ViewModels/Insights/SafeToSpendSettingsSheetModel.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Window/Refreshable.h"
 
@@ -24,6 +25,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <functional>
 
 #include <memory>
 #include <optional>
@@ -220,6 +222,11 @@ public:
     // The breakdown sheet closed, however it closed: the request is taken back and the daily
     // insights load again.
     Q_INVOKABLE void breakdownClosed();
+    // The settings sheet of the safe-to-spend card, over the card's figures and owned by `owner`;
+    // null while the daily insights carry no figures. A save reloads the daily insights.
+    Q_INVOKABLE SafeToSpendSettingsSheetModel *cardSettings(QObject *owner);
+    // Reloads the daily insights; it holds their model, so it may run after the screen has gone.
+    std::function<QCoro::Task<>()> dailyReloadAction() const;
     Q_INVOKABLE void toggleAllCategories();
     // The category transactions a row opens: its label, the breakdown's period and the row's
     // own amount; empty for a row that is not there.

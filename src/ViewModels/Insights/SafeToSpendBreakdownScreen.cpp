@@ -5,6 +5,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/SafeToSpendCopy.h"
 
 using namespace Qt::StringLiterals;
@@ -25,6 +26,19 @@ QVariantMap breakdownLine(const QString &amount, int sign, const QString &curren
             {u"adds"_s, sign >= 0}};
 }
 
+// Shows the saved answer, when the breakdown is still there, then tells whoever asked.
+QCoro::Task<> applySavedSettings(QPointer<SafeToSpendBreakdownViewModel> vm,
+                                 std::function<QCoro::Task<>()> onChanged,
+                                 SafeToSpendResponse response)
+{
+    if (vm)
+        vm->apply(response);
+    if (!onChanged)
+        co_return;
+    auto reporting = onChanged();
+    co_await reporting;
+}
+
 } // namespace
 
 SafeToSpendBreakdownScreen::SafeToSpendBreakdownScreen(QObject *parent)
@@ -37,8 +51,10 @@ SafeToSpendBreakdownScreen::SafeToSpendBreakdownScreen(
         std::shared_ptr<SafeToSpendServicing> service, std::shared_ptr<CurrencyStore> currencies,
         WidgetCenter *widgets, QObject *parent)
     : QObject(parent)
+    , m_service(std::move(service))
     , m_currencies(std::move(currencies))
-    , m_vm(std::move(service), widgets)
+    , m_widgets(widgets)
+    , m_vm(m_service, widgets)
 {
     // QML reads these through properties and must never collect them.
     for (QObject *object : std::initializer_list<QObject *> {
@@ -59,6 +75,34 @@ SafeToSpendBreakdownScreen::~SafeToSpendBreakdownScreen() = default;
 void SafeToSpendBreakdownScreen::overrideService(std::shared_ptr<SafeToSpendServicing> service)
 {
     overriddenBreakdownService() = std::move(service);
+}
+
+void SafeToSpendBreakdownScreen::setInsights(InsightsScreen *insights)
+{
+    if (insights == m_insights)
+        return;
+    m_insights = insights;
+    Q_EMIT insightsChanged();
+}
+
+SafeToSpendSettingsSheetModel *SafeToSpendBreakdownScreen::settingsSheet(QObject *owner)
+{
+    const auto &breakdown = m_vm.breakdown();
+    if (!breakdown)
+        return nullptr;
+    auto form = std::make_shared<SafeToSpendSettingsForm>(
+            SafeToSpendSettingsForm::Saved {breakdown->buffer.amount, breakdown->buffer.currency,
+                                            breakdown->settings.includeBudgets},
+            breakdown->currency, QLocale(), m_service, m_widgets);
+    std::function<QCoro::Task<>()> onChanged;
+    if (m_insights)
+        onChanged = m_insights->dailyReloadAction();
+    return new SafeToSpendSettingsSheetModel(
+            std::move(form),
+            [vm = QPointer(&m_vm), onChanged](const SafeToSpendResponse &response) {
+                return applySavedSettings(vm, onChanged, response);
+            },
+            owner);
 }
 
 void SafeToSpendBreakdownScreen::setAccountsExpanded(bool expanded)

@@ -9,10 +9,12 @@
 #include "ViewModels/Insights/BreakdownLines.h"
 #include "ViewModels/Insights/BreakdownRows.h"
 #include "ViewModels/Insights/SafeToSpendBreakdownViewModel.h"
+#include "ViewModels/Insights/SafeToSpendSettingsSheetModel.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Window/Refreshable.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QVariant>
@@ -22,6 +24,7 @@
 #include <optional>
 
 class CurrencyStore;
+class InsightsScreen;
 class SafeToSpendServicing;
 class WidgetCenter;
 
@@ -55,6 +58,8 @@ class SafeToSpendBreakdownScreen
     Q_PROPERTY(KeyedListModelBase *savings READ savings CONSTANT)
     Q_PROPERTY(KeyedListModelBase *repayments READ repayments CONSTANT)
     Q_PROPERTY(KeyedListModelBase *budgets READ budgets CONSTANT)
+    // Told after a settings save, so that its daily insights follow; none tells nobody.
+    Q_PROPERTY(InsightsScreen *insights READ insights WRITE setInsights NOTIFY insightsChanged)
 
 public:
     // Over a banking service on the shared client, unless tests override it.
@@ -80,6 +85,8 @@ public:
     QString perDayLine() const { return m_perDayLine; }
     QString shortfallLine() const { return m_shortfallLine; }
     QString resultSpoken() const { return m_resultSpoken; }
+    InsightsScreen *insights() const { return m_insights; }
+    void setInsights(InsightsScreen *insights);
     bool accountsExpanded() const { return m_accountsExpanded; }
     void setAccountsExpanded(bool expanded);
     KeyedListModelBase *accounts() { return &m_accounts; }
@@ -94,19 +101,26 @@ public:
     QCoro::Task<> refresh() override;
     Q_INVOKABLE void setAccountIncluded(const QString &id, bool included);
     Q_INVOKABLE void setBillCommitted(const QString &id, bool committed);
+    // The settings sheet over the breakdown's settings, owned by `owner`; null without a
+    // breakdown. A save shows the saved breakdown at once, then tells the insights screen.
+    Q_INVOKABLE SafeToSpendSettingsSheetModel *settingsSheet(QObject *owner);
     // Opens or closes one budget line.
     Q_INVOKABLE void toggleBudget(const QString &budgetId);
 
 Q_SIGNALS:
     void contentChanged();
     void accountsExpandedChanged();
+    void insightsChanged();
 
 private:
     void rebuild();
     void rebuildBudgets();
     BreakdownMoney money() const;
 
+    const std::shared_ptr<SafeToSpendServicing> m_service;
     const std::shared_ptr<CurrencyStore> m_currencies;
+    WidgetCenter *const m_widgets;
+    QPointer<InsightsScreen> m_insights;
     SafeToSpendBreakdownViewModel m_vm;
     BreakdownLines::Sections m_sections;
     QString m_explanation;

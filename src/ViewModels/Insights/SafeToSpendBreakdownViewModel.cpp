@@ -81,6 +81,14 @@ QCoro::Task<> SafeToSpendBreakdownViewModel::load()
     setLoading(false);
 }
 
+void SafeToSpendBreakdownViewModel::apply(const SafeToSpendResponse &response)
+{
+    m_latestApplied = m_loadsStarted;
+    m_breakdown = response.breakdown;
+    Q_EMIT breakdownChanged();
+    setUnavailable(!m_breakdown);
+}
+
 QCoro::Task<> SafeToSpendBreakdownViewModel::setAccountIncluded(QString id, bool included)
 {
     auto changing = change(Change::account, std::move(id), included);

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "Models/SafeToSpendBreakdown.h"
+#include "Models/SafeToSpendResponse.h"
 #include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
@@ -59,6 +60,9 @@ public:
     Q_INVOKABLE bool billCommitted(const QString &id) const;
 
     QCoro::Task<> load();
+    // Shows an answer the service gave elsewhere (a settings save) at once. Loads still on their
+    // way started before it and hold older figures, so their answers are dropped.
+    void apply(const SafeToSpendResponse &response);
     QCoro::Task<> setAccountIncluded(QString id, bool included);
     QCoro::Task<> setBillCommitted(QString id, bool committed);
 

@@ -1,13 +1,192 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Pelfin
 
-// Stands in for a category's transactions until the screen is built: titled with the category
-// it was opened for, holding what it will load.
-StandInScreen {
-    // The category group's name, the period in days and the category's spending in it.
-    property string group
-    property int periodDays
-    property real total
+// One spending category's debits over the last days of the insights' period, under the total
+// spent in it. Loads when it comes on screen and whenever the user's transactions change; the
+// spinner and the failure text show only until a first list has come.
+Item {
+    id: view
+
+    // The category's name, the period in days and the category's spending in it.
+    required property string group
+    required property int periodDays
+    required property real total
+
+    signal closeRequested()
 
     objectName: "category-transactions"
-    title: group
+
+    CategoryTransactionsScreen {
+        id: screen
+        group: view.group
+        periodDays: view.periodDays
+        total: view.total
+    }
+    Component.onCompleted: screen.reload()
+
+    DataChangeObserver {
+        onTransactionUpdated: screen.reload()
+        onTransactionsStale: screen.reload()
+    }
+
+    PushedBar {
+        id: bar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        title: view.group
+        isPresented: true
+        onDismissed: view.closeRequested()
+    }
+
+    AppBackground {
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        columns: ScreenColumns.Readable
+
+        Flickable {
+            id: scroller
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: page.implicitHeight + 32
+            clip: true
+            boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
+                                                   : Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: ScrollBar.AlwaysOn
+            }
+
+            ColumnLayout {
+                id: page
+                y: 16
+                width: scroller.width
+                spacing: 16
+
+                RaisedCard {
+                    objectName: "category-transactions-header"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    cornerRadius: 18
+                    implicitWidth: header.implicitWidth + 32
+                    implicitHeight: header.implicitHeight + 40
+
+                    ColumnLayout {
+                        id: header
+                        anchors.centerIn: parent
+                        width: parent.width - 32
+                        spacing: 4
+
+                        Text {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: screen.periodText
+                            textFormat: Text.PlainText
+                            font.pixelSize: 10
+                            font.weight: Font.Medium
+                            font.capitalization: Font.AllUppercase
+                            font.letterSpacing: 0.8
+                            color: Theme.palette.secondaryText
+                        }
+                        Text {
+                            objectName: "category-transactions-total"
+                            Layout.alignment: Qt.AlignHCenter
+                            text: screen.totalText
+                            textFormat: Text.PlainText
+                            font.pixelSize: 29
+                            font.weight: Font.Black
+                            font.letterSpacing: -1
+                            color: Theme.palette.text
+                        }
+                    }
+                }
+
+                BusyIndicator {
+                    objectName: "category-transactions-loading"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 40
+                    visible: screen.isLoading
+                    running: visible
+                    palette.dark: Theme.palette.brand
+                }
+                Text {
+                    objectName: "category-transactions-error"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 40
+                    visible: !screen.isLoading && screen.error.length > 0
+                    text: screen.error
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                    color: Theme.palette.secondaryText
+                }
+                UnavailableState {
+                    objectName: "category-transactions-empty"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 24
+                    visible: !screen.isLoading && screen.error.length === 0
+                             && rows.count === 0
+                    message: screen.emptyText
+                }
+                RaisedCard {
+                    objectName: "category-transactions-list"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    visible: !screen.isLoading && screen.error.length === 0
+                             && rows.count > 0
+                    cornerRadius: 18
+                    implicitWidth: list.implicitWidth
+                    implicitHeight: list.implicitHeight
+
+                    ColumnLayout {
+                        id: list
+                        width: parent.width
+                        spacing: 0
+
+                        Repeater {
+                            id: rows
+                            model: screen.rows
+                            delegate: ColumnLayout {
+                                id: entry
+
+                                required property string name
+                                required property string date
+                                required property string amount
+                                required property string tags
+                                required property bool showsDivider
+                                required property string spokenLabel
+                                required property var transaction
+
+                                Layout.fillWidth: true
+                                spacing: 0
+
+                                CategoryTransactionRow {
+                                    Layout.fillWidth: true
+                                    name: entry.name
+                                    date: entry.date
+                                    amount: entry.amount
+                                    tags: entry.tags
+                                    transaction: entry.transaction
+                                    spokenLabel: entry.spokenLabel
+                                }
+                                Rectangle {
+                                    objectName: "category-transactions-divider"
+                                    visible: entry.showsDivider
+                                    Layout.fillWidth: true
+                                    Layout.leftMargin: 16
+                                    implicitHeight: 1
+                                    color: Theme.palette.fieldFill
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

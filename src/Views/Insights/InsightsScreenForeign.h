@@ -1,12 +1,16 @@
-// Lets the insights screen and its breakdown sheet make their screen objects and read the models
-// they hold.
+// Lets the insights screen, its breakdown and settings sheets and its pushed screens make their
+// screen objects and read the models they hold.
 #pragma once
 
+#include "ViewModels/Insights/CategoryTransactionsScreen.h"
 #include "ViewModels/Insights/DailyInsightCards.h"
 #include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/InsightsViewModel.h"
 #include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
 #include "ViewModels/Insights/SafeToSpendBreakdownViewModel.h"
+#include "ViewModels/Insights/SafeToSpendBudgetDetail.h"
+#include "ViewModels/Insights/SafeToSpendSettingsForm.h"
+#include "ViewModels/Insights/SafeToSpendSettingsSheetModel.h"
 
 #include <QtQml/qqml.h>
 
@@ -46,4 +50,34 @@ struct SafeToSpendBreakdownViewModelForeign
     QML_FOREIGN(SafeToSpendBreakdownViewModel)
     QML_NAMED_ELEMENT(SafeToSpendBreakdownViewModel)
     QML_UNCREATABLE("Made by SafeToSpendBreakdownScreen.")
+};
+
+struct SafeToSpendSettingsSheetModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SafeToSpendSettingsSheetModel)
+    QML_NAMED_ELEMENT(SafeToSpendSettingsSheetModel)
+    QML_UNCREATABLE("Made by the screen that opens the settings sheet.")
+};
+
+struct SafeToSpendSettingsFormForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SafeToSpendSettingsForm)
+    QML_NAMED_ELEMENT(SafeToSpendSettingsForm)
+    QML_UNCREATABLE("Made with its SafeToSpendSettingsSheetModel.")
+};
+
+struct SafeToSpendBudgetDetailForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SafeToSpendBudgetDetail)
+    QML_NAMED_ELEMENT(SafeToSpendBudgetDetail)
+};
+
+struct CategoryTransactionsScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CategoryTransactionsScreen)
+    QML_NAMED_ELEMENT(CategoryTransactionsScreen)
 };

@@ -17,6 +17,8 @@ Item {
     property SheetHost sheetHost: null
     // Where the window's toolbar takes the section's own items.
     property Item toolbar: null
+    // The safe-to-spend card's settings sheet is presented.
+    property bool showCardSettings: false
 
     function shows(cell: string): bool {
         const cells = insightsScreen.shownCells
@@ -94,7 +96,18 @@ Item {
         content: SafeToSpendBreakdownView {
             onCloseRequested: breakdownSheet.dismiss()
         }
+        contentProperties: ({ sheetHost: view.sheetHost, insights: insightsScreen })
         onDismissed: insightsScreen.breakdownClosed()
+    }
+    // The card's settings: each opening edits a new form over the card's figures of the moment.
+    FlagSheet {
+        id: cardSettingsSheet
+        host: view.sheetHost
+        shown: view.showCardSettings
+        content: SafeToSpendSettingsSheet {
+            onCloseRequested: cardSettingsSheet.dismiss()
+        }
+        onDismissed: view.showCardSettings = false
     }
 
     // In the window's toolbar while the flags have the assistant on.
@@ -187,6 +200,13 @@ Item {
                     SafeToSpendCard {
                         daily: insightsScreen.daily
                         onBreakdownRequested: insightsScreen.openBreakdown()
+                        onSettingsRequested: {
+                            const model = insightsScreen.cardSettings(null)
+                            if (!model)
+                                return
+                            cardSettingsSheet.contentProperties = { model: model }
+                            view.showCardSettings = true
+                        }
                         visible: view.shows("SafeToSpend")
                     }
                     SubscriptionRadarCard {

@@ -2,14 +2,15 @@ import QtQuick
 import QtQuick.Layouts
 import Pelfin
 
-// How much the user can spend today, the sentence that explains it, and the way into the
-// breakdown: the whole figure area opens it.
+// How much the user can spend today, the sentence that explains it, and the ways into the
+// breakdown (the whole figure area) and into the settings (the icon beside the title).
 Item {
     id: card
 
     required property DailyInsightCards daily
 
     signal breakdownRequested()
+    signal settingsRequested()
 
     objectName: "safe-to-spend-card"
     implicitWidth: surface.implicitWidth + 48
@@ -33,17 +34,45 @@ Item {
             width: surface.width - 40
             spacing: 6
 
-            Text {
+            RowLayout {
                 Layout.fillWidth: true
-                Layout.minimumHeight: 32
-                verticalAlignment: Text.AlignVCenter
-                text: qsTr("Safe to spend today")
-                textFormat: Text.PlainText
-                font.pixelSize: 10
-                font.weight: Font.Medium
-                font.capitalization: Font.AllUppercase
-                font.letterSpacing: 0.8
-                color: Theme.palette.secondaryText
+
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("Safe to spend today")
+                    textFormat: Text.PlainText
+                    font.pixelSize: 10
+                    font.weight: Font.Medium
+                    font.capitalization: Font.AllUppercase
+                    font.letterSpacing: 0.8
+                    color: Theme.palette.secondaryText
+                }
+                Item {
+                    id: settingsButton
+
+                    objectName: "safe-to-spend-settings-button"
+                    implicitWidth: 32
+                    implicitHeight: 32
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Safe to spend settings")
+                    Accessible.onPressAction: card.settingsRequested()
+                    Keys.onSpacePressed: card.settingsRequested()
+                    Keys.onReturnPressed: card.settingsRequested()
+
+                    Symbol {
+                        anchors.centerIn: parent
+                        name: "slider.horizontal.3"
+                        size: 14
+                        color: Theme.palette.secondaryText
+                    }
+                    FocusRing {
+                        shown: settingsButton.activeFocus
+                    }
+                    TapHandler {
+                        onTapped: card.settingsRequested()
+                    }
+                }
             }
             Item {
                 id: figure

@@ -310,6 +310,54 @@ TEST_F(InsightsScreenTest, ClosingTheBreakdownClearsTheRequestAndReloadsTheDaily
     EXPECT_TRUE(m_router->showSafeToSpendBreakdown());
 }
 
+TEST_F(InsightsScreenTest, TheCardSettingsEditInTheBufferCurrencyOnlyWhenItWasConverted)
+{
+    const auto screen = makeScreen();
+    runTask(screen->vm()->loadIfNeeded());
+    auto daily
+            = nlohmann::json::parse(m_over.fake.routeAnswer("GET", "bank/insights/daily/")->body);
+    daily["safeToSpend"]["buffer"] = "40";
+    daily["safeToSpend"]["bufferCurrency"] = "NZD";
+    const struct
+    {
+        bool converted;
+        QString currency;
+        bool hasNote;
+    } cases[] = {{true, u"NZD"_s, false}, {false, u"AUD"_s, true}};
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.converted ? "converted" : "not converted");
+        daily["safeToSpend"]["bufferConverted"] = test.converted;
+        m_over.fake.script("GET", "bank/insights/daily/", Fake::Answer::json(daily));
+        runTask(screen->vm()->reloadDaily());
+        const std::unique_ptr<SafeToSpendSettingsSheetModel> sheet(screen->cardSettings(nullptr));
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->form()->currency(), test.currency);
+        EXPECT_EQ(sheet->form()->bufferText(), u"40"_s);
+        EXPECT_EQ(sheet->form()->savedInOtherCurrencyNote().has_value(), test.hasNote);
+    }
+}
+
+TEST_F(InsightsScreenTest, ACardSettingsSaveReloadsTheDailyInsightsOnceEvenAfterItsSheetWent)
+{
+    const auto screen = makeScreen();
+    runTask(screen->vm()->loadIfNeeded());
+    const std::size_t before = sent("bank/insights/daily/");
+    {
+        const std::unique_ptr<SafeToSpendSettingsSheetModel> sheet(screen->cardSettings(nullptr));
+        ASSERT_TRUE(sheet);
+        sheet->form()->setBufferText(u"250"_s);
+        sheet->save();
+    }
+    ASSERT_TRUE(runUntil([&] { return sent("bank/insights/daily/") == before + 1; }));
+    EXPECT_EQ(m_over.fake.requestCount("PUT", "bank/insights/safe-to-spend/settings/"), 1u);
+
+    // A sheet closed without saving sends and reloads nothing.
+    delete screen->cardSettings(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sent("bank/insights/daily/"), before + 1);
+    EXPECT_EQ(m_over.fake.requestCount("PUT", "bank/insights/safe-to-spend/settings/"), 1u);
+}
+
 TEST_F(InsightsScreenTest, TheAssistantEntryFollowsTheFlagsOnceTheyLoad)
 {
     const auto screen = makeScreen();

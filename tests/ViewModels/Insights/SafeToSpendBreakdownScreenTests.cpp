@@ -11,6 +11,7 @@
 #include "TestSupport/RunTask.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,89 @@ TEST_F(SafeToSpendBreakdownScreenTest, OpenSectionsStayOpenAcrossReloads)
     EXPECT_TRUE(expanded());
     m_screen.toggleBudget(u"food"_s);
     EXPECT_FALSE(expanded());
+}
+
+TEST_F(SafeToSpendBreakdownScreenTest, ASettingsSaveShowsTheSavedBreakdownAtOnceThenClosesTheSheet)
+{
+    m_screen.load();
+    answerLoad(breakdownScreenFigures());
+    const std::unique_ptr<SafeToSpendSettingsSheetModel> sheet(m_screen.settingsSheet(nullptr));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->form()->currency(), u"USD"_s);
+    EXPECT_EQ(sheet->form()->bufferText(), u"100"_s);
+    QSignalSpy finished(sheet.get(), &SafeToSpendSettingsSheetModel::finished);
+
+    // A refusal keeps the sheet open and the breakdown as it was.
+    sheet->form()->setBufferText(u"250"_s);
+    sheet->save();
+    sheet->save();
+    ASSERT_EQ(m_service->fetches.count(), 2);
+    m_service->fetches.fail(1);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !sheet->form()->isSaving(); }));
+    EXPECT_FALSE(sheet->form()->error().value_or(QString()).isEmpty());
+    EXPECT_EQ(finished.size(), 0);
+    EXPECT_EQ(m_screen.vm()->breakdown()->buffer.amount, u"100"_s);
+
+    SafeToSpendBreakdown saved = breakdownScreenFigures();
+    saved.buffer.amount = u"250"_s;
+    sheet->save();
+    m_service->fetches.answer(2, SafeToSpendResponse {saved});
+    ASSERT_TRUE(TestSupport::runUntil([&] { return finished.size() == 1; }));
+    EXPECT_EQ(m_screen.vm()->breakdown()->buffer.amount, u"250"_s);
+    EXPECT_EQ(m_widgets.reloads.load(), 1);
+}
+
+TEST_F(SafeToSpendBreakdownScreenTest, ASaveOutlivesItsSheetAndAnOlderLoadDoesNotUndoIt)
+{
+    m_screen.load();
+    answerLoad(breakdownScreenFigures());
+    {
+        const std::unique_ptr<SafeToSpendSettingsSheetModel> sheet(m_screen.settingsSheet(nullptr));
+        sheet->form()->setBufferText(u"250"_s);
+        sheet->save();
+    }
+    // A reload starts before the save's answer and ends after it.
+    m_screen.load();
+    ASSERT_EQ(m_service->fetches.count(), 3);
+    SafeToSpendBreakdown saved = breakdownScreenFigures();
+    saved.buffer.amount = u"250"_s;
+    m_service->fetches.answer(1, SafeToSpendResponse {saved});
+    ASSERT_TRUE(TestSupport::runUntil(
+            [&] { return m_screen.vm()->breakdown()->buffer.amount == u"250"_s; }));
+    m_service->fetches.answer(2, SafeToSpendResponse {breakdownScreenFigures()});
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !m_screen.vm()->isLoading(); }));
+    EXPECT_EQ(m_screen.vm()->breakdown()->buffer.amount, u"250"_s);
+}
+
+TEST(BreakdownBudgetRowTest, ASharedLineNamesItsBudgetWithTheShareNote)
+{
+    const struct
+    {
+        const char *name;
+        std::optional<QString> sharedBudgetName;
+        bool shared;
+        QString title;
+    } cases[] = {
+            {"own budget", std::nullopt, false, u"Groceries"_s},
+            {"shared, named", u"House food"_s, true, u"House food (Groceries, your share)"_s},
+            {"shared, blank name", u"  "_s, true, u"Groceries (your share)"_s},
+            {"shared, named as its category", u"Groceries"_s, true, u"Groceries (your share)"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        SafeToSpendBreakdown::BudgetLine line;
+        line.budgetId = u"b1"_s;
+        line.category = u"groceries"_s;
+        line.categoryLabel = u"Groceries"_s;
+        line.committed = u"30"_s;
+        line.sharedBudgetName = test.sharedBudgetName;
+        if (test.shared)
+            line.sharedBudgetId = u"s1"_s;
+        const BreakdownBudgetRow row = BreakdownBudgetRow::from(line, {u"USD"_s, u"USD"_s}, false);
+        EXPECT_EQ(row.title, test.title);
+        EXPECT_EQ(row.isShared, test.shared);
+        EXPECT_EQ(row.openLabel, u"Open the Groceries budget"_s);
+    }
 }
 
 } // namespace

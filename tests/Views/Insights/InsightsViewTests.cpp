@@ -3,19 +3,22 @@
 #include "Models/GamificationProfile.h"
 #include "Models/TransactionChanges.h"
 #include "Platform/UserDefaults.h"
+#include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
 #include "Services/CurrencyStore.h"
 #include "Services/FeatureFlagService.h"
 #include "Services/FeatureFlagStore.h"
 #include "Services/OffboardedStore.h"
-#include "Services/UserService.h"
 #include "Services/TagService.h"
+#include "Services/UserService.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Insights/CategoryTransactionsScreen.h"
 #include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/InsightsViewModel.h"
+#include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
 #include "ViewModels/Tags/TagTotalsScreen.h"
 
 #include <QQuickItem>
@@ -55,6 +58,10 @@ protected:
                 = CurrencyStore::create(std::make_shared<UserService>(m_server.client()))});
         TagTotalsScreen::overrideDependencies(TagSummaryViewModel::Dependencies {
                 .service = std::make_shared<TagService>(m_server.client())});
+        CategoryTransactionsScreen::overrideFetch(
+                CategoryTransactionsScreen::fetchOver(m_server.client()));
+        SafeToSpendBreakdownScreen::overrideService(
+                std::make_shared<BankingService>(m_server.client()));
     }
 
     void TearDown() override
@@ -62,6 +69,8 @@ protected:
         m_view.clear();
         InsightsScreen::overrideDependencies(std::nullopt);
         TagTotalsScreen::overrideDependencies(std::nullopt);
+        CategoryTransactionsScreen::overrideFetch({});
+        SafeToSpendBreakdownScreen::overrideService(nullptr);
         m_stores.reset();
         ViewTest::TearDown();
     }
@@ -84,7 +93,14 @@ protected:
                     id: stack
                     anchors.fill: parent
                     anchors.topMargin: 44
-                    initialItem: InsightsView { navigation: stack; toolbar: toolbarRow }
+                    initialItem: InsightsView {
+                        navigation: stack
+                        toolbar: toolbarRow
+                        sheetHost: sheets
+                    }
+                }
+                SheetHost {
+                    id: sheets
                 }
             })",
                                              {}, QSize(720, 2400));
@@ -161,6 +177,96 @@ TEST_F(InsightsViewTest, TheDailyCardsShowTheDemoInsightsAndTheFigureOpensTheBre
 
     m_view.click(u"safe-to-spend-figure"_s);
     EXPECT_TRUE(m_router->showSafeToSpendBreakdown());
+
+    // The breakdown's buffer opens the settings over it.
+    ASSERT_TRUE(m_view.waitFor(u"safe-to-spend-breakdown"_s));
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"breakdown-buffer-button"_s); }));
+    screenshotAll(u"InsightsView-breakdown-sheet"_s);
+    m_view.click(u"breakdown-buffer-button"_s);
+    ASSERT_TRUE(m_view.waitFor(u"safe-to-spend-settings"_s));
+    m_view.click(
+            TestSupport::ViewHarness::findIn(m_view.find(u"sheet-2"_s), u"sheet-close-button"_s));
+    m_view.click(u"breakdown-done"_s);
+    EXPECT_FALSE(m_router->showSafeToSpendBreakdown());
+}
+
+TEST_F(InsightsViewTest, TheCardSettingsIconOpensOnlyTheSettingsAndCancelReloadsNothing)
+{
+    ASSERT_TRUE(show());
+    const auto dailyLoads = m_server.fake.requestCount("GET", "bank/insights/daily/");
+    m_view.click(u"safe-to-spend-settings-button"_s);
+    ASSERT_TRUE(m_view.waitFor(u"safe-to-spend-settings"_s));
+    EXPECT_FALSE(m_router->showSafeToSpendBreakdown());
+    EXPECT_EQ(m_view.find(u"safe-to-spend-settings"_s)
+                      ->property("form")
+                      .value<QObject *>()
+                      ->property("currency")
+                      .toString(),
+              u"AUD"_s);
+    screenshotAll(u"InsightsView-card-settings"_s);
+    m_view.click(u"sheet-close-button"_s);
+    EXPECT_FALSE(m_view.find(u"safe-to-spend-settings"_s));
+    EXPECT_EQ(m_server.fake.requestCount("GET", "bank/insights/daily/"), dailyLoads);
+    EXPECT_EQ(m_server.fake.requestCount("PUT", "bank/insights/safe-to-spend/settings/"), 0u);
+}
+
+TEST_F(InsightsViewTest, TheDrillDownAsksForItsLabelAsItIsAndShowsWhatCame)
+{
+    const struct
+    {
+        const char *name;
+        QString group;
+        std::optional<Fake::Answer> answer;
+        QString shown;
+    } cases[] = {
+            {"the demo category", {}, std::nullopt, u"category-transactions-list"_s},
+            {"a label of no transactions", u"Food & Drink+Co"_s, std::nullopt,
+             u"category-transactions-empty"_s},
+            {"a failed load", u"Food & Drink+Co"_s, Fake::Answer::json({{"detail", "down"}}, 500),
+             u"category-transactions-error"_s},
+    };
+    auto forecast = nlohmann::json::parse(m_server.fake.routeAnswer("GET", forecastPath)->body);
+    const QString demoGroup = QString::fromStdString(
+            forecast["expenseBreakdown"]["categories"][0]["label"].get<std::string>());
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString group = test.group.isEmpty() ? demoGroup : test.group;
+        if (test.answer)
+            m_server.fake.script("GET", "bank/transactions/", *test.answer);
+        const auto before = m_server.fake.requestCount("GET", "bank/transactions/");
+        ASSERT_TRUE(m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+            Item {
+                id: host
+                required property string group
+                anchors.fill: parent
+                CategoryTransactionsView {
+                    anchors.fill: parent
+                    group: host.group
+                    periodDays: 30
+                    total: 84.5
+                }
+            })",
+                                      {{u"group"_s, group}}, QSize(560, 900)));
+        ASSERT_TRUE(runUntil([&] { return m_view.isShown(test.shown); }));
+        m_view.settle();
+        const auto sent = m_server.fake.requestsTo("GET", "bank/transactions/");
+        ASSERT_EQ(sent.size(), before + 1);
+        const auto &query = sent.back().query;
+        const auto item = [&](const std::string &name) {
+            for (const auto &[key, value] : query) {
+                if (key == name)
+                    return QString::fromStdString(value);
+            }
+            return QString();
+        };
+        EXPECT_EQ(item("group"), group);
+        EXPECT_EQ(item("transaction_type"), u"debit"_s);
+        EXPECT_EQ(item("to_date"), QDate::currentDate().toString(Qt::ISODate));
+        screenshotAll(u"CategoryTransactionsView-"_s
+                      + QString::fromLatin1(test.name).replace(u' ', u'-'));
+    }
 }
 
 TEST_F(InsightsViewTest, PerksUnlockTheForecastAndSpendingCardsInPlace)

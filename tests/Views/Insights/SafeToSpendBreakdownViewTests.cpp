@@ -1,9 +1,13 @@
 #include "Views/ViewTest.h"
 
+#include "Networking/APIClient.h"
 #include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
+#include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
+#include "ViewModels/Insights/SafeToSpendSettingsForm.h"
 
 #include <QQuickItem>
 
@@ -16,6 +20,8 @@ using TestSupport::runUntil;
 namespace {
 
 constexpr auto breakdownViewPath = "bank/insights/safe-to-spend/";
+constexpr auto breakdownSettingsPath = "bank/insights/safe-to-spend/settings/";
+constexpr auto breakdownAccountPath = "bank/accounts/{id}/";
 
 // The breakdown sheet over the fake service's demo user.
 class SafeToSpendBreakdownViewTest : public ViewTest
@@ -26,13 +32,25 @@ protected:
         ViewTest::SetUp();
         SafeToSpendBreakdownScreen::overrideService(
                 std::make_shared<BankingService>(m_server.client()));
+        // The screens the breakdown opens, and its settings sheet, work over the shared client.
+        APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
+                std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
+                []() -> QCoro::Task<> { co_return; },
+                QUrl(QString::fromStdString(m_server.fake.baseUrl()))}));
     }
 
     void TearDown() override
     {
         m_view.clear();
         SafeToSpendBreakdownScreen::overrideService(nullptr);
+        APIClient::setShared(nullptr);
         ViewTest::TearDown();
+    }
+
+    SafeToSpendSettingsForm *settingsForm() const
+    {
+        QQuickItem *sheet = m_view.find(u"safe-to-spend-settings"_s);
+        return sheet ? sheet->property("form").value<SafeToSpendSettingsForm *>() : nullptr;
     }
 
     SafeToSpendBreakdownScreen *screen() const
@@ -48,7 +66,13 @@ protected:
             import Pelfin
             Item {
                 anchors.fill: parent
-                SafeToSpendBreakdownView { anchors.fill: parent }
+                SafeToSpendBreakdownView {
+                    anchors.fill: parent
+                    sheetHost: sheets
+                }
+                SheetHost {
+                    id: sheets
+                }
             })",
                                  {}, size);
     }
@@ -63,6 +87,7 @@ protected:
     }
 
     ClientOverFake m_server;
+    TestSupport::RecordingWidgetCenter m_widgets;
 };
 
 TEST_F(SafeToSpendBreakdownViewTest, TheDemoBreakdownShowsItsSectionsAndOpensItsAccounts)
@@ -118,6 +143,117 @@ TEST_F(SafeToSpendBreakdownViewTest, TheLoaderCoversTheFirstLoad)
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
     screenshotAll(u"SafeToSpendBreakdownView-loading"_s);
+}
+
+TEST_F(SafeToSpendBreakdownViewTest, TheBufferOpensTheSettingsWhoseSaveShowsTheNewBreakdownAtOnce)
+{
+    ASSERT_TRUE(show());
+    m_view.click(u"breakdown-buffer-button"_s);
+    ASSERT_TRUE(m_view.waitFor(u"safe-to-spend-settings"_s));
+    ASSERT_TRUE(settingsForm());
+    EXPECT_EQ(settingsForm()->bufferText(), u"500"_s);
+    EXPECT_FALSE(m_view.isShown(u"safe-to-spend-other-currency"_s));
+    screenshotAll(u"SafeToSpendSettingsSheet"_s);
+
+    // A refusal keeps the sheet and what was typed.
+    m_server.fake.script("PUT", breakdownSettingsPath,
+                         Fake::Answer::json({{"detail", "Try later"}}, 400));
+    settingsForm()->setBufferText(u"250"_s);
+    m_view.click(u"safe-to-spend-settings-save"_s);
+    ASSERT_TRUE(runUntil([&] { return !settingsForm()->isSaving(); }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"safe-to-spend-settings-error"_s));
+    EXPECT_EQ(settingsForm()->bufferText(), u"250"_s);
+    screenshotAll(u"SafeToSpendSettingsSheet-refused"_s);
+
+    m_view.click(u"safe-to-spend-settings-save"_s);
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"safe-to-spend-settings"_s); }));
+    EXPECT_EQ(m_server.fake.requestCount("PUT", breakdownSettingsPath), 2u);
+    EXPECT_EQ(screen()->vm()->breakdown()->buffer.amount, u"250.00"_s);
+    EXPECT_EQ(m_widgets.reloads.load(), 1);
+
+    // Cancel sends nothing.
+    m_view.click(u"breakdown-buffer-button"_s);
+    ASSERT_TRUE(m_view.waitFor(u"safe-to-spend-settings"_s));
+    m_view.click(u"sheet-close-button"_s);
+    EXPECT_FALSE(m_view.find(u"safe-to-spend-settings"_s));
+    EXPECT_EQ(m_server.fake.requestCount("PUT", breakdownSettingsPath), 2u);
+}
+
+TEST_F(SafeToSpendBreakdownViewTest, ARefusedAccountChangeKeepsItsMessageAfterTheReload)
+{
+    ASSERT_TRUE(show());
+    m_view.click(u"breakdown-accounts-header"_s);
+    QQuickItem *toggle = m_view.find(u"breakdown-account-toggle"_s);
+    ASSERT_TRUE(toggle);
+    const bool included = toggle->property("checked").toBool();
+
+    m_server.fake.script("PATCH", breakdownAccountPath,
+                         Fake::Answer::json({{"detail", "No"}}, 500));
+    m_view.click(toggle);
+    ASSERT_TRUE(runUntil([&] {
+        return screen()->vm()->pendingAccounts().isEmpty() && !screen()->vm()->isLoading();
+    }));
+    m_view.settle();
+    EXPECT_EQ(screen()->vm()->errorText(), u"Could not change that account. Please try again."_s);
+    EXPECT_EQ(m_server.fake.requestCount("GET", breakdownViewPath), 2u);
+    EXPECT_EQ(m_view.find(u"breakdown-account-toggle"_s)->property("checked").toBool(), included);
+    EXPECT_EQ(m_widgets.reloads.load(), 0);
+    screenshotAll(u"SafeToSpendBreakdownView-refused"_s);
+
+    m_server.fake.script("PATCH", breakdownAccountPath, Fake::Answer::json({{"id", "x"}}));
+    m_view.click(u"breakdown-account-toggle"_s);
+    ASSERT_TRUE(runUntil([&] {
+        return screen()->vm()->pendingAccounts().isEmpty() && !screen()->vm()->isLoading();
+    }));
+    EXPECT_EQ(m_widgets.reloads.load(), 1);
+}
+
+TEST_F(SafeToSpendBreakdownViewTest, ABudgetLineOpensItsBudget)
+{
+    ASSERT_TRUE(show());
+    ASSERT_GT(screen()->budgets()->rowCount(), 0);
+    const QString budgetId = screen()->budgets()
+                                     ->data(screen()->budgets()->index(0, 0), Qt::UserRole + 1)
+                                     .toString();
+    screen()->toggleBudget(budgetId);
+    m_view.settle();
+    m_view.click(u"breakdown-open-budget"_s);
+    ASSERT_TRUE(m_view.waitFor(u"safe-to-spend-budget-detail"_s));
+    ASSERT_TRUE(runUntil([&] {
+        return m_view.isShown(u"budget-history"_s)
+                && !m_view.find(u"breakdown-stack"_s)->property("busy").toBool();
+    }));
+    m_view.settle();
+    screenshotAll(u"SafeToSpendBudgetDetailView"_s);
+}
+
+TEST_F(SafeToSpendBreakdownViewTest, ABillOpensItsTitledStandIn)
+{
+    ASSERT_TRUE(show());
+    screen()->toggleBudget(u"budget-groceries"_s);
+    m_view.settle();
+    screenshotAll(u"SafeToSpendBreakdownView-budget-open"_s);
+    m_view.click(u"bill-row"_s);
+    ASSERT_TRUE(m_view.waitFor(u"breakdown-bill-detail"_s));
+    EXPECT_FALSE(m_view.find(u"breakdown-bill-detail"_s)->property("title").toString().isEmpty());
+}
+
+TEST_F(SafeToSpendBreakdownViewTest, ABudgetThatIsGoneSaysSo)
+{
+    ASSERT_TRUE(m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+            Item {
+                anchors.fill: parent
+                SafeToSpendBudgetDetailView {
+                    anchors.fill: parent
+                    budgetId: "gone"
+                }
+            })",
+                                  {}, QSize(560, 600)));
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"budget-detail-unavailable"_s); }));
+    screenshotAll(u"SafeToSpendBudgetDetailView-gone"_s);
 }
 
 } // namespace

@@ -1,0 +1,237 @@
+#include "ViewModels/Insights/CategoryTransactionsScreen.h"
+
+#include "Models/ServerDate.h"
+#include "Networking/APIClient.h"
+#include "Platform/WireNumber.h"
+#include "Services/BankingService.h"
+#include "Services/CurrencyStore.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
+#include "Shared/CurrencyFormatting.h"
+#include "ViewModels/CppOwnership.h"
+#include "ViewModels/Transactions/IsCancellation.h"
+
+#include <QStringList>
+
+#include <exception>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CategoryTransactionsOverride
+{
+    CategoryTransactionsScreen::Fetch fetch;
+    std::function<QDate()> today;
+};
+
+CategoryTransactionsOverride &categoryTransactionsOverride()
+{
+    static CategoryTransactionsOverride overridden;
+    return overridden;
+}
+
+} // namespace
+
+CategoryTransactionsScreen::Fetch CategoryTransactionsScreen::fetchOver(APIClient &client)
+{
+    auto service = std::make_shared<BankingService>(client);
+    return [service](QString group, QString from, QString to, Async::CancellationToken token) {
+        return service->client().request<BankingRouter, PaginatedResponse<Transaction>>(
+                BankingRouter::listGroupTransactions(group, from, to), std::move(token));
+    };
+}
+
+CategoryTransactionRow CategoryTransactionRow::of(const Transaction &transaction,
+                                                  const QString &displayCurrency)
+{
+    QStringList tagNames;
+    for (const TransactionTagRef &tag : transaction.tags.value_or(QList<TransactionTagRef>()))
+        tagNames.append(tag.name);
+    const double amount = WireNumber::parseDouble(QStringView(transaction.amount)).value_or(0);
+    CategoryTransactionRow row {.id = transaction.id,
+                                .name = displayName(transaction),
+                                .date = formatServerDate(transaction.transactionDate),
+                                .amount
+                                = CurrencyFormatting::formatCurrency(amount, displayCurrency),
+                                .tags = tagNames.join(u" · "),
+                                .showsDivider = true,
+                                .spokenLabel = {},
+                                .transaction = QVariant::fromValue(transaction)};
+    QStringList parts {row.name, row.date, row.tags, row.amount};
+    parts.removeAll(QString());
+    row.spokenLabel = parts.join(u", ");
+    return row;
+}
+
+QString CategoryTransactionRow::displayName(const Transaction &transaction)
+{
+    for (const auto &name : {transaction.merchantName, transaction.description}) {
+        if (name && !name->isEmpty())
+            return *name;
+    }
+    return AppLanguage::localized("Transaction");
+}
+
+std::array<ListRole<CategoryTransactionRow>, 8> CategoryTransactionRow::roles()
+{
+    return {listRole<&CategoryTransactionRow::id>("transactionId"),
+            listRole<&CategoryTransactionRow::name>("name"),
+            listRole<&CategoryTransactionRow::date>("date"),
+            listRole<&CategoryTransactionRow::amount>("amount"),
+            listRole<&CategoryTransactionRow::tags>("tags"),
+            listRole<&CategoryTransactionRow::showsDivider>("showsDivider"),
+            listRole<&CategoryTransactionRow::spokenLabel>("spokenLabel"),
+            listRole<&CategoryTransactionRow::transaction>("transaction")};
+}
+
+CategoryTransactionsScreen::CategoryTransactionsScreen(QObject *parent)
+    : CategoryTransactionsScreen(
+            categoryTransactionsOverride().fetch ? categoryTransactionsOverride().fetch
+                                                 : fetchOver(APIClient::shared()),
+            CurrencyStore::shared(),
+            categoryTransactionsOverride().today ? categoryTransactionsOverride().today
+                                                 : [] { return QDate::currentDate(); },
+            parent)
+{ }
+
+CategoryTransactionsScreen::CategoryTransactionsScreen(Fetch fetch,
+                                                       std::shared_ptr<CurrencyStore> currencies,
+                                                       std::function<QDate()> today,
+                                                       QObject *parent)
+    : QObject(parent)
+    , m_fetch(std::move(fetch))
+    , m_currencies(std::move(currencies))
+    , m_today(std::move(today))
+{
+    keptByCpp(&m_rows);
+    connect(m_currencies.get(), &CurrencyStore::displayCurrencyChanged, this, [this] {
+        rebuildRows();
+        Q_EMIT textsChanged();
+    });
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+        rebuildRows();
+        Q_EMIT textsChanged();
+    });
+}
+
+CategoryTransactionsScreen::~CategoryTransactionsScreen() = default;
+
+void CategoryTransactionsScreen::overrideFetch(Fetch fetch, std::function<QDate()> today)
+{
+    categoryTransactionsOverride() = {std::move(fetch), std::move(today)};
+}
+
+CategoryTransactionsScreen::DateRange CategoryTransactionsScreen::dateRange(QDate today,
+                                                                            int periodDays)
+{
+    const QDate from = today.addDays(-periodDays);
+    const auto write = [](QDate date) {
+        return date.toString(u"yyyy-MM-dd"_s);
+    };
+    return {write(from.isValid() ? from : today), write(today)};
+}
+
+void CategoryTransactionsScreen::setGroup(const QString &group)
+{
+    if (group == m_group)
+        return;
+    m_group = group;
+    Q_EMIT inputsChanged();
+}
+
+void CategoryTransactionsScreen::setPeriodDays(int days)
+{
+    if (days == m_periodDays)
+        return;
+    m_periodDays = days;
+    Q_EMIT inputsChanged();
+    Q_EMIT textsChanged();
+}
+
+void CategoryTransactionsScreen::setTotal(double total)
+{
+    if (total == m_total)
+        return;
+    m_total = total;
+    Q_EMIT inputsChanged();
+    Q_EMIT textsChanged();
+}
+
+QString CategoryTransactionsScreen::totalText() const
+{
+    return CurrencyFormatting::formatCurrency(m_total, m_currencies->displayCurrency());
+}
+
+QString CategoryTransactionsScreen::periodText() const
+{
+    return AppLanguage::localizedPlural("Last %n days", m_periodDays);
+}
+
+QString CategoryTransactionsScreen::emptyText() const
+{
+    return AppLanguage::localizedPlural("No transactions in this category\nfor the last %n days.",
+                                        m_periodDays);
+}
+
+QCoro::Task<> CategoryTransactionsScreen::load()
+{
+    if (!m_hasLoaded)
+        setState(true, false, {});
+    return m_reads.run([this] { return fetch(); });
+}
+
+void CategoryTransactionsScreen::reload()
+{
+    load();
+}
+
+QCoro::Task<> CategoryTransactionsScreen::fetch()
+{
+    if (m_work.isCancelled())
+        co_return;
+    const bool hadLoaded = m_hasLoaded;
+    const DateRange range = dateRange(m_today(), m_periodDays);
+    const Async::CancellationToken token = m_work.token();
+    std::exception_ptr failure;
+    try {
+        auto requesting = m_fetch(m_group, range.from, range.to, token);
+        PaginatedResponse<Transaction> page = co_await requesting;
+        m_transactions = std::move(page.results);
+        rebuildRows();
+        setState(false, true, {});
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The screen has gone: nothing of it may be touched.
+    if (token.isCancelled())
+        co_return;
+    if (hadLoaded || isCancellation(failure))
+        setState(false, m_hasLoaded, m_error);
+    else
+        setState(false, false, AppLanguage::localized("Couldn't load transactions. Try again."));
+}
+
+void CategoryTransactionsScreen::rebuildRows()
+{
+    const QString displayCurrency = m_currencies->displayCurrency();
+    QList<CategoryTransactionRow> rows;
+    rows.reserve(m_transactions.size());
+    for (const Transaction &transaction : m_transactions)
+        rows.append(CategoryTransactionRow::of(transaction, displayCurrency));
+    if (!rows.isEmpty())
+        rows.last().showsDivider = false;
+    m_rows.replace(rows);
+}
+
+void CategoryTransactionsScreen::setState(bool isLoading, bool hasLoaded, const QString &error)
+{
+    if (isLoading == m_isLoading && hasLoaded == m_hasLoaded && error == m_error)
+        return;
+    m_isLoading = isLoading;
+    m_hasLoaded = hasLoaded;
+    m_error = error;
+    Q_EMIT stateChanged();
+}

@@ -1,0 +1,143 @@
+// The debits of one spending category over the last days of the insights' period, as the
+// drill-down from the spending breakdown lists them: the category's total in a header, then the
+// transactions in the service's order.
+//
+// Loads go through one gate: any number of reloads asked during a fetch lead to exactly one more
+// fetch after it. The spinner and the failure text belong to the first load only; once a list has
+// come, a failed reload keeps it silently. A stopped request is never shown as a failure.
+//
+// Main thread only; bound to its screen: destroying the screen stops its fetch, which then
+// changes nothing.
+#pragma once
+
+#include "Models/PaginatedResponse.h"
+#include "Models/Transaction.h"
+#include "Platform/CancellationToken.h"
+#include "Platform/CoalescedReload.h"
+#include "ViewModels/KeyedListModel.h"
+
+#include <QCoroTask>
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class APIClient;
+class CurrencyStore;
+
+struct CategoryTransactionRow
+{
+    QString id;
+    // The merchant, else the description, else "Transaction".
+    QString name;
+    QString date;
+    // Signed as the service sent it; an amount that does not read is 0.
+    QString amount;
+    // The transaction's tag names on one line; empty without tags.
+    QString tags;
+    bool showsDivider = true;
+    // Name, date, tags and amount, those there are.
+    QString spokenLabel;
+    // The Transaction, for the name's shared-budget mark.
+    QVariant transaction;
+
+    static CategoryTransactionRow of(const Transaction &transaction,
+                                     const QString &displayCurrency);
+    // The merchant when present and not empty, else the description likewise, else
+    // "Transaction".
+    static QString displayName(const Transaction &transaction);
+    static std::array<ListRole<CategoryTransactionRow>, 8> roles();
+    bool operator==(const CategoryTransactionRow &) const = default;
+};
+
+class CategoryTransactionsScreen : public QObject
+{
+    Q_OBJECT
+    // Set once by the opener, before the first load.
+    Q_PROPERTY(QString group READ group WRITE setGroup NOTIFY inputsChanged)
+    Q_PROPERTY(int periodDays READ periodDays WRITE setPeriodDays NOTIFY inputsChanged)
+    Q_PROPERTY(double total READ total WRITE setTotal NOTIFY inputsChanged)
+
+    Q_PROPERTY(QString totalText READ totalText NOTIFY textsChanged)
+    Q_PROPERTY(QString periodText READ periodText NOTIFY textsChanged)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY textsChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
+    Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY stateChanged)
+    // Empty when there is none.
+    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
+    Q_PROPERTY(KeyedListModelBase *rows READ rows CONSTANT)
+
+public:
+    // One request for the group's debits between two days ("yyyy-MM-dd", both included).
+    using Fetch = std::function<QCoro::Task<PaginatedResponse<Transaction>>(
+            QString group, QString from, QString to, Async::CancellationToken token)>;
+
+    struct DateRange
+    {
+        QString from;
+        QString to;
+        bool operator==(const DateRange &) const = default;
+    };
+
+    // Over a banking service on the shared client, unless tests override it.
+    explicit CategoryTransactionsScreen(QObject *parent = nullptr);
+    CategoryTransactionsScreen(Fetch fetch, std::shared_ptr<CurrencyStore> currencies,
+                               std::function<QDate()> today, QObject *parent = nullptr);
+    ~CategoryTransactionsScreen() override;
+
+    // The banking service's request for a group's debits, over the client.
+    static Fetch fetchOver(APIClient &client);
+    // Tests give the screens their request and day here; none returns to the standard ones.
+    static void overrideFetch(Fetch fetch, std::function<QDate()> today = {});
+
+    // From `periodDays` calendar days before `today` to `today`.
+    static DateRange dateRange(QDate today, int periodDays);
+
+    const QString &group() const { return m_group; }
+    void setGroup(const QString &group);
+    int periodDays() const { return m_periodDays; }
+    void setPeriodDays(int days);
+    double total() const { return m_total; }
+    void setTotal(double total);
+    QString totalText() const;
+    QString periodText() const;
+    QString emptyText() const;
+    bool isLoading() const { return m_isLoading; }
+    bool hasLoaded() const { return m_hasLoaded; }
+    QString error() const { return m_error; }
+    KeyedListModelBase *rows() { return &m_rows; }
+    const QList<Transaction> &transactions() const { return m_transactions; }
+
+    // When the screen shows, and after every change to the user's transactions.
+    QCoro::Task<> load();
+    Q_INVOKABLE void reload();
+
+Q_SIGNALS:
+    void inputsChanged();
+    void textsChanged();
+    void stateChanged();
+
+private:
+    QCoro::Task<> fetch();
+    void rebuildRows();
+    void setState(bool isLoading, bool hasLoaded, const QString &error);
+
+    const Fetch m_fetch;
+    const std::shared_ptr<CurrencyStore> m_currencies;
+    const std::function<QDate()> m_today;
+    QString m_group;
+    int m_periodDays = 0;
+    double m_total = 0;
+    QList<Transaction> m_transactions;
+    bool m_isLoading = true;
+    bool m_hasLoaded = false;
+    QString m_error;
+    KeyedListModel<CategoryTransactionRow> m_rows;
+    CoalescedReload m_reads;
+    // Last: destroying the screen stops its fetch while every other member still stands.
+    Async::CancellationScope m_work;
+};

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelfin
+
+// One debit of a category: its name (with the shared-budget mark) over its day and tags, and its
+// amount as the service signed it. The row opens nothing.
+Item {
+    id: row
+
+    property string name
+    property string date
+    property string amount
+    // The tag names on one line; empty without tags.
+    property string tags
+    // The Transaction, for the name's mark.
+    property var transaction: null
+    property string spokenLabel
+
+    objectName: "category-transaction-row"
+    implicitWidth: content.implicitWidth + 32
+    implicitHeight: content.implicitHeight + 32
+    Accessible.role: Accessible.StaticText
+    Accessible.name: row.spokenLabel
+
+    RowLayout {
+        id: content
+
+        x: 16
+        y: 16
+        width: row.width - 32
+        spacing: 12
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 3
+
+            MarkedTransactionName {
+                objectName: "category-transaction-name"
+                Layout.fillWidth: true
+                name: row.name
+                transaction: row.transaction
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                // The look of TransactionName: two lines at most, always as tall as they are.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                Layout.minimumHeight: implicitHeight
+                Layout.maximumHeight: implicitHeight
+            }
+            Text {
+                text: row.date
+                textFormat: Text.PlainText
+                font.pixelSize: 10
+                color: Theme.palette.secondaryText
+            }
+            Text {
+                objectName: "category-transaction-tags"
+                Layout.fillWidth: true
+                visible: row.tags.length > 0
+                text: row.tags
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 10
+                color: Theme.palette.secondaryText
+            }
+        }
+        Text {
+            objectName: "category-transaction-amount"
+            text: row.amount
+            textFormat: Text.PlainText
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+            color: Theme.palette.text
+        }
+    }
+}

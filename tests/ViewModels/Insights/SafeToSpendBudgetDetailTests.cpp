@@ -1,0 +1,101 @@
+#include "ViewModels/Insights/SafeToSpendBudgetDetail.h"
+
+#include "Shared/LanguageTest.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/Gamification/GameServiceOverFake.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using DetailState = SafeToSpendBudgetDetail::State;
+
+TEST(SafeToSpendBudgetDetailStates, AFoundBudgetShowsEvenWhileLoading)
+{
+    const struct
+    {
+        bool found;
+        bool isLoading;
+        DetailState state;
+    } cases[] = {
+            {true, true, DetailState::Showing},
+            {true, false, DetailState::Showing},
+            {false, true, DetailState::Loading},
+            {false, false, DetailState::Unavailable},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(std::to_string(test.found) + std::to_string(test.isLoading));
+        EXPECT_EQ(SafeToSpendBudgetDetail::stateFor(test.found, test.isLoading), test.state);
+    }
+}
+
+class SafeToSpendBudgetDetailTest : public LanguageTest
+{
+protected:
+    std::unique_ptr<SafeToSpendBudgetDetail> makeDetail(const QString &budgetId)
+    {
+        auto detail = std::make_unique<SafeToSpendBudgetDetail>(
+                std::make_unique<GamificationViewModel>(m_game.service));
+        detail->setBudgetId(budgetId);
+        return detail;
+    }
+
+    QString demoBudgetId() const
+    {
+        const auto budgets
+                = nlohmann::json::parse(m_over.fake.routeAnswer("GET", "user/budgets/")->body);
+        return QString::fromStdString(budgets.at(0).at("id").get<std::string>());
+    }
+
+    GameServiceOverFake m_game;
+    ClientOverFake &m_over = m_game.over;
+};
+
+TEST_F(SafeToSpendBudgetDetailTest, TheLoaderGivesWayToTheBudgetOrToItsAbsence)
+{
+    const struct
+    {
+        const char *name;
+        bool known;
+        bool budgetsFail;
+        DetailState state;
+    } cases[] = {
+            {"a budget of the user", true, false, DetailState::Showing},
+            {"an id of no budget", false, false, DetailState::Unavailable},
+            {"a failed load", true, true, DetailState::Unavailable},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString id = test.known ? demoBudgetId() : u"gone"_s;
+        if (test.budgetsFail)
+            m_over.fake.script("GET", "user/budgets/", Fake::Answer {.status = 500});
+        const auto detail = makeDetail(id);
+        EXPECT_EQ(detail->state(), DetailState::Loading);
+        detail->appear();
+        ASSERT_TRUE(TestSupport::runUntil([&] { return !detail->isLoading(); }));
+        EXPECT_EQ(detail->state(), test.state);
+        EXPECT_EQ(detail->budget().isValid(), test.state == DetailState::Showing);
+    }
+}
+
+TEST_F(SafeToSpendBudgetDetailTest, TheFirstOfTwoBudgetsWithTheIdShowsUntilItGoes)
+{
+    const auto detail = makeDetail(u"b1"_s);
+    CategoryBudget first;
+    first.id = u"b1"_s;
+    first.category = u"food"_s;
+    CategoryBudget second = first;
+    second.category = u"rent"_s;
+    detail->vm()->setBudgets({first, second});
+    EXPECT_EQ(detail->budget().value<CategoryBudget>().category, u"food"_s);
+    detail->vm()->setBudgets({});
+    EXPECT_EQ(detail->state(), DetailState::Loading);
+}
+
+} // namespace
