@@ -144,13 +144,9 @@ bool SharedBudgetDetailScreen::showsPurchases() const
     return m_purchases && m_purchases->hasLoaded() && !m_purchases->isUnavailable();
 }
 
-QVariantMap SharedBudgetDetailScreen::invite() const
+QString SharedBudgetDetailScreen::inviteUsesNote() const
 {
-    if (!m_invite)
-        return {};
-    return {{u"code"_s, m_invite->code},
-            {u"url"_s, m_invite->url},
-            {u"usesNote"_s, usesNote(*m_invite).value_or(QString())}};
+    return m_invite ? usesNote(*m_invite).value_or(QString()) : QString();
 }
 
 std::optional<QString> SharedBudgetDetailScreen::usesNote(const SharedBudgetInvite &invite)

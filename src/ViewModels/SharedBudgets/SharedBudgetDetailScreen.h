@@ -54,8 +54,12 @@ class SharedBudgetDetailScreen
     Q_PROPERTY(KeyedListModelBase *purchaseRows READ purchaseRowsModel CONSTANT)
     // The key of the own purchase whose bank transaction is being looked up; empty when none is.
     Q_PROPERTY(QString openingKey READ openingKey NOTIFY openingKeyChanged)
-    // The invitation whose share sheet is up: "code", "url", "usesNote"; empty when none is.
-    Q_PROPERTY(QVariantMap invite READ invite NOTIFY inviteChanged)
+    // The invitation whose share sheet is up, while there is one.
+    Q_PROPERTY(bool hasInvite READ hasInvite NOTIFY inviteChanged)
+    Q_PROPERTY(QString inviteCode READ inviteCode NOTIFY inviteChanged)
+    Q_PROPERTY(QString inviteUrl READ inviteUrl NOTIFY inviteChanged)
+    // Empty when the invitation says nothing of its places.
+    Q_PROPERTY(QString inviteUsesNote READ inviteUsesNote NOTIFY inviteChanged)
 
 public:
     // Over SharedBudgetScreenServices.
@@ -87,7 +91,10 @@ public:
     bool showsPurchases() const;
     KeyedListModelBase *purchaseRowsModel() { return &m_purchaseRows; }
     const QString &openingKey() const { return m_openingKey; }
-    QVariantMap invite() const;
+    bool hasInvite() const { return m_invite.has_value(); }
+    QString inviteCode() const { return m_invite ? m_invite->code : QString(); }
+    QString inviteUrl() const { return m_invite ? m_invite->url : QString(); }
+    QString inviteUsesNote() const;
 
     // When the screen is shown.
     Q_INVOKABLE void appear();

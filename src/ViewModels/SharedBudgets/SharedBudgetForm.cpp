@@ -46,7 +46,7 @@ SharedBudgetForm::SharedBudgetForm(QObject *parent)
     const auto spending = BudgetCategory::spendingCases();
     m_category = spending.isEmpty() ? QString() : spending.first().rawValue();
     m_period = PeriodKeys::monthly.toString();
-    connect(&m_split, &SharedBudgetSplitEditor::draftEdited, this, [this] {
+    connect(&m_split, &SharedBudgetSplitEditorModel::draftEdited, this, [this] {
         if (!m_draft)
             return;
         m_draft = m_split.draft();

@@ -13,7 +13,7 @@
 #include "Networking/Requests/SharedBudgetChanges.h"
 #include "ViewModels/Components/ChoiceOption.h"
 #include "ViewModels/KeyedListModel.h"
-#include "ViewModels/SharedBudgets/SharedBudgetSplitEditor.h"
+#include "ViewModels/SharedBudgets/SharedBudgetSplitEditorModel.h"
 
 #include <QLocale>
 #include <QObject>
@@ -56,7 +56,7 @@ class SharedBudgetForm : public QObject
     Q_PROPERTY(KeyedListModelBase *periodChoices READ periodChoices CONSTANT)
     Q_PROPERTY(QString currencyNote READ currencyNote NOTIFY formChanged)
     Q_PROPERTY(bool showsSplit READ showsSplit NOTIFY formChanged)
-    Q_PROPERTY(SharedBudgetSplitEditor *split READ splitEditor CONSTANT)
+    Q_PROPERTY(SharedBudgetSplitEditorModel *split READ splitEditor CONSTANT)
     Q_PROPERTY(bool splitWasReset READ splitWasReset NOTIFY formChanged)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY formChanged)
     Q_PROPERTY(QString error READ error NOTIFY formChanged)
@@ -88,7 +88,7 @@ public:
     KeyedListModelBase *periodChoices() { return &m_periodChoices; }
     QString currencyNote() const;
     bool showsSplit() const;
-    SharedBudgetSplitEditor *splitEditor() { return &m_split; }
+    SharedBudgetSplitEditorModel *splitEditor() { return &m_split; }
     const std::optional<SharedBudgetSplitDraft> &split() const { return m_draft; }
     bool splitWasReset() const { return m_splitWasReset; }
     bool isBusy() const;
@@ -131,7 +131,7 @@ private:
     std::optional<SharedBudgetSplitDraft> m_draft;
     bool m_splitWasReset = false;
     QStringList m_memberIds;
-    SharedBudgetSplitEditor m_split;
+    SharedBudgetSplitEditorModel m_split;
     KeyedListModel<SharedBudgetCategoryChoice, &SharedBudgetCategoryChoice::value>
             m_categoryChoices;
     ChoiceOptionList m_periodChoices;

@@ -60,6 +60,7 @@ SharedBudgetPurchaseEntry::list(const QList<SharedBudgetTransaction> &rows, cons
                 .purchase
                 = QVariant::fromValue(SharedBudgetPurchaseDetail::from(row, purchaseCurrency))};
         if (category) {
+            entry.hasCategoryTint = true;
             entry.tintLight = category->color(Palette::ColorScheme::light);
             entry.tintDark = category->color(Palette::ColorScheme::dark);
         }
@@ -68,7 +69,7 @@ SharedBudgetPurchaseEntry::list(const QList<SharedBudgetTransaction> &rows, cons
     return entries;
 }
 
-std::array<ListRole<SharedBudgetPurchaseEntry>, 12> SharedBudgetPurchaseEntry::roles()
+std::array<ListRole<SharedBudgetPurchaseEntry>, 13> SharedBudgetPurchaseEntry::roles()
 {
     return {listRole<&SharedBudgetPurchaseEntry::key>("key"),
             listRole<&SharedBudgetPurchaseEntry::id>("purchaseId"),
@@ -77,6 +78,7 @@ std::array<ListRole<SharedBudgetPurchaseEntry>, 12> SharedBudgetPurchaseEntry::r
             listRole<&SharedBudgetPurchaseEntry::amountText>("amountText"),
             listRole<&SharedBudgetPurchaseEntry::originalAmountText>("originalAmountText"),
             listRole<&SharedBudgetPurchaseEntry::symbol>("symbol"),
+            listRole<&SharedBudgetPurchaseEntry::hasCategoryTint>("hasCategoryTint"),
             listRole<&SharedBudgetPurchaseEntry::tintLight>("tintLight"),
             listRole<&SharedBudgetPurchaseEntry::tintDark>("tintDark"),
             listRole<&SharedBudgetPurchaseEntry::isMine>("isMine"),

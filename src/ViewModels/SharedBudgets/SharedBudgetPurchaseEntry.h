@@ -26,7 +26,9 @@ struct SharedBudgetPurchaseEntry
     // Empty unless the amount as paid and its currency are both known.
     QString originalAmountText;
     QString symbol;
-    // The category's colours; invalid for a refund (brand) or no category (secondary).
+    // The category's colours, for a purchase whose category is known; a refund is drawn in the
+    // brand colour and any other row in the secondary one.
+    bool hasCategoryTint = false;
     QColor tintLight;
     QColor tintDark;
     bool isMine = false;
@@ -39,7 +41,7 @@ struct SharedBudgetPurchaseEntry
     static QList<SharedBudgetPurchaseEntry> list(const QList<SharedBudgetTransaction> &rows,
                                                  const QString &currency,
                                                  const QString &pageCurrency);
-    static std::array<ListRole<SharedBudgetPurchaseEntry>, 12> roles();
+    static std::array<ListRole<SharedBudgetPurchaseEntry>, 13> roles();
 };
 
 using SharedBudgetPurchaseEntryModel

@@ -8,7 +8,7 @@
 #include "ViewModels/SharedBudgets/SharedBudgetDetailViewModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetForm.h"
 #include "ViewModels/SharedBudgets/SharedBudgetJoinViewModel.h"
-#include "ViewModels/SharedBudgets/SharedBudgetSplitEditor.h"
+#include "ViewModels/SharedBudgets/SharedBudgetSplitEditorModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetTransactionsViewModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetsViewModel.h"
 #include "ViewModels/SharedBudgets/TransactionSharedBudgetViewModel.h"
@@ -77,11 +77,11 @@ struct SharedBudgetFormForeign
     QML_NAMED_ELEMENT(SharedBudgetForm)
 };
 
-struct SharedBudgetSplitEditorForeign
+struct SharedBudgetSplitEditorModelForeign
 {
     Q_GADGET
-    QML_FOREIGN(SharedBudgetSplitEditor)
-    QML_NAMED_ELEMENT(SharedBudgetSplitEditor)
+    QML_FOREIGN(SharedBudgetSplitEditorModel)
+    QML_NAMED_ELEMENT(SharedBudgetSplitEditorModel)
     QML_UNCREATABLE("Made by its form.")
 };
 

@@ -36,7 +36,7 @@ struct SharedBudgetSplitRow
 using SharedBudgetSplitRowModel
         = KeyedListModel<SharedBudgetSplitRow, &SharedBudgetSplitRow::memberId>;
 
-class SharedBudgetSplitEditor : public QObject
+class SharedBudgetSplitEditorModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool isCustom READ isCustom WRITE setCustom NOTIFY draftEdited)
@@ -47,7 +47,7 @@ class SharedBudgetSplitEditor : public QObject
     Q_PROPERTY(QString total READ total NOTIFY textsChanged)
 
 public:
-    explicit SharedBudgetSplitEditor(QObject *parent = nullptr);
+    explicit SharedBudgetSplitEditorModel(QObject *parent = nullptr);
 
     // The members in the order the rows show them; `limit` and `currency` give the amounts.
     void show(const SharedBudgetSplitDraft &draft, const QList<SharedBudgetMember> &members,

@@ -1,4 +1,4 @@
-#include "ViewModels/SharedBudgets/SharedBudgetSplitEditor.h"
+#include "ViewModels/SharedBudgets/SharedBudgetSplitEditorModel.h"
 
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
@@ -33,14 +33,14 @@ std::array<ListRole<SharedBudgetSplitRow>, 6> SharedBudgetSplitRow::roles()
             listRole<&SharedBudgetSplitRow::fieldName>("fieldName")};
 }
 
-SharedBudgetSplitEditor::SharedBudgetSplitEditor(QObject *parent)
+SharedBudgetSplitEditorModel::SharedBudgetSplitEditorModel(QObject *parent)
     : QObject(parent)
 {
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
-            &SharedBudgetSplitEditor::rebuild);
+            &SharedBudgetSplitEditorModel::rebuild);
 }
 
-void SharedBudgetSplitEditor::show(const SharedBudgetSplitDraft &draft,
+void SharedBudgetSplitEditorModel::show(const SharedBudgetSplitDraft &draft,
                                    const QList<SharedBudgetMember> &members, Decimal limit,
                                    const QString &currency)
 {
@@ -54,7 +54,7 @@ void SharedBudgetSplitEditor::show(const SharedBudgetSplitDraft &draft,
         Q_EMIT draftEdited();
 }
 
-void SharedBudgetSplitEditor::setLimit(Decimal limit)
+void SharedBudgetSplitEditorModel::setLimit(Decimal limit)
 {
     if (limit == m_limit && limit.scale() == m_limit.scale())
         return;
@@ -62,7 +62,7 @@ void SharedBudgetSplitEditor::setLimit(Decimal limit)
     rebuild();
 }
 
-void SharedBudgetSplitEditor::setCustom(bool custom)
+void SharedBudgetSplitEditorModel::setCustom(bool custom)
 {
     if (custom == isCustom())
         return;
@@ -71,7 +71,7 @@ void SharedBudgetSplitEditor::setCustom(bool custom)
     Q_EMIT draftEdited();
 }
 
-qint64 SharedBudgetSplitEditor::percent(const QString &memberId) const
+qint64 SharedBudgetSplitEditorModel::percent(const QString &memberId) const
 {
     for (const SharedBudgetSplitDraft::Share &share : m_draft.shares) {
         if (share.memberID == memberId)
@@ -80,7 +80,7 @@ qint64 SharedBudgetSplitEditor::percent(const QString &memberId) const
     return 0;
 }
 
-void SharedBudgetSplitEditor::typePercent(const QString &memberId, const QString &typed)
+void SharedBudgetSplitEditorModel::typePercent(const QString &memberId, const QString &typed)
 {
     const SharedBudgetSplitDraft before = m_draft;
     m_draft.setPercent(percentTyped(typed), memberId);
@@ -91,7 +91,7 @@ void SharedBudgetSplitEditor::typePercent(const QString &memberId, const QString
         Q_EMIT draftEdited();
 }
 
-qint64 SharedBudgetSplitEditor::percentTyped(const QString &typed)
+qint64 SharedBudgetSplitEditorModel::percentTyped(const QString &typed)
 {
     std::string digits;
     for (const char32_t codePoint : typed.toUcs4()) {
@@ -108,19 +108,19 @@ qint64 SharedBudgetSplitEditor::percentTyped(const QString &typed)
     return value;
 }
 
-QString SharedBudgetSplitEditor::problem() const
+QString SharedBudgetSplitEditorModel::problem() const
 {
     return m_draft.validationMessage().value_or(QString());
 }
 
-QString SharedBudgetSplitEditor::total() const
+QString SharedBudgetSplitEditorModel::total() const
 {
     if (!isCustom() || m_draft.validationMessage())
         return {};
     return AppLanguage::localized("Adds up to %1 percent.").arg(100);
 }
 
-void SharedBudgetSplitEditor::rebuild()
+void SharedBudgetSplitEditorModel::rebuild()
 {
     QList<SharedBudgetSplitRow> rows;
     rows.reserve(m_members.size());

@@ -1,4 +1,4 @@
-#include "ViewModels/SharedBudgets/SharedBudgetSplitEditor.h"
+#include "ViewModels/SharedBudgets/SharedBudgetSplitEditorModel.h"
 
 #include "TestSupport/QtPrinters.h"
 #include "ViewModels/SharedBudgets/SharedBudgetCurrencyTest.h"
@@ -10,9 +10,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace SharedBudgetSplitEditorTests {
+namespace SharedBudgetSplitEditorModelTests {
 
-class SharedBudgetSplitEditorTest : public SharedBudgetCurrencyTest
+class SharedBudgetSplitEditorModelTest : public SharedBudgetCurrencyTest
 {
 };
 
@@ -29,7 +29,7 @@ SharedBudgetSplitDraft equalDraft()
             .shares = {{u"me"_s, 34}, {u"sam"_s, 33}, {u"kim"_s, 33}}};
 }
 
-QStringList column(SharedBudgetSplitEditor &editor, QString SharedBudgetSplitRow::*field)
+QStringList column(SharedBudgetSplitEditorModel &editor, QString SharedBudgetSplitRow::*field)
 {
     QStringList values;
     for (const SharedBudgetSplitRow &row : editor.rowsModel()->rows())
@@ -37,7 +37,7 @@ QStringList column(SharedBudgetSplitEditor &editor, QString SharedBudgetSplitRow
     return values;
 }
 
-TEST_F(SharedBudgetSplitEditorTest, TypedPercentsKeepOnlyTheirDigitsAndAreNeverClamped)
+TEST_F(SharedBudgetSplitEditorModelTest, TypedPercentsKeepOnlyTheirDigitsAndAreNeverClamped)
 {
     const struct
     {
@@ -57,16 +57,16 @@ TEST_F(SharedBudgetSplitEditorTest, TypedPercentsKeepOnlyTheirDigitsAndAreNeverC
             {u"9223372036854775807"_s, 9223372036854775807},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(SharedBudgetSplitEditor::percentTyped(c.typed), c.percent)
+        EXPECT_EQ(SharedBudgetSplitEditorModel::percentTyped(c.typed), c.percent)
                 << c.typed.toStdString();
 }
 
-TEST_F(SharedBudgetSplitEditorTest, RowsShowPercentsAmountsAndTheProblemLine)
+TEST_F(SharedBudgetSplitEditorModelTest, RowsShowPercentsAmountsAndTheProblemLine)
 {
-    SharedBudgetSplitEditor editor;
+    SharedBudgetSplitEditorModel editor;
     QAbstractItemModelTester tester(editor.rowsModel(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QSignalSpy edited(&editor, &SharedBudgetSplitEditor::draftEdited);
+    QSignalSpy edited(&editor, &SharedBudgetSplitEditorModel::draftEdited);
     editor.show(equalDraft(), threePeople(), *Decimal::fromString("300"), u"AUD"_s);
     EXPECT_EQ(column(editor, &SharedBudgetSplitRow::name),
               (QStringList {u"Alex (you)"_s, u"Sam"_s, u"Kim"_s}));
@@ -104,4 +104,4 @@ TEST_F(SharedBudgetSplitEditorTest, RowsShowPercentsAmountsAndTheProblemLine)
     EXPECT_EQ(column(editor, &SharedBudgetSplitRow::amountText).at(1), u"$23.00 of the limit"_s);
 }
 
-} // namespace SharedBudgetSplitEditorTests
+} // namespace SharedBudgetSplitEditorModelTests
