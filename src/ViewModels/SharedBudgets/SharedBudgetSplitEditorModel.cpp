@@ -41,8 +41,8 @@ SharedBudgetSplitEditorModel::SharedBudgetSplitEditorModel(QObject *parent)
 }
 
 void SharedBudgetSplitEditorModel::show(const SharedBudgetSplitDraft &draft,
-                                   const QList<SharedBudgetMember> &members, Decimal limit,
-                                   const QString &currency)
+                                        const QList<SharedBudgetMember> &members, Decimal limit,
+                                        const QString &currency)
 {
     const bool modeChanges = draft.mode != m_draft.mode;
     m_draft = draft;

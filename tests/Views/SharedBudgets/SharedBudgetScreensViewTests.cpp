@@ -108,16 +108,17 @@ TEST_F(SharedBudgetScreensViewTest, TheOwnerSeesTheBudgetAndARefreshAsksOnceForE
     EXPECT_EQ(m_view.text(u"pushed-bar-title"_s), u"Household groceries"_s);
     const auto purchases = requests(purchasesRoute);
     EXPECT_EQ(purchases, 1u) << "the first detail loads the purchases once";
-    for (const auto &name : {u"shared-budget-summary"_s, u"shared-budget-members"_s,
-                             u"shared-budget-transactions"_s, u"shared-budget-edit"_s,
-                             u"shared-budget-delete"_s, u"shared-budget-invite"_s})
+    for (const auto &name :
+         {u"shared-budget-summary"_s, u"shared-budget-members"_s, u"shared-budget-transactions"_s,
+          u"shared-budget-edit"_s, u"shared-budget-delete"_s, u"shared-budget-invite"_s})
         EXPECT_TRUE(m_view.isShown(name)) << name.toStdString();
     EXPECT_FALSE(m_view.isShown(u"shared-budget-leave"_s));
     // Sam has a menu; the user's own row and Priya, who left, do not.
     EXPECT_TRUE(m_view.isShown(u"shared-budget-member-sb-household-m2"_s));
     const auto menuShown = [&](const QString &member) {
-        return m_view.findIn(m_view.find(u"shared-budget-member-"_s + member),
-                             u"shared-budget-member-actions"_s)
+        return m_view
+                .findIn(m_view.find(u"shared-budget-member-"_s + member),
+                        u"shared-budget-member-actions"_s)
                 ->isVisible();
     };
     EXPECT_TRUE(menuShown(u"sb-household-m2"_s));
@@ -189,13 +190,13 @@ TEST_F(SharedBudgetScreensViewTest, ABudgetNoLongerThereClosesTheScreenAndAFailu
 TEST_F(SharedBudgetScreensViewTest, TheEditFormShowsTheLockedFieldsAndTheSplit)
 {
     ASSERT_TRUE(show(u"sb-household"_s));
-    QQuickItem *form = m_view.loadSource(R"(
+    QQuickItem *form
+            = m_view.loadSource(R"(
         import QtQuick
         import Pelfin
         SharedBudgetFormSheet {}
     )",
-                                         {{u"detailScreen"_s, QVariant::fromValue(screen())}},
-                                         {520, 900});
+                                {{u"detailScreen"_s, QVariant::fromValue(screen())}}, {520, 900});
     ASSERT_TRUE(form);
     ASSERT_TRUE(m_view.waitFor(u"shared-budget-split"_s));
     m_view.settle();
