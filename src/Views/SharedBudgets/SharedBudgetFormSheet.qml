@@ -56,7 +56,7 @@ Item {
         property string label
         implicitHeight: 48
         radius: 12
-        color: Qt.alpha(Theme.palette.fieldBorder, 0.5)
+        color: Qt.alpha(Theme.palette.fieldBorder, 0.35)
         Layout.fillWidth: true
         Accessible.role: Accessible.StaticText
         Accessible.name: label

@@ -28,19 +28,24 @@ RaisedCard {
         width: section.width
         spacing: 0
 
-        RowLayout {
+        Item {
+            implicitHeight: purchasesTitle.implicitHeight + 32
             Layout.fillWidth: true
-            Layout.margins: 16
             Text {
+                id: purchasesTitle
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Purchases")
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
                 color: Theme.palette.text
-                Layout.fillWidth: true
             }
             Text {
                 objectName: "shared-budget-transactions-count"
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
                 visible: section.purchases.count >= 1
                 text: section.purchases.count
                 textFormat: Text.PlainText

@@ -196,7 +196,7 @@ TEST_F(SharedBudgetScreensViewTest, TheEditFormShowsTheLockedFieldsAndTheSplit)
         import Pelfin
         SharedBudgetFormSheet {}
     )",
-                                {{u"detailScreen"_s, QVariant::fromValue(screen())}}, {520, 900});
+                                {{u"detailScreen"_s, QVariant::fromValue(screen())}}, {520, 720});
     ASSERT_TRUE(form);
     ASSERT_TRUE(m_view.waitFor(u"shared-budget-split"_s));
     m_view.settle();
