@@ -47,8 +47,12 @@ BulkLinkScreen::BulkLinkScreen(TransactionFilters filters, QObject *parent)
     rebuild();
 }
 
-// The model stays with a real run still under way.
-BulkLinkScreen::~BulkLinkScreen() = default;
+BulkLinkScreen::~BulkLinkScreen()
+{
+    // The model stays while a real run is under way, and its previews end as it goes: neither
+    // may redraw rows that are no longer there.
+    m_bulk->disconnect(this);
+}
 
 bool BulkLinkScreen::showsBudgets() const
 {

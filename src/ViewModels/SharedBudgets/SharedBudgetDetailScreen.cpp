@@ -26,7 +26,17 @@ SharedBudgetDetailScreen::SharedBudgetDetailScreen(QObject *parent)
             &SharedBudgetDetailScreen::rebuildTexts);
 }
 
-SharedBudgetDetailScreen::~SharedBudgetDetailScreen() = default;
+SharedBudgetDetailScreen::~SharedBudgetDetailScreen()
+{
+    // The models' requests end as they go (the budget's, unless a change keeps it), and what
+    // resumes then must neither redraw this screen nor take it for alive.
+    m_isClosing = true;
+    if (m_detail)
+        m_detail->disconnect(this);
+    if (m_purchases)
+        m_purchases->disconnect(this);
+    m_purchases.reset();
+}
 
 void SharedBudgetDetailScreen::setBudgetId(const QString &id)
 {
@@ -303,7 +313,7 @@ QCoro::Task<> SharedBudgetDetailScreen::lookUpOwnPurchase(SharedBudgetTransactio
     const QPointer<SharedBudgetDetailScreen> screen(this);
     setOpeningKey(key);
     const auto transaction = co_await m_purchases->ownTransaction(std::move(row));
-    if (!screen)
+    if (!screen || screen->m_isClosing)
         co_return;
     screen->setOpeningKey({});
     if (transaction)

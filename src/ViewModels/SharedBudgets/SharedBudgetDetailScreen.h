@@ -154,4 +154,5 @@ private:
     QString m_openingKey;
     std::optional<SharedBudgetInvite> m_invite;
     bool m_appeared = false;
+    bool m_isClosing = false;
 };

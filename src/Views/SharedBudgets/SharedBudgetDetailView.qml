@@ -12,7 +12,7 @@ import Pelfin
 Item {
     id: view
 
-    required property string budgetId
+    required property string budgetID
     // The bar's back control: true for a pushed detail, false beside a list.
     property bool showsBack: true
     // The window's sheets, for the edit and invitation sheets.
@@ -30,7 +30,7 @@ Item {
 
     SharedBudgetDetailScreen {
         id: screen
-        budgetId: view.budgetId
+        budgetId: view.budgetID
         onIsGoneChanged: {
             if (isGone)
                 view.closeRequested()

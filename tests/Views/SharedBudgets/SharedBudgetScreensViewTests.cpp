@@ -56,18 +56,18 @@ protected:
             import Pelfin
             Item {
                 id: root
-                property string budgetId
+                property string budgetID
                 property bool closed: false
                 anchors.fill: parent
                 SharedBudgetDetailView {
                     anchors.fill: parent
-                    budgetId: root.budgetId
+                    budgetID: root.budgetID
                     sheetHost: host
                     onCloseRequested: root.closed = true
                 }
                 SheetHost { id: host }
             })",
-                                   {{u"budgetId"_s, budgetId}}, size);
+                                   {{u"budgetID"_s, budgetId}}, size);
         return m_root;
     }
 
@@ -222,6 +222,27 @@ TEST_F(SharedBudgetScreensViewTest, TheCreateFormStartsEmptyWithSaveDisabled)
     m_view.type(u"shared-budget-name"_s, u"   "_s);
     m_view.settle();
     screenshotAll(u"SharedBudgetFormSheet-create"_s);
+    m_view.clear();
+}
+
+TEST_F(SharedBudgetScreensViewTest, OneOwnPurchaseIsLookedUpAtATime)
+{
+    ASSERT_TRUE(show(u"sb-household"_s));
+    QStringList own;
+    for (const SharedBudgetPurchaseEntry &entry :
+         static_cast<SharedBudgetPurchaseEntryModel *>(screen()->purchaseRowsModel())->rows()) {
+        if (entry.isMine)
+            own.append(entry.key);
+    }
+    ASSERT_GE(own.size(), 2);
+    m_server.holdNext("GET", "bank/transactions/");
+    screen()->openOwnPurchase(own.at(0));
+    ASSERT_TRUE(m_server.heldRequest());
+    EXPECT_EQ(screen()->openingKey(), own.at(0));
+    screen()->openOwnPurchase(own.at(1));
+    EXPECT_EQ(screen()->openingKey(), own.at(0));
+    EXPECT_EQ(m_server.fake.requestCount("GET", "bank/transactions/"), 1u);
+    // The screen goes while the lookup waits: the lookup ends without it.
     m_view.clear();
 }
 
