@@ -221,6 +221,7 @@ Item {
                                         required property string value
                                         required property string title
                                         required property string symbol
+                                        objectName: "shared-budget-category-" + value
                                         text: title
                                         // qmllint disable unqualified
                                         onTriggered: form.category = value

@@ -204,6 +204,18 @@ TEST_F(SharedBudgetScreensViewTest, TheEditFormShowsTheLockedFieldsAndTheSplit)
     EXPECT_TRUE(m_view.isShown(u"shared-budget-locked-note"_s));
     EXPECT_FALSE(m_view.isShown(u"shared-budget-category"_s));
     screenshotAll(u"SharedBudgetFormSheet-edit"_s);
+
+    // The demo's split is custom, 60 and 40: a letter is dropped from the field, a third digit
+    // stays and is reported.
+    const QString mine = u"split-percent-sb-household-m1"_s;
+    ASSERT_TRUE(m_view.isShown(mine));
+    m_view.type(mine, u"x"_s);
+    EXPECT_EQ(m_view.text(mine), u"60"_s);
+    EXPECT_FALSE(m_view.isShown(u"split-problem"_s));
+    m_view.type(mine, u"5"_s);
+    EXPECT_EQ(m_view.text(mine), u"605"_s);
+    EXPECT_EQ(m_view.text(u"split-problem"_s), u"Give everyone between 1 and 100 percent."_s);
+    EXPECT_FALSE(m_view.find(u"shared-budget-save"_s)->property("enabled").toBool());
 }
 
 TEST_F(SharedBudgetScreensViewTest, TheCreateFormStartsEmptyWithSaveDisabled)
@@ -219,6 +231,11 @@ TEST_F(SharedBudgetScreensViewTest, TheCreateFormStartsEmptyWithSaveDisabled)
     EXPECT_EQ(m_view.text(u"shared-budget-save"_s), u"Create budget"_s);
     EXPECT_FALSE(m_view.isShown(u"shared-budget-split"_s));
     EXPECT_TRUE(m_view.isShown(u"shared-budget-category"_s));
+    m_view.click(u"shared-budget-category"_s);
+    ASSERT_TRUE(m_view.waitFor(u"shared-budget-category-Groceries"_s));
+    m_view.click(u"shared-budget-category-Groceries"_s);
+    m_view.settle();
+    EXPECT_EQ(m_view.accessibleName(u"shared-budget-category"_s), u"Groceries"_s);
     m_view.type(u"shared-budget-name"_s, u"   "_s);
     m_view.settle();
     screenshotAll(u"SharedBudgetFormSheet-create"_s);
