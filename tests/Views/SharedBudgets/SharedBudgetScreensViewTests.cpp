@@ -9,6 +9,7 @@
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
 #include "ViewModels/SharedBudgets/SharedBudgetsViewModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -127,6 +128,10 @@ TEST_F(SharedBudgetScreensViewTest, TheOwnerSeesTheBudgetAndARefreshAsksOnceForE
     EXPECT_EQ(m_view.text(u"shared-budget-people-count"_s), u"2 of 6"_s);
     screenshotAll(u"SharedBudgetDetailView-owner"_s);
 
+    QAbstractItemModelTester members(screen()->membersModel(),
+                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester purchaseRows(screen()->purchaseRowsModel(),
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
     const auto details = requests(detailRoute);
     TestSupport::runTask(screen()->refresh());
     EXPECT_EQ(requests(detailRoute), details + 1);

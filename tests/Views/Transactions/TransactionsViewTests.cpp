@@ -1,7 +1,6 @@
 #include "Views/ViewTest.h"
 
 #include "Models/TransactionChanges.h"
-
 #include "Services/BankingService.h"
 #include "Services/CategoryStore.h"
 #include "Services/ClientOverFake.h"
@@ -16,12 +15,14 @@
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
 
+#include <QAbstractItemModelTester>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -359,6 +360,13 @@ TEST_F(TransactionsViewTest, ShareTheseAddsTheFilteredTransactionsToABudgetEvenW
     ASSERT_TRUE(m_view.waitFor(u"bulk-link-budget-sb-household"_s));
     m_view.settle();
     EXPECT_EQ(m_view.text(u"bulk-link-apply"_s), u"Add transactions"_s);
+    auto *sheet = m_view.find(u"bulk-link-sheet"_s);
+    ASSERT_TRUE(sheet);
+    auto *bulk = sheet->property("model").value<BulkLinkScreen *>();
+    ASSERT_TRUE(bulk);
+    // Until the sheet closes, which takes the list with it.
+    std::optional<QAbstractItemModelTester> budgetRows;
+    budgetRows.emplace(bulk->budgets(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     screenshotAll(u"bulk-link-sheet"_s);
 
     const auto dryRun = [](int added) {
@@ -401,6 +409,7 @@ TEST_F(TransactionsViewTest, ShareTheseAddsTheFilteredTransactionsToABudgetEvenW
     m_view.click(u"bulk-link-apply"_s);
     const auto held = m_client.heldRequest();
     ASSERT_TRUE(held);
+    budgetRows.reset();
     m_view.click(u"sheet-close-button"_s);
     ASSERT_TRUE(runUntil([&] { return !screen->showBulkLink(); }));
     m_client.fake.release(*held);
