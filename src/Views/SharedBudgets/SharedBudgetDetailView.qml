@@ -23,6 +23,7 @@ Item {
     property string memberToPromote
     property bool confirmingLeave: false
     property bool confirmingDelete: false
+    property bool showsInvite: false
 
     signal closeRequested()
 
@@ -36,6 +37,21 @@ Item {
                 view.closeRequested()
         }
         onTransactionOpened: transaction => opener.transaction = transaction
+        // The sheet takes its invitation when it opens.
+        onInviteChanged: {
+            if (hasInvite) {
+                inviteSheet.contentProperties = {
+                    code: inviteCode,
+                    url: inviteUrl,
+                    heading: qsTr("Invite someone"),
+                    linkHint: qsTr("Tapping the link opens the budget. The code works on its own too, if they would rather type it."),
+                    shareSubject: qsTr("Join my shared budget on Orvanta"),
+                    shareMessage: qsTr("Join my shared budget on Orvanta."),
+                    usesNote: inviteUsesNote
+                }
+            }
+            view.showsInvite = hasInvite
+        }
     }
     Component.onCompleted: screen.appear()
 
@@ -64,21 +80,12 @@ Item {
     FlagSheet {
         id: inviteSheet
         host: view.sheetHost
-        shown: screen.hasInvite
+        shown: view.showsInvite
         // qmllint disable unqualified
         content: InviteShareSheet {
             onCloseRequested: inviteSheet.dismiss()
         }
         // qmllint enable unqualified
-        contentProperties: ({
-            code: screen.inviteCode,
-            url: screen.inviteUrl,
-            heading: qsTr("Invite someone"),
-            linkHint: qsTr("Tapping the link opens the budget. The code works on its own too, if they would rather type it."),
-            shareSubject: qsTr("Join my shared budget on Orvanta"),
-            shareMessage: qsTr("Join my shared budget on Orvanta."),
-            usesNote: screen.inviteUsesNote
-        })
         onDismissed: screen.closeInvite()
     }
 

@@ -136,6 +136,13 @@ TEST_F(SharedBudgetScreensViewTest, TheOwnerSeesTheBudgetAndARefreshAsksOnceForE
     TestSupport::runTask(screen()->refresh());
     EXPECT_EQ(requests(detailRoute), details + 1);
     EXPECT_EQ(requests(purchasesRoute), purchases + 1);
+
+    // The footer is far below the purchases.
+    screen()->createInvite();
+    ASSERT_TRUE(runUntil([&] { return screen()->hasInvite(); }));
+    ASSERT_TRUE(m_view.waitFor(u"invite-share-code"_s));
+    EXPECT_EQ(m_view.text(u"invite-share-code"_s), screen()->inviteCode());
+    EXPECT_FALSE(screen()->inviteCode().isEmpty());
 }
 
 TEST_F(SharedBudgetScreensViewTest, AMemberMayOnlyLeaveAndARefusalKeepsTheScreen)
