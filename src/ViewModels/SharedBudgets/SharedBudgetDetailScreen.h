@@ -32,7 +32,6 @@ class SharedBudgetDetailScreen
     Q_OBJECT
     // Set once, by the view; the models are made then.
     Q_PROPERTY(QString budgetId READ budgetId WRITE setBudgetId NOTIFY budgetIdChanged)
-    Q_PROPERTY(SharedBudgetDetailViewModel *detailModel READ detailModel NOTIFY budgetIdChanged)
     Q_PROPERTY(SharedBudgetTransactionsViewModel *purchases READ purchases NOTIFY budgetIdChanged)
     Q_PROPERTY(QString title READ title NOTIFY textsChanged)
     Q_PROPERTY(bool hasDetail READ hasDetail NOTIFY detailChanged)
@@ -68,7 +67,6 @@ public:
 
     const QString &budgetId() const { return m_budgetId; }
     void setBudgetId(const QString &id);
-    SharedBudgetDetailViewModel *detailModel() const { return m_detail.get(); }
     const std::shared_ptr<SharedBudgetDetailViewModel> &sharedDetailModel() const
     {
         return m_detail;
