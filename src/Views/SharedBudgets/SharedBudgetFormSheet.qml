@@ -54,10 +54,8 @@ Item {
         id: locked
         property string symbol
         property string label
-        implicitHeight: 48
         radius: 12
         color: Qt.alpha(Theme.palette.fieldBorder, 0.35)
-        Layout.fillWidth: true
         Accessible.role: Accessible.StaticText
         Accessible.name: label
         Accessible.description: qsTr("Cannot be changed")
@@ -168,67 +166,73 @@ Item {
                         spacing: 8
                         Layout.fillWidth: true
                         SectionHeader { text: qsTr("Category") }
-                        LockedRow {
-                            objectName: "shared-budget-category-locked"
-                            visible: form.isEditing
-                            symbol: form.categorySymbol
-                            label: form.categoryLabel
-                        }
-                        RaisedCard {
-                            visible: !form.isEditing
-                            cornerRadius: 12
+                        // Either control, in one place of the column: the layout never sees
+                        // them come and go.
+                        Item {
                             implicitHeight: 48
                             Layout.fillWidth: true
-
-                            AbstractButton {
-                                id: categoryButton
-                                objectName: "shared-budget-category"
+                            LockedRow {
+                                objectName: "shared-budget-category-locked"
                                 anchors.fill: parent
-                                Accessible.name: form.categoryLabel
-                                background: null
-                                contentItem: RowLayout {
-                                    spacing: 10
-                                    Symbol {
-                                        name: form.categorySymbol
-                                        color: Theme.palette.brand
-                                        horizontalAlignment: Text.AlignHCenter
-                                        Layout.leftMargin: 16
-                                        Layout.preferredWidth: 20
-                                    }
-                                    Text {
-                                        text: form.categoryLabel
-                                        textFormat: Text.PlainText
-                                        font.pixelSize: 13
-                                        color: Theme.palette.text
-                                        elide: Text.ElideRight
-                                        Layout.fillWidth: true
-                                    }
-                                    Symbol {
-                                        name: "chevron.up.chevron.down"
-                                        size: 12
-                                        color: Theme.palette.secondaryText
-                                        Layout.rightMargin: 16
-                                    }
-                                }
-                                onClicked: categoryMenu.popup(categoryButton, 0,
-                                                              categoryButton.height)
+                                visible: form.isEditing
+                                symbol: form.categorySymbol
+                                label: form.categoryLabel
                             }
-                            AppMenu {
-                                id: categoryMenu
-                                Instantiator {
-                                    model: form.categoryChoices
-                                    delegate: AppMenuEntry {
-                                        required property string value
-                                        required property string title
-                                        required property string symbol
-                                        objectName: "shared-budget-category-" + value
-                                        text: title
-                                        // qmllint disable unqualified
-                                        onTriggered: form.category = value
-                                        // qmllint enable unqualified
+                            RaisedCard {
+                                anchors.fill: parent
+                                visible: !form.isEditing
+                                cornerRadius: 12
+
+                                AbstractButton {
+                                    id: categoryButton
+                                    objectName: "shared-budget-category"
+                                    anchors.fill: parent
+                                    Accessible.name: form.categoryLabel
+                                    background: null
+                                    contentItem: RowLayout {
+                                        spacing: 10
+                                        Symbol {
+                                            name: form.categorySymbol
+                                            color: Theme.palette.brand
+                                            horizontalAlignment: Text.AlignHCenter
+                                            Layout.leftMargin: 16
+                                            Layout.preferredWidth: 20
+                                        }
+                                        Text {
+                                            text: form.categoryLabel
+                                            textFormat: Text.PlainText
+                                            font.pixelSize: 13
+                                            color: Theme.palette.text
+                                            elide: Text.ElideRight
+                                            Layout.fillWidth: true
+                                        }
+                                        Symbol {
+                                            name: "chevron.up.chevron.down"
+                                            size: 12
+                                            color: Theme.palette.secondaryText
+                                            Layout.rightMargin: 16
+                                        }
                                     }
-                                    onObjectAdded: (index, entry) => categoryMenu.insertItem(index, entry)
-                                    onObjectRemoved: (index, entry) => categoryMenu.removeItem(entry)
+                                    onClicked: categoryMenu.popup(categoryButton, 0,
+                                                                  categoryButton.height)
+                                }
+                                AppMenu {
+                                    id: categoryMenu
+                                    Instantiator {
+                                        model: form.categoryChoices
+                                        delegate: AppMenuEntry {
+                                            required property string value
+                                            required property string title
+                                            required property string symbol
+                                            objectName: "shared-budget-category-" + value
+                                            text: title
+                                            // qmllint disable unqualified
+                                            onTriggered: form.category = value
+                                            // qmllint enable unqualified
+                                        }
+                                        onObjectAdded: (index, entry) => categoryMenu.insertItem(index, entry)
+                                        onObjectRemoved: (index, entry) => categoryMenu.removeItem(entry)
+                                    }
                                 }
                             }
                         }
@@ -256,20 +260,26 @@ Item {
                         spacing: 8
                         Layout.fillWidth: true
                         SectionHeader { text: qsTr("Period") }
-                        LockedRow {
-                            objectName: "shared-budget-period-locked"
-                            visible: form.isEditing
-                            symbol: "calendar"
-                            label: form.periodLabel
-                        }
-                        GlassSegmentedPicker {
-                            visible: !form.isEditing
-                            identifier: ""
-                            label: qsTr("Period")
-                            options: form.periodChoices
-                            selection: form.period
+                        Item {
+                            implicitHeight: form.isEditing ? 48 : periodPicker.implicitHeight
                             Layout.fillWidth: true
-                            onChosen: option => form.period = option
+                            LockedRow {
+                                objectName: "shared-budget-period-locked"
+                                anchors.fill: parent
+                                visible: form.isEditing
+                                symbol: "calendar"
+                                label: form.periodLabel
+                            }
+                            GlassSegmentedPicker {
+                                id: periodPicker
+                                anchors.fill: parent
+                                visible: !form.isEditing
+                                identifier: ""
+                                label: qsTr("Period")
+                                options: form.periodChoices
+                                selection: form.period
+                                onChosen: option => form.period = option
+                            }
                         }
                     }
                     Note {
