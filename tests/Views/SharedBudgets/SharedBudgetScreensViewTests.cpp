@@ -275,4 +275,12 @@ TEST_F(SharedBudgetScreensViewTest, OneOwnPurchaseIsLookedUpAtATime)
     m_view.clear();
 }
 
+TEST_F(SharedBudgetScreensViewTest, ABudgetWithoutPurchasesSaysSo)
+{
+    ASSERT_TRUE(show(u"sb-dinners-own"_s));
+    EXPECT_TRUE(m_view.isShown(u"shared-budget-transactions-empty"_s));
+    EXPECT_FALSE(m_view.isShown(u"shared-budget-transactions-count"_s));
+    screenshotAll(u"SharedBudgetDetailView-no-purchases"_s);
+}
+
 } // namespace SharedBudgetScreensViewTests

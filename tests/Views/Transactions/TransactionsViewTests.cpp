@@ -132,6 +132,7 @@ protected:
     {
         m_view.clear();
         TransactionsScreen::overrideDependencies(std::nullopt);
+        SharedBudgetScreenServices::override(std::nullopt);
         TransactionInspector::setShared(nullptr);
         SidebarState::setShared(nullptr);
         ViewTest::TearDown();
@@ -415,7 +416,27 @@ TEST_F(TransactionsViewTest, ShareTheseAddsTheFilteredTransactionsToABudgetEvenW
     m_client.fake.release(*held);
     ASSERT_TRUE(runUntil([&] { return changes->listsStaleCount() == lists + 1; }));
     EXPECT_EQ(changes->sharedBudgetsStaleCount(), budgets + 1);
-    SharedBudgetScreenServices::override(std::nullopt);
+}
+
+TEST_F(TransactionsViewTest, ShareTheseWithoutSharedBudgetsSaysSo)
+{
+    SharedBudgetScreenServices::override(SharedBudgetScreenServices {
+            .sharedBudgets = std::make_shared<SharedBudgetService>(m_client.client()),
+            .ownTransactions = std::make_shared<BankingService>(m_client.client()),
+            .changes = TransactionChanges::shared()});
+    m_client.fake.script(
+            "GET", "shared-budgets/",
+            Fake::Answer::json({{"budgets", nlohmann::json::array()}, {"maxBudgets", 5}}));
+    ASSERT_TRUE(show(1000));
+    m_view.type(u"transactions-search"_s, u"bistro"_s);
+    ASSERT_TRUE(m_view.waitFor(u"share-these"_s));
+    m_view.click(u"share-these"_s);
+    ASSERT_TRUE(m_view.waitFor(u"bulk-link-empty"_s));
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"bulk-link-budgets"_s));
+    EXPECT_EQ(m_view.text(u"bulk-link-apply"_s), u"Add transactions"_s);
+    EXPECT_FALSE(m_view.find(u"bulk-link-apply"_s)->property("enabled").toBool());
+    screenshotAll(u"bulk-link-sheet-empty"_s);
 }
 
 } // namespace TransactionsViewTests
