@@ -279,5 +279,75 @@ for the last %n day.</numerusform>
 for the last %n days.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Added %n transactions.</source>
+        <translation>
+            <numerusform>Added %n transaction.</numerusform>
+            <numerusform>Added %n transactions.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n transactions</source>
+        <translation>
+            <numerusform>Add %n transaction</numerusform>
+            <numerusform>Add %n transactions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have added %n transactions. Add more from a transaction&apos;s details.</source>
+        <translation>
+            <numerusform>You have added %n transaction. Add more from a transaction&apos;s details.</numerusform>
+            <numerusform>You have added %n transactions. Add more from a transaction&apos;s details.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n places left on this invite.</source>
+        <translation>
+            <numerusform>%n place left on this invite.</numerusform>
+            <numerusform>%n places left on this invite.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 places left on this invite.</source>
+        <translation>
+            <numerusform>%n of %1 places left on this invite.</numerusform>
+            <numerusform>%n of %1 places left on this invite.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions are left out because there is no exchange rate for them yet.</source>
+        <translation>
+            <numerusform>%n transaction is left out because there is no exchange rate for it yet.</numerusform>
+            <numerusform>%n transactions are left out because there is no exchange rate for them yet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Over budget, %n days left</source>
+        <translation>
+            <numerusform>Over budget, %n day left</numerusform>
+            <numerusform>Over budget, %n days left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent used, %n days left</source>
+        <translation>
+            <numerusform>%1 percent used, %n day left</numerusform>
+            <numerusform>%1 percent used, %n days left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Limit reached, %n days left</source>
+        <translation>
+            <numerusform>Limit reached, %n day left</numerusform>
+            <numerusform>Limit reached, %n days left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n people</source>
+        <translation>
+            <numerusform>%n person</numerusform>
+            <numerusform>%n people</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2514,6 +2514,144 @@ en los últimos %n días.</numerusform>
         <source>Buffer amount in %1</source>
         <translation>Importe del colchón en %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Added %n transactions.</source>
+        <translation>
+            <numerusform>Se añadió %n movimiento.</numerusform>
+            <numerusform>Se añadieron %n movimientos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add transactions</source>
+        <translation>Añadir movimientos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n transactions</source>
+        <translation>
+            <numerusform>Añadir %n movimiento</numerusform>
+            <numerusform>Añadir %n movimientos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shared budget</source>
+        <translation>Presupuesto compartido</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have added %n transactions. Add more from a transaction&apos;s details.</source>
+        <translation>
+            <numerusform>Has añadido %n movimiento. Añade más desde los detalles de un movimiento.</numerusform>
+            <numerusform>Has añadido %n movimientos. Añade más desde los detalles de un movimiento.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n places left on this invite.</source>
+        <translation>
+            <numerusform>Queda %n plaza en esta invitación.</numerusform>
+            <numerusform>Quedan %n plazas en esta invitación.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 places left on this invite.</source>
+        <translation>
+            <numerusform>Queda %n de %1 plazas en esta invitación.</numerusform>
+            <numerusform>Quedan %n de %1 plazas en esta invitación.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>this person</source>
+        <translation>esta persona</translation>
+    </message>
+    <message>
+        <source>Amounts are in %1, the currency this budget was made in.</source>
+        <translation>Los importes están en %1, la moneda con la que se creó este presupuesto.</translation>
+    </message>
+    <message>
+        <source>Amounts are in your display currency, %1. Everyone&apos;s spending is counted in it, converted on the day of each purchase.</source>
+        <translation>Los importes están en tu moneda de visualización, %1. El gasto de todos se cuenta en ella, convertido el día de cada compra.</translation>
+    </message>
+    <message>
+        <source>Share: %1 percent, %2 of the limit</source>
+        <translation>Parte: %1 por ciento, %2 del límite</translation>
+    </message>
+    <message>
+        <source>No longer in this budget. Counted for this period.</source>
+        <translation>Ya no está en este presupuesto. Cuenta para este periodo.</translation>
+    </message>
+    <message>
+        <source>%1 percent of spending</source>
+        <translation>%1 por ciento del gasto</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Adds up to %1 percent.</source>
+        <translation>Suma %1 por ciento.</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <translation>%1 (tú)</translation>
+    </message>
+    <message>
+        <source>%1 of the limit</source>
+        <translation>%1 del límite</translation>
+    </message>
+    <message>
+        <source>Percent for %1</source>
+        <translation>Porcentaje de %1</translation>
+    </message>
+    <message>
+        <source>spent of %1, everyone together</source>
+        <translation>gastado de %1, entre todos</translation>
+    </message>
+    <message>
+        <source>%1 budget, %2 to %3</source>
+        <translation>Presupuesto %1, del %2 al %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions are left out because there is no exchange rate for them yet.</source>
+        <translation>
+            <numerusform>%n movimiento queda fuera porque aún no hay tipo de cambio para él.</numerusform>
+            <numerusform>%n movimientos quedan fuera porque aún no hay tipo de cambio para ellos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Over budget, %n days left</source>
+        <translation>
+            <numerusform>Presupuesto superado, queda %n día</numerusform>
+            <numerusform>Presupuesto superado, quedan %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 percent used, %n days left</source>
+        <translation>
+            <numerusform>%1 por ciento usado, queda %n día</numerusform>
+            <numerusform>%1 por ciento usado, quedan %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Limit reached, %n days left</source>
+        <translation>
+            <numerusform>Límite alcanzado, queda %n día</numerusform>
+            <numerusform>Límite alcanzado, quedan %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n people</source>
+        <translation>
+            <numerusform>%n persona</numerusform>
+            <numerusform>%n personas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>yours</source>
+        <translation>tuyo</translation>
+    </message>
+    <message>
+        <source>%1 limit</source>
+        <translation>límite de %1</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -4495,6 +4633,18 @@ correo.</translation>
         <source>Add to Shared Budget</source>
         <translation>Añadir a un presupuesto compartido</translation>
     </message>
+    <message>
+        <source>Add to shared budget</source>
+        <translation>Añadir a un presupuesto compartido</translation>
+    </message>
+    <message>
+        <source>Adds the money you spent that the current filters show to a shared budget. Only transactions in the budget&apos;s category are added. You will see how many first.</source>
+        <translation>Añade a un presupuesto compartido el dinero que gastaste y que muestran los filtros actuales. Solo se añaden los movimientos de la categoría del presupuesto. Primero verás cuántos.</translation>
+    </message>
+    <message>
+        <source>You have no shared budget you can add to right now.</source>
+        <translation>Ahora mismo no tienes ningún presupuesto compartido al que puedas añadir.</translation>
+    </message>
 </context>
 <context>
     <name>TransactionDetailView</name>
@@ -5705,6 +5855,224 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Sets aside what's left of your budgets for the days until payday, so safe to spend is truly yours to spend.</source>
         <translation>Reserva lo que queda de tus presupuestos para los días hasta el cobro, para que lo disponible para gastar sea de verdad tuyo.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedBudgetDetailView</name>
+    <message>
+        <source>Invite someone</source>
+        <translation>Invitar a alguien</translation>
+    </message>
+    <message>
+        <source>Tapping the link opens the budget. The code works on its own too, if they would rather type it.</source>
+        <translation>El enlace abre el presupuesto. El código también sirve por sí solo, si prefieren escribirlo.</translation>
+    </message>
+    <message>
+        <source>Join my shared budget on Orvanta</source>
+        <translation>Únete a mi presupuesto compartido en Orvanta</translation>
+    </message>
+    <message>
+        <source>Join my shared budget on Orvanta.</source>
+        <translation>Únete a mi presupuesto compartido en Orvanta.</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>¿Eliminar %1?</translation>
+    </message>
+    <message>
+        <source>They are out of this budget straight away and cannot join it again.</source>
+        <translation>Sale de este presupuesto de inmediato y no puede volver a unirse.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Make %1 the owner?</source>
+        <translation>¿Hacer a %1 propietario?</translation>
+    </message>
+    <message>
+        <source>They can then edit, invite and remove people. You stay in the budget as a member.</source>
+        <translation>Podrá editar, invitar y quitar personas. Tú sigues en el presupuesto como miembro.</translation>
+    </message>
+    <message>
+        <source>Make owner</source>
+        <translation>Hacer propietario</translation>
+    </message>
+    <message>
+        <source>Leave %1?</source>
+        <translation>¿Salir de %1?</translation>
+    </message>
+    <message>
+        <source>What you have spent so far this period stays in the total. From the next period you are not counted.</source>
+        <translation>Lo que has gastado hasta ahora en este periodo sigue en el total. A partir del próximo periodo no se te cuenta.</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Delete %1?</source>
+        <translation>¿Eliminar %1?</translation>
+    </message>
+    <message>
+        <source>It is deleted for everyone, with its invites. Nobody&apos;s transactions change.</source>
+        <translation>Se elimina para todos, con sus invitaciones. Los movimientos de nadie cambian.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personas</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+</context>
+<context>
+    <name>SharedBudgetFormSheet</name>
+    <message>
+        <source>Cannot be changed</source>
+        <translation>No se puede cambiar</translation>
+    </message>
+    <message>
+        <source>Edit shared budget</source>
+        <translation>Editar presupuesto compartido</translation>
+    </message>
+    <message>
+        <source>New shared budget</source>
+        <translation>Nuevo presupuesto compartido</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Create budget</source>
+        <translation>Crear presupuesto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Household groceries</source>
+        <translation>Compras de la casa</translation>
+    </message>
+    <message>
+        <source>Budget name</source>
+        <translation>Nombre del presupuesto</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Límite</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>The category, period and currency cannot change. To change them, delete this budget and start a new one.</source>
+        <translation>La categoría, el periodo y la moneda no pueden cambiar. Para cambiarlos, elimina este presupuesto y crea uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Reparto</translation>
+    </message>
+    <message>
+        <source>Someone joined or left while you were editing, so the split went back to equal. Check it before you save.</source>
+        <translation>Alguien entró o salió mientras editabas, así que el reparto volvió a partes iguales. Revísalo antes de guardar.</translation>
+    </message>
+    <message>
+        <source>When someone joins or leaves, the split goes back to equal.</source>
+        <translation>Cuando alguien entra o sale, el reparto vuelve a partes iguales.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedBudgetMemberRow</name>
+    <message>
+        <source>Make owner</source>
+        <translation>Hacer propietario</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>Actions for %1</source>
+        <translation>Acciones para %1</translation>
+    </message>
+</context>
+<context>
+    <name>SharedBudgetRefundTag</name>
+    <message>
+        <source>Refund</source>
+        <translation>Reembolso</translation>
+    </message>
+</context>
+<context>
+    <name>SharedBudgetSplitEditor</name>
+    <message>
+        <source>Split</source>
+        <translation>Reparto</translation>
+    </message>
+    <message>
+        <source>Equal</source>
+        <translation>A partes iguales</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>SharedBudgetTransactionsSection</name>
+    <message>
+        <source>Purchases</source>
+        <translation>Compras</translation>
+    </message>
+    <message>
+        <source>No purchases have been added for this period yet.</source>
+        <translation>Todavía no se ha añadido ninguna compra en este periodo.</translation>
+    </message>
+    <message>
+        <source>Opens this transaction</source>
+        <translation>Abre esta transacción</translation>
+    </message>
+    <message>
+        <source>Remove from budget</source>
+        <translation>Quitar del presupuesto</translation>
+    </message>
+    <message>
+        <source>Shows this purchase</source>
+        <translation>Muestra esta compra</translation>
+    </message>
+    <message>
+        <source>Show more</source>
+        <translation>Mostrar más</translation>
     </message>
 </context>
 </TS>

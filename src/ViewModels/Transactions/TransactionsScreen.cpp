@@ -354,6 +354,11 @@ BulkTagScreen *TransactionsScreen::makeBulkTagScreen(QObject *owner) const
                                        TransactionChanges::shared(), &Async::sleep, owner));
 }
 
+BulkLinkScreen *TransactionsScreen::makeBulkLinkScreen(QObject *owner) const
+{
+    return keptByCpp(new BulkLinkScreen(m_model->filters(), owner));
+}
+
 void TransactionsScreen::selectTagChip(const QString &tagID)
 {
     TransactionFilters filters = m_model->filters();

@@ -21,6 +21,7 @@
 #include "ViewModels/Components/ChoiceOption.h"
 #include "ViewModels/Dashboard/HomeTransactionRow.h"
 #include "ViewModels/KeyedListModel.h"
+#include "ViewModels/SharedBudgets/BulkLinkScreen.h"
 #include "ViewModels/Tags/BulkTagScreen.h"
 #include "ViewModels/Tags/TagChipRow.h"
 #include "ViewModels/Tags/TagListViewModel.h"
@@ -228,6 +229,8 @@ public:
     Q_INVOKABLE void selectTagChip(const QString &tagID);
     // The bulk tag sheet's state over a copy of the filters as they stand, kept by `owner`.
     Q_INVOKABLE BulkTagScreen *makeBulkTagScreen(QObject *owner) const;
+    // The bulk link sheet's state over a copy of the filters as they stand, kept by `owner`.
+    Q_INVOKABLE BulkLinkScreen *makeBulkLinkScreen(QObject *owner) const;
     // The row actions: "Same merchant" is offered for a merchant name of at least one
     // character; the category change names the transaction by its target label.
     Q_INVOKABLE bool offersSameMerchant(const QString &transactionID) const;

@@ -2,9 +2,13 @@
 // shared-budget service and handed to its screen, which only draws it.
 #pragma once
 
+#include "ViewModels/SharedBudgets/BulkLinkScreen.h"
 #include "ViewModels/SharedBudgets/BulkLinkViewModel.h"
+#include "ViewModels/SharedBudgets/SharedBudgetDetailScreen.h"
 #include "ViewModels/SharedBudgets/SharedBudgetDetailViewModel.h"
+#include "ViewModels/SharedBudgets/SharedBudgetForm.h"
 #include "ViewModels/SharedBudgets/SharedBudgetJoinViewModel.h"
+#include "ViewModels/SharedBudgets/SharedBudgetSplitEditorModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetTransactionsViewModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetsViewModel.h"
 #include "ViewModels/SharedBudgets/TransactionSharedBudgetViewModel.h"
@@ -57,4 +61,34 @@ struct BulkLinkViewModelForeign
     QML_FOREIGN(BulkLinkViewModel)
     QML_NAMED_ELEMENT(BulkLinkViewModel)
     QML_UNCREATABLE("Made over the shared-budget service.")
+};
+
+struct SharedBudgetDetailScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SharedBudgetDetailScreen)
+    QML_NAMED_ELEMENT(SharedBudgetDetailScreen)
+};
+
+struct SharedBudgetFormForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SharedBudgetForm)
+    QML_NAMED_ELEMENT(SharedBudgetForm)
+};
+
+struct SharedBudgetSplitEditorModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SharedBudgetSplitEditorModel)
+    QML_NAMED_ELEMENT(SharedBudgetSplitEditorModel)
+    QML_UNCREATABLE("Made by its form.")
+};
+
+struct BulkLinkScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(BulkLinkScreen)
+    QML_NAMED_ELEMENT(BulkLinkScreen)
+    QML_UNCREATABLE("Made by the transactions screen over its filters.")
 };

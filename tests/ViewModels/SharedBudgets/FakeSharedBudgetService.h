@@ -50,9 +50,10 @@ public:
     {
         return details.next(token);
     }
-    QCoro::Task<SharedBudgetDetail> update(QString, SharedBudgetChanges,
+    QCoro::Task<SharedBudgetDetail> update(QString, SharedBudgetChanges changes,
                                            Async::CancellationToken token) override
     {
+        updates << changes;
         return details.next(token);
     }
     QCoro::Task<> delete_(QString, Async::CancellationToken token) override
@@ -161,6 +162,7 @@ public:
 
     QList<bool> consentAnswers;
     QList<CreateCall> creates;
+    QList<SharedBudgetChanges> updates;
     QStringList lookedUpCodes;
     QStringList joinedCodes;
     QList<BulkLinkCall> bulkLinks;

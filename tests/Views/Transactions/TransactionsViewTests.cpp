@@ -1,23 +1,28 @@
 #include "Views/ViewTest.h"
 
+#include "Models/TransactionChanges.h"
 #include "Services/BankingService.h"
 #include "Services/CategoryStore.h"
 #include "Services/ClientOverFake.h"
 #include "Services/OffboardedStore.h"
+#include "Services/SharedBudgetService.h"
 #include "Services/TagService.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
 #include "ViewModels/Transactions/TransactionsScreen.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
 
+#include <QAbstractItemModelTester>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,6 +132,7 @@ protected:
     {
         m_view.clear();
         TransactionsScreen::overrideDependencies(std::nullopt);
+        SharedBudgetScreenServices::override(std::nullopt);
         TransactionInspector::setShared(nullptr);
         SidebarState::setShared(nullptr);
         ViewTest::TearDown();
@@ -339,6 +345,98 @@ TEST_F(TransactionsViewTest, TagTheseChoosesATagPreviewsAndStaysOpenAfterTheRun)
     screenshotAll(u"bulk-tag-sheet-error"_s);
     m_view.click(u"sheet-close-button"_s);
     ASSERT_TRUE(runUntil([&] { return !screen->showBulkTag(); }));
+}
+
+TEST_F(TransactionsViewTest, ShareTheseAddsTheFilteredTransactionsToABudgetEvenWhenClosedMidRun)
+{
+    SharedBudgetScreenServices::override(SharedBudgetScreenServices {
+            .sharedBudgets = std::make_shared<SharedBudgetService>(m_client.client()),
+            .ownTransactions = std::make_shared<BankingService>(m_client.client()),
+            .changes = TransactionChanges::shared()});
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    m_view.type(u"transactions-search"_s, u"bistro"_s);
+    ASSERT_TRUE(m_view.waitFor(u"share-these"_s));
+    m_view.click(u"share-these"_s);
+    ASSERT_TRUE(m_view.waitFor(u"bulk-link-budget-sb-household"_s));
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"bulk-link-apply"_s), u"Add transactions"_s);
+    auto *sheet = m_view.find(u"bulk-link-sheet"_s);
+    ASSERT_TRUE(sheet);
+    auto *bulk = sheet->property("model").value<BulkLinkScreen *>();
+    ASSERT_TRUE(bulk);
+    // Until the sheet closes, which takes the list with it.
+    std::optional<QAbstractItemModelTester> budgetRows;
+    budgetRows.emplace(bulk->budgets(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    screenshotAll(u"bulk-link-sheet"_s);
+
+    const auto dryRun = [](int added) {
+        return Fake::Answer::json({{"dryRun", true},
+                                   {"matched", 12},
+                                   {"added", added},
+                                   {"alreadyLinked", 12 - added},
+                                   {"skippedCategory", 0},
+                                   {"skippedElsewhere", 0}});
+    };
+    constexpr auto bulkRoute = "shared-budgets/{id}/links/apply/";
+    m_client.fake.script("POST", bulkRoute, dryRun(0));
+    m_view.click(u"bulk-link-budget-sb-household"_s);
+    ASSERT_TRUE(m_view.waitFor(u"bulk-link-preview"_s));
+    m_view.settle();
+    EXPECT_TRUE(m_view.text(u"bulk-link-preview"_s).endsWith(u"Nothing to add."_s));
+    EXPECT_EQ(m_view.text(u"bulk-link-apply"_s), u"Add transactions"_s);
+    EXPECT_FALSE(m_view.find(u"bulk-link-apply"_s)->property("enabled").toBool());
+    EXPECT_TRUE(m_view.isShown(u"bulk-link-checkmark"_s));
+
+    m_client.fake.script("POST", bulkRoute, dryRun(9));
+    m_view.click(u"bulk-link-budget-sb-household"_s);
+    ASSERT_TRUE(
+            runUntil([&] { return m_view.text(u"bulk-link-apply"_s) == u"Add 9 transactions"_s; }));
+    m_view.settle();
+    screenshotAll(u"bulk-link-sheet-previewed"_s);
+
+    // The real run is still out when the sheet closes; it ends and is announced all the same.
+    const auto changes = TransactionChanges::shared();
+    const auto lists = changes->listsStaleCount();
+    const auto budgets = changes->sharedBudgetsStaleCount();
+    Fake::Answer applied = Fake::Answer::json({{"dryRun", false},
+                                               {"matched", 12},
+                                               {"added", 9},
+                                               {"alreadyLinked", 3},
+                                               {"skippedCategory", 0},
+                                               {"skippedElsewhere", 0}});
+    applied.held = true;
+    m_client.fake.script("POST", bulkRoute, applied);
+    m_view.click(u"bulk-link-apply"_s);
+    const auto held = m_client.heldRequest();
+    ASSERT_TRUE(held);
+    budgetRows.reset();
+    m_view.click(u"sheet-close-button"_s);
+    ASSERT_TRUE(runUntil([&] { return !screen->showBulkLink(); }));
+    m_client.fake.release(*held);
+    ASSERT_TRUE(runUntil([&] { return changes->listsStaleCount() == lists + 1; }));
+    EXPECT_EQ(changes->sharedBudgetsStaleCount(), budgets + 1);
+}
+
+TEST_F(TransactionsViewTest, ShareTheseWithoutSharedBudgetsSaysSo)
+{
+    SharedBudgetScreenServices::override(SharedBudgetScreenServices {
+            .sharedBudgets = std::make_shared<SharedBudgetService>(m_client.client()),
+            .ownTransactions = std::make_shared<BankingService>(m_client.client()),
+            .changes = TransactionChanges::shared()});
+    m_client.fake.script(
+            "GET", "shared-budgets/",
+            Fake::Answer::json({{"budgets", nlohmann::json::array()}, {"maxBudgets", 5}}));
+    ASSERT_TRUE(show(1000));
+    m_view.type(u"transactions-search"_s, u"bistro"_s);
+    ASSERT_TRUE(m_view.waitFor(u"share-these"_s));
+    m_view.click(u"share-these"_s);
+    ASSERT_TRUE(m_view.waitFor(u"bulk-link-empty"_s));
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"bulk-link-budgets"_s));
+    EXPECT_EQ(m_view.text(u"bulk-link-apply"_s), u"Add transactions"_s);
+    EXPECT_FALSE(m_view.find(u"bulk-link-apply"_s)->property("enabled").toBool());
+    screenshotAll(u"bulk-link-sheet-empty"_s);
 }
 
 } // namespace TransactionsViewTests

@@ -1,0 +1,20 @@
+#include "ViewModels/SharedBudgets/SharedBudgetMoney.h"
+
+#include "Services/CurrencyStore.h"
+#include "Shared/CurrencyFormatting.h"
+
+std::optional<Decimal> readSharedBudgetAmount(const std::optional<QString> &amount)
+{
+    return amount ? Decimal::fromString(QStringView(*amount)) : std::nullopt;
+}
+
+Decimal sharedBudgetAmountMagnitude(const QString &amount)
+{
+    return readSharedBudgetAmount(amount).value_or(Decimal()).abs();
+}
+
+QString sharedBudgetMoneyText(Decimal amount, const QString &currency)
+{
+    return CurrencyFormatting::formatCurrency(amount.abs(),
+                                              CurrencyStore::shared()->displayCurrency(), currency);
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// The look of one purchase or refund of a shared budget: its symbol, title, day and who added
+// it, the signed amount in the budget's currency and the amount as paid.
+Item {
+    id: row
+
+    // A row of SharedBudgetDetailScreen.purchaseRows.
+    required property var entry
+    property bool isBusy: false
+
+    readonly property color tint: entry.isRefund ? Theme.palette.brand
+                                  : !entry.hasCategoryTint ? Theme.palette.secondaryText
+                                  : Theme.isDark ? entry.tintDark : entry.tintLight
+
+    implicitHeight: content.implicitHeight + 20
+    Accessible.role: Accessible.StaticText
+    Accessible.name: [entry.title, entry.secondLine, entry.amountText,
+                      entry.originalAmountText].filter(part => part.length > 0).join(", ")
+
+    RowLayout {
+        id: content
+        x: 16
+        y: 10
+        width: row.width - 32
+        spacing: 12
+
+        Rectangle {
+            implicitWidth: 36
+            implicitHeight: 36
+            radius: 18
+            color: Qt.alpha(row.tint, 0.12)
+            Symbol {
+                anchors.centerIn: parent
+                name: row.entry.symbol
+                size: 15
+                color: row.tint
+            }
+        }
+        ColumnLayout {
+            spacing: 2
+            Layout.fillWidth: true
+            RowLayout {
+                spacing: 6
+                Layout.fillWidth: true
+                TransactionName {
+                    text: row.entry.title
+                    font.pixelSize: 13
+                    font.weight: Font.Medium
+                    Layout.fillWidth: true
+                }
+                SharedBudgetRefundTag {
+                    visible: row.entry.isRefund
+                }
+            }
+            Text {
+                text: row.entry.secondLine
+                textFormat: Text.PlainText
+                font.pixelSize: 11
+                color: Theme.palette.secondaryText
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+        }
+        BusyIndicator {
+            objectName: "shared-budget-transaction-busy"
+            visible: row.isBusy
+            running: row.isBusy
+            implicitWidth: 18
+            implicitHeight: 18
+        }
+        ColumnLayout {
+            spacing: 2
+            Text {
+                objectName: "shared-budget-transaction-amount"
+                text: row.entry.amountText
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: row.entry.isRefund ? Theme.palette.brand : Theme.palette.text
+                Layout.alignment: Qt.AlignRight
+            }
+            Text {
+                visible: text.length > 0
+                text: row.entry.originalAmountText
+                textFormat: Text.PlainText
+                font.pixelSize: 11
+                color: Theme.palette.secondaryText
+                Layout.alignment: Qt.AlignRight
+            }
+        }
+    }
+}

@@ -1,0 +1,181 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// The purchases of a shared budget's current period, a page at a time: the user's own open their
+// bank transaction (one lookup at a time) and can be taken out of the budget from their context
+// menu; another member's purchase shows in the inspector. The screen loads the list.
+RaisedCard {
+    id: section
+
+    required property SharedBudgetDetailScreen screen
+    readonly property SharedBudgetTransactionsViewModel purchases: screen.purchases
+
+    objectName: "shared-budget-transactions"
+    implicitHeight: column.implicitHeight
+
+    component Divider: Rectangle {
+        implicitHeight: 1
+        Layout.fillWidth: true
+        color: Theme.palette.fieldBorder
+    }
+
+    ColumnLayout {
+        id: column
+        width: section.width
+        spacing: 0
+
+        Item {
+            implicitHeight: purchasesTitle.implicitHeight + 32
+            Layout.fillWidth: true
+            Text {
+                id: purchasesTitle
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Purchases")
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: Theme.palette.text
+            }
+            Text {
+                objectName: "shared-budget-transactions-count"
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                visible: section.purchases.count >= 1
+                text: section.purchases.count
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: Theme.palette.secondaryText
+            }
+        }
+        BusyIndicator {
+            visible: section.purchases.isLoading
+            running: visible
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: 16
+        }
+        ColumnLayout {
+            visible: !section.purchases.isLoading
+            spacing: 0
+            Layout.fillWidth: true
+
+            Divider {
+                visible: section.purchases.error.length > 0
+            }
+            Text {
+                objectName: "shared-budget-transactions-error"
+                visible: section.purchases.error.length > 0
+                text: section.purchases.error
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Theme.palette.danger
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+                Layout.margins: 16
+            }
+            Divider {
+                visible: emptyText.visible
+            }
+            Text {
+                id: emptyText
+                objectName: "shared-budget-transactions-empty"
+                visible: section.purchases.hasLoaded && rows.count === 0
+                text: qsTr("No purchases have been added for this period yet.")
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Theme.palette.secondaryText
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+                Layout.margins: 16
+            }
+            Repeater {
+                id: rows
+                model: section.screen.purchaseRows
+
+                delegate: ColumnLayout {
+                    id: block
+
+                    required property var model
+                    readonly property bool isBusy: section.screen.openingKey === model.key
+                                                   || (model.isMine && section.purchases.unlinkingID
+                                                       === model.purchaseId)
+
+                    spacing: 0
+                    Layout.fillWidth: true
+
+                    Divider {}
+                    AbstractButton {
+                        objectName: "shared-budget-transaction-mine"
+                        visible: block.model.isMine
+                        padding: 0
+                        Layout.fillWidth: true
+                        Accessible.description: qsTr("Opens this transaction")
+                        contentItem: SharedBudgetTransactionRow {
+                            entry: block.model
+                            isBusy: block.isBusy
+                        }
+                        background: null
+                        onClicked: section.screen.openOwnPurchase(block.model.key)
+
+                        RowActionMenuArea {
+                            anchors.fill: parent
+                            actions: [
+                                RowAction {
+                                    title: qsTr("Remove from budget")
+                                    systemImage: "minus.circle"
+                                    isDestructive: true
+                                    onTriggered: section.screen.removeOwnPurchase(block.model.key)
+                                }
+                            ]
+                        }
+                    }
+                    SharedBudgetPurchaseLink {
+                        objectName: "shared-budget-transaction-other"
+                        visible: !block.model.isMine
+                        purchase: block.model.purchase
+                        Layout.fillWidth: true
+                        Accessible.description: qsTr("Shows this purchase")
+                        SharedBudgetTransactionRow {
+                            entry: block.model
+                        }
+                    }
+                }
+            }
+            Divider {
+                visible: section.purchases.hasMore
+            }
+            AbstractButton {
+                objectName: "shared-budget-transactions-more"
+                visible: section.purchases.hasMore
+                implicitHeight: 44
+                Layout.fillWidth: true
+                Accessible.name: qsTr("Show more")
+                background: null
+                contentItem: Item {
+                    BusyIndicator {
+                        anchors.centerIn: parent
+                        visible: section.purchases.isLoadingMore
+                        running: visible
+                        implicitWidth: 20
+                        implicitHeight: 20
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        visible: !section.purchases.isLoadingMore
+                        text: qsTr("Show more")
+                        textFormat: Text.PlainText
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                        color: Theme.palette.brand
+                    }
+                }
+                onClicked: section.screen.loadMorePurchases()
+            }
+        }
+    }
+}

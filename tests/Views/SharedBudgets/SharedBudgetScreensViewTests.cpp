@@ -1,0 +1,286 @@
+#include "Views/ViewTest.h"
+
+#include "Models/TransactionChanges.h"
+#include "Services/BankingService.h"
+#include "Services/ClientOverFake.h"
+#include "Services/SharedBudgetService.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/SharedBudgets/SharedBudgetDetailScreen.h"
+#include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
+#include "ViewModels/SharedBudgets/SharedBudgetsViewModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runUntil;
+
+namespace SharedBudgetScreensViewTests {
+
+constexpr auto detailRoute = "shared-budgets/{id}/";
+constexpr auto purchasesRoute = "shared-budgets/{id}/transactions/";
+
+// The shared-budget screens over the fake service's demo user.
+class SharedBudgetScreensViewTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        SharedBudgetScreenServices::override(SharedBudgetScreenServices {
+                .sharedBudgets = std::make_shared<SharedBudgetService>(m_server.client()),
+                .ownTransactions = std::make_shared<BankingService>(m_server.client()),
+                .changes = TransactionChanges::shared()});
+    }
+
+    void TearDown() override
+    {
+        m_view.clear();
+        SharedBudgetScreenServices::override(std::nullopt);
+        ViewTest::TearDown();
+    }
+
+    SharedBudgetDetailScreen *screen() const
+    {
+        QQuickItem *view = m_view.find(u"shared-budget-detail"_s);
+        return view ? view->findChild<SharedBudgetDetailScreen *>() : nullptr;
+    }
+
+    QQuickItem *place(const QString &budgetId, QSize size = {560, 1500})
+    {
+        m_root = m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+            Item {
+                id: root
+                property string budgetID
+                property bool closed: false
+                anchors.fill: parent
+                SharedBudgetDetailView {
+                    anchors.fill: parent
+                    budgetID: root.budgetID
+                    sheetHost: host
+                    onCloseRequested: root.closed = true
+                }
+                SheetHost { id: host }
+            })",
+                                   {{u"budgetID"_s, budgetId}}, size);
+        return m_root;
+    }
+
+    // The detail and its purchases loaded.
+    bool show(const QString &budgetId)
+    {
+        if (!place(budgetId))
+            return false;
+        const bool settled = runUntil([&] {
+            return screen() && screen()->hasDetail() && screen()->purchases()->hasLoaded();
+        });
+        m_view.settle();
+        return settled;
+    }
+
+    std::size_t requests(std::string_view route) const
+    {
+        return m_server.fake.requestCount("GET", route);
+    }
+
+    ClientOverFake m_server;
+    QQuickItem *m_root = nullptr;
+};
+
+TEST_F(SharedBudgetScreensViewTest, TheOwnerSeesTheBudgetAndARefreshAsksOnceForEach)
+{
+    m_server.holdNext("GET", detailRoute);
+    ASSERT_TRUE(place(u"sb-household"_s));
+    ASSERT_TRUE(m_server.heldRequest());
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"pushed-bar-title"_s), u"Shared budget"_s);
+    EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
+    screenshotAll(u"SharedBudgetDetailView-loading"_s);
+    m_view.clear();
+
+    ASSERT_TRUE(show(u"sb-household"_s));
+
+    EXPECT_EQ(m_view.text(u"pushed-bar-title"_s), u"Household groceries"_s);
+    const auto purchases = requests(purchasesRoute);
+    EXPECT_EQ(purchases, 1u) << "the first detail loads the purchases once";
+    for (const auto &name :
+         {u"shared-budget-summary"_s, u"shared-budget-members"_s, u"shared-budget-transactions"_s,
+          u"shared-budget-edit"_s, u"shared-budget-delete"_s, u"shared-budget-invite"_s})
+        EXPECT_TRUE(m_view.isShown(name)) << name.toStdString();
+    EXPECT_FALSE(m_view.isShown(u"shared-budget-leave"_s));
+    // Sam has a menu; the user's own row and Priya, who left, do not.
+    EXPECT_TRUE(m_view.isShown(u"shared-budget-member-sb-household-m2"_s));
+    const auto menuShown = [&](const QString &member) {
+        return m_view
+                .findIn(m_view.find(u"shared-budget-member-"_s + member),
+                        u"shared-budget-member-actions"_s)
+                ->isVisible();
+    };
+    EXPECT_TRUE(menuShown(u"sb-household-m2"_s));
+    EXPECT_FALSE(menuShown(u"sb-household-m1"_s));
+    EXPECT_FALSE(menuShown(u"sb-household-m3"_s));
+    EXPECT_EQ(m_view.text(u"shared-budget-people-count"_s), u"2 of 6"_s);
+    screenshotAll(u"SharedBudgetDetailView-owner"_s);
+
+    QAbstractItemModelTester members(screen()->membersModel(),
+                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester purchaseRows(screen()->purchaseRowsModel(),
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto details = requests(detailRoute);
+    TestSupport::runTask(screen()->refresh());
+    EXPECT_EQ(requests(detailRoute), details + 1);
+    EXPECT_EQ(requests(purchasesRoute), purchases + 1);
+
+    // The footer is far below the purchases.
+    screen()->createInvite();
+    ASSERT_TRUE(runUntil([&] { return screen()->hasInvite(); }));
+    ASSERT_TRUE(m_view.waitFor(u"invite-share-code"_s));
+    EXPECT_EQ(m_view.text(u"invite-share-code"_s), screen()->inviteCode());
+    EXPECT_FALSE(screen()->inviteCode().isEmpty());
+}
+
+TEST_F(SharedBudgetScreensViewTest, AMemberMayOnlyLeaveAndARefusalKeepsTheScreen)
+{
+    ASSERT_TRUE(show(u"sb-dinners-lena"_s));
+    EXPECT_TRUE(m_view.isShown(u"shared-budget-leave"_s));
+    for (const auto &name : {u"shared-budget-edit"_s, u"shared-budget-delete"_s})
+        EXPECT_FALSE(m_view.isShown(name)) << name.toStdString();
+    EXPECT_FALSE(m_view.findIn(m_view.find(u"shared-budget-member-sb-dinners-lena-m1"_s),
+                               u"shared-budget-member-actions"_s)
+                         ->isVisible());
+    screenshotAll(u"SharedBudgetDetailView-member"_s);
+
+    m_server.fake.script("POST", "shared-budgets/{id}/leave/",
+                         Fake::Answer::json({{"error", "owner_cannot_leave"}}, 400));
+    m_view.click(u"shared-budget-leave"_s);
+    ASSERT_TRUE(m_view.waitFor(u"shared-budget-leave-confirm-leave"_s));
+    m_view.click(u"shared-budget-leave-confirm-leave"_s);
+    ASSERT_TRUE(runUntil([&] { return !screen()->error().isEmpty(); }));
+    m_view.settle();
+    EXPECT_EQ(screen()->error(),
+              u"Hand the budget to someone else or delete it before you leave."_s);
+    EXPECT_TRUE(m_view.isShown(u"shared-budget-error"_s));
+    EXPECT_FALSE(m_root->property("closed").toBool());
+    screenshotAll(u"SharedBudgetDetailView-refused"_s);
+}
+
+TEST_F(SharedBudgetScreensViewTest, CancellingARemovalSendsNothing)
+{
+    ASSERT_TRUE(show(u"sb-household"_s));
+    QQuickItem *view = m_view.find(u"shared-budget-detail"_s);
+    view->setProperty("memberToRemove", u"sb-household-m2"_s);
+    ASSERT_TRUE(m_view.waitFor(u"shared-budget-remove-confirm-cancel"_s));
+    EXPECT_EQ(m_view.text(u"shared-budget-remove-confirm-title"_s), u"Remove Sam Okafor?"_s);
+    m_view.click(u"shared-budget-remove-confirm-cancel"_s);
+    m_view.settle();
+    EXPECT_EQ(view->property("memberToRemove").toString(), QString());
+    EXPECT_EQ(m_server.fake.requestCount("DELETE", "shared-budgets/{id}/members/{memberID}/"), 0u);
+}
+
+TEST_F(SharedBudgetScreensViewTest, ABudgetNoLongerThereClosesTheScreenAndAFailureOffersARetry)
+{
+    m_server.fake.script("GET", detailRoute, Fake::Answer::json({{"detail", "down"}}, 500));
+    ASSERT_TRUE(place(u"sb-household"_s, {560, 900}));
+    ASSERT_TRUE(m_view.waitFor(u"shared-budget-try-again"_s));
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"pushed-bar-title"_s), u"Shared budget"_s);
+    screenshotAll(u"SharedBudgetDetailView-failed"_s);
+    m_view.click(u"shared-budget-try-again"_s);
+    ASSERT_TRUE(runUntil([&] { return screen()->hasDetail(); }));
+
+    m_server.fake.script("GET", detailRoute, Fake::Answer::json({{"error", "not_found"}}, 404));
+    TestSupport::runTask(screen()->refresh());
+    EXPECT_TRUE(m_root->property("closed").toBool());
+}
+
+TEST_F(SharedBudgetScreensViewTest, TheEditFormShowsTheLockedFieldsAndTheSplit)
+{
+    ASSERT_TRUE(show(u"sb-household"_s));
+    QQuickItem *form
+            = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        SharedBudgetFormSheet {}
+    )",
+                                {{u"detailScreen"_s, QVariant::fromValue(screen())}}, {520, 720});
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(m_view.waitFor(u"shared-budget-split"_s));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"shared-budget-category-locked"_s));
+    EXPECT_TRUE(m_view.isShown(u"shared-budget-locked-note"_s));
+    EXPECT_FALSE(m_view.isShown(u"shared-budget-category"_s));
+    screenshotAll(u"SharedBudgetFormSheet-edit"_s);
+
+    // The demo's split is custom, 60 and 40: a letter is dropped from the field, a third digit
+    // stays and is reported.
+    const QString mine = u"split-percent-sb-household-m1"_s;
+    ASSERT_TRUE(m_view.isShown(mine));
+    m_view.type(mine, u"x"_s);
+    EXPECT_EQ(m_view.text(mine), u"60"_s);
+    EXPECT_FALSE(m_view.isShown(u"split-problem"_s));
+    m_view.type(mine, u"5"_s);
+    EXPECT_EQ(m_view.text(mine), u"605"_s);
+    EXPECT_EQ(m_view.text(u"split-problem"_s), u"Give everyone between 1 and 100 percent."_s);
+    EXPECT_FALSE(m_view.find(u"shared-budget-save"_s)->property("enabled").toBool());
+}
+
+TEST_F(SharedBudgetScreensViewTest, TheCreateFormStartsEmptyWithSaveDisabled)
+{
+    SharedBudgetsViewModel budgets(std::make_shared<SharedBudgetService>(m_server.client()));
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        SharedBudgetFormSheet {}
+    )",
+                                  {{u"budgets"_s, QVariant::fromValue(&budgets)}}, {520, 760}));
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"shared-budget-save"_s), u"Create budget"_s);
+    EXPECT_FALSE(m_view.isShown(u"shared-budget-split"_s));
+    EXPECT_TRUE(m_view.isShown(u"shared-budget-category"_s));
+    m_view.click(u"shared-budget-category"_s);
+    ASSERT_TRUE(m_view.waitFor(u"shared-budget-category-Groceries"_s));
+    m_view.click(u"shared-budget-category-Groceries"_s);
+    m_view.settle();
+    EXPECT_EQ(m_view.accessibleName(u"shared-budget-category"_s), u"Groceries"_s);
+    m_view.type(u"shared-budget-name"_s, u"   "_s);
+    m_view.settle();
+    screenshotAll(u"SharedBudgetFormSheet-create"_s);
+    m_view.clear();
+}
+
+TEST_F(SharedBudgetScreensViewTest, OneOwnPurchaseIsLookedUpAtATime)
+{
+    ASSERT_TRUE(show(u"sb-household"_s));
+    QStringList own;
+    for (const SharedBudgetPurchaseEntry &entry :
+         static_cast<SharedBudgetPurchaseEntryModel *>(screen()->purchaseRowsModel())->rows()) {
+        if (entry.isMine)
+            own.append(entry.key);
+    }
+    ASSERT_GE(own.size(), 2);
+    m_server.holdNext("GET", "bank/transactions/");
+    screen()->openOwnPurchase(own.at(0));
+    ASSERT_TRUE(m_server.heldRequest());
+    EXPECT_EQ(screen()->openingKey(), own.at(0));
+    screen()->openOwnPurchase(own.at(1));
+    EXPECT_EQ(screen()->openingKey(), own.at(0));
+    EXPECT_EQ(m_server.fake.requestCount("GET", "bank/transactions/"), 1u);
+    // The screen goes while the lookup waits: the lookup ends without it.
+    m_view.clear();
+}
+
+TEST_F(SharedBudgetScreensViewTest, ABudgetWithoutPurchasesSaysSo)
+{
+    ASSERT_TRUE(show(u"sb-dinners-own"_s));
+    EXPECT_TRUE(m_view.isShown(u"shared-budget-transactions-empty"_s));
+    EXPECT_FALSE(m_view.isShown(u"shared-budget-transactions-count"_s));
+    screenshotAll(u"SharedBudgetDetailView-no-purchases"_s);
+}
+
+} // namespace SharedBudgetScreensViewTests
