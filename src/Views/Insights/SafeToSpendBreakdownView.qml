@@ -43,9 +43,9 @@ Item {
     }
 
     // A shared budget's line opens the shared budget with the line's own budget id.
-    function openBudget(budgetId: string, isShared: bool, title: string) {
+    function openBudget(budgetId: string, isShared: bool) {
         if (isShared)
-            stack.push(sharedBudgetScreen, { title: title })
+            stack.push(sharedBudgetScreen, { budgetID: budgetId })
         else
             stack.push(budgetDetailScreen, { budgetId: budgetId })
     }
@@ -76,14 +76,14 @@ Item {
             onCloseRequested: stack.pop()
         }
     }
-    // Stand in for the shared budget's and the bill's own screens, which are built apart.
     Component {
         id: sharedBudgetScreen
-        StandInScreen {
-            objectName: "breakdown-shared-budget"
+        SharedBudgetDetailView {
+            sheetHost: view.sheetHost
             onCloseRequested: stack.pop()
         }
     }
+    // Stands in for the bill's own screen, which is built apart.
     Component {
         id: billDetailScreen
         StandInScreen {
@@ -476,8 +476,7 @@ Item {
                                             Keys.onReturnPressed: open()
 
                                             function open() {
-                                                view.openBudget(budgetItem.budgetId, budgetItem.isShared,
-                                                                budgetItem.title)
+                                                view.openBudget(budgetItem.budgetId, budgetItem.isShared)
                                             }
 
                                             RowLayout {
