@@ -291,7 +291,7 @@ TEST_F(SettingsWindowTest, TheAccountTabOpensThePasskeyListInASheet)
         return TestSupport::ViewHarness::findIn(item(u"settings-tab-content-%1"_s.arg(tab)),
                                                 u"settings-passkeys"_s);
     };
-    EXPECT_FALSE(entryOfTab(0)->isVisible()) << "the general tab has none";
+    EXPECT_EQ(entryOfTab(0), nullptr) << "the general tab has none";
 
     m_settings->setSelection(SettingsTab::account);
     m_view.settle();

@@ -7,6 +7,7 @@
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/TestSession.h"
+#include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "Views/ViewTest.h"
@@ -30,6 +31,7 @@ protected:
         ViewTest::SetUp();
         m_router = TestSupport::makeRouter();
         AppRouter::setShared(m_router);
+        AppLock::setShared(TestSupport::makeLock());
         HelpCenter::setShared(HelpCenter::create(
                 {std::make_shared<TestSupport::FakeIdeaBoard>(), m_router, TestSupport::makeLock(),
                  std::make_shared<TestSupport::RecordingBrowser>()}));
@@ -43,6 +45,7 @@ protected:
         CurrencyStore::setShared(nullptr);
         TransactionChanges::setShared(nullptr);
         HelpCenter::setShared(nullptr);
+        AppLock::setShared(nullptr);
         AppRouter::setShared(nullptr);
         ViewTest::TearDown();
     }
