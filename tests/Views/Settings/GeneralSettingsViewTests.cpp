@@ -55,9 +55,10 @@ protected:
         return m_view.loadSource(R"(
             import QtQuick
             import Pelfin
-            GeneralSettings { width: 540; height: 540 }
+            GeneralSettings { width: 540; height: showsCurrency ? 540 : 440 }
         )",
-                                 {{u"showsCurrency"_s, showsCurrency}}, {540, 540});
+                                 {{u"showsCurrency"_s, showsCurrency}},
+                                 {540, showsCurrency ? 540 : 440});
     }
 
     QString shownCurrency() const
