@@ -3262,6 +3262,17 @@ banco.</translation>
     </message>
 </context>
 <context>
+    <name>DisplayCurrencyView</name>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Show my totals in</source>
+        <translation>Mostrar mis totales en</translation>
+    </message>
+</context>
+<context>
     <name>EditNameView</name>
     <message>
         <source>Edit Name</source>

@@ -6,6 +6,7 @@
 #include "ViewModels/Settings/AccountActionsPresenter.h"
 #include "ViewModels/Settings/AccountFormScreens.h"
 #include "ViewModels/Settings/AccountSettingsModel.h"
+#include "ViewModels/Settings/DisplayCurrencyModel.h"
 #include "ViewModels/Settings/GeneralSettingsModel.h"
 #include "ViewModels/Settings/LockToggle.h"
 
@@ -83,4 +84,11 @@ struct EditNameViewModelForeign
     QML_FOREIGN(EditNameViewModel)
     QML_NAMED_ELEMENT(EditNameViewModel)
     QML_UNCREATABLE("Held by an EditNameScreen.")
+};
+
+struct DisplayCurrencyModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DisplayCurrencyModel)
+    QML_NAMED_ELEMENT(DisplayCurrencyModel)
 };

@@ -14,6 +14,7 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/TestSession.h"
 #include "ViewModels/App/AppLock.h"
+#include "ViewModels/Settings/DisplayCurrencyModel.h"
 #include "ViewModels/Settings/LockToggle.h"
 
 #include <QAbstractItemModelTester>
@@ -167,6 +168,41 @@ TEST_F(GeneralSettingsModelTest, TheWidgetsFollowTheLockUntilTheUserChooses)
     auto enablingAgain = m_lock->enable();
     ASSERT_TRUE(runUntil([&] { return m_lock->isEnabled(); }));
     EXPECT_TRUE(m_model.widgetShowsAmounts()) << "a stored choice stands whatever the lock";
+}
+
+TEST_F(GeneralSettingsModelTest, TheCurrencyScreenLoadsEachTimeItShowsAndMarksThePendingRow)
+{
+    DisplayCurrencyModel screen(m_store);
+    QAbstractItemModelTester tester(screen.rows(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto marks = [&] {
+        QStringList marked;
+        for (const DisplayCurrencyRow &row : screen.rows()->rows()) {
+            if (row.isCurrent)
+                marked.append(row.id + u" current"_s);
+            if (row.isPending)
+                marked.append(row.id + u" pending"_s);
+        }
+        return marked;
+    };
+    EXPECT_EQ(marks(), QStringList {u"AUD current"_s}) << "the store's start value";
+    for (int shown = 0; shown < 2; ++shown) {
+        screen.appear();
+        ASSERT_EQ(m_service->fetches.count(), shown + 1) << "every appearance loads again";
+        m_service->fetches.answer(shown, profileWithDisplayCurrency(u"EUR"_s));
+        ASSERT_TRUE(runUntil([&] { return m_store->displayCurrency() == u"EUR"_s; }));
+    }
+    EXPECT_EQ(marks(), QStringList {u"EUR current"_s});
+
+    screen.choose(u"GBP"_s);
+    screen.choose(u"USD"_s);
+    EXPECT_EQ(m_service->sentChanges.size(), 1) << "a pick while a change runs sends nothing";
+    EXPECT_EQ(marks(), (QStringList {u"GBP pending"_s, u"EUR current"_s}));
+    m_service->updates.fail(0);
+    ASSERT_TRUE(runUntil([&] { return marks() == QStringList {u"EUR current"_s}; }));
+    EXPECT_EQ(screen.currencyError(), m_model.currencyError());
+    screen.dismissCurrencyError();
+    EXPECT_TRUE(m_model.currencyError().isEmpty()) << "dismissing one clears both";
 }
 
 } // namespace

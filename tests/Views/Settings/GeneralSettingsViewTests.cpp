@@ -131,4 +131,37 @@ TEST_F(GeneralSettingsViewTest, APickedCurrencyShowsAtOnceAndARefusalRaisesTheAl
     EXPECT_TRUE(m_view.find(u"currency-picker"_s)->isEnabled());
 }
 
+TEST_F(GeneralSettingsViewTest, TheCurrencyScreenMarksTheShownCurrencyAndRaisesARefusal)
+{
+    ASSERT_TRUE(m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+            DisplayCurrencyView { width: 540; height: 540 }
+        )",
+                                  {}, {540, 540}));
+    ASSERT_EQ(m_service->fetches.count(), 1) << "the screen loads the currency when shown";
+    m_service->fetches.answer(0, profileWithDisplayCurrency(u"NZD"_s));
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        QQuickItem *check = TestSupport::ViewHarness::findIn(m_view.find(u"currency-row-NZD"_s),
+                                                             u"currency-row-check"_s);
+        return check && check->isVisible();
+    }));
+    screenshotAll(u"DisplayCurrency"_s);
+
+    m_view.click(u"currency-row-GBP"_s);
+    m_view.click(u"currency-row-USD"_s);
+    EXPECT_EQ(m_service->sentChanges.size(), 1);
+    m_view.settle();
+    EXPECT_TRUE(TestSupport::ViewHarness::findIn(m_view.find(u"currency-row-GBP"_s),
+                                                 u"currency-row-spinner"_s)
+                        ->isVisible());
+    screenshotAll(u"DisplayCurrency-changing"_s);
+    m_service->updates.fail(0);
+    ASSERT_TRUE(m_view.waitFor(u"currency-not-changed-alert-title"_s));
+    screenshotAll(u"DisplayCurrency-refused"_s);
+    m_view.click(u"currency-not-changed-ok"_s);
+    EXPECT_EQ(m_store->lastError(), std::nullopt);
+}
+
 } // namespace GeneralSettingsViewTestsFile
