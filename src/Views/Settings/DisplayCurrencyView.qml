@@ -124,8 +124,9 @@ Item {
                                 contentItem: Item {
                                     ColumnLayout {
                                         anchors.left: parent.left
-                                        anchors.right: accessory.left
-                                        anchors.rightMargin: 12
+                                        anchors.right: parent.right
+                                        // Clear of the accessory and the 12 points beside it.
+                                        anchors.rightMargin: 36
                                         anchors.verticalCenter: parent.verticalCenter
                                         spacing: 2
                                         Text {
@@ -144,7 +145,6 @@ Item {
                                     }
                                     // The row's accessory: the spinner wins over the check.
                                     Item {
-                                        id: accessory
                                         anchors.right: parent.right
                                         anchors.verticalCenter: parent.verticalCenter
                                         width: 24
