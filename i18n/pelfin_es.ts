@@ -2,164 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
-    <name>AccountActions</name>
-    <message>
-        <source>Delete Account?</source>
-        <translation>¿Eliminar la cuenta?</translation>
-    </message>
-    <message>
-        <source>This permanently deletes your account, bank connections, and all financial data. Bank consents are revoked with your data providers. This cannot be undone.</source>
-        <translation>Esto elimina para siempre tu cuenta, tus conexiones bancarias y todos tus datos financieros. Los consentimientos bancarios se revocan con tus proveedores de datos. No se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>Delete Everything</source>
-        <translation>Eliminar todo</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Sign Out</source>
-        <translation>Cerrar sesión</translation>
-    </message>
-    <message>
-        <source>You&apos;ll need to sign in again to access your account.</source>
-        <translation>Tendrás que volver a iniciar sesión para acceder a tu cuenta.</translation>
-    </message>
-    <message>
-        <source>Account Deletion</source>
-        <translation>Eliminación de la cuenta</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>AccountCard</name>
-    <message>
-        <source>Bank</source>
-        <translation>Banco</translation>
-    </message>
-</context>
-<context>
-    <name>AccountDetailView</name>
-    <message>
-        <source>Account</source>
-        <translation type="vanished">Cuenta</translation>
-    </message>
-    <message>
-        <source>%1 available</source>
-        <translation>%1 disponible</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Bank</source>
-        <translation>Banco</translation>
-    </message>
-    <message>
-        <source>Number</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Currency</source>
-        <translation>Moneda</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Closed</source>
-        <translation>Cerrada</translation>
-    </message>
-    <message>
-        <source>Spending</source>
-        <translation>Gastos</translation>
-    </message>
-    <message>
-        <source>Recent activity</source>
-        <translation>Actividad reciente</translation>
-    </message>
-    <message>
-        <source>We could not load transactions just now. %1</source>
-        <translation>No pudimos cargar los movimientos en este momento. %1</translation>
-    </message>
-    <message>
-        <source>Nothing here yet. Transactions appear once this account syncs.</source>
-        <translation>Todavía no hay nada. Los movimientos aparecen cuando se sincroniza esta cuenta.</translation>
-    </message>
-</context>
-<context>
-    <name>AccountSettings</name>
-    <message>
-        <source>Edit Name…</source>
-        <translation>Editar nombre…</translation>
-    </message>
-    <message>
-        <source>Sign-in</source>
-        <translation>Inicio de sesión</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Contraseña</translation>
-    </message>
-    <message>
-        <source>Change Password…</source>
-        <translation>Cambiar contraseña…</translation>
-    </message>
-    <message>
-        <source>Passkeys</source>
-        <translation>Llaves de acceso</translation>
-    </message>
-    <message>
-        <source>Manage Passkeys…</source>
-        <translation>Gestionar llaves de acceso…</translation>
-    </message>
-    <message>
-        <source>Signed in on this computer</source>
-        <translation>Sesión iniciada en este ordenador</translation>
-    </message>
-    <message>
-        <source>Sign Out…</source>
-        <translation>Cerrar sesión…</translation>
-    </message>
-    <message>
-        <source>Delete account</source>
-        <translation>Eliminar la cuenta</translation>
-    </message>
-    <message>
-        <source>Removes your account, bank connections and all your data.</source>
-        <translation>Elimina tu cuenta, tus conexiones bancarias y todos tus datos.</translation>
-    </message>
-    <message>
-        <source>Deleting</source>
-        <translation>Eliminando</translation>
-    </message>
-    <message>
-        <source>Delete Account…</source>
-        <translation>Eliminar cuenta…</translation>
-    </message>
-</context>
-<context>
-    <name>ActiveChallengesSection</name>
-    <message>
-        <source>Active Challenges</source>
-        <translation>Retos activos</translation>
-    </message>
-</context>
-<context>
-    <name>AddBudgetButton</name>
-    <message>
-        <source>Add a budget</source>
-        <translation>Añadir un presupuesto</translation>
-    </message>
-</context>
-<context>
     <name>AlertRow</name>
     <message>
         <source>Shortfall %1</source>
@@ -1577,6 +1419,10 @@ el rumbo?</translation>
         <translation>menos %1</translation>
     </message>
     <message>
+        <source>Due %1</source>
+        <translation>Vence %1</translation>
+    </message>
+    <message>
         <source>Safe to spend today, %1. %2</source>
         <translation>Disponible para gastar hoy, %1. %2</translation>
     </message>
@@ -2595,13 +2441,6 @@ el rumbo?</translation>
     </message>
 </context>
 <context>
-    <name>AssistantView</name>
-    <message>
-        <source>Ask Orvanta</source>
-        <translation>Pregunta a Orvanta</translation>
-    </message>
-</context>
-<context>
     <name>BackButton</name>
     <message>
         <source>Back</source>
@@ -2655,13 +2494,6 @@ el rumbo?</translation>
     <message>
         <source>2× XP Active</source>
         <translation>2× XP activo</translation>
-    </message>
-</context>
-<context>
-    <name>BreakdownLineHeader</name>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2887,6 +2719,13 @@ y te sugeriremos presupuestos.</translation>
     </message>
 </context>
 <context>
+    <name>ChallengesView</name>
+    <message>
+        <source>Challenges</source>
+        <translation>Retos</translation>
+    </message>
+</context>
+<context>
     <name>BudgetTransactionLink</name>
     <message>
         <source>Opens this transaction</source>
@@ -2916,159 +2755,6 @@ y te sugeriremos presupuestos.</translation>
     </message>
 </context>
 <context>
-    <name>BulkLinkSheet</name>
-    <message>
-        <source>Add to Shared Budget</source>
-        <translation>Añadir a un presupuesto compartido</translation>
-    </message>
-</context>
-<context>
-    <name>BulkTagSheet</name>
-    <message>
-        <source>Tag these</source>
-        <translation>Etiquetar estos</translation>
-    </message>
-    <message>
-        <source>Tags every transaction the current filters show. You will see how many first.</source>
-        <translation>Etiqueta todos los movimientos que muestran los filtros actuales. Primero verás cuántos son.</translation>
-    </message>
-    <message>
-        <source>New tag</source>
-        <translation>Nueva etiqueta</translation>
-    </message>
-    <message>
-        <source>New tag name</source>
-        <translation>Nombre de la nueva etiqueta</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Tag Transactions</source>
-        <translation type="vanished">Etiquetar movimientos</translation>
-    </message>
-</context>
-<context>
-    <name>CDRDisclosureConsentView</name>
-    <message>
-        <source>Email Summaries</source>
-        <translation type="vanished">Resúmenes por correo</translation>
-    </message>
-</context>
-<context>
-    <name>CalendarDay</name>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
-    </message>
-</context>
-<context>
-    <name>CashPositionContent</name>
-    <message>
-        <source>Balance Now</source>
-        <translation>Saldo actual</translation>
-    </message>
-    <message>
-        <source>Balance unavailable</source>
-        <translation>Saldo no disponible</translation>
-    </message>
-</context>
-<context>
-    <name>ChallengeDetailView</name>
-    <message>
-        <source>Challenge</source>
-        <translation>Reto</translation>
-    </message>
-</context>
-<context>
-    <name>ChallengeStartedBanner</name>
-    <message>
-        <source>Challenge Started</source>
-        <translation>Reto iniciado</translation>
-    </message>
-</context>
-<context>
-    <name>ChallengesView</name>
-    <message>
-        <source>Challenges</source>
-        <translation>Retos</translation>
-    </message>
-</context>
-<context>
-    <name>ChangeCategorySheet</name>
-    <message>
-        <source>Change Category</source>
-        <translation type="vanished">Cambiar categoría</translation>
-    </message>
-    <message>
-        <source>Change category</source>
-        <translation>Cambiar la categoría</translation>
-    </message>
-    <message>
-        <source>Use my bank&apos;s category</source>
-        <translation>Usar la categoría de mi banco</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-</context>
-<context>
-    <name>ChangePasswordView</name>
-    <message>
-        <source>Change Password</source>
-        <translation>Cambiar contraseña</translation>
-    </message>
-    <message>
-        <source>Update Password</source>
-        <translation>Actualizar contraseña</translation>
-    </message>
-    <message>
-        <source>Current Password</source>
-        <translation>Contraseña actual</translation>
-    </message>
-    <message>
-        <source>Enter current password</source>
-        <translation>Introduce la contraseña actual</translation>
-    </message>
-    <message>
-        <source>New Password</source>
-        <translation>Nueva contraseña</translation>
-    </message>
-    <message>
-        <source>At least %1 characters</source>
-        <translation>Al menos %1 caracteres</translation>
-    </message>
-    <message>
-        <source>Confirm New Password</source>
-        <translation>Confirmar nueva contraseña</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>Repite la nueva contraseña</translation>
-    </message>
-    <message>
-        <source>Password Updated</source>
-        <translation>Contraseña actualizada</translation>
-    </message>
-    <message>
-        <source>Your password has been changed successfully.</source>
-        <translation>Tu contraseña se ha cambiado correctamente.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>CompactTransactionRow</name>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-</context>
-<context>
     <name>ConfettiOverlay</name>
     <message>
         <source>+%1 XP</source>
@@ -3088,17 +2774,6 @@ y te sugeriremos presupuestos.</translation>
     <message>
         <source>Confidence</source>
         <translation>Confianza</translation>
-    </message>
-</context>
-<context>
-    <name>ConfirmButton</name>
-    <message>
-        <source>Confirm %1</source>
-        <translation>Confirmar %1</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
@@ -3163,29 +2838,11 @@ banco.</translation>
     <name>CurrentQuestCard</name>
     <message>
         <source>Current Quest</source>
-        <translation type="vanished">Misión actual</translation>
+        <translation>Misión actual</translation>
     </message>
     <message>
         <source>Current Goal</source>
         <translation>Meta actual</translation>
-    </message>
-</context>
-<context>
-    <name>DailyChallengeSheet</name>
-    <message>
-        <source>Daily Challenge</source>
-        <translation>Reto diario</translation>
-    </message>
-</context>
-<context>
-    <name>DailyPromptContent</name>
-    <message>
-        <source>Your daily challenges are ready</source>
-        <translation>Tus retos diarios están listos</translation>
-    </message>
-    <message>
-        <source>Let&apos;s go</source>
-        <translation>¡Vamos!</translation>
     </message>
 </context>
 <context>
@@ -3251,66 +2908,6 @@ banco.</translation>
     </message>
 </context>
 <context>
-    <name>DetectedChip</name>
-    <message>
-        <source>Detected, not confirmed</source>
-        <translation>Detectado, sin confirmar</translation>
-    </message>
-    <message>
-        <source>Detected</source>
-        <translation>Detectado</translation>
-    </message>
-</context>
-<context>
-    <name>DisplayCurrencyView</name>
-    <message>
-        <source>Currency</source>
-        <translation>Moneda</translation>
-    </message>
-    <message>
-        <source>Show my totals in</source>
-        <translation>Mostrar mis totales en</translation>
-    </message>
-</context>
-<context>
-    <name>EditNameView</name>
-    <message>
-        <source>Edit Name</source>
-        <translation>Editar nombre</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>First name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Last Name</source>
-        <translation>Apellido</translation>
-    </message>
-    <message>
-        <source>Last name</source>
-        <translation>Apellido</translation>
-    </message>
-</context>
-<context>
-    <name>ExpandableHeader</name>
-    <message>
-        <source>Hides the details</source>
-        <translation>Oculta los detalles</translation>
-    </message>
-    <message>
-        <source>Shows the details</source>
-        <translation>Muestra los detalles</translation>
-    </message>
-</context>
-<context>
     <name>FeedbackFormView</name>
     <message>
         <source>Feedback</source>
@@ -3350,15 +2947,6 @@ banco.</translation>
     </message>
 </context>
 <context>
-    <name>FinancialHealthContent</name>
-    <message>
-        <source>Health score appears after your
-first bank sync.</source>
-        <translation>La puntuación de salud aparece tras tu
-primera sincronización bancaria.</translation>
-    </message>
-</context>
-<context>
     <name>GeneralSettings</name>
     <message>
         <source>Appearance</source>
@@ -3378,114 +2966,10 @@ primera sincronización bancaria.</translation>
     </message>
 </context>
 <context>
-    <name>GoalDetailView</name>
-    <message>
-        <source>Delete this goal?</source>
-        <translation>¿Eliminar este objetivo?</translation>
-    </message>
-    <message>
-        <source>This removes the goal and its progress. You can&apos;t undo this.</source>
-        <translation>Se eliminarán el objetivo y su progreso. No se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>Delete Goal</source>
-        <translation>Eliminar objetivo</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Edit Goal</source>
-        <translation>Editar objetivo</translation>
-    </message>
-    <message>
-        <source>Edit goal</source>
-        <translation>Editar objetivo</translation>
-    </message>
-    <message>
-        <source>Delete goal</source>
-        <translation>Eliminar objetivo</translation>
-    </message>
-</context>
-<context>
-    <name>GoalFormSheet</name>
-    <message>
-        <source>Edit Goal</source>
-        <translation>Editar objetivo</translation>
-    </message>
-    <message>
-        <source>New Goal</source>
-        <translation>Nuevo objetivo</translation>
-    </message>
-    <message>
-        <source>Save Changes</source>
-        <translation>Guardar cambios</translation>
-    </message>
-    <message>
-        <source>Add Goal</source>
-        <translation>Añadir objetivo</translation>
-    </message>
-    <message>
-        <source>Goal Name</source>
-        <translation>Nombre del objetivo</translation>
-    </message>
-    <message>
-        <source>e.g. Holiday Fund</source>
-        <translation>p. ej., Fondo para vacaciones</translation>
-    </message>
-    <message>
-        <source>Target Amount</source>
-        <translation>Importe objetivo</translation>
-    </message>
-    <message>
-        <source>Linked Account</source>
-        <translation>Cuenta vinculada</translation>
-    </message>
-    <message>
-        <source>Deadline</source>
-        <translation>Fecha límite</translation>
-    </message>
-    <message>
-        <source>Set a deadline</source>
-        <translation>Fijar una fecha límite</translation>
-    </message>
-    <message>
-        <source>Suggest a date from what I can spare</source>
-        <translation>Sugerir una fecha según lo que puedo ahorrar</translation>
-    </message>
-    <message>
-        <source>Plan</source>
-        <translation>Plan</translation>
-    </message>
-    <message>
-        <source>Enter a target amount to see a plan.</source>
-        <translation>Introduce un importe objetivo para ver un plan.</translation>
-    </message>
-</context>
-<context>
-    <name>GoalPlanCard</name>
-    <message>
-        <source>Plan</source>
-        <translation>Plan</translation>
-    </message>
-    <message>
-        <source>Link account</source>
-        <translation>Vincular cuenta</translation>
-    </message>
-</context>
-<context>
-    <name>GoalSuggestionRow</name>
-    <message>
-        <source>suggested</source>
-        <translation>sugerido</translation>
-    </message>
-</context>
-<context>
     <name>GoalSuggestionsSheet</name>
     <message>
         <source>Goal Suggestions</source>
-        <translation type="vanished">Sugerencias de metas</translation>
+        <translation>Sugerencias de metas</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -3498,33 +2982,6 @@ primera sincronización bancaria.</translation>
     <message>
         <source>Pick a goal to start. You can customise the target and link an account.</source>
         <translation>Elige un objetivo para empezar. Puedes ajustar el importe y vincular una cuenta.</translation>
-    </message>
-</context>
-<context>
-    <name>GoalTransactionsSection</name>
-    <message>
-        <source>Transactions</source>
-        <translation>Movimientos</translation>
-    </message>
-    <message>
-        <source>Money in</source>
-        <translation>Entradas</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Todas</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Opens this transaction</source>
-        <translation>Abre esta transacción</translation>
-    </message>
-    <message>
-        <source>Show more</source>
-        <translation>Mostrar más</translation>
     </message>
 </context>
 <context>
@@ -3584,95 +3041,6 @@ primera sincronización bancaria.</translation>
     </message>
 </context>
 <context>
-    <name>HomeCelebrations</name>
-    <message>
-        <source>Checked in!</source>
-        <translation>¡Check-in hecho!</translation>
-    </message>
-</context>
-<context>
-    <name>InsightsIncomeContent</name>
-    <message>
-        <source>Connect your bank and sync transactions
-to see income insights.</source>
-        <translation>Conecta tu banco y sincroniza las transacciones
-para ver el análisis de tus ingresos.</translation>
-    </message>
-    <message>
-        <source>Est. Total Net Pay</source>
-        <translation>Sueldo neto total est.</translation>
-    </message>
-    <message>
-        <source>Next Pay</source>
-        <translation>Próximo pago</translation>
-    </message>
-</context>
-<context>
-    <name>InsightsView</name>
-    <message>
-        <source>Recurring Expenses</source>
-        <translation>Gastos recurrentes</translation>
-    </message>
-    <message>
-        <source>Ask Orvanta</source>
-        <translation>Pregunta a Orvanta</translation>
-    </message>
-    <message>
-        <source>Financial Health</source>
-        <translation>Salud financiera</translation>
-    </message>
-    <message>
-        <source>Income</source>
-        <translation>Ingresos</translation>
-    </message>
-    <message>
-        <source>Cash Flow Forecast</source>
-        <translation>Previsión de flujo de caja</translation>
-    </message>
-    <message>
-        <source>Cash flow forecast will appear
-after a few weeks of transaction data.</source>
-        <translation>La previsión de flujo de caja aparecerá
-tras unas semanas de datos de transacciones.</translation>
-    </message>
-    <message>
-        <source>Cash Position</source>
-        <translation>Posición de caja</translation>
-    </message>
-    <message>
-        <source>See what&apos;s coming in and going out over the next 30 days, plus cash-flow alerts.</source>
-        <translation>Mira lo que entra y sale en los próximos 30 días, además de alertas de flujo de caja.</translation>
-    </message>
-    <message>
-        <source>Next 30 Days</source>
-        <translation>Próximos 30 días</translation>
-    </message>
-    <message>
-        <source>Alerts</source>
-        <translation>Alertas</translation>
-    </message>
-    <message>
-        <source>Unlock detailed spending breakdowns and tappable category trends.</source>
-        <translation>Desbloquea desgloses detallados del gasto y tendencias por categoría que puedes abrir.</translation>
-    </message>
-    <message>
-        <source>Spending Breakdown</source>
-        <translation>Desglose del gasto</translation>
-    </message>
-    <message>
-        <source>Subscriptions, bills &amp; scheduled charges</source>
-        <translation>Suscripciones, facturas y cargos programados</translation>
-    </message>
-    <message>
-        <source>Tax time</source>
-        <translation>Temporada de impuestos</translation>
-    </message>
-    <message>
-        <source>Spot possible deductions &amp; estimate your refund boost</source>
-        <translation>Detecta posibles deducciones y estima cuánto sube tu devolución</translation>
-    </message>
-</context>
-<context>
     <name>IntroView</name>
     <message>
         <source>Skip</source>
@@ -3688,17 +3056,6 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>See all</source>
         <translation>Ver todo</translation>
-    </message>
-</context>
-<context>
-    <name>JoinableChallengeCard</name>
-    <message>
-        <source>Join</source>
-        <translation>Unirse</translation>
-    </message>
-    <message>
-        <source>%1d challenge</source>
-        <translation>Reto de %1 d</translation>
     </message>
 </context>
 <context>
@@ -3758,13 +3115,6 @@ un día a la vez.</translation>
     <message>
         <source>Leaderboard</source>
         <translation>Clasificación</translation>
-    </message>
-</context>
-<context>
-    <name>LevelUpOverlay</name>
-    <message>
-        <source>Level Up</source>
-        <translation>Subida de nivel</translation>
     </message>
 </context>
 <context>
@@ -3980,31 +3330,6 @@ más.</translation>
     </message>
 </context>
 <context>
-    <name>MissionCard</name>
-    <message>
-        <source>Current Mission</source>
-        <translation>Misión actual</translation>
-    </message>
-</context>
-<context>
-    <name>MissionsSection</name>
-    <message>
-        <source>Missions</source>
-        <translation>Misiones</translation>
-    </message>
-    <message>
-        <source>See all</source>
-        <translation>Ver todo</translation>
-    </message>
-</context>
-<context>
-    <name>MoneyMomentCard</name>
-    <message>
-        <source>Money Moment</source>
-        <translation type="vanished">Momento financiero</translation>
-    </message>
-</context>
-<context>
     <name>NetWorthCard</name>
     <message>
         <source>Net Worth</source>
@@ -4072,7 +3397,7 @@ contraseña.</translation>
     <name>NextRecurringCard</name>
     <message>
         <source>Next bill</source>
-        <translation type="vanished">Próxima factura</translation>
+        <translation>Próxima factura</translation>
     </message>
     <message>
         <source>Next: %1</source>
@@ -4085,17 +3410,6 @@ contraseña.</translation>
     <message>
         <source>Pending</source>
         <translation>Pendiente</translation>
-    </message>
-</context>
-<context>
-    <name>NextThirtyDaysContent</name>
-    <message>
-        <source>Coming In</source>
-        <translation>Entradas</translation>
-    </message>
-    <message>
-        <source>Going Out</source>
-        <translation>Salidas</translation>
     </message>
 </context>
 <context>
@@ -4172,163 +3486,10 @@ que te ayudemos?</translation>
     </message>
 </context>
 <context>
-    <name>PasskeyAddView</name>
-    <message>
-        <source>Add a Passkey</source>
-        <translation>Agregar una llave de acceso</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Listo</translation>
-    </message>
-    <message>
-        <source>Email me a code</source>
-        <translation>Envíame un código</translation>
-    </message>
-    <message>
-        <source>Create passkey</source>
-        <translation>Crear llave de acceso</translation>
-    </message>
-    <message>
-        <source>Passkey added</source>
-        <translation>Llave de acceso agregada</translation>
-    </message>
-    <message>
-        <source>Passkeys are not available</source>
-        <translation>Las llaves de acceso no están disponibles</translation>
-    </message>
-    <message>
-        <source>Sign in without a password</source>
-        <translation>Inicia sesión sin contraseña</translation>
-    </message>
-    <message>
-        <source>Next time, choose Sign in with a passkey on the sign-in screen.</source>
-        <translation>La próxima vez, elige «Iniciar sesión con una llave de acceso» en la pantalla de inicio de sesión.</translation>
-    </message>
-    <message>
-        <source>Passkeys are not available right now.</source>
-        <translation>Las llaves de acceso no están disponibles en este momento.</translation>
-    </message>
-    <message>
-        <source>A passkey signs you in with your security key. There is nothing to type or remember.</source>
-        <translation>Una llave de acceso inicia tu sesión con tu llave de seguridad. No hay nada que escribir ni recordar.</translation>
-    </message>
-    <message>
-        <source>Enter your password to confirm it is you.</source>
-        <translation>Introduce tu contraseña para confirmar que eres tú.</translation>
-    </message>
-    <message>
-        <source>Current Password</source>
-        <translation>Contraseña actual</translation>
-    </message>
-    <message>
-        <source>Enter current password</source>
-        <translation>Introduce la contraseña actual</translation>
-    </message>
-    <message>
-        <source>To confirm it is you, we will email a code to the address on your account.</source>
-        <translation>Para confirmar que eres tú, enviaremos un código a la dirección de correo de tu cuenta.</translation>
-    </message>
-    <message>
-        <source>We sent a %1-digit code to the email on your account.</source>
-        <translation>Enviamos un código de %1 dígitos al correo de tu cuenta.</translation>
-    </message>
-    <message>
-        <source>Code</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>%1-digit code</source>
-        <translation>Código de %1 dígitos</translation>
-    </message>
-    <message>
-        <source>Didn&apos;t receive it?</source>
-        <translation>¿No te llegó?</translation>
-    </message>
-    <message>
-        <source>Send a new code</source>
-        <translation>Enviar un código nuevo</translation>
-    </message>
-    <message>
-        <source>Resend in %1s</source>
-        <translation>Reenviar en %1 s</translation>
-    </message>
-</context>
-<context>
-    <name>PasskeyPromptSheet</name>
-    <message>
-        <source>Sign in faster with a passkey</source>
-        <translation>Inicia sesión más rápido con una llave de acceso</translation>
-    </message>
-    <message>
-        <source>Use your security key instead of a password or an emailed code.</source>
-        <translation>Usa tu llave de seguridad en lugar de una contraseña o un código por correo.</translation>
-    </message>
-    <message>
-        <source>Set up</source>
-        <translation>Configurar</translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation>Ahora no</translation>
-    </message>
-</context>
-<context>
     <name>PasskeySignInControl</name>
     <message>
         <source>Sign in with a passkey</source>
         <translation>Iniciar sesión con una llave de acceso</translation>
-    </message>
-</context>
-<context>
-    <name>PasskeysView</name>
-    <message>
-        <source>Passkeys</source>
-        <translation>Llaves de acceso</translation>
-    </message>
-    <message>
-        <source>Passkeys are not available right now.</source>
-        <translation>Las llaves de acceso no están disponibles en este momento.</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Cambiar nombre</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Add a Passkey</source>
-        <translation>Agregar una llave de acceso</translation>
-    </message>
-    <message>
-        <source>A passkey lets you sign in with your security key, with no password or emailed code. You can register the same security key on your other computers too.</source>
-        <translation>Una llave de acceso te permite iniciar sesión con tu llave de seguridad, sin contraseña ni código por correo. También puedes registrar la misma llave de seguridad en tus otros ordenadores.</translation>
-    </message>
-    <message>
-        <source>Rename Passkey</source>
-        <translation>Cambiar nombre de la llave de acceso</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Remove this passkey?</source>
-        <translation>¿Eliminar esta llave de acceso?</translation>
-    </message>
-    <message>
-        <source>You will not be able to sign in with it again. You can add it back later.</source>
-        <translation>Ya no podrás iniciar sesión con ella. Puedes volver a agregarla más adelante.</translation>
     </message>
 </context>
 <context>
@@ -4365,148 +3526,10 @@ contraseña.</translation>
     </message>
 </context>
 <context>
-    <name>PendingDeletionRow</name>
-    <message>
-        <source>Your account is being deleted</source>
-        <translation>Tu cuenta se está eliminando</translation>
-    </message>
-    <message>
-        <source>Contact support</source>
-        <translation>Contactar con soporte</translation>
-    </message>
-    <message>
-        <source>Cancelling</source>
-        <translation>Cancelando</translation>
-    </message>
-    <message>
-        <source>Cancel deletion</source>
-        <translation>Cancelar la eliminación</translation>
-    </message>
-</context>
-<context>
-    <name>PeriodPlannerView</name>
-    <message>
-        <source>Period</source>
-        <translation>Periodo</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Semanal</translation>
-    </message>
-    <message>
-        <source>Fortnightly</source>
-        <translation>Quincenal</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensual</translation>
-    </message>
-    <message>
-        <source>Previous period</source>
-        <translation>Periodo anterior</translation>
-    </message>
-    <message>
-        <source>Next period</source>
-        <translation>Periodo siguiente</translation>
-    </message>
-    <message>
-        <source>Upcoming · projection</source>
-        <translation>Próximo · proyección</translation>
-    </message>
-    <message>
-        <source>No period data yet</source>
-        <translation>Aún no hay datos del periodo</translation>
-    </message>
-    <message>
-        <source>Create a budget to start tracking your spending periods.</source>
-        <translation>Crea un presupuesto para empezar a seguir tus periodos de gasto.</translation>
-    </message>
-    <message>
-        <source>Income</source>
-        <translation>Ingresos</translation>
-    </message>
-    <message>
-        <source>Budgets</source>
-        <translation>Presupuestos</translation>
-    </message>
-    <message>
-        <source>No active budgets for this period</source>
-        <translation>No hay presupuestos activos en este periodo</translation>
-    </message>
-    <message>
-        <source>Set a budget to track spending against your income.</source>
-        <translation>Fija un presupuesto para comparar tus gastos con tus ingresos.</translation>
-    </message>
-    <message>
-        <source>Set a Budget</source>
-        <translation>Fijar un presupuesto</translation>
-    </message>
-    <message>
-        <source>Other spending</source>
-        <translation>Otros gastos</translation>
-    </message>
-    <message>
-        <source>Upcoming bills not in a budget</source>
-        <translation>Próximas facturas sin presupuesto</translation>
-    </message>
-</context>
-<context>
     <name>PeriodTransactionsSection</name>
     <message>
         <source>Transactions</source>
         <translation>Movimientos</translation>
-    </message>
-</context>
-<context>
-    <name>PerkCard</name>
-    <message>
-        <source>Owned</source>
-        <translation>Adquirida</translation>
-    </message>
-</context>
-<context>
-    <name>PlannerSummaryCard</name>
-    <message>
-        <source>Summary</source>
-        <translation>Resumen</translation>
-    </message>
-    <message>
-        <source>% Income Spent</source>
-        <translation>% de ingresos gastado</translation>
-    </message>
-</context>
-<context>
-    <name>PlannerTableCard</name>
-    <message>
-        <source>Proj.</source>
-        <translation>Prev.</translation>
-    </message>
-    <message>
-        <source>Actual</source>
-        <translation>Real</translation>
-    </message>
-    <message>
-        <source>Excess</source>
-        <translation>Exceso</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-</context>
-<context>
-    <name>PriceButton</name>
-    <message>
-        <source>%1</source>
-        <translation>%1</translation>
-    </message>
-    <message>
-        <source>%1 coins</source>
-        <translation>%1 monedas</translation>
     </message>
 </context>
 <context>
@@ -4520,7 +3543,7 @@ contraseña.</translation>
     <name>ProgressStrip</name>
     <message>
         <source>Progress</source>
-        <translation type="vanished">Progreso</translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Rewards</source>
@@ -4546,7 +3569,7 @@ contraseña.</translation>
     <name>RecurringExpenseDetailView</name>
     <message>
         <source>Recurring Expense</source>
-        <translation type="vanished">Gasto recurrente</translation>
+        <translation>Gasto recurrente</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -4587,67 +3610,6 @@ contraseña.</translation>
     <message>
         <source>No transactions found</source>
         <translation>No se encontraron movimientos</translation>
-    </message>
-</context>
-<context>
-    <name>RecurringExpenseRow</name>
-    <message>
-        <source>Reminder set</source>
-        <translation>Recordatorio activado</translation>
-    </message>
-    <message>
-        <source>Next %1</source>
-        <translation>Próximo: %1</translation>
-    </message>
-    <message>
-        <source>%1×</source>
-        <translation>%1×</translation>
-    </message>
-</context>
-<context>
-    <name>RecurringExpensesView</name>
-    <message>
-        <source>Recurring Expenses</source>
-        <translation>Gastos recurrentes</translation>
-    </message>
-    <message>
-        <source>Previous month</source>
-        <translation>Mes anterior</translation>
-    </message>
-    <message>
-        <source>Next month</source>
-        <translation>Mes siguiente</translation>
-    </message>
-    <message>
-        <source>Show all</source>
-        <translation>Mostrar todos</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>It stops appearing in your recurring payments.</source>
-        <translation>Dejará de aparecer en tus pagos recurrentes.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>RecurringTransactionRow</name>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-    <message>
-        <source>-%1</source>
-        <translation>-%1</translation>
     </message>
 </context>
 <context>
@@ -4696,116 +3658,6 @@ contraseña.</translation>
     </message>
 </context>
 <context>
-    <name>SafeToSpendBreakdownView</name>
-    <message>
-        <source>How this is worked out</source>
-        <translation>Cómo se calcula</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Listo</translation>
-    </message>
-    <message>
-        <source>Include in safe to spend</source>
-        <translation>Incluir en disponible para gastar</translation>
-    </message>
-    <message>
-        <source>Include %1 in safe to spend</source>
-        <translation>Incluir %1 en disponible para gastar</translation>
-    </message>
-    <message>
-        <source>Money in your accounts</source>
-        <translation>Dinero en tus cuentas</translation>
-    </message>
-    <message>
-        <source>Income before payday</source>
-        <translation>Ingresos antes del día de cobro</translation>
-    </message>
-    <message>
-        <source>Upcoming bills</source>
-        <translation>Próximas facturas</translation>
-    </message>
-    <message>
-        <source>No bills due in this window.</source>
-        <translation>No vence ninguna factura en este periodo.</translation>
-    </message>
-    <message>
-        <source>Savings and investment payments</source>
-        <translation>Pagos de ahorro e inversión</translation>
-    </message>
-    <message>
-        <source>Count as committed</source>
-        <translation>Contar como comprometido</translation>
-    </message>
-    <message>
-        <source>Count %1 as committed</source>
-        <translation>Contar %1 como comprometido</translation>
-    </message>
-    <message>
-        <source>Repayments</source>
-        <translation>Reembolsos</translation>
-    </message>
-    <message>
-        <source>Budgets still to spend</source>
-        <translation>Presupuestos por gastar</translation>
-    </message>
-    <message>
-        <source>No budgets to set aside for.</source>
-        <translation>No hay presupuestos para los que reservar.</translation>
-    </message>
-    <message>
-        <source>Left in this period</source>
-        <translation>Queda en este periodo</translation>
-    </message>
-    <message>
-        <source>Share for this window</source>
-        <translation>Parte de este periodo</translation>
-    </message>
-    <message>
-        <source>Bills due</source>
-        <translation>Facturas que vencen</translation>
-    </message>
-    <message>
-        <source>Your buffer</source>
-        <translation>Tu colchón</translation>
-    </message>
-    <message>
-        <source>Safe to spend</source>
-        <translation>Disponible para gastar</translation>
-    </message>
-    <message>
-        <source>Safe to spend appears once a bank account is connected.</source>
-        <translation>Disponible para gastar aparece cuando conectas una cuenta bancaria.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Safe to Spend</source>
-        <translation type="vanished">Disponible para gastar</translation>
-    </message>
-</context>
-<context>
-    <name>SafeToSpendCard</name>
-    <message>
-        <source>Safe to spend today</source>
-        <translation>Disponible para gastar hoy</translation>
-    </message>
-    <message>
-        <source>Shows how this is worked out</source>
-        <translation>Muestra cómo se calcula</translation>
-    </message>
-    <message>
-        <source>How this is worked out</source>
-        <translation>Cómo se calcula</translation>
-    </message>
-    <message>
-        <source>Safe to Spend</source>
-        <translation type="vanished">Disponible para gastar</translation>
-    </message>
-</context>
-<context>
     <name>ScoreGauge</name>
     <message>
         <source>/ 100</source>
@@ -4840,25 +3692,6 @@ contraseña.</translation>
     </message>
 </context>
 <context>
-    <name>SellAndDeleteView</name>
-    <message>
-        <source>Sell your investments?</source>
-        <translation>¿Vender tus inversiones?</translation>
-    </message>
-    <message>
-        <source>Your account still has money invested. To delete it, we&apos;ll sell your investments and return the money to your bank. Selling can have tax consequences. This takes about a week, and your account is deleted once the money arrives.</source>
-        <translation>Tu cuenta todavía tiene dinero invertido. Para eliminarla, venderemos tus inversiones y devolveremos el dinero a tu banco. Vender puede tener consecuencias fiscales. Tarda alrededor de una semana, y tu cuenta se elimina cuando llega el dinero.</translation>
-    </message>
-    <message>
-        <source>Sell and delete</source>
-        <translation>Vender y eliminar</translation>
-    </message>
-    <message>
-        <source>Keep my account</source>
-        <translation>Conservar mi cuenta</translation>
-    </message>
-</context>
-<context>
     <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
@@ -4866,7 +3699,7 @@ contraseña.</translation>
     </message>
     <message>
         <source>Passkeys</source>
-        <translation type="vanished">Llaves de acceso</translation>
+        <translation>Llaves de acceso</translation>
     </message>
 </context>
 <context>
@@ -4922,40 +3755,6 @@ cuenta.</translation>
     </message>
 </context>
 <context>
-    <name>SpendConfirmationSheet</name>
-    <message>
-        <source>%1 coins</source>
-        <translation>%1 monedas</translation>
-    </message>
-    <message>
-        <source>Your balance</source>
-        <translation>Tu saldo</translation>
-    </message>
-    <message>
-        <source>Not enough coins</source>
-        <translation>No tienes suficientes monedas</translation>
-    </message>
-    <message>
-        <source>Processing…</source>
-        <translation>Procesando…</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>SpendingBreakdownContent</name>
-    <message>
-        <source>Last %1 Days</source>
-        <translation>Últimos %1 días</translation>
-    </message>
-</context>
-<context>
     <name>SplashView</name>
     <message>
         <source>Orvanta</source>
@@ -4963,95 +3762,10 @@ cuenta.</translation>
     </message>
 </context>
 <context>
-    <name>StreakMilestoneBanner</name>
-    <message>
-        <source>%1-Day Streak!</source>
-        <translation>¡Racha de %1 días!</translation>
-    </message>
-    <message>
-        <source>You&apos;re on fire. Keep it going.</source>
-        <translation>Estás que ardes. ¡Sigue así!</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Descartar</translation>
-    </message>
-</context>
-<context>
-    <name>SubscriptionRadarCard</name>
-    <message>
-        <source>Subscription spend</source>
-        <translation>Gasto en suscripciones</translation>
-    </message>
-    <message>
-        <source>Subscription Radar</source>
-        <translation type="vanished">Radar de suscripciones</translation>
-    </message>
-</context>
-<context>
-    <name>SummaryHeader</name>
-    <message>
-        <source>Confirmed this month</source>
-        <translation>Confirmado este mes</translation>
-    </message>
-    <message>
-        <source>Next confirmed</source>
-        <translation>Próximo confirmado</translation>
-    </message>
-</context>
-<context>
-    <name>SummaryPills</name>
-    <message>
-        <source>Income</source>
-        <translation>Ingresos</translation>
-    </message>
-    <message>
-        <source>Expenses</source>
-        <translation>Gastos</translation>
-    </message>
-</context>
-<context>
-    <name>TagChipsRow</name>
-    <message>
-        <source>Tag %1</source>
-        <translation>Etiqueta %1</translation>
-    </message>
-    <message>
-        <source>Shows all transactions again</source>
-        <translation>Vuelve a mostrar todos los movimientos</translation>
-    </message>
-    <message>
-        <source>Shows only transactions with this tag</source>
-        <translation>Muestra solo los movimientos con esta etiqueta</translation>
-    </message>
-</context>
-<context>
     <name>TagTilesSection</name>
     <message>
         <source>Tags</source>
         <translation>Etiquetas</translation>
-    </message>
-</context>
-<context>
-    <name>TagsInsightsCard</name>
-    <message>
-        <source>Tags</source>
-        <translation>Etiquetas</translation>
-    </message>
-    <message>
-        <source>Period</source>
-        <translation>Periodo</translation>
-    </message>
-    <message>
-        <source>Spending by Tag</source>
-        <translation type="vanished">Gasto por etiqueta</translation>
-    </message>
-</context>
-<context>
-    <name>TaxTimeView</name>
-    <message>
-        <source>Tax time</source>
-        <translation>Temporada de impuestos</translation>
     </message>
 </context>
 <context>
@@ -5070,262 +3784,10 @@ cuenta.</translation>
     </message>
 </context>
 <context>
-    <name>TransactionChartsView</name>
-    <message>
-        <source>Daily Spend</source>
-        <translation>Gasto diario</translation>
-    </message>
-    <message>
-        <source>By Category</source>
-        <translation>Por categoría</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Gráfico</translation>
-    </message>
-    <message>
-        <source>No spending data this month</source>
-        <translation>No hay datos de gastos este mes</translation>
-    </message>
-    <message>
-        <source>Expenses</source>
-        <translation>Gastos</translation>
-    </message>
-    <message>
-        <source>Income</source>
-        <translation>Ingresos</translation>
-    </message>
-    <message>
-        <source>No expense data this month</source>
-        <translation>No hay datos de gastos por categoría este mes</translation>
-    </message>
-    <message>
-        <source>total</source>
-        <translation>total</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionDetailView</name>
-    <message>
-        <source>Change Category</source>
-        <translation>Cambiar categoría</translation>
-    </message>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-    <message>
-        <source>Change category</source>
-        <translation>Cambiar la categoría</translation>
-    </message>
-    <message>
-        <source>%1%2</source>
-        <translation>%1%2</translation>
-    </message>
-    <message>
-        <source>%1 at the time of purchase</source>
-        <translation>%1 en el momento de la compra</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Your bank has updated this transaction. Go back to your list to see it.</source>
-        <translation>Tu banco actualizó este movimiento. Vuelve a tu lista para verlo.</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>Cuenta</translation>
-    </message>
-    <message>
-        <source>Bank</source>
-        <translation>Banco</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Descripción</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionExportPreview</name>
-    <message>
-        <source>Open with default application</source>
-        <translation>Abrir con la aplicación predeterminada</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionFiltersSheet</name>
-    <message>
-        <source>Any</source>
-        <translation>Cualquiera</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Direction</source>
-        <translation>Sentido</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>Etiqueta</translation>
-    </message>
-    <message>
-        <source>Period</source>
-        <translation>Periodo</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Desde</translation>
-    </message>
-    <message>
-        <source>Clear from date</source>
-        <translation>Borrar la fecha de inicio</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Hasta</translation>
-    </message>
-    <message>
-        <source>Clear to date</source>
-        <translation>Borrar la fecha final</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Importe</translation>
-    </message>
-    <message>
-        <source>Minimum amount</source>
-        <translation>Importe mínimo</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>Maximum amount</source>
-        <translation>Importe máximo</translation>
-    </message>
-    <message>
-        <source>In each account&apos;s own currency, as the bank reports it.</source>
-        <translation>En la moneda de cada cuenta, tal como la indica el banco.</translation>
-    </message>
-</context>
-<context>
     <name>TransactionRow</name>
     <message>
         <source>Transaction</source>
         <translation>Movimiento</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionRowActions</name>
-    <message>
-        <source>Change category</source>
-        <translation>Cambiar la categoría</translation>
-    </message>
-    <message>
-        <source>Change category for %1</source>
-        <translation>Cambiar la categoría de %1</translation>
-    </message>
-    <message>
-        <source>Same merchant</source>
-        <translation>Mismo comercio</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionSection</name>
-    <message>
-        <source>Transaction</source>
-        <translation>Movimiento</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionTable</name>
-    <message>
-        <source>Transaction</source>
-        <translation type="vanished">Movimiento</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Merchant</source>
-        <translation>Comercio</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Importe</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Tags</source>
-        <translation>Etiquetas</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>Cuenta</translation>
-    </message>
-    <message>
-        <source>Transactions</source>
-        <translation>Movimientos</translation>
-    </message>
-</context>
-<context>
-    <name>TransactionsFilterBar</name>
-    <message>
-        <source>Search merchants and people</source>
-        <translation>Buscar comercios y personas</translation>
-    </message>
-    <message>
-        <source>Clear search</source>
-        <translation>Borrar la búsqueda</translation>
-    </message>
-    <message>
-        <source>Filters on</source>
-        <translation>Filtros activos</translation>
-    </message>
-    <message>
-        <source>Filter</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Tag these</source>
-        <translation>Etiquetar estos</translation>
-    </message>
-    <message>
-        <source>Share these</source>
-        <translation>Compartir estos</translation>
-    </message>
-    <message>
-        <source>Add these to a shared budget</source>
-        <translation>Añadir estos a un presupuesto compartido</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
     </message>
 </context>
 <context>
@@ -5364,10 +3826,38 @@ cuenta.</translation>
     </message>
 </context>
 <context>
-    <name>UpcomingBillRow</name>
+    <name>TransactionChartsView</name>
     <message>
-        <source>Opens this bill&apos;s details</source>
-        <translation>Abre los detalles de esta factura</translation>
+        <source>Daily Spend</source>
+        <translation>Gasto diario</translation>
+    </message>
+    <message>
+        <source>By Category</source>
+        <translation>Por categoría</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>No spending data this month</source>
+        <translation>No hay datos de gastos este mes</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>No expense data this month</source>
+        <translation>No hay datos de gastos por categoría este mes</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>total</translation>
     </message>
 </context>
 <context>
@@ -5494,6 +3984,478 @@ correo.</translation>
     </message>
 </context>
 <context>
+    <name>XPBadge</name>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+</context>
+<context>
+    <name>AccountCard</name>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDetailView</name>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>%1 available</source>
+        <translation>%1 disponible</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Spending</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Recent activity</source>
+        <translation>Actividad reciente</translation>
+    </message>
+    <message>
+        <source>We could not load transactions just now. %1</source>
+        <translation>No pudimos cargar los movimientos en este momento. %1</translation>
+    </message>
+    <message>
+        <source>Nothing here yet. Transactions appear once this account syncs.</source>
+        <translation>Todavía no hay nada. Los movimientos aparecen cuando se sincroniza esta cuenta.</translation>
+    </message>
+</context>
+<context>
+    <name>ActiveChallengesSection</name>
+    <message>
+        <source>Active Challenges</source>
+        <translation>Retos activos</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsFilterBar</name>
+    <message>
+        <source>Search merchants and people</source>
+        <translation>Buscar comercios y personas</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Filters on</source>
+        <translation>Filtros activos</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Tag these</source>
+        <translation>Etiquetar estos</translation>
+    </message>
+    <message>
+        <source>Share these</source>
+        <translation>Compartir estos</translation>
+    </message>
+    <message>
+        <source>Add these to a shared budget</source>
+        <translation>Añadir estos a un presupuesto compartido</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionFiltersSheet</name>
+    <message>
+        <source>Any</source>
+        <translation>Cualquiera</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sentido</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Clear from date</source>
+        <translation>Borrar la fecha de inicio</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Clear to date</source>
+        <translation>Borrar la fecha final</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Minimum amount</source>
+        <translation>Importe mínimo</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Maximum amount</source>
+        <translation>Importe máximo</translation>
+    </message>
+    <message>
+        <source>In each account&apos;s own currency, as the bank reports it.</source>
+        <translation>En la moneda de cada cuenta, tal como la indica el banco.</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionExportPreview</name>
+    <message>
+        <source>Open with default application</source>
+        <translation>Abrir con la aplicación predeterminada</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionRowActions</name>
+    <message>
+        <source>Change category</source>
+        <translation>Cambiar la categoría</translation>
+    </message>
+    <message>
+        <source>Change category for %1</source>
+        <translation>Cambiar la categoría de %1</translation>
+    </message>
+    <message>
+        <source>Same merchant</source>
+        <translation>Mismo comercio</translation>
+    </message>
+</context>
+<context>
+    <name>CompactTransactionRow</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionSection</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionTable</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Merchant</source>
+        <translation>Comercio</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPills</name>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Gastos</translation>
+    </message>
+</context>
+<context>
+    <name>TagChipsRow</name>
+    <message>
+        <source>Tag %1</source>
+        <translation>Etiqueta %1</translation>
+    </message>
+    <message>
+        <source>Shows all transactions again</source>
+        <translation>Vuelve a mostrar todos los movimientos</translation>
+    </message>
+    <message>
+        <source>Shows only transactions with this tag</source>
+        <translation>Muestra solo los movimientos con esta etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeCategorySheet</name>
+    <message>
+        <source>Change Category</source>
+        <translation>Cambiar categoría</translation>
+    </message>
+    <message>
+        <source>Change category</source>
+        <translation>Cambiar la categoría</translation>
+    </message>
+    <message>
+        <source>Use my bank&apos;s category</source>
+        <translation>Usar la categoría de mi banco</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>BulkTagSheet</name>
+    <message>
+        <source>Tag these</source>
+        <translation>Etiquetar estos</translation>
+    </message>
+    <message>
+        <source>Tags every transaction the current filters show. You will see how many first.</source>
+        <translation>Etiqueta todos los movimientos que muestran los filtros actuales. Primero verás cuántos son.</translation>
+    </message>
+    <message>
+        <source>New tag</source>
+        <translation>Nueva etiqueta</translation>
+    </message>
+    <message>
+        <source>New tag name</source>
+        <translation>Nombre de la nueva etiqueta</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Tag Transactions</source>
+        <translation>Etiquetar movimientos</translation>
+    </message>
+</context>
+<context>
+    <name>BulkLinkSheet</name>
+    <message>
+        <source>Add to Shared Budget</source>
+        <translation>Añadir a un presupuesto compartido</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionDetailView</name>
+    <message>
+        <source>Change Category</source>
+        <translation>Cambiar categoría</translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>Change category</source>
+        <translation>Cambiar la categoría</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>%1 at the time of purchase</source>
+        <translation>%1 en el momento de la compra</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Your bank has updated this transaction. Go back to your list to see it.</source>
+        <translation>Tu banco actualizó este movimiento. Vuelve a tu lista para verlo.</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>CDRDisclosureConsentView</name>
+    <message>
+        <source>Email Summaries</source>
+        <translation>Resúmenes por correo</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeDetailView</name>
+    <message>
+        <source>Challenge</source>
+        <translation>Reto</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeStartedBanner</name>
+    <message>
+        <source>Challenge Started</source>
+        <translation>Reto iniciado</translation>
+    </message>
+</context>
+<context>
+    <name>DailyChallengeSheet</name>
+    <message>
+        <source>Daily Challenge</source>
+        <translation>Reto diario</translation>
+    </message>
+</context>
+<context>
+    <name>DailyPromptContent</name>
+    <message>
+        <source>Your daily challenges are ready</source>
+        <translation>Tus retos diarios están listos</translation>
+    </message>
+    <message>
+        <source>Let&apos;s go</source>
+        <translation>¡Vamos!</translation>
+    </message>
+</context>
+<context>
+    <name>HomeCelebrations</name>
+    <message>
+        <source>Checked in!</source>
+        <translation>¡Check-in hecho!</translation>
+    </message>
+</context>
+<context>
+    <name>JoinableChallengeCard</name>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>%1d challenge</source>
+        <translation>Reto de %1 d</translation>
+    </message>
+</context>
+<context>
+    <name>LevelUpOverlay</name>
+    <message>
+        <source>Level Up</source>
+        <translation>Subida de nivel</translation>
+    </message>
+</context>
+<context>
+    <name>MissionCard</name>
+    <message>
+        <source>Current Mission</source>
+        <translation>Misión actual</translation>
+    </message>
+</context>
+<context>
+    <name>MissionsSection</name>
+    <message>
+        <source>Missions</source>
+        <translation>Misiones</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>Ver todo</translation>
+    </message>
+</context>
+<context>
+    <name>StreakMilestoneBanner</name>
+    <message>
+        <source>%1-Day Streak!</source>
+        <translation>¡Racha de %1 días!</translation>
+    </message>
+    <message>
+        <source>You&apos;re on fire. Keep it going.</source>
+        <translation>Estás que ardes. ¡Sigue así!</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
     <name>WidgetConfiguration</name>
     <message>
         <source>Cancel</source>
@@ -5519,23 +4481,23 @@ correo.</translation>
     <name>WidgetSystemTexts</name>
     <message>
         <source>What you can spend each day until your next pay.</source>
-        <translation type="vanished">Lo que puedes gastar cada día hasta tu próximo cobro.</translation>
+        <translation>Lo que puedes gastar cada día hasta tu próximo cobro.</translation>
     </message>
     <message>
         <source>How your budgets are going this period.</source>
-        <translation type="vanished">Cómo van tus presupuestos en este periodo.</translation>
+        <translation>Cómo van tus presupuestos en este periodo.</translation>
     </message>
     <message>
         <source>The bills you have confirmed, soonest first.</source>
-        <translation type="vanished">Las facturas que has confirmado, las más próximas primero.</translation>
+        <translation>Las facturas que has confirmado, las más próximas primero.</translation>
     </message>
     <message>
         <source>Choose a budget</source>
-        <translation type="vanished">Elige un presupuesto</translation>
+        <translation>Elige un presupuesto</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="vanished">Presupuesto</translation>
+        <translation>Presupuesto</translation>
     </message>
 </context>
 <context>
@@ -5554,10 +4516,1052 @@ correo.</translation>
     </message>
 </context>
 <context>
-    <name>XPBadge</name>
+    <name>GoalDetailView</name>
     <message>
-        <source>+%1 XP</source>
-        <translation>+%1 XP</translation>
+        <source>Delete this goal?</source>
+        <translation>¿Eliminar este objetivo?</translation>
+    </message>
+    <message>
+        <source>This removes the goal and its progress. You can&apos;t undo this.</source>
+        <translation>Se eliminarán el objetivo y su progreso. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Delete Goal</source>
+        <translation>Eliminar objetivo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Edit Goal</source>
+        <translation>Editar objetivo</translation>
+    </message>
+    <message>
+        <source>Edit goal</source>
+        <translation>Editar objetivo</translation>
+    </message>
+    <message>
+        <source>Delete goal</source>
+        <translation>Eliminar objetivo</translation>
+    </message>
+</context>
+<context>
+    <name>GoalFormSheet</name>
+    <message>
+        <source>Edit Goal</source>
+        <translation>Editar objetivo</translation>
+    </message>
+    <message>
+        <source>New Goal</source>
+        <translation>Nuevo objetivo</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>Add Goal</source>
+        <translation>Añadir objetivo</translation>
+    </message>
+    <message>
+        <source>Goal Name</source>
+        <translation>Nombre del objetivo</translation>
+    </message>
+    <message>
+        <source>e.g. Holiday Fund</source>
+        <translation>p. ej., Fondo para vacaciones</translation>
+    </message>
+    <message>
+        <source>Target Amount</source>
+        <translation>Importe objetivo</translation>
+    </message>
+    <message>
+        <source>Linked Account</source>
+        <translation>Cuenta vinculada</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Fecha límite</translation>
+    </message>
+    <message>
+        <source>Set a deadline</source>
+        <translation>Fijar una fecha límite</translation>
+    </message>
+    <message>
+        <source>Suggest a date from what I can spare</source>
+        <translation>Sugerir una fecha según lo que puedo ahorrar</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Enter a target amount to see a plan.</source>
+        <translation>Introduce un importe objetivo para ver un plan.</translation>
+    </message>
+</context>
+<context>
+    <name>GoalPlanCard</name>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Link account</source>
+        <translation>Vincular cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>GoalSuggestionRow</name>
+    <message>
+        <source>suggested</source>
+        <translation>sugerido</translation>
+    </message>
+</context>
+<context>
+    <name>GoalTransactionsSection</name>
+    <message>
+        <source>Transactions</source>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <source>Money in</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Opens this transaction</source>
+        <translation>Abre esta transacción</translation>
+    </message>
+    <message>
+        <source>Show more</source>
+        <translation>Mostrar más</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarDay</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmButton</name>
+    <message>
+        <source>Confirm %1</source>
+        <translation>Confirmar %1</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>RecurringExpenseRow</name>
+    <message>
+        <source>Reminder set</source>
+        <translation>Recordatorio activado</translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation>Próximo: %1</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+</context>
+<context>
+    <name>RecurringExpensesView</name>
+    <message>
+        <source>Recurring Expenses</source>
+        <translation>Gastos recurrentes</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar todos</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>It stops appearing in your recurring payments.</source>
+        <translation>Dejará de aparecer en tus pagos recurrentes.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RecurringTransactionRow</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Movimiento</translation>
+    </message>
+    <message>
+        <source>-%1</source>
+        <translation>-%1</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryHeader</name>
+    <message>
+        <source>Confirmed this month</source>
+        <translation>Confirmado este mes</translation>
+    </message>
+    <message>
+        <source>Next confirmed</source>
+        <translation>Próximo confirmado</translation>
+    </message>
+</context>
+<context>
+    <name>PasskeyAddView</name>
+    <message>
+        <source>Add a Passkey</source>
+        <translation>Agregar una llave de acceso</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Email me a code</source>
+        <translation>Envíame un código</translation>
+    </message>
+    <message>
+        <source>Create passkey</source>
+        <translation>Crear llave de acceso</translation>
+    </message>
+    <message>
+        <source>Passkey added</source>
+        <translation>Llave de acceso agregada</translation>
+    </message>
+    <message>
+        <source>Passkeys are not available</source>
+        <translation>Las llaves de acceso no están disponibles</translation>
+    </message>
+    <message>
+        <source>Sign in without a password</source>
+        <translation>Inicia sesión sin contraseña</translation>
+    </message>
+    <message>
+        <source>Next time, choose Sign in with a passkey on the sign-in screen.</source>
+        <translation>La próxima vez, elige «Iniciar sesión con una llave de acceso» en la pantalla de inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>Passkeys are not available right now.</source>
+        <translation>Las llaves de acceso no están disponibles en este momento.</translation>
+    </message>
+    <message>
+        <source>A passkey signs you in with your security key. There is nothing to type or remember.</source>
+        <translation>Una llave de acceso inicia tu sesión con tu llave de seguridad. No hay nada que escribir ni recordar.</translation>
+    </message>
+    <message>
+        <source>Enter your password to confirm it is you.</source>
+        <translation>Introduce tu contraseña para confirmar que eres tú.</translation>
+    </message>
+    <message>
+        <source>Current Password</source>
+        <translation>Contraseña actual</translation>
+    </message>
+    <message>
+        <source>Enter current password</source>
+        <translation>Introduce la contraseña actual</translation>
+    </message>
+    <message>
+        <source>To confirm it is you, we will email a code to the address on your account.</source>
+        <translation>Para confirmar que eres tú, enviaremos un código a la dirección de correo de tu cuenta.</translation>
+    </message>
+    <message>
+        <source>We sent a %1-digit code to the email on your account.</source>
+        <translation>Enviamos un código de %1 dígitos al correo de tu cuenta.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>%1-digit code</source>
+        <translation>Código de %1 dígitos</translation>
+    </message>
+    <message>
+        <source>Didn&apos;t receive it?</source>
+        <translation>¿No te llegó?</translation>
+    </message>
+    <message>
+        <source>Send a new code</source>
+        <translation>Enviar un código nuevo</translation>
+    </message>
+    <message>
+        <source>Resend in %1s</source>
+        <translation>Reenviar en %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>PasskeyPromptSheet</name>
+    <message>
+        <source>Sign in faster with a passkey</source>
+        <translation>Inicia sesión más rápido con una llave de acceso</translation>
+    </message>
+    <message>
+        <source>Use your security key instead of a password or an emailed code.</source>
+        <translation>Usa tu llave de seguridad en lugar de una contraseña o un código por correo.</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+</context>
+<context>
+    <name>PasskeysView</name>
+    <message>
+        <source>Passkeys</source>
+        <translation>Llaves de acceso</translation>
+    </message>
+    <message>
+        <source>Passkeys are not available right now.</source>
+        <translation>Las llaves de acceso no están disponibles en este momento.</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Add a Passkey</source>
+        <translation>Agregar una llave de acceso</translation>
+    </message>
+    <message>
+        <source>A passkey lets you sign in with your security key, with no password or emailed code. You can register the same security key on your other computers too.</source>
+        <translation>Una llave de acceso te permite iniciar sesión con tu llave de seguridad, sin contraseña ni código por correo. También puedes registrar la misma llave de seguridad en tus otros ordenadores.</translation>
+    </message>
+    <message>
+        <source>Rename Passkey</source>
+        <translation>Cambiar nombre de la llave de acceso</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Remove this passkey?</source>
+        <translation>¿Eliminar esta llave de acceso?</translation>
+    </message>
+    <message>
+        <source>You will not be able to sign in with it again. You can add it back later.</source>
+        <translation>Ya no podrás iniciar sesión con ella. Puedes volver a agregarla más adelante.</translation>
+    </message>
+</context>
+<context>
+    <name>AssistantView</name>
+    <message>
+        <source>Ask Orvanta</source>
+        <translation>Pregunta a Orvanta</translation>
+    </message>
+</context>
+<context>
+    <name>CashPositionContent</name>
+    <message>
+        <source>Balance Now</source>
+        <translation>Saldo actual</translation>
+    </message>
+    <message>
+        <source>Balance unavailable</source>
+        <translation>Saldo no disponible</translation>
+    </message>
+</context>
+<context>
+    <name>FinancialHealthContent</name>
+    <message>
+        <source>Health score appears after your
+first bank sync.</source>
+        <translation>La puntuación de salud aparece tras tu
+primera sincronización bancaria.</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsIncomeContent</name>
+    <message>
+        <source>Connect your bank and sync transactions
+to see income insights.</source>
+        <translation>Conecta tu banco y sincroniza las transacciones
+para ver el análisis de tus ingresos.</translation>
+    </message>
+    <message>
+        <source>Est. Total Net Pay</source>
+        <translation>Sueldo neto total est.</translation>
+    </message>
+    <message>
+        <source>Next Pay</source>
+        <translation>Próximo pago</translation>
+    </message>
+</context>
+<context>
+    <name>InsightsView</name>
+    <message>
+        <source>Recurring Expenses</source>
+        <translation>Gastos recurrentes</translation>
+    </message>
+    <message>
+        <source>Ask Orvanta</source>
+        <translation>Pregunta a Orvanta</translation>
+    </message>
+    <message>
+        <source>Financial Health</source>
+        <translation>Salud financiera</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Cash Flow Forecast</source>
+        <translation>Previsión de flujo de caja</translation>
+    </message>
+    <message>
+        <source>Cash flow forecast will appear
+after a few weeks of transaction data.</source>
+        <translation>La previsión de flujo de caja aparecerá
+tras unas semanas de datos de transacciones.</translation>
+    </message>
+    <message>
+        <source>Cash Position</source>
+        <translation>Posición de caja</translation>
+    </message>
+    <message>
+        <source>See what&apos;s coming in and going out over the next 30 days, plus cash-flow alerts.</source>
+        <translation>Mira lo que entra y sale en los próximos 30 días, además de alertas de flujo de caja.</translation>
+    </message>
+    <message>
+        <source>Next 30 Days</source>
+        <translation>Próximos 30 días</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Unlock detailed spending breakdowns and tappable category trends.</source>
+        <translation>Desbloquea desgloses detallados del gasto y tendencias por categoría que puedes abrir.</translation>
+    </message>
+    <message>
+        <source>Spending Breakdown</source>
+        <translation>Desglose del gasto</translation>
+    </message>
+    <message>
+        <source>Subscriptions, bills &amp; scheduled charges</source>
+        <translation>Suscripciones, facturas y cargos programados</translation>
+    </message>
+    <message>
+        <source>Tax time</source>
+        <translation>Temporada de impuestos</translation>
+    </message>
+    <message>
+        <source>Spot possible deductions &amp; estimate your refund boost</source>
+        <translation>Detecta posibles deducciones y estima cuánto sube tu devolución</translation>
+    </message>
+</context>
+<context>
+    <name>NextThirtyDaysContent</name>
+    <message>
+        <source>Coming In</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Going Out</source>
+        <translation>Salidas</translation>
+    </message>
+</context>
+<context>
+    <name>BreakdownLineHeader</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExpandableHeader</name>
+    <message>
+        <source>Hides the details</source>
+        <translation>Oculta los detalles</translation>
+    </message>
+    <message>
+        <source>Shows the details</source>
+        <translation>Muestra los detalles</translation>
+    </message>
+</context>
+<context>
+    <name>SafeToSpendBreakdownView</name>
+    <message>
+        <source>How this is worked out</source>
+        <translation>Cómo se calcula</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Include in safe to spend</source>
+        <translation>Incluir en disponible para gastar</translation>
+    </message>
+    <message>
+        <source>Include %1 in safe to spend</source>
+        <translation>Incluir %1 en disponible para gastar</translation>
+    </message>
+    <message>
+        <source>Money in your accounts</source>
+        <translation>Dinero en tus cuentas</translation>
+    </message>
+    <message>
+        <source>Income before payday</source>
+        <translation>Ingresos antes del día de cobro</translation>
+    </message>
+    <message>
+        <source>Upcoming bills</source>
+        <translation>Próximas facturas</translation>
+    </message>
+    <message>
+        <source>No bills due in this window.</source>
+        <translation>No vence ninguna factura en este periodo.</translation>
+    </message>
+    <message>
+        <source>Savings and investment payments</source>
+        <translation>Pagos de ahorro e inversión</translation>
+    </message>
+    <message>
+        <source>Count as committed</source>
+        <translation>Contar como comprometido</translation>
+    </message>
+    <message>
+        <source>Count %1 as committed</source>
+        <translation>Contar %1 como comprometido</translation>
+    </message>
+    <message>
+        <source>Repayments</source>
+        <translation>Reembolsos</translation>
+    </message>
+    <message>
+        <source>Budgets still to spend</source>
+        <translation>Presupuestos por gastar</translation>
+    </message>
+    <message>
+        <source>No budgets to set aside for.</source>
+        <translation>No hay presupuestos para los que reservar.</translation>
+    </message>
+    <message>
+        <source>Left in this period</source>
+        <translation>Queda en este periodo</translation>
+    </message>
+    <message>
+        <source>Share for this window</source>
+        <translation>Parte de este periodo</translation>
+    </message>
+    <message>
+        <source>Bills due</source>
+        <translation>Facturas que vencen</translation>
+    </message>
+    <message>
+        <source>Your buffer</source>
+        <translation>Tu colchón</translation>
+    </message>
+    <message>
+        <source>Safe to spend</source>
+        <translation>Disponible para gastar</translation>
+    </message>
+    <message>
+        <source>Safe to spend appears once a bank account is connected.</source>
+        <translation>Disponible para gastar aparece cuando conectas una cuenta bancaria.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Safe to Spend</source>
+        <translation>Disponible para gastar</translation>
+    </message>
+</context>
+<context>
+    <name>SafeToSpendCard</name>
+    <message>
+        <source>Safe to spend today</source>
+        <translation>Disponible para gastar hoy</translation>
+    </message>
+    <message>
+        <source>Shows how this is worked out</source>
+        <translation>Muestra cómo se calcula</translation>
+    </message>
+    <message>
+        <source>How this is worked out</source>
+        <translation>Cómo se calcula</translation>
+    </message>
+    <message>
+        <source>Safe to Spend</source>
+        <translation>Disponible para gastar</translation>
+    </message>
+</context>
+<context>
+    <name>SpendingBreakdownContent</name>
+    <message>
+        <source>Last %1 Days</source>
+        <translation>Últimos %1 días</translation>
+    </message>
+</context>
+<context>
+    <name>SubscriptionRadarCard</name>
+    <message>
+        <source>Subscription spend</source>
+        <translation>Gasto en suscripciones</translation>
+    </message>
+    <message>
+        <source>Subscription Radar</source>
+        <translation>Radar de suscripciones</translation>
+    </message>
+</context>
+<context>
+    <name>TagsInsightsCard</name>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Spending by Tag</source>
+        <translation>Gasto por etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>TaxTimeView</name>
+    <message>
+        <source>Tax time</source>
+        <translation>Temporada de impuestos</translation>
+    </message>
+</context>
+<context>
+    <name>AddBudgetButton</name>
+    <message>
+        <source>Add a budget</source>
+        <translation>Añadir un presupuesto</translation>
+    </message>
+</context>
+<context>
+    <name>DetectedChip</name>
+    <message>
+        <source>Detected, not confirmed</source>
+        <translation>Detectado, sin confirmar</translation>
+    </message>
+    <message>
+        <source>Detected</source>
+        <translation>Detectado</translation>
+    </message>
+</context>
+<context>
+    <name>PeriodPlannerView</name>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Fortnightly</source>
+        <translation>Quincenal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Previous period</source>
+        <translation>Periodo anterior</translation>
+    </message>
+    <message>
+        <source>Next period</source>
+        <translation>Periodo siguiente</translation>
+    </message>
+    <message>
+        <source>Upcoming · projection</source>
+        <translation>Próximo · proyección</translation>
+    </message>
+    <message>
+        <source>No period data yet</source>
+        <translation>Aún no hay datos del periodo</translation>
+    </message>
+    <message>
+        <source>Create a budget to start tracking your spending periods.</source>
+        <translation>Crea un presupuesto para empezar a seguir tus periodos de gasto.</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>Presupuestos</translation>
+    </message>
+    <message>
+        <source>No active budgets for this period</source>
+        <translation>No hay presupuestos activos en este periodo</translation>
+    </message>
+    <message>
+        <source>Set a budget to track spending against your income.</source>
+        <translation>Fija un presupuesto para comparar tus gastos con tus ingresos.</translation>
+    </message>
+    <message>
+        <source>Set a Budget</source>
+        <translation>Fijar un presupuesto</translation>
+    </message>
+    <message>
+        <source>Other spending</source>
+        <translation>Otros gastos</translation>
+    </message>
+    <message>
+        <source>Upcoming bills not in a budget</source>
+        <translation>Próximas facturas sin presupuesto</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerSummaryCard</name>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>% Income Spent</source>
+        <translation>% de ingresos gastado</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerTableCard</name>
+    <message>
+        <source>Proj.</source>
+        <translation>Prev.</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Excess</source>
+        <translation>Exceso</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>UpcomingBillRow</name>
+    <message>
+        <source>Opens this bill&apos;s details</source>
+        <translation>Abre los detalles de esta factura</translation>
+    </message>
+</context>
+<context>
+    <name>PerkCard</name>
+    <message>
+        <source>Owned</source>
+        <translation>Adquirida</translation>
+    </message>
+</context>
+<context>
+    <name>PriceButton</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 coins</source>
+        <translation>%1 monedas</translation>
+    </message>
+</context>
+<context>
+    <name>SpendConfirmationSheet</name>
+    <message>
+        <source>%1 coins</source>
+        <translation>%1 monedas</translation>
+    </message>
+    <message>
+        <source>Your balance</source>
+        <translation>Tu saldo</translation>
+    </message>
+    <message>
+        <source>Not enough coins</source>
+        <translation>No tienes suficientes monedas</translation>
+    </message>
+    <message>
+        <source>Processing…</source>
+        <translation>Procesando…</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>MoneyMomentCard</name>
+    <message>
+        <source>Money Moment</source>
+        <translation>Momento financiero</translation>
+    </message>
+</context>
+<context>
+    <name>AccountActions</name>
+    <message>
+        <source>Delete Account?</source>
+        <translation>¿Eliminar la cuenta?</translation>
+    </message>
+    <message>
+        <source>This permanently deletes your account, bank connections, and all financial data. Bank consents are revoked with your data providers. This cannot be undone.</source>
+        <translation>Esto elimina para siempre tu cuenta, tus conexiones bancarias y todos tus datos financieros. Los consentimientos bancarios se revocan con tus proveedores de datos. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Delete Everything</source>
+        <translation>Eliminar todo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>You&apos;ll need to sign in again to access your account.</source>
+        <translation>Tendrás que volver a iniciar sesión para acceder a tu cuenta.</translation>
+    </message>
+    <message>
+        <source>Account Deletion</source>
+        <translation>Eliminación de la cuenta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSettings</name>
+    <message>
+        <source>Edit Name…</source>
+        <translation>Editar nombre…</translation>
+    </message>
+    <message>
+        <source>Sign-in</source>
+        <translation>Inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Change Password…</source>
+        <translation>Cambiar contraseña…</translation>
+    </message>
+    <message>
+        <source>Passkeys</source>
+        <translation>Llaves de acceso</translation>
+    </message>
+    <message>
+        <source>Manage Passkeys…</source>
+        <translation>Gestionar llaves de acceso…</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer</source>
+        <translation>Sesión iniciada en este ordenador</translation>
+    </message>
+    <message>
+        <source>Sign Out…</source>
+        <translation>Cerrar sesión…</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Eliminar la cuenta</translation>
+    </message>
+    <message>
+        <source>Removes your account, bank connections and all your data.</source>
+        <translation>Elimina tu cuenta, tus conexiones bancarias y todos tus datos.</translation>
+    </message>
+    <message>
+        <source>Deleting</source>
+        <translation>Eliminando</translation>
+    </message>
+    <message>
+        <source>Delete Account…</source>
+        <translation>Eliminar cuenta…</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordView</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Update Password</source>
+        <translation>Actualizar contraseña</translation>
+    </message>
+    <message>
+        <source>Current Password</source>
+        <translation>Contraseña actual</translation>
+    </message>
+    <message>
+        <source>Enter current password</source>
+        <translation>Introduce la contraseña actual</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message>
+        <source>At least %1 characters</source>
+        <translation>Al menos %1 caracteres</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Confirmar nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Repite la nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Password Updated</source>
+        <translation>Contraseña actualizada</translation>
+    </message>
+    <message>
+        <source>Your password has been changed successfully.</source>
+        <translation>Tu contraseña se ha cambiado correctamente.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCurrencyView</name>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Show my totals in</source>
+        <translation>Mostrar mis totales en</translation>
+    </message>
+</context>
+<context>
+    <name>EditNameView</name>
+    <message>
+        <source>Edit Name</source>
+        <translation>Editar nombre</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Apellido</translation>
+    </message>
+</context>
+<context>
+    <name>PendingDeletionRow</name>
+    <message>
+        <source>Your account is being deleted</source>
+        <translation>Tu cuenta se está eliminando</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Contactar con soporte</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Cancelando</translation>
+    </message>
+    <message>
+        <source>Cancel deletion</source>
+        <translation>Cancelar la eliminación</translation>
+    </message>
+</context>
+<context>
+    <name>SellAndDeleteView</name>
+    <message>
+        <source>Sell your investments?</source>
+        <translation>¿Vender tus inversiones?</translation>
+    </message>
+    <message>
+        <source>Your account still has money invested. To delete it, we&apos;ll sell your investments and return the money to your bank. Selling can have tax consequences. This takes about a week, and your account is deleted once the money arrives.</source>
+        <translation>Tu cuenta todavía tiene dinero invertido. Para eliminarla, venderemos tus inversiones y devolveremos el dinero a tu banco. Vender puede tener consecuencias fiscales. Tarda alrededor de una semana, y tu cuenta se elimina cuando llega el dinero.</translation>
+    </message>
+    <message>
+        <source>Sell and delete</source>
+        <translation>Vender y eliminar</translation>
+    </message>
+    <message>
+        <source>Keep my account</source>
+        <translation>Conservar mi cuenta</translation>
     </message>
 </context>
 </TS>
