@@ -53,16 +53,6 @@ Item {
         }
     }
 
-    component SectionHeader: Text {
-        textFormat: Text.PlainText
-        font.pixelSize: 10
-        font.weight: Font.DemiBold
-        font.letterSpacing: 0.8
-        font.capitalization: Font.AllUppercase
-        color: Theme.palette.secondaryText
-        Accessible.role: Accessible.Heading
-    }
-
     component RowButton: DialogButton {
         font.pixelSize: 13
         topPadding: 4
@@ -200,7 +190,7 @@ Item {
                 }
             }
 
-            SectionHeader {
+            SectionLabel {
                 Layout.topMargin: 6
                 text: qsTr("Sign-in")
             }

@@ -63,15 +63,9 @@ Item {
                 width: scroller.width - 40
                 spacing: 6
 
-                Text {
+                SectionLabel {
                     Layout.leftMargin: 12
                     text: qsTr("Show my totals in")
-                    textFormat: Text.PlainText
-                    font.pixelSize: 10
-                    font.weight: Font.DemiBold
-                    font.capitalization: Font.AllUppercase
-                    color: Theme.palette.secondaryText
-                    Accessible.role: Accessible.Heading
                 }
 
                 Rectangle {

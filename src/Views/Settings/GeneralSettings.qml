@@ -99,15 +99,8 @@ Item {
             color: Theme.palette.fieldBorder
         }
 
-        Text {
+        SectionLabel {
             text: qsTr("Privacy")
-            textFormat: Text.PlainText
-            font.pixelSize: 10
-            font.weight: Font.DemiBold
-            font.letterSpacing: 0.8
-            font.capitalization: Font.AllUppercase
-            color: Theme.palette.secondaryText
-            Accessible.role: Accessible.Heading
         }
 
         // Follows the lock: a refused or cancelled prompt leaves it where it was.
