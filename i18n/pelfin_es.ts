@@ -2652,6 +2652,14 @@ en los últimos %n días.</numerusform>
         <source>%1 limit</source>
         <translation>límite de %1</translation>
     </message>
+    <message>
+        <source>We&apos;re selling your investments and returning the money to your bank. This takes about a week, and your account is deleted once the money arrives. Round-ups are paused until then.</source>
+        <translation>Estamos vendiendo tus inversiones y devolviendo el dinero a tu banco. Tarda alrededor de una semana, y tu cuenta se elimina cuando llega el dinero. Los redondeos quedan en pausa hasta entonces.</translation>
+    </message>
+    <message>
+        <source>Lock with %1</source>
+        <translation>Bloquear con %1</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -3186,6 +3194,14 @@ banco.</translation>
     <message>
         <source>Currency</source>
         <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacidad</translation>
+    </message>
+    <message>
+        <source>Show amounts in widgets</source>
+        <translation>Mostrar importes en los widgets</translation>
     </message>
 </context>
 <context>
@@ -6073,6 +6089,215 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Show more</source>
         <translation>Mostrar más</translation>
+    </message>
+</context>
+<context>
+    <name>AccountActions</name>
+    <message>
+        <source>Delete Account?</source>
+        <translation>¿Eliminar la cuenta?</translation>
+    </message>
+    <message>
+        <source>This permanently deletes your account, bank connections, and all financial data. Bank consents are revoked with your data providers. This cannot be undone.</source>
+        <translation>Esto elimina para siempre tu cuenta, tus conexiones bancarias y todos tus datos financieros. Los consentimientos bancarios se revocan con tus proveedores de datos. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Delete Everything</source>
+        <translation>Eliminar todo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>You&apos;ll need to sign in again to access your account.</source>
+        <translation>Tendrás que volver a iniciar sesión para acceder a tu cuenta.</translation>
+    </message>
+    <message>
+        <source>Account Deletion</source>
+        <translation>Eliminación de la cuenta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSettings</name>
+    <message>
+        <source>Edit Name…</source>
+        <translation>Editar nombre…</translation>
+    </message>
+    <message>
+        <source>Sign-in</source>
+        <translation>Inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Change Password…</source>
+        <translation>Cambiar contraseña…</translation>
+    </message>
+    <message>
+        <source>Passkeys</source>
+        <translation>Llaves de acceso</translation>
+    </message>
+    <message>
+        <source>Manage Passkeys…</source>
+        <translation>Gestionar llaves de acceso…</translation>
+    </message>
+    <message>
+        <source>Signed in on this computer</source>
+        <translation>Sesión iniciada en este ordenador</translation>
+    </message>
+    <message>
+        <source>Sign Out…</source>
+        <translation>Cerrar sesión…</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Eliminar la cuenta</translation>
+    </message>
+    <message>
+        <source>Removes your account, bank connections and all your data.</source>
+        <translation>Elimina tu cuenta, tus conexiones bancarias y todos tus datos.</translation>
+    </message>
+    <message>
+        <source>Deleting</source>
+        <translation>Eliminando</translation>
+    </message>
+    <message>
+        <source>Delete Account…</source>
+        <translation>Eliminar cuenta…</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordView</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Update Password</source>
+        <translation>Actualizar contraseña</translation>
+    </message>
+    <message>
+        <source>Current Password</source>
+        <translation>Contraseña actual</translation>
+    </message>
+    <message>
+        <source>Enter current password</source>
+        <translation>Introduce la contraseña actual</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message>
+        <source>At least %1 characters</source>
+        <translation>Al menos %1 caracteres</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Confirmar nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Repite la nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Password Updated</source>
+        <translation>Contraseña actualizada</translation>
+    </message>
+    <message>
+        <source>Your password has been changed successfully.</source>
+        <translation>Tu contraseña se ha cambiado correctamente.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCurrencyView</name>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Show my totals in</source>
+        <translation>Mostrar mis totales en</translation>
+    </message>
+</context>
+<context>
+    <name>EditNameView</name>
+    <message>
+        <source>Edit Name</source>
+        <translation>Editar nombre</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Apellido</translation>
+    </message>
+</context>
+<context>
+    <name>PendingDeletionRow</name>
+    <message>
+        <source>Your account is being deleted</source>
+        <translation>Tu cuenta se está eliminando</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Contactar con soporte</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Cancelando</translation>
+    </message>
+    <message>
+        <source>Cancel deletion</source>
+        <translation>Cancelar la eliminación</translation>
+    </message>
+</context>
+<context>
+    <name>SellAndDeleteView</name>
+    <message>
+        <source>Sell your investments?</source>
+        <translation>¿Vender tus inversiones?</translation>
+    </message>
+    <message>
+        <source>Your account still has money invested. To delete it, we&apos;ll sell your investments and return the money to your bank. Selling can have tax consequences. This takes about a week, and your account is deleted once the money arrives.</source>
+        <translation>Tu cuenta todavía tiene dinero invertido. Para eliminarla, venderemos tus inversiones y devolveremos el dinero a tu banco. Vender puede tener consecuencias fiscales. Tarda alrededor de una semana, y tu cuenta se elimina cuando llega el dinero.</translation>
+    </message>
+    <message>
+        <source>Sell and delete</source>
+        <translation>Vender y eliminar</translation>
+    </message>
+    <message>
+        <source>Keep my account</source>
+        <translation>Conservar mi cuenta</translation>
     </message>
 </context>
 </TS>

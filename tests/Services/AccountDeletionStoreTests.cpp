@@ -2,7 +2,7 @@
 
 #include "Models/CancelDeletionOutcome.h"
 #include "Models/DeletionOutcome.h"
-#include "Services/AccountDeleting.h"
+#include "Services/FakeDeletionService.h"
 #include "Services/PendingAnswers.h"
 #include "TestSupport/Gate.h"
 #include "TestSupport/QtPrinters.h"
@@ -17,6 +17,7 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using TestSupport::FakeDeletionService;
 using TestSupport::PendingAnswers;
 
 namespace {
@@ -31,33 +32,6 @@ PendingDeletion deletion(const QString &status)
 {
     return {.status = status, .blockedCode = {}, .requestedAt = {}, .canCancel = true, .error = {}};
 }
-
-class FakeDeletionService final : public AccountDeleting
-{
-public:
-    QCoro::Task<std::optional<PendingDeletion>>
-    fetchPendingDeletion(Async::CancellationToken token) override
-    {
-        return statuses.next(std::move(token));
-    }
-    QCoro::Task<DeletionOutcome> requestDeletion(Async::CancellationToken token) override
-    {
-        return deletions.next(std::move(token));
-    }
-    QCoro::Task<DeletionOutcome> requestDeletionWithCashOut(Async::CancellationToken token) override
-    {
-        return cashOutDeletions.next(std::move(token));
-    }
-    QCoro::Task<CancelDeletionOutcome> cancelDeletion(Async::CancellationToken token) override
-    {
-        return cancellations.next(std::move(token));
-    }
-
-    PendingAnswers<std::optional<PendingDeletion>> statuses;
-    PendingAnswers<DeletionOutcome> deletions;
-    PendingAnswers<DeletionOutcome> cashOutDeletions;
-    PendingAnswers<CancelDeletionOutcome> cancellations;
-};
 
 // Pauses that end only when the test ends them; a cancelled token ends one at once.
 class ManualWaits

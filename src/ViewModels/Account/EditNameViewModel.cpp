@@ -4,6 +4,7 @@
 #include "Platform/Async.h"
 #include "Services/ProfileUpdating.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/GraphemePrefix.h"
 
 #include <utility>
 
@@ -146,6 +147,18 @@ void EditNameViewModel::applyFailure(const std::exception &failure)
     setLastNameError(takeMessage(others, u"lastName"_s));
     if (!others.isEmpty())
         setError(describe(APIError::invalidFields(others)));
+}
+
+void EditNameViewModel::typeFirstName(const QString &typed)
+{
+    setFirstNameInput(graphemePrefix(typed, nameLimit));
+    setFirstNameError(std::nullopt);
+}
+
+void EditNameViewModel::typeLastName(const QString &typed)
+{
+    setLastNameInput(graphemePrefix(typed, nameLimit));
+    setLastNameError(std::nullopt);
 }
 
 void EditNameViewModel::setFirstNameError(const std::optional<QString> &text)

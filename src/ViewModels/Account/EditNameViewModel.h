@@ -34,6 +34,9 @@ class EditNameViewModel : public QObject
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
 
 public:
+    // The longest name the form takes, in characters as the user sees them.
+    static constexpr int nameLimit = 30;
+
     EditNameViewModel(const UserProfile &user, std::shared_ptr<ProfileUpdating> service,
                       QObject *parent = nullptr);
 
@@ -51,6 +54,11 @@ public:
     QString firstNameErrorText() const { return m_firstNameError.value_or(QString()); }
     QString lastNameErrorText() const { return m_lastNameError.value_or(QString()); }
     QString errorText() const { return m_error.value_or(QString()); }
+
+    // What the user typed into a field: kept up to nameLimit characters, and the field's own
+    // refusal goes.
+    Q_INVOKABLE void typeFirstName(const QString &typed);
+    Q_INVOKABLE void typeLastName(const QString &typed);
 
     // Each trimmed name that differs from the stored one exactly as stored; nothing else.
     ProfileChanges changes() const;

@@ -60,6 +60,16 @@ void AppLock::setShared(std::shared_ptr<AppLock> lock)
     sharedLock().set(std::move(lock));
 }
 
+QCoro::Task<bool> AppLock::canPrompt()
+{
+    const auto self = shared_from_this();
+    if (!m_canPrompt) {
+        auto checking = m_dependencies.authentication->canEvaluate(QString(enableAction));
+        m_canPrompt = co_await checking;
+    }
+    co_return *m_canPrompt;
+}
+
 QCoro::Task<bool> AppLock::enable()
 {
     const auto self = shared_from_this();

@@ -64,6 +64,9 @@ public:
     // a prompt could be shown, while one is open, and after a sign-out.
     std::optional<OwnerAuthentication::Outcome> unlockObstacle() const { return m_unlockObstacle; }
 
+    // Whether the owner could be asked to turn the lock on at all. Asked of the desktop once,
+    // then remembered for the run.
+    QCoro::Task<bool> canPrompt();
     // Turns the lock on after the owner authenticates. False, without a prompt, when the owner
     // cannot be asked at all.
     QCoro::Task<bool> enable();
@@ -114,6 +117,7 @@ private:
     bool m_isUnlocking = false;
     std::optional<OwnerAuthentication::Outcome> m_unlockObstacle;
     std::optional<std::chrono::nanoseconds> m_leftForegroundAt;
+    std::optional<bool> m_canPrompt;
     qint64 m_signOutGeneration = 0;
     // Last, so that destroying the lock withdraws its prompts while every other member lives.
     Async::CancellationScope m_prompts;

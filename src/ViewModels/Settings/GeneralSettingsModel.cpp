@@ -2,14 +2,19 @@
 
 #include "Platform/Async.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/WidgetCenter.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppColorScheme.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/SharedIdentifiers.h"
+#include "Shared/WidgetSettings.h"
 #include "ViewModels/Account/ProfileSummaryText.h"
 #include "ViewModels/Account/ProfileViewModel.h"
+#include "ViewModels/App/AppLock.h"
 #include "ViewModels/Components/Theme.h"
 #include "ViewModels/Settings/CurrencySelection.h"
+#include "ViewModels/Settings/LockToggle.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,11 +24,17 @@ std::array<ListRole<SettingsPickerOption>, 2> SettingsPickerOption::roles()
             listRole<&SettingsPickerOption::text>("text")};
 }
 
-GeneralSettingsModel::GeneralSettingsModel(std::shared_ptr<CurrencyStore> store, QObject *parent)
+GeneralSettingsModel::GeneralSettingsModel(std::shared_ptr<CurrencyStore> store,
+                                           std::shared_ptr<AppLock> lock, QObject *parent)
     : QObject(parent)
     , m_store(std::move(store))
     , m_selection(new CurrencySelection(m_store, this))
+    , m_lockToggle(new LockToggle(lock, this))
 {
+    readWidgetShowsAmounts();
+    // While the user has made no choice, the widgets' default follows the lock.
+    connect(lock.get(), &AppLock::isEnabledChanged, this,
+            &GeneralSettingsModel::readWidgetShowsAmounts);
     connect(m_selection, &CurrencySelection::selectedCodeChanged, this,
             &GeneralSettingsModel::currencyIndexChanged);
     connect(m_store.get(), &CurrencyStore::lastErrorChanged, this,
@@ -39,7 +50,7 @@ GeneralSettingsModel::GeneralSettingsModel(std::shared_ptr<CurrencyStore> store,
 }
 
 GeneralSettingsModel::GeneralSettingsModel(QObject *parent)
-    : GeneralSettingsModel(CurrencyStore::shared(), parent)
+    : GeneralSettingsModel(CurrencyStore::shared(), AppLock::shared(), parent)
 { }
 
 GeneralSettingsModel::~GeneralSettingsModel() = default;
@@ -130,6 +141,25 @@ void GeneralSettingsModel::pickCurrency(const QString &code)
 void GeneralSettingsModel::dismissCurrencyError()
 {
     m_store->dismissLastError();
+}
+
+void GeneralSettingsModel::readWidgetShowsAmounts()
+{
+    const bool shows = WidgetSettings::showsAmounts(*SharedIdentifiers::sharedDefaults());
+    if (m_widgetShowsAmounts == shows)
+        return;
+    m_widgetShowsAmounts = shows;
+    Q_EMIT widgetShowsAmountsChanged();
+}
+
+void GeneralSettingsModel::setWidgetShowsAmounts(bool shows)
+{
+    SharedIdentifiers::sharedDefaults()->set(WidgetSettings::showsAmountsKey, shows);
+    WidgetCenter::shared().reloadAllTimelines();
+    if (m_widgetShowsAmounts == shows)
+        return;
+    m_widgetShowsAmounts = shows;
+    Q_EMIT widgetShowsAmountsChanged();
 }
 
 void GeneralSettingsModel::setProfile(ProfileViewModel *profile)

@@ -1,5 +1,5 @@
 // The General tab of the settings window: the appearance and display-currency pickers, the
-// currency refusal, the conversion note and the version line.
+// currency refusal, the conversion note, the privacy switches and the version line.
 //
 // Main thread only. The currency load and the wait for a change end with the tab; a change
 // itself goes on.
@@ -8,6 +8,7 @@
 #include "Platform/CancellationToken.h"
 #include "ViewModels/Account/ProfileViewModel.h"
 #include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Settings/LockToggle.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -17,6 +18,7 @@
 #include <array>
 #include <memory>
 
+class AppLock;
 class CurrencySelection;
 class CurrencyStore;
 
@@ -47,13 +49,18 @@ class GeneralSettingsModel : public QObject
     // The last refused change, empty when there is none.
     Q_PROPERTY(QString currencyError READ currencyError NOTIFY currencyErrorChanged)
     Q_PROPERTY(QString conversionNote READ conversionNote NOTIFY conversionNoteChanged)
+    Q_PROPERTY(LockToggle *lockToggle READ lockToggle CONSTANT)
+    // The tab's copy of the widgets' choice; it follows the lock while the user has made none.
+    Q_PROPERTY(bool widgetShowsAmounts READ widgetShowsAmounts WRITE setWidgetShowsAmounts NOTIFY
+                       widgetShowsAmountsChanged)
     // The window's profile, whose service version the version line names once known.
     Q_PROPERTY(ProfileViewModel *profile READ profile WRITE setProfile NOTIFY versionTextChanged)
     Q_PROPERTY(QString versionText READ versionText NOTIFY versionTextChanged)
 
 public:
-    explicit GeneralSettingsModel(std::shared_ptr<CurrencyStore> store, QObject *parent = nullptr);
-    // Over the shared currency store.
+    GeneralSettingsModel(std::shared_ptr<CurrencyStore> store, std::shared_ptr<AppLock> lock,
+                         QObject *parent = nullptr);
+    // Over the shared currency store and lock.
     explicit GeneralSettingsModel(QObject *parent = nullptr);
     ~GeneralSettingsModel() override;
 
@@ -75,6 +82,11 @@ public:
     QString currencyError() const;
     QString conversionNote() const { return conversionNoteText(); }
 
+    LockToggle *lockToggle() const { return m_lockToggle; }
+    bool widgetShowsAmounts() const { return m_widgetShowsAmounts; }
+    // Stores the choice where the widgets read it and has them redrawn.
+    void setWidgetShowsAmounts(bool shows);
+
     ProfileViewModel *profile() const { return m_profile; }
     void setProfile(ProfileViewModel *profile);
     QString versionText() const;
@@ -94,14 +106,18 @@ Q_SIGNALS:
     void currencyIndexChanged();
     void currencyErrorChanged();
     void versionTextChanged();
+    void widgetShowsAmountsChanged();
 
 private:
     void updateOptions();
+    void readWidgetShowsAmounts();
 
     const std::shared_ptr<CurrencyStore> m_store;
     KeyedListModel<SettingsPickerOption> m_appearanceOptions;
     KeyedListModel<SettingsPickerOption> m_currencyOptions;
     CurrencySelection *m_selection;
+    LockToggle *m_lockToggle;
+    bool m_widgetShowsAmounts = true;
     bool m_showsCurrency = false;
     QPointer<ProfileViewModel> m_profile;
     QMetaObject::Connection m_profileConnection;

@@ -164,21 +164,19 @@ ApplicationWindow {
                                 profile: settings.profile
                             }
                         }
+                        Loader {
+                            anchors.fill: parent
+                            active: tab.hasContent && tab.key === "account"
+                            sourceComponent: AccountSettings {
+                                sheetHost: window.sheetHost
+                            }
+                        }
                         // The tab's own screen takes this place once it exists.
                         SectionPlaceholder {
                             anchors.fill: parent
                             visible: tab.hasContent && tab.key !== "general"
+                                     && tab.key !== "account"
                             title: tab.title
-                        }
-                        // Until the account tab has its screen, the passkey list opens from here.
-                        BorderedButton {
-                            objectName: "settings-passkeys"
-                            visible: tab.hasContent && tab.key === "account"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            anchors.top: parent.verticalCenter
-                            anchors.topMargin: 32
-                            text: qsTr("Passkeys")
-                            onClicked: sheetHost.present(passkeysSheet)
                         }
                         ContentUnavailableView {
                             objectName: "settings-unavailable"
@@ -212,10 +210,6 @@ ApplicationWindow {
         }
         SheetHost {
             id: sheetHost
-        }
-        Component {
-            id: passkeysSheet
-            PasskeysSheet {}
         }
     }
 }

@@ -1,11 +1,13 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
 // The General tab of the settings window: appearance, language and, with full access, the
-// display currency with its note; the help entries; the version line at the foot.
+// display currency with its note; the lock and the widgets' amounts under "Privacy"; the help
+// entries; the version line at the foot.
 Item {
     id: tab
 
@@ -89,6 +91,41 @@ Item {
             wrapMode: Text.WordWrap
             font.pixelSize: 11
             color: Theme.palette.secondaryText
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.palette.fieldBorder
+        }
+
+        SectionLabel {
+            text: qsTr("Privacy")
+        }
+
+        // Follows the lock: a refused or cancelled prompt leaves it where it was.
+        Switch {
+            objectName: "lock-switch"
+            Layout.fillWidth: true
+            visible: general.lockToggle.isAvailable
+            text: general.lockToggle.title
+            font.pixelSize: 13
+            palette.highlight: Theme.palette.brand
+            checked: general.lockToggle.isOn
+            onToggled: {
+                general.lockToggle.set(checked)
+                checked = Qt.binding(() => general.lockToggle.isOn)
+            }
+        }
+
+        Switch {
+            objectName: "widget-amounts-switch"
+            Layout.fillWidth: true
+            text: qsTr("Show amounts in widgets")
+            font.pixelSize: 13
+            palette.highlight: Theme.palette.brand
+            checked: general.widgetShowsAmounts
+            onToggled: general.widgetShowsAmounts = checked
         }
 
         Rectangle {

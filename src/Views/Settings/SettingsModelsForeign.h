@@ -1,8 +1,14 @@
-// Lets the settings tabs make their own models and hold the window's profile.
+// Lets the settings tabs and their sheets make their own models and hold the window's profile.
 #pragma once
 
+#include "Services/AccountDeletionStore.h"
 #include "ViewModels/Account/ProfileViewModel.h"
+#include "ViewModels/Settings/AccountActionsPresenter.h"
+#include "ViewModels/Settings/AccountFormScreens.h"
+#include "ViewModels/Settings/AccountSettingsModel.h"
+#include "ViewModels/Settings/DisplayCurrencyModel.h"
 #include "ViewModels/Settings/GeneralSettingsModel.h"
+#include "ViewModels/Settings/LockToggle.h"
 
 #include <QtQml/qqml.h>
 
@@ -18,4 +24,71 @@ struct ProfileViewModelForeign
     Q_GADGET
     QML_FOREIGN(ProfileViewModel)
     QML_NAMED_ELEMENT(ProfileViewModel)
+};
+
+struct LockToggleForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LockToggle)
+    QML_NAMED_ELEMENT(LockToggle)
+    QML_UNCREATABLE("Held by a GeneralSettingsModel.")
+};
+
+struct AccountSettingsModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AccountSettingsModel)
+    QML_NAMED_ELEMENT(AccountSettingsModel)
+};
+
+struct AccountActionsPresenterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AccountActionsPresenter)
+    QML_NAMED_ELEMENT(AccountActionsPresenter)
+};
+
+struct AccountDeletionStoreForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AccountDeletionStore)
+    QML_NAMED_ELEMENT(AccountDeletionStore)
+    QML_UNCREATABLE("Shared by the application.")
+};
+
+struct ChangePasswordScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ChangePasswordScreen)
+    QML_NAMED_ELEMENT(ChangePasswordScreen)
+};
+
+struct ChangePasswordViewModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ChangePasswordViewModel)
+    QML_NAMED_ELEMENT(ChangePasswordViewModel)
+    QML_UNCREATABLE("Held by a ChangePasswordScreen.")
+};
+
+struct EditNameScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(EditNameScreen)
+    QML_NAMED_ELEMENT(EditNameScreen)
+};
+
+struct EditNameViewModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(EditNameViewModel)
+    QML_NAMED_ELEMENT(EditNameViewModel)
+    QML_UNCREATABLE("Held by an EditNameScreen.")
+};
+
+struct DisplayCurrencyModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DisplayCurrencyModel)
+    QML_NAMED_ELEMENT(DisplayCurrencyModel)
 };

@@ -166,6 +166,29 @@ TEST_F(EditNameViewModelTest, RefusalsGoToTheirFieldsAndTheRestToTheGeneralMessa
     }
 }
 
+TEST_F(EditNameViewModelTest, TypingKeepsThirtyCharactersAndClearsOnlyThatFieldsRefusal)
+{
+    model.setLastNameInput(u"Berg"_s);
+    model.submit();
+    service->answers.fail(0,
+                          APIError::invalidFields({{u"firstName"_s, u"Too long."_s},
+                                                   {u"lastName"_s, u"Reserved."_s},
+                                                   {u"email"_s, u"Unverified."_s}}));
+
+    // Forty characters, the last ten of them accented as two code points each.
+    const QString pasted = QString(30, u'a') + QString(u"e\u0301"_s).repeated(10);
+    model.typeFirstName(pasted);
+    EXPECT_EQ(model.firstNameInput(), QString(30, u'a'));
+    EXPECT_EQ(model.firstNameError(), std::nullopt);
+    EXPECT_EQ(model.lastNameError(), u"Reserved."_s) << "the other field keeps its refusal";
+    EXPECT_EQ(model.error(), u"Unverified."_s) << "the banner stays";
+
+    model.typeLastName(QString(u"e\u0301"_s).repeated(31));
+    EXPECT_EQ(model.lastNameInput(), QString(u"e\u0301"_s).repeated(30))
+            << "an accent stays with its letter";
+    EXPECT_EQ(model.lastNameError(), std::nullopt);
+}
+
 TEST_F(EditNameViewModelTest, AFailureThatIsNotTheServicesGetsTheGenericText)
 {
     class BrokenProfileUpdates final : public ProfileUpdating

@@ -1,5 +1,8 @@
 #include "Models/TransactionChanges.h"
+#include "Platform/Async.h"
+#include "Services/AccountDeletionStore.h"
 #include "Services/CurrencyStore.h"
+#include "Services/FakeDeletionService.h"
 #include "Services/FakeProfileService.h"
 #include "TestSupport/FakeIdeaBoard.h"
 #include "TestSupport/FakeMonotonicClock.h"
@@ -161,6 +164,8 @@ protected:
         // The General tab loads the display currency once the user is fully in.
         TransactionChanges::setShared(m_changes);
         CurrencyStore::setShared(m_currency);
+        // The Account tab asks for the deletion in progress each time it shows.
+        AccountDeletionStore::setShared(m_deletion);
         m_state->setActive(true);
     }
 
@@ -169,6 +174,8 @@ protected:
         m_window.reset();
         m_unlockAnswer.open();
         m_profiles->fetches.failUnanswered();
+        m_deletions->statuses.failUnanswered();
+        AccountDeletionStore::setShared(nullptr);
         CurrencyStore::setShared(nullptr);
         TransactionChanges::setShared(nullptr);
         HelpCenter::setShared(nullptr);
@@ -229,6 +236,10 @@ protected:
     std::shared_ptr<TransactionChanges> m_changes = std::make_shared<TransactionChanges>();
     std::shared_ptr<FakeProfileService> m_profiles = std::make_shared<FakeProfileService>();
     std::shared_ptr<CurrencyStore> m_currency = CurrencyStore::create(m_profiles);
+    std::shared_ptr<TestSupport::FakeDeletionService> m_deletions
+            = std::make_shared<TestSupport::FakeDeletionService>();
+    std::shared_ptr<AccountDeletionStore> m_deletion = std::make_shared<AccountDeletionStore>(
+            AccountDeletionStore::Dependencies {m_deletions, [] {}, &Async::sleep});
 };
 
 TEST_F(SettingsWindowTest, SignedOutOnlyTheGeneralTabHasContentAndTheWindowFitsIt)
@@ -291,7 +302,7 @@ TEST_F(SettingsWindowTest, TheAccountTabOpensThePasskeyListInASheet)
         return TestSupport::ViewHarness::findIn(item(u"settings-tab-content-%1"_s.arg(tab)),
                                                 u"settings-passkeys"_s);
     };
-    EXPECT_FALSE(entryOfTab(0)->isVisible()) << "the general tab has none";
+    EXPECT_EQ(entryOfTab(0), nullptr) << "the general tab has none";
 
     m_settings->setSelection(SettingsTab::account);
     m_view.settle();

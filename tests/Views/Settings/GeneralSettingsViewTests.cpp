@@ -7,6 +7,7 @@
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/TestSession.h"
+#include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "Views/ViewTest.h"
@@ -30,6 +31,7 @@ protected:
         ViewTest::SetUp();
         m_router = TestSupport::makeRouter();
         AppRouter::setShared(m_router);
+        AppLock::setShared(TestSupport::makeLock());
         HelpCenter::setShared(HelpCenter::create(
                 {std::make_shared<TestSupport::FakeIdeaBoard>(), m_router, TestSupport::makeLock(),
                  std::make_shared<TestSupport::RecordingBrowser>()}));
@@ -43,6 +45,7 @@ protected:
         CurrencyStore::setShared(nullptr);
         TransactionChanges::setShared(nullptr);
         HelpCenter::setShared(nullptr);
+        AppLock::setShared(nullptr);
         AppRouter::setShared(nullptr);
         ViewTest::TearDown();
     }
@@ -52,9 +55,10 @@ protected:
         return m_view.loadSource(R"(
             import QtQuick
             import Pelfin
-            GeneralSettings { width: 540; height: 540 }
+            GeneralSettings { width: 540; height: showsCurrency ? 540 : 440 }
         )",
-                                 {{u"showsCurrency"_s, showsCurrency}}, {540, 540});
+                                 {{u"showsCurrency"_s, showsCurrency}},
+                                 {540, showsCurrency ? 540 : 440});
     }
 
     QString shownCurrency() const
@@ -125,6 +129,39 @@ TEST_F(GeneralSettingsViewTest, APickedCurrencyShowsAtOnceAndARefusalRaisesTheAl
     }));
     EXPECT_EQ(m_store->lastError(), std::nullopt);
     EXPECT_TRUE(m_view.find(u"currency-picker"_s)->isEnabled());
+}
+
+TEST_F(GeneralSettingsViewTest, TheCurrencyScreenMarksTheShownCurrencyAndRaisesARefusal)
+{
+    ASSERT_TRUE(m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+            DisplayCurrencyView { width: 540; height: 540 }
+        )",
+                                  {}, {540, 540}));
+    ASSERT_EQ(m_service->fetches.count(), 1) << "the screen loads the currency when shown";
+    m_service->fetches.answer(0, profileWithDisplayCurrency(u"NZD"_s));
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        QQuickItem *check = TestSupport::ViewHarness::findIn(m_view.find(u"currency-row-NZD"_s),
+                                                             u"currency-row-check"_s);
+        return check && check->isVisible();
+    }));
+    screenshotAll(u"DisplayCurrency"_s);
+
+    m_view.click(u"currency-row-GBP"_s);
+    m_view.click(u"currency-row-USD"_s);
+    EXPECT_EQ(m_service->sentChanges.size(), 1);
+    m_view.settle();
+    EXPECT_TRUE(TestSupport::ViewHarness::findIn(m_view.find(u"currency-row-GBP"_s),
+                                                 u"currency-row-spinner"_s)
+                        ->isVisible());
+    screenshotAll(u"DisplayCurrency-changing"_s);
+    m_service->updates.fail(0);
+    ASSERT_TRUE(m_view.waitFor(u"currency-not-changed-alert-title"_s));
+    screenshotAll(u"DisplayCurrency-refused"_s);
+    m_view.click(u"currency-not-changed-ok"_s);
+    EXPECT_EQ(m_store->lastError(), std::nullopt);
 }
 
 } // namespace GeneralSettingsViewTestsFile

@@ -1,0 +1,36 @@
+// A deletion service whose every answer the test gives, in the order the requests were made.
+#pragma once
+
+#include "Services/AccountDeleting.h"
+#include "Services/PendingAnswers.h"
+
+namespace TestSupport {
+
+class FakeDeletionService final : public AccountDeleting
+{
+public:
+    QCoro::Task<std::optional<PendingDeletion>>
+    fetchPendingDeletion(Async::CancellationToken token) override
+    {
+        return statuses.next(std::move(token));
+    }
+    QCoro::Task<DeletionOutcome> requestDeletion(Async::CancellationToken token) override
+    {
+        return deletions.next(std::move(token));
+    }
+    QCoro::Task<DeletionOutcome> requestDeletionWithCashOut(Async::CancellationToken token) override
+    {
+        return cashOutDeletions.next(std::move(token));
+    }
+    QCoro::Task<CancelDeletionOutcome> cancelDeletion(Async::CancellationToken token) override
+    {
+        return cancellations.next(std::move(token));
+    }
+
+    PendingAnswers<std::optional<PendingDeletion>> statuses;
+    PendingAnswers<DeletionOutcome> deletions;
+    PendingAnswers<DeletionOutcome> cashOutDeletions;
+    PendingAnswers<CancelDeletionOutcome> cancellations;
+};
+
+} // namespace TestSupport

@@ -1,0 +1,221 @@
+#include "Services/AccountDeletionStore.h"
+#include "Services/FakeDeletionService.h"
+#include "Services/UserStore.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/Settings/SignOutFlow.h"
+#include "Views/ViewTest.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace AccountSettingsViewTestsFile {
+
+const QString cashOutRefusal = u"Your account still holds investments."_s;
+
+// The Account tab over a user, a deletion store and a sign-out of the test's own, with a sheet
+// host beside it as in the settings window.
+class AccountSettingsViewTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        UserStore::setShared(m_users);
+        AccountDeletionStore::setShared(m_deletion);
+        SignOutFlow::setShared(m_signOut);
+    }
+
+    void TearDown() override
+    {
+        m_view.clear();
+        m_service->statuses.failUnanswered();
+        m_service->deletions.failUnanswered();
+        m_service->cashOutDeletions.failUnanswered();
+        SignOutFlow::setShared(nullptr);
+        AccountDeletionStore::setShared(nullptr);
+        UserStore::setShared(nullptr);
+        ViewTest::TearDown();
+    }
+
+    QQuickItem *load()
+    {
+        return m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+            Item {
+                width: 540
+                height: 500
+                AccountSettings { anchors.fill: parent; sheetHost: host }
+                SheetHost { id: host }
+            }
+        )",
+                                 {}, {540, 500});
+    }
+
+    bool shows(const QString &name)
+    {
+        return TestSupport::runUntil([&] {
+            m_view.settle();
+            return m_view.isShown(name);
+        });
+    }
+
+    void signIn(std::optional<bool> hasPassword)
+    {
+        m_users->setUser(UserProfile {.email = u"maya@example.com"_s,
+                                      .firstName = u"Maya"_s,
+                                      .lastName = u"Lindqvist"_s,
+                                      .hasPassword = hasPassword});
+    }
+
+    std::shared_ptr<UserStore> m_users = std::make_shared<UserStore>();
+    std::shared_ptr<TestSupport::FakeDeletionService> m_service
+            = std::make_shared<TestSupport::FakeDeletionService>();
+    std::shared_ptr<AccountDeletionStore> m_deletion
+            = std::make_shared<AccountDeletionStore>(AccountDeletionStore::Dependencies {
+                    m_service, [] {},
+                    [](std::chrono::milliseconds, Async::CancellationToken) {
+                        return Async::sleep(std::chrono::hours(1));
+                    }});
+    QStringList m_signOutSteps;
+    std::shared_ptr<SignOutFlow> m_signOut = SignOutFlow::create(
+            {.revoke = [this](Async::CancellationToken) -> QCoro::Task<> {
+                 m_signOutSteps.append(u"revoke"_s);
+                 co_return;
+             },
+             .logout = [this](Async::CancellationToken) -> QCoro::Task<> {
+                 m_signOutSteps.append(u"logout"_s);
+                 co_return;
+             },
+             .signOut = [this] { m_signOutSteps.append(u"signOut"_s); },
+             .wait =
+                     [](std::chrono::milliseconds, Async::CancellationToken token) {
+                         return Async::sleep(std::chrono::hours(1), std::move(token));
+                     }});
+};
+
+TEST_F(AccountSettingsViewTest, BeforeTheProfileIsKnownTheTabOffersEverythingButTheName)
+{
+    ASSERT_TRUE(load());
+    EXPECT_EQ(m_service->statuses.count(), 1) << "the deletion is asked for when the tab shows";
+    EXPECT_TRUE(m_deletion->isScreenVisible());
+    EXPECT_EQ(m_view.text(u"account-initials"_s), u"?"_s);
+    EXPECT_FALSE(m_view.isShown(u"account-edit-name"_s));
+    EXPECT_TRUE(m_view.isShown(u"account-password-row"_s));
+
+    signIn(false);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"account-edit-name"_s));
+    EXPECT_FALSE(m_view.isShown(u"account-password-row"_s))
+            << "an account without a password has no password row";
+    screenshotAll(u"AccountSettings-no-password"_s);
+}
+
+TEST_F(AccountSettingsViewTest, ARefusalThatNeedsACashOutAsksAndAPendingAnswerShowsTheRow)
+{
+    signIn(true);
+    ASSERT_TRUE(load());
+    m_service->statuses.answer(0, std::nullopt);
+    screenshotAll(u"AccountSettings"_s);
+
+    m_view.click(u"account-delete"_s);
+    ASSERT_TRUE(shows(u"delete-account-confirm"_s));
+    EXPECT_EQ(m_service->deletions.count(), 0) << "the button only asks";
+    m_view.click(u"delete-account-confirm"_s);
+    ASSERT_EQ(m_service->deletions.count(), 1);
+    m_service->deletions.answer(
+            0, DeletionOutcome {DeletionRefusal {cashOutRefusal, u"cash_out"_s, true}});
+    ASSERT_TRUE(shows(u"sell-and-delete"_s));
+    screenshotAll(u"SellAndDelete"_s);
+
+    m_view.click(u"sell-and-delete-confirm"_s);
+    ASSERT_EQ(m_service->cashOutDeletions.count(), 1);
+    m_view.press(Qt::Key_Escape);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"sell-and-delete"_s)) << "Escape is ignored while working";
+    EXPECT_FALSE(m_view.find(u"sell-and-delete-keep"_s)->isEnabled());
+
+    m_service->cashOutDeletions.answer(
+            0,
+            DeletionOutcome {PendingDeletion {.status = u"scheduled"_s,
+                                              .blockedCode = u"cash_out_not_started"_s,
+                                              .canCancel = true}});
+    ASSERT_TRUE(shows(u"pending-deletion-row"_s));
+    EXPECT_FALSE(m_view.isShown(u"sell-and-delete"_s));
+    EXPECT_FALSE(m_view.isShown(u"account-delete-row"_s));
+    EXPECT_TRUE(m_view.isShown(u"pending-deletion-support"_s));
+    screenshotAll(u"AccountSettings-pending-deletion"_s);
+}
+
+TEST_F(AccountSettingsViewTest, KeepMyAccountClosesTheCashOutSheetAndSendsNothing)
+{
+    signIn(true);
+    ASSERT_TRUE(load());
+    m_view.click(u"account-delete"_s);
+    ASSERT_TRUE(shows(u"delete-account-confirm"_s));
+    m_view.click(u"delete-account-confirm"_s);
+    m_service->deletions.answer(
+            0, DeletionOutcome {DeletionRefusal {cashOutRefusal, u"cash_out"_s, true}});
+    ASSERT_TRUE(shows(u"sell-and-delete-keep"_s));
+    m_view.click(u"sell-and-delete-keep"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return !m_view.isShown(u"sell-and-delete"_s);
+    }));
+    EXPECT_EQ(m_service->cashOutDeletions.count(), 0);
+    EXPECT_FALSE(m_deletion->isCashOutAwaitingConfirmation());
+}
+
+TEST_F(AccountSettingsViewTest, SignOutAsksThenRunsTheSignOutOnce)
+{
+    signIn(true);
+    ASSERT_TRUE(load());
+    m_view.click(u"account-sign-out"_s);
+    ASSERT_TRUE(shows(u"sign-out-confirm"_s));
+    EXPECT_TRUE(m_signOutSteps.isEmpty());
+    screenshotAll(u"AccountSettings-sign-out"_s);
+    m_view.click(u"sign-out-confirm"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_signOutSteps.size() == 3; }));
+    EXPECT_EQ(m_signOutSteps, (QStringList {u"revoke"_s, u"logout"_s, u"signOut"_s}));
+}
+
+TEST_F(AccountSettingsViewTest, ChangePasswordRefusesAnEmptyFormAndReturnWalksTheFields)
+{
+    signIn(true);
+    ASSERT_TRUE(load());
+    m_view.click(u"account-change-password"_s);
+    ASSERT_TRUE(shows(u"change-password"_s));
+    m_view.click(u"change-password-submit"_s);
+    ASSERT_TRUE(shows(u"change-password-error"_s));
+    EXPECT_EQ(m_view.find(u"change-password-error"_s)->property("message").toString(),
+              u"Enter your current password."_s);
+
+    m_view.type(u"change-password-current"_s, u"old-secret"_s);
+    m_view.pressReturn();
+    m_view.settle();
+    EXPECT_TRUE(m_view.find(u"change-password-new"_s)->property("isFocused").toBool());
+    m_view.pressReturn();
+    m_view.settle();
+    EXPECT_TRUE(m_view.find(u"change-password-confirm"_s)->property("isFocused").toBool());
+    screenshotAll(u"ChangePassword"_s);
+}
+
+TEST_F(AccountSettingsViewTest, EditNameKeepsThirtyPastedCharacters)
+{
+    signIn(true);
+    ASSERT_TRUE(load());
+    m_view.click(u"account-edit-name"_s);
+    ASSERT_TRUE(shows(u"edit-name"_s));
+    m_view.type(u"edit-name-first"_s, QString(40, u'x'));
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"edit-name-first"_s), u"Maya"_s + QString(26, u'x'));
+    screenshotAll(u"EditName"_s);
+}
+
+} // namespace AccountSettingsViewTestsFile
