@@ -15,6 +15,7 @@
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetSplitEditorModel.h"
 
+#include <QCoroTask>
 #include <QLocale>
 #include <QObject>
 #include <QPointer>
