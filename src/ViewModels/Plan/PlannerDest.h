@@ -7,15 +7,27 @@
 #include "Models/PeriodOtherExpense.h"
 #include "Models/PeriodUpcomingBill.h"
 
+#include <QObject>
 #include <QString>
+#include <QVariant>
 
 #include <cstddef>
 #include <optional>
 
 struct PlannerDest
 {
+    Q_GADGET
+    Q_PROPERTY(Kind kind MEMBER kind CONSTANT)
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    // The PeriodOtherExpense, or nothing.
+    Q_PROPERTY(QVariant otherExpense READ otherExpenseValue CONSTANT)
+    Q_PROPERTY(QString periodStart MEMBER periodStart CONSTANT)
+    Q_PROPERTY(QString periodEnd MEMBER periodEnd CONSTANT)
+
+public:
     // In this order: the kind's number feeds the hash.
     enum class Kind { budgetHistory, otherSpending, bill, sharedBudget };
+    Q_ENUM(Kind)
 
     Kind kind = Kind::budgetHistory;
     // The budget's, the bill's or the shared budget's id; empty for other spending.
@@ -31,7 +43,13 @@ struct PlannerDest
                                         const QString &periodEnd);
     static PlannerDest forBill(const PeriodUpcomingBill &bill);
 
+    QVariant otherExpenseValue() const
+    {
+        return otherExpense ? QVariant::fromValue(*otherExpense) : QVariant();
+    }
+
     friend bool operator==(const PlannerDest &, const PlannerDest &) = default;
 };
 
 std::size_t qHash(const PlannerDest &dest, std::size_t seed = 0);
+Q_DECLARE_METATYPE(PlannerDest)

@@ -31,6 +31,62 @@ Item {
         onCurrencyChanged: planner.currencyChanged()
     }
 
+    // The screens the lines open, pushed onto the detail column's stack.
+    Connections {
+        target: planner
+        function onBudgetHistoryRequested(budgetId: string) {
+            view.navigation?.push(budgetHistory, { budgetId: budgetId })
+        }
+        function onOtherSpendingRequested(item: var, periodStart: string, periodEnd: string) {
+            view.navigation?.push(otherSpending, {
+                item: item,
+                periodStart: periodStart,
+                periodEnd: periodEnd
+            })
+        }
+        function onBillRequested(billID: string) {
+            view.navigation?.push(billDetail, { billID: billID })
+        }
+        function onSharedBudgetRequested(sharedBudgetID: string) {
+            view.navigation?.push(sharedBudget, { budgetID: sharedBudgetID })
+        }
+    }
+    Component {
+        id: budgetHistory
+        PlannerBudgetHistoryView {
+            plannerScreen: planner
+            navigation: view.navigation
+            sheetHost: view.sheetHost
+            onCloseRequested: view.navigation.pop()
+        }
+    }
+    Component {
+        id: otherSpending
+        OtherSpendingTransactionsView {
+            gamificationVM: planner.gamVM
+            sheetHost: view.sheetHost
+            onCloseRequested: view.navigation.pop()
+            onBudgetSheetClosed: planner.budgetSheetClosed()
+        }
+    }
+    Component {
+        id: billDetail
+        PlannerBillDetailView {
+            onCloseRequested: view.navigation.pop()
+        }
+    }
+    // Stands in for the shared budget's own screen until it is built.
+    Component {
+        id: sharedBudget
+        StandInScreen {
+            property string budgetID
+
+            objectName: "planner-shared-budget"
+            title: qsTr("Shared Budget")
+            onCloseRequested: view.navigation.pop()
+        }
+    }
+
     FlagSheet {
         id: createBudgetSheet
         host: view.sheetHost
@@ -260,6 +316,7 @@ Item {
                             accent: Theme.palette.warning
                             rows: planner.budgetRows
                             totals: planner.budgetTotals
+                            onLineOpened: destination => planner.open(destination)
 
                             PlannerDivider {}
                             AddBudgetButton {
@@ -334,6 +391,7 @@ Item {
                         accent: Theme.palette.orange
                         rows: planner.otherRows
                         totals: planner.otherTotals
+                        onLineOpened: destination => planner.open(destination)
                     }
                     ColumnLayout {
                         objectName: "planner-bills"
@@ -362,6 +420,7 @@ Item {
 
                                     UpcomingBillRow {
                                         Layout.fillWidth: true
+                                        onOpened: destination => planner.open(destination)
                                     }
                                 }
                             }
