@@ -203,11 +203,10 @@ Item {
 
                 RowLayout {
                     objectName: "planner-header"
+                    // Padded 24 on each side, at most 760 wide with them, centred.
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: 760
-                    Layout.leftMargin: 24
-                    Layout.rightMargin: 24
+                    Layout.fillWidth: false
+                    Layout.preferredWidth: Math.min(760, page.width) - 48
                     spacing: 12
 
                     StepButton {
@@ -217,8 +216,10 @@ Item {
                         Accessible.name: qsTr("Previous period")
                         onClicked: planner.showPreviousPeriod()
                     }
-                    ColumnLayout {
+                    Item {
                         Layout.fillWidth: true
+                    }
+                    ColumnLayout {
                         spacing: 4
 
                         Text {
@@ -247,6 +248,9 @@ Item {
                                 tint: Theme.palette.warning
                             }
                         }
+                    }
+                    Item {
+                        Layout.fillWidth: true
                     }
                     StepButton {
                         objectName: "planner-next"

@@ -199,6 +199,7 @@ TEST_F(PeriodPlannerViewTest, EachLinePushesItsScreen)
     EXPECT_EQ(queryValue(listed, "uncategorised"), "true");
     EXPECT_EQ(queryValue(listed, "limit"), "500");
     EXPECT_TRUE(runUntil([&] { return !m_view.isShown(u"period-transactions-spinner"_s); }));
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
     screenshotAll(u"planner-other-spending"_s);
     goBack();
 
@@ -297,6 +298,22 @@ TEST_F(PeriodPlannerViewTest, ClosingTheBudgetSheetReloadsThePlanner)
     EXPECT_TRUE(
             runUntil([&] { return m_server.fake.requestCount("GET", overviewPath) == asked + 1; }));
     EXPECT_FALSE(screen()->showCreateBudget());
+}
+
+TEST_F(PeriodPlannerViewTest, ClosingTheSpendingBudgetSheetReloadsThePlannerBehindIt)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    m_view.click(lines(u"planner-other-spending"_s).at(0));
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"other-spending-set-budget"_s); }));
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
+    const std::size_t asked = m_server.fake.requestCount("GET", overviewPath);
+    m_view.click(u"other-spending-set-budget"_s);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"budget-form-sheet"_s); }));
+    m_view.click(u"sheet-close-button"_s);
+    EXPECT_TRUE(
+            runUntil([&] { return m_server.fake.requestCount("GET", overviewPath) == asked + 1; }));
+    EXPECT_TRUE(m_view.isShown(u"other-spending-transactions"_s));
 }
 
 } // namespace PeriodPlannerViewTests
