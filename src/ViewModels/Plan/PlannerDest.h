@@ -7,7 +7,7 @@
 #include "Models/PeriodOtherExpense.h"
 #include "Models/PeriodUpcomingBill.h"
 
-#include <QObject>
+#include <QMetaType>
 #include <QString>
 #include <QVariant>
 
@@ -16,18 +16,8 @@
 
 struct PlannerDest
 {
-    Q_GADGET
-    Q_PROPERTY(Kind kind MEMBER kind CONSTANT)
-    Q_PROPERTY(QString id MEMBER id CONSTANT)
-    // The PeriodOtherExpense, or nothing.
-    Q_PROPERTY(QVariant otherExpense READ otherExpenseValue CONSTANT)
-    Q_PROPERTY(QString periodStart MEMBER periodStart CONSTANT)
-    Q_PROPERTY(QString periodEnd MEMBER periodEnd CONSTANT)
-
-public:
     // In this order: the kind's number feeds the hash.
     enum class Kind { budgetHistory, otherSpending, bill, sharedBudget };
-    Q_ENUM(Kind)
 
     Kind kind = Kind::budgetHistory;
     // The budget's, the bill's or the shared budget's id; empty for other spending.
@@ -43,6 +33,7 @@ public:
                                         const QString &periodEnd);
     static PlannerDest forBill(const PeriodUpcomingBill &bill);
 
+    // The PeriodOtherExpense, or nothing.
     QVariant otherExpenseValue() const
     {
         return otherExpense ? QVariant::fromValue(*otherExpense) : QVariant();

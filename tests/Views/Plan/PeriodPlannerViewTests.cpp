@@ -2,6 +2,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Services/ClientOverFake.h"
+#include "Services/CoinStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RunTask.h"
@@ -57,17 +58,20 @@ protected:
                 std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
                 []() -> QCoro::Task<> { co_return; },
                 QUrl(QString::fromStdString(m_server.fake.baseUrl()))}));
+        // Stores of earlier tests would read through a client that is gone.
+        CoinStore::setShared(nullptr);
+        RecurringExpenseStore::setShared(nullptr);
     }
 
     void TearDown() override
     {
         m_view.clear();
         RecurringExpenseStore::setShared(nullptr);
-        UserDefaults::standard()->remove(plannerPeriodKey());
+        CoinStore::setShared(nullptr);
+        if (!m_rememberedPeriodKey.isEmpty())
+            UserDefaults::standard()->remove(m_rememberedPeriodKey);
         ViewTest::TearDown();
     }
-
-    static QString plannerPeriodKey() { return u"plannerPeriod.1"_s; }
 
     QQuickItem *show()
     {
@@ -137,6 +141,8 @@ protected:
 
     ClientOverFake m_server;
     PresentedSheets m_sheets;
+    // Where a test's pick of period is remembered, removed after it.
+    QString m_rememberedPeriodKey;
 };
 
 TEST_F(PeriodPlannerViewTest, TheLoaderCoversTheFirstLoad)
@@ -251,8 +257,8 @@ TEST_F(PeriodPlannerViewTest, ThePickedPeriodShowsAtOnceAndComesBackAfterARelaun
     screen()->setPeriodSelection(u"monthly"_s);
     EXPECT_EQ(screen()->periodSelection(), u"monthly"_s) << "before the answer";
     ASSERT_TRUE(runUntil([&] { return screen()->vm()->overview()->payCycle == u"monthly"_s; }));
-    const QString key = u"plannerPeriod."_s + screen()->vm()->userID().value_or(QString());
-    EXPECT_EQ(UserDefaults::standard()->string(key), u"monthly"_s);
+    m_rememberedPeriodKey = u"plannerPeriod."_s + screen()->vm()->userID().value_or(QString());
+    EXPECT_EQ(UserDefaults::standard()->string(m_rememberedPeriodKey), u"monthly"_s);
 
     m_view.clear();
     const std::size_t asked = m_server.fake.requestCount("GET", overviewPath);
@@ -260,7 +266,6 @@ TEST_F(PeriodPlannerViewTest, ThePickedPeriodShowsAtOnceAndComesBackAfterARelaun
     EXPECT_EQ(screen()->periodSelection(), u"monthly"_s);
     const auto first = m_server.fake.requestsTo("GET", overviewPath).at(asked);
     EXPECT_EQ(queryValue(first, "period_type"), "monthly");
-    UserDefaults::standard()->remove(key);
 }
 
 TEST_F(PeriodPlannerViewTest, StepsEndOnThePeriodTheButtonsStepFrom)
