@@ -225,6 +225,7 @@ TEST_F(PeriodPlannerViewTest, ABillTheServiceNoLongerKnowsShowsTheNotice)
     ASSERT_TRUE(runUntil([&] { return m_server.fake.heldCount() == 1; }));
     m_view.settle();
     EXPECT_FALSE(m_view.isShown(u"planner-bill-gone"_s));
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
     screenshotAll(u"planner-bill-loading"_s);
 
     m_server.fake.release(m_server.fake.heldRequests().front());
