@@ -2660,6 +2660,18 @@ en los últimos %n días.</numerusform>
         <source>Lock with %1</source>
         <translation>Bloquear con %1</translation>
     </message>
+    <message>
+        <source>No transactions in this category yet this period.</source>
+        <translation>Aún no hay movimientos en esta categoría en este periodo.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Creates a budget for %1</source>
+        <translation>Crea un presupuesto para %1</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -5648,6 +5660,10 @@ tras unas semanas de datos de transacciones.</translation>
         <source>Upcoming bills not in a budget</source>
         <translation>Próximas facturas sin presupuesto</translation>
     </message>
+    <message>
+        <source>Shared Budget</source>
+        <translation>Presupuesto compartido</translation>
+    </message>
 </context>
 <context>
     <name>PlannerSummaryCard</name>
@@ -6298,6 +6314,32 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Keep my account</source>
         <translation>Conservar mi cuenta</translation>
+    </message>
+</context>
+<context>
+    <name>OtherSpendingTransactionsView</name>
+    <message>
+        <source>Spent</source>
+        <translation>Gastado</translation>
+    </message>
+    <message>
+        <source>Projected</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Not in a budget, so it is not tracked against a limit.</source>
+        <translation>No está en un presupuesto, así que no se controla con un límite.</translation>
+    </message>
+    <message>
+        <source>Set a budget</source>
+        <translation>Fijar un presupuesto</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerBillDetailView</name>
+    <message>
+        <source>This bill is no longer available.</source>
+        <translation>Esta factura ya no está disponible.</translation>
     </message>
 </context>
 </TS>

@@ -1,20 +1,18 @@
 #include "Models/RecurringExpense.h"
 
 #include "Platform/Decoder.h"
+#include "Platform/UuidText.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Only the bare 8-4-4-4-12 form is an id: QUuid would also take braces, and it reads a malformed
-// text as the nil UUID, so the text must come back from the value it gave.
 QUuid decodeUuid(const Decoder &decoder)
 {
-    const QString text = decoder.value<QString>();
-    const QUuid uuid = QUuid::fromString(text);
-    if (uuid.toString(QUuid::WithoutBraces).compare(text, Qt::CaseInsensitive) != 0)
+    const std::optional<QUuid> uuid = UuidText::parse(decoder.value<QString>());
+    if (!uuid)
         throw decoder.dataCorruptedError(u"Not the text form of a UUID."_s);
-    return uuid;
+    return *uuid;
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <optional>
 #include <stdexcept>
@@ -35,23 +34,8 @@ constexpr std::array budgets {
 
 sys_days periodStartDay(const std::string &value)
 {
-    const auto number = [&](std::size_t from, std::size_t length) -> std::optional<unsigned> {
-        unsigned parsed = 0;
-        const char *begin = value.data() + from;
-        const auto [stop, error] = std::from_chars(begin, begin + length, parsed);
-        return error == std::errc() && stop == begin + length ? std::optional(parsed)
-                                                              : std::nullopt;
-    };
-    if (value.size() == 10 && value[4] == '-' && value[7] == '-') {
-        const auto y = number(0, 4);
-        const auto m = number(5, 2);
-        const auto d = number(8, 2);
-        if (y && m && d) {
-            const year_month_day date {year(int(*y)), month(*m), day(*d)};
-            if (date.ok())
-                return sys_days(date);
-        }
-    }
+    if (const auto day = DemoWire::dayOf(value))
+        return *day;
     throw std::invalid_argument("\"period_start\" must be a day written yyyy-MM-dd, not \"" + value
                                 + "\"");
 }

@@ -3,6 +3,7 @@
 #include "DemoBudgets.h"
 #include "DemoHandoff.h"
 #include "DemoInsights.h"
+#include "DemoPeriodOverview.h"
 #include "DemoRecords.h"
 #include "DemoRecurringChanges.h"
 #include "DemoSharedBudgets.h"
@@ -327,6 +328,13 @@ void addRoutes(RouteTable &routes)
                     = DemoBudgets::transactions(*edited->current(), request.pathParameters.at("id"),
                                                 request.query, baseUrlOf(request));
             return page ? Answer::json(*page) : Answer::json({{"detail", "Not found."}}, 404);
+        } catch (const std::invalid_argument &error) {
+            return badRequest(error.what());
+        }
+    });
+    routes.add("GET", "user/period-overview/", [day](const RecordedRequest &request) {
+        try {
+            return Answer::json(DemoPeriodOverview::overview(*yearUntil(day), request.query));
         } catch (const std::invalid_argument &error) {
             return badRequest(error.what());
         }

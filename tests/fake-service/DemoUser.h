@@ -16,13 +16,14 @@ namespace Fake::DemoUser {
 // Adds the demo user's answers to the table, where they win over the routes already in it: the
 // profile (auth/user/, and the user that the sign-in answers already routed carry), the
 // accounts, connections, transactions (their pages, CSV export and recategorising) and recurring
-// expenses of bank/, the income, forecast, daily, safe-to-spend and net-worth insights, the
-// list and totals of the tags on those transactions with the tags the user makes, opens and
-// changes (DemoTagChanges.h), the shared budgets (DemoSharedBudgets.h), whose links the
-// transactions name, and the redemption of the assistant's handoff codes (DemoHandoff.h), whose
-// charges then join the recurring expenses. The year ends on the day the routes are added.
-// Pages of transactions link to their neighbours with absolute URLs on the host the request
-// named, as a real service does; relative to the base for a request without a Host header.
+// expenses of bank/, the pay-period planner's overviews (DemoPeriodOverview.h), the income,
+// forecast, daily, safe-to-spend and net-worth insights, the list and totals of the tags on those
+// transactions with the tags the user makes, opens and changes (DemoTagChanges.h), the shared
+// budgets (DemoSharedBudgets.h), whose links the transactions name, and the redemption of the
+// assistant's handoff codes (DemoHandoff.h), whose charges then join the recurring expenses. The
+// year ends on the day the routes are added. Pages of transactions link to their neighbours with
+// absolute URLs on the host the request named, as a real service does; relative to the base for a
+// request without a Host header.
 void addRoutes(RouteTable &routes);
 
 // The answer to PATCH auth/user/ for a user whose profile is `profile`: the profile with the

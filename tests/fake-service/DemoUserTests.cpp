@@ -11,6 +11,7 @@
 #include "Models/LoginResult.h"
 #include "Models/NetWorthHistory.h"
 #include "Models/PaginatedResponse.h"
+#include "Models/PeriodOverview.h"
 #include "Models/PreparedTransactionFilter.h"
 #include "Models/RecurringExpense.h"
 #include "Models/RecurringExpenseSummary.h"
@@ -381,6 +382,53 @@ TEST_F(DemoUserTest, SavedSafeToSpendSettingsHoldForEveryLaterFigure)
         EXPECT_EQ(transaction.category, u"Housing"_s);
 }
 
+TEST_F(DemoUserTest, ThePlannerAnswersEachTypeAndStartWithBillsOfTheLedger)
+{
+    const struct
+    {
+        const char *query;
+        const char *payCycle;
+        int days;
+    } cases[] = {
+            {"?period_type=weekly", "weekly", 7},
+            {"", "fortnightly", 14},
+            {"?period_type=monthly&period_start=2026-03-01", "monthly", 31},
+    };
+    const QSet<QUuid> bills = [&] {
+        QSet<QUuid> ids;
+        for (const auto &expense :
+             fetch<PaginatedResponse<RecurringExpense>>(u"bank/recurring-expenses/"_s).results)
+            ids.insert(expense.id);
+        return ids;
+    }();
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.query);
+        const auto overview
+                = fetch<PeriodOverview>(u"user/period-overview/"_s + QLatin1StringView(test.query));
+        EXPECT_EQ(overview.payCycle, QLatin1StringView(test.payCycle));
+        const QDate start = QDate::fromString(overview.periodStart, Qt::ISODate);
+        EXPECT_EQ(start.daysTo(QDate::fromString(overview.periodEnd, Qt::ISODate)) + 1, test.days);
+        EXPECT_TRUE(std::ranges::any_of(overview.expenseItems, [](const auto &line) {
+            return line.sharedBudgetId.has_value();
+        }));
+        EXPECT_TRUE(std::ranges::any_of(overview.otherExpenseItems,
+                                        [](const auto &line) { return !line.category; }));
+        for (const PeriodUpcomingBill &bill : overview.upcomingBills) {
+            EXPECT_TRUE(bills.contains(QUuid::fromString(bill.id))) << bill.id.toStdString();
+            EXPECT_GE(bill.occurrencesInPeriod, 1);
+        }
+    }
+
+    // A period still to come has only projections.
+    const auto current = fetch<PeriodOverview>(u"user/period-overview/"_s);
+    const QString next
+            = QDate::fromString(current.periodEnd, Qt::ISODate).addDays(1).toString(Qt::ISODate);
+    const auto future = fetch<PeriodOverview>(u"user/period-overview/?period_start="_s + next);
+    EXPECT_EQ(future.periodStart, next);
+    EXPECT_EQ(future.totalActualIncome, u"0.00"_s);
+    EXPECT_EQ(future.totalActualBudgetExpenses, u"0.00"_s);
+}
+
 TEST_F(DemoUserTest, UnreadableRequestIsRefusedNamingWhatIsWrong)
 {
     struct Case
@@ -402,6 +450,8 @@ TEST_F(DemoUserTest, UnreadableRequestIsRefusedNamingWhatIsWrong)
             {"POST", u"connectors/handoff/redeem/"_s, R"({"code": 123456})", "code"},
             {"PATCH", u"bank/recurring-expenses/8D5A3F71-E6C2-4B9D-A4F8-7E2B5C0D9A63/"_s,
              R"({"daysBefore": "3"})", "daysBefore"},
+            {"GET", u"user/period-overview/?period_type=yearly"_s, {}, "period_type"},
+            {"GET", u"user/period-overview/?period_start=2026-02-30"_s, {}, "period_start"},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.method.toStdString() + " " + testCase.pathAndQuery.toStdString());

@@ -60,6 +60,26 @@ std::string lowerCase(std::string text)
     return text;
 }
 
+std::optional<sys_days> dayOf(std::string_view text)
+{
+    const auto number = [&](std::size_t from, std::size_t length) -> std::optional<unsigned> {
+        unsigned parsed = 0;
+        const char *begin = text.data() + from;
+        const auto [stop, error] = std::from_chars(begin, begin + length, parsed);
+        return error == std::errc() && stop == begin + length ? std::optional(parsed)
+                                                              : std::nullopt;
+    };
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const auto y = number(0, 4);
+    const auto m = number(5, 2);
+    const auto d = number(8, 2);
+    if (!y || !m || !d)
+        return std::nullopt;
+    const year_month_day date {year(int(*y)), month(*m), day(*d)};
+    return date.ok() ? std::optional(sys_days(date)) : std::nullopt;
+}
+
 std::optional<Cents> centsOf(std::string_view text)
 {
     const auto point = text.find('.');

@@ -15,6 +15,8 @@ namespace Fake::DemoWire {
 std::string moneyText(Cents cents);
 // "2026-03-01"
 std::string dayText(std::chrono::sys_days day);
+// The day of a "yyyy-MM-dd" text; none for any other text or a day no calendar has.
+std::optional<std::chrono::sys_days> dayOf(std::string_view text);
 // "2026-03-01T09:30:00Z"
 std::string momentText(std::chrono::sys_seconds moment);
 // "fortnightly", "monthly", "quarterly"

@@ -6,6 +6,7 @@
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/CategoryName.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Plan/PeriodPlannerViewModel.h"
 
@@ -73,7 +74,11 @@ PeriodPlannerScreen::PeriodPlannerScreen(Dependencies dependencies, QObject *par
             &PeriodPlannerScreen::rebuild);
     connect(planner, &PeriodPlannerViewModel::selectedPeriodTypeChanged, this,
             &PeriodPlannerScreen::periodSelectionChanged);
+    connect(planner, &PeriodPlannerViewModel::budgetsChanged, this,
+            &PeriodPlannerScreen::budgetsChanged);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &PeriodPlannerScreen::rebuild);
+    connect(&CategoryName::ListedNames::shared(), &CategoryName::ListedNames::revisionChanged, this,
             &PeriodPlannerScreen::rebuild);
     rebuild();
 }
@@ -169,6 +174,38 @@ QColor PeriodPlannerScreen::incomeSpentColor() const
 double PeriodPlannerScreen::incomeSpentFraction() const
 {
     return percentIncomeSpent() / 100;
+}
+
+QVariant PeriodPlannerScreen::budget(const QString &budgetId) const
+{
+    for (const CategoryBudget &budget : vm()->budgets()) {
+        if (budget.id == budgetId)
+            return QVariant::fromValue(budget);
+    }
+    return {};
+}
+
+void PeriodPlannerScreen::open(const QVariant &destination)
+{
+    if (!destination.canConvert<PlannerDest>()) {
+        qWarning("PeriodPlannerScreen: a line without a destination was opened");
+        return;
+    }
+    const auto dest = destination.value<PlannerDest>();
+    switch (dest.kind) {
+    case PlannerDest::Kind::budgetHistory:
+        Q_EMIT budgetHistoryRequested(dest.id);
+        return;
+    case PlannerDest::Kind::otherSpending:
+        Q_EMIT otherSpendingRequested(dest.otherExpenseValue(), dest.periodStart, dest.periodEnd);
+        return;
+    case PlannerDest::Kind::bill:
+        Q_EMIT billRequested(dest.id);
+        return;
+    case PlannerDest::Kind::sharedBudget:
+        Q_EMIT sharedBudgetRequested(dest.id);
+        return;
+    }
 }
 
 void PeriodPlannerScreen::appear()

@@ -123,6 +123,13 @@ public:
     QColor incomeSpentColor() const;
     double incomeSpentFraction() const;
 
+    // The CategoryBudget of the planner's budgets with that id, or nothing; ask again on
+    // budgetsChanged.
+    Q_INVOKABLE QVariant budget(const QString &budgetId) const;
+
+    // A line's PlannerDest (its `destination`): asks the view for the screen it opens.
+    Q_INVOKABLE void open(const QVariant &destination);
+
     // The screen shows: the planner's first load and the game model's, each once.
     Q_INVOKABLE void appear();
     Q_INVOKABLE void showPreviousPeriod();
@@ -137,6 +144,13 @@ Q_SIGNALS:
     void showCreateBudgetChanged();
     void periodSelectionChanged();
     void contentChanged();
+    void budgetsChanged();
+    // The screens the lines open; `item` is the PeriodOtherExpense.
+    void budgetHistoryRequested(const QString &budgetId);
+    void otherSpendingRequested(const QVariant &item, const QString &periodStart,
+                                const QString &periodEnd);
+    void billRequested(const QString &billID);
+    void sharedBudgetRequested(const QString &sharedBudgetID);
 
 private:
     void rebuild();

@@ -7,7 +7,9 @@
 #include "Models/PeriodOtherExpense.h"
 #include "Models/PeriodUpcomingBill.h"
 
+#include <QMetaType>
 #include <QString>
+#include <QVariant>
 
 #include <cstddef>
 #include <optional>
@@ -31,7 +33,14 @@ struct PlannerDest
                                         const QString &periodEnd);
     static PlannerDest forBill(const PeriodUpcomingBill &bill);
 
+    // The PeriodOtherExpense, or nothing.
+    QVariant otherExpenseValue() const
+    {
+        return otherExpense ? QVariant::fromValue(*otherExpense) : QVariant();
+    }
+
     friend bool operator==(const PlannerDest &, const PlannerDest &) = default;
 };
 
 std::size_t qHash(const PlannerDest &dest, std::size_t seed = 0);
+Q_DECLARE_METATYPE(PlannerDest)

@@ -1,7 +1,8 @@
 #include "ViewModels/Plan/PlannerLines.h"
 
 PlannerLineRow PlannerLineRow::make(int position, const PlannerRow &row, bool showsDivider,
-                                    const PlannerMoney &money)
+                                    const PlannerMoney &money,
+                                    const std::optional<PlannerDest> &destination)
 {
     return {.id = position,
             .icon = row.icon,
@@ -14,10 +15,11 @@ PlannerLineRow PlannerLineRow::make(int position, const PlannerRow &row, bool sh
             .excessTone = int(PlannerRules::excessTone(row.excessValue, row.positiveIsGood)),
             .showChevron = row.showChevron,
             .showsDivider = showsDivider,
-            .accessibleText = row.accessibilityText(money)};
+            .accessibleText = row.accessibilityText(money),
+            .destination = destination ? QVariant::fromValue(*destination) : QVariant()};
 }
 
-std::array<ListRole<PlannerLineRow>, 12> PlannerLineRow::roles()
+std::array<ListRole<PlannerLineRow>, 13> PlannerLineRow::roles()
 {
     return {listRole<&PlannerLineRow::id>("id"),
             listRole<&PlannerLineRow::icon>("icon"),
@@ -30,7 +32,8 @@ std::array<ListRole<PlannerLineRow>, 12> PlannerLineRow::roles()
             listRole<&PlannerLineRow::excessTone>("excessTone"),
             listRole<&PlannerLineRow::showChevron>("showChevron"),
             listRole<&PlannerLineRow::showsDivider>("showsDivider"),
-            listRole<&PlannerLineRow::accessibleText>("accessibleText")};
+            listRole<&PlannerLineRow::accessibleText>("accessibleText"),
+            listRole<&PlannerLineRow::destination>("destination")};
 }
 
 PlannerBillRow PlannerBillRow::make(int position, const PeriodUpcomingBill &bill, bool showsDivider,
@@ -44,10 +47,11 @@ PlannerBillRow PlannerBillRow::make(int position, const PeriodUpcomingBill &bill
             .dueLine = PlannerRules::dueLine(bill, money),
             .amount = money.amount(bill.amount),
             .showsDivider = showsDivider,
-            .accessibleText = PlannerRules::billAccessibilityText(bill, money)};
+            .accessibleText = PlannerRules::billAccessibilityText(bill, money),
+            .destination = QVariant::fromValue(PlannerDest::forBill(bill))};
 }
 
-std::array<ListRole<PlannerBillRow>, 9> PlannerBillRow::roles()
+std::array<ListRole<PlannerBillRow>, 10> PlannerBillRow::roles()
 {
     return {listRole<&PlannerBillRow::id>("id"),
             listRole<&PlannerBillRow::billID>("billID"),
@@ -57,7 +61,8 @@ std::array<ListRole<PlannerBillRow>, 9> PlannerBillRow::roles()
             listRole<&PlannerBillRow::dueLine>("dueLine"),
             listRole<&PlannerBillRow::amount>("amount"),
             listRole<&PlannerBillRow::showsDivider>("showsDivider"),
-            listRole<&PlannerBillRow::accessibleText>("accessibleText")};
+            listRole<&PlannerBillRow::accessibleText>("accessibleText"),
+            listRole<&PlannerBillRow::destination>("destination")};
 }
 
 namespace {
@@ -93,7 +98,8 @@ QList<PlannerLineRow> budgets(const PeriodOverview &overview, const PlannerMoney
     return linesOf(
             overview.expenseItems, [](const PeriodBudgetSummary &line) { return line.id; },
             [&](int position, const PeriodBudgetSummary &line, bool divider) {
-                return PlannerLineRow::make(position, PlannerRow::budget(line), divider, money);
+                return PlannerLineRow::make(position, PlannerRow::budget(line), divider, money,
+                                            PlannerDest::forBudgetLine(line));
             });
 }
 
@@ -102,8 +108,10 @@ QList<PlannerLineRow> otherSpending(const PeriodOverview &overview, const Planne
     return linesOf(
             overview.otherExpenseItems, [](const PeriodOtherExpense &line) { return line.id(); },
             [&](int position, const PeriodOtherExpense &line, bool divider) {
-                return PlannerLineRow::make(position, PlannerRow::otherSpending(line), divider,
-                                            money);
+                return PlannerLineRow::make(
+                        position, PlannerRow::otherSpending(line), divider, money,
+                        PlannerDest::forOtherSpending(line, overview.periodStart,
+                                                      overview.periodEnd));
             });
 }
 

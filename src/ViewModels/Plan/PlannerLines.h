@@ -5,13 +5,16 @@
 
 #include "Models/PeriodOverview.h"
 #include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Plan/PlannerDest.h"
 #include "ViewModels/Plan/PlannerRow.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <array>
+#include <optional>
 
 struct PlannerLineRow
 {
@@ -29,10 +32,13 @@ struct PlannerLineRow
     bool showChevron = false;
     bool showsDivider = false;
     QString accessibleText;
+    // The PlannerDest the line opens; nothing for an income line.
+    QVariant destination;
 
     static PlannerLineRow make(int position, const PlannerRow &row, bool showsDivider,
-                               const PlannerMoney &money);
-    static std::array<ListRole<PlannerLineRow>, 12> roles();
+                               const PlannerMoney &money,
+                               const std::optional<PlannerDest> &destination = std::nullopt);
+    static std::array<ListRole<PlannerLineRow>, 13> roles();
 };
 
 struct PlannerBillRow
@@ -46,10 +52,12 @@ struct PlannerBillRow
     QString amount;
     bool showsDivider = false;
     QString accessibleText;
+    // The PlannerDest of the bill's detail.
+    QVariant destination;
 
     static PlannerBillRow make(int position, const PeriodUpcomingBill &bill, bool showsDivider,
                                const PlannerMoney &money);
-    static std::array<ListRole<PlannerBillRow>, 9> roles();
+    static std::array<ListRole<PlannerBillRow>, 10> roles();
 };
 
 namespace PlannerLines {

@@ -26,6 +26,21 @@ const Palette &plannerColors()
     return Palette::forScheme(Palette::ColorScheme::light);
 }
 
+// Tabs and space separators only: a line break is part of the name.
+QString withoutBlanksAround(const QString &text)
+{
+    const auto isBlank = [](QChar c) {
+        return c == u'\t' || c.category() == QChar::Separator_Space;
+    };
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && isBlank(text.at(first)))
+        ++first;
+    while (end > first && isBlank(text.at(end - 1)))
+        --end;
+    return text.sliced(first, end - first);
+}
+
 } // namespace
 
 QString PlannerMoney::amount(double value) const
@@ -70,7 +85,7 @@ PlannerRow PlannerRow::budget(const PeriodBudgetSummary &line)
                     .positiveIsGood = true,
                     .showChevron = true};
     if (line.sharedBudgetId) {
-        const QString name = line.sharedBudgetName.value_or(QString()).trimmed();
+        const QString name = withoutBlanksAround(line.sharedBudgetName.value_or(QString()));
         const QString yourShare = AppLanguage::localized("your share");
         if (name.isEmpty() || name == row.label) {
             row.detail = yourShare;

@@ -15,6 +15,8 @@ Item {
     property var editing: null
     // The BudgetSuggestion the sheet was opened from, or null.
     property var prefill: null
+    // The category a new budget starts on; empty for the form's own choice.
+    property string initialCategory
 
     readonly property BudgetForm form: BudgetScreens.form(sheet.vm, sheet.editing, sheet.prefill,
                                                           sheet)
@@ -26,7 +28,11 @@ Item {
     implicitHeight: 720
     Sheet.cancelTitle: SheetClose.Cancel
 
-    Component.onCompleted: form.appear()
+    Component.onCompleted: {
+        if (initialCategory.length > 0)
+            form.category = initialCategory
+        form.appear()
+    }
 
     Connections {
         target: sheet.form

@@ -31,6 +31,62 @@ Item {
         onCurrencyChanged: planner.currencyChanged()
     }
 
+    // The screens the lines open, pushed onto the detail column's stack.
+    Connections {
+        target: planner
+        function onBudgetHistoryRequested(budgetId: string) {
+            view.navigation?.push(budgetHistory, { budgetId: budgetId })
+        }
+        function onOtherSpendingRequested(item: var, periodStart: string, periodEnd: string) {
+            view.navigation?.push(otherSpending, {
+                item: item,
+                periodStart: periodStart,
+                periodEnd: periodEnd
+            })
+        }
+        function onBillRequested(billID: string) {
+            view.navigation?.push(billDetail, { billID: billID })
+        }
+        function onSharedBudgetRequested(sharedBudgetID: string) {
+            view.navigation?.push(sharedBudget, { budgetID: sharedBudgetID })
+        }
+    }
+    Component {
+        id: budgetHistory
+        PlannerBudgetHistoryView {
+            plannerScreen: planner
+            navigation: view.navigation
+            sheetHost: view.sheetHost
+            onCloseRequested: view.navigation.pop()
+        }
+    }
+    Component {
+        id: otherSpending
+        OtherSpendingTransactionsView {
+            gamificationVM: planner.gamVM
+            sheetHost: view.sheetHost
+            onCloseRequested: view.navigation.pop()
+            onBudgetSheetClosed: planner.budgetSheetClosed()
+        }
+    }
+    Component {
+        id: billDetail
+        PlannerBillDetailView {
+            onCloseRequested: view.navigation.pop()
+        }
+    }
+    // Stands in for the shared budget's own screen until it is built.
+    Component {
+        id: sharedBudget
+        StandInScreen {
+            property string budgetID
+
+            objectName: "planner-shared-budget"
+            title: qsTr("Shared Budget")
+            onCloseRequested: view.navigation.pop()
+        }
+    }
+
     FlagSheet {
         id: createBudgetSheet
         host: view.sheetHost
@@ -147,11 +203,10 @@ Item {
 
                 RowLayout {
                     objectName: "planner-header"
+                    // Padded 24 on each side, at most 760 wide with them, centred.
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: 760
-                    Layout.leftMargin: 24
-                    Layout.rightMargin: 24
+                    Layout.fillWidth: false
+                    Layout.preferredWidth: Math.min(760, page.width) - 48
                     spacing: 12
 
                     StepButton {
@@ -161,8 +216,10 @@ Item {
                         Accessible.name: qsTr("Previous period")
                         onClicked: planner.showPreviousPeriod()
                     }
-                    ColumnLayout {
+                    Item {
                         Layout.fillWidth: true
+                    }
+                    ColumnLayout {
                         spacing: 4
 
                         Text {
@@ -191,6 +248,9 @@ Item {
                                 tint: Theme.palette.warning
                             }
                         }
+                    }
+                    Item {
+                        Layout.fillWidth: true
                     }
                     StepButton {
                         objectName: "planner-next"
@@ -260,6 +320,7 @@ Item {
                             accent: Theme.palette.warning
                             rows: planner.budgetRows
                             totals: planner.budgetTotals
+                            onLineOpened: destination => planner.open(destination)
 
                             PlannerDivider {}
                             AddBudgetButton {
@@ -334,6 +395,7 @@ Item {
                         accent: Theme.palette.orange
                         rows: planner.otherRows
                         totals: planner.otherTotals
+                        onLineOpened: destination => planner.open(destination)
                     }
                     ColumnLayout {
                         objectName: "planner-bills"
@@ -362,6 +424,7 @@ Item {
 
                                     UpcomingBillRow {
                                         Layout.fillWidth: true
+                                        onOpened: destination => planner.open(destination)
                                     }
                                 }
                             }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "ViewModels/Gamification/GamificationViewModel.h"
+#include "ViewModels/Plan/OtherSpendingTransactionsScreen.h"
 #include "ViewModels/Plan/PeriodPlannerScreen.h"
 #include "ViewModels/Plan/PeriodPlannerViewModel.h"
+#include "ViewModels/Plan/PlannerBillDetailScreen.h"
 
 #include <QtQml/qqml.h>
 
@@ -34,4 +36,18 @@ struct PlannerSummaryForeign
     Q_GADGET
     QML_FOREIGN(PlannerSummary)
     QML_VALUE_TYPE(plannerSummary)
+};
+
+struct OtherSpendingTransactionsScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(OtherSpendingTransactionsScreen)
+    QML_NAMED_ELEMENT(OtherSpendingTransactionsScreen)
+};
+
+struct PlannerBillDetailScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PlannerBillDetailScreen)
+    QML_NAMED_ELEMENT(PlannerBillDetailScreen)
 };

@@ -4,6 +4,7 @@ import Pelfin
 
 // One line of a planner table: its symbol, name and optional detail, then the three figures;
 // read out as one element. A divider follows unless the line shares the last line's identity.
+// A line with a chevron opens its destination from anywhere on it.
 ColumnLayout {
     id: line
 
@@ -18,11 +19,28 @@ ColumnLayout {
     required property bool showChevron
     required property bool showsDivider
     required property string accessibleText
+    // The PlannerDest it opens; nothing for income.
+    required property var destination
+
+    signal opened(var destination)
 
     objectName: "planner-line"
     spacing: 0
-    Accessible.role: Accessible.Row
+    Accessible.role: line.showChevron ? Accessible.Button : Accessible.Row
     Accessible.name: accessibleText
+    Accessible.onPressAction: {
+        if (line.showChevron)
+            line.opened(line.destination)
+    }
+
+    TapHandler {
+        enabled: line.showChevron
+        onTapped: line.opened(line.destination)
+    }
+    HoverHandler {
+        enabled: line.showChevron
+        cursorShape: Qt.PointingHandCursor
+    }
 
     PlannerFigureRow {
         Layout.fillWidth: true

@@ -16,6 +16,9 @@ ColumnLayout {
     // Placed under the lines, inside the card.
     default property alias footer: footerArea.data
 
+    // A line with a destination was opened: its PlannerDest.
+    signal lineOpened(var destination)
+
     spacing: 0
 
     PlannerSectionHeading {
@@ -68,6 +71,7 @@ ColumnLayout {
 
                 PlannerLine {
                     Layout.fillWidth: true
+                    onOpened: destination => card.lineOpened(destination)
                 }
             }
             PlannerDivider {}

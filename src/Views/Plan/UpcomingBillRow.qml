@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Pelfin
 
-// One recurring bill due in the period that no budget covers; read out as one element.
+// One recurring bill due in the period that no budget covers; read out as one element, and opens
+// the bill's detail from anywhere on it.
 ColumnLayout {
     id: bill
 
@@ -13,12 +14,24 @@ ColumnLayout {
     required property string amount
     required property bool showsDivider
     required property string accessibleText
+    // The PlannerDest of the bill's detail.
+    required property var destination
+
+    signal opened(var destination)
 
     objectName: "upcoming-bill"
     spacing: 0
-    Accessible.role: Accessible.Row
+    Accessible.role: Accessible.Button
     Accessible.name: accessibleText
     Accessible.description: qsTr("Opens this bill's details")
+    Accessible.onPressAction: bill.opened(bill.destination)
+
+    TapHandler {
+        onTapped: bill.opened(bill.destination)
+    }
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
 
     RowLayout {
         Layout.fillWidth: true

@@ -12,6 +12,7 @@
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QHash>
+#include <QSignalSpy>
 
 #include <memory>
 #include <vector>
@@ -156,6 +157,48 @@ TEST_F(PeriodPlannerScreenTest, APickShowsAtOnceAndTheLastToEndHandsBack)
 
     screen->setPeriodSelection(u"yearly"_s);
     EXPECT_EQ(screen->periodSelection(), u"monthly"_s);
+}
+
+TEST_F(PeriodPlannerScreenTest, EachLineOpensItsScreen)
+{
+    auto screen = makeScreen();
+    PeriodOverview overview = screenOverview(u"weekly"_s);
+    overview.expenseItems
+            = {{.id = u"line-1"_s, .budgetId = u"budget-1"_s},
+               {.id = u"line-2"_s, .budgetId = u"budget-2"_s, .sharedBudgetId = u"shared-1"_s}};
+    overview.upcomingBills = {{.id = u"bill-1"_s, .merchantName = u"Power"_s}};
+    screen->vm()->load();
+    QCoreApplication::processEvents();
+    answerOverview(overview);
+    CategoryBudget budget;
+    budget.id = u"budget-1"_s;
+    m_planning->budgets.answer(0, {budget});
+    QCoreApplication::processEvents();
+
+    QSignalSpy history(screen.get(), &PeriodPlannerScreen::budgetHistoryRequested);
+    QSignalSpy shared(screen.get(), &PeriodPlannerScreen::sharedBudgetRequested);
+    QSignalSpy spending(screen.get(), &PeriodPlannerScreen::otherSpendingRequested);
+    QSignalSpy bill(screen.get(), &PeriodPlannerScreen::billRequested);
+    const auto destination = [](KeyedListModelBase *rows, int row) {
+        return rows->data(rows->index(row), rows->roleNames().key("destination"));
+    };
+    for (int row = 0; row < 2; ++row)
+        screen->open(destination(screen->budgetRows(), row));
+    screen->open(destination(screen->otherRows(), 1));
+    screen->open(destination(screen->billRows(), 0));
+    EXPECT_FALSE(destination(screen->incomeRows(), 0).isValid());
+
+    EXPECT_EQ(history.takeFirst(), QVariantList {u"budget-1"_s});
+    EXPECT_EQ(shared.takeFirst(), QVariantList {u"shared-1"_s});
+    EXPECT_EQ(bill.takeFirst(), QVariantList {u"bill-1"_s});
+    ASSERT_EQ(spending.count(), 1);
+    EXPECT_EQ(spending.at(0).at(0).value<PeriodOtherExpense>(), overview.otherExpenseItems.at(1));
+    EXPECT_EQ(spending.at(0).at(1), u"2025-06-09"_s);
+    EXPECT_EQ(spending.at(0).at(2), u"2025-06-15"_s);
+
+    // Only the budgets the planner holds open their history.
+    EXPECT_EQ(screen->budget(u"budget-1"_s).value<CategoryBudget>().id, u"budget-1"_s);
+    EXPECT_FALSE(screen->budget(u"budget-2"_s).isValid());
 }
 
 } // namespace PeriodPlannerScreenTests

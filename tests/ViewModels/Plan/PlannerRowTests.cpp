@@ -118,6 +118,7 @@ TEST(PlannerRowTest, SharedBudgetLinesNameTheShare)
             {u"  Flat food "_s, u"Flat food"_s, u"Groceries, your share"_s},
             {u"Groceries"_s, u"Groceries"_s, u"your share"_s},
             {u"   "_s, u"Groceries"_s, u"your share"_s},
+            {u"\tFlat food\n"_s, u"Flat food\n"_s, u"Groceries, your share"_s},
             {std::nullopt, u"Groceries"_s, u"your share"_s},
     };
     for (const auto &item : cases) {

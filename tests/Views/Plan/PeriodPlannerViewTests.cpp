@@ -1,9 +1,13 @@
 #include "Views/ViewTest.h"
 
+#include "Platform/UserDefaults.h"
 #include "Services/ClientOverFake.h"
+#include "Services/CoinStore.h"
+#include "Services/RecurringExpenseStore.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Plan/PeriodPlannerScreen.h"
+#include "ViewModels/Window/PresentedSheets.h"
 
 #include <QQuickItem>
 
@@ -16,6 +20,33 @@ namespace PeriodPlannerViewTests {
 
 constexpr auto overviewPath = "user/period-overview/";
 
+// Every item of that name under the root, in the order of the item tree.
+void collectNamed(QQuickItem *root, const QString &name, QList<QQuickItem *> &found)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            found.append(child);
+        collectNamed(child, name, found);
+    }
+}
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (root)
+        collectNamed(root, name, found);
+    return found;
+}
+
+std::string queryValue(const Fake::RecordedRequest &request, const std::string &name)
+{
+    for (const auto &[key, value] : request.query) {
+        if (key == name)
+            return value;
+    }
+    return {};
+}
+
 // The planner over the fake service's demo data, as the Plan entry shows it.
 class PeriodPlannerViewTest : public ViewTest
 {
@@ -27,11 +58,18 @@ protected:
                 std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
                 []() -> QCoro::Task<> { co_return; },
                 QUrl(QString::fromStdString(m_server.fake.baseUrl()))}));
+        // Stores of earlier tests would read through a client that is gone.
+        CoinStore::setShared(nullptr);
+        RecurringExpenseStore::setShared(nullptr);
     }
 
     void TearDown() override
     {
         m_view.clear();
+        RecurringExpenseStore::setShared(nullptr);
+        CoinStore::setShared(nullptr);
+        if (!m_rememberedPeriodKey.isEmpty())
+            UserDefaults::standard()->remove(m_rememberedPeriodKey);
         ViewTest::TearDown();
     }
 
@@ -42,7 +80,9 @@ protected:
             import QtQuick.Controls
             import Pelfin
             Item {
+                required property PresentedSheets sheets
                 anchors.fill: parent
+                WindowLayout.presentedSheets: sheets
                 Row {
                     id: toolbarRow
                     anchors.right: parent.right
@@ -50,12 +90,47 @@ protected:
                 }
                 StackView {
                     id: stack
+                    objectName: "stack"
                     anchors.fill: parent
                     anchors.topMargin: 44
-                    initialItem: PeriodPlannerView { navigation: stack; toolbar: toolbarRow }
+                    initialItem: PeriodPlannerView {
+                        navigation: stack
+                        toolbar: toolbarRow
+                        sheetHost: host
+                    }
                 }
+                SheetHost { id: host }
             })",
-                                 {}, QSize(720, 1600));
+                                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, QSize(720, 1600));
+    }
+
+    // The planner shows the demo period, with its budgets.
+    bool showLoaded()
+    {
+        return show() && runUntil([&] {
+                   return screen() && screen()->vm()->hasOverview() && !screen()->vm()->isLoading()
+                           && screen()->budget(u"budget-groceries"_s).isValid();
+               });
+    }
+
+    QQuickItem *stackTop() const
+    {
+        QQuickItem *stack = m_view.find(u"stack"_s);
+        return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+    }
+
+    // As the pushed screen's way back does.
+    void goBack()
+    {
+        QMetaObject::invokeMethod(stackTop(), "closeRequested");
+        ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
+        m_view.settle();
+    }
+
+    QList<QQuickItem *> lines(const QString &card) const
+    {
+        return itemsNamed(m_view.find(card),
+                          card == u"planner-bills"_s ? u"upcoming-bill"_s : u"planner-line"_s);
     }
 
     PeriodPlannerScreen *screen() const
@@ -65,6 +140,9 @@ protected:
     }
 
     ClientOverFake m_server;
+    PresentedSheets m_sheets;
+    // Where a test's pick of period is remembered, removed after it.
+    QString m_rememberedPeriodKey;
 };
 
 TEST_F(PeriodPlannerViewTest, TheLoaderCoversTheFirstLoad)
@@ -99,6 +177,149 @@ TEST_F(PeriodPlannerViewTest, AFailedFirstLoadShowsTheNoDataContent)
     EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"planner-no-data"_s); }));
     EXPECT_FALSE(m_view.isShown(u"planner-cards"_s));
     screenshotAll(u"period-planner-failed"_s);
+}
+
+TEST_F(PeriodPlannerViewTest, EachLinePushesItsScreen)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+
+    ASSERT_EQ(lines(u"planner-budgets"_s).size(), 3);
+    m_view.click(lines(u"planner-budgets"_s).at(0));
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"budget-history"_s); }));
+    goBack();
+
+    m_view.click(lines(u"planner-budgets"_s).at(2));
+    ASSERT_TRUE(runUntil([&] { return stackTop()->objectName() == u"planner-shared-budget"_s; }));
+    EXPECT_EQ(stackTop()->property("budgetID"), u"sb-household"_s);
+    goBack();
+
+    const QList<QQuickItem *> spending = lines(u"planner-other-spending"_s);
+    ASSERT_EQ(spending.size(), 2);
+    m_view.click(spending.at(1));
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"other-spending-transactions"_s); }));
+    EXPECT_FALSE(m_view.isShown(u"other-spending-set-budget"_s));
+    ASSERT_TRUE(
+            runUntil([&] { return m_server.fake.requestCount("GET", "bank/transactions/") > 0; }));
+    const auto listed = m_server.fake.requestsTo("GET", "bank/transactions/").back();
+    EXPECT_EQ(queryValue(listed, "uncategorised"), "true");
+    EXPECT_EQ(queryValue(listed, "limit"), "500");
+    EXPECT_TRUE(runUntil([&] { return !m_view.isShown(u"period-transactions-spinner"_s); }));
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
+    screenshotAll(u"planner-other-spending"_s);
+    goBack();
+
+    const QList<QQuickItem *> bills = lines(u"planner-bills"_s);
+    ASSERT_FALSE(bills.isEmpty());
+    m_view.click(bills.at(0));
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"recurring-detail"_s); }));
+}
+
+TEST_F(PeriodPlannerViewTest, ABillTheServiceNoLongerKnowsShowsTheNotice)
+{
+    m_server.fake.script("GET", "bank/recurring-expenses/",
+                         Fake::Answer {.body = R"({"count": 0, "results": []})", .held = true});
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    m_view.click(lines(u"planner-bills"_s).at(0));
+    ASSERT_TRUE(runUntil([&] { return m_server.fake.heldCount() == 1; }));
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"planner-bill-gone"_s));
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
+    screenshotAll(u"planner-bill-loading"_s);
+
+    m_server.fake.release(m_server.fake.heldRequests().front());
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"planner-bill-gone"_s); }));
+    EXPECT_TRUE(m_view.isShown(u"pushed-bar-back"_s));
+    screenshotAll(u"planner-bill-gone"_s);
+}
+
+TEST_F(PeriodPlannerViewTest, ABudgetThePlannerDoesNotHoldWaitsBehindAWayBack)
+{
+    for (int answer = 0; answer < 2; ++answer)
+        m_server.fake.script("GET", "user/budgets/", Fake::Answer {.body = "[]"});
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(runUntil([&] {
+        return screen() && screen()->vm()->hasOverview() && !screen()->vm()->isLoading();
+    }));
+    m_view.settle();
+    m_view.click(lines(u"planner-budgets"_s).at(0));
+    ASSERT_TRUE(runUntil([&] { return stackTop()->objectName() == u"planner-budget-history"_s; }));
+    EXPECT_FALSE(m_view.isShown(u"budget-history"_s));
+    EXPECT_TRUE(m_view.isShown(u"pushed-bar-back"_s));
+
+    screen()->vm()->reload();
+    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"budget-history"_s); }));
+}
+
+TEST_F(PeriodPlannerViewTest, ThePickedPeriodShowsAtOnceAndComesBackAfterARelaunch)
+{
+    ASSERT_TRUE(showLoaded());
+    screen()->setPeriodSelection(u"monthly"_s);
+    EXPECT_EQ(screen()->periodSelection(), u"monthly"_s) << "before the answer";
+    ASSERT_TRUE(runUntil([&] { return screen()->vm()->overview()->payCycle == u"monthly"_s; }));
+    m_rememberedPeriodKey = u"plannerPeriod."_s + screen()->vm()->userID().value_or(QString());
+    EXPECT_EQ(UserDefaults::standard()->string(m_rememberedPeriodKey), u"monthly"_s);
+
+    m_view.clear();
+    const std::size_t asked = m_server.fake.requestCount("GET", overviewPath);
+    ASSERT_TRUE(showLoaded());
+    EXPECT_EQ(screen()->periodSelection(), u"monthly"_s);
+    const auto first = m_server.fake.requestsTo("GET", overviewPath).at(asked);
+    EXPECT_EQ(queryValue(first, "period_type"), "monthly");
+}
+
+TEST_F(PeriodPlannerViewTest, StepsEndOnThePeriodTheButtonsStepFrom)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    const QString current = screen()->vm()->overview()->periodStart;
+
+    m_view.click(u"planner-next"_s);
+    ASSERT_TRUE(runUntil([&] { return !screen()->vm()->isLoading(); }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"planner-projection-badge"_s));
+    EXPECT_FALSE(screen()->vm()->canShowNextPeriod());
+    EXPECT_EQ(screen()->vm()->summaryOrEmpty().incomeLabel, u"Projected Income"_s);
+    EXPECT_EQ(screen()->vm()->summaryOrEmpty().expensesLabel, u"Projected Expenses"_s);
+    EXPECT_EQ(screen()->vm()->summaryOrEmpty().balanceLabel, u"Projected left"_s);
+    EXPECT_FALSE(screen()->vm()->summaryOrEmpty().showsIncomeSpent);
+
+    for (int click = 0; click < 10; ++click)
+        m_view.click(click % 3 == 2 ? u"planner-next"_s : u"planner-previous"_s);
+    ASSERT_TRUE(runUntil([&] { return !screen()->vm()->isLoading(); }));
+    const auto &overview = screen()->vm()->overview();
+    EXPECT_EQ(overview->periodStart, screen()->vm()->displayedPeriodStart().value_or(current));
+    EXPECT_EQ(m_view.text(u"planner-period-title"_s), screen()->periodTitle());
+    EXPECT_EQ(m_view.isShown(u"planner-projection-badge"_s), overview->periodStart > current);
+}
+
+TEST_F(PeriodPlannerViewTest, ClosingTheBudgetSheetReloadsThePlanner)
+{
+    ASSERT_TRUE(showLoaded());
+    const std::size_t asked = m_server.fake.requestCount("GET", overviewPath);
+    screen()->setShowCreateBudget(true);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"budget-form-sheet"_s); }));
+    m_view.click(u"sheet-close-button"_s);
+    EXPECT_TRUE(
+            runUntil([&] { return m_server.fake.requestCount("GET", overviewPath) == asked + 1; }));
+    EXPECT_FALSE(screen()->showCreateBudget());
+}
+
+TEST_F(PeriodPlannerViewTest, ClosingTheSpendingBudgetSheetReloadsThePlannerBehindIt)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    m_view.click(lines(u"planner-other-spending"_s).at(0));
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"other-spending-set-budget"_s); }));
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
+    const std::size_t asked = m_server.fake.requestCount("GET", overviewPath);
+    m_view.click(u"other-spending-set-budget"_s);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"budget-form-sheet"_s); }));
+    m_view.click(u"sheet-close-button"_s);
+    EXPECT_TRUE(
+            runUntil([&] { return m_server.fake.requestCount("GET", overviewPath) == asked + 1; }));
+    EXPECT_TRUE(m_view.isShown(u"other-spending-transactions"_s));
 }
 
 } // namespace PeriodPlannerViewTests
