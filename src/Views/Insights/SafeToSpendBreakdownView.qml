@@ -38,8 +38,9 @@ Item {
         onCurrencyChanged: screen.load()
     }
 
-    function openBill(merchantName: string) {
-        stack.push(billDetailScreen, { title: merchantName })
+    // A bill opens its recurring expense.
+    function openBill(billId: string) {
+        stack.push(billDetailScreen, { billID: billId })
     }
 
     // A shared budget's line opens the shared budget with the line's own budget id.
@@ -83,11 +84,9 @@ Item {
             onCloseRequested: stack.pop()
         }
     }
-    // Stands in for the bill's own screen, which is built apart.
     Component {
         id: billDetailScreen
-        StandInScreen {
-            objectName: "breakdown-bill-detail"
+        PlannerBillDetailView {
             onCloseRequested: stack.pop()
         }
     }
@@ -301,6 +300,7 @@ Item {
                                     delegate: ColumnLayout {
                                         id: billItem
 
+                                        required property string billId
                                         required property string merchantName
                                         required property string dueText
                                         required property string totalText
@@ -316,7 +316,7 @@ Item {
                                             totalText: billItem.totalText
                                             originalText: billItem.originalText
                                             spokenLabel: billItem.spokenLabel
-                                            onActivated: view.openBill(billItem.merchantName)
+                                            onActivated: view.openBill(billItem.billId)
                                         }
                                     }
                                 }
@@ -353,7 +353,7 @@ Item {
                                             originalText: savingItem.originalText
                                             spokenLabel: savingItem.spokenLabel
                                             counted: savingItem.counted
-                                            onActivated: view.openBill(savingItem.merchantName)
+                                            onActivated: view.openBill(savingItem.billId)
                                         }
                                         CheckBox {
                                             objectName: "breakdown-commit-toggle"
@@ -457,7 +457,7 @@ Item {
                                                 totalText: modelData.totalText
                                                 originalText: modelData.originalText
                                                 spokenLabel: modelData.spokenLabel
-                                                onActivated: view.openBill(modelData.merchantName)
+                                                onActivated: view.openBill(modelData.billId)
                                             }
                                         }
                                         Item {

@@ -75,14 +75,10 @@ Item {
             onCloseRequested: view.navigation.pop()
         }
     }
-    // Stands in for the shared budget's own screen until it is built.
     Component {
         id: sharedBudget
-        StandInScreen {
-            property string budgetID
-
-            objectName: "planner-shared-budget"
-            title: qsTr("Shared Budget")
+        SharedBudgetDetailView {
+            sheetHost: view.sheetHost
             onCloseRequested: view.navigation.pop()
         }
     }

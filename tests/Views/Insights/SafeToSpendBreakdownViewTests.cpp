@@ -228,15 +228,15 @@ TEST_F(SafeToSpendBreakdownViewTest, ABudgetLineOpensItsBudget)
     screenshotAll(u"SafeToSpendBudgetDetailView"_s);
 }
 
-TEST_F(SafeToSpendBreakdownViewTest, ABillOpensItsTitledStandIn)
+TEST_F(SafeToSpendBreakdownViewTest, ABillOpensItsRecurringExpense)
 {
     ASSERT_TRUE(show());
     screen()->toggleBudget(u"budget-groceries"_s);
     m_view.settle();
     screenshotAll(u"SafeToSpendBreakdownView-budget-open"_s);
     m_view.click(u"bill-row"_s);
-    ASSERT_TRUE(m_view.waitFor(u"breakdown-bill-detail"_s));
-    EXPECT_FALSE(m_view.find(u"breakdown-bill-detail"_s)->property("title").toString().isEmpty());
+    ASSERT_TRUE(m_view.waitFor(u"planner-bill-detail"_s));
+    EXPECT_FALSE(m_view.find(u"planner-bill-detail"_s)->property("billID").toString().isEmpty());
 }
 
 TEST_F(SafeToSpendBreakdownViewTest, ABudgetThatIsGoneSaysSo)

@@ -190,7 +190,7 @@ TEST_F(PeriodPlannerViewTest, EachLinePushesItsScreen)
     goBack();
 
     m_view.click(lines(u"planner-budgets"_s).at(2));
-    ASSERT_TRUE(runUntil([&] { return stackTop()->objectName() == u"planner-shared-budget"_s; }));
+    ASSERT_TRUE(runUntil([&] { return stackTop()->objectName() == u"shared-budget-detail"_s; }));
     EXPECT_EQ(stackTop()->property("budgetID"), u"sb-household"_s);
     goBack();
 
