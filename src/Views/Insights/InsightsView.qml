@@ -58,6 +58,8 @@ Item {
     Component {
         id: taxTimeScreen
         TaxTimeView {
+            navigation: view.navigation
+            sheetHost: view.sheetHost
             onCloseRequested: view.navigation.pop()
         }
     }
