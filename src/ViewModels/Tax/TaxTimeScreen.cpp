@@ -21,7 +21,7 @@ std::array<ListRole<TaxJurisdictionSegment>, 2> TaxJurisdictionSegment::roles()
 std::array<ListRole<TaxOccupationRow>, 4> TaxOccupationRow::roles()
 {
     return {listRole<&TaxOccupationRow::key>("key"), listRole<&TaxOccupationRow::label>("label"),
-            listRole<&TaxOccupationRow::icon>("icon"),
+            listRole<&TaxOccupationRow::icon>("iconText"),
             listRole<&TaxOccupationRow::isCurrent>("isCurrent")};
 }
 
@@ -37,13 +37,13 @@ QList<TaxDeductionRow> TaxDeductionRow::rows(const QList<TaxDeductionGroup> &gro
     QList<TaxDeductionRow> rows;
     const QString lastLabel = groups.isEmpty() ? QString() : groups.constLast().label;
     for (const TaxDeductionGroup &group : groups) {
-        rows.append({.label = group.label,
-                     .total = taxAmountText(group.total),
-                     .detail = AppLanguage::localized("%1 transactions · e.g. %2")
-                                       .arg(group.count)
-                                       .arg(group.examples.join(u", "_s)),
-                     .note = group.note,
-                     .showsDivider = group.label != lastLabel});
+        rows.append(
+                {.label = group.label,
+                 .total = taxAmountText(group.total),
+                 .detail = AppLanguage::localizedPlural("%n transactions · e.g. %1", group.count)
+                                   .arg(group.examples.join(u", "_s)),
+                 .note = group.note,
+                 .showsDivider = group.label != lastLabel});
     }
     return rows;
 }

@@ -38,6 +38,7 @@ struct TaxOccupationRow
     QString key;
     QString label;
     QString icon;
+    // The service's icon, the role "iconText".
     // The saved occupation.
     bool isCurrent = false;
 

@@ -73,7 +73,8 @@ ColumnLayout {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: 10
-                color: Qt.alpha(Theme.palette.secondaryText, 0.8)
+                color: Theme.palette.secondaryText
+                opacity: 0.8
             }
             Text {
                 objectName: "tax-entered-pays-note"
@@ -83,7 +84,8 @@ ColumnLayout {
                 text: qsTr("Only the pays you entered are counted.")
                 wrapMode: Text.Wrap
                 font.pixelSize: 10
-                color: Qt.alpha(Theme.palette.secondaryText, 0.8)
+                color: Theme.palette.secondaryText
+                opacity: 0.8
             }
             Text {
                 objectName: "tax-coverage-note"
@@ -119,29 +121,31 @@ ColumnLayout {
                 radius: height / 2
                 color: Qt.alpha(Theme.palette.brand, 0.12)
             }
-            contentItem: Item {
-                implicitHeight: childrenRect.height
-                RowLayout {
-                    anchors.centerIn: parent
-                    spacing: 6
-                    BusyIndicator {
-                        Layout.preferredWidth: 14
-                        Layout.preferredHeight: 14
-                        visible: section.screen.isRecalculating
-                        running: visible
-                    }
-                    Symbol {
-                        visible: !section.screen.isRecalculating
-                        name: "arrow.clockwise"
-                        size: 12
-                        font.weight: Font.DemiBold
-                        color: Theme.palette.brand
-                    }
-                    Text {
-                        text: recalculateButton.text
-                        font: recalculateButton.font
-                        color: Theme.palette.brand
-                    }
+            contentItem: RowLayout {
+                spacing: 6
+                Item {
+                    Layout.fillWidth: true
+                }
+                BusyIndicator {
+                    Layout.preferredWidth: 14
+                    Layout.preferredHeight: 14
+                    visible: section.screen.isRecalculating
+                    running: visible
+                }
+                Symbol {
+                    visible: !section.screen.isRecalculating
+                    name: "arrow.clockwise"
+                    size: 12
+                    font.weight: Font.DemiBold
+                    color: Theme.palette.brand
+                }
+                Text {
+                    text: recalculateButton.text
+                    font: recalculateButton.font
+                    color: Theme.palette.brand
+                }
+                Item {
+                    Layout.fillWidth: true
                 }
             }
         }
@@ -270,7 +274,8 @@ ColumnLayout {
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font.pixelSize: 10
-                            color: Qt.alpha(Theme.palette.secondaryText, 0.7)
+                            color: Theme.palette.secondaryText
+                            opacity: 0.7
                         }
                     }
                     Rectangle {
@@ -302,12 +307,16 @@ ColumnLayout {
         }
     }
 
-    Rectangle {
+    Item {
         objectName: "tax-disclaimer"
         Layout.fillWidth: true
         implicitHeight: disclaimer.implicitHeight + 32
-        radius: 14
-        color: Qt.alpha(Theme.palette.fieldFill, 0.6)
+        Rectangle {
+            anchors.fill: parent
+            radius: 14
+            color: Theme.palette.fieldFill
+            opacity: 0.6
+        }
         RowLayout {
             id: disclaimer
             x: 16

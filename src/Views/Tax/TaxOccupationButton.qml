@@ -10,7 +10,7 @@ AbstractButton {
 
     required property string key
     required property string label
-    required property string icon
+    required property string iconText
     required property bool isCurrent
 
     signal chosen(string key)
@@ -34,7 +34,7 @@ AbstractButton {
     contentItem: RowLayout {
         spacing: 12
         Text {
-            text: row.icon
+            text: row.iconText
             textFormat: Text.PlainText
             font.pixelSize: 22
             color: Theme.palette.text

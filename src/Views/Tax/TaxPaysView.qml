@@ -227,7 +227,8 @@ Item {
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font.pixelSize: 10
-                            color: Qt.alpha(Theme.palette.secondaryText, 0.8)
+                            color: Theme.palette.secondaryText
+                            opacity: 0.8
                         }
                         PrimaryActionButton {
                             objectName: "tax-pays-add"

@@ -69,12 +69,16 @@ Item {
                     message: screen.error
                 }
 
-                Rectangle {
+                Item {
                     objectName: "tax-worldwide-inputs"
                     Layout.fillWidth: true
                     implicitHeight: inputs.implicitHeight + 32
-                    radius: 14
-                    color: Qt.alpha(Theme.palette.fieldFill, 0.6)
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 14
+                        color: Theme.palette.fieldFill
+                        opacity: 0.6
+                    }
 
                     ColumnLayout {
                         id: inputs
@@ -247,13 +251,17 @@ Item {
                     }
                 }
 
-                Rectangle {
+                Item {
                     objectName: "tax-worldwide-disclaimer"
                     Layout.fillWidth: true
                     visible: screen.hasEstimate
                     implicitHeight: disclaimer.implicitHeight + 32
-                    radius: 14
-                    color: Qt.alpha(Theme.palette.fieldFill, 0.6)
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 14
+                        color: Theme.palette.fieldFill
+                        opacity: 0.6
+                    }
                     Text {
                         id: disclaimer
                         x: 16

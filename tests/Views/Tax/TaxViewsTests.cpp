@@ -1,0 +1,228 @@
+#include "Views/ViewTest.h"
+
+#include "Networking/APIClient.h"
+#include "Networking/Requests/TaxCountrySelection.h"
+#include "Services/ClientOverFake.h"
+#include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/Tax/TaxPaysScreen.h"
+#include "ViewModels/Tax/TaxPickScreen.h"
+#include "ViewModels/Tax/TaxTimeScreen.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runUntil;
+
+namespace TaxViewsTests {
+
+// The tax-time screen at the root of a navigation stack, as the insights screen pushes it, over
+// the fake service's demo user. The screens make their tax services over the shared client,
+// which reaches the fake here.
+class TaxViewsTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
+                std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
+                []() -> QCoro::Task<> { co_return; },
+                QUrl(QString::fromStdString(m_server.fake.baseUrl()))}));
+    }
+
+    void TearDown() override
+    {
+        m_view.clear();
+        TaxCountrySelection::shared().setChosen(std::nullopt);
+        ViewTest::TearDown();
+    }
+
+    template<typename Screen> Screen *screen(const QString &view) const
+    {
+        QQuickItem *item = m_view.find(view);
+        return item ? item->findChild<Screen *>() : nullptr;
+    }
+
+    bool place()
+    {
+        return m_view.loadSource(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Pelfin
+            Item {
+                anchors.fill: parent
+                StackView {
+                    id: stack
+                    objectName: "tax-stack"
+                    anchors.fill: parent
+                    initialItem: TaxTimeView {
+                        navigation: stack
+                        sheetHost: host
+                    }
+                }
+                SheetHost { id: host; anchors.fill: parent }
+            })",
+                                 {}, QSize(640, 1100));
+    }
+
+    // The tax-time screen with the demo estimate.
+    bool showTaxTime()
+    {
+        if (!place())
+            return false;
+        const bool shown = runUntil([&] { return m_view.isShown(u"tax-refund-card"_s); });
+        m_view.settle();
+        return shown;
+    }
+
+    // The stack has finished moving its screens.
+    bool stackSettled()
+    {
+        QQuickItem *stack = m_view.find(u"tax-stack"_s);
+        const bool settled
+                = stack && runUntil([stack] { return !stack->property("busy").toBool(); });
+        m_view.settle();
+        return settled;
+    }
+
+    // Opens the tool behind the link and waits for `shown` on it.
+    bool open(const QString &link, const QString &shown)
+    {
+        m_view.click(link);
+        const bool opened = runUntil([&] { return m_view.isShown(shown); });
+        return stackSettled() && opened;
+    }
+
+    // The screen's own way back, as its bar's back button takes it.
+    void goBack(const QString &view)
+    {
+        QQuickItem *item = m_view.find(view);
+        ASSERT_TRUE(item);
+        QMetaObject::invokeMethod(item, "closeRequested");
+        ASSERT_TRUE(stackSettled());
+    }
+
+    int requests(const std::string &method, const std::string &path) const
+    {
+        int count = 0;
+        for (const auto &request : m_server.fake.requests())
+            count += request.method == method && request.path == path;
+        return count;
+    }
+
+    ClientOverFake m_server;
+};
+
+TEST_F(TaxViewsTest, TaxTimeShowsTheDemoEstimateWithItsLinks)
+{
+    ASSERT_TRUE(showTaxTime());
+    EXPECT_TRUE(m_view.text(u"tax-headline"_s).startsWith(u'~'));
+    EXPECT_TRUE(m_view.isShown(u"tax-worldwide-link"_s)) << "the demo selects the US";
+    EXPECT_TRUE(m_view.isShown(u"tax-entered-pays-note"_s));
+    EXPECT_FALSE(m_view.isShown(u"tax-coverage-note"_s)) << "the income comes from the pays";
+    EXPECT_TRUE(m_view.isShown(u"tax-country-switcher"_s));
+    EXPECT_FALSE(m_view.isShown(u"tax-time-cancel"_s));
+    screenshotAll(u"TaxTimeView"_s);
+
+    m_view.click(u"tax-change-occupation"_s);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"tax-occupation-picker"_s));
+    EXPECT_TRUE(m_view.isShown(u"tax-time-cancel"_s));
+    screenshotAll(u"TaxTimeView-occupations"_s);
+    m_view.click(u"tax-time-cancel"_s);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"tax-refund-card"_s));
+}
+
+TEST_F(TaxViewsTest, TaxTimeShowsTheLoaderThenTheFailureWithItsRetry)
+{
+    m_server.holdNext("GET", "tax/status/");
+    ASSERT_TRUE(place());
+    ASSERT_TRUE(m_server.heldRequest());
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
+    screenshotAll(u"TaxTimeView-loading"_s);
+    m_view.clear();
+
+    m_server.fake.script("GET", "tax/refund-estimate/",
+                         Fake::Answer::json({{"detail", "down"}}, 500));
+    ASSERT_TRUE(place());
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tax-time-retry"_s); }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"tax-time-error"_s));
+    screenshotAll(u"TaxTimeView-error"_s);
+}
+
+TEST_F(TaxViewsTest, ThePaysScreenReopensOnTheYearChosenInThisWindow)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-header"_s));
+    screenshotAll(u"TaxPaysView"_s);
+
+    TaxPaysScreen *pays = screen<TaxPaysScreen>(u"tax-pays"_s);
+    ASSERT_TRUE(pays);
+    QSignalSpy changed(pays, &TaxPaysScreen::changed);
+    pays->select(u"2022-07-01"_s);
+    ASSERT_TRUE(runUntil([&] { return pays->storedFyStart() == u"2022-07-01"_s; }));
+    goBack(u"tax-pays"_s);
+
+    const auto asked = m_server.fake.requests().size();
+    ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-header"_s));
+    bool askedForTheYear = false;
+    const auto requests = m_server.fake.requests();
+    for (auto at = asked; at < requests.size(); ++at) {
+        for (const auto &[name, value] : requests[at].query)
+            askedForTheYear |= requests[at].path == "tax/pays/" && value == "2022-07-01";
+    }
+    EXPECT_TRUE(askedForTheYear);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(TaxViewsTest, ThePayFormKeepsAMissingAmountOnScreen)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-header"_s));
+    ASSERT_TRUE(open(u"tax-pays-add"_s, u"tax-pay-form"_s));
+    screenshotAll(u"TaxPayFormSheet"_s);
+
+    m_view.click(u"tax-pay-save"_s);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tax-pay-form-error"_s); }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"tax-pay-form"_s));
+    EXPECT_EQ(requests("POST", "tax/pays/"), 0);
+    screenshotAll(u"TaxPayFormSheet-error"_s);
+}
+
+TEST_F(TaxViewsTest, ThePickScreenListsTheDemoSpendingAndMarksTheSelection)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(open(u"tax-pick-link"_s, u"tax-pick-row-tax-t-1000"_s));
+    screenshotAll(u"TaxPickView"_s);
+
+    for (const QString &row :
+         {u"tax-pick-row-tax-t-1000"_s, u"tax-pick-row-tax-t-1001"_s, u"tax-pick-row-tax-t-1002"_s})
+        m_view.click(row);
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"tax-pick-mark"_s), u"Mark 3 as…"_s);
+    screenshotAll(u"TaxPickView-selected"_s);
+}
+
+TEST_F(TaxViewsTest, TheWorldwideEstimateShowsItsBreakdown)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(open(u"tax-worldwide-link"_s, u"tax-worldwide-result"_s));
+    EXPECT_TRUE(m_view.isShown(u"tax-worldwide-home-tax"_s));
+    screenshotAll(u"TaxWorldwideView"_s);
+
+    m_server.fake.script("GET", "tax/worldwide-estimate/",
+                         Fake::Answer::json({{"error", "no_income"}}, 409));
+    m_view.click(u"tax-worldwide-update"_s);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tax-worldwide-error"_s); }));
+    m_view.settle();
+    screenshotAll(u"TaxWorldwideView-error"_s);
+}
+
+} // namespace TaxViewsTests
