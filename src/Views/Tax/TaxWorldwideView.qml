@@ -118,6 +118,7 @@ Item {
                             }
                             Switch {
                                 objectName: "tax-worldwide-exclude"
+                                Layout.alignment: Qt.AlignTop
                                 palette.highlight: Theme.palette.brand
                                 checked: screen.excludesForeignEarned
                                 Accessible.name: qsTr("Leave out income earned abroad")
