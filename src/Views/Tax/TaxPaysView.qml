@@ -32,16 +32,8 @@ Item {
         id: storedYear
         key: "taxPays.fyStart"
     }
-    // Each time the screen comes into view, once its window is known.
-    readonly property bool inView: visible && storedYear.isInWindow
-    onInViewChanged: {
-        if (inView)
-            screen.appear(storedYear.value)
-    }
-    Component.onCompleted: {
-        if (inView)
-            screen.appear(storedYear.value)
-    }
+    // Each time the screen comes into view on its stack, the first time and back from above.
+    StackView.onActivated: screen.appear(storedYear.value)
 
     RefreshCommand {
         refreshable: screen
@@ -269,6 +261,7 @@ Item {
         }
 
         FullScreenLoader {
+            objectName: "tax-pays-loader"
             anchors.fill: parent
             visible: screen.showsLoader
         }

@@ -23,11 +23,9 @@ Item {
         id: screen
         onChanged: view.changed()
     }
-    Component.onCompleted: {
-        if (visible)
-            screen.appear()
-    }
-    onVisibleChanged: visible ? screen.appear() : screen.disappear()
+    // The reload runs while the screen is the one on show on its stack.
+    StackView.onActivated: screen.appear()
+    StackView.onDeactivated: screen.disappear()
 
     RefreshCommand {
         refreshable: screen
@@ -226,6 +224,7 @@ Item {
         }
 
         FullScreenLoader {
+            objectName: "tax-pick-loader"
             anchors.fill: parent
             anchors.topMargin: top.height
             visible: screen.showsLoader

@@ -23,15 +23,8 @@ Item {
     TaxTimeScreen {
         id: screen
     }
-    // Each time the screen comes into view, a tool screen popped off it included.
-    Component.onCompleted: {
-        if (visible)
-            screen.appear()
-    }
-    onVisibleChanged: {
-        if (visible)
-            screen.appear()
-    }
+    // Each time the screen comes into view on its stack, a tool screen popped off it included.
+    StackView.onActivated: screen.appear()
 
     RefreshCommand {
         refreshable: screen
@@ -230,6 +223,7 @@ Item {
         }
 
         FullScreenLoader {
+            objectName: "tax-time-loader"
             anchors.fill: parent
             visible: screen.showsLoader
         }

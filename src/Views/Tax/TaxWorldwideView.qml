@@ -279,6 +279,7 @@ Item {
         }
 
         FullScreenLoader {
+            objectName: "tax-worldwide-loader"
             anchors.fill: parent
             visible: screen.showsLoader
         }

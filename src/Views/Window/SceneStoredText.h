@@ -16,8 +16,6 @@ class SceneStoredText : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(QString key READ key WRITE setKey NOTIFY valueChanged)
     Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged)
-    // The item stands in a window, which keeps the value.
-    Q_PROPERTY(bool isInWindow READ isInWindow NOTIFY valueChanged)
 
 public:
     explicit SceneStoredText(QQuickItem *parent = nullptr);
@@ -25,7 +23,6 @@ public:
     const QString &key() const { return m_key; }
     void setKey(const QString &key);
     QString value() const;
-    bool isInWindow() const { return !m_window.isNull(); }
     // Not kept before the item stands in a window.
     void setValue(const QString &value);
 

@@ -12,6 +12,7 @@
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 using TestSupport::runUntil;
@@ -88,12 +89,24 @@ protected:
         return settled;
     }
 
-    // Opens the tool behind the link and waits for `shown` on it.
-    bool open(const QString &link, const QString &shown)
+    // Opens the tool behind the link and waits for `shown` on it: an item of the screen on top
+    // of the stack, or, for a sheet or a list row, anywhere in the window.
+    bool open(const QString &link, const QString &shown, bool onStack = true)
     {
         m_view.click(link);
-        const bool opened = runUntil([&] { return m_view.isShown(shown); });
+        const bool opened
+                = runUntil([&] { return onStack ? onTop(shown) : m_view.isShown(shown); });
         return stackSettled() && opened;
+    }
+
+    // The item of the screen on top of the stack is visible; screens popped earlier may linger
+    // until they are deleted.
+    bool onTop(const QString &name) const
+    {
+        QQuickItem *stack = m_view.find(u"tax-stack"_s);
+        auto *top = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+        auto *item = top ? top->findChild<QQuickItem *>(name) : nullptr;
+        return item && item->isVisible();
     }
 
     // The screen's own way back, as its bar's back button takes it.
@@ -143,7 +156,7 @@ TEST_F(TaxViewsTest, TaxTimeShowsTheLoaderThenTheFailureWithItsRetry)
     ASSERT_TRUE(place());
     ASSERT_TRUE(m_server.heldRequest());
     m_view.settle();
-    EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
+    EXPECT_TRUE(m_view.isShown(u"tax-time-loader"_s));
     screenshotAll(u"TaxTimeView-loading"_s);
     m_view.clear();
 
@@ -185,7 +198,7 @@ TEST_F(TaxViewsTest, ThePayFormKeepsAMissingAmountOnScreen)
 {
     ASSERT_TRUE(showTaxTime());
     ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-header"_s));
-    ASSERT_TRUE(open(u"tax-pays-add"_s, u"tax-pay-form"_s));
+    ASSERT_TRUE(open(u"tax-pays-add"_s, u"tax-pay-form"_s, false));
     screenshotAll(u"TaxPayFormSheet"_s);
 
     m_view.click(u"tax-pay-save"_s);
@@ -199,7 +212,7 @@ TEST_F(TaxViewsTest, ThePayFormKeepsAMissingAmountOnScreen)
 TEST_F(TaxViewsTest, ThePickScreenListsTheDemoSpendingAndMarksTheSelection)
 {
     ASSERT_TRUE(showTaxTime());
-    ASSERT_TRUE(open(u"tax-pick-link"_s, u"tax-pick-row-tax-t-1000"_s));
+    ASSERT_TRUE(open(u"tax-pick-link"_s, u"tax-pick-row-tax-t-1000"_s, false));
     screenshotAll(u"TaxPickView"_s);
 
     for (const QString &row :
@@ -223,6 +236,78 @@ TEST_F(TaxViewsTest, TheWorldwideEstimateShowsItsBreakdown)
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tax-worldwide-error"_s); }));
     m_view.settle();
     screenshotAll(u"TaxWorldwideView-error"_s);
+}
+
+TEST_F(TaxViewsTest, ThePaysScreenShowsEachOfItsStates)
+{
+    ASSERT_TRUE(showTaxTime());
+    m_server.holdNext("GET", "tax/pays/");
+    m_view.click(u"tax-pays-link"_s);
+    ASSERT_TRUE(m_server.heldRequest());
+    ASSERT_TRUE(stackSettled());
+    EXPECT_TRUE(onTop(u"tax-pays-loader"_s));
+    screenshotAll(u"TaxPaysView-loading"_s);
+    goBack(u"tax-pays"_s);
+
+    const struct
+    {
+        const char *name;
+        Fake::Answer answer;
+        QString shown;
+    } cases[] = {
+            {"empty",
+             Fake::Answer::json({{"fyStart", "2023-07-01"},
+                                 {"fyEnd", "2024-06-30"},
+                                 {"years", {{{"fyStart", "2023-07-01"}, {"fyEnd", "2024-06-30"}}}},
+                                 {"currency", "AUD"},
+                                 {"total", "0.00"},
+                                 {"pays", nlohmann::json::array()},
+                                 {"reasons", nlohmann::json::array()}}),
+             u"tax-pays-empty"_s},
+            {"unavailable", Fake::Answer::json({{"detail", "Not found."}}, 404),
+             u"tax-pays-unavailable"_s},
+            {"error", Fake::Answer::json({{"detail", "down"}}, 500), u"tax-pays-error"_s},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        m_server.fake.script("GET", "tax/pays/", testCase.answer);
+        ASSERT_TRUE(open(u"tax-pays-link"_s, testCase.shown));
+        EXPECT_EQ(onTop(u"tax-pays-header"_s), testCase.shown == u"tax-pays-empty"_s);
+        screenshotAll(u"TaxPaysView-"_s + QString::fromLatin1(testCase.name));
+        goBack(u"tax-pays"_s);
+    }
+}
+
+TEST_F(TaxViewsTest, ThePickScreenShowsItsEmptyAndFailedLists)
+{
+    ASSERT_TRUE(showTaxTime());
+    const struct
+    {
+        const char *name;
+        Fake::Answer answer;
+        bool showsError;
+    } cases[] = {
+            {"empty",
+             Fake::Answer::json(
+                     {{"count", 0}, {"next", nullptr}, {"results", nlohmann::json::array()}}),
+             false},
+            {"error", Fake::Answer::json({{"detail", "down"}}, 500), true},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        m_server.fake.script("GET", "tax/transactions/", testCase.answer);
+        const int asked = requests("GET", "tax/transactions/");
+        ASSERT_TRUE(open(u"tax-pick-link"_s, u"tax-pick-empty"_s));
+        ASSERT_TRUE(runUntil([&] {
+            return requests("GET", "tax/transactions/") > asked && !onTop(u"tax-pick-loader"_s)
+                    && onTop(u"tax-pick-error"_s) == testCase.showsError;
+        }));
+        m_view.settle();
+        EXPECT_EQ(m_view.text(u"tax-pick-empty"_s), u"No spending to show here."_s);
+        EXPECT_EQ(onTop(u"tax-pick-error"_s), testCase.showsError);
+        screenshotAll(u"TaxPickView-"_s + QString::fromLatin1(testCase.name));
+        goBack(u"tax-pick"_s);
+    }
 }
 
 } // namespace TaxViewsTests
