@@ -193,7 +193,8 @@ Item {
             boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
                                                    : Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {
-                policy: ScrollBar.AlwaysOn
+                policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn
+                                                         : ScrollBar.AlwaysOff
             }
             model: screen.rows
             // This file's ids, which the tools cannot resolve in a delegate of a file that is

@@ -221,6 +221,16 @@ TEST_F(TaxViewsTest, ThePickScreenListsTheDemoSpendingAndMarksTheSelection)
     m_view.settle();
     EXPECT_EQ(m_view.text(u"tax-pick-mark"_s), u"Mark 3 as…"_s);
     screenshotAll(u"TaxPickView-selected"_s);
+
+    // Show is the sheet's own choice; "Clear" puts it back to All.
+    TaxPickScreen *pick = screen<TaxPickScreen>(u"tax-pick"_s);
+    ASSERT_TRUE(pick);
+    pick->setFilter(int(TaxPickViewModel::Filter::notPicked));
+    ASSERT_TRUE(open(u"tax-pick-filter"_s, u"tax-pick-show"_s, false));
+    EXPECT_EQ(m_view.text(u"tax-pick-filter"_s), u"Filters on"_s);
+    screenshotAll(u"TaxPickView-filters"_s);
+    m_view.click(u"clear-filters"_s);
+    EXPECT_EQ(pick->filter(), int(TaxPickViewModel::Filter::all));
 }
 
 TEST_F(TaxViewsTest, TheWorldwideEstimateShowsItsBreakdown)
