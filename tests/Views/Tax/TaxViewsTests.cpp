@@ -194,7 +194,7 @@ TEST_F(TaxViewsTest, ThePaysScreenReopensOnTheYearChosenInThisWindow)
     EXPECT_EQ(changed.count(), 0);
 }
 
-TEST_F(TaxViewsTest, ThePayFormKeepsAMissingAmountOnScreen)
+TEST_F(TaxViewsTest, ThePayFormKeepsAMissingAmountOnScreenAndReturnSavesOnce)
 {
     ASSERT_TRUE(showTaxTime());
     ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-header"_s));
@@ -207,6 +207,13 @@ TEST_F(TaxViewsTest, ThePayFormKeepsAMissingAmountOnScreen)
     EXPECT_TRUE(m_view.isShown(u"tax-pay-form"_s));
     EXPECT_EQ(requests("POST", "tax/pays/"), 0);
     screenshotAll(u"TaxPayFormSheet-error"_s);
+
+    // Return saves, once while a save runs; the saved pay closes the sheet.
+    m_view.type(u"tax-pay-amount"_s, u"2500"_s);
+    m_view.pressReturn();
+    m_view.pressReturn();
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"tax-pay-form"_s); }));
+    EXPECT_EQ(requests("POST", "tax/pays/"), 1);
 }
 
 TEST_F(TaxViewsTest, ThePickScreenListsTheDemoSpendingAndMarksTheSelection)
