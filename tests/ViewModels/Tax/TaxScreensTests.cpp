@@ -4,6 +4,7 @@
 #include "ViewModels/Tax/TaxPickScreen.h"
 #include "ViewModels/Tax/TaxTimeScreen.h"
 #include "ViewModels/Tax/TaxTimeViewModel.h"
+#include "ViewModels/Tax/TaxWorldwideScreen.h"
 
 #include "FakeTaxService.h"
 #include "Networking/Requests/TaxCountrySelection.h"
@@ -112,6 +113,8 @@ TEST_F(TaxScreensTest, TypingQuicklyAsksOnceAfterTheLastKeyAndShowAndBackAsksFor
 {
     TaxPickScreen screen(m_service, nullptr, CategoryStore::shared(), sleep());
     QAbstractItemModelTester rowsTester(screen.rows());
+    QAbstractItemModelTester kindsTester(screen.kinds());
+    QAbstractItemModelTester showTester(screen.showOptions());
     showPick(screen, 0);
     ASSERT_EQ(m_service->claimableCalls.size(), 1);
 
@@ -230,6 +233,7 @@ TEST_F(TaxScreensTest, TheRemovalNamesThePayAndAnnouncesItOnceGone)
 TEST_F(TaxScreensTest, TheWindowKeepsAnyYearButTheFirstOffered)
 {
     TaxPaysScreen screen(m_service);
+    QAbstractItemModelTester yearsTester(screen.years());
     QSignalSpy stored(&screen, &TaxPaysScreen::storedFyStartChanged);
     showPays(screen, ledgerOf(u"2023-07-01"_s, {}));
     EXPECT_EQ(screen.storedFyStart(), QString());
@@ -281,6 +285,8 @@ TEST_F(TaxScreensTest, CancelShowsOnlyOverASavedOccupationAndKeepsTheBanner)
 {
     TaxTimeScreen screen(m_service);
     QAbstractItemModelTester occupationsTester(screen.occupations());
+    QAbstractItemModelTester jurisdictionsTester(screen.jurisdictions());
+    QAbstractItemModelTester deductionsTester(screen.deductions());
     screen.appear();
     m_service->statuses.fail(0);
     ASSERT_FALSE(screen.error().isEmpty());
@@ -322,6 +328,25 @@ TEST_F(TaxScreensTest, ARefreshAfterAFailedLoadClearsTheBanner)
     m_service->occupations.answer(0, {});
     EXPECT_TRUE(refreshing.isReady());
     EXPECT_TRUE(screen.error().isEmpty());
+}
+
+TEST_F(TaxScreensTest, EachToggleChangeAsksAgainAndTypingAsksNothing)
+{
+    TaxWorldwideScreen screen(m_service);
+    QAbstractItemModelTester breakdownTester(screen.breakdown());
+    screen.load();
+    TaxWorldwideEstimate estimate;
+    estimate.exclusion = u"0.00"_s;
+    m_service->worldwide.answer(0, estimate);
+    EXPECT_EQ(screen.breakdown()->rowCount(), 6);
+
+    screen.setExcludesForeignEarned(true);
+    screen.setExcludesForeignEarned(true);
+    screen.setExcludesForeignEarned(false);
+    screen.setHomeTaxText(u"100"_s);
+    ASSERT_EQ(m_service->worldwideCalls.size(), 3) << "one load per change of the toggle";
+    EXPECT_TRUE(m_service->worldwideCalls.at(1).exclusion);
+    EXPECT_FALSE(m_service->worldwideCalls.at(2).exclusion);
 }
 
 } // namespace TaxScreensTests
