@@ -228,6 +228,12 @@ TEST_F(TaxViewsTest, ThePickScreenListsTheDemoSpendingAndMarksTheSelection)
     m_view.settle();
     EXPECT_EQ(m_view.text(u"tax-pick-mark"_s), u"Mark 3 as…"_s);
     screenshotAll(u"TaxPickView-selected"_s);
+    m_view.click(u"tax-pick-mark"_s);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"tax-pick-clear"_s));
+    screenshotAll(u"TaxPickView-kinds"_s);
+    m_view.click(u"tax-pick-cancel"_s);
+    m_view.settle();
 
     // Show is the sheet's own choice; "Clear" puts it back to All.
     TaxPickScreen *pick = screen<TaxPickScreen>(u"tax-pick"_s);
