@@ -2,13 +2,18 @@
 
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "ViewModels/Tax/TaxPaysScreen.h"
 
 TaxPayForm::TaxPayForm(QObject *parent)
     : QObject(parent)
     , m_entry(TaxPayEntry::editing(std::nullopt, std::nullopt))
-{ }
+{
+    // The title and the button's text follow the language.
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &TaxPayForm::startedChanged);
+}
 
 TaxPayForm::~TaxPayForm() = default;
 

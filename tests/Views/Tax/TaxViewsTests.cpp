@@ -216,6 +216,31 @@ TEST_F(TaxViewsTest, ThePayFormKeepsAMissingAmountOnScreenAndReturnSavesOnce)
     EXPECT_EQ(requests("POST", "tax/pays/"), 1);
 }
 
+TEST_F(TaxViewsTest, APayOpensForEditingAndItsRemovalAsksFirst)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-header"_s));
+    QQuickItem *pays = m_view.find(u"tax-pays"_s);
+    ASSERT_TRUE(pays);
+    QMetaObject::invokeMethod(pays, "openForm", Q_ARG(QString, u"pay-3"_s));
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tax-pay-form"_s); }));
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"tax-pay-save"_s), u"Save changes"_s);
+    screenshotAll(u"TaxPayFormSheet-edit"_s);
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"tax-pay-form"_s); }));
+
+    screen<TaxPaysScreen>(u"tax-pays"_s)->requestRemoval(u"pay-3"_s);
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"tax-pays-remove-alert-message"_s),
+              u"This pay will no longer count towards your estimate."_s);
+    screenshotAll(u"TaxPaysView-remove"_s);
+    m_view.click(u"tax-pays-remove-cancel"_s);
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"tax-pays-remove-alert-message"_s));
+    EXPECT_EQ(requests("DELETE", "tax/pays/pay-3/"), 0);
+}
+
 TEST_F(TaxViewsTest, ThePickScreenListsTheDemoSpendingAndMarksTheSelection)
 {
     ASSERT_TRUE(showTaxTime());
