@@ -150,7 +150,7 @@ TEST_F(TaxViewsTest, TaxTimeShowsTheDemoEstimateWithItsLinks)
     EXPECT_TRUE(m_view.isShown(u"tax-refund-card"_s));
 }
 
-TEST_F(TaxViewsTest, TaxTimeShowsTheLoaderThenTheFailureWithItsRetry)
+TEST_F(TaxViewsTest, TaxTimeShowsTheLoaderTheFailureWithItsRetryAndTheUnavailableState)
 {
     m_server.holdNext("GET", "tax/status/");
     ASSERT_TRUE(place());
@@ -167,6 +167,16 @@ TEST_F(TaxViewsTest, TaxTimeShowsTheLoaderThenTheFailureWithItsRetry)
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"tax-time-error"_s));
     screenshotAll(u"TaxTimeView-error"_s);
+    m_view.clear();
+
+    m_server.fake.script(
+            "GET", "tax/status/",
+            Fake::Answer::json({{"available", false}, {"jurisdictions", nlohmann::json::array()}}));
+    ASSERT_TRUE(place());
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tax-time-unavailable"_s); }));
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"tax-country-switcher"_s));
+    screenshotAll(u"TaxTimeView-unavailable"_s);
 }
 
 TEST_F(TaxViewsTest, ThePaysScreenReopensOnTheYearChosenInThisWindow)
