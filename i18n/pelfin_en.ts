@@ -349,5 +349,33 @@ for the last %n days.</numerusform>
             <numerusform>%n people</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Mark %n as…</source>
+        <translation>
+            <numerusform>Mark %n as…</numerusform>
+            <numerusform>Mark %n as…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions · e.g. %1</source>
+        <translation>
+            <numerusform>%n transactions · e.g. %1</numerusform>
+            <numerusform>%n transactions · e.g. %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>We could only see %n months of this financial year, so the real numbers may be higher.</source>
+        <translation>
+            <numerusform>We could only see %n months of this financial year, so the real numbers may be higher.</numerusform>
+            <numerusform>We could only see %n months of this financial year, so the real numbers may be higher.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picked by you</source>
+        <translation>
+            <numerusform>%n picked by you</numerusform>
+            <numerusform>%n picked by you</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2672,6 +2672,158 @@ en los últimos %n días.</numerusform>
         <source>Creates a budget for %1</source>
         <translation>Crea un presupuesto para %1</translation>
     </message>
+    <message>
+        <source>Edit pay</source>
+        <translation>Editar pago</translation>
+    </message>
+    <message>
+        <source>Add a pay</source>
+        <translation>Añadir un pago</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>Add pay</source>
+        <translation>Añadir pago</translation>
+    </message>
+    <message>
+        <source>This pay</source>
+        <translation>Este pago</translation>
+    </message>
+    <message>
+        <source>Enter what you earned in each pay, before anything came out. We show it beside what reached your bank.</source>
+        <translation>Introduce lo que ganaste en cada pago, antes de cualquier descuento. Lo mostramos junto a lo que llegó a tu banco.</translation>
+    </message>
+    <message>
+        <source>Enter what you earned in each pay, before anything came out.</source>
+        <translation>Introduce lo que ganaste en cada pago, antes de cualquier descuento.</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Options for %1</source>
+        <translation>Opciones de %1</translation>
+    </message>
+    <message>
+        <source>Matched to %1 on %2</source>
+        <translation>Emparejado con %1 el %2</translation>
+    </message>
+    <message>
+        <source>I don&apos;t know</source>
+        <translation>No lo sé</translation>
+    </message>
+    <message>
+        <source>%1 will no longer count towards your estimate.</source>
+        <translation>%1 dejará de contar para tu estimación.</translation>
+    </message>
+    <message>
+        <source>%1 · Picked: %2</source>
+        <translation>%1 · Elegido: %2</translation>
+    </message>
+    <message>
+        <source>%1 · Suggested: %2</source>
+        <translation>%1 · Sugerido: %2</translation>
+    </message>
+    <message>
+        <source>Nothing matches those filters.</source>
+        <translation>Nada coincide con esos filtros.</translation>
+    </message>
+    <message>
+        <source>No spending to show here.</source>
+        <translation>No hay gastos que mostrar aquí.</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Guardando</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <translation>%1, %2 %3</translation>
+    </message>
+    <message>
+        <source>Mark the spending that was for work, and what kind</source>
+        <translation>Marca los gastos que fueron de trabajo, y de qué tipo</translation>
+    </message>
+    <message>
+        <source>~%1</source>
+        <translation>~%1</translation>
+    </message>
+    <message>
+        <source>potential refund boost if the expenses below are claimable</source>
+        <translation>de posible aumento de la devolución si los gastos de abajo son deducibles</translation>
+    </message>
+    <message>
+        <source>in possible work-related expenses found. Connect more history for a refund estimate</source>
+        <translation>en posibles gastos de trabajo encontrados. Conecta más historial para estimar la devolución</translation>
+    </message>
+    <message>
+        <source>Possible deductions · %1</source>
+        <translation>Posibles deducciones · %1</translation>
+    </message>
+    <message>
+        <source>Income from home</source>
+        <translation>Ingresos del país de origen</translation>
+    </message>
+    <message>
+        <source>Income in the US</source>
+        <translation>Ingresos en EE. UU.</translation>
+    </message>
+    <message>
+        <source>All income</source>
+        <translation>Todos los ingresos</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Excluido</translation>
+    </message>
+    <message>
+        <source>US tax</source>
+        <translation>Impuesto de EE. UU.</translation>
+    </message>
+    <message>
+        <source>Tax paid at home (yours)</source>
+        <translation>Impuesto pagado en tu país (tuyo)</translation>
+    </message>
+    <message>
+        <source>Tax paid at home (our estimate)</source>
+        <translation>Impuesto pagado en tu país (nuestra estimación)</translation>
+    </message>
+    <message>
+        <source>Credit for it</source>
+        <translation>Crédito por ello</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mark %n as…</source>
+        <translation>
+            <numerusform>Marcar %n como…</numerusform>
+            <numerusform>Marcar %n como…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions · e.g. %1</source>
+        <translation>
+            <numerusform>%n movimiento · p. ej. %1</numerusform>
+            <numerusform>%n movimientos · p. ej. %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>We could only see %n months of this financial year, so the real numbers may be higher.</source>
+        <translation>
+            <numerusform>Solo pudimos ver %n mes de este ejercicio, así que las cifras reales pueden ser mayores.</numerusform>
+            <numerusform>Solo pudimos ver %n meses de este ejercicio, así que las cifras reales pueden ser mayores.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picked by you</source>
+        <translation>
+            <numerusform>%n elegido por ti</numerusform>
+            <numerusform>%n elegidos por ti</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -5575,6 +5727,38 @@ tras unas semanas de datos de transacciones.</translation>
         <source>Tax time</source>
         <translation>Temporada de impuestos</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Not available where you are yet</source>
+        <translation>Aún no disponible donde estás</translation>
+    </message>
+    <message>
+        <source>The tax estimate is built for one country&apos;s tax system, and yours isn&apos;t supported yet.</source>
+        <translation>La estimación de impuestos está hecha para el sistema fiscal de un país, y el tuyo aún no es compatible.</translation>
+    </message>
+    <message>
+        <source>What do you do for work?</source>
+        <translation>¿A qué te dedicas?</translation>
+    </message>
+    <message>
+        <source>We&apos;ll use your occupation to spot transactions that are commonly claimable for your line of work.</source>
+        <translation>Usaremos tu ocupación para detectar movimientos que suelen ser deducibles en tu profesión.</translation>
+    </message>
+    <message>
+        <source>Recalculating</source>
+        <translation>Recalculando</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
 </context>
 <context>
     <name>AddBudgetButton</name>
@@ -6340,6 +6524,227 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>This bill is no longer available.</source>
         <translation>Esta factura ya no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>TaxEstimateSection</name>
+    <message>
+        <source>Only the pays you entered are counted.</source>
+        <translation>Solo cuentan los pagos que introdujiste.</translation>
+    </message>
+    <message>
+        <source>Recalculating</source>
+        <translation>Recalculando</translation>
+    </message>
+    <message>
+        <source>Recalculate</source>
+        <translation>Recalcular</translation>
+    </message>
+    <message>
+        <source>Change occupation</source>
+        <translation>Cambiar ocupación</translation>
+    </message>
+    <message>
+        <source>Your pays</source>
+        <translation>Tus pagos</translation>
+    </message>
+    <message>
+        <source>Enter what you earned in each pay</source>
+        <translation>Introduce lo que ganaste en cada pago</translation>
+    </message>
+    <message>
+        <source>Pick expenses yourself</source>
+        <translation>Elige tú los gastos</translation>
+    </message>
+    <message>
+        <source>US tax on all your income</source>
+        <translation>Impuesto de EE. UU. sobre todos tus ingresos</translation>
+    </message>
+    <message>
+        <source>Add your home income and credit the tax you paid there</source>
+        <translation>Añade tus ingresos de tu país y descuenta el impuesto que pagaste allí</translation>
+    </message>
+    <message>
+        <source>We didn&apos;t spot any obviously work-related spending this financial year. Keep your receipts, and ask your accountant what applies to your work.</source>
+        <translation>No vimos gastos claramente de trabajo en este ejercicio. Guarda tus recibos y pregunta a tu asesor qué se aplica a tu trabajo.</translation>
+    </message>
+</context>
+<context>
+    <name>TaxOccupationButton</name>
+    <message>
+        <source>Current</source>
+        <translation>Actual</translation>
+    </message>
+</context>
+<context>
+    <name>TaxPayCard</name>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Earned</source>
+        <translation>Ganado</translation>
+    </message>
+    <message>
+        <source>Reached your bank</source>
+        <translation>Llegó a tu banco</translation>
+    </message>
+    <message>
+        <source>Left to explain</source>
+        <translation>Por explicar</translation>
+    </message>
+    <message>
+        <source>What could account for it?</source>
+        <translation>¿Qué podría explicarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>TaxPayFormSheet</name>
+    <message>
+        <source>Pay date</source>
+        <translation>Fecha del pago</translation>
+    </message>
+    <message>
+        <source>Earned</source>
+        <translation>Ganado</translation>
+    </message>
+    <message>
+        <source>Amount earned</source>
+        <translation>Importe ganado</translation>
+    </message>
+    <message>
+        <source>What you earned in this pay, before anything came out.</source>
+        <translation>Lo que ganaste en este pago, antes de cualquier descuento.</translation>
+    </message>
+    <message>
+        <source>Employer (optional)</source>
+        <translation>Empleador (opcional)</translation>
+    </message>
+    <message>
+        <source>Who paid you</source>
+        <translation>Quién te pagó</translation>
+    </message>
+    <message>
+        <source>Employer</source>
+        <translation>Empleador</translation>
+    </message>
+</context>
+<context>
+    <name>TaxPaysView</name>
+    <message>
+        <source>Your pays</source>
+        <translation>Tus pagos</translation>
+    </message>
+    <message>
+        <source>Pays aren&apos;t available for you yet.</source>
+        <translation>Los pagos aún no están disponibles para ti.</translation>
+    </message>
+    <message>
+        <source>Year, %1</source>
+        <translation>Año, %1</translation>
+    </message>
+    <message>
+        <source>Pays you entered</source>
+        <translation>Pagos que introdujiste</translation>
+    </message>
+    <message>
+        <source>Add a pay</source>
+        <translation>Añadir un pago</translation>
+    </message>
+    <message>
+        <source>No pays entered for this year yet.</source>
+        <translation>Aún no hay pagos introducidos para este año.</translation>
+    </message>
+    <message>
+        <source>Remove this pay?</source>
+        <translation>¿Eliminar este pago?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TaxPickView</name>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Pick expenses</source>
+        <translation>Elegir gastos</translation>
+    </message>
+    <message>
+        <source>Search merchants</source>
+        <translation>Buscar comercios</translation>
+    </message>
+    <message>
+        <source>Filters on</source>
+        <translation>Filtros activos</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation>Deseleccionar</translation>
+    </message>
+    <message>
+        <source>Clear pick</source>
+        <translation>Quitar elección</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Mark as</source>
+        <translation>Marcar como</translation>
+    </message>
+</context>
+<context>
+    <name>TaxWorldwideView</name>
+    <message>
+        <source>US tax on all income</source>
+        <translation>Impuesto de EE. UU. sobre todos los ingresos</translation>
+    </message>
+    <message>
+        <source>Tax on income from anywhere, less the tax you paid at home.</source>
+        <translation>Impuesto sobre los ingresos de cualquier lugar, menos el que pagaste en tu país.</translation>
+    </message>
+    <message>
+        <source>Leave out income earned abroad</source>
+        <translation>Excluir ingresos obtenidos en el extranjero</translation>
+    </message>
+    <message>
+        <source>Up to the limit. Income left out gets no credit.</source>
+        <translation>Hasta el límite. Los ingresos excluidos no dan crédito.</translation>
+    </message>
+    <message>
+        <source>Tax I paid at home (optional)</source>
+        <translation>Impuesto que pagué en mi país (opcional)</translation>
+    </message>
+    <message>
+        <source>From your return, in the currency you earned in. Leave it empty and we estimate it.</source>
+        <translation>De tu declaración, en la moneda en la que ganaste. Déjalo vacío y lo estimamos.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>US tax left to pay after the credit for tax paid at home</source>
+        <translation>Impuesto de EE. UU. por pagar tras el crédito por el impuesto pagado en tu país</translation>
     </message>
 </context>
 </TS>

@@ -53,11 +53,9 @@ json status()
 json occupations()
 {
     return {{"occupations",
-             {{{"key", "nurse"}, {"label", "Nurse"}, {"icon", "cross.case"}},
-              {{"key", "software_engineer"},
-               {"label", "Software engineer"},
-               {"icon", "laptopcomputer"}},
-              {{"key", "teacher"}, {"label", "Teacher"}, {"icon", "book"}}}}};
+             {{{"key", "nurse"}, {"label", "Nurse"}, {"icon", "🩺"}},
+              {{"key", "software_engineer"}, {"label", "Software engineer"}, {"icon", "💻"}},
+              {{"key", "teacher"}, {"label", "Teacher"}, {"icon", "📚"}}}}};
 }
 
 json refundEstimate()

@@ -47,6 +47,8 @@ public:
     bool unavailable() const { return m_unavailable; }
     const std::optional<QString> &error() const { return m_error; }
     QString errorText() const { return m_error.value_or(QString()); }
+    // The screen shows what a chip's change returned here, none included.
+    void setError(const std::optional<QString> &error);
     // None asks for the year the service chooses.
     const std::optional<QString> &selectedFyStart() const { return m_selectedFyStart; }
     int selectionVersion() const { return m_selectionVersion; }
@@ -98,7 +100,6 @@ private:
     void setLoading(bool loading);
     void setSaving(bool saving);
     void setUnavailable(bool unavailable);
-    void setError(const std::optional<QString> &error);
     void setSelectedFyStart(const std::optional<QString> &fyStart);
     void raiseSelectionVersion();
     void raiseWriteVersion();

@@ -116,6 +116,13 @@ QCoro::Task<> TaxPickViewModel::load()
     setLoading(false);
 }
 
+void TaxPickViewModel::stopLoad()
+{
+    m_pageLoad.renew();
+    ++m_generation;
+    setLoading(false);
+}
+
 QCoro::Task<> TaxPickViewModel::loadMoreIfNeeded(QString shownID)
 {
     if (!m_hasMore || m_isLoadingMore || m_rows.isEmpty() || m_rows.last().id != shownID)

@@ -66,6 +66,8 @@ public:
     // The kinds when none are held yet, then the first page. Stops the load still running, whose
     // answer could only be dropped.
     QCoro::Task<> load();
+    // Stops the first-page load in flight, whose answer a newer load would only drop.
+    void stopLoad();
     // The next page, when the row just shown is the last one held and more pages follow.
     QCoro::Task<> loadMoreIfNeeded(QString shownID);
     void toggle(const QString &id);

@@ -126,7 +126,8 @@ void TransactionFiltersSheetModel::setMaxAmount(const QString &text)
 
 bool TransactionFiltersSheetModel::canClear() const
 {
-    return m_dependencies.filters().isActive();
+    return m_dependencies.filters().isActive()
+            || (m_dependencies.extraIsActive && m_dependencies.extraIsActive());
 }
 
 void TransactionFiltersSheetModel::setFromDate(const QDateTime &date)
@@ -168,6 +169,8 @@ void TransactionFiltersSheetModel::chooseToDate()
 void TransactionFiltersSheetModel::clear()
 {
     m_dependencies.setFilters(TransactionFilters {});
+    if (m_dependencies.onClear)
+        m_dependencies.onClear();
 }
 
 void TransactionFiltersSheetModel::appear()

@@ -62,6 +62,11 @@ public:
         std::shared_ptr<CategoryStore> categories;
         std::function<QDateTime()> now;
         bool showsDirection = true;
+        // A choice of the owner's own shown in the sheet: whether it narrows the list (so that
+        // "Clear" is offered), and how "Clear" resets it after the filters. None for no such
+        // choice.
+        std::function<bool()> extraIsActive;
+        std::function<void()> onClear;
     };
 
     explicit TransactionFiltersSheetModel(Dependencies dependencies, QObject *parent = nullptr);

@@ -41,6 +41,10 @@ Popup {
             buttons.push(offered[order[i]])
         return buttons
     }
+    readonly property bool stacksButtons: offered.length > 3
+    readonly property var stacked: offered.filter(action => action.role !== AlertRoles.Cancel)
+                                          .concat(offered.filter(
+                                                  action => action.role === AlertRoles.Cancel))
     readonly property AlertAction defaultAction: offered[AlertRoles.defaultAction(roles)] ?? null
     readonly property AlertAction cancelAction: offered[AlertRoles.cancelAction(roles)] ?? null
 
@@ -128,21 +132,27 @@ Popup {
                         alert.content[i].parent = extra
                 }
             }
-            RowLayout {
+            GridLayout {
                 id: buttons
 
-                spacing: 8
+                // More than three buttons stand one above the other, Cancel last, as a row of
+                // them would not fit the alert.
+                columns: alert.stacksButtons ? 1 : Math.max(1, alert.arranged.length)
+                columnSpacing: 8
+                rowSpacing: 8
                 Layout.alignment: Qt.AlignRight
+                Layout.fillWidth: alert.stacksButtons
                 Layout.topMargin: 20
 
                 Repeater {
-                    model: alert.arranged
+                    model: alert.stacksButtons ? alert.stacked : alert.arranged
 
                     DialogButton {
                         id: button
 
                         required property AlertAction modelData
 
+                        Layout.fillWidth: alert.stacksButtons
                         objectName: modelData.objectName
                         text: modelData.title
                         isDefault: modelData === alert.defaultAction

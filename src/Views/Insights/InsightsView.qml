@@ -60,6 +60,8 @@ Item {
     Component {
         id: taxTimeScreen
         TaxTimeView {
+            navigation: view.navigation
+            sheetHost: view.sheetHost
             onCloseRequested: view.navigation.pop()
         }
     }

@@ -12,6 +12,8 @@ Item {
     id: sheet
 
     required property TransactionFiltersSheetModel model
+    // The owner's own choice, shown above the filters.
+    property Component extra: null
 
     component SectionHeading: Text {
         textFormat: Text.PlainText
@@ -129,6 +131,11 @@ Item {
             width: scroller.width - 48
             spacing: 24
 
+            Loader {
+                Layout.fillWidth: true
+                visible: sheet.extra !== null
+                sourceComponent: sheet.extra
+            }
             ColumnLayout {
                 visible: sheet.model.showsDirection
                 Layout.fillWidth: true

@@ -354,4 +354,17 @@ TEST_F(InsightsViewTest, TheAssistantEntryAppearsOnceTheFlagsSayItIsOn)
     EXPECT_TRUE(screen()->showAssistant());
 }
 
+TEST_F(InsightsViewTest, TheTaxTimeCardOpensTaxTimeWithTheDemoEstimate)
+{
+    // The tax screens make their services over the shared client.
+    APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
+            std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
+            []() -> QCoro::Task<> { co_return; },
+            QUrl(QString::fromStdString(m_server.fake.baseUrl()))}));
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(m_view.isShown(u"tax-time-link"_s));
+    m_view.click(u"tax-time-link"_s);
+    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"tax-refund-card"_s); }));
+}
+
 } // namespace InsightsViewTests

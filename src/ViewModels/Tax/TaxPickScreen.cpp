@@ -1,0 +1,316 @@
+#include "ViewModels/Tax/TaxPickScreen.h"
+
+#include "Platform/Async.h"
+#include "Platform/WireNumber.h"
+#include "Services/CategoryStore.h"
+#include "Services/CurrencyStore.h"
+#include "Services/TagService.h"
+#include "Services/TaxService.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
+#include "Shared/CurrencyFormatting.h"
+#include "Shared/DateLabels.h"
+#include "ViewModels/CppOwnership.h"
+#include "ViewModels/Tax/TaxPayEntry.h"
+#include "ViewModels/Transactions/TransactionFiltersSheetModel.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+std::array<ListRole<TaxPickRow>, 7> TaxPickRow::roles()
+{
+    return {listRole<&TaxPickRow::id>("rowId"),
+            listRole<&TaxPickRow::name>("name"),
+            listRole<&TaxPickRow::subtitle>("subtitle"),
+            listRole<&TaxPickRow::isPicked>("isPicked"),
+            listRole<&TaxPickRow::amount>("amount"),
+            listRole<&TaxPickRow::spokenLabel>("spokenLabel"),
+            listRole<&TaxPickRow::isSelected>("isSelected")};
+}
+
+std::array<ListRole<TaxPickKindItem>, 2> TaxPickKindItem::roles()
+{
+    return {listRole<&TaxPickKindItem::key>("key"), listRole<&TaxPickKindItem::label>("label")};
+}
+
+std::array<ListRole<TaxPickShowOption>, 2> TaxPickShowOption::roles()
+{
+    return {listRole<&TaxPickShowOption::value>("value"),
+            listRole<&TaxPickShowOption::title>("title")};
+}
+
+TaxPickScreen::TaxPickScreen(QObject *parent)
+    : TaxPickScreen(std::make_shared<TaxService>(), std::make_shared<TagService>(),
+                    CategoryStore::shared(), &Async::sleep, parent)
+{ }
+
+TaxPickScreen::TaxPickScreen(std::shared_ptr<TaxEstimating> service,
+                             std::shared_ptr<TagServicing> tags,
+                             std::shared_ptr<CategoryStore> categories, Sleep sleep,
+                             QObject *parent)
+    : QObject(parent)
+    , m_model(std::make_unique<TaxPickViewModel>(std::move(service)))
+    , m_tags(std::move(tags))
+    , m_categories(std::move(categories))
+    , m_sleep(std::move(sleep))
+{
+    TaxPickViewModel *model = m_model.get();
+    for (const auto changed :
+         {&TaxPickViewModel::isLoadingChanged, &TaxPickViewModel::isLoadingMoreChanged,
+          &TaxPickViewModel::isSavingChanged, &TaxPickViewModel::errorChanged,
+          &TaxPickViewModel::isFilteringChanged, &TaxPickViewModel::selectedChanged,
+          &TaxPickViewModel::rowsChanged}) {
+        connect(model, changed, this, &TaxPickScreen::stateChanged);
+    }
+    connect(model, &TaxPickViewModel::rowsChanged, this, &TaxPickScreen::rebuildRows);
+    connect(model, &TaxPickViewModel::kindsChanged, this, &TaxPickScreen::rebuildRows);
+    connect(model, &TaxPickViewModel::selectedChanged, this, &TaxPickScreen::rebuildRows);
+    connect(model, &TaxPickViewModel::kindsChanged, this, &TaxPickScreen::rebuildKinds);
+    for (const auto changed :
+         {&TaxPickViewModel::filtersChanged, &TaxPickViewModel::filterChanged}) {
+        connect(model, changed, this, [this] {
+            if (m_filtersSheet)
+                m_filtersSheet->filtersDidChange();
+            Q_EMIT queryChanged();
+            Q_EMIT stateChanged();
+            restartReload();
+        });
+    }
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+        rebuildRows();
+        rebuildShowOptions();
+        Q_EMIT stateChanged();
+    });
+    rebuildShowOptions();
+}
+
+TaxPickScreen::~TaxPickScreen() = default;
+
+QString TaxPickScreen::subtitle(const QString &dayLabel, const std::optional<QString> &pickedLabel,
+                                const std::optional<QString> &suggestedLabel)
+{
+    if (pickedLabel)
+        return AppLanguage::localized("%1 · Picked: %2").arg(dayLabel, *pickedLabel);
+    if (suggestedLabel)
+        return AppLanguage::localized("%1 · Suggested: %2").arg(dayLabel, *suggestedLabel);
+    return dayLabel;
+}
+
+QString TaxPickScreen::dayLabel(const QString &day, const QLocale &locale)
+{
+    const auto moment = parsePayDay(day);
+    return moment ? DateLabels::dayMonthLabel(moment->date(), locale) : day;
+}
+
+QString TaxPickScreen::error() const
+{
+    return m_model->errorText();
+}
+
+bool TaxPickScreen::showsLoader() const
+{
+    return m_model->isLoading() && m_model->rows().isEmpty();
+}
+
+QString TaxPickScreen::emptyText() const
+{
+    if (!m_model->rows().isEmpty() || m_model->isLoading())
+        return {};
+    return isFiltering() ? AppLanguage::localized("Nothing matches those filters.")
+                         : AppLanguage::localized("No spending to show here.");
+}
+
+bool TaxPickScreen::isLoadingMore() const
+{
+    return m_model->isLoadingMore();
+}
+
+bool TaxPickScreen::isFiltering() const
+{
+    return m_model->isFiltering();
+}
+
+bool TaxPickScreen::isSaving() const
+{
+    return m_model->isSaving();
+}
+
+int TaxPickScreen::selectedCount() const
+{
+    return int(m_model->selected().size());
+}
+
+QString TaxPickScreen::markTitle() const
+{
+    if (m_model->isSaving())
+        return AppLanguage::localized("Saving");
+    return AppLanguage::localizedPlural("Mark %n as…", selectedCount());
+}
+
+QString TaxPickScreen::search() const
+{
+    return m_model->filters().search;
+}
+
+void TaxPickScreen::setSearch(const QString &search)
+{
+    TransactionFilters filters = m_model->filters();
+    filters.search = search;
+    m_model->setFilters(filters);
+}
+
+int TaxPickScreen::filter() const
+{
+    return int(m_model->filter());
+}
+
+void TaxPickScreen::setFilter(int filter)
+{
+    if (filter < int(TaxPickViewModel::Filter::all)
+        || filter > int(TaxPickViewModel::Filter::notPicked))
+        return;
+    m_model->setFilter(TaxPickViewModel::Filter(filter));
+}
+
+void TaxPickScreen::setShowFilters(bool show)
+{
+    if (m_showFilters == show)
+        return;
+    m_showFilters = show;
+    if (!show) {
+        // The closing sheet still reads its model; the next opening replaces it.
+        m_filtersSheet->disappear();
+        Q_EMIT showFiltersChanged();
+        return;
+    }
+    if (m_filtersSheet)
+        m_filtersSheet->deleteLater();
+    m_filtersSheet = new TransactionFiltersSheetModel(
+            {.filters = [this] { return m_model->filters(); },
+             .setFilters
+             = [this](const TransactionFilters &filters) { m_model->setFilters(filters); },
+             .tags = m_tags,
+             .categories = m_categories,
+             .now = [] { return QDateTime::currentDateTime(); },
+             .showsDirection = false,
+             .extraIsActive = [this] { return m_model->filter() != TaxPickViewModel::Filter::all; },
+             .onClear =
+                     [this] {
+                         m_model->setFilter(TaxPickViewModel::Filter::all);
+                     }},
+            this);
+    keptByCpp(m_filtersSheet);
+    Q_EMIT filtersSheetChanged();
+    Q_EMIT showFiltersChanged();
+}
+
+void TaxPickScreen::appear()
+{
+    m_isShown = true;
+    restartReload();
+}
+
+void TaxPickScreen::disappear()
+{
+    m_isShown = false;
+    m_reload.renew();
+}
+
+QCoro::Task<> TaxPickScreen::refresh()
+{
+    co_await m_model->load();
+}
+
+void TaxPickScreen::rowShown(const QString &id)
+{
+    m_model->loadMoreIfNeeded(id);
+}
+
+void TaxPickScreen::toggle(const QString &id)
+{
+    m_model->toggle(id);
+}
+
+void TaxPickScreen::deselect()
+{
+    m_model->setSelected({});
+}
+
+void TaxPickScreen::mark(const QString &kindKey)
+{
+    savePicks(kindKey.isEmpty() ? std::nullopt : std::optional(kindKey));
+}
+
+QCoro::Task<> TaxPickScreen::savePicks(std::optional<QString> kind)
+{
+    const QPointer<TaxPickScreen> self(this);
+    auto saving = m_model->setPicks(std::move(kind));
+    const bool saved = co_await saving;
+    if (self && saved)
+        Q_EMIT changed();
+}
+
+void TaxPickScreen::restartReload()
+{
+    if (m_model->isLoading())
+        m_model->stopLoad();
+    m_reload.renew();
+    if (m_isShown)
+        reload(m_reload.token());
+}
+
+QCoro::Task<> TaxPickScreen::reload(Async::CancellationToken token)
+{
+    try {
+        auto waiting = m_sleep(reloadDelay, token);
+        co_await waiting;
+    } catch (...) {
+        // Stopped by the next change of the query, or by the screen going.
+        co_return;
+    }
+    // A change of the query in the very moment the wait ended.
+    if (token.isCancelled())
+        co_return;
+    co_await m_model->load();
+}
+
+void TaxPickScreen::rebuildRows()
+{
+    const QLocale locale = AppLanguage::currentLocale();
+    const QString displayCurrency = CurrencyStore::shared()->displayCurrency();
+    QList<TaxPickRow> rows;
+    for (const TaxClaimableTransaction &transaction : m_model->rows()) {
+        const auto picked = m_model->kindLabel(transaction.kind);
+        const double amount = WireNumber::parseDouble(QStringView(transaction.amount)).value_or(0);
+        rows.append({.id = transaction.id,
+                     .name = transaction.name,
+                     .subtitle = subtitle(dayLabel(transaction.date, locale), picked,
+                                          m_model->kindLabel(transaction.suggestedKind)),
+                     .isPicked = picked.has_value(),
+                     .amount = CurrencyFormatting::formatCurrency(amount, displayCurrency,
+                                                                  transaction.currency),
+                     .spokenLabel
+                     = AppLanguage::localized("%1, %2 %3")
+                               .arg(transaction.name, transaction.amount, transaction.currency),
+                     .isSelected = m_model->selected().contains(transaction.id)});
+    }
+    m_rows.replace(rows);
+}
+
+void TaxPickScreen::rebuildKinds()
+{
+    QList<TaxPickKindItem> kinds;
+    for (const TaxExpenseKind &kind : m_model->kinds())
+        kinds.append({.key = kind.key, .label = kind.label});
+    m_kinds.replace(kinds);
+}
+
+void TaxPickScreen::rebuildShowOptions()
+{
+    using Filter = TaxPickViewModel::Filter;
+    QList<TaxPickShowOption> options;
+    for (const Filter filter : {Filter::all, Filter::picked, Filter::notPicked})
+        options.append({.value = int(filter), .title = TaxPickViewModel::title(filter)});
+    m_showOptions.replace(options);
+}

@@ -1,0 +1,140 @@
+#include "ViewModels/Tax/TaxWorldwideScreen.h"
+
+#include "Models/FinancialYearLabel.h"
+#include "Services/CurrencyStore.h"
+#include "Services/TaxService.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
+#include "ViewModels/Tax/TaxAmountText.h"
+#include "ViewModels/Tax/TaxWorldwideViewModel.h"
+
+using namespace Qt::StringLiterals;
+
+std::array<ListRole<TaxWorldwideRow>, 2> TaxWorldwideRow::roles()
+{
+    return {listRole<&TaxWorldwideRow::label>("label"),
+            listRole<&TaxWorldwideRow::amount>("amount")};
+}
+
+QList<TaxWorldwideRow> TaxWorldwideRow::rows(const TaxWorldwideEstimate &estimate)
+{
+    QList<TaxWorldwideRow> rows {
+            {AppLanguage::localized("Income from home"), taxAmountText(estimate.homeIncome)},
+            {AppLanguage::localized("Income in the US"), taxAmountText(estimate.usIncome)},
+            {AppLanguage::localized("All income"), taxAmountText(estimate.worldwideIncome)}};
+    if (estimate.exclusion != u"0.00"_s)
+        rows.append({AppLanguage::localized("Left out"), taxAmountText(estimate.exclusion)});
+    rows.append({AppLanguage::localized("US tax"), taxAmountText(estimate.usTax)});
+    rows.append({estimate.homeTaxSource == u"entered"_s
+                         ? AppLanguage::localized("Tax paid at home (yours)")
+                         : AppLanguage::localized("Tax paid at home (our estimate)"),
+                 taxAmountText(estimate.homeTaxPaid)});
+    rows.append(
+            {AppLanguage::localized("Credit for it"), taxAmountText(estimate.foreignTaxCredit)});
+    return rows;
+}
+
+TaxWorldwideScreen::TaxWorldwideScreen(QObject *parent)
+    : TaxWorldwideScreen(std::make_shared<TaxService>(), parent)
+{ }
+
+TaxWorldwideScreen::TaxWorldwideScreen(std::shared_ptr<TaxEstimating> service, QObject *parent)
+    : QObject(parent)
+    , m_model(std::make_unique<TaxWorldwideViewModel>(std::move(service)))
+{
+    TaxWorldwideViewModel *model = m_model.get();
+    connect(model, &TaxWorldwideViewModel::isLoadingChanged, this,
+            &TaxWorldwideScreen::stateChanged);
+    connect(model, &TaxWorldwideViewModel::errorChanged, this, &TaxWorldwideScreen::stateChanged);
+    connect(model, &TaxWorldwideViewModel::estimateChanged, this,
+            &TaxWorldwideScreen::stateChanged);
+    connect(model, &TaxWorldwideViewModel::estimateChanged, this,
+            &TaxWorldwideScreen::rebuildEstimate);
+    connect(model, &TaxWorldwideViewModel::excludesForeignEarnedChanged, this,
+            &TaxWorldwideScreen::excludesForeignEarnedChanged);
+    connect(model, &TaxWorldwideViewModel::homeTaxTextChanged, this,
+            &TaxWorldwideScreen::homeTaxTextChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &TaxWorldwideScreen::rebuildEstimate);
+    connect(CurrencyStore::shared().get(), &CurrencyStore::displayCurrencyChanged, this,
+            &TaxWorldwideScreen::rebuildEstimate);
+}
+
+TaxWorldwideScreen::~TaxWorldwideScreen() = default;
+
+QString TaxWorldwideScreen::error() const
+{
+    return m_model->errorText();
+}
+
+bool TaxWorldwideScreen::showsLoader() const
+{
+    return m_model->isLoading() && !m_model->estimate();
+}
+
+bool TaxWorldwideScreen::hasEstimate() const
+{
+    return m_model->estimate().has_value();
+}
+
+bool TaxWorldwideScreen::excludesForeignEarned() const
+{
+    return m_model->excludesForeignEarned();
+}
+
+void TaxWorldwideScreen::setExcludesForeignEarned(bool excludes)
+{
+    if (excludes == m_model->excludesForeignEarned())
+        return;
+    m_model->setExcludesForeignEarned(excludes);
+    load();
+}
+
+QString TaxWorldwideScreen::homeTaxText() const
+{
+    return m_model->homeTaxText();
+}
+
+void TaxWorldwideScreen::setHomeTaxText(const QString &text)
+{
+    m_model->setHomeTaxText(text);
+}
+
+QString TaxWorldwideScreen::yearLabel() const
+{
+    const auto &estimate = m_model->estimate();
+    if (!estimate)
+        return {};
+    return AppLanguage::currentLocale().toUpper(
+            financialYearLabel(estimate->fyStart, estimate->fyEnd));
+}
+
+QString TaxWorldwideScreen::headline() const
+{
+    const auto &estimate = m_model->estimate();
+    return estimate ? taxAmountText(estimate->usTaxAfterCredit) : QString();
+}
+
+QString TaxWorldwideScreen::disclaimer() const
+{
+    const auto &estimate = m_model->estimate();
+    return estimate ? estimate->disclaimer : QString();
+}
+
+void TaxWorldwideScreen::load()
+{
+    // Stopped by the model when the screen goes.
+    m_model->load();
+}
+
+QCoro::Task<> TaxWorldwideScreen::refresh()
+{
+    co_await m_model->load();
+}
+
+void TaxWorldwideScreen::rebuildEstimate()
+{
+    const auto &estimate = m_model->estimate();
+    m_breakdown.replace(estimate ? TaxWorldwideRow::rows(*estimate) : QList<TaxWorldwideRow>());
+    Q_EMIT estimateChanged();
+}

@@ -1,0 +1,89 @@
+// The worldwide estimate screen's state for the view: the two inputs, the result card's year,
+// headline and breakdown rows, and the disclaimer, through its TaxWorldwideViewModel over a tax
+// service on the shared client. Texts follow the language and the display currency.
+//
+// Main thread only; made with its screen and gone with it, stopping the model's requests.
+#pragma once
+
+#include "Models/TaxWorldwideEstimate.h"
+#include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Window/Refreshable.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class TaxEstimating;
+class TaxWorldwideViewModel;
+
+// One line of the breakdown.
+struct TaxWorldwideRow
+{
+    QString label;
+    QString amount;
+
+    static std::array<ListRole<TaxWorldwideRow>, 2> roles();
+    // The breakdown in order: "Left out" only when the exclusion is not written "0.00", and the
+    // home tax named by where it came from.
+    static QList<TaxWorldwideRow> rows(const TaxWorldwideEstimate &estimate);
+};
+
+class TaxWorldwideScreen
+    : public QObject
+    , public Refreshable
+{
+    Q_OBJECT
+    // Empty when there is none.
+    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
+    // A load runs while no estimate is held.
+    Q_PROPERTY(bool showsLoader READ showsLoader NOTIFY stateChanged)
+    Q_PROPERTY(bool hasEstimate READ hasEstimate NOTIFY estimateChanged)
+    // Changing it after the screen is shown asks again.
+    Q_PROPERTY(bool excludesForeignEarned READ excludesForeignEarned WRITE setExcludesForeignEarned
+                       NOTIFY excludesForeignEarnedChanged)
+    // Typing changes only the text; nothing is sent.
+    Q_PROPERTY(QString homeTaxText READ homeTaxText WRITE setHomeTaxText NOTIFY homeTaxTextChanged)
+    // Upper case.
+    Q_PROPERTY(QString yearLabel READ yearLabel NOTIFY estimateChanged)
+    Q_PROPERTY(QString headline READ headline NOTIFY estimateChanged)
+    Q_PROPERTY(KeyedListModelBase *breakdown READ breakdown CONSTANT)
+    Q_PROPERTY(QString disclaimer READ disclaimer NOTIFY estimateChanged)
+
+public:
+    explicit TaxWorldwideScreen(QObject *parent = nullptr);
+    TaxWorldwideScreen(std::shared_ptr<TaxEstimating> service, QObject *parent = nullptr);
+    ~TaxWorldwideScreen() override;
+
+    TaxWorldwideViewModel &model() { return *m_model; }
+
+    QString error() const;
+    bool showsLoader() const;
+    bool hasEstimate() const;
+    bool excludesForeignEarned() const;
+    void setExcludesForeignEarned(bool excludes);
+    QString homeTaxText() const;
+    void setHomeTaxText(const QString &text);
+    QString yearLabel() const;
+    QString headline() const;
+    KeyedListModelBase *breakdown() { return &m_breakdown; }
+    QString disclaimer() const;
+
+    // When the screen is shown, Return in the home-tax field and "Update".
+    Q_INVOKABLE void load();
+    QCoro::Task<> refresh() override;
+
+Q_SIGNALS:
+    void stateChanged();
+    void estimateChanged();
+    void excludesForeignEarnedChanged();
+    void homeTaxTextChanged();
+
+private:
+    void rebuildEstimate();
+
+    std::unique_ptr<TaxWorldwideViewModel> m_model;
+    KeyedListModel<TaxWorldwideRow, &TaxWorldwideRow::label> m_breakdown;
+};

@@ -1,0 +1,371 @@
+#include "Views/ViewTest.h"
+
+#include "Networking/APIClient.h"
+#include "Networking/Requests/TaxCountrySelection.h"
+#include "Services/ClientOverFake.h"
+#include "TestSupport/MemorySessionTokens.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/Tax/TaxPaysScreen.h"
+#include "ViewModels/Tax/TaxPickScreen.h"
+#include "ViewModels/Tax/TaxTimeScreen.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runUntil;
+
+namespace TaxViewsTests {
+
+// The tax-time screen at the root of a navigation stack, as the insights screen pushes it, over
+// the fake service's demo user. The screens make their tax services over the shared client,
+// which reaches the fake here.
+class TaxViewsTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
+                std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
+                []() -> QCoro::Task<> { co_return; },
+                QUrl(QString::fromStdString(m_server.fake.baseUrl()))}));
+    }
+
+    void TearDown() override
+    {
+        m_view.clear();
+        TaxCountrySelection::shared().setChosen(std::nullopt);
+        ViewTest::TearDown();
+    }
+
+    template<typename Screen> Screen *screen(const QString &view) const
+    {
+        QQuickItem *item = m_view.find(view);
+        return item ? item->findChild<Screen *>() : nullptr;
+    }
+
+    bool place()
+    {
+        return m_view.loadSource(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Pelfin
+            Item {
+                anchors.fill: parent
+                StackView {
+                    id: stack
+                    objectName: "tax-stack"
+                    anchors.fill: parent
+                    initialItem: TaxTimeView {
+                        navigation: stack
+                        sheetHost: host
+                    }
+                }
+                SheetHost { id: host; anchors.fill: parent }
+            })",
+                                 {}, QSize(640, 1100));
+    }
+
+    // The tax-time screen with the demo estimate.
+    bool showTaxTime()
+    {
+        if (!place())
+            return false;
+        const bool shown = runUntil([&] { return m_view.isShown(u"tax-refund-card"_s); });
+        m_view.settle();
+        return shown;
+    }
+
+    // The stack has finished moving its screens.
+    bool stackSettled()
+    {
+        QQuickItem *stack = m_view.find(u"tax-stack"_s);
+        const bool settled
+                = stack && runUntil([stack] { return !stack->property("busy").toBool(); });
+        m_view.settle();
+        return settled;
+    }
+
+    // Opens the tool behind the link and waits for `shown` on it: an item of the screen on top
+    // of the stack, or, for a sheet or a list row, anywhere in the window.
+    bool open(const QString &link, const QString &shown, bool onStack = true)
+    {
+        m_view.click(link);
+        const bool opened
+                = runUntil([&] { return onStack ? onTop(shown) : m_view.isShown(shown); });
+        return stackSettled() && opened;
+    }
+
+    // The item of the screen on top of the stack is visible; screens popped earlier may linger
+    // until they are deleted.
+    bool onTop(const QString &name) const
+    {
+        QQuickItem *stack = m_view.find(u"tax-stack"_s);
+        auto *top = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+        auto *item = top ? top->findChild<QQuickItem *>(name) : nullptr;
+        return item && item->isVisible();
+    }
+
+    // The screen's own way back, as its bar's back button takes it.
+    void goBack(const QString &view)
+    {
+        QQuickItem *item = m_view.find(view);
+        ASSERT_TRUE(item);
+        QMetaObject::invokeMethod(item, "closeRequested");
+        ASSERT_TRUE(stackSettled());
+    }
+
+    int requests(const std::string &method, const std::string &path) const
+    {
+        int count = 0;
+        for (const auto &request : m_server.fake.requests())
+            count += request.method == method && request.path == path;
+        return count;
+    }
+
+    ClientOverFake m_server;
+};
+
+TEST_F(TaxViewsTest, TaxTimeShowsTheDemoEstimateWithItsLinks)
+{
+    ASSERT_TRUE(showTaxTime());
+    EXPECT_TRUE(m_view.text(u"tax-headline"_s).startsWith(u'~'));
+    EXPECT_TRUE(m_view.isShown(u"tax-worldwide-link"_s)) << "the demo selects the US";
+    EXPECT_TRUE(m_view.isShown(u"tax-entered-pays-note"_s));
+    EXPECT_FALSE(m_view.isShown(u"tax-coverage-note"_s)) << "the income comes from the pays";
+    EXPECT_TRUE(m_view.isShown(u"tax-country-switcher"_s));
+    EXPECT_FALSE(m_view.isShown(u"tax-time-cancel"_s));
+    screenshotAll(u"TaxTimeView"_s);
+
+    m_view.click(u"tax-change-occupation"_s);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"tax-occupation-picker"_s));
+    EXPECT_TRUE(m_view.isShown(u"tax-time-cancel"_s));
+    screenshotAll(u"TaxTimeView-occupations"_s);
+    m_view.click(u"tax-time-cancel"_s);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"tax-refund-card"_s));
+}
+
+TEST_F(TaxViewsTest, TaxTimeShowsTheLoaderTheFailureWithItsRetryAndTheUnavailableState)
+{
+    m_server.holdNext("GET", "tax/status/");
+    ASSERT_TRUE(place());
+    ASSERT_TRUE(m_server.heldRequest());
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"tax-time-loader"_s));
+    screenshotAll(u"TaxTimeView-loading"_s);
+    m_view.clear();
+
+    m_server.fake.script("GET", "tax/refund-estimate/",
+                         Fake::Answer::json({{"detail", "down"}}, 500));
+    ASSERT_TRUE(place());
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tax-time-retry"_s); }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"tax-time-error"_s));
+    screenshotAll(u"TaxTimeView-error"_s);
+    m_view.clear();
+
+    m_server.fake.script(
+            "GET", "tax/status/",
+            Fake::Answer::json({{"available", false}, {"jurisdictions", nlohmann::json::array()}}));
+    ASSERT_TRUE(place());
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tax-time-unavailable"_s); }));
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"tax-country-switcher"_s));
+    screenshotAll(u"TaxTimeView-unavailable"_s);
+}
+
+TEST_F(TaxViewsTest, ThePaysScreenReopensOnTheYearChosenInThisWindow)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-header"_s));
+    screenshotAll(u"TaxPaysView"_s);
+
+    TaxPaysScreen *pays = screen<TaxPaysScreen>(u"tax-pays"_s);
+    ASSERT_TRUE(pays);
+    QSignalSpy changed(pays, &TaxPaysScreen::changed);
+    pays->select(u"2022-07-01"_s);
+    ASSERT_TRUE(runUntil([&] { return pays->storedFyStart() == u"2022-07-01"_s; }));
+    goBack(u"tax-pays"_s);
+
+    const auto asked = m_server.fake.requests().size();
+    ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-header"_s));
+    bool askedForTheYear = false;
+    const auto requests = m_server.fake.requests();
+    for (auto at = asked; at < requests.size(); ++at) {
+        for (const auto &[name, value] : requests[at].query)
+            askedForTheYear |= requests[at].path == "tax/pays/" && value == "2022-07-01";
+    }
+    EXPECT_TRUE(askedForTheYear);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(TaxViewsTest, ThePayFormKeepsAMissingAmountOnScreenAndReturnSavesOnce)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-header"_s));
+    ASSERT_TRUE(open(u"tax-pays-add"_s, u"tax-pay-form"_s, false));
+    screenshotAll(u"TaxPayFormSheet"_s);
+
+    m_view.click(u"tax-pay-save"_s);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tax-pay-form-error"_s); }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"tax-pay-form"_s));
+    EXPECT_EQ(requests("POST", "tax/pays/"), 0);
+    screenshotAll(u"TaxPayFormSheet-error"_s);
+
+    // Return saves, once while a save runs; the saved pay closes the sheet.
+    m_view.type(u"tax-pay-amount"_s, u"2500"_s);
+    m_view.pressReturn();
+    m_view.pressReturn();
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"tax-pay-form"_s); }));
+    EXPECT_EQ(requests("POST", "tax/pays/"), 1);
+}
+
+TEST_F(TaxViewsTest, APayOpensForEditingAndItsRemovalAsksFirst)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-header"_s));
+    QQuickItem *pays = m_view.find(u"tax-pays"_s);
+    ASSERT_TRUE(pays);
+    QMetaObject::invokeMethod(pays, "openForm", Q_ARG(QString, u"pay-3"_s));
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tax-pay-form"_s); }));
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"tax-pay-save"_s), u"Save changes"_s);
+    screenshotAll(u"TaxPayFormSheet-edit"_s);
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"tax-pay-form"_s); }));
+
+    screen<TaxPaysScreen>(u"tax-pays"_s)->requestRemoval(u"pay-3"_s);
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"tax-pays-remove-alert-message"_s),
+              u"This pay will no longer count towards your estimate."_s);
+    screenshotAll(u"TaxPaysView-remove"_s);
+    m_view.click(u"tax-pays-remove-cancel"_s);
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"tax-pays-remove-alert-message"_s));
+    EXPECT_EQ(requests("DELETE", "tax/pays/pay-3/"), 0);
+}
+
+TEST_F(TaxViewsTest, ThePickScreenListsTheDemoSpendingAndMarksTheSelection)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(open(u"tax-pick-link"_s, u"tax-pick-row-tax-t-1000"_s, false));
+    screenshotAll(u"TaxPickView"_s);
+
+    for (const QString &row :
+         {u"tax-pick-row-tax-t-1000"_s, u"tax-pick-row-tax-t-1001"_s, u"tax-pick-row-tax-t-1002"_s})
+        m_view.click(row);
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"tax-pick-mark"_s), u"Mark 3 as…"_s);
+    screenshotAll(u"TaxPickView-selected"_s);
+    m_view.click(u"tax-pick-mark"_s);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"tax-pick-clear"_s));
+    screenshotAll(u"TaxPickView-kinds"_s);
+    m_view.click(u"tax-pick-cancel"_s);
+    m_view.settle();
+
+    // Show is the sheet's own choice; "Clear" puts it back to All.
+    TaxPickScreen *pick = screen<TaxPickScreen>(u"tax-pick"_s);
+    ASSERT_TRUE(pick);
+    pick->setFilter(int(TaxPickViewModel::Filter::notPicked));
+    ASSERT_TRUE(open(u"tax-pick-filter"_s, u"tax-pick-show"_s, false));
+    EXPECT_EQ(m_view.text(u"tax-pick-filter"_s), u"Filters on"_s);
+    screenshotAll(u"TaxPickView-filters"_s);
+    m_view.click(u"clear-filters"_s);
+    EXPECT_EQ(pick->filter(), int(TaxPickViewModel::Filter::all));
+}
+
+TEST_F(TaxViewsTest, TheWorldwideEstimateShowsItsBreakdown)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(open(u"tax-worldwide-link"_s, u"tax-worldwide-result"_s));
+    EXPECT_TRUE(m_view.isShown(u"tax-worldwide-home-tax"_s));
+    screenshotAll(u"TaxWorldwideView"_s);
+
+    m_server.fake.script("GET", "tax/worldwide-estimate/",
+                         Fake::Answer::json({{"error", "no_income"}}, 409));
+    m_view.click(u"tax-worldwide-update"_s);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tax-worldwide-error"_s); }));
+    m_view.settle();
+    screenshotAll(u"TaxWorldwideView-error"_s);
+}
+
+TEST_F(TaxViewsTest, ThePaysScreenShowsEachOfItsStates)
+{
+    ASSERT_TRUE(showTaxTime());
+    m_server.holdNext("GET", "tax/pays/");
+    m_view.click(u"tax-pays-link"_s);
+    ASSERT_TRUE(m_server.heldRequest());
+    ASSERT_TRUE(stackSettled());
+    EXPECT_TRUE(onTop(u"tax-pays-loader"_s));
+    screenshotAll(u"TaxPaysView-loading"_s);
+    goBack(u"tax-pays"_s);
+
+    const struct
+    {
+        const char *name;
+        Fake::Answer answer;
+        QString shown;
+    } cases[] = {
+            {"empty",
+             Fake::Answer::json({{"fyStart", "2023-07-01"},
+                                 {"fyEnd", "2024-06-30"},
+                                 {"years", {{{"fyStart", "2023-07-01"}, {"fyEnd", "2024-06-30"}}}},
+                                 {"currency", "AUD"},
+                                 {"total", "0.00"},
+                                 {"pays", nlohmann::json::array()},
+                                 {"reasons", nlohmann::json::array()}}),
+             u"tax-pays-empty"_s},
+            {"unavailable", Fake::Answer::json({{"detail", "Not found."}}, 404),
+             u"tax-pays-unavailable"_s},
+            {"error", Fake::Answer::json({{"detail", "down"}}, 500), u"tax-pays-error"_s},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        m_server.fake.script("GET", "tax/pays/", testCase.answer);
+        ASSERT_TRUE(open(u"tax-pays-link"_s, testCase.shown));
+        EXPECT_EQ(onTop(u"tax-pays-header"_s), testCase.shown == u"tax-pays-empty"_s);
+        screenshotAll(u"TaxPaysView-"_s + QString::fromLatin1(testCase.name));
+        goBack(u"tax-pays"_s);
+    }
+}
+
+TEST_F(TaxViewsTest, ThePickScreenShowsItsEmptyAndFailedLists)
+{
+    ASSERT_TRUE(showTaxTime());
+    const struct
+    {
+        const char *name;
+        Fake::Answer answer;
+        bool showsError;
+    } cases[] = {
+            {"empty",
+             Fake::Answer::json(
+                     {{"count", 0}, {"next", nullptr}, {"results", nlohmann::json::array()}}),
+             false},
+            {"error", Fake::Answer::json({{"detail", "down"}}, 500), true},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        m_server.fake.script("GET", "tax/transactions/", testCase.answer);
+        const int asked = requests("GET", "tax/transactions/");
+        ASSERT_TRUE(open(u"tax-pick-link"_s, u"tax-pick-empty"_s));
+        ASSERT_TRUE(runUntil([&] {
+            return requests("GET", "tax/transactions/") > asked && !onTop(u"tax-pick-loader"_s)
+                    && onTop(u"tax-pick-error"_s) == testCase.showsError;
+        }));
+        m_view.settle();
+        EXPECT_EQ(m_view.text(u"tax-pick-empty"_s), u"No spending to show here."_s);
+        EXPECT_EQ(onTop(u"tax-pick-error"_s), testCase.showsError);
+        screenshotAll(u"TaxPickView-"_s + QString::fromLatin1(testCase.name));
+        goBack(u"tax-pick"_s);
+    }
+}
+
+} // namespace TaxViewsTests
