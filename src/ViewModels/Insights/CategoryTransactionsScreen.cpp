@@ -74,13 +74,12 @@ QString CategoryTransactionRow::displayName(const Transaction &transaction)
     return AppLanguage::localized("Transaction");
 }
 
-std::array<ListRole<CategoryTransactionRow>, 8> CategoryTransactionRow::roles()
+std::array<ListRole<CategoryTransactionRow>, 7> CategoryTransactionRow::roles()
 {
     return {listRole<&CategoryTransactionRow::id>("transactionId"),
             listRole<&CategoryTransactionRow::name>("name"),
             listRole<&CategoryTransactionRow::date>("date"),
             listRole<&CategoryTransactionRow::amount>("amount"),
-            listRole<&CategoryTransactionRow::tags>("tags"),
             listRole<&CategoryTransactionRow::showsDivider>("showsDivider"),
             listRole<&CategoryTransactionRow::spokenLabel>("spokenLabel"),
             listRole<&CategoryTransactionRow::transaction>("transaction")};

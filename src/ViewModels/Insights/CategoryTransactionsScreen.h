@@ -37,7 +37,7 @@ struct CategoryTransactionRow
     QString date;
     // Signed as the service sent it; an amount that does not read is 0.
     QString amount;
-    // The transaction's tag names on one line; empty without tags.
+    // The transaction's tag names on one line, for the spoken label; empty without tags.
     QString tags;
     bool showsDivider = true;
     // Name, date, tags and amount, those there are.
@@ -50,7 +50,7 @@ struct CategoryTransactionRow
     // The merchant when present and not empty, else the description likewise, else
     // "Transaction".
     static QString displayName(const Transaction &transaction);
-    static std::array<ListRole<CategoryTransactionRow>, 8> roles();
+    static std::array<ListRole<CategoryTransactionRow>, 7> roles();
     bool operator==(const CategoryTransactionRow &) const = default;
 };
 

@@ -2,17 +2,15 @@ import QtQuick
 import QtQuick.Layouts
 import Pelfin
 
-// One debit of a category: its name (with the shared-budget mark) over its day and tags, and its
-// amount as the service signed it. The row opens nothing.
+// One debit of a category: its name (with the shared-budget mark) over its day and tags line, and
+// its amount as the service signed it. The row opens nothing.
 Item {
     id: row
 
     property string name
     property string date
     property string amount
-    // The tag names on one line; empty without tags.
-    property string tags
-    // The Transaction, for the name's mark.
+    // The Transaction, for the name's mark and its tags.
     property var transaction: null
     property string spokenLabel
 
@@ -54,15 +52,9 @@ Item {
                 font.pixelSize: 10
                 color: Theme.palette.secondaryText
             }
-            Text {
-                objectName: "category-transaction-tags"
-                Layout.fillWidth: true
-                visible: row.tags.length > 0
-                text: row.tags
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.pixelSize: 10
-                color: Theme.palette.secondaryText
+            TransactionTagsLine {
+                Layout.maximumWidth: parent.width
+                transaction: row.transaction
             }
         }
         Text {

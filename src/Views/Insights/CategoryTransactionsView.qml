@@ -157,7 +157,6 @@ Item {
                                 required property string name
                                 required property string date
                                 required property string amount
-                                required property string tags
                                 required property bool showsDivider
                                 required property string spokenLabel
                                 required property var transaction
@@ -170,7 +169,6 @@ Item {
                                     name: entry.name
                                     date: entry.date
                                     amount: entry.amount
-                                    tags: entry.tags
                                     transaction: entry.transaction
                                     spokenLabel: entry.spokenLabel
                                 }
