@@ -3,6 +3,7 @@
 #include "Models/CategoryBudget.h"
 #include "Platform/WireNumber.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/BlankText.h"
 #include "Shared/IcuConversions.h"
 
 #include <unicode/listformatter.h>
@@ -23,20 +24,6 @@ QList<qint64> ascendingWithoutDuplicates(QList<qint64> points)
     std::sort(points.begin(), points.end());
     points.erase(std::unique(points.begin(), points.end()), points.end());
     return points;
-}
-
-bool isTrimmedSpace(QChar character)
-{
-    return character == u'\t' || character.category() == QChar::Separator_Space;
-}
-
-QStringView trimmed(QStringView text)
-{
-    while (!text.isEmpty() && isTrimmedSpace(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isTrimmedSpace(text.back()))
-        text.chop(1);
-    return text;
 }
 
 // An optional sign and one or more ASCII digits, within 64 bits.
@@ -108,7 +95,7 @@ const BudgetAlertSettings &BudgetAlertSettings::defaults()
 
 std::optional<BudgetAlertSettings::PointFailure> BudgetAlertSettings::addPoint(QStringView typed)
 {
-    const std::optional<qint64> point = wholeNumber(trimmed(typed));
+    const std::optional<qint64> point = wholeNumber(BlankText::trimmed(typed));
     if (!point)
         return PointFailure::notANumber;
     if (*point < lowestPoint || *point > highestPoint)

@@ -3,6 +3,7 @@
 #include "Platform/RawValues.h"
 #include "Platform/WireDate.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/BlankText.h"
 
 #include <algorithm>
 #include <array>
@@ -12,23 +13,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr std::array<QStringView, 3> directionRawValues {u"all", u"moneyIn", u"moneyOut"};
-
-// Spaces and tabs, not line breaks: what a user types around a word or an amount.
-bool isHorizontalSpace(QChar character)
-{
-    return character == u'\t' || character.category() == QChar::Separator_Space;
-}
-
-QString trimmedOfHorizontalSpace(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isHorizontalSpace(text.at(begin)))
-        ++begin;
-    while (end > begin && isHorizontalSpace(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 } // namespace
 
@@ -75,10 +59,10 @@ std::optional<QString> TransactionDirection::queryValue() const
 
 std::optional<Decimal> TransactionFilters::parseAmount(const QString &text)
 {
-    const auto trimmed = trimmedOfHorizontalSpace(text);
+    const QStringView trimmed = BlankText::trimmed(text);
     if (trimmed.isEmpty())
         return std::nullopt;
-    const auto amount = Decimal::fromString(QStringView(trimmed));
+    const auto amount = Decimal::fromString(trimmed);
     if (!amount || amount->isNegative())
         return std::nullopt;
     return amount;
@@ -86,7 +70,7 @@ std::optional<Decimal> TransactionFilters::parseAmount(const QString &text)
 
 QString TransactionFilters::trimmedSearch() const
 {
-    return trimmedOfHorizontalSpace(search);
+    return BlankText::trimmed(search).toString();
 }
 
 bool TransactionFilters::isActive() const

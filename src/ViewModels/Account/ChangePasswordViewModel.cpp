@@ -7,6 +7,7 @@
 #include "Services/UserStore.h"
 #include "Services/WidgetSync.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/BlankText.h"
 #include "ViewModels/App/AppRouter.h"
 
 #include <QChar>
@@ -15,23 +16,6 @@
 #include <utility>
 
 namespace {
-
-// Space separators and tabs; line breaks stay part of the text.
-bool isTrimmedAway(QChar character)
-{
-    return character == u'\t' || character.category() == QChar::Separator_Space;
-}
-
-QString trimmedSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isTrimmedAway(text.at(start)))
-        ++start;
-    while (end > start && isTrimmedAway(text.at(end - 1)))
-        --end;
-    return text.sliced(start, end - start);
-}
 
 int graphemeCount(const QString &text)
 {
@@ -139,9 +123,9 @@ void ChangePasswordViewModel::setConfirmPassword(const QString &text)
 
 std::optional<QString> ChangePasswordViewModel::validationError() const
 {
-    if (trimmedSpacesAndTabs(m_currentPassword).isEmpty())
+    if (BlankText::isBlankOnly(m_currentPassword))
         return AppLanguage::localized("Enter your current password.");
-    if (graphemeCount(trimmedSpacesAndTabs(m_newPassword)) < minimumLength)
+    if (graphemeCount(BlankText::trimmed(m_newPassword).toString()) < minimumLength)
         return AppLanguage::localizedPlural("New password must be at least %n characters.",
                                             minimumLength);
     if (m_newPassword != m_confirmPassword)

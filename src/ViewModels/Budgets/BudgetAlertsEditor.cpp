@@ -2,23 +2,8 @@
 
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/BlankText.h"
 #include "ViewModels/CppOwnership.h"
-
-#include <algorithm>
-
-namespace {
-
-bool isTrimmedAway(QChar c)
-{
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-bool hasTextBesidesBlanks(const QString &text)
-{
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !isTrimmedAway(c); });
-}
-
-} // namespace
 
 std::array<ListRole<BudgetAlertChip>, 3> BudgetAlertChip::roles()
 {
@@ -105,7 +90,7 @@ void BudgetAlertsEditor::showPoints()
                      AppLanguage::localized("%1 alert")
                              .arg(BudgetAlertSettings::pointAccessibilityLabel(point))});
     m_chips.replace(std::move(rows));
-    const bool canAdd = m_settings.points().size() < 4 && hasTextBesidesBlanks(m_newPoint);
+    const bool canAdd = m_settings.points().size() < 4 && !BlankText::isBlankOnly(m_newPoint);
     if (canAdd != m_canAdd) {
         m_canAdd = canAdd;
         Q_EMIT canAddChanged();

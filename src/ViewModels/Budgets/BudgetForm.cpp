@@ -8,6 +8,7 @@
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/BlankText.h"
 #include "Shared/BudgetCategory.h"
 #include "Shared/CurrencyFormatting.h"
 #include "ViewModels/CppOwnership.h"
@@ -16,22 +17,6 @@
 #include <cmath>
 
 namespace {
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
-QString withoutBlanksAround(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && isBlank(text.at(first)))
-        ++first;
-    while (end > first && isBlank(text.at(end - 1)))
-        --end;
-    return text.mid(first, end - first);
-}
 
 // Plain decimal text without trailing fraction zeros; the text itself when it is no number.
 QString plainAmountText(const QString &amount)
@@ -251,7 +236,8 @@ void BudgetForm::applySuggestion(const QString &category)
 
 std::optional<QString> BudgetForm::wireLimit(const QString &typed)
 {
-    const std::optional<double> amount = WireNumber::parseDouble(withoutBlanksAround(typed));
+    const std::optional<double> amount
+            = WireNumber::parseDouble(BlankText::trimmed(typed, BlankText::Blanks::spaceAndTab));
     if (!amount || !std::isfinite(*amount) || *amount <= 0)
         return std::nullopt;
     return WireNumber::formatCents(*amount);

@@ -6,6 +6,7 @@
 #include "Services/AnalyticsTracking.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/BlankText.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
 
@@ -66,16 +67,7 @@ QString GoalFormViewModel::saveErrorMessage(const std::exception_ptr &failure)
 
 QString GoalFormViewModel::trimmedName(const QString &name)
 {
-    const auto isBlank = [](QChar c) {
-        return c == u' ' || c == u'\t';
-    };
-    qsizetype start = 0;
-    qsizetype end = name.size();
-    while (start < end && isBlank(name.at(start)))
-        ++start;
-    while (end > start && isBlank(name.at(end - 1)))
-        --end;
-    return name.sliced(start, end - start);
+    return BlankText::trimmed(name, BlankText::Blanks::spaceAndTab).toString();
 }
 
 void GoalFormViewModel::start(GoalsHost *host, const QString &goalId, const QString &suggestionName)

@@ -4,6 +4,7 @@
 #include "Platform/Async.h"
 #include "Platform/WireNumber.h"
 #include "Services/GoalPlanning.h"
+#include "Shared/BlankText.h"
 
 #include <cmath>
 #include <exception>
@@ -16,19 +17,6 @@ namespace {
 std::optional<QString> previewInputOrNone(const QString &text)
 {
     return text.isEmpty() ? std::nullopt : std::optional(text);
-}
-
-// Line breaks are not trimmed: an amount that holds one does not read.
-QStringView trimmedAmountText(QStringView text)
-{
-    const auto isBlank = [](QChar c) {
-        return c == u' ' || c == u'\t';
-    };
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(text.back()))
-        text.chop(1);
-    return text;
 }
 
 } // namespace
@@ -44,7 +32,8 @@ GoalPlanPreviewer::GoalPlanPreviewer(std::shared_ptr<GoalPlanning> service,
 
 std::optional<QString> GoalPlanPreviewer::normalisedAmount(const QString &typed)
 {
-    const std::optional<double> amount = WireNumber::parseDouble(trimmedAmountText(typed));
+    const std::optional<double> amount
+            = WireNumber::parseDouble(BlankText::trimmed(typed, BlankText::Blanks::spaceAndTab));
     if (!amount || !std::isfinite(*amount) || !(*amount > 0))
         return std::nullopt;
     return WireNumber::formatCents(*amount);

@@ -4,6 +4,7 @@
 #include "Models/ServerDate.h"
 #include "Platform/WireNumber.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/BlankText.h"
 #include "Shared/BudgetCategory.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/IcuConversions.h"
@@ -24,21 +25,6 @@ namespace {
 const Palette &plannerColors()
 {
     return Palette::forScheme(Palette::ColorScheme::light);
-}
-
-// Tabs and space separators only: a line break is part of the name.
-QString withoutBlanksAround(const QString &text)
-{
-    const auto isBlank = [](QChar c) {
-        return c == u'\t' || c.category() == QChar::Separator_Space;
-    };
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && isBlank(text.at(first)))
-        ++first;
-    while (end > first && isBlank(text.at(end - 1)))
-        --end;
-    return text.sliced(first, end - first);
 }
 
 } // namespace
@@ -85,7 +71,8 @@ PlannerRow PlannerRow::budget(const PeriodBudgetSummary &line)
                     .positiveIsGood = true,
                     .showChevron = true};
     if (line.sharedBudgetId) {
-        const QString name = withoutBlanksAround(line.sharedBudgetName.value_or(QString()));
+        const QString name
+                = BlankText::trimmed(line.sharedBudgetName.value_or(QString())).toString();
         const QString yourShare = AppLanguage::localized("your share");
         if (name.isEmpty() || name == row.label) {
             row.detail = yourShare;

@@ -9,6 +9,7 @@
 #include "Services/InstallSourceGathering.h"
 #include "Services/PendingAuthStore.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/BlankText.h"
 #include "ViewModels/App/AppRouting.h"
 #include "ViewModels/SignIn/SignInFailure.h"
 
@@ -27,14 +28,6 @@ namespace {
 
 // Sign-up never waits longer than this for where the application was installed from.
 constexpr auto installSourceTimeout = 2s;
-
-// Space separators and tabs; a line break is text.
-bool isBlank(const QString &text)
-{
-    return std::ranges::all_of(text, [](QChar character) {
-        return character == u'\t' || character.category() == QChar::Separator_Space;
-    });
-}
 
 QCoro::Task<InstallSource> gatherThisInstallSource()
 {
@@ -110,7 +103,8 @@ void AuthViewModel::setVerificationCode(const QString &code)
 
 bool AuthViewModel::requireFilled(const QStringList &texts)
 {
-    if (std::ranges::none_of(texts, isBlank))
+    if (std::ranges::none_of(texts,
+                             [](const QString &text) { return BlankText::isBlankOnly(text); }))
         return true;
     setError(AppLanguage::localized("Please fill in all fields."));
     return false;

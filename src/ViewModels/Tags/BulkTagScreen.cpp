@@ -1,6 +1,7 @@
 #include "ViewModels/Tags/BulkTagScreen.h"
 
 #include "Shared/AppTranslator.h"
+#include "Shared/BlankText.h"
 #include "ViewModels/Tags/BulkTagTexts.h"
 
 #include <QPointer>
@@ -8,11 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-bool isSpaceOrTab(QChar character)
-{
-    return character == u' ' || character == u'\t';
-}
 
 QCoro::Task<> createThenSelect(QPointer<BulkTagScreen> screen, TagListViewModel &list,
                                BulkTagViewModel &bulk, QString name)
@@ -62,7 +58,7 @@ void BulkTagScreen::setNewName(const QString &name)
 
 bool BulkTagScreen::canAdd() const
 {
-    return !std::ranges::all_of(m_newName, isSpaceOrTab);
+    return !BlankText::isBlankOnly(m_newName, BlankText::Blanks::spaceAndTab);
 }
 
 QString BulkTagScreen::resultText() const

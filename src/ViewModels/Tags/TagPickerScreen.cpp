@@ -1,13 +1,10 @@
 #include "ViewModels/Tags/TagPickerScreen.h"
 
+#include "Shared/BlankText.h"
+
 #include <algorithm>
 
 namespace {
-
-bool isBlankInField(QChar character)
-{
-    return character == u' ' || character == u'\t';
-}
 
 QCoro::Task<> createThenPutOn(QPointer<TagPickerScreen> picker, TagListViewModel &list,
                               QPointer<TransactionTagsViewModel> transaction, QString name)
@@ -74,7 +71,7 @@ void TagPickerScreen::setNewName(const QString &name)
 
 bool TagPickerScreen::canAdd() const
 {
-    return !std::ranges::all_of(m_newName, isBlankInField);
+    return !BlankText::isBlankOnly(m_newName, BlankText::Blanks::spaceAndTab);
 }
 
 bool TagPickerScreen::showsEmptyText() const

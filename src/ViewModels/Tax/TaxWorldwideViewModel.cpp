@@ -3,6 +3,7 @@
 #include "Networking/APIError.h"
 #include "Services/TaxEstimating.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/BlankText.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <cctype>
@@ -11,20 +12,6 @@
 #include <locale.h>
 
 namespace {
-
-bool isTrimmed(QChar c)
-{
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-QStringView trimmedOfSpacesAndTabs(QStringView text)
-{
-    while (!text.isEmpty() && isTrimmed(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isTrimmed(text.back()))
-        text.chop(1);
-    return text;
-}
 
 // The C library's reading in the "C" locale, which Qt's setlocale() at start-up would otherwise
 // change; none unless the whole text is read.
@@ -83,7 +70,7 @@ void TaxWorldwideViewModel::setHomeTaxText(const QString &text)
 
 std::optional<QString> TaxWorldwideViewModel::homeTaxPaid() const
 {
-    const QStringView trimmed = trimmedOfSpacesAndTabs(m_homeTaxText);
+    const QStringView trimmed = BlankText::trimmed(m_homeTaxText);
     const auto value = readWholeNumber(trimmed);
     // An infinity or an overflow is no amount of tax, and the service cannot take it.
     if (!value || !std::isfinite(*value) || *value < 0)
