@@ -1,11 +1,12 @@
 #include "ViewModels/SharedBudgets/SharedBudgetsSectionScreen.h"
 
 #include "Models/TransactionChanges.h"
-#include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/SharedBudgets/SharedBudgetCardFigures.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
+#include "ViewModels/SharedBudgets/SharedBudgetTexts.h"
 
 #include <utility>
 
@@ -31,6 +32,8 @@ SharedBudgetsSectionScreen::SharedBudgetsSectionScreen(
           &SharedBudgetsViewModel::hasLoadedChanged, &SharedBudgetsViewModel::consentChanged,
           &SharedBudgetsViewModel::budgetsChanged})
         connect(list, signal, this, &SharedBudgetsSectionScreen::stateChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &SharedBudgetsSectionScreen::languageChanged);
 }
 
 SharedBudgetsSectionScreen::~SharedBudgetsSectionScreen()
@@ -93,7 +96,7 @@ void SharedBudgetsSectionScreen::setSelectedBudgetId(const QString &id)
 
 QString SharedBudgetsSectionScreen::atLimitText()
 {
-    return AppLanguage::localized("You are in the most shared budgets you can be.");
+    return sharedBudgetsAtLimitText();
 }
 
 void SharedBudgetsSectionScreen::start()

@@ -33,7 +33,7 @@ class SharedBudgetsSectionScreen : public QObject
                        openedBudgetIdChanged)
     Q_PROPERTY(QString selectedBudgetId READ selectedBudgetId WRITE setSelectedBudgetId NOTIFY
                        selectedBudgetIdChanged)
-    Q_PROPERTY(QString atLimitText READ atLimitText CONSTANT)
+    Q_PROPERTY(QString atLimitText READ atLimitText NOTIFY languageChanged)
 
 public:
     // In the order they are tried: the first that holds shows.
@@ -84,6 +84,7 @@ Q_SIGNALS:
     void showJoinChanged();
     void openedBudgetIdChanged();
     void selectedBudgetIdChanged();
+    void languageChanged();
 
 private:
     QCoro::Task<> loadThenTakeRequests();
