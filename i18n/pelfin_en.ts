@@ -377,5 +377,12 @@ for the last %n days.</numerusform>
             <numerusform>%n picked by you</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n matching refunds moved with it.</source>
+        <translation>
+            <numerusform>%n matching refund moved with it.</numerusform>
+            <numerusform>%n matching refunds moved with it.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2824,6 +2824,37 @@ en los últimos %n días.</numerusform>
             <numerusform>%n elegidos por ti</numerusform>
         </translation>
     </message>
+    <message>
+        <source>You are in the most shared budgets you can be.</source>
+        <translation>Ya estás en el máximo de presupuestos compartidos que puedes tener.</translation>
+    </message>
+    <message>
+        <source>Counts in %1</source>
+        <translation>Cuenta en %1</translation>
+    </message>
+    <message>
+        <source>Counts in a shared budget</source>
+        <translation>Cuenta en un presupuesto compartido</translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation>Añadir a %1</translation>
+    </message>
+    <message>
+        <source>Add to a shared budget</source>
+        <translation>Añadir a un presupuesto compartido</translation>
+    </message>
+    <message>
+        <source>More than one of your shared budgets is for %1. Choose the one this goes in.</source>
+        <translation>Más de uno de tus presupuestos compartidos es de %1. Elige en cuál va este.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matching refunds moved with it.</source>
+        <translation>
+            <numerusform>Se movió con él %n reembolso correspondiente.</numerusform>
+            <numerusform>Se movieron con él %n reembolsos correspondientes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -6745,6 +6776,21 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>US tax left to pay after the credit for tax paid at home</source>
         <translation>Impuesto de EE. UU. por pagar tras el crédito por el impuesto pagado en tu país</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionSharedBudgetSection</name>
+    <message>
+        <source>Shared budget</source>
+        <translation>Presupuesto compartido</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Members of this budget see its merchant, date, amount and category. Never your notes, tags or account.</source>
+        <translation>Los miembros de este presupuesto ven su comercio, fecha, importe y categoría. Nunca tus notas, etiquetas ni tu cuenta.</translation>
     </message>
 </context>
 </TS>

@@ -54,3 +54,8 @@ QString sharedBudgetChoiceTitle(const SharedBudgetSummary &budget,
     }
     return budget.name + u" ("_s + details.join(u", "_s) + u')';
 }
+
+QString sharedBudgetsAtLimitText()
+{
+    return AppLanguage::localized("You are in the most shared budgets you can be.");
+}

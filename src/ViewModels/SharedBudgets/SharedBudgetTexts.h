@@ -22,3 +22,6 @@ QStringList sharedBudgetDistinguishingDetails(const SharedBudgetSummary &budget)
 // the same name (case ignored); when those details do not, its limit too.
 QString sharedBudgetChoiceTitle(const SharedBudgetSummary &budget,
                                 const QList<SharedBudgetSummary> &among);
+
+// Said where new shared budgets cannot be made: the user is in as many as the service allows.
+QString sharedBudgetsAtLimitText();

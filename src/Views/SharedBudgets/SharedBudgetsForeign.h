@@ -10,7 +10,9 @@
 #include "ViewModels/SharedBudgets/SharedBudgetJoinViewModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetSplitEditorModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetTransactionsViewModel.h"
+#include "ViewModels/SharedBudgets/SharedBudgetsSectionScreen.h"
 #include "ViewModels/SharedBudgets/SharedBudgetsViewModel.h"
+#include "ViewModels/SharedBudgets/TransactionSharedBudgetScreen.h"
 #include "ViewModels/SharedBudgets/TransactionSharedBudgetViewModel.h"
 
 #include <QtQml/qqml.h>
@@ -91,4 +93,18 @@ struct BulkLinkScreenForeign
     QML_FOREIGN(BulkLinkScreen)
     QML_NAMED_ELEMENT(BulkLinkScreen)
     QML_UNCREATABLE("Made by the transactions screen over its filters.")
+};
+
+struct SharedBudgetsSectionScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SharedBudgetsSectionScreen)
+    QML_NAMED_ELEMENT(SharedBudgetsSectionScreen)
+};
+
+struct TransactionSharedBudgetScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TransactionSharedBudgetScreen)
+    QML_NAMED_ELEMENT(TransactionSharedBudgetScreen)
 };

@@ -287,8 +287,10 @@ Item {
                     sheetHost: view.sheetHost
                 }
 
-                // The shared-budget section of the transaction comes with its own piece; its
-                // place is here, under the tags.
+                TransactionSharedBudgetSection {
+                    Layout.fillWidth: true
+                    transaction: detail.transaction
+                }
             }
         }
     }

@@ -1,0 +1,180 @@
+#include "ViewModels/SharedBudgets/SharedBudgetsSectionScreen.h"
+
+#include "Models/TransactionChanges.h"
+#include "Shared/AppTranslator.h"
+#include "ViewModels/App/TabRouter.h"
+#include "ViewModels/CppOwnership.h"
+#include "ViewModels/SharedBudgets/SharedBudgetCardFigures.h"
+#include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
+#include "ViewModels/SharedBudgets/SharedBudgetTexts.h"
+
+#include <utility>
+
+SharedBudgetsSectionScreen::SharedBudgetsSectionScreen(QObject *parent)
+    : SharedBudgetsSectionScreen(std::make_unique<SharedBudgetsViewModel>(
+                                         SharedBudgetScreenServices::make().sharedBudgets),
+                                 TabRouter::shared(), SharedBudgetScreenServices::make().changes,
+                                 parent)
+{ }
+
+SharedBudgetsSectionScreen::SharedBudgetsSectionScreen(
+        std::unique_ptr<SharedBudgetsViewModel> model, std::shared_ptr<TabRouter> router,
+        std::shared_ptr<TransactionChanges> changes, QObject *parent)
+    : QObject(parent)
+    , m_model(std::move(model))
+    , m_router(std::move(router))
+    , m_changes(std::move(changes))
+{
+    keptByCpp(m_model.get());
+    SharedBudgetsViewModel *list = m_model.get();
+    for (const auto signal :
+         {&SharedBudgetsViewModel::loadFailedChanged, &SharedBudgetsViewModel::isLoadingChanged,
+          &SharedBudgetsViewModel::hasLoadedChanged, &SharedBudgetsViewModel::consentChanged,
+          &SharedBudgetsViewModel::budgetsChanged})
+        connect(list, signal, this, &SharedBudgetsSectionScreen::stateChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &SharedBudgetsSectionScreen::languageChanged);
+}
+
+SharedBudgetsSectionScreen::~SharedBudgetsSectionScreen()
+{
+    // The list's requests end here, and the first load's continuation must not take requests
+    // for a section that is going.
+    m_model->disconnect(this);
+    m_isClosing = true;
+    m_model.reset();
+}
+
+SharedBudgetsSectionScreen::State
+SharedBudgetsSectionScreen::stateFor(bool loadFailed, bool isLoading, bool hasLoaded,
+                                     bool hasConsent, bool hasBudgets)
+{
+    if (loadFailed)
+        return State::error;
+    if (isLoading || !hasLoaded)
+        return State::loading;
+    if (!hasConsent)
+        return State::introduction;
+    return hasBudgets ? State::list : State::empty;
+}
+
+SharedBudgetsSectionScreen::State SharedBudgetsSectionScreen::state() const
+{
+    return stateFor(m_model->loadFailed(), m_model->isLoading(), m_model->hasLoaded(),
+                    m_model->hasConsent(), !m_model->budgets().isEmpty());
+}
+
+void SharedBudgetsSectionScreen::setShowsPane(bool showsPane)
+{
+    if (std::exchange(m_showsPane, showsPane) != showsPane)
+        Q_EMIT showsPaneChanged();
+}
+
+void SharedBudgetsSectionScreen::setShowConsent(bool show)
+{
+    if (std::exchange(m_showConsent, show) != show)
+        Q_EMIT showConsentChanged();
+}
+
+void SharedBudgetsSectionScreen::setShowJoin(bool show)
+{
+    if (std::exchange(m_showJoin, show) != show)
+        Q_EMIT showJoinChanged();
+}
+
+void SharedBudgetsSectionScreen::setOpenedBudgetId(const QString &id)
+{
+    if (std::exchange(m_openedBudgetId, id) != id)
+        Q_EMIT openedBudgetIdChanged();
+}
+
+void SharedBudgetsSectionScreen::setSelectedBudgetId(const QString &id)
+{
+    if (std::exchange(m_selectedBudgetId, id) != id)
+        Q_EMIT selectedBudgetIdChanged();
+}
+
+QString SharedBudgetsSectionScreen::atLimitText()
+{
+    return sharedBudgetsAtLimitText();
+}
+
+void SharedBudgetsSectionScreen::start()
+{
+    if (std::exchange(m_started, true))
+        return;
+    loadThenTakeRequests();
+}
+
+QCoro::Task<> SharedBudgetsSectionScreen::loadThenTakeRequests()
+{
+    co_await m_model->load();
+    if (m_isClosing)
+        co_return;
+    handleRouterRequests();
+    connect(m_router.get(), &TabRouter::sharedBudgetToOpenChanged, this,
+            &SharedBudgetsSectionScreen::handleRouterRequests);
+    connect(m_router.get(), &TabRouter::sharedBudgetJoinCodeChanged, this,
+            &SharedBudgetsSectionScreen::handleRouterRequests);
+    connect(m_changes.get(), &TransactionChanges::sharedBudgetsStaleCountChanged, this,
+            &SharedBudgetsSectionScreen::reload);
+}
+
+void SharedBudgetsSectionScreen::reload()
+{
+    m_model->load();
+}
+
+void SharedBudgetsSectionScreen::open(const QString &budgetId)
+{
+    if (m_showsPane)
+        setSelectedBudgetId(budgetId);
+    else
+        setOpenedBudgetId(budgetId);
+}
+
+void SharedBudgetsSectionScreen::startJoin()
+{
+    openJoin(QString());
+}
+
+void SharedBudgetsSectionScreen::openJoin(const QString &code)
+{
+    // A sheet already up is closed first, so the view makes a new one with the new code.
+    setShowJoin(false);
+    m_joinCode = code;
+    setShowJoin(true);
+}
+
+void SharedBudgetsSectionScreen::answerConsent(bool granted)
+{
+    m_model->setConsent(granted);
+}
+
+void SharedBudgetsSectionScreen::handleRouterRequests()
+{
+    // Each request is cleared before it is acted on; clearing one announces a change, which must
+    // not take the code before the budget.
+    if (std::exchange(m_takingRequests, true))
+        return;
+    if (const auto budgetId = m_router->sharedBudgetToOpen()) {
+        const QString id = *budgetId;
+        m_router->setSharedBudgetToOpen(std::nullopt);
+        open(id);
+    }
+    if (const auto joinCode = m_router->sharedBudgetJoinCode()) {
+        const QString code = *joinCode;
+        m_router->setSharedBudgetJoinCode(std::nullopt);
+        openJoin(code);
+    }
+    m_takingRequests = false;
+}
+
+QVariantMap SharedBudgetsSectionScreen::figures(const QString &budgetId) const
+{
+    for (const SharedBudgetSummary &budget : m_model->budgets()) {
+        if (budget.id == budgetId)
+            return SharedBudgetCardFigures::from(budget).values();
+    }
+    return {};
+}

@@ -1,0 +1,105 @@
+// The shared budgets section for the view: which of its five states shows, the sheets it opens
+// (consent, join), the budget it opens (selected beside the list, or pushed), and the requests
+// that links and notifications leave in the router: taken after the first load and on each later
+// change, the budget before the code, each cleared before it is acted on.
+//
+// Main thread only; made with its view. Destroying it stops its list's requests.
+#pragma once
+
+#include "ViewModels/SharedBudgets/SharedBudgetsViewModel.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+
+class TabRouter;
+class TransactionChanges;
+
+class SharedBudgetsSectionScreen : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(SharedBudgetsViewModel *model READ model CONSTANT)
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    // The pane layout selects an opened budget; the scrolling one pushes it.
+    Q_PROPERTY(bool showsPane READ showsPane WRITE setShowsPane NOTIFY showsPaneChanged)
+    Q_PROPERTY(bool showConsent READ showConsent WRITE setShowConsent NOTIFY showConsentChanged)
+    Q_PROPERTY(bool showJoin READ showJoin WRITE setShowJoin NOTIFY showJoinChanged)
+    // What the join sheet starts with: empty for the buttons, the link's code for a request.
+    Q_PROPERTY(QString joinCode READ joinCode NOTIFY showJoinChanged)
+    // Empty when nothing is pushed; the view clears it on going back.
+    Q_PROPERTY(QString openedBudgetId READ openedBudgetId WRITE setOpenedBudgetId NOTIFY
+                       openedBudgetIdChanged)
+    Q_PROPERTY(QString selectedBudgetId READ selectedBudgetId WRITE setSelectedBudgetId NOTIFY
+                       selectedBudgetIdChanged)
+    Q_PROPERTY(QString atLimitText READ atLimitText NOTIFY languageChanged)
+
+public:
+    // In the order they are tried: the first that holds shows.
+    enum class State { error, loading, introduction, list, empty };
+    Q_ENUM(State)
+
+    // Over SharedBudgetScreenServices and the shared router.
+    explicit SharedBudgetsSectionScreen(QObject *parent = nullptr);
+    SharedBudgetsSectionScreen(std::unique_ptr<SharedBudgetsViewModel> model,
+                               std::shared_ptr<TabRouter> router,
+                               std::shared_ptr<TransactionChanges> changes,
+                               QObject *parent = nullptr);
+    ~SharedBudgetsSectionScreen() override;
+
+    static State stateFor(bool loadFailed, bool isLoading, bool hasLoaded, bool hasConsent,
+                          bool hasBudgets);
+
+    SharedBudgetsViewModel *model() const { return m_model.get(); }
+    State state() const;
+    bool showsPane() const { return m_showsPane; }
+    void setShowsPane(bool showsPane);
+    bool showConsent() const { return m_showConsent; }
+    void setShowConsent(bool show);
+    bool showJoin() const { return m_showJoin; }
+    void setShowJoin(bool show);
+    const QString &joinCode() const { return m_joinCode; }
+    const QString &openedBudgetId() const { return m_openedBudgetId; }
+    void setOpenedBudgetId(const QString &id);
+    const QString &selectedBudgetId() const { return m_selectedBudgetId; }
+    void setSelectedBudgetId(const QString &id);
+    static QString atLimitText();
+
+    // The first load, then the router's requests; from then on every change of either request
+    // and every announcement that shared budgets are stale is taken too.
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void open(const QString &budgetId);
+    Q_INVOKABLE void startJoin();
+    Q_INVOKABLE void answerConsent(bool granted);
+    void handleRouterRequests();
+    // SharedBudgetCardFigures::values() of the listed budget; empty for an unknown id.
+    Q_INVOKABLE QVariantMap figures(const QString &budgetId) const;
+
+Q_SIGNALS:
+    void stateChanged();
+    void showsPaneChanged();
+    void showConsentChanged();
+    void showJoinChanged();
+    void openedBudgetIdChanged();
+    void selectedBudgetIdChanged();
+    void languageChanged();
+
+private:
+    QCoro::Task<> loadThenTakeRequests();
+    void openJoin(const QString &code);
+
+    std::unique_ptr<SharedBudgetsViewModel> m_model;
+    const std::shared_ptr<TabRouter> m_router;
+    const std::shared_ptr<TransactionChanges> m_changes;
+    bool m_showsPane = true;
+    bool m_showConsent = false;
+    bool m_showJoin = false;
+    QString m_joinCode;
+    QString m_openedBudgetId;
+    QString m_selectedBudgetId;
+    bool m_started = false;
+    bool m_isClosing = false;
+    bool m_takingRequests = false;
+};

@@ -1,0 +1,110 @@
+#include "ViewModels/SharedBudgets/SharedBudgetsSectionScreen.h"
+
+#include "Models/TransactionChanges.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/App/TabRouter.h"
+#include "ViewModels/SharedBudgets/FakeSharedBudgetService.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+namespace SharedBudgetsSectionScreenTests {
+
+using State = SharedBudgetsSectionScreen::State;
+
+TEST(SharedBudgetsSectionScreenStateTest, TheFirstStateThatHoldsShows)
+{
+    const struct
+    {
+        const char *name;
+        bool loadFailed, isLoading, hasLoaded, hasConsent, hasBudgets;
+        State state;
+    } cases[] = {
+            {"first load failed", true, false, false, true, true, State::error},
+            {"first load runs", false, true, false, false, false, State::loading},
+            {"reload runs over a list", false, true, true, true, true, State::loading},
+            {"nothing loaded yet", false, false, false, true, true, State::loading},
+            {"no consent", false, false, true, false, true, State::introduction},
+            {"budgets", false, false, true, true, true, State::list},
+            {"no budgets", false, false, true, true, false, State::empty},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SharedBudgetsSectionScreen::stateFor(c.loadFailed, c.isLoading, c.hasLoaded,
+                                                       c.hasConsent, c.hasBudgets),
+                  c.state)
+                << c.name;
+}
+
+class SharedBudgetsSectionScreenTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { m_service->failUnanswered(); }
+
+    void answerLoad(const QStringList &ids)
+    {
+        SharedBudgetList list;
+        for (const QString &id : ids)
+            list.budgets.append({.id = id, .name = id});
+        m_service->consents.answer(m_service->consents.count() - 1,
+                                   {.granted = true, .answered = true, .disclosure = {}});
+        m_service->lists.answer(m_service->lists.count() - 1, list);
+    }
+
+    std::shared_ptr<FakeSharedBudgetService> m_service
+            = std::make_shared<FakeSharedBudgetService>();
+    std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
+    std::shared_ptr<TransactionChanges> m_changes = std::make_shared<TransactionChanges>();
+    SharedBudgetsSectionScreen m_screen {std::make_unique<SharedBudgetsViewModel>(m_service),
+                                         m_router, m_changes};
+};
+
+TEST_F(SharedBudgetsSectionScreenTest, PendingRequestsWaitForTheFirstLoadThenBudgetBeforeCode)
+{
+    m_router->setSharedBudgetToOpen(u"b2"_s);
+    m_router->setSharedBudgetJoinCode(u"ABC12345"_s);
+    m_screen.start();
+    EXPECT_FALSE(m_screen.showJoin());
+    EXPECT_TRUE(m_screen.selectedBudgetId().isEmpty());
+
+    QStringList seen;
+    QObject::connect(&m_screen, &SharedBudgetsSectionScreen::selectedBudgetIdChanged,
+                     [&seen] { seen << u"open"_s; });
+    QObject::connect(&m_screen, &SharedBudgetsSectionScreen::showJoinChanged,
+                     [&seen, this] { seen << (m_screen.showJoin() ? u"join"_s : u"close"_s); });
+    answerLoad({u"b1"_s, u"b2"_s});
+    ASSERT_TRUE(TestSupport::runUntil([this] { return m_screen.showJoin(); }));
+
+    EXPECT_EQ(seen, (QStringList {u"open"_s, u"join"_s}));
+    EXPECT_EQ(m_screen.selectedBudgetId(), u"b2"_s);
+    EXPECT_EQ(m_screen.joinCode(), u"ABC12345"_s);
+    EXPECT_FALSE(m_router->sharedBudgetToOpen());
+    EXPECT_FALSE(m_router->sharedBudgetJoinCode());
+
+    m_screen.setShowJoin(false);
+    m_screen.startJoin();
+    EXPECT_TRUE(m_screen.showJoin());
+    EXPECT_TRUE(m_screen.joinCode().isEmpty());
+}
+
+TEST_F(SharedBudgetsSectionScreenTest, LaterRequestsAndStaleAnnouncementsAreTaken)
+{
+    m_screen.setShowsPane(false);
+    m_screen.start();
+    answerLoad({u"b1"_s});
+    ASSERT_TRUE(TestSupport::runUntil([this] { return m_screen.state() == State::list; }));
+
+    m_router->setSharedBudgetToOpen(u"b1"_s);
+    EXPECT_EQ(m_screen.openedBudgetId(), u"b1"_s);
+    EXPECT_TRUE(m_screen.selectedBudgetId().isEmpty());
+    EXPECT_FALSE(m_router->sharedBudgetToOpen());
+
+    const int loads = m_service->consents.count();
+    m_changes->setSharedBudgetsStaleCount(m_changes->sharedBudgetsStaleCount() + 1);
+    EXPECT_EQ(m_service->consents.count(), loads + 1);
+    EXPECT_EQ(m_screen.state(), State::list);
+}
+
+} // namespace SharedBudgetsSectionScreenTests
