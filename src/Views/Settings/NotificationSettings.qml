@@ -57,19 +57,16 @@ Item {
                 SettingsSwitchRow {
                     id: pushRow
 
-                    required property string kind
-                    required property string title
-                    required property string detail
-                    required property bool isOn
-                    required property bool isSaving
+                    // The row's roles by name: the row's own title, detail and isOn take them.
+                    required property var model
 
-                    objectName: "push-switch-" + pushRow.kind
+                    objectName: "push-switch-" + pushRow.model.kind
                     Layout.fillWidth: true
-                    title: pushRow.title
-                    detail: pushRow.detail
-                    isOn: pushRow.isOn
-                    enabled: notifications.prefs.hasLoaded && !pushRow.isSaving
-                    onFlipped: on => notifications.flip(pushRow.kind, on)
+                    title: pushRow.model.title
+                    detail: pushRow.model.detail
+                    isOn: pushRow.model.isOn
+                    enabled: notifications.prefs.hasLoaded && !pushRow.model.isSaving
+                    onFlipped: on => notifications.flip(pushRow.model.kind, on)
                 }
             }
             Text {

@@ -39,12 +39,14 @@ RowLayout {
     Switch {
         objectName: row.objectName + "-toggle"
         Layout.rightMargin: 20
-        checkable: false
         checked: row.isOn
         palette.highlight: Theme.palette.brand
         Accessible.name: row.title
         // Qt 6.4's switches carry no accessible value; the state reads in the description.
         Accessible.description: row.isOn ? qsTr("On") : qsTr("Off")
-        onClicked: row.flipped(!row.isOn)
+        onToggled: {
+            row.flipped(checked)
+            checked = Qt.binding(() => row.isOn)
+        }
     }
 }
