@@ -2,12 +2,17 @@
 
 #include "Models/ServerDate.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
 #include "Shared/DateLabels.h"
 #include "ViewModels/Settings/BankSettingsModel.h"
 
 ConnectionDetailModel::ConnectionDetailModel(QObject *parent)
     : QObject(parent)
-{ }
+{
+    // The status, the sync time and the confirmation read in the language of the moment.
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &ConnectionDetailModel::connectionChanged);
+}
 
 QString ConnectionDetailModel::lastSyncedText(const QString &serverDate, const QLocale &locale)
 {
