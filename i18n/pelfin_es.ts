@@ -2855,6 +2855,10 @@ en los últimos %n días.</numerusform>
             <numerusform>Se movieron con él %n reembolsos correspondientes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Disconnect %1?</source>
+        <translation>¿Desconectar %1?</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -6791,6 +6795,105 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Members of this budget see its merchant, date, amount and category. Never your notes, tags or account.</source>
         <translation>Los miembros de este presupuesto ven su comercio, fecha, importe y categoría. Nunca tus notas, etiquetas ni tu cuenta.</translation>
+    </message>
+</context>
+<context>
+    <name>BankSettings</name>
+    <message>
+        <source>Connected Banks</source>
+        <translation>Bancos conectados</translation>
+    </message>
+    <message>
+        <source>No connected banks</source>
+        <translation>No hay bancos conectados</translation>
+    </message>
+    <message>
+        <source>Add Bank Account…</source>
+        <translation>Añadir cuenta bancaria…</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionDetailView</name>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Last Synced</source>
+        <translation>Última sincronización</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Sincronizar ahora</translation>
+    </message>
+    <message>
+        <source>Disconnect Bank</source>
+        <translation>Desconectar banco</translation>
+    </message>
+    <message>
+        <source>Your accounts and transactions from this bank will be removed from Orvanta.</source>
+        <translation>Tus cuentas y transacciones de este banco se eliminarán de Orvanta.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationPrefsStatus</name>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Loading your settings</source>
+        <translation>Cargando tus ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationSettings</name>
+    <message>
+        <source>Push notifications</source>
+        <translation>Notificaciones push</translation>
+    </message>
+    <message>
+        <source>These take effect on the server, so they apply wherever you&apos;re signed in.</source>
+        <translation>Se aplican en el servidor, así que valen en todos los sitios donde hayas iniciado sesión.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Email my money summary</source>
+        <translation>Enviarme mi resumen financiero por correo</translation>
+    </message>
+    <message>
+        <source>Sends it to your account&apos;s email address. Once it arrives, the copy in your mailbox is covered by your email provider rather than by us.</source>
+        <translation>Se envía a la dirección de correo de tu cuenta. Una vez que llega, la copia de tu buzón queda a cargo de tu proveedor de correo y no de nosotros.</translation>
+    </message>
+    <message>
+        <source>Off unless you turn it on. Your summary is always in the app under Insights.</source>
+        <translation>Desactivado a menos que lo actives. Tu resumen siempre está en la app, en Análisis.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSwitchRow</name>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
     </message>
 </context>
 </TS>

@@ -12,27 +12,42 @@
 
 namespace {
 
-// The day is already fixed by the caller's zone; the formatter writes it back in UTC, where its
-// midnight lies, so that ICU's own idea of the local zone plays no part.
-QString labelOf(QDate day, const QLocale &locale, const char16_t *skeleton)
+// The wall clock is already fixed by the caller's zone; the formatter writes it back in UTC, so
+// that ICU's own idea of the local zone plays no part. Empty when ICU has no formatter for it.
+QString wallClockLabel(const QDateTime &wallClock, const QLocale &locale, const char16_t *skeleton)
 {
-    if (!day.isValid())
-        return {};
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createInstanceForSkeleton(
             icu::UnicodeString(skeleton), IcuConversions::toIcu(locale), status));
     if (U_FAILURE(status) || !format)
-        return day.toString(Qt::ISODate);
+        return {};
     format->setTimeZone(*icu::TimeZone::getGMT());
-    const auto midnight = UDate(QDateTime(day, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
     icu::UnicodeString text;
-    format->format(midnight, text);
+    format->format(UDate(wallClock.toMSecsSinceEpoch()), text);
     return IcuConversions::fromIcu(text);
+}
+
+QString labelOf(QDate day, const QLocale &locale, const char16_t *skeleton)
+{
+    if (!day.isValid())
+        return {};
+    const QString label = wallClockLabel(QDateTime(day, QTime(0, 0), Qt::UTC), locale, skeleton);
+    return label.isEmpty() ? day.toString(Qt::ISODate) : label;
 }
 
 } // namespace
 
 namespace DateLabels {
+
+QString dateTimeLabel(const QDateTime &moment, const QLocale &locale)
+{
+    if (!moment.isValid())
+        return {};
+    const QDateTime local = moment.toLocalTime();
+    const QString label
+            = wallClockLabel(QDateTime(local.date(), local.time(), Qt::UTC), locale, u"yMMMdjmm");
+    return label.isEmpty() ? local.toString(Qt::ISODate) : label;
+}
 
 QString elapsedLabel(const QDateTime &moment, const QDateTime &now, const QLocale &locale)
 {

@@ -44,6 +44,10 @@ QString relativeDayLabel(QDate day, QDate today, const QLocale &locale);
 // "Good evening" from 17 to 20, "Hey" from 21 to 4; in the chosen language.
 QString greeting(QTime localTime);
 
+// The day, the abbreviated month name, the year, the hour and the minutes of `moment` in the
+// system's time zone ("May 1, 2024, 3:07 PM", "1 may 2024, 15:07"). Empty for an invalid moment.
+QString dateTimeLabel(const QDateTime &moment, const QLocale &locale);
+
 // How long ago `moment` was, or how far ahead it lies, in the largest whole unit that fits
 // (seconds, minutes, hours, days, weeks, months, years) in the locale's abbreviated words:
 // "2 hr. ago", "hace 2 h". Empty for an invalid moment.

@@ -171,12 +171,18 @@ ApplicationWindow {
                                 sheetHost: window.sheetHost
                             }
                         }
-                        // The tab's own screen takes this place once it exists.
-                        SectionPlaceholder {
+                        Loader {
                             anchors.fill: parent
-                            visible: tab.hasContent && tab.key !== "general"
-                                     && tab.key !== "account"
-                            title: tab.title
+                            active: tab.hasContent && tab.key === "banks"
+                            sourceComponent: BankSettings {
+                                profile: settings.profile
+                                sheetHost: window.sheetHost
+                            }
+                        }
+                        Loader {
+                            anchors.fill: parent
+                            active: tab.hasContent && tab.key === "notifications"
+                            sourceComponent: NotificationSettings {}
                         }
                         ContentUnavailableView {
                             objectName: "settings-unavailable"

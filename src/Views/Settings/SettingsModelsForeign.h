@@ -6,9 +6,12 @@
 #include "ViewModels/Settings/AccountActionsPresenter.h"
 #include "ViewModels/Settings/AccountFormScreens.h"
 #include "ViewModels/Settings/AccountSettingsModel.h"
+#include "ViewModels/Settings/BankSettingsModel.h"
+#include "ViewModels/Settings/ConnectionDetailModel.h"
 #include "ViewModels/Settings/DisplayCurrencyModel.h"
 #include "ViewModels/Settings/GeneralSettingsModel.h"
 #include "ViewModels/Settings/LockToggle.h"
+#include "ViewModels/Settings/NotificationPrefsScreen.h"
 
 #include <QtQml/qqml.h>
 
@@ -91,4 +94,41 @@ struct DisplayCurrencyModelForeign
     Q_GADGET
     QML_FOREIGN(DisplayCurrencyModel)
     QML_NAMED_ELEMENT(DisplayCurrencyModel)
+};
+
+struct ConnectionDetailModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConnectionDetailModel)
+    QML_NAMED_ELEMENT(ConnectionDetailModel)
+};
+
+struct BankSettingsModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(BankSettingsModel)
+    QML_NAMED_ELEMENT(BankSettingsModel)
+};
+
+struct NotificationPrefsScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(NotificationPrefsScreen)
+    QML_NAMED_ELEMENT(NotificationPrefsScreen)
+};
+
+struct NotificationPrefsViewModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(NotificationPrefsViewModel)
+    QML_NAMED_ELEMENT(NotificationPrefsViewModel)
+    QML_UNCREATABLE("Held by a NotificationPrefsScreen.")
+};
+
+struct EmailSummaryPreferenceForeign
+{
+    Q_GADGET
+    QML_FOREIGN(EmailSummaryPreference)
+    QML_NAMED_ELEMENT(EmailSummaryPreference)
+    QML_UNCREATABLE("Held by a NotificationPrefsScreen.")
 };

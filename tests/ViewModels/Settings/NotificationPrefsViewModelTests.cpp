@@ -9,6 +9,8 @@
 #include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "ViewModels/FakeCDRDisclosureService.h"
+#include "ViewModels/Settings/NotificationPrefsScreen.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -417,3 +419,27 @@ TEST_F(PushSwitchListTest, EverySwitchIsListedInItsOrderWithItsTextsInTheChosenL
 }
 
 } // namespace
+
+TEST_F(NotificationPrefsViewModelTest,
+       TheScreenShowsLoadingOnlyDuringTheFirstLoadAndRoutesFlipsByKind)
+{
+    m_service->holdLoads = true;
+    NotificationPrefsScreen screen(
+            makeModel(),
+            EmailSummaryPreference::create(std::make_shared<FakeCDRDisclosureService>()));
+    screen.retry();
+    EXPECT_TRUE(screen.showsLoading());
+    m_service->heldLoads.answer(0, {row(u"1"_s, u"badge_earned"_s, true)});
+    EXPECT_FALSE(screen.showsLoading());
+
+    screen.retry();
+    EXPECT_FALSE(screen.showsLoading()) << "a reload after a load shows no loading row";
+    m_service->heldLoads.fail(1);
+
+    m_service->calls.clear();
+    m_service->updates.push_back(row(u"1"_s, u"badge_earned"_s, false));
+    screen.flip(u"unknown"_s, false);
+    screen.flip(u"badge_earned"_s, false);
+    EXPECT_EQ(m_service->calls, QStringList {u"update 1 off"_s});
+    EXPECT_FALSE(screen.prefs()->isEnabled(PushSwitch::badges));
+}

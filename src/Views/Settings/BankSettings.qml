@@ -1,0 +1,159 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// The Banks tab of the settings window: the user's bank connections with their status, each
+// opening its detail in a sheet, and the start of another bank's connection. The list is the
+// window's profile; the tab fetches it again whenever it comes back into view and after the
+// add-bank sheet closes.
+Item {
+    id: tab
+
+    required property ProfileViewModel profile
+    required property SheetHost sheetHost
+    property bool showAddBank: false
+    // The roles of the connection whose detail is open, set before the sheet is asked for.
+    property var openConnection: ({})
+    property bool showConnection: false
+
+    objectName: "bank-settings"
+
+    BankSettingsModel {
+        id: banks
+        profile: tab.profile
+    }
+
+    // The tab's Item stays while another tab is chosen: coming back shows it again.
+    onVisibleChanged: {
+        if (visible)
+            banks.shown()
+    }
+    Component.onCompleted: {
+        if (visible)
+            banks.shown()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 8
+
+        SectionLabel {
+            text: qsTr("Connected Banks")
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            radius: 8
+            color: Theme.palette.fieldFill
+
+            Text {
+                objectName: "no-connected-banks"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.margins: 12
+                visible: banks.showsNoBanks
+                text: qsTr("No connected banks")
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: Theme.palette.secondaryText
+            }
+
+            ListView {
+                objectName: "bank-list"
+                anchors.fill: parent
+                anchors.margins: 4
+                clip: true
+                model: tab.profile ? tab.profile.connections : null
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: ItemDelegate {
+                    id: row
+
+                    // Its "id" role is no name a QML property may take.
+                    required property var model
+                    required property string institutionName
+                    required property string status
+                    required property string lastSyncedAt
+
+                    objectName: "bank-row-" + row.model.id
+                    width: ListView.view.width
+                    implicitHeight: 36
+                    Accessible.name: row.institutionName + ", " + banks.statusTitle(row.status)
+                    onClicked: {
+                        tab.openConnection = {
+                            connectionId: row.model.id,
+                            institutionName: row.institutionName,
+                            status: row.status,
+                            lastSyncedAt: row.lastSyncedAt
+                        }
+                        tab.showConnection = true
+                    }
+
+                    contentItem: RowLayout {
+                        spacing: 6
+                        Symbol {
+                            name: "building.columns"
+                            size: 14
+                            color: Theme.palette.text
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: row.institutionName
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: 13
+                            color: Theme.palette.text
+                        }
+                        ConnectionStatusLabel {
+                            status: row.status
+                            title: banks.statusTitle(row.status)
+                        }
+                        Symbol {
+                            name: "chevron.right"
+                            size: 12
+                            color: Theme.palette.secondaryText
+                        }
+                    }
+                }
+            }
+        }
+
+        Button {
+            objectName: "add-bank"
+            text: qsTr("Add Bank Account…")
+            onClicked: tab.showAddBank = true
+        }
+    }
+
+    FlagSheet {
+        host: tab.sheetHost
+        shown: tab.showConnection
+        content: Component {
+            ConnectionDetailView {
+                profile: tab.profile
+                onDismissRequested: tab.showConnection = false
+            }
+        }
+        contentProperties: tab.openConnection
+        onDismissed: tab.showConnection = false
+    }
+    FlagSheet {
+        host: tab.sheetHost
+        shown: tab.showAddBank
+        content: Component {
+            ConnectBankView {}
+        }
+        contentProperties: ({ isAdditional: true, isOnboardingStep: false,
+                              sheetHost: tab.sheetHost })
+        onDismissed: {
+            tab.showAddBank = false
+            banks.addBankClosed()
+        }
+    }
+}

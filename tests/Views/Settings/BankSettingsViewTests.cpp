@@ -1,0 +1,144 @@
+#include "Networking/APIError.h"
+#include "Services/PendingAnswers.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/Account/ProfileViewModel.h"
+#include "ViewModels/Window/PresentedSheets.h"
+#include "Views/ViewTest.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace BankSettingsViewTestsFile {
+
+// The Banks tab over a profile whose connection requests wait for the test.
+class BankSettingsViewTest : public ViewTest
+{
+protected:
+    void TearDown() override
+    {
+        m_connections.failUnanswered();
+        m_deletes.failUnanswered();
+        m_view.clear();
+        ViewTest::TearDown();
+    }
+
+    ProfileViewModel::Dependencies dependencies()
+    {
+        return {
+                .fetchUserProfile = [](Async::CancellationToken) -> QCoro::Task<> { co_return; },
+                .listConnections =
+                        [this](Async::CancellationToken token) {
+                            return m_connections.next(std::move(token));
+                        },
+                .fetchGamification
+                = [](Async::CancellationToken) -> QCoro::Task<GamificationProfile> {
+                    throw APIError::noResponse();
+                    co_return {};
+                },
+                .fetchVersion = [](Async::CancellationToken) -> QCoro::Task<BackendVersionInfo> {
+                    throw APIError::noResponse();
+                    co_return {};
+                },
+                .syncConnection
+                = [](QString, Async::CancellationToken) -> QCoro::Task<> { co_return; },
+                .deleteConnection
+                = [this](QString, Async::CancellationToken token) -> QCoro::Task<> {
+                    auto waiting = m_deletes.next(std::move(token));
+                    co_await waiting;
+                },
+                .noConnectedBankLeft = [] {},
+        };
+    }
+
+    QQuickItem *load()
+    {
+        return m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+            Item {
+                width: 492; height: 380
+                property ProfileViewModel profile
+                property PresentedSheets sheets
+                WindowLayout.presentedSheets: sheets
+                BankSettings {
+                    anchors.fill: parent
+                    profile: parent.profile
+                    sheetHost: host
+                }
+                SheetHost { id: host }
+            })",
+                                 {{u"profile"_s, QVariant::fromValue(&m_profile)},
+                                  {u"sheets"_s, QVariant::fromValue(&m_sheets)}},
+                                 {492, 380});
+    }
+
+    void settleUntil(const std::function<bool()> &condition)
+    {
+        ASSERT_TRUE(TestSupport::runUntil([&] {
+            m_view.settle();
+            return condition();
+        }));
+    }
+
+    static BankConnection bank(const QString &id, const QString &name,
+                               BankConnectionStatus::Value status)
+    {
+        return {.id = id,
+                .institutionName = name,
+                .status = status,
+                .lastSyncedAt = u"2025-03-05T14:07:00Z"_s};
+    }
+
+    TestSupport::PendingAnswers<QList<BankConnection>> m_connections;
+    TestSupport::PendingAnswers<bool> m_deletes;
+    ProfileViewModel m_profile {dependencies()};
+    PresentedSheets m_sheets;
+};
+
+TEST_F(BankSettingsViewTest, AFirstLoadShowsAnEmptySectionThenTheNoticeWhenNothingCame)
+{
+    auto loading = m_profile.loadIfNeeded();
+    ASSERT_TRUE(load());
+    EXPECT_EQ(m_connections.count(), 1) << "the tab does not load before the window has";
+    EXPECT_FALSE(m_view.isShown(u"no-connected-banks"_s));
+    screenshotAll(u"BankSettings-loading"_s);
+
+    m_connections.answer(0, {});
+    settleUntil([&] { return m_view.isShown(u"no-connected-banks"_s); });
+    screenshotAll(u"BankSettings-empty"_s);
+}
+
+TEST_F(BankSettingsViewTest, AFailedDisconnectClosesTheDetailAndKeepsTheBank)
+{
+    auto loading = m_profile.loadIfNeeded();
+    m_connections.answer(0,
+                         {bank(u"a"_s, u"A%1 %@ 100% Bank"_s, BankConnectionStatus::expired),
+                          bank(u"b"_s, u"Bank B"_s, BankConnectionStatus::connected)});
+    ASSERT_TRUE(load());
+    EXPECT_EQ(m_connections.count(), 2) << "shown once loaded: fetched again";
+    m_connections.answer(1, m_profile.connections());
+    settleUntil([&] { return m_view.isShown(u"bank-row-b"_s); });
+    screenshotAll(u"BankSettings-list"_s);
+
+    m_view.click(u"bank-row-a"_s);
+    ASSERT_TRUE(m_view.waitFor(u"connection-detail"_s));
+    screenshotAll(u"ConnectionDetail"_s);
+
+    m_view.click(u"connection-disconnect"_s);
+    ASSERT_TRUE(m_view.waitFor(u"disconnect-alert-title"_s));
+    EXPECT_EQ(m_view.text(u"disconnect-alert-title"_s), u"Disconnect A%1 %@ 100% Bank?"_s);
+    screenshotAll(u"ConnectionDetail-confirm"_s);
+
+    m_view.click(u"disconnect-confirm"_s);
+    settleUntil([&] { return m_deletes.count() == 1; });
+    EXPECT_FALSE(m_view.find(u"connection-sync"_s)->isEnabled());
+    m_deletes.fail(0);
+    settleUntil([&] { return !m_view.isShown(u"connection-detail"_s); });
+    EXPECT_TRUE(m_view.isShown(u"bank-row-a"_s));
+}
+
+} // namespace BankSettingsViewTestsFile
