@@ -215,6 +215,15 @@ QVariantList PlanScreenController::budgetEntries() const
     return entries;
 }
 
+QVariant PlanScreenController::budget(const QString &budgetId) const
+{
+    for (const CategoryBudget &held : vm()->budgets()) {
+        if (held.id == budgetId)
+            return QVariant::fromValue(held);
+    }
+    return {};
+}
+
 QVariantList PlanScreenController::goalEntries() const
 {
     const QString currency = CurrencyStore::shared()->displayCurrency();
@@ -246,9 +255,9 @@ QVariantMap PlanScreenController::goalEntry(const SavingsGoal &goal, const QStri
             {u"xpAwarded"_s, goal.xpAwarded}};
 }
 
-qint64 PlanScreenController::score() const
+int PlanScreenController::score() const
 {
-    return vm()->profile() ? vm()->profile()->score : 0;
+    return vm()->profile() ? int(vm()->profile()->score) : 0;
 }
 
 void PlanScreenController::dismissPendingXP()

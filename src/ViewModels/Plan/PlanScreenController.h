@@ -64,13 +64,13 @@ class PlanScreenController
     Q_PROPERTY(QVariantList goalEntries READ goalEntries NOTIFY goalsChanged)
     // The rewards button's strip: the score once the profile has loaded.
     Q_PROPERTY(bool hasProfile READ hasProfile NOTIFY profileChanged)
-    Q_PROPERTY(qint64 score READ score NOTIFY profileChanged)
+    Q_PROPERTY(int score READ score NOTIFY profileChanged)
     // The XP the last new budget earned, 0 for none; the XP banner's dismissal clears it.
-    Q_PROPERTY(qint64 pendingXP READ pendingXP NOTIFY pendingXPChanged)
+    Q_PROPERTY(int pendingXP READ pendingXP NOTIFY pendingXPChanged)
     // The current segment's suggestions are not empty.
     Q_PROPERTY(bool hasSuggestions READ hasSuggestions NOTIFY hasSuggestionsChanged)
     Q_PROPERTY(bool showsGoalCelebration READ showsGoalCelebration NOTIFY completedGoalChanged)
-    Q_PROPERTY(qint64 completedGoalXP READ completedGoalXP NOTIFY completedGoalChanged)
+    Q_PROPERTY(int completedGoalXP READ completedGoalXP NOTIFY completedGoalChanged)
 
 public:
     static constexpr auto segmentKey = "planSegment";
@@ -123,15 +123,17 @@ public:
     void setBudgetWinCategory(const QString &category);
     const std::optional<SavingsGoal> &completedGoal() const { return m_completedGoal; }
     bool showsGoalCelebration() const { return m_completedGoal.has_value(); }
-    qint64 completedGoalXP() const { return m_completedGoal ? m_completedGoal->xpAwarded : 0; }
+    int completedGoalXP() const { return m_completedGoal ? int(m_completedGoal->xpAwarded) : 0; }
     Q_INVOKABLE void dismissGoalCelebration();
     bool hasProfile() const { return vm()->profile().has_value(); }
-    qint64 score() const;
-    qint64 pendingXP() const { return vm()->pendingXPEarned().value_or(0); }
+    int score() const;
+    int pendingXP() const { return int(vm()->pendingXPEarned().value_or(0)); }
     Q_INVOKABLE void dismissPendingXP();
     bool hasSuggestions() const;
 
     QVariantList budgetEntries() const;
+    // The held budget with the id, or undefined.
+    Q_INVOKABLE QVariant budget(const QString &budgetId) const;
     QVariantList goalEntries() const;
     // `id`, `name`, `accountName`, `amounts`, `stageLabel`, `stageTone` and `labelTone` (a
     // GoalProgress::Tone), `fraction`, `percent`, `isCompleted`, `xpAwarded`.
