@@ -233,11 +233,16 @@ Item {
             objectName: "plan-goals-pane"
             items: screen.goalEntries
             showsTiles: screen.showsBudgetTiles
-            row: GoalRow {
+            row: Item {
                 id: goalEntry
                 property var item
                 property bool isSelected
-                goal: goalEntry.item ?? ({})
+                implicitHeight: goalRow.implicitHeight + (screen.showsBudgetTiles ? 0 : 10)
+                GoalRow {
+                    id: goalRow
+                    width: parent.width
+                    goal: goalEntry.item ?? ({})
+                }
             }
             detail: Item {
                 id: goalDetail
