@@ -6896,4 +6896,105 @@ tras unas semanas de datos de transacciones.</translation>
         <translation>Desactivado</translation>
     </message>
 </context>
+<context>
+    <name>GoalRow</name>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSharedStandIn</name>
+    <message>
+        <source>Shared</source>
+        <translation>Compartidos</translation>
+    </message>
+</context>
+<context>
+    <name>PlanView</name>
+    <message>
+        <source>Plan section</source>
+        <translation>Sección del plan</translation>
+    </message>
+    <message>
+        <source>Budgets</source>
+        <translation>Presupuestos</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Metas</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Compartidos</translation>
+    </message>
+    <message>
+        <source>Rewards</source>
+        <translation>Recompensas</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
+    </message>
+    <message>
+        <source>Show as List</source>
+        <translation>Mostrar como lista</translation>
+    </message>
+    <message>
+        <source>Show as Tiles</source>
+        <translation>Mostrar como mosaicos</translation>
+    </message>
+    <message>
+        <source>Show as a list</source>
+        <translation>Mostrar como lista</translation>
+    </message>
+    <message>
+        <source>Show as tiles</source>
+        <translation>Mostrar como mosaicos</translation>
+    </message>
+    <message>
+        <source>Add Budget</source>
+        <translation>Añadir presupuesto</translation>
+    </message>
+    <message>
+        <source>Add Goal</source>
+        <translation>Añadir objetivo</translation>
+    </message>
+    <message>
+        <source>Add a budget</source>
+        <translation>Añadir un presupuesto</translation>
+    </message>
+    <message>
+        <source>Add a goal</source>
+        <translation>Añadir un objetivo</translation>
+    </message>
+    <message>
+        <source>No goals yet</source>
+        <translation>Aún no hay objetivos</translation>
+    </message>
+    <message>
+        <source>No budgets yet</source>
+        <translation>Aún no hay presupuestos</translation>
+    </message>
+    <message>
+        <source>Start a savings goal and link it to an account to earn XP as your balance grows.</source>
+        <translation>Crea un objetivo de ahorro y vincúlalo a una cuenta para ganar XP a medida que crece tu saldo.</translation>
+    </message>
+    <message>
+        <source>Add a budget to track your spending and earn XP.</source>
+        <translation>Añade un presupuesto para controlar tus gastos y ganar XP.</translation>
+    </message>
+    <message>
+        <source>Add Your First Goal</source>
+        <translation>Añade tu primer objetivo</translation>
+    </message>
+    <message>
+        <source>Set Budgets</source>
+        <translation>Fijar presupuestos</translation>
+    </message>
+    <message>
+        <source>Goal achieved!</source>
+        <translation>¡Objetivo conseguido!</translation>
+    </message>
+</context>
 </TS>

@@ -141,6 +141,11 @@ int MainTabModel::planEntry()
     return MainSection(MainSection::plan).rawValue();
 }
 
+int MainTabModel::budgetsEntry()
+{
+    return MainSection(MainSection::budgets).rawValue();
+}
+
 int MainTabModel::recurringBadgeCount() const
 {
     return badgeCount(m_dependencies.recurring->summary());

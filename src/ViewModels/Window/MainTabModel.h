@@ -51,6 +51,8 @@ class MainTabModel : public QObject
     Q_PROPERTY(int insightsEntry READ insightsEntry CONSTANT)
     // The entry whose screen is the pay-period planner.
     Q_PROPERTY(int planEntry READ planEntry CONSTANT)
+    // The entry whose screen is the budgets, goals and shared budgets screen.
+    Q_PROPERTY(int budgetsEntry READ budgetsEntry CONSTANT)
     // The Recurring entry's badge; 0 shows none.
     Q_PROPERTY(int recurringBadgeCount READ recurringBadgeCount NOTIFY recurringBadgeCountChanged)
     Q_PROPERTY(QString sidebarToggleTitle READ sidebarToggleTitle NOTIFY sidebarToggleChanged)
@@ -103,6 +105,7 @@ public:
     static int transactionsEntry();
     static int insightsEntry();
     static int planEntry();
+    static int budgetsEntry();
     int recurringBadgeCount() const;
     QString sidebarToggleTitle() const;
     QString sidebarToggleHelp() const;

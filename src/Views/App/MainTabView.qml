@@ -66,6 +66,14 @@ Item {
             })
             return
         }
+        if (tabs.selection === tabs.budgetsEntry) {
+            detail.setSource("../Plan/PlanView.qml", {
+                navigation: navigation,
+                sheetHost: Qt.binding(() => main.sheetHost),
+                toolbar: sectionToolbar
+            })
+            return
+        }
         detail.setSource("SectionPlaceholder.qml", {
             title: Qt.binding(() => tabs.navigationTitle)
         })

@@ -5,6 +5,7 @@
 #include "ViewModels/Plan/OtherSpendingTransactionsScreen.h"
 #include "ViewModels/Plan/PeriodPlannerScreen.h"
 #include "ViewModels/Plan/PeriodPlannerViewModel.h"
+#include "ViewModels/Plan/PlanScreenController.h"
 #include "ViewModels/Plan/PlannerBillDetailScreen.h"
 
 #include <QtQml/qqml.h>
@@ -50,4 +51,11 @@ struct PlannerBillDetailScreenForeign
     Q_GADGET
     QML_FOREIGN(PlannerBillDetailScreen)
     QML_NAMED_ELEMENT(PlannerBillDetailScreen)
+};
+
+struct PlanScreenControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PlanScreenController)
+    QML_NAMED_ELEMENT(PlanScreenController)
 };

@@ -233,9 +233,8 @@ TEST_F(MainTabViewTest, EachEntryShowsItsSectionUnderItsTitle)
             EXPECT_TRUE(m_view.waitFor(u"recurring-expenses"_s));
         else if (entry.selection == 2)
             EXPECT_TRUE(m_view.waitFor(u"period-planner"_s));
-        else // the section comes through an asynchronous loader, after the title above it
-            EXPECT_TRUE(TestSupport::runUntil(
-                    [&] { return m_view.text(u"section-placeholder-title"_s) == title; }));
+        else
+            EXPECT_TRUE(m_view.waitFor(u"plan-view"_s));
         screenshotAll(u"MainTabView-"_s + QLatin1StringView(entry.name));
     }
     EXPECT_FALSE(m_view.find(u"sidebar-list"_s)->hasActiveFocus());

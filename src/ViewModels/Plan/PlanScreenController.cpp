@@ -1,0 +1,413 @@
+#include "ViewModels/Plan/PlanScreenController.h"
+
+#include "Platform/UserDefaults.h"
+#include "Services/CurrencyStore.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
+#include "Shared/CurrencyFormatting.h"
+#include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Goals/GoalFigures.h"
+#include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Plan/GoalProgress.h"
+#include "ViewModels/Plan/PlanWins.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+PlanScreenController::Dependencies PlanScreenController::Dependencies::standard()
+{
+    return {.goals = std::make_shared<GoalsHost>(GoalsHost::Dependencies::standard()),
+            .router = TabRouter::shared(),
+            .inspector = TransactionInspector::shared(),
+            .defaults = UserDefaults::standard(),
+            .launchArguments = QCoreApplication::arguments()};
+}
+
+PlanScreenController::PlanScreenController(QObject *parent)
+    : PlanScreenController(Dependencies::standard(), parent)
+{ }
+
+PlanScreenController::PlanScreenController(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_dependencies(std::move(dependencies))
+{
+    connect(vm(), &GamificationViewModel::budgetsChanged, this,
+            &PlanScreenController::showsPaneChanged);
+    connect(vm(), &GamificationViewModel::goalsChanged, this,
+            &PlanScreenController::showsPaneChanged);
+    connect(vm(), &GamificationViewModel::budgetsChanged, this,
+            &PlanScreenController::budgetsChanged);
+    connect(vm(), &GamificationViewModel::periodsChanged, this,
+            &PlanScreenController::budgetsChanged);
+    connect(vm(), &GamificationViewModel::goalsChanged, this, &PlanScreenController::goalsChanged);
+    connect(vm(), &GamificationViewModel::profileChanged, this,
+            &PlanScreenController::profileChanged);
+    connect(vm(), &GamificationViewModel::pendingXPEarnedChanged, this,
+            &PlanScreenController::pendingXPChanged);
+    for (auto changed : {&GamificationViewModel::suggestionsChanged,
+                         &GamificationViewModel::goalSuggestionsChanged})
+        connect(vm(), changed, this, &PlanScreenController::hasSuggestionsChanged);
+    connect(this, &PlanScreenController::segmentChanged, this,
+            &PlanScreenController::hasSuggestionsChanged);
+    connect(CurrencyStore::shared().get(), &CurrencyStore::displayCurrencyChanged, this,
+            &PlanScreenController::goalsChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &PlanScreenController::goalsChanged);
+    connect(this, &PlanScreenController::segmentChanged, this,
+            &PlanScreenController::showsPaneChanged);
+    connect(m_dependencies.defaults, &UserDefaults::valueChanged, this, [this](const QString &key) {
+        if (key == QLatin1StringView(tilesKey))
+            Q_EMIT showsBudgetTilesChanged();
+    });
+    TabRouter *router = m_dependencies.router.get();
+    connect(router, &TabRouter::budgetsSegmentChanged, this, [this] {
+        if (m_shown)
+            takeSegmentRequest();
+    });
+    connect(router, &TabRouter::newBudgetRequestedChanged, this, [this] {
+        if (m_shown)
+            takeNewBudgetRequest();
+    });
+    connect(router, &TabRouter::budgetToOpenChanged, this, [this] {
+        if (m_shown && m_dependencies.router->budgetToOpen())
+            loadThenTakeBudgetRequest();
+    });
+}
+
+PlanScreenController::~PlanScreenController() = default;
+
+void PlanScreenController::setSegment(PlanSegment segment)
+{
+    if (segment == m_segment)
+        return;
+    m_segment = segment;
+    Q_EMIT segmentChanged();
+    segmentDidChange();
+}
+
+void PlanScreenController::setSegmentRawValue(const QString &rawValue)
+{
+    const std::optional<PlanSegment> segment = PlanSegments::fromRawValue(rawValue);
+    if (!segment || !PlanSegments::offered().contains(*segment)) {
+        qWarning("PlanScreenController: no offered segment named %s", qUtf8Printable(rawValue));
+        return;
+    }
+    setSegment(*segment);
+}
+
+bool PlanScreenController::showsPane() const
+{
+    switch (m_segment) {
+    case PlanSegment::budgets:
+        return !vm()->budgets().isEmpty();
+    case PlanSegment::goals:
+        return !vm()->goals().isEmpty();
+    case PlanSegment::shared:
+        return true;
+    case PlanSegment::roundups:
+        return false;
+    }
+    return false;
+}
+
+bool PlanScreenController::showsBudgetTiles() const
+{
+    return m_dependencies.defaults->boolValue(QString::fromLatin1(tilesKey)).value_or(false);
+}
+
+void PlanScreenController::setShowsBudgetTiles(bool tiles)
+{
+    if (tiles != showsBudgetTiles())
+        m_dependencies.defaults->set(QString::fromLatin1(tilesKey), tiles);
+}
+
+void PlanScreenController::setFlag(bool &flag, bool value, void (PlanScreenController::*changed)())
+{
+    if (flag == value)
+        return;
+    flag = value;
+    Q_EMIT(this->*changed)();
+}
+
+void PlanScreenController::setShowCreateBudget(bool show)
+{
+    setFlag(m_showCreateBudget, show, &PlanScreenController::showCreateBudgetChanged);
+}
+
+void PlanScreenController::setShowCreateGoal(bool show)
+{
+    setFlag(m_showCreateGoal, show, &PlanScreenController::showCreateGoalChanged);
+}
+
+void PlanScreenController::setShowBudgetSetup(bool show)
+{
+    setFlag(m_showBudgetSetup, show, &PlanScreenController::showBudgetSetupChanged);
+}
+
+void PlanScreenController::setShowGoalSuggestions(bool show)
+{
+    setFlag(m_showGoalSuggestions, show, &PlanScreenController::showGoalSuggestionsChanged);
+}
+
+void PlanScreenController::setShowRewards(bool show)
+{
+    setFlag(m_showRewards, show, &PlanScreenController::showRewardsChanged);
+}
+
+void PlanScreenController::setSelectedBudgetID(const QString &id)
+{
+    if (id == m_selectedBudgetID)
+        return;
+    m_selectedBudgetID = id;
+    Q_EMIT selectedBudgetIDChanged();
+}
+
+void PlanScreenController::setOpenedBudgetID(const QString &id)
+{
+    if (id == m_openedBudgetID)
+        return;
+    m_openedBudgetID = id;
+    Q_EMIT openedBudgetIDChanged();
+}
+
+void PlanScreenController::setBudgetWinCategory(const QString &category)
+{
+    std::optional<QString> next = category.isEmpty() ? std::nullopt : std::optional(category);
+    if (next == m_budgetWinCategory)
+        return;
+    m_budgetWinCategory = std::move(next);
+    Q_EMIT budgetWinCategoryChanged();
+}
+
+void PlanScreenController::dismissGoalCelebration()
+{
+    if (!m_completedGoal)
+        return;
+    m_completedGoal.reset();
+    Q_EMIT completedGoalChanged();
+}
+
+QCoro::Task<> PlanScreenController::show()
+{
+    chooseInitialSegment();
+    m_shown = true;
+    return initialLoad();
+}
+
+QVariantList PlanScreenController::budgetEntries() const
+{
+    QVariantList entries;
+    for (const CategoryBudget &budget : vm()->budgets()) {
+        QVariant latestClosed;
+        for (const BudgetPeriod &period : vm()->periodsForBudget(budget.id)) {
+            if (period.status != u"pending"_s) {
+                latestClosed = QVariant::fromValue(period);
+                break;
+            }
+        }
+        entries << QVariantMap {{u"id"_s, budget.id},
+                                {u"budget"_s, QVariant::fromValue(budget)},
+                                {u"latestClosedPeriod"_s, latestClosed}};
+    }
+    return entries;
+}
+
+QVariant PlanScreenController::budget(const QString &budgetId) const
+{
+    for (const CategoryBudget &held : vm()->budgets()) {
+        if (held.id == budgetId)
+            return QVariant::fromValue(held);
+    }
+    return {};
+}
+
+QVariantList PlanScreenController::goalEntries() const
+{
+    const QString currency = CurrencyStore::shared()->displayCurrency();
+    QVariantList entries;
+    for (const SavingsGoal &goal : vm()->goals())
+        entries << goalEntry(goal, currency);
+    return entries;
+}
+
+QVariantMap PlanScreenController::goalEntry(const SavingsGoal &goal, const QString &displayCurrency)
+{
+    const GoalFigures figures = GoalFigures::of(goal);
+    const GoalProgress progress = GoalProgress::of(goal);
+    return {{u"id"_s, goal.id},
+            {u"name"_s, goal.name},
+            {u"accountName"_s, goal.accountName.value_or(QString())},
+            {u"amounts"_s,
+             AppLanguage::localized("%1 of %2")
+                     .arg(CurrencyFormatting::formatCurrency(figures.saved, displayCurrency,
+                                                             figures.currency),
+                          CurrencyFormatting::formatCurrency(figures.target, displayCurrency,
+                                                             figures.currency))},
+            {u"stageLabel"_s, progress.stageLabel},
+            {u"stageTone"_s, int(progress.stageTone)},
+            {u"labelTone"_s, int(progress.labelTone)},
+            {u"fraction"_s, progress.fraction},
+            {u"percent"_s, progress.percent},
+            {u"isCompleted"_s, progress.isCompleted},
+            {u"xpAwarded"_s, goal.xpAwarded}};
+}
+
+int PlanScreenController::score() const
+{
+    return vm()->profile() ? int(vm()->profile()->score) : 0;
+}
+
+void PlanScreenController::dismissPendingXP()
+{
+    vm()->setPendingXPEarned(std::nullopt);
+}
+
+bool PlanScreenController::hasSuggestions() const
+{
+    return m_segment == PlanSegment::goals ? !vm()->goalSuggestions().isEmpty()
+                                           : !vm()->suggestions().isEmpty();
+}
+
+void PlanScreenController::appear()
+{
+    show();
+}
+
+void PlanScreenController::chooseInitialSegment()
+{
+    if (m_dependencies.router->budgetsSegment()) {
+        takeSegmentRequest();
+        return;
+    }
+    const std::optional<QString> remembered
+            = m_dependencies.defaults->string(QString::fromLatin1(segmentKey));
+    const PlanSegment stored = PlanSegments::fromRawValue(remembered.value_or(QString()))
+                                       .value_or(PlanSegment::budgets);
+    setSegment(PlanSegments::resolved(stored));
+}
+
+void PlanScreenController::takeSegmentRequest()
+{
+    const std::optional<TabRouter::BudgetsSegment> requested
+            = m_dependencies.router->budgetsSegment();
+    if (!requested)
+        return;
+    setSegment(PlanSegments::resolved(PlanSegments::fromRouter(*requested)));
+    m_dependencies.router->setBudgetsSegment(std::nullopt);
+}
+
+void PlanScreenController::takeNewBudgetRequest()
+{
+    if (!m_dependencies.router->newBudgetRequested())
+        return;
+    m_dependencies.router->setNewBudgetRequested(false);
+    setShowCreateBudget(true);
+}
+
+void PlanScreenController::takeBudgetRequest()
+{
+    const std::optional<QString> requested = m_dependencies.router->budgetToOpen();
+    if (!requested)
+        return;
+    m_dependencies.router->setBudgetToOpen(std::nullopt);
+    const QList<CategoryBudget> &budgets = vm()->budgets();
+    const QString id = *requested;
+    const auto budget = std::ranges::find_if(
+            budgets, [&id](const CategoryBudget &held) { return held.id == id; });
+    if (budget == budgets.end())
+        return;
+    if (showsPane() && m_segment == PlanSegment::budgets)
+        setSelectedBudgetID(budget->id);
+    else
+        setOpenedBudgetID(budget->id);
+}
+
+void PlanScreenController::segmentDidChange()
+{
+    m_dependencies.defaults->set(QString::fromLatin1(segmentKey),
+                                 PlanSegments::rawValue(m_segment));
+    if (m_dependencies.inspector) {
+        m_dependencies.inspector->setTransaction(std::nullopt);
+        m_dependencies.inspector->setTag(std::nullopt);
+        m_dependencies.inspector->setPurchase(std::nullopt);
+    }
+    if (m_loaded)
+        runFirstTimePrompt();
+}
+
+QCoro::Task<> PlanScreenController::initialLoad()
+{
+    const Async::CancellationToken stop = m_work.token();
+    auto loading = vm()->loadIfNeeded();
+    co_await loading;
+    if (stop.isCancelled())
+        co_return;
+    // A failed first load leaves the lists empty: judging them then would prompt a user who
+    // has budgets and store the key for good.
+    m_loaded = vm()->profile().has_value();
+    takeBudgetRequest();
+    takeNewBudgetRequest();
+    if (m_loaded)
+        co_await runFirstTimePrompt();
+}
+
+QCoro::Task<> PlanScreenController::loadThenTakeBudgetRequest()
+{
+    const Async::CancellationToken stop = m_work.token();
+    auto loading = vm()->loadIfNeeded();
+    co_await loading;
+    if (!stop.isCancelled())
+        takeBudgetRequest();
+}
+
+QCoro::Task<> PlanScreenController::runFirstTimePrompt()
+{
+    if (m_dependencies.launchArguments.contains(QString::fromLatin1(suppressPromptsArgument)))
+        co_return;
+    const PlanSegment segment = m_segment;
+    const bool budgets = segment == PlanSegment::budgets;
+    if (!budgets && segment != PlanSegment::goals)
+        co_return;
+    if (budgets ? !vm()->budgets().isEmpty() : !vm()->goals().isEmpty())
+        co_return;
+    const QString key = QString::fromLatin1(budgets ? budgetPromptKey : goalPromptKey);
+    if (m_dependencies.defaults->boolValue(key).value_or(false))
+        co_return;
+    const Async::CancellationToken stop = m_work.token();
+    auto checking = budgets ? vm()->loadSuggestions() : vm()->loadGoalSuggestions();
+    co_await checking;
+    if (stop.isCancelled())
+        co_return;
+    if (budgets ? vm()->suggestions().isEmpty() : vm()->goalSuggestions().isEmpty())
+        co_return;
+    if (budgets)
+        setShowBudgetSetup(true);
+    else
+        setShowGoalSuggestions(true);
+    m_dependencies.defaults->set(key, true);
+}
+
+QCoro::Task<> PlanScreenController::refresh()
+{
+    const PlanWinBaseline before = PlanWinBaseline::capture(vm()->periods(), vm()->goals());
+    const Async::CancellationToken stop = m_work.token();
+    auto refreshing = vm()->refresh();
+    co_await refreshing;
+    if (stop.isCancelled())
+        co_return;
+    const PlanWins wins = PlanWins::find(before, vm()->periods(), vm()->budgets(), vm()->goals());
+    if (wins.keptBudgetCategory)
+        setBudgetWinCategory(*wins.keptBudgetCategory);
+    const bool hadGoal = m_completedGoal.has_value();
+    m_completedGoal = wins.completedGoal;
+    if (hadGoal || m_completedGoal)
+        Q_EMIT completedGoalChanged();
+}
+
+void PlanScreenController::refreshAfterSheet()
+{
+    vm()->refresh();
+}

@@ -1,0 +1,199 @@
+// The budgets section's screen state and rules, so that they test without QML: the segment with
+// its remembered raw value and the router's requests, the rows-or-tiles setting, the flags of
+// its sheets and pushed screens, the first-time prompts and the wins a refresh announces.
+//
+// The screen owns its goal host and through it its game model; the tasks it starts when shown stop
+// when it goes. A refresh after a sheet closes is not the screen's: it runs on the model, which
+// lives as long as the screen and stops its own requests with it.
+//
+// Main thread only.
+#pragma once
+
+#include "Platform/CancellationToken.h"
+#include "ViewModels/Gamification/GamificationViewModel.h"
+#include "ViewModels/Goals/GoalsHost.h"
+#include "ViewModels/Plan/PlanSegment.h"
+#include "ViewModels/Window/Refreshable.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+class TabRouter;
+class TransactionInspector;
+class UserDefaults;
+
+class PlanScreenController
+    : public QObject
+    , public Refreshable
+{
+    Q_OBJECT
+    Q_PROPERTY(GamificationViewModel *vm READ vm CONSTANT)
+    Q_PROPERTY(GoalsHost *goals READ goals CONSTANT)
+    // A raw value of an offered segment; the picker writes it.
+    Q_PROPERTY(QString segment READ segmentRawValue WRITE setSegmentRawValue NOTIFY segmentChanged)
+    Q_PROPERTY(bool showsPane READ showsPane NOTIFY showsPaneChanged)
+    Q_PROPERTY(bool showsBudgetTiles READ showsBudgetTiles WRITE setShowsBudgetTiles NOTIFY
+                       showsBudgetTilesChanged)
+    Q_PROPERTY(bool showCreateBudget READ showCreateBudget WRITE setShowCreateBudget NOTIFY
+                       showCreateBudgetChanged)
+    Q_PROPERTY(bool showCreateGoal READ showCreateGoal WRITE setShowCreateGoal NOTIFY
+                       showCreateGoalChanged)
+    Q_PROPERTY(bool showBudgetSetup READ showBudgetSetup WRITE setShowBudgetSetup NOTIFY
+                       showBudgetSetupChanged)
+    Q_PROPERTY(bool showGoalSuggestions READ showGoalSuggestions WRITE setShowGoalSuggestions NOTIFY
+                       showGoalSuggestionsChanged)
+    Q_PROPERTY(bool showRewards READ showRewards WRITE setShowRewards NOTIFY showRewardsChanged)
+    // The optional ids as views read them: the empty string is none.
+    Q_PROPERTY(QString selectedBudgetID READ selectedBudgetID WRITE setSelectedBudgetID NOTIFY
+                       selectedBudgetIDChanged)
+    Q_PROPERTY(QString openedBudgetID READ openedBudgetID WRITE setOpenedBudgetID NOTIFY
+                       openedBudgetIDChanged)
+    // Empty while no win banner shows; the banner's dismissal clears it.
+    Q_PROPERTY(QString budgetWinCategory READ budgetWinCategory WRITE setBudgetWinCategory NOTIFY
+                       budgetWinCategoryChanged)
+    // The budgets as the pane draws them: `id`, `budget` and `latestClosedPeriod` (null for none).
+    Q_PROPERTY(QVariantList budgetEntries READ budgetEntries NOTIFY budgetsChanged)
+    // The goals as their rows and tiles draw them; see goalEntry().
+    Q_PROPERTY(QVariantList goalEntries READ goalEntries NOTIFY goalsChanged)
+    // The rewards button's strip: the score once the profile has loaded.
+    Q_PROPERTY(bool hasProfile READ hasProfile NOTIFY profileChanged)
+    Q_PROPERTY(int score READ score NOTIFY profileChanged)
+    // The XP the last new budget earned, 0 for none; the XP banner's dismissal clears it.
+    Q_PROPERTY(int pendingXP READ pendingXP NOTIFY pendingXPChanged)
+    // The current segment's suggestions are not empty.
+    Q_PROPERTY(bool hasSuggestions READ hasSuggestions NOTIFY hasSuggestionsChanged)
+    Q_PROPERTY(bool showsGoalCelebration READ showsGoalCelebration NOTIFY completedGoalChanged)
+    Q_PROPERTY(int completedGoalXP READ completedGoalXP NOTIFY completedGoalChanged)
+
+public:
+    static constexpr auto segmentKey = "planSegment";
+    static constexpr auto tilesKey = "budgetTiles";
+    static constexpr auto budgetPromptKey = "budgetSuggestionsShown";
+    static constexpr auto goalPromptKey = "goalSuggestionsShown";
+    static constexpr auto suppressPromptsArgument = "-uiTestSuppressPrompts";
+
+    struct Dependencies
+    {
+        static Dependencies standard();
+
+        // Its game model is the screen's: the goal screens it opens share the lists.
+        std::shared_ptr<GoalsHost> goals;
+        std::shared_ptr<TabRouter> router;
+        std::shared_ptr<TransactionInspector> inspector;
+        UserDefaults *defaults = nullptr;
+        QStringList launchArguments;
+    };
+
+    explicit PlanScreenController(QObject *parent = nullptr);
+    explicit PlanScreenController(Dependencies dependencies, QObject *parent = nullptr);
+    ~PlanScreenController() override;
+
+    GamificationViewModel *vm() const { return &m_dependencies.goals->model(); }
+    GoalsHost *goals() const { return m_dependencies.goals.get(); }
+    PlanSegment segment() const { return m_segment; }
+    void setSegment(PlanSegment segment);
+    QString segmentRawValue() const { return PlanSegments::rawValue(m_segment); }
+    void setSegmentRawValue(const QString &rawValue);
+    bool showsPane() const;
+    bool showsBudgetTiles() const;
+    void setShowsBudgetTiles(bool tiles);
+
+    bool showCreateBudget() const { return m_showCreateBudget; }
+    void setShowCreateBudget(bool show);
+    bool showCreateGoal() const { return m_showCreateGoal; }
+    void setShowCreateGoal(bool show);
+    bool showBudgetSetup() const { return m_showBudgetSetup; }
+    void setShowBudgetSetup(bool show);
+    bool showGoalSuggestions() const { return m_showGoalSuggestions; }
+    void setShowGoalSuggestions(bool show);
+    bool showRewards() const { return m_showRewards; }
+    void setShowRewards(bool show);
+    QString selectedBudgetID() const { return m_selectedBudgetID; }
+    void setSelectedBudgetID(const QString &id);
+    QString openedBudgetID() const { return m_openedBudgetID; }
+    void setOpenedBudgetID(const QString &id);
+    QString budgetWinCategory() const { return m_budgetWinCategory.value_or(QString()); }
+    void setBudgetWinCategory(const QString &category);
+    const std::optional<SavingsGoal> &completedGoal() const { return m_completedGoal; }
+    bool showsGoalCelebration() const { return m_completedGoal.has_value(); }
+    int completedGoalXP() const { return m_completedGoal ? int(m_completedGoal->xpAwarded) : 0; }
+    Q_INVOKABLE void dismissGoalCelebration();
+    bool hasProfile() const { return vm()->profile().has_value(); }
+    int score() const;
+    int pendingXP() const { return int(vm()->pendingXPEarned().value_or(0)); }
+    Q_INVOKABLE void dismissPendingXP();
+    bool hasSuggestions() const;
+
+    QVariantList budgetEntries() const;
+    // The held budget with the id, or undefined.
+    Q_INVOKABLE QVariant budget(const QString &budgetId) const;
+    QVariantList goalEntries() const;
+    // `id`, `name`, `accountName`, `amounts`, `stageLabel`, `stageTone` and `labelTone` (a
+    // GoalProgress::Tone), `fraction`, `percent`, `isCompleted`, `xpAwarded`.
+    static QVariantMap goalEntry(const SavingsGoal &goal, const QString &displayCurrency);
+
+    // When the screen is shown: chooses the segment, then loads and takes the pending requests
+    // and the first-time prompt; the task ends with the prompt.
+    QCoro::Task<> show();
+    Q_INVOKABLE void appear();
+    // The Refresh command: refreshes the model and announces what it newly finds kept or
+    // reached.
+    QCoro::Task<> refresh() override;
+    // After a form closes, so that what it saved shows; announces nothing.
+    Q_INVOKABLE void refreshAfterSheet();
+
+Q_SIGNALS:
+    void segmentChanged();
+    void showsPaneChanged();
+    void showsBudgetTilesChanged();
+    void showCreateBudgetChanged();
+    void showCreateGoalChanged();
+    void showBudgetSetupChanged();
+    void showGoalSuggestionsChanged();
+    void showRewardsChanged();
+    void selectedBudgetIDChanged();
+    void openedBudgetIDChanged();
+    void budgetWinCategoryChanged();
+    void completedGoalChanged();
+    void budgetsChanged();
+    void goalsChanged();
+    void profileChanged();
+    void pendingXPChanged();
+    void hasSuggestionsChanged();
+
+private:
+    QCoro::Task<> initialLoad();
+    QCoro::Task<> loadThenTakeBudgetRequest();
+    QCoro::Task<> runFirstTimePrompt();
+    void chooseInitialSegment();
+    void takeSegmentRequest();
+    void takeBudgetRequest();
+    void takeNewBudgetRequest();
+    void segmentDidChange();
+    void setFlag(bool &flag, bool value, void (PlanScreenController::*changed)());
+
+    Dependencies m_dependencies;
+    PlanSegment m_segment = PlanSegment::budgets;
+    bool m_shown = false;
+    // The first load ended with a profile: only then do the prompts judge the lists.
+    bool m_loaded = false;
+    bool m_showCreateBudget = false;
+    bool m_showCreateGoal = false;
+    bool m_showBudgetSetup = false;
+    bool m_showGoalSuggestions = false;
+    bool m_showRewards = false;
+    QString m_selectedBudgetID;
+    QString m_openedBudgetID;
+    std::optional<QString> m_budgetWinCategory;
+    std::optional<SavingsGoal> m_completedGoal;
+
+    // Last: the screen's own tasks stop while every other member still stands.
+    Async::CancellationScope m_work;
+};

@@ -1,0 +1,415 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pelfin
+
+// The budgets section: the segment picker, the rewards, layout and add buttons in the window's
+// toolbar, and the budgets, goals or shared pane beside the chosen item's detail; the forms it
+// opens, the budget history and rewards it pushes, and the banners and confetti of its wins.
+// Every rule lives in the screen object; this file lays out and binds.
+// (No ComponentBehavior: Bound here: Qt 6.4's Loader refuses bound components.)
+Item {
+    id: view
+
+    // The detail column's navigation stack and the window's sheets.
+    property StackView navigation: null
+    property SheetHost sheetHost: null
+    // Where the window's toolbar takes the section's own items.
+    property Item toolbar: null
+
+    objectName: "plan-view"
+
+    PlanScreenController {
+        id: screen
+    }
+    Component.onCompleted: screen.appear()
+
+    RefreshCommand {
+        refreshable: screen
+    }
+
+    // The pushed screens.
+    Connections {
+        target: screen
+        function onOpenedBudgetIDChanged() {
+            if (screen.openedBudgetID.length > 0)
+                view.navigation?.push(budgetHistory, { budgetId: screen.openedBudgetID })
+        }
+        function onShowRewardsChanged() {
+            if (screen.showRewards)
+                view.navigation?.push(rewards)
+        }
+    }
+    // From here on this file's ids, which the tools cannot resolve inside its components.
+    // qmllint disable unqualified
+    Component {
+        id: budgetHistory
+        Item {
+            id: pushedHistory
+            required property string budgetId
+            BudgetHistoryView {
+                anchors.fill: parent
+                budget: screen.budget(pushedHistory.budgetId)
+                vm: screen.vm
+                showsBack: true
+                navigation: view.navigation
+                sheetHost: view.sheetHost
+                onCloseRequested: view.navigation.pop()
+            }
+            StackView.onRemoved: screen.openedBudgetID = ""
+        }
+    }
+    Component {
+        id: rewards
+        RewardsView {
+            isPresented: true
+            sheetHost: view.sheetHost
+            onCloseRequested: view.navigation.pop()
+            StackView.onRemoved: screen.showRewards = false
+        }
+    }
+
+    // The window's toolbar: the segments, then rewards, layout and add.
+    GlassSegmentedPicker {
+        objectName: "plan-segment-picker"
+        parent: view.toolbar
+        identifier: ""
+        label: qsTr("Plan section")
+        selection: screen.segment
+        options: ListModel {
+            ListElement {
+                value: "budgets"
+                title: qsTr("Budgets")
+            }
+            ListElement {
+                value: "goals"
+                title: qsTr("Goals")
+            }
+            ListElement {
+                value: "shared"
+                title: qsTr("Shared")
+            }
+        }
+        onChosen: option => screen.segment = option
+    }
+    BarItem {
+        objectName: "plan-rewards-button"
+        parent: view.toolbar
+        Accessible.name: qsTr("Rewards")
+        contentItem: Row {
+            spacing: 4
+            leftPadding: 10
+            rightPadding: 10
+            Symbol {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "star.fill"
+                size: 12
+                color: Theme.palette.indigo
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: screen.hasProfile
+                text: qsTr("%1 XP").arg(screen.score)
+                textFormat: Text.PlainText
+                font.pixelSize: 11
+                font.weight: Font.DemiBold
+                color: Theme.palette.indigo
+            }
+        }
+        onClicked: screen.showRewards = true
+    }
+    BarItem {
+        objectName: "budget-layout-toggle"
+        parent: view.toolbar
+        Accessible.name: screen.showsBudgetTiles ? qsTr("Show as List") : qsTr("Show as Tiles")
+        contentItem: Item {
+            implicitWidth: 34
+            implicitHeight: 22
+            ToolbarIcon {
+                anchors.centerIn: parent
+                name: screen.showsBudgetTiles ? "list.bullet" : "square.grid.2x2"
+            }
+        }
+        ToolbarHelp {
+            text: screen.showsBudgetTiles ? qsTr("Show as a list") : qsTr("Show as tiles")
+        }
+        onClicked: screen.showsBudgetTiles = !screen.showsBudgetTiles
+    }
+    BarItem {
+        objectName: "plan-add-button"
+        parent: view.toolbar
+        visible: screen.segment !== "shared"
+        Accessible.name: screen.segment === "budgets" ? qsTr("Add Budget") : qsTr("Add Goal")
+        contentItem: Item {
+            implicitWidth: 34
+            implicitHeight: 22
+            ToolbarIcon {
+                anchors.centerIn: parent
+                name: "plus"
+            }
+        }
+        ToolbarHelp {
+            text: screen.segment === "budgets" ? qsTr("Add a budget") : qsTr("Add a goal")
+        }
+        onClicked: {
+            if (screen.segment === "budgets")
+                screen.showCreateBudget = true
+            else
+                screen.showCreateGoal = true
+        }
+    }
+
+    AppBackground {
+        anchors.fill: parent
+        columns: screen.showsPane ? ScreenColumns.Fill : ScreenColumns.Cards
+
+        FullScreenLoader {
+            anchors.fill: parent
+            visible: screen.vm.isLoading
+        }
+
+        Loader {
+            objectName: "plan-pane"
+            anchors.fill: parent
+            visible: !screen.vm.isLoading
+            sourceComponent: screen.segment === "shared" ? sharedPane
+                           : screen.showsPane ? (screen.segment === "goals" ? goalsPane : budgetsPane)
+                           : emptyPane
+        }
+    }
+
+    Component {
+        id: budgetsPane
+        MasterDetailPane {
+            objectName: "plan-budgets-pane"
+            items: screen.budgetEntries
+            selectedID: screen.selectedBudgetID
+            onSelectedIDChanged: screen.selectedBudgetID = selectedID ?? ""
+            showsTiles: screen.showsBudgetTiles
+            row: Item {
+                id: budgetEntry
+                property var item
+                property bool isSelected
+                // The list stacks its rows with no gap of its own.
+                implicitHeight: screen.showsBudgetTiles ? tile.implicitHeight : progressRow.implicitHeight + 10
+                BudgetProgressRow {
+                    id: progressRow
+                    objectName: "budget-row"
+                    width: parent.width
+                    visible: !screen.showsBudgetTiles
+                    budget: budgetEntry.item?.budget ?? null
+                    latestClosedPeriod: budgetEntry.item?.latestClosedPeriod ?? null
+                }
+                BudgetTile {
+                    id: tile
+                    objectName: "budget-tile"
+                    width: parent.width
+                    visible: screen.showsBudgetTiles
+                    budget: budgetEntry.item?.budget ?? null
+                }
+            }
+            // The pane hands the item over once the detail stands; the history needs it at once.
+            detail: Item {
+                id: budgetDetail
+                property var item
+                Loader {
+                    anchors.fill: parent
+                    active: budgetDetail.item !== undefined && budgetDetail.item !== null
+                    sourceComponent: BudgetHistoryView {
+                        budget: budgetDetail.item.budget
+                        vm: screen.vm
+                        showsBack: false
+                        navigation: view.navigation
+                        sheetHost: view.sheetHost
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: goalsPane
+        MasterDetailPane {
+            objectName: "plan-goals-pane"
+            items: screen.goalEntries
+            showsTiles: screen.showsBudgetTiles
+            row: Item {
+                id: goalEntry
+                property var item
+                property bool isSelected
+                implicitHeight: goalRow.implicitHeight + (screen.showsBudgetTiles ? 0 : 10)
+                GoalRow {
+                    id: goalRow
+                    width: parent.width
+                    goal: goalEntry.item ?? ({})
+                }
+            }
+            detail: Item {
+                id: goalDetail
+                property var item
+                Loader {
+                    anchors.fill: parent
+                    active: goalDetail.item !== undefined && goalDetail.item !== null
+                    sourceComponent: GoalDetailView {
+                        host: screen.goals
+                        goalId: goalDetail.item.id
+                        showsBack: false
+                        sheetHost: view.sheetHost
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: sharedPane
+        PlanSharedStandIn {}
+    }
+
+    Component {
+        id: emptyPane
+        Flickable {
+            objectName: "plan-empty-pane"
+            contentHeight: emptyColumn.implicitHeight + 40
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
+
+            ColumnLayout {
+                id: emptyColumn
+                y: 20
+                width: parent.width
+                spacing: 16
+
+                ErrorBanner {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    visible: screen.vm.error.length > 0 && screen.hasSuggestions
+                    message: screen.vm.error
+                }
+                PlanEmptyCard {
+                    objectName: "plan-empty-card"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    readonly property bool forGoals: screen.segment === "goals"
+                    symbol: forGoals ? "trophy" : "chart.pie"
+                    title: forGoals ? qsTr("No goals yet") : qsTr("No budgets yet")
+                    message: forGoals
+                             ? qsTr("Start a savings goal and link it to an account to earn XP as your balance grows.")
+                             : qsTr("Add a budget to track your spending and earn XP.")
+                    actionTitle: forGoals ? qsTr("Add Your First Goal")
+                                          : screen.hasSuggestions ? qsTr("Set Budgets") : qsTr("Add Budget")
+                    onActionChosen: {
+                        if (forGoals)
+                            screen.showCreateGoal = true
+                        else if (screen.hasSuggestions)
+                            screen.showBudgetSetup = true
+                        else
+                            screen.showCreateBudget = true
+                    }
+                }
+            }
+        }
+    }
+
+    // The sheets.
+    FlagSheet {
+        id: createBudgetSheet
+        host: view.sheetHost
+        shown: screen.showCreateBudget
+        content: BudgetFormSheet {
+            onCloseRequested: createBudgetSheet.dismiss()
+        }
+        contentProperties: ({ vm: screen.vm })
+        onDismissed: {
+            screen.showCreateBudget = false
+            screen.refreshAfterSheet()
+        }
+    }
+    FlagSheet {
+        host: view.sheetHost
+        shown: screen.showBudgetSetup
+        content: BudgetSetupView {
+            onFinished: screen.showBudgetSetup = false
+        }
+        onDismissed: {
+            screen.showBudgetSetup = false
+            screen.refreshAfterSheet()
+        }
+    }
+    FlagSheet {
+        id: goalSuggestionsSheet
+        host: view.sheetHost
+        shown: screen.showGoalSuggestions
+        content: GoalSuggestionsSheet {
+            onCloseRequested: goalSuggestionsSheet.dismiss()
+        }
+        contentProperties: ({ suggestions: screen.goals.suggestions })
+        onDismissed: screen.showGoalSuggestions = false
+    }
+    FlagSheet {
+        id: createGoalSheet
+        host: view.sheetHost
+        shown: screen.showCreateGoal
+        content: GoalFormSheet {
+            onCloseRequested: createGoalSheet.dismiss()
+        }
+        contentProperties: ({ host: screen.goals })
+        onDismissed: {
+            screen.showCreateGoal = false
+            screen.refreshAfterSheet()
+        }
+    }
+    FlagSheet {
+        id: levelUpSheet
+        host: view.sheetHost
+        shown: screen.vm.showLevelUp
+        content: LevelUpOverlay {
+            onCloseRequested: levelUpSheet.dismiss()
+        }
+        contentProperties: ({ profileSource: screen.vm })
+        onDismissed: screen.vm.showLevelUp = false
+    }
+
+    // The wins: confetti first, then the kept budget, then the XP gained.
+    Loader {
+        objectName: "plan-banner-slot"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        z: 10
+        active: !screen.showsGoalCelebration
+                && (screen.budgetWinCategory.length > 0 || screen.pendingXP > 0)
+        sourceComponent: screen.budgetWinCategory.length > 0 ? winBanner : xpBanner
+    }
+    Component {
+        id: winBanner
+        BudgetWinBanner {
+            category: screen.budgetWinCategory
+            onDismiss: screen.budgetWinCategory = ""
+        }
+    }
+    Component {
+        id: xpBanner
+        BudgetXPBanner {
+            xp: screen.pendingXP
+            onDismiss: screen.dismissPendingXP()
+        }
+    }
+    Loader {
+        objectName: "plan-goal-celebration"
+        anchors.fill: parent
+        z: 20
+        active: screen.showsGoalCelebration
+        sourceComponent: ConfettiOverlay {
+            title: qsTr("Goal achieved!")
+            icon: "medal.fill"
+            coinsEarned: 0
+            xpEarned: screen.completedGoalXP
+            onDismissed: screen.dismissGoalCelebration()
+        }
+    }
+    // qmllint enable unqualified
+}
