@@ -8,6 +8,7 @@
 
 #include "ViewModels/Insights/BreakdownLines.h"
 #include "ViewModels/Insights/BreakdownRows.h"
+#include "ViewModels/Insights/InsightsScreen.h"
 #include "ViewModels/Insights/SafeToSpendBreakdownViewModel.h"
 #include "ViewModels/Insights/SafeToSpendSettingsSheetModel.h"
 #include "ViewModels/KeyedListModel.h"
@@ -24,7 +25,6 @@
 #include <optional>
 
 class CurrencyStore;
-class InsightsScreen;
 class SafeToSpendServicing;
 class WidgetCenter;
 
