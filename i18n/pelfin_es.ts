@@ -2859,6 +2859,26 @@ en los últimos %n días.</numerusform>
         <source>Disconnect %1?</source>
         <translation>¿Desconectar %1?</translation>
     </message>
+    <message>
+        <source>new to this group</source>
+        <translation>nuevo en este grupo</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>sin cambios</translation>
+    </message>
+    <message>
+        <source>up %1 places</source>
+        <translation>sube %1 puestos</translation>
+    </message>
+    <message>
+        <source>down %1 places</source>
+        <translation>baja %1 puestos</translation>
+    </message>
+    <message>
+        <source>%1 Code: %2</source>
+        <translation>%1 Código: %2</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -6995,6 +7015,82 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Goal achieved!</source>
         <translation>¡Objetivo conseguido!</translation>
+    </message>
+</context>
+<context>
+    <name>CreateFriendGroupSheet</name>
+    <message>
+        <source>What is this group called?</source>
+        <translation>¿Cómo se llama este grupo?</translation>
+    </message>
+    <message>
+        <source>Everyone you invite sees this name.</source>
+        <translation>Todos los que invites verán este nombre.</translation>
+    </message>
+    <message>
+        <source>Uni crew</source>
+        <translation>Gente de la uni</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Create group</source>
+        <translation>Crear grupo</translation>
+    </message>
+</context>
+<context>
+    <name>InviteShareSheet</name>
+    <message>
+        <source>Copies the code</source>
+        <translation>Copia el código</translation>
+    </message>
+    <message>
+        <source>Share link</source>
+        <translation>Compartir enlace</translation>
+    </message>
+    <message>
+        <source>Code copied</source>
+        <translation>Código copiado</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Copiar código</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+</context>
+<context>
+    <name>JoinFriendGroupSheet</name>
+    <message>
+        <source>Enter the code</source>
+        <translation>Introduce el código</translation>
+    </message>
+    <message>
+        <source>Eight characters, from the link or message a friend sent you.</source>
+        <translation>Ocho caracteres, del enlace o el mensaje que te envió un amigo.</translation>
+    </message>
+    <message>
+        <source>ABC12345</source>
+        <translation>ABC12345</translation>
+    </message>
+    <message>
+        <source>%1 of %2 people</source>
+        <translation>%1 de %2 personas</translation>
+    </message>
+    <message>
+        <source>Join group</source>
+        <translation>Unirse al grupo</translation>
+    </message>
+</context>
+<context>
+    <name>RankDeltaBadge</name>
+    <message>
+        <source>new</source>
+        <translation>nuevo</translation>
     </message>
 </context>
 </TS>

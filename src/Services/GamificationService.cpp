@@ -303,6 +303,13 @@ GamificationService::createFriendGroupInvite(QString groupId, Async::Cancellatio
                                   std::move(token));
 }
 
+QCoro::Task<FriendGroupInvitePreview>
+GamificationService::previewFriendGroupInvite(QString code, Async::CancellationToken token)
+{
+    return ask<FriendGroupInvitePreview>(GamificationRouter::previewFriendGroupInvite(code),
+                                         std::move(token));
+}
+
 QCoro::Task<OnboardingGoals>
 GamificationService::fetchOnboardingGoals(Async::CancellationToken token)
 {

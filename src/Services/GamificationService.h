@@ -13,6 +13,7 @@
 #include "Models/FriendGroupBoard.h"
 #include "Models/FriendGroupConsentState.h"
 #include "Models/FriendGroupInvite.h"
+#include "Models/FriendGroupInvitePreview.h"
 #include "Models/FriendGroupList.h"
 #include "Models/GoalSuggestion.h"
 #include "Models/LeaderboardResponse.h"
@@ -140,6 +141,9 @@ public:
                                           Async::CancellationToken token = {});
     QCoro::Task<FriendGroupInvite> createFriendGroupInvite(QString groupId,
                                                            Async::CancellationToken token = {});
+    // What an invite code leads to, sent as typed.
+    QCoro::Task<FriendGroupInvitePreview>
+    previewFriendGroupInvite(QString code, Async::CancellationToken token = {});
 
     QCoro::Task<OnboardingGoals> fetchOnboardingGoals(Async::CancellationToken token) override;
     QCoro::Task<OnboardingGoals> setOnboardingGoals(QStringList ids,

@@ -53,6 +53,8 @@ public:
     explicit FriendGroupsViewModel(std::shared_ptr<GamificationService> service,
                                    QObject *parent = nullptr);
 
+    // The service the model asks, for the sheets that ask it too.
+    const std::shared_ptr<GamificationService> &service() const { return m_service; }
     const std::optional<FriendGroupConsentState> &consent() const { return m_consent; }
     bool hasConsent() const { return m_consent && m_consent->granted; }
     // In the service's order.

@@ -7,6 +7,7 @@
 
 #include "ViewModels/Tax/TaxPayEntry.h"
 
+#include <QCoroTask>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>

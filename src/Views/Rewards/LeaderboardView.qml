@@ -34,14 +34,27 @@ Item {
     }
 
     FlagSheet {
+        id: createSheet
+        host: view.sheetHost
+        shown: screen.friends.showCreate
+        // qmllint disable unqualified
+        content: CreateFriendGroupSheet {
+            onCloseRequested: createSheet.dismiss()
+        }
+        // qmllint enable unqualified
+        contentProperties: ({ groups: screen.friends })
+        onDismissed: screen.friends.showCreate = false
+    }
+    FlagSheet {
         id: joinSheet
         host: view.sheetHost
         shown: screen.friends.showJoin
-        // Stands in for the join sheet of the friend-group screens until they are built.
-        content: StandInScreen {
-            title: qsTr("Join a Group")
+        // qmllint disable unqualified
+        content: JoinFriendGroupSheet {
             onCloseRequested: joinSheet.dismiss()
         }
+        // qmllint enable unqualified
+        contentProperties: ({ groups: screen.friends })
         onDismissed: screen.friends.showJoin = false
     }
 

@@ -10,8 +10,11 @@
 #include "ViewModels/SharedBudgets/SharedBudgetsViewModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -143,6 +146,17 @@ TEST_F(SharedBudgetScreensViewTest, TheOwnerSeesTheBudgetAndARefreshAsksOnceForE
     ASSERT_TRUE(m_view.waitFor(u"invite-share-code"_s));
     EXPECT_EQ(m_view.text(u"invite-share-code"_s), screen()->inviteCode());
     EXPECT_FALSE(screen()->inviteCode().isEmpty());
+    EXPECT_TRUE(m_view.isShown(u"invite-share-link"_s));
+    EXPECT_TRUE(m_view.isShown(u"invite-share-uses"_s));
+    screenshotAll(u"InviteShareSheet-sharedBudget"_s);
+
+    // The whole box copies, its margins too.
+    QQuickItem *box = m_view.find(u"invite-share-code-tap"_s);
+    QTest::mouseClick(&m_view.window(), Qt::LeftButton, {},
+                      box->mapToScene(QPointF(4, 4)).toPoint());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), screen()->inviteCode());
+    EXPECT_EQ(m_view.text(u"invite-share-copy-label"_s), u"Copied"_s);
+    EXPECT_EQ(m_view.accessibleName(u"invite-share-copy"_s), u"Code copied"_s);
 }
 
 TEST_F(SharedBudgetScreensViewTest, AMemberMayOnlyLeaveAndARefusalKeepsTheScreen)
