@@ -12,18 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-Decimal readAmount(const QString &amount)
-{
-    return readSharedBudgetAmount(amount).value_or(Decimal());
-}
-
-} // namespace
-
 bool isSharedBudgetOverLimit(const SharedBudgetSummary &budget)
 {
-    return readAmount(budget.limit) < readAmount(budget.spent);
+    return sharedBudgetAmountOrZero(budget.limit) < sharedBudgetAmountOrZero(budget.spent);
 }
 
 SharedBudgetCardFigures SharedBudgetCardFigures::from(const SharedBudgetSummary &budget)

@@ -8,9 +8,14 @@ std::optional<Decimal> readSharedBudgetAmount(const std::optional<QString> &amou
     return amount ? Decimal::fromString(QStringView(*amount)) : std::nullopt;
 }
 
+Decimal sharedBudgetAmountOrZero(const QString &amount)
+{
+    return readSharedBudgetAmount(amount).value_or(Decimal());
+}
+
 Decimal sharedBudgetAmountMagnitude(const QString &amount)
 {
-    return readSharedBudgetAmount(amount).value_or(Decimal()).abs();
+    return sharedBudgetAmountOrZero(amount).abs();
 }
 
 QString sharedBudgetMoneyText(Decimal amount, const QString &currency)

@@ -11,6 +11,8 @@
 
 // None for absent text or text that is not a plain decimal number.
 std::optional<Decimal> readSharedBudgetAmount(const std::optional<QString> &amount);
+// The amount with its sign; 0 for text that is not a number.
+Decimal sharedBudgetAmountOrZero(const QString &amount);
 // The magnitude; 0 for text that is not a number.
 Decimal sharedBudgetAmountMagnitude(const QString &amount);
 // The magnitude of the amount in the currency.

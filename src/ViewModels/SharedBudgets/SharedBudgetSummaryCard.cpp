@@ -14,11 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Decimal readAmount(const QString &amount)
-{
-    return readSharedBudgetAmount(amount).value_or(Decimal());
-}
-
 QString toneName(SharedBudgetTone tone)
 {
     switch (tone) {
@@ -36,9 +31,9 @@ QString toneName(SharedBudgetTone tone)
 
 SharedBudgetSummaryCard SharedBudgetSummaryCard::from(const SharedBudgetDetail &detail)
 {
-    const Decimal spent = readAmount(detail.spent);
-    const Decimal limit = readAmount(detail.limit);
-    const Decimal remaining = readAmount(detail.remaining);
+    const Decimal spent = sharedBudgetAmountOrZero(detail.spent);
+    const Decimal limit = sharedBudgetAmountOrZero(detail.limit);
+    const Decimal remaining = sharedBudgetAmountOrZero(detail.remaining);
     const bool isOver = limit < spent;
     const auto category = BudgetCategory::matching(detail.category);
 
