@@ -79,16 +79,16 @@ QString ChallengesScreen::startedChallengeName() const
     return started ? started->name : QString();
 }
 
-qint64 ChallengesScreen::celebrationCoins() const
+double ChallengesScreen::celebrationCoins() const
 {
     const auto &completed = m_model.completedChallenge();
-    return completed ? completed->coinReward : 0;
+    return completed ? double(completed->coinReward) : 0;
 }
 
-qint64 ChallengesScreen::celebrationXp() const
+double ChallengesScreen::celebrationXp() const
 {
     const auto &completed = m_model.completedChallenge();
-    return completed ? completed->xpReward : 0;
+    return completed ? double(completed->xpReward) : 0;
 }
 
 void ChallengesScreen::appear()

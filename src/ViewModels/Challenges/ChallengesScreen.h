@@ -45,8 +45,8 @@ class ChallengesScreen
     Q_PROPERTY(
             QString startedChallengeName READ startedChallengeName NOTIFY startedChallengeChanged)
     Q_PROPERTY(bool celebrating READ celebrating NOTIFY completedChallengeChanged)
-    Q_PROPERTY(qint64 celebrationCoins READ celebrationCoins NOTIFY completedChallengeChanged)
-    Q_PROPERTY(qint64 celebrationXp READ celebrationXp NOTIFY completedChallengeChanged)
+    Q_PROPERTY(double celebrationCoins READ celebrationCoins NOTIFY completedChallengeChanged)
+    Q_PROPERTY(double celebrationXp READ celebrationXp NOTIFY completedChallengeChanged)
 
 public:
     enum Tab { Available = 0, Active = 1 };
@@ -81,8 +81,9 @@ public:
     QString sheetChallengeName() const;
     QString startedChallengeName() const;
     bool celebrating() const { return m_model.completedChallenge().has_value(); }
-    qint64 celebrationCoins() const;
-    qint64 celebrationXp() const;
+    // As QML reads whole numbers.
+    double celebrationCoins() const;
+    double celebrationXp() const;
 
     // Each time the screen is shown.
     Q_INVOKABLE void appear();
