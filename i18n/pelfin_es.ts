@@ -3182,6 +3182,54 @@ y te sugeriremos presupuestos.</translation>
         <source>Challenges</source>
         <translation>Retos</translation>
     </message>
+    <message>
+        <source>Today&apos;s Missions</source>
+        <translation>Misiones de hoy</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponibles</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>No new challenges available.</source>
+        <translation>No hay retos nuevos disponibles.</translation>
+    </message>
+    <message>
+        <source>No active challenges</source>
+        <translation>No hay retos activos</translation>
+    </message>
+    <message>
+        <source>Pick a challenge from the Available tab.</source>
+        <translation>Elige un reto en la pestaña Disponibles.</translation>
+    </message>
+    <message>
+        <source>Challenge Complete!</source>
+        <translation>¡Reto completado!</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>+%1 coins</source>
+        <translation>+%1 monedas</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
 </context>
 <context>
     <name>BudgetTransactionLink</name>

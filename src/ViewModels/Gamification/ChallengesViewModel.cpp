@@ -114,12 +114,16 @@ QCoro::Task<> ChallengesViewModel::enroll(QString slug)
 
 QCoro::Task<> ChallengesViewModel::complete(QString slug)
 {
+    if (m_completing.contains(slug))
+        co_return;
+    m_completing.insert(slug);
     const Async::CancellationToken token = m_work.token();
     setError(std::nullopt);
     auto completing = settled(m_service->completeChallenge(slug, token));
     auto completed = co_await completing;
     if (token.isCancelled())
         co_return;
+    m_completing.remove(slug);
     if (completed)
         applyCompletion(*completed);
     else

@@ -17,6 +17,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -63,6 +64,8 @@ public:
     // definition of the slug leaves `available`, and the definition becomes enrolledChallenge
     // (none when it was not offered).
     QCoro::Task<> enroll(QString slug);
+    // A completion asked for while one of the same slug runs is ignored: a repeated tap must not
+    // complete the challenge twice.
     QCoro::Task<> complete(QString slug);
     // A challenge completed elsewhere takes the place of the joined one with its id, when there
     // is one, and becomes completedChallenge in any case.
@@ -89,6 +92,7 @@ private:
     std::optional<QString> m_error;
     std::optional<ChallengeDefinition> m_enrolledChallenge;
     std::optional<UserChallenge> m_completedChallenge;
+    QSet<QString> m_completing;
 
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;

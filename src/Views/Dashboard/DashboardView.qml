@@ -50,6 +50,7 @@ Item {
     Component {
         id: challengesScreen
         ChallengesView {
+            sheetHost: view.sheetHost
             onCloseRequested: view.navigation.pop()
             StackView.onRemoved: screen.showChallenges = false
         }
@@ -76,6 +77,7 @@ Item {
     Component {
         id: challengesList
         ChallengesView {
+            sheetHost: view.sheetHost
             onCloseRequested: view.navigation.pop()
         }
     }

@@ -69,6 +69,7 @@ Item {
         id: challengesScreen
         ChallengesView {
             isPresented: false
+            sheetHost: view.sheetHost
             onCloseRequested: stack.pop()
         }
     }

@@ -127,4 +127,23 @@ TEST_F(ChallengesViewModelTest, FailuresSayWhichActionFailedAndTheNextActionClea
     EXPECT_EQ(model.completedChallenge()->id, u"elsewhere"_s);
 }
 
+TEST_F(ChallengesViewModelTest, ARepeatedCompletionWhileTheFirstRunsSendsNothing)
+{
+    ChallengesViewModel model(m_game.service);
+    m_game.hold("POST", "user/challenges/{slug}/complete/",
+                m_game.demo("user-challenge-completed.json"));
+    auto first = model.complete(u"daily_checkin"_s);
+    const auto held = m_game.over.heldRequest();
+    ASSERT_TRUE(held);
+    runTask(model.complete(u"daily_checkin"_s));
+    m_game.over.fake.release(*held);
+    runTask(std::move(first));
+    EXPECT_EQ(m_game.sent("POST", "user/challenges/{slug}/complete/"), 1U);
+    ASSERT_TRUE(model.completedChallenge());
+
+    // Once the first has ended the slug can be completed again.
+    runTask(model.complete(u"daily_checkin"_s));
+    EXPECT_EQ(m_game.sent("POST", "user/challenges/{slug}/complete/"), 2U);
+}
+
 } // namespace

@@ -1,0 +1,194 @@
+#include "ViewModels/Challenges/ChallengesScreen.h"
+
+#include "Services/GamificationService.h"
+#include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Challenges/DailyMissionAction.h"
+#include "ViewModels/CppOwnership.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+std::function<ChallengesScreen::Dependencies()> &installedChallengesDependencies()
+{
+    static std::function<ChallengesScreen::Dependencies()> make;
+    return make;
+}
+
+ChallengesScreen::Dependencies challengesDependencies()
+{
+    if (const auto &make = installedChallengesDependencies())
+        return make();
+    return {.service = std::make_shared<GamificationService>(),
+            .router = TabRouter::shared(),
+            .now = [] {
+                return QDateTime::currentDateTime();
+            }};
+}
+
+} // namespace
+
+ChallengesScreen::ChallengesScreen(QObject *parent)
+    : ChallengesScreen(challengesDependencies(), parent)
+{ }
+
+ChallengesScreen::ChallengesScreen(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_dependencies(std::move(dependencies))
+    , m_model(m_dependencies.service)
+{
+    keptByCpp(&m_missions);
+    keptByCpp(&m_joinable);
+    keptByCpp(&m_joined);
+    connect(&m_model, &ChallengesViewModel::isLoadingChanged, this,
+            &ChallengesScreen::isLoadingChanged);
+    connect(&m_model, &ChallengesViewModel::errorChanged, this, &ChallengesScreen::errorChanged);
+    connect(&m_model, &ChallengesViewModel::availableChanged, this,
+            &ChallengesScreen::showAvailable);
+    connect(&m_model, &ChallengesViewModel::activeChanged, this, &ChallengesScreen::showActive);
+    connect(&m_model, &ChallengesViewModel::enrolledChallengeChanged, this,
+            &ChallengesScreen::startedChallengeChanged);
+    connect(&m_model, &ChallengesViewModel::completedChallengeChanged, this,
+            &ChallengesScreen::completedChallengeChanged);
+}
+
+ChallengesScreen::~ChallengesScreen() = default;
+
+void ChallengesScreen::setMakeDependencies(std::function<Dependencies()> make)
+{
+    installedChallengesDependencies() = std::move(make);
+}
+
+void ChallengesScreen::setSelectedTab(int tab)
+{
+    if (tab == m_selectedTab)
+        return;
+    m_selectedTab = tab;
+    Q_EMIT selectedTabChanged();
+}
+
+QString ChallengesScreen::sheetChallengeName() const
+{
+    return m_sheetMission ? m_sheetMission->challengeName : QString();
+}
+
+QString ChallengesScreen::startedChallengeName() const
+{
+    const auto &started = m_model.enrolledChallenge();
+    return started ? started->name : QString();
+}
+
+double ChallengesScreen::celebrationCoins() const
+{
+    const auto &completed = m_model.completedChallenge();
+    return completed ? double(completed->coinReward) : 0;
+}
+
+double ChallengesScreen::celebrationXp() const
+{
+    const auto &completed = m_model.completedChallenge();
+    return completed ? double(completed->xpReward) : 0;
+}
+
+void ChallengesScreen::appear()
+{
+    auto loading = m_model.load();
+}
+
+QCoro::Task<> ChallengesScreen::refresh()
+{
+    return m_model.load();
+}
+
+void ChallengesScreen::runMission(const QString &missionId)
+{
+    const QList<UserChallenge> missions = m_model.dailyChallenges();
+    const auto mission = std::find_if(missions.cbegin(), missions.cend(),
+                                      [&](const UserChallenge &m) { return m.id == missionId; });
+    if (mission == missions.cend())
+        return;
+    const DailyMissionAction action = DailyMissionAction::of(*mission);
+    switch (action.kind) {
+    case DailyMissionAction::complete:
+        complete(mission->challengeSlug);
+        return;
+    case DailyMissionAction::openRateSheet:
+        openSheet(RateSheet, *mission);
+        return;
+    case DailyMissionAction::openReviewSheet:
+        openSheet(ReviewSheet, *mission);
+        return;
+    case DailyMissionAction::openDailySheet:
+        openSheet(DailySheet, *mission);
+        return;
+    case DailyMissionAction::openDestination:
+        m_dependencies.router->openChallengeDestination(*action.destination, true);
+        if (action.completes)
+            complete(mission->challengeSlug);
+        return;
+    }
+}
+
+void ChallengesScreen::join(const QString &definitionId)
+{
+    auto joining = m_model.enroll(definitionId);
+}
+
+void ChallengesScreen::completeSheetMission()
+{
+    if (m_sheetMission)
+        complete(m_sheetMission->challengeSlug);
+}
+
+void ChallengesScreen::closeSheet()
+{
+    if (m_sheet == NoSheet)
+        return;
+    m_sheet = NoSheet;
+    m_sheetMission.reset();
+    Q_EMIT sheetChanged();
+}
+
+void ChallengesScreen::dismissStartedBanner()
+{
+    m_model.setEnrolledChallenge(std::nullopt);
+}
+
+void ChallengesScreen::dismissCelebration()
+{
+    m_model.setCompletedChallenge(std::nullopt);
+}
+
+void ChallengesScreen::showAvailable()
+{
+    QList<JoinableChallengeRow> rows;
+    for (const ChallengeDefinition &definition : m_model.nonDailyAvailable())
+        rows << JoinableChallengeRow::from(definition);
+    m_joinable.replace(std::move(rows));
+}
+
+void ChallengesScreen::showActive()
+{
+    QList<DailyMissionRow> missions;
+    for (const UserChallenge &mission : m_model.dailyChallenges())
+        missions << DailyMissionRow::from(mission);
+    m_missions.replace(std::move(missions));
+    const QDateTime now = m_dependencies.now();
+    QList<JoinedChallengeRow> joined;
+    for (const UserChallenge &challenge : m_model.nonDailyActive())
+        joined << JoinedChallengeRow::from(challenge, now);
+    m_joined.replace(std::move(joined));
+}
+
+void ChallengesScreen::complete(const QString &slug)
+{
+    auto completing = m_model.complete(slug);
+}
+
+void ChallengesScreen::openSheet(Sheet sheet, const UserChallenge &mission)
+{
+    m_sheet = sheet;
+    m_sheetMission = mission;
+    Q_EMIT sheetChanged();
+}

@@ -1,0 +1,124 @@
+// The state behind the challenges screen: today's missions, the challenges to join and those
+// joined as card rows, the page shown, the sheet a mission opened, and the banner of a challenge
+// just joined and the celebration of one just completed.
+//
+// A mission's button does what its card presentation says (DailyMissionAction): it completes the
+// mission, opens the review, rate or daily sheet, or leads to the part of the window the mission
+// is about and completes it there when that is what it asks. Joins and completions run on after
+// the screen has gone only as far as its model lets them: destroying the screen stops them.
+//
+// Main thread only.
+#pragma once
+
+#include "ViewModels/Challenges/ChallengeCardRows.h"
+#include "ViewModels/Gamification/ChallengesViewModel.h"
+#include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Window/Refreshable.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class GamificationService;
+class TabRouter;
+
+class ChallengesScreen
+    : public QObject
+    , public Refreshable
+{
+    Q_OBJECT
+    Q_PROPERTY(int selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // Empty when there is none.
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(KeyedListModelBase *missions READ missions CONSTANT)
+    Q_PROPERTY(KeyedListModelBase *joinable READ joinable CONSTANT)
+    Q_PROPERTY(KeyedListModelBase *joined READ joined CONSTANT)
+    Q_PROPERTY(Sheet sheet READ sheet NOTIFY sheetChanged)
+    // The name of the mission the open sheet runs.
+    Q_PROPERTY(QString sheetChallengeName READ sheetChallengeName NOTIFY sheetChanged)
+    // Empty while no banner is due.
+    Q_PROPERTY(
+            QString startedChallengeName READ startedChallengeName NOTIFY startedChallengeChanged)
+    Q_PROPERTY(bool celebrating READ celebrating NOTIFY completedChallengeChanged)
+    Q_PROPERTY(double celebrationCoins READ celebrationCoins NOTIFY completedChallengeChanged)
+    Q_PROPERTY(double celebrationXp READ celebrationXp NOTIFY completedChallengeChanged)
+
+public:
+    enum Tab { Available = 0, Active = 1 };
+    Q_ENUM(Tab)
+    enum Sheet { NoSheet, ReviewSheet, RateSheet, DailySheet };
+    Q_ENUM(Sheet)
+
+    struct Dependencies
+    {
+        std::shared_ptr<GamificationService> service;
+        std::shared_ptr<TabRouter> router;
+        std::function<QDateTime()> now;
+    };
+
+    // Over a gamification service of the shared client and the shared router, unless a test
+    // installed others.
+    explicit ChallengesScreen(QObject *parent = nullptr);
+    ChallengesScreen(Dependencies dependencies, QObject *parent = nullptr);
+    ~ChallengesScreen() override;
+
+    // Screens made after this run over what `make` gives; none restores the standard.
+    static void setMakeDependencies(std::function<Dependencies()> make);
+
+    int selectedTab() const { return m_selectedTab; }
+    void setSelectedTab(int tab);
+    bool isLoading() const { return m_model.isLoading(); }
+    QString error() const { return m_model.errorText(); }
+    KeyedListModelBase *missions() { return &m_missions; }
+    KeyedListModelBase *joinable() { return &m_joinable; }
+    KeyedListModelBase *joined() { return &m_joined; }
+    Sheet sheet() const { return m_sheet; }
+    QString sheetChallengeName() const;
+    QString startedChallengeName() const;
+    bool celebrating() const { return m_model.completedChallenge().has_value(); }
+    // As QML reads whole numbers.
+    double celebrationCoins() const;
+    double celebrationXp() const;
+
+    // Each time the screen is shown.
+    Q_INVOKABLE void appear();
+    QCoro::Task<> refresh() override;
+
+    // A mission's button, by the mission's id; an id no longer listed does nothing.
+    Q_INVOKABLE void runMission(const QString &missionId);
+    // Joins the challenge the definition with this id offers.
+    Q_INVOKABLE void join(const QString &definitionId);
+    // The open sheet's mission completed: the sheets that complete on their own say so here.
+    Q_INVOKABLE void completeSheetMission();
+    Q_INVOKABLE void closeSheet();
+    Q_INVOKABLE void dismissStartedBanner();
+    Q_INVOKABLE void dismissCelebration();
+
+Q_SIGNALS:
+    void selectedTabChanged();
+    void isLoadingChanged();
+    void errorChanged();
+    void sheetChanged();
+    void startedChallengeChanged();
+    void completedChallengeChanged();
+
+private:
+    void showAvailable();
+    void showActive();
+    void complete(const QString &slug);
+    void openSheet(Sheet sheet, const UserChallenge &mission);
+
+    Dependencies m_dependencies;
+    ChallengesViewModel m_model;
+    KeyedListModel<DailyMissionRow> m_missions;
+    KeyedListModel<JoinableChallengeRow> m_joinable;
+    KeyedListModel<JoinedChallengeRow> m_joined;
+    int m_selectedTab = Available;
+    Sheet m_sheet = NoSheet;
+    std::optional<UserChallenge> m_sheetMission;
+};

@@ -1,0 +1,123 @@
+#include "Services/ClientOverFake.h"
+#include "Services/GamificationService.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Challenges/ChallengesScreen.h"
+#include "Views/ViewHarness.h"
+#include "Views/ViewTest.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runUntil;
+
+namespace ChallengesViewTests {
+
+constexpr QSize challengesSize {520, 760};
+constexpr auto challengesAvailablePath = "user/challenges/available/";
+constexpr auto challengesActivePath = "user/challenges/active/";
+constexpr auto challengesCompletePath = "user/challenges/{slug}/complete/";
+
+class ChallengesViewTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        TabRouter::setShared(m_router);
+        ChallengesScreen::setMakeDependencies([this] {
+            return ChallengesScreen::Dependencies {
+                    .service = m_service, .router = m_router, .now = [] {
+                        return QDateTime(QDate(2030, 4, 28), QTime(12, 0));
+                    }};
+        });
+    }
+
+    void TearDown() override
+    {
+        m_view.clear();
+        ChallengesScreen::setMakeDependencies(nullptr);
+        TabRouter::setShared({});
+        ViewTest::TearDown();
+    }
+
+    QQuickItem *show()
+    {
+        return m_view.load(
+                u"ChallengesView"_s,
+                {{u"width"_s, challengesSize.width()}, {u"height"_s, challengesSize.height()}},
+                challengesSize);
+    }
+
+    bool settledUntil(const std::function<bool()> &done)
+    {
+        return runUntil([&] {
+            m_view.settle();
+            return done();
+        });
+    }
+
+    ChallengesScreen *screen()
+    {
+        return m_view.find(u"challenges"_s)->findChild<ChallengesScreen *>();
+    }
+
+    ClientOverFake m_fake;
+    std::shared_ptr<GamificationService> m_service
+            = std::make_shared<GamificationService>(m_fake.client());
+    std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
+};
+
+TEST_F(ChallengesViewTest, MissionsSitAboveBothPagesAndAClaimCompletesOnceWithACelebration)
+{
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"challenges-missions"_s); }));
+    EXPECT_TRUE(m_view.isShown(u"challenges-available"_s));
+    screenshotAll(u"challenges-available"_s);
+
+    screen()->setSelectedTab(ChallengesScreen::Active);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"challenges-active"_s));
+    screenshotAll(u"challenges-active"_s);
+
+    QQuickItem *checkIn = m_view.find(u"challenges-mission-user-challenge-checkin"_s);
+    ASSERT_TRUE(checkIn);
+    QQuickItem *button = m_view.findIn(checkIn, u"challenges-mission-action"_s);
+    m_view.click(button);
+    m_view.click(button);
+    ASSERT_TRUE(settledUntil([this] { return screen()->celebrating(); }));
+    EXPECT_EQ(m_fake.fake.requestCount("POST", challengesCompletePath), 1U);
+    screenshotBothSchemes(u"challenges-completed"_s);
+}
+
+TEST_F(ChallengesViewTest, LoadingFailureAndEmptyListsEachSaySo)
+{
+    m_fake.fake.script("GET", challengesAvailablePath, Fake::Answer::json(nlohmann::json::array()));
+    m_fake.fake.script("GET", challengesActivePath,
+                       Fake::Answer {.body = nlohmann::json::array().dump(), .held = true});
+    ASSERT_TRUE(show());
+    const auto held = m_fake.heldRequest();
+    ASSERT_TRUE(held);
+    m_view.settle();
+    EXPECT_TRUE(screen()->isLoading());
+    EXPECT_FALSE(m_view.isShown(u"challenges-missions"_s));
+    screenshotAll(u"challenges-loading"_s);
+
+    m_fake.fake.release(*held);
+    ASSERT_TRUE(settledUntil([this] { return !screen()->isLoading(); }));
+    EXPECT_TRUE(m_view.isShown(u"challenges-available"_s));
+    screenshotAll(u"challenges-empty"_s);
+
+    m_fake.fake.script("POST", "user/challenges/{slug}/enroll/",
+                       Fake::Answer::json({{"detail", "down"}}, 500));
+    screen()->join(u"weekly-no-spend"_s);
+    ASSERT_TRUE(settledUntil([this] { return !screen()->error().isEmpty(); }));
+    EXPECT_EQ(screen()->error(), u"Could not enroll in challenge."_s);
+    screenshotAll(u"challenges-error"_s);
+}
+
+} // namespace ChallengesViewTests
