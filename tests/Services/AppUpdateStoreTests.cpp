@@ -4,10 +4,10 @@
 #include "Networking/APIClient.h"
 #include "Platform/UserDefaults.h"
 #include "Services/PendingAnswers.h"
-#include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "TestSupport/SignedInClient.h"
 
 #include <QSignalSpy>
 
@@ -234,9 +234,7 @@ TEST(AppUpdateStore, TheVersionCheckAsksTheServiceWithoutASignedInUser)
     TestSupport::ScopedPreferences preferences;
     FakeService fake;
     fake.start();
-    APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
-            std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
-            []() -> QCoro::Task<> { co_return; }, QUrl(QString::fromStdString(fake.baseUrl()))}));
+    TestSupport::shareSignedInClient(fake.baseUrl());
 
     const struct
     {

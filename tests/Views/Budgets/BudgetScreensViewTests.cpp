@@ -3,9 +3,9 @@
 #include "Networking/APIClient.h"
 #include "Services/ClientOverFake.h"
 #include "Services/GamificationService.h"
-#include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/SignedInClient.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 
 #include <QQuickItem>
@@ -74,10 +74,7 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
-                std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
-                []() -> QCoro::Task<> { co_return; },
-                QUrl(QString::fromStdString(m_fake.fake.baseUrl()))}));
+        TestSupport::shareSignedInClient(m_fake.fake.baseUrl());
         m_vm = std::make_unique<GamificationViewModel>(
                 std::make_shared<GamificationService>(APIClient::shared()), nullptr, nullptr,
                 [] { return QDate(2025, 6, 18); });

@@ -14,6 +14,7 @@
 #include "Services/UserService.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/SignedInClient.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Insights/CategoryTransactionsScreen.h"
 #include "ViewModels/Insights/InsightsScreen.h"
@@ -357,10 +358,7 @@ TEST_F(InsightsViewTest, TheAssistantEntryAppearsOnceTheFlagsSayItIsOn)
 TEST_F(InsightsViewTest, TheTaxTimeCardOpensTaxTimeWithTheDemoEstimate)
 {
     // The tax screens make their services over the shared client.
-    APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
-            std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
-            []() -> QCoro::Task<> { co_return; },
-            QUrl(QString::fromStdString(m_server.fake.baseUrl()))}));
+    TestSupport::shareSignedInClient(m_server.fake.baseUrl());
     ASSERT_TRUE(show());
     ASSERT_TRUE(m_view.isShown(u"tax-time-link"_s));
     m_view.click(u"tax-time-link"_s);

@@ -3,9 +3,9 @@
 #include "Networking/APIClient.h"
 #include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
-#include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/SignedInClient.h"
 #include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
 #include "ViewModels/Insights/SafeToSpendSettingsForm.h"
 
@@ -33,10 +33,7 @@ protected:
         SafeToSpendBreakdownScreen::overrideService(
                 std::make_shared<BankingService>(m_server.client()));
         // The screens the breakdown opens, and its settings sheet, work over the shared client.
-        APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
-                std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
-                []() -> QCoro::Task<> { co_return; },
-                QUrl(QString::fromStdString(m_server.fake.baseUrl()))}));
+        TestSupport::shareSignedInClient(m_server.fake.baseUrl());
     }
 
     void TearDown() override

@@ -4,8 +4,8 @@
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
 #include "Services/RecurringExpenseStore.h"
-#include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/SignedInClient.h"
 #include "ViewModels/Plan/PeriodPlannerScreen.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
@@ -54,10 +54,7 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
-                std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
-                []() -> QCoro::Task<> { co_return; },
-                QUrl(QString::fromStdString(m_server.fake.baseUrl()))}));
+        TestSupport::shareSignedInClient(m_server.fake.baseUrl());
         // Stores of earlier tests would read through a client that is gone.
         CoinStore::setShared(nullptr);
         RecurringExpenseStore::setShared(nullptr);

@@ -3,8 +3,8 @@
 #include "Platform/UserDefaults.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
-#include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/SignedInClient.h"
 #include "ViewModels/Plan/PlanScreenController.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
@@ -25,10 +25,7 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
-                std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
-                []() -> QCoro::Task<> { co_return; },
-                QUrl(QString::fromStdString(m_server.fake.baseUrl()))}));
+        TestSupport::shareSignedInClient(m_server.fake.baseUrl());
         CoinStore::setShared(nullptr);
         for (const char *key :
              {PlanScreenController::segmentKey, PlanScreenController::tilesKey,

@@ -2,9 +2,9 @@
 
 #include "Networking/APIClient.h"
 #include "Services/ClientOverFake.h"
-#include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "TestSupport/SignedInClient.h"
 
 #include <QQuickItem>
 
@@ -21,10 +21,7 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
-                std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
-                []() -> QCoro::Task<> { co_return; },
-                QUrl(QString::fromStdString(m_server.fake.baseUrl()))}));
+        TestSupport::shareSignedInClient(m_server.fake.baseUrl());
     }
 
     void TearDown() override

@@ -8,11 +8,11 @@
 #include "Services/PendingAuthStore.h"
 #include "Services/SignInOverFake.h"
 #include "Services/TokenStore.h"
-#include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingAnalyticsClient.h"
 #include "TestSupport/RecordingAppRouting.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/SignedInClient.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/SignIn/AuthViewModel.h"
 #include "ViewModels/SignIn/LoginCodeScreen.h"
@@ -47,10 +47,7 @@ protected:
         AppRouter::shared();
         AppRouting::setShared(&m_router);
         m_over = std::make_unique<SignInOverFake>();
-        APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
-                std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
-                []() -> QCoro::Task<> { co_return; },
-                QUrl(QString::fromStdString(m_over->fake.baseUrl()))}));
+        TestSupport::shareSignedInClient(m_over->fake.baseUrl());
         m_model = AuthViewModel::create(
                 {.service = m_over->service, .installSource = []() -> QCoro::Task<InstallSource> {
                      co_return InstallSource {};

@@ -3,8 +3,8 @@
 #include "Networking/APIClient.h"
 #include "Networking/Requests/TaxCountrySelection.h"
 #include "Services/ClientOverFake.h"
-#include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/SignedInClient.h"
 #include "ViewModels/Tax/TaxPaysScreen.h"
 #include "ViewModels/Tax/TaxPickScreen.h"
 #include "ViewModels/Tax/TaxTimeScreen.h"
@@ -28,10 +28,7 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
-                std::make_shared<MemorySessionTokens>(u"access"_s, u"refresh"_s),
-                []() -> QCoro::Task<> { co_return; },
-                QUrl(QString::fromStdString(m_server.fake.baseUrl()))}));
+        TestSupport::shareSignedInClient(m_server.fake.baseUrl());
     }
 
     void TearDown() override
