@@ -51,6 +51,9 @@ protected:
     {
         ASSERT_TRUE(m_preferences.isValid());
         m_fake.start();
+        // Stores an earlier test of the same run left behind may hold a client that is gone;
+        // the application starts without them.
+        TestSupport::forgetSignOutStores();
         TokenStore::setShared(TestSupport::makeTokenStore(false));
         composeApplication(QUrl(QString::fromStdString(m_fake.baseUrl())));
         BrowserSheetModel::setEnvironment(BrowserSheetModel::Environment {
