@@ -127,8 +127,12 @@ QCoro::Task<> TaxPayForm::runSave()
         m_error = message;
         Q_EMIT errorChanged();
     }
-    if (!message)
+    if (!message) {
+        // A saved pay ends the form: it stays busy while its sheet closes, so a Return pressed
+        // meanwhile cannot add the pay a second time.
         Q_EMIT closeRequested();
+        co_return;
+    }
     setSaving(false);
 }
 

@@ -278,7 +278,8 @@ TEST_F(TaxScreensTest, ThePayFormSavesOnceAtATimeAndKeepsAnAmountThatIsMissing)
     m_service->writtenLedgers.answer(0, ledgerOf(u"2023-07-01"_s, {ledgerPay(u"p9"_s, {})}));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_FALSE(form.isSaving());
+    form.save();
+    EXPECT_EQ(m_service->writes.size(), 1) << "a Return while the saved form closes adds nothing";
 }
 
 TEST_F(TaxScreensTest, CancelShowsOnlyOverASavedOccupationAndKeepsTheBanner)
