@@ -10,9 +10,7 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/DateLabels.h"
-#include "ViewModels/CppOwnership.h"
 #include "ViewModels/Tax/TaxPayEntry.h"
-#include "ViewModels/Transactions/TransactionFiltersSheetModel.h"
 
 #include <QPointer>
 
@@ -70,8 +68,8 @@ TaxPickScreen::TaxPickScreen(std::shared_ptr<TaxEstimating> service,
     for (const auto changed :
          {&TaxPickViewModel::filtersChanged, &TaxPickViewModel::filterChanged}) {
         connect(model, changed, this, [this] {
-            if (m_filtersSheet)
-                m_filtersSheet->filtersDidChange();
+            if (auto *sheet = m_filtersSheet.model())
+                sheet->filtersDidChange();
             Q_EMIT queryChanged();
             Q_EMIT stateChanged();
             restartReload();
@@ -175,34 +173,26 @@ void TaxPickScreen::setFilter(int filter)
 
 void TaxPickScreen::setShowFilters(bool show)
 {
-    if (m_showFilters == show)
-        return;
-    m_showFilters = show;
-    if (!show) {
-        // The closing sheet still reads its model; the next opening replaces it.
-        m_filtersSheet->disappear();
+    const auto change = m_filtersSheet.setShown(show, [this] {
+        return TransactionFiltersSheetModel::Dependencies {
+                .filters = [this] { return m_model->filters(); },
+                .setFilters
+                = [this](const TransactionFilters &filters) { m_model->setFilters(filters); },
+                .tags = m_tags,
+                .categories = m_categories,
+                .now = [] { return QDateTime::currentDateTime(); },
+                .showsDirection = false,
+                .extraIsActive
+                = [this] { return m_model->filter() != TaxPickViewModel::Filter::all; },
+                .onClear =
+                        [this] {
+                            m_model->setFilter(TaxPickViewModel::Filter::all);
+                        }};
+    });
+    if (change == FiltersSheetSlot::Change::opened)
+        Q_EMIT filtersSheetChanged();
+    if (change != FiltersSheetSlot::Change::none)
         Q_EMIT showFiltersChanged();
-        return;
-    }
-    if (m_filtersSheet)
-        m_filtersSheet->deleteLater();
-    m_filtersSheet = new TransactionFiltersSheetModel(
-            {.filters = [this] { return m_model->filters(); },
-             .setFilters
-             = [this](const TransactionFilters &filters) { m_model->setFilters(filters); },
-             .tags = m_tags,
-             .categories = m_categories,
-             .now = [] { return QDateTime::currentDateTime(); },
-             .showsDirection = false,
-             .extraIsActive = [this] { return m_model->filter() != TaxPickViewModel::Filter::all; },
-             .onClear =
-                     [this] {
-                         m_model->setFilter(TaxPickViewModel::Filter::all);
-                     }},
-            this);
-    keptByCpp(m_filtersSheet);
-    Q_EMIT filtersSheetChanged();
-    Q_EMIT showFiltersChanged();
 }
 
 void TaxPickScreen::appear()

@@ -11,6 +11,7 @@
 #include "Platform/CancellationToken.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Tax/TaxPickViewModel.h"
+#include "ViewModels/Transactions/FiltersSheetSlot.h"
 #include "ViewModels/Window/Refreshable.h"
 
 #include <QCoroTask>
@@ -26,9 +27,6 @@
 
 class CategoryStore;
 class TagServicing;
-class TransactionFiltersSheetModel;
-// The sheet's model reaches QML through the property below.
-Q_MOC_INCLUDE("ViewModels/Transactions/TransactionFiltersSheetModel.h")
 
 // One claimable transaction of the list.
 struct TaxPickRow
@@ -125,9 +123,9 @@ public:
     void setSearch(const QString &search);
     int filter() const;
     void setFilter(int filter);
-    bool showFilters() const { return m_showFilters; }
+    bool showFilters() const { return m_filtersSheet.isShown(); }
     void setShowFilters(bool show);
-    TransactionFiltersSheetModel *filtersSheet() const { return m_filtersSheet; }
+    TransactionFiltersSheetModel *filtersSheet() const { return m_filtersSheet.model(); }
 
     // The screen came into view: the reload starts. It stops when the screen is hidden.
     Q_INVOKABLE void appear();
@@ -164,8 +162,7 @@ private:
     KeyedListModel<TaxPickKindItem, &TaxPickKindItem::key> m_kinds;
     KeyedListModel<TaxPickShowOption, &TaxPickShowOption::value> m_showOptions;
     bool m_isShown = false;
-    bool m_showFilters = false;
-    TransactionFiltersSheetModel *m_filtersSheet = nullptr;
+    FiltersSheetSlot m_filtersSheet {this};
     // The reload waiting or loading; renewed by each change of the query.
     Async::CancellationScope m_reload;
 };

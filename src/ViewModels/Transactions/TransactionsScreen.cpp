@@ -100,9 +100,6 @@ TransactionsScreen::TransactionsScreen(Dependencies dependencies, QObject *paren
 
 TransactionsScreen::~TransactionsScreen()
 {
-    // The sheet's model reads the list model through this screen: it goes before the members,
-    // not with the screen's children after them.
-    delete m_filtersSheet;
     qDeleteAll(m_sectionRows);
 }
 
@@ -123,8 +120,8 @@ void TransactionsScreen::watch()
         Q_EMIT filtersChanged();
         Q_EMIT contentChanged();
         rebuildTagChips();
-        if (m_filtersSheet)
-            m_filtersSheet->filtersDidChange();
+        if (auto *sheet = m_filtersSheet.model())
+            sheet->filtersDidChange();
         refilter();
     });
     connect(model, &TransactionsViewModel::allTransactionsChanged, this,
@@ -271,29 +268,20 @@ void TransactionsScreen::setSelectedTransactionID(const QString &id)
 
 void TransactionsScreen::setShowFilters(bool show)
 {
-    if (show == m_showFilters)
-        return;
-    m_showFilters = show;
-    if (!show) {
-        // The closing sheet still reads its model; the next opening replaces it.
-        m_filtersSheet->disappear();
+    const auto change = m_filtersSheet.setShown(show, [this] {
+        return TransactionFiltersSheetModel::Dependencies {
+                .filters = [this] { return m_model->filters(); },
+                .setFilters
+                = [this](const TransactionFilters &filters) { m_model->setFilters(filters); },
+                .tags = m_dependencies.tags,
+                .categories = m_dependencies.categories,
+                .now = m_dependencies.now,
+                .showsDirection = true};
+    });
+    if (change == FiltersSheetSlot::Change::opened)
+        Q_EMIT filtersSheetChanged();
+    if (change != FiltersSheetSlot::Change::none)
         Q_EMIT showFiltersChanged();
-        return;
-    }
-    if (m_filtersSheet)
-        m_filtersSheet->deleteLater();
-    m_filtersSheet = new TransactionFiltersSheetModel(
-            {.filters = [this] { return m_model->filters(); },
-             .setFilters
-             = [this](const TransactionFilters &filters) { m_model->setFilters(filters); },
-             .tags = m_dependencies.tags,
-             .categories = m_dependencies.categories,
-             .now = m_dependencies.now,
-             .showsDirection = true},
-            this);
-    keptByCpp(m_filtersSheet);
-    Q_EMIT filtersSheetChanged();
-    Q_EMIT showFiltersChanged();
 }
 
 void TransactionsScreen::setShowBulkTag(bool show)

@@ -27,7 +27,7 @@
 #include "ViewModels/Tags/TagListViewModel.h"
 #include "ViewModels/Transactions/MonthChipRow.h"
 #include "ViewModels/Transactions/SectionTransactionRow.h"
-#include "ViewModels/Transactions/TransactionFiltersSheetModel.h"
+#include "ViewModels/Transactions/FiltersSheetSlot.h"
 #include "ViewModels/Transactions/TransactionListGrouping.h"
 #include "ViewModels/Transactions/TransactionSectionRow.h"
 #include "ViewModels/Transactions/TransactionsViewModel.h"
@@ -201,9 +201,9 @@ public:
 
     KeyedListModelBase *tagChips() { return &m_tagChips; }
 
-    bool showFilters() const { return m_showFilters; }
+    bool showFilters() const { return m_filtersSheet.isShown(); }
     void setShowFilters(bool show);
-    TransactionFiltersSheetModel *filtersSheet() const { return m_filtersSheet; }
+    TransactionFiltersSheetModel *filtersSheet() const { return m_filtersSheet.model(); }
     bool showBulkTag() const { return m_showBulkTag; }
     void setShowBulkTag(bool show);
     bool showBulkLink() const { return m_showBulkLink; }
@@ -298,8 +298,7 @@ private:
     KeyedListModel<TagChipRow> m_tagChips;
     QString m_selectedTransactionID;
     QString m_inspectedID;
-    bool m_showFilters = false;
-    TransactionFiltersSheetModel *m_filtersSheet = nullptr;
+    FiltersSheetSlot m_filtersSheet {this};
     bool m_showBulkTag = false;
     bool m_showBulkLink = false;
     std::optional<Transaction> m_recategorising;
