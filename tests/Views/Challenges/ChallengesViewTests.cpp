@@ -87,8 +87,16 @@ TEST_F(ChallengesViewTest, MissionsSitAboveBothPagesAndAClaimCompletesOnceWithAC
     QQuickItem *checkIn = m_view.find(u"challenges-mission-user-challenge-checkin"_s);
     ASSERT_TRUE(checkIn);
     QQuickItem *button = m_view.findIn(checkIn, u"challenges-mission-action"_s);
+    // The answer waits, so that the second click meets the first completion still running.
+    auto completed = m_fake.fake.routeAnswer("POST", "user/challenges/daily_checkin/complete/");
+    ASSERT_TRUE(completed);
+    completed->held = true;
+    m_fake.fake.script("POST", challengesCompletePath, *completed);
     m_view.click(button);
+    const auto held = m_fake.heldRequest();
+    ASSERT_TRUE(held);
     m_view.click(button);
+    m_fake.fake.release(*held);
     ASSERT_TRUE(settledUntil([this] { return screen()->celebrating(); }));
     EXPECT_EQ(m_fake.fake.requestCount("POST", challengesCompletePath), 1U);
     screenshotBothSchemes(u"challenges-completed"_s);
