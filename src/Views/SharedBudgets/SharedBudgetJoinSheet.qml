@@ -91,10 +91,15 @@ FitsContent {
             font.pixelSize: 22
             font.bold: true
             text: sheet.model.code
-            onTextEdited: {
-                sheet.model.code = codeField.text
-                // The model keeps the code canonical; the field shows what it kept.
-                codeField.text = sheet.model.code
+            onTextEdited: sheet.model.code = codeField.text
+            // The model keeps the code canonical; the field shows what it kept, also where that
+            // is what it showed before the edit.
+            Connections {
+                target: sheet.model
+                function onCodeChanged() {
+                    if (codeField.text !== sheet.model.code)
+                        codeField.text = sheet.model.code
+                }
             }
         }
         Rectangle {

@@ -129,23 +129,29 @@ DetailChrome {
     }
 
     // A label with its value beside it, the value selectable for copying.
-    component LabelledValue: RowLayout {
+    component LabelledValue: Item {
         id: labelled
         property string label
         property string value
         Layout.fillWidth: true
-        spacing: 12
+        implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight)
         Accessible.role: Accessible.StaticText
         Accessible.name: labelled.label + ", " + labelled.value
         Text {
+            id: labelText
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
             text: labelled.label
             textFormat: Text.PlainText
             font.pixelSize: 12
             color: Theme.palette.secondaryText
         }
         TextEdit {
+            id: valueText
             objectName: labelled.objectName + "-value"
-            Layout.fillWidth: true
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, labelled.width - labelText.implicitWidth - 12)
             text: labelled.value
             textFormat: TextEdit.PlainText
             readOnly: true

@@ -1,5 +1,6 @@
 #include "Views/ViewTest.h"
 
+#include "Models/SharedBudgetPurchaseDetail.h"
 #include "Models/TransactionChanges.h"
 #include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
@@ -207,6 +208,48 @@ TEST_F(SharedBudgetsSectionViewTest, AJoinAskedForConsentJoinsAfterTheYesAndOpen
     EXPECT_EQ(m_server.fake.requestCount("POST", consentRoute), 1u);
     EXPECT_EQ(m_server.fake.requestCount("POST", joinRoute), 2u);
     ASSERT_TRUE(runUntil([screen] { return !screen->selectedBudgetId().isEmpty(); }));
+}
+
+TEST_F(SharedBudgetsSectionViewTest, AnotherMembersPurchaseShowsAsItCameInEitherFrame)
+{
+    const SharedBudgetPurchaseDetail refund {.id = u"t9"_s,
+                                             .merchant = u"<b>Corner</b> Deli"_s,
+                                             .date = u"2024-05-01"_s,
+                                             .amount = Decimal::fromString(QStringView(u"12.5")),
+                                             .currency = u"AUD"_s,
+                                             .originalAmount
+                                             = Decimal::fromString(QStringView(u"8")),
+                                             .originalCurrency = u"EUR"_s,
+                                             .addedBy = u"Sam Okafor"_s,
+                                             .isRefund = true};
+    for (const bool isInspector : {true, false}) {
+        ASSERT_TRUE(m_view.loadSource(
+                R"(
+            import QtQuick
+            import Pelfin
+            Item {
+                id: root
+                property var detail
+                property bool isInspector
+                anchors.fill: parent
+                SharedBudgetPurchaseDetailView {
+                    anchors.fill: parent
+                    detail: root.detail
+                    isInspector: root.isInspector
+                }
+            })",
+                {{u"detail"_s, QVariant::fromValue(refund)}, {u"isInspector"_s, isInspector}},
+                {400, 520}));
+        m_view.settle();
+        EXPECT_EQ(m_view.text(u"shared-budget-purchase-title"_s), u"<b>Corner</b> Deli"_s);
+        EXPECT_EQ(m_view.text(u"shared-budget-purchase-amount"_s), u"+$12.50"_s);
+        EXPECT_EQ(m_view.text(u"shared-budget-purchase-category-value"_s), u"Uncategorised"_s);
+        EXPECT_EQ(m_view.text(u"shared-budget-purchase-added-by-value"_s), u"Sam Okafor"_s);
+        EXPECT_EQ(m_view.isShown(u"detail-chrome-bar"_s), !isInspector);
+        screenshotAll(isInspector ? u"SharedBudgetPurchaseDetailView-inspector"_s
+                                  : u"SharedBudgetPurchaseDetailView-pushed"_s);
+        m_view.clear();
+    }
 }
 
 } // namespace SharedBudgetsSectionViewTests
