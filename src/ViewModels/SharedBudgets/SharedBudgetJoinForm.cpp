@@ -27,12 +27,20 @@ SharedBudgetJoinForm::SharedBudgetJoinForm(std::shared_ptr<SharedBudgetJoinViewM
         if (m_model->joined())
             Q_EMIT joined(m_model->joined()->id);
     });
+    connect(m_model.get(), &SharedBudgetJoinViewModel::consentChanged, this,
+            &SharedBudgetJoinForm::consentDisclosureChanged);
 }
 
 SharedBudgetJoinForm::~SharedBudgetJoinForm()
 {
     // A join still running finishes and announces itself; nobody here hears of it.
     m_model->disconnect(this);
+}
+
+QVariant SharedBudgetJoinForm::consentDisclosure() const
+{
+    const auto &consent = m_model->consent();
+    return consent ? QVariant::fromValue(consent->disclosure) : QVariant();
 }
 
 void SharedBudgetJoinForm::start(const QString &code)

@@ -11,6 +11,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -18,6 +19,8 @@ class SharedBudgetJoinForm : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(SharedBudgetJoinViewModel *model READ model CONSTANT)
+    // The CDRDisclosure the consent sheet shows; none until the consent state has loaded.
+    Q_PROPERTY(QVariant consentDisclosure READ consentDisclosure NOTIFY consentDisclosureChanged)
 
 public:
     explicit SharedBudgetJoinForm(QObject *parent = nullptr);
@@ -26,6 +29,7 @@ public:
     ~SharedBudgetJoinForm() override;
 
     SharedBudgetJoinViewModel *model() const { return m_model.get(); }
+    QVariant consentDisclosure() const;
 
     // The code handed over by a link, or nothing; a complete code is looked up at once.
     Q_INVOKABLE void start(const QString &code);
@@ -37,6 +41,7 @@ public:
 
 Q_SIGNALS:
     void joined(const QString &budgetId);
+    void consentDisclosureChanged();
 
 private:
     QCoro::Task<> answerThenJoin(bool granted);

@@ -184,6 +184,12 @@ void SharedBudgetsSectionScreen::handleRouterRequests()
     m_takingRequests = false;
 }
 
+QVariant SharedBudgetsSectionScreen::consentDisclosure() const
+{
+    const auto &consent = m_model->consent();
+    return consent ? QVariant::fromValue(consent->disclosure) : QVariant();
+}
+
 QVariantList SharedBudgetsSectionScreen::entries() const
 {
     QVariantList entries;

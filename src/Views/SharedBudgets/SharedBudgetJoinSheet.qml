@@ -43,6 +43,7 @@ FitsContent {
         host: sheet.sheetHost
         shown: sheet.model.needsConsent
         content: ConsentDisclosureSheet {
+            disclosure: form.consentDisclosure
             acceptTitle: qsTr("Turn on shared budgets")
             onAnswered: granted => form.answerConsent(granted)
             onCloseRequested: consentSheet.dismiss()

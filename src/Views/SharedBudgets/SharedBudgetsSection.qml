@@ -451,6 +451,7 @@ Item {
         host: section.sheetHost
         shown: screen.showConsent
         content: ConsentDisclosureSheet {
+            disclosure: screen.consentDisclosure
             acceptTitle: qsTr("Turn on shared budgets")
             onAnswered: granted => screen.answerConsent(granted)
             onCloseRequested: consentSheet.dismiss()
