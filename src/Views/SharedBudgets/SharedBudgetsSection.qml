@@ -74,45 +74,47 @@ Item {
         }
     }
 
-    // The window's toolbar, with the budgets beside their detail.
-    BarItem {
-        objectName: "shared-budgets-toolbar-join"
+    // The window's toolbar, with the budgets beside their detail: joining, then creating.
+    Row {
         parent: section.toolbar
         visible: section.showsToolbar
-        Accessible.name: qsTr("Join with Code")
-        contentItem: RowLayout {
-            spacing: 4
-            ToolbarIcon { name: "number" }
-            Text {
-                text: qsTr("Join with Code")
-                textFormat: Text.PlainText
-                font.pixelSize: 13
-                color: Theme.palette.text
+        spacing: 4
+
+        BarItem {
+            objectName: "shared-budgets-toolbar-join"
+            Accessible.name: qsTr("Join with Code")
+            contentItem: RowLayout {
+                spacing: 4
+                ToolbarIcon { name: "number" }
+                Text {
+                    text: qsTr("Join with Code")
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    color: Theme.palette.text
+                }
             }
-        }
-        ToolbarHelp {
-            text: qsTr("Join a shared budget with a code")
-        }
-        onClicked: screen.startJoin()
-    }
-    BarItem {
-        objectName: "shared-budgets-toolbar-new"
-        parent: section.toolbar
-        visible: section.showsToolbar
-        enabled: section.vm.canCreateBudget
-        Accessible.name: qsTr("New Shared Budget")
-        contentItem: Item {
-            implicitWidth: 22
-            implicitHeight: 22
-            ToolbarIcon {
-                anchors.centerIn: parent
-                name: "plus"
+            ToolbarHelp {
+                text: qsTr("Join a shared budget with a code")
             }
+            onClicked: screen.startJoin()
         }
-        ToolbarHelp {
-            text: qsTr("New shared budget")
+        BarItem {
+            objectName: "shared-budgets-toolbar-new"
+            enabled: section.vm.canCreateBudget
+            Accessible.name: qsTr("New Shared Budget")
+            contentItem: Item {
+                implicitWidth: 22
+                implicitHeight: 22
+                ToolbarIcon {
+                    anchors.centerIn: parent
+                    name: "plus"
+                }
+            }
+            ToolbarHelp {
+                text: qsTr("New shared budget")
+            }
+            onClicked: section.showCreate = true
         }
-        onClicked: section.showCreate = true
     }
 
     Loader {
