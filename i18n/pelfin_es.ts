@@ -518,6 +518,10 @@
         <translation>Sin categoría</translation>
     </message>
     <message>
+        <source>%1 at the time of purchase</source>
+        <translation>%1 en el momento de la compra</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Activa</translation>
     </message>
@@ -7139,6 +7143,114 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>new</source>
         <translation>nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>SharedBudgetsSection</name>
+    <message>
+        <source>Join with Code</source>
+        <translation>Unirse con código</translation>
+    </message>
+    <message>
+        <source>Join a shared budget with a code</source>
+        <translation>Unirse a un presupuesto compartido con un código</translation>
+    </message>
+    <message>
+        <source>New Shared Budget</source>
+        <translation>Nuevo presupuesto compartido</translation>
+    </message>
+    <message>
+        <source>New shared budget</source>
+        <translation>Nuevo presupuesto compartido</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Algo salió mal. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Budget together</source>
+        <translation>Presupuestos en común</translation>
+    </message>
+    <message>
+        <source>Share a budget for one category, such as groceries, with the people you live with. Members see the total and the purchases each person adds to it, and nothing else. We will ask what you are happy to share first.</source>
+        <translation>Comparte el presupuesto de una categoría, como la compra, con las personas con las que vives. Los miembros ven el total y las compras que cada uno añade, y nada más. Antes te preguntaremos qué quieres compartir.</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>No shared budgets yet</source>
+        <translation>Aún no hay presupuestos compartidos</translation>
+    </message>
+    <message>
+        <source>Start one for a category you split, then invite the others. Or enter a code somebody sent you.</source>
+        <translation>Crea uno para una categoría que compartáis y después invita a los demás. O introduce un código que te hayan enviado.</translation>
+    </message>
+    <message>
+        <source>Enter a code</source>
+        <translation>Introducir un código</translation>
+    </message>
+    <message>
+        <source>Turn on shared budgets</source>
+        <translation>Activar presupuestos compartidos</translation>
+    </message>
+</context>
+<context>
+    <name>SharedBudgetJoinSheet</name>
+    <message>
+        <source>Turn on shared budgets</source>
+        <translation>Activar presupuestos compartidos</translation>
+    </message>
+    <message>
+        <source>Enter the code</source>
+        <translation>Introduce el código</translation>
+    </message>
+    <message>
+        <source>Eight characters, from the link or message you were sent. You can also paste the whole link.</source>
+        <translation>Ocho caracteres, del enlace o el mensaje que te enviaron. También puedes pegar el enlace completo.</translation>
+    </message>
+    <message>
+        <source>ABC12345</source>
+        <translation>ABC12345</translation>
+    </message>
+    <message>
+        <source>Invite code</source>
+        <translation>Código de invitación</translation>
+    </message>
+    <message>
+        <source>Join budget</source>
+        <translation>Unirse al presupuesto</translation>
+    </message>
+</context>
+<context>
+    <name>ConsentDisclosureSheet</name>
+    <message>
+        <source>Share with others</source>
+        <translation>Compartir con otros</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+</context>
+<context>
+    <name>SharedBudgetPurchaseDetailView</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Added by</source>
+        <translation>Añadido por</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/CurrencyFormatting.h"
 #include "ViewModels/Insights/BreakdownLines.h"
+#include "ViewModels/SharedBudgets/SharedBudgetTexts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -104,21 +105,6 @@ std::array<ListRole<BreakdownBillRow>, 8> BreakdownBillRow::roles()
             listRole<&BreakdownBillRow::spokenLabel>("spokenLabel")};
 }
 
-namespace {
-
-// What a shared budget's line adds in parentheses: the category when the budget has a name of
-// its own, then that the amount is the user's share.
-QString breakdownShareNote(const QString &ownName, const QString &categoryName)
-{
-    const QString yourShare = AppLanguage::localized("your share");
-    const QString trimmed = ownName.trimmed();
-    if (trimmed.isEmpty() || trimmed == categoryName)
-        return yourShare;
-    return AppLanguage::localized("%1, %2").arg(categoryName, yourShare);
-}
-
-} // namespace
-
 BreakdownBudgetRow BreakdownBudgetRow::from(const SafeToSpendBreakdown::BudgetLine &line,
                                             const BreakdownMoney &money, bool expanded)
 {
@@ -127,9 +113,9 @@ BreakdownBudgetRow BreakdownBudgetRow::from(const SafeToSpendBreakdown::BudgetLi
     const QString sharedName = line.sharedBudgetName.value_or(QString());
     QString title = displayName;
     if (isShared) {
-        title = AppLanguage::localized("%1 (%2)").arg(sharedName.trimmed().isEmpty() ? displayName
-                                                                                     : sharedName,
-                                                      breakdownShareNote(sharedName, displayName));
+        title = AppLanguage::localized("%1 (%2)").arg(
+                sharedName.trimmed().isEmpty() ? displayName : sharedName,
+                sharedBudgetShareNote(sharedName, displayName));
     }
     const QString amountText
             = BreakdownLines::amountText(line.committed, -1, money.currency, money.displayCurrency);

@@ -9,6 +9,7 @@
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/IcuConversions.h"
 #include "Shared/Palette.h"
+#include "ViewModels/SharedBudgets/SharedBudgetTexts.h"
 
 #include <QStringList>
 
@@ -71,15 +72,11 @@ PlannerRow PlannerRow::budget(const PeriodBudgetSummary &line)
                     .positiveIsGood = true,
                     .showChevron = true};
     if (line.sharedBudgetId) {
+        row.detail = sharedBudgetShareNote(line.sharedBudgetName, row.label);
         const QString name
                 = BlankText::trimmed(line.sharedBudgetName.value_or(QString())).toString();
-        const QString yourShare = AppLanguage::localized("your share");
-        if (name.isEmpty() || name == row.label) {
-            row.detail = yourShare;
-        } else {
-            row.detail = row.label + u", "_s + yourShare;
+        if (!name.isEmpty())
             row.label = name;
-        }
     }
     return row;
 }

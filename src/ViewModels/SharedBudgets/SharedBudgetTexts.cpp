@@ -2,6 +2,7 @@
 
 #include "Models/PeriodKeys.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/BlankText.h"
 #include "ViewModels/SharedBudgets/SharedBudgetMoney.h"
 
 using namespace Qt::StringLiterals;
@@ -14,6 +15,15 @@ QString sharedBudgetProgressText(int percentUsed, int daysLeft, bool isOver)
         return AppLanguage::localizedPlural("%1 percent used, %n days left", daysLeft)
                 .arg(QString::number(percentUsed));
     return AppLanguage::localizedPlural("Limit reached, %n days left", daysLeft);
+}
+
+QString sharedBudgetShareNote(const std::optional<QString> &name, const QString &categoryLabel)
+{
+    const QString yourShare = AppLanguage::localized("your share");
+    const QStringView trimmed = name ? BlankText::trimmed(*name) : QStringView();
+    if (trimmed.isEmpty() || trimmed == categoryLabel)
+        return yourShare;
+    return categoryLabel + u", "_s + yourShare;
 }
 
 QString sharedBudgetPeopleText(int count)

@@ -8,9 +8,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // "Over budget, 3 days left", "40 percent used, 3 days left" or "Limit reached, 3 days left";
 // whether the budget is over is the caller's to say.
 QString sharedBudgetProgressText(int percentUsed, int daysLeft, bool isOver);
+
+// What follows a shared budget's line, in parentheses, where the line is titled by the budget's
+// name: "your share", after the category's label when the budget is named otherwise. The name
+// is compared whole and case kept, once rid of its spaces and tabs at either end.
+QString sharedBudgetShareNote(const std::optional<QString> &name, const QString &categoryLabel);
 
 // "3 people".
 QString sharedBudgetPeopleText(int count);

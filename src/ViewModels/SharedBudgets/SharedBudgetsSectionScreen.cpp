@@ -2,6 +2,7 @@
 
 #include "Models/TransactionChanges.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/CategoryName.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/SharedBudgets/SharedBudgetCardFigures.h"
@@ -9,6 +10,8 @@
 #include "ViewModels/SharedBudgets/SharedBudgetTexts.h"
 
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 SharedBudgetsSectionScreen::SharedBudgetsSectionScreen(QObject *parent)
     : SharedBudgetsSectionScreen(std::make_unique<SharedBudgetsViewModel>(
@@ -34,6 +37,12 @@ SharedBudgetsSectionScreen::SharedBudgetsSectionScreen(
         connect(list, signal, this, &SharedBudgetsSectionScreen::stateChanged);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &SharedBudgetsSectionScreen::languageChanged);
+    connect(this, &SharedBudgetsSectionScreen::languageChanged, this,
+            &SharedBudgetsSectionScreen::entriesChanged);
+    connect(list, &SharedBudgetsViewModel::budgetsChanged, this,
+            &SharedBudgetsSectionScreen::entriesChanged);
+    connect(&CategoryName::ListedNames::shared(), &CategoryName::ListedNames::revisionChanged, this,
+            &SharedBudgetsSectionScreen::entriesChanged);
 }
 
 SharedBudgetsSectionScreen::~SharedBudgetsSectionScreen()
@@ -50,12 +59,12 @@ SharedBudgetsSectionScreen::stateFor(bool loadFailed, bool isLoading, bool hasLo
                                      bool hasConsent, bool hasBudgets)
 {
     if (loadFailed)
-        return State::error;
+        return State::Error;
     if (isLoading || !hasLoaded)
-        return State::loading;
+        return State::Loading;
     if (!hasConsent)
-        return State::introduction;
-    return hasBudgets ? State::list : State::empty;
+        return State::Introduction;
+    return hasBudgets ? State::List : State::Empty;
 }
 
 SharedBudgetsSectionScreen::State SharedBudgetsSectionScreen::state() const
@@ -125,6 +134,11 @@ void SharedBudgetsSectionScreen::reload()
     m_model->load();
 }
 
+QCoro::Task<> SharedBudgetsSectionScreen::refresh()
+{
+    co_await m_model->load();
+}
+
 void SharedBudgetsSectionScreen::open(const QString &budgetId)
 {
     if (m_showsPane)
@@ -170,11 +184,20 @@ void SharedBudgetsSectionScreen::handleRouterRequests()
     m_takingRequests = false;
 }
 
-QVariantMap SharedBudgetsSectionScreen::figures(const QString &budgetId) const
+QVariant SharedBudgetsSectionScreen::consentDisclosure() const
 {
+    const auto &consent = m_model->consent();
+    return consent ? QVariant::fromValue(consent->disclosure) : QVariant();
+}
+
+QVariantList SharedBudgetsSectionScreen::entries() const
+{
+    QVariantList entries;
     for (const SharedBudgetSummary &budget : m_model->budgets()) {
-        if (budget.id == budgetId)
-            return SharedBudgetCardFigures::from(budget).values();
+        QVariantMap entry = SharedBudgetCardFigures::from(budget).values();
+        entry.insert(u"id"_s, budget.id);
+        entry.insert(u"name"_s, budget.name);
+        entries.append(entry);
     }
-    return {};
+    return entries;
 }

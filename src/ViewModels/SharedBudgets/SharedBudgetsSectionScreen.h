@@ -7,17 +7,20 @@
 #pragma once
 
 #include "ViewModels/SharedBudgets/SharedBudgetsViewModel.h"
+#include "ViewModels/Window/Refreshable.h"
 
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
+#include <QVariantList>
 
 #include <memory>
 
 class TabRouter;
 class TransactionChanges;
 
-class SharedBudgetsSectionScreen : public QObject
+class SharedBudgetsSectionScreen
+    : public QObject
+    , public Refreshable
 {
     Q_OBJECT
     Q_PROPERTY(SharedBudgetsViewModel *model READ model CONSTANT)
@@ -34,10 +37,15 @@ class SharedBudgetsSectionScreen : public QObject
     Q_PROPERTY(QString selectedBudgetId READ selectedBudgetId WRITE setSelectedBudgetId NOTIFY
                        selectedBudgetIdChanged)
     Q_PROPERTY(QString atLimitText READ atLimitText NOTIFY languageChanged)
+    // The CDRDisclosure the consent sheet shows; none while no consent state is loaded.
+    Q_PROPERTY(QVariant consentDisclosure READ consentDisclosure NOTIFY stateChanged)
+    // The budgets in the list's order, each as its id, its name and what its row and tile show
+    // (SharedBudgetCardFigures::values()); redrawn in a new language or with new category names.
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
 
 public:
     // In the order they are tried: the first that holds shows.
-    enum class State { error, loading, introduction, list, empty };
+    enum class State { Error, Loading, Introduction, List, Empty };
     Q_ENUM(State)
 
     // Over SharedBudgetScreenServices and the shared router.
@@ -70,12 +78,13 @@ public:
     // and every announcement that shared budgets are stale is taken too.
     Q_INVOKABLE void start();
     Q_INVOKABLE void reload();
+    QCoro::Task<> refresh() override;
     Q_INVOKABLE void open(const QString &budgetId);
     Q_INVOKABLE void startJoin();
     Q_INVOKABLE void answerConsent(bool granted);
     void handleRouterRequests();
-    // SharedBudgetCardFigures::values() of the listed budget; empty for an unknown id.
-    Q_INVOKABLE QVariantMap figures(const QString &budgetId) const;
+    QVariantList entries() const;
+    QVariant consentDisclosure() const;
 
 Q_SIGNALS:
     void stateChanged();
@@ -85,6 +94,7 @@ Q_SIGNALS:
     void openedBudgetIdChanged();
     void selectedBudgetIdChanged();
     void languageChanged();
+    void entriesChanged();
 
 private:
     QCoro::Task<> loadThenTakeRequests();

@@ -452,6 +452,21 @@ Item {
                         onCloseRequested: TransactionInspector.close()
                     }
                 }
+                // Another member's shared-budget purchase, made afresh for each purchase.
+                Repeater {
+                    model: TransactionInspector.content === TransactionInspector.Purchase
+                           // The QML tools of Qt 6.4 know no std::optional; the view takes it.
+                           ? [{ purchase: TransactionInspector.purchase }] // qmllint disable type
+                           : []
+                    delegate: SharedBudgetPurchaseDetailView {
+                        required property var modelData
+
+                        objectName: "inspector-purchase-detail"
+                        anchors.fill: parent
+                        isInspector: true
+                        detail: modelData.purchase
+                    }
+                }
             }
         }
     }

@@ -19,6 +19,8 @@ FocusScope {
     property var accessibilityName
     property string placeholder
     property alias text: input.text
+    // Of the typed text and the placeholder.
+    property alias font: input.font
     property int textContentType: TextContentType.None
     // Kept with the field for the form's sake; a desktop keyboard acts on neither.
     property int keyboardType: UIKeyboardType.Default

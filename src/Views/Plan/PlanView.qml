@@ -263,7 +263,12 @@ Item {
 
     Component {
         id: sharedPane
-        PlanSharedStandIn {}
+        SharedBudgetsSection {
+            showsTiles: screen.showsBudgetTiles
+            navigation: view.navigation
+            sheetHost: view.sheetHost
+            toolbar: view.toolbar
+        }
     }
 
     Component {

@@ -7,7 +7,9 @@
 #include "ViewModels/SharedBudgets/SharedBudgetDetailScreen.h"
 #include "ViewModels/SharedBudgets/SharedBudgetDetailViewModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetForm.h"
+#include "ViewModels/SharedBudgets/SharedBudgetJoinForm.h"
 #include "ViewModels/SharedBudgets/SharedBudgetJoinViewModel.h"
+#include "ViewModels/SharedBudgets/SharedBudgetPurchaseDetailScreen.h"
 #include "ViewModels/SharedBudgets/SharedBudgetSplitEditorModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetTransactionsViewModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetsSectionScreen.h"
@@ -107,4 +109,18 @@ struct TransactionSharedBudgetScreenForeign
     Q_GADGET
     QML_FOREIGN(TransactionSharedBudgetScreen)
     QML_NAMED_ELEMENT(TransactionSharedBudgetScreen)
+};
+
+struct SharedBudgetJoinFormForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SharedBudgetJoinForm)
+    QML_NAMED_ELEMENT(SharedBudgetJoinForm)
+};
+
+struct SharedBudgetPurchaseDetailScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SharedBudgetPurchaseDetailScreen)
+    QML_NAMED_ELEMENT(SharedBudgetPurchaseDetailScreen)
 };

@@ -48,24 +48,36 @@ Item {
         width: pane.listWidth
         height: pane.height
 
-        ListView {
+        // A column rather than a list view: a list view cannot build a header or footer that
+        // this file's bound components hand it.
+        Flickable {
             objectName: "master-detail-list"
             visible: !pane.showsTiles
             anchors.fill: parent
             topMargin: 27
+            contentHeight: rowStack.implicitHeight + 16
             clip: true
-            model: pane.items
-            header: Loader { width: ListView.view.width; sourceComponent: pane.header }
-            footer: Loader { width: ListView.view.width; sourceComponent: pane.footer }
-            delegate: ItemView {
-                id: rowView
-                objectName: "master-detail-row-" + index
+            ScrollBar.vertical: ScrollBar {}
+
+            Column {
+                id: rowStack
                 x: 16
-                width: ListView.view.width - 32
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: pane.selectedID = pane.ids[rowView.index]
+                width: parent.width - 32
+
+                Loader { width: parent.width; sourceComponent: pane.header }
+                Repeater {
+                    model: pane.items
+                    delegate: ItemView {
+                        id: rowView
+                        objectName: "master-detail-row-" + index
+                        width: rowStack.width
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: pane.selectedID = pane.ids[rowView.index]
+                        }
+                    }
                 }
+                Loader { width: parent.width; sourceComponent: pane.footer }
             }
         }
 

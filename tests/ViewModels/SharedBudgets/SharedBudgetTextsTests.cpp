@@ -55,4 +55,26 @@ TEST_F(SharedBudgetTextsTest, ChoiceTitlesTellNamesakesApart)
         EXPECT_EQ(sharedBudgetChoiceTitle(c.budget, c.among), c.title) << c.name;
 }
 
+TEST_F(SharedBudgetTextsTest, ShareNoteNamesTheCategoryOnlyForABudgetNamedOtherwise)
+{
+    const struct
+    {
+        std::optional<QString> name;
+        QString note;
+    } cases[] = {
+            {u"  Groceries  "_s, u"your share"_s},
+            {u"\tGroceries\t"_s, u"your share"_s},
+            {u"groceries"_s, u"Groceries, your share"_s},
+            {std::nullopt, u"your share"_s},
+            {u""_s, u"your share"_s},
+            {u"   "_s, u"your share"_s},
+            {u"Flat food"_s, u"Groceries, your share"_s},
+            // Line breaks are part of the name.
+            {u"Groceries\n"_s, u"Groceries, your share"_s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(sharedBudgetShareNote(c.name, u"Groceries"_s), c.note)
+                << c.name.value_or(u"none"_s).toStdString();
+}
+
 } // namespace SharedBudgetTextsTests

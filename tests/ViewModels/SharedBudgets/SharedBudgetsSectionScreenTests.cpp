@@ -5,6 +5,7 @@
 #include "TestSupport/RunTask.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/SharedBudgets/FakeSharedBudgetService.h"
+#include "ViewModels/SharedBudgets/SharedBudgetCurrencyTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,13 @@ TEST(SharedBudgetsSectionScreenStateTest, TheFirstStateThatHoldsShows)
         bool loadFailed, isLoading, hasLoaded, hasConsent, hasBudgets;
         State state;
     } cases[] = {
-            {"first load failed", true, false, false, true, true, State::error},
-            {"first load runs", false, true, false, false, false, State::loading},
-            {"reload runs over a list", false, true, true, true, true, State::loading},
-            {"nothing loaded yet", false, false, false, true, true, State::loading},
-            {"no consent", false, false, true, false, true, State::introduction},
-            {"budgets", false, false, true, true, true, State::list},
-            {"no budgets", false, false, true, true, false, State::empty},
+            {"first load failed", true, false, false, true, true, State::Error},
+            {"first load runs", false, true, false, false, false, State::Loading},
+            {"reload runs over a list", false, true, true, true, true, State::Loading},
+            {"nothing loaded yet", false, false, false, true, true, State::Loading},
+            {"no consent", false, false, true, false, true, State::Introduction},
+            {"budgets", false, false, true, true, true, State::List},
+            {"no budgets", false, false, true, true, false, State::Empty},
     };
     for (const auto &c : cases)
         EXPECT_EQ(SharedBudgetsSectionScreen::stateFor(c.loadFailed, c.isLoading, c.hasLoaded,
@@ -38,10 +39,15 @@ TEST(SharedBudgetsSectionScreenStateTest, TheFirstStateThatHoldsShows)
                 << c.name;
 }
 
-class SharedBudgetsSectionScreenTest : public ::testing::Test
+// Amounts format through the test's own currency store.
+class SharedBudgetsSectionScreenTest : public SharedBudgetCurrencyTest
 {
 protected:
-    void TearDown() override { m_service->failUnanswered(); }
+    void TearDown() override
+    {
+        m_service->failUnanswered();
+        SharedBudgetCurrencyTest::TearDown();
+    }
 
     void answerLoad(const QStringList &ids)
     {
@@ -94,7 +100,7 @@ TEST_F(SharedBudgetsSectionScreenTest, LaterRequestsAndStaleAnnouncementsAreTake
     m_screen.setShowsPane(false);
     m_screen.start();
     answerLoad({u"b1"_s});
-    ASSERT_TRUE(TestSupport::runUntil([this] { return m_screen.state() == State::list; }));
+    ASSERT_TRUE(TestSupport::runUntil([this] { return m_screen.state() == State::List; }));
 
     m_router->setSharedBudgetToOpen(u"b1"_s);
     EXPECT_EQ(m_screen.openedBudgetId(), u"b1"_s);
@@ -104,7 +110,26 @@ TEST_F(SharedBudgetsSectionScreenTest, LaterRequestsAndStaleAnnouncementsAreTake
     const int loads = m_service->consents.count();
     m_changes->setSharedBudgetsStaleCount(m_changes->sharedBudgetsStaleCount() + 1);
     EXPECT_EQ(m_service->consents.count(), loads + 1);
-    EXPECT_EQ(m_screen.state(), State::list);
+    EXPECT_EQ(m_screen.state(), State::List);
+}
+
+TEST_F(SharedBudgetsSectionScreenTest, EntriesFollowTheListWithTheirFigures)
+{
+    int changes = 0;
+    QObject::connect(&m_screen, &SharedBudgetsSectionScreen::entriesChanged,
+                     [&changes] { ++changes; });
+    m_screen.start();
+    answerLoad({u"b1"_s, u"b2"_s});
+    ASSERT_TRUE(TestSupport::runUntil([this] { return m_screen.state() == State::List; }));
+
+    const QVariantList entries = m_screen.entries();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_GE(changes, 1);
+    const QVariantMap first = entries.first().toMap();
+    EXPECT_EQ(first.value(u"id"_s), u"b1"_s);
+    EXPECT_EQ(first.value(u"name"_s), u"b1"_s);
+    EXPECT_EQ(first.value(u"tone"_s), u"onTrack"_s);
+    EXPECT_EQ(entries.last().toMap().value(u"id"_s), u"b2"_s);
 }
 
 } // namespace SharedBudgetsSectionScreenTests

@@ -104,7 +104,7 @@ TEST_F(PlanViewTest, TheDemoBudgetsAndGoalsShowAsRowsAndTiles)
 
     screen()->setSegment(PlanSegment::shared);
     m_view.settle();
-    EXPECT_TRUE(m_view.isShown(u"plan-shared-stand-in"_s));
+    EXPECT_TRUE(m_view.isShown(u"shared-budgets-section"_s));
 }
 
 TEST_F(PlanViewTest, WithoutBudgetsOrGoalsTheEmptyCardsShow)

@@ -1,0 +1,71 @@
+#include "ViewModels/SharedBudgets/SharedBudgetJoinForm.h"
+
+#include "ViewModels/CppOwnership.h"
+#include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
+
+#include <QPointer>
+
+#include <utility>
+
+SharedBudgetJoinForm::SharedBudgetJoinForm(QObject *parent)
+    : SharedBudgetJoinForm(
+            [] {
+                const SharedBudgetScreenServices services = SharedBudgetScreenServices::make();
+                return SharedBudgetJoinViewModel::create(QString(), services.sharedBudgets,
+                                                         services.changes);
+            }(),
+            parent)
+{ }
+
+SharedBudgetJoinForm::SharedBudgetJoinForm(std::shared_ptr<SharedBudgetJoinViewModel> model,
+                                           QObject *parent)
+    : QObject(parent)
+    , m_model(std::move(model))
+{
+    keptByCpp(m_model.get());
+    connect(m_model.get(), &SharedBudgetJoinViewModel::joinedChanged, this, [this] {
+        if (m_model->joined())
+            Q_EMIT joined(m_model->joined()->id);
+    });
+    connect(m_model.get(), &SharedBudgetJoinViewModel::consentChanged, this,
+            &SharedBudgetJoinForm::consentDisclosureChanged);
+}
+
+SharedBudgetJoinForm::~SharedBudgetJoinForm()
+{
+    // A join still running finishes and announces itself; nobody here hears of it.
+    m_model->disconnect(this);
+}
+
+QVariant SharedBudgetJoinForm::consentDisclosure() const
+{
+    const auto &consent = m_model->consent();
+    return consent ? QVariant::fromValue(consent->disclosure) : QVariant();
+}
+
+void SharedBudgetJoinForm::start(const QString &code)
+{
+    m_model->setCode(code);
+}
+
+void SharedBudgetJoinForm::join()
+{
+    m_model->join();
+}
+
+void SharedBudgetJoinForm::loadConsent()
+{
+    m_model->loadConsent();
+}
+
+void SharedBudgetJoinForm::answerConsent(bool granted)
+{
+    answerThenJoin(granted);
+}
+
+QCoro::Task<> SharedBudgetJoinForm::answerThenJoin(bool granted)
+{
+    const std::shared_ptr<SharedBudgetJoinViewModel> model = m_model;
+    co_await model->setConsent(granted);
+    co_await model->joinAfterConsent();
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelfin
+
+// One shared budget as a full-width card of the list: its name over the category, period and
+// people, the bar, and the amounts beside the progress line. Read out as one element; the list
+// makes the whole card open the budget.
+RaisedCard {
+    id: row
+
+    // An entry of SharedBudgetsSectionScreen.entries.
+    property var budget: ({})
+
+    readonly property color tint: row.budget.tone === "over" ? Theme.palette.danger
+                                  : row.budget.tone === "nearLimit" ? Theme.palette.warning
+                                                                    : Theme.palette.brand
+
+    objectName: "shared-budget-row"
+    cornerRadius: 16
+    implicitHeight: column.implicitHeight + 32
+    Accessible.role: Accessible.StaticText
+    Accessible.name: [row.budget.name, row.budget.detailLine, row.budget.amountsText,
+                      row.budget.progressText].join(", ")
+
+    ColumnLayout {
+        id: column
+
+        x: 16
+        y: 16
+        width: row.width - 32
+        spacing: 12
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.rightMargin: 8
+            spacing: 3
+
+            Text {
+                objectName: "shared-budget-row-name"
+                Layout.fillWidth: true
+                text: row.budget.name ?? ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: Theme.palette.text
+            }
+            Text {
+                objectName: "shared-budget-row-detail"
+                Layout.fillWidth: true
+                text: row.budget.detailLine ?? ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 10
+                color: Theme.palette.secondaryText
+            }
+        }
+        SpendBar {
+            Layout.fillWidth: true
+            fraction: row.budget.fill ?? 0
+            color: row.tint
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            Text {
+                objectName: "shared-budget-row-amounts"
+                text: row.budget.amountsText ?? ""
+                textFormat: Text.PlainText
+                font.pixelSize: 11
+                font.weight: Font.DemiBold
+                color: Theme.palette.text
+            }
+            Text {
+                objectName: "shared-budget-row-progress"
+                Layout.fillWidth: true
+                text: row.budget.progressText ?? ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignRight
+                font.pixelSize: 10
+                font.weight: Font.Medium
+                color: row.tint
+            }
+        }
+    }
+}

@@ -1,0 +1,255 @@
+#include "Views/ViewTest.h"
+
+#include "Models/SharedBudgetPurchaseDetail.h"
+#include "Models/TransactionChanges.h"
+#include "Services/BankingService.h"
+#include "Services/ClientOverFake.h"
+#include "Services/SharedBudgetService.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/SharedBudgets/SharedBudgetJoinForm.h"
+#include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
+#include "ViewModels/SharedBudgets/SharedBudgetsSectionScreen.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runUntil;
+
+namespace SharedBudgetsSectionViewTests {
+
+using State = SharedBudgetsSectionScreen::State;
+constexpr auto listRoute = "shared-budgets/";
+constexpr auto consentRoute = "shared-budgets/consent/";
+constexpr auto joinRoute = "shared-budgets/join/";
+constexpr auto previewRoute = "shared-budgets/invites/{code}/";
+
+// The shared budgets section over the fake service's demo user, with a toolbar and sheets.
+class SharedBudgetsSectionViewTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        SharedBudgetScreenServices::override(SharedBudgetScreenServices {
+                .sharedBudgets = std::make_shared<SharedBudgetService>(m_server.client()),
+                .ownTransactions = std::make_shared<BankingService>(m_server.client()),
+                .changes = TransactionChanges::shared()});
+    }
+
+    void TearDown() override
+    {
+        m_view.clear();
+        SharedBudgetScreenServices::override(std::nullopt);
+        ViewTest::TearDown();
+    }
+
+    SharedBudgetsSectionScreen *place(bool showsPane = true)
+    {
+        m_root = m_view.loadSource(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Pelfin
+            Item {
+                id: root
+                property bool showsPane
+                property bool showsTiles: false
+                anchors.fill: parent
+                Row {
+                    id: bar
+                    x: 12
+                    height: 44
+                    spacing: 8
+                }
+                StackView {
+                    id: stack
+                    y: 44
+                    width: parent.width
+                    height: parent.height - 44
+                    initialItem: SharedBudgetsSection {
+                        showsPane: root.showsPane
+                        showsTiles: root.showsTiles
+                        navigation: stack
+                        sheetHost: host
+                        toolbar: bar
+                    }
+                }
+                SheetHost { id: host }
+            })",
+                                   {{u"showsPane"_s, showsPane}}, {1100, 720});
+        QQuickItem *section = m_view.find(u"shared-budgets-section"_s);
+        return section ? section->findChild<SharedBudgetsSectionScreen *>() : nullptr;
+    }
+
+    // Settled in `state`.
+    SharedBudgetsSectionScreen *show(State state, bool showsPane = true)
+    {
+        SharedBudgetsSectionScreen *screen = place(showsPane);
+        if (!screen || !runUntil([&] { return screen->state() == state; }))
+            return nullptr;
+        m_view.settle();
+        return screen;
+    }
+
+    nlohmann::json routeJson(const char *route) const
+    {
+        return nlohmann::json::parse(m_server.fake.routeAnswer("GET", route)->body);
+    }
+
+    ClientOverFake m_server;
+    QQuickItem *m_root = nullptr;
+};
+
+TEST_F(SharedBudgetsSectionViewTest, TheStatesBeforeTheListEachShowTheirOwnView)
+{
+    m_server.holdNext("GET", consentRoute);
+    ASSERT_TRUE(show(State::Loading));
+    EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
+    screenshotBothSchemes(u"SharedBudgetsSection-loading"_s);
+    m_view.clear();
+
+    m_server.fake.script("GET", consentRoute, Fake::Answer::json({{"error", "server_error"}}, 500));
+    auto *screen = show(State::Error);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(m_view.isShown(u"shared-budgets-retry"_s));
+    screenshotAll(u"SharedBudgetsSection-error"_s);
+    m_view.click(u"shared-budgets-retry"_s);
+    ASSERT_TRUE(runUntil([screen] { return screen->state() == State::List; }));
+    m_view.clear();
+
+    nlohmann::json consent = routeJson(consentRoute);
+    consent["granted"] = false;
+    m_server.fake.script("GET", consentRoute, Fake::Answer::json(consent));
+    ASSERT_TRUE(show(State::Introduction));
+    EXPECT_TRUE(m_view.isShown(u"shared-budgets-get-started"_s));
+    EXPECT_FALSE(m_view.isShown(u"shared-budgets-toolbar-new"_s)) << "no toolbar without budgets";
+    screenshotAll(u"SharedBudgetsSection-introduction"_s);
+    m_view.clear();
+
+    m_server.fake.script(
+            "GET", listRoute,
+            Fake::Answer::json({{"budgets", nlohmann::json::array()}, {"maxBudgets", 5}}));
+    ASSERT_TRUE(show(State::Empty));
+    EXPECT_TRUE(m_view.isShown(u"shared-budget-enter-code"_s));
+    screenshotAll(u"SharedBudgetsSection-empty"_s);
+}
+
+TEST_F(SharedBudgetsSectionViewTest, AtTheLimitNewIsOffAndAFailedReloadKeepsTheList)
+{
+    nlohmann::json list = routeJson(listRoute);
+    list["maxBudgets"] = list["budgets"].size();
+    m_server.fake.script("GET", listRoute, Fake::Answer::json(list));
+    auto *screen = show(State::List);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(m_view.isShown(u"shared-budget-row"_s));
+    EXPECT_TRUE(m_view.isShown(u"shared-budget-detail"_s)) << "the first budget stands selected";
+    EXPECT_FALSE(m_view.find(u"shared-budgets-toolbar-new"_s)->isEnabled());
+    EXPECT_TRUE(m_view.isShown(u"shared-budgets-at-limit"_s));
+    EXPECT_EQ(m_view.text(u"shared-budgets-at-limit"_s),
+              u"You are in the most shared budgets you can be."_s);
+    screenshotAll(u"SharedBudgetsSection-rows"_s);
+
+    m_root->setProperty("showsTiles", true);
+    m_view.settle();
+    const auto tileShown = [this] {
+        QQuickItem *tiles = m_view.find(u"master-detail-tiles"_s);
+        QQuickItem *tile = tiles ? m_view.findIn(tiles, u"shared-budget-tile"_s) : nullptr;
+        return tiles && tiles->isVisible() && tile && tile->isVisible();
+    };
+    EXPECT_TRUE(tileShown());
+    screenshotAll(u"SharedBudgetsSection-tiles"_s);
+
+    m_server.fake.script("GET", listRoute, Fake::Answer::json({{"error", "server_error"}}, 500));
+    screen->reload();
+    ASSERT_TRUE(runUntil([screen] { return !screen->model()->errorText().isEmpty(); }));
+    m_view.settle();
+    EXPECT_EQ(screen->state(), State::List);
+    EXPECT_TRUE(tileShown());
+    EXPECT_EQ(m_view.text(u"banner-message"_s), screen->model()->errorText());
+}
+
+TEST_F(SharedBudgetsSectionViewTest, AJoinAskedForConsentJoinsAfterTheYesAndOpensTheBudget)
+{
+    auto *screen = show(State::List);
+    ASSERT_TRUE(screen);
+    m_view.click(u"shared-budgets-toolbar-join"_s);
+    QQuickItem *sheet = m_view.waitFor(u"shared-budget-join-sheet"_s);
+    ASSERT_TRUE(sheet);
+    SharedBudgetJoinViewModel *join = sheet->findChild<SharedBudgetJoinForm *>()->model();
+    EXPECT_TRUE(join->code().isEmpty());
+
+    m_view.type(u"shared-budget-code"_s, u"ab c12 345"_s);
+    EXPECT_EQ(join->code(), u"ABC12345"_s);
+    ASSERT_TRUE(runUntil([join] { return !join->previewFailureText().isEmpty(); }));
+    EXPECT_EQ(m_server.fake.requestCount("GET", previewRoute), 1u) << "only a complete code";
+    // A ninth character is cut off; the same code is looked up afresh.
+    m_view.type(u"shared-budget-code"_s, u"x"_s);
+    EXPECT_EQ(join->code(), u"ABC12345"_s);
+    EXPECT_EQ(m_view.find(u"shared-budget-code"_s)->property("text").toString(), u"ABC12345"_s);
+    ASSERT_TRUE(runUntil([join] { return !join->previewFailureText().isEmpty(); }));
+    m_view.settle();
+    screenshotAll(u"SharedBudgetJoinSheet-failure"_s);
+
+    join->setCode(u"bookclub"_s);
+    ASSERT_TRUE(runUntil([join] { return !join->previewName().isEmpty(); }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"shared-budget-preview"_s));
+    screenshotAll(u"SharedBudgetJoinSheet"_s);
+
+    m_server.fake.script("POST", joinRoute,
+                         Fake::Answer::json({{"error", "consent_required"}}, 403));
+    m_view.click(u"shared-budget-join"_s);
+    ASSERT_TRUE(m_view.waitFor(u"consent-disclosure-accept"_s));
+    EXPECT_TRUE(join->errorText().isEmpty());
+    m_view.click(u"consent-disclosure-accept"_s);
+    ASSERT_TRUE(runUntil([screen] { return !screen->showJoin(); }));
+    EXPECT_EQ(m_server.fake.requestCount("POST", consentRoute), 1u);
+    EXPECT_EQ(m_server.fake.requestCount("POST", joinRoute), 2u);
+    ASSERT_TRUE(runUntil([screen] { return !screen->selectedBudgetId().isEmpty(); }));
+}
+
+TEST_F(SharedBudgetsSectionViewTest, AnotherMembersPurchaseShowsAsItCameInEitherFrame)
+{
+    const SharedBudgetPurchaseDetail refund {.id = u"t9"_s,
+                                             .merchant = u"<b>Corner</b> Deli"_s,
+                                             .date = u"2024-05-01"_s,
+                                             .amount = Decimal::fromString(QStringView(u"12.5")),
+                                             .currency = u"AUD"_s,
+                                             .originalAmount
+                                             = Decimal::fromString(QStringView(u"8")),
+                                             .originalCurrency = u"EUR"_s,
+                                             .addedBy = u"Sam Okafor"_s,
+                                             .isRefund = true};
+    for (const bool isInspector : {true, false}) {
+        ASSERT_TRUE(m_view.loadSource(
+                R"(
+            import QtQuick
+            import Pelfin
+            Item {
+                id: root
+                property var detail
+                property bool isInspector
+                anchors.fill: parent
+                SharedBudgetPurchaseDetailView {
+                    anchors.fill: parent
+                    detail: root.detail
+                    isInspector: root.isInspector
+                }
+            })",
+                {{u"detail"_s, QVariant::fromValue(refund)}, {u"isInspector"_s, isInspector}},
+                {400, 520}));
+        m_view.settle();
+        EXPECT_EQ(m_view.text(u"shared-budget-purchase-title"_s), u"<b>Corner</b> Deli"_s);
+        EXPECT_EQ(m_view.text(u"shared-budget-purchase-amount"_s), u"+$12.50"_s);
+        EXPECT_EQ(m_view.text(u"shared-budget-purchase-category-value"_s), u"Uncategorised"_s);
+        EXPECT_EQ(m_view.text(u"shared-budget-purchase-added-by-value"_s), u"Sam Okafor"_s);
+        EXPECT_EQ(m_view.isShown(u"detail-chrome-bar"_s), !isInspector);
+        screenshotAll(isInspector ? u"SharedBudgetPurchaseDetailView-inspector"_s
+                                  : u"SharedBudgetPurchaseDetailView-pushed"_s);
+        m_view.clear();
+    }
+}
+
+} // namespace SharedBudgetsSectionViewTests
