@@ -60,58 +60,71 @@ Item {
     function push(component: Component, properties: var) {
         stack.push(component, properties)
     }
+    // A pushed screen asks to go: it goes only while it is the one on top, never whatever is.
+    function close(page: Item) {
+        if (stack.currentItem === page)
+            stack.pop()
+    }
 
     // This file's ids, which the tools cannot resolve inside the pushed components.
     // qmllint disable unqualified
     Component {
         id: rewards
         RewardsView {
+            id: rewardsPage
             isPresented: false
             sheetHost: view.sheetHost
-            onCloseRequested: stack.pop()
+            onCloseRequested: view.close(rewardsPage)
         }
     }
     Component {
         id: editName
         EditNameView {
-            onCloseRequested: stack.pop()
+            id: editNamePage
+            onCloseRequested: view.close(editNamePage)
         }
     }
     Component {
         id: connectionDetail
         ConnectionDetailView {
+            id: connectionDetailPage
             profile: screen.profile
-            onDismissRequested: stack.pop()
+            onDismissRequested: view.close(connectionDetailPage)
         }
     }
     Component {
         id: languageList
         LanguageListView {
-            onCloseRequested: stack.pop()
+            id: languageListPage
+            onCloseRequested: view.close(languageListPage)
         }
     }
     Component {
         id: changePassword
         ChangePasswordView {
-            onCloseRequested: stack.pop()
+            id: changePasswordPage
+            onCloseRequested: view.close(changePasswordPage)
         }
     }
     Component {
         id: passkeys
         PasskeysView {
-            onCloseRequested: stack.pop()
+            id: passkeysPage
+            onCloseRequested: view.close(passkeysPage)
         }
     }
     Component {
         id: notificationPrefs
         NotificationPrefsView {
-            onCloseRequested: stack.pop()
+            id: notificationPrefsPage
+            onCloseRequested: view.close(notificationPrefsPage)
         }
     }
     Component {
         id: displayCurrency
         DisplayCurrencyView {
-            onCloseRequested: stack.pop()
+            id: displayCurrencyPage
+            onCloseRequested: view.close(displayCurrencyPage)
         }
     }
     Component {
@@ -119,7 +132,7 @@ Item {
         WhatsNewListView {
             id: list
             vm: HelpModels.makeWhatsNewList(list)
-            onCloseRequested: stack.pop()
+            onCloseRequested: view.close(list)
         }
     }
     // qmllint enable unqualified

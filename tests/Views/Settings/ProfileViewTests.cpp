@@ -166,7 +166,10 @@ TEST_F(ProfileViewTest, TheListShowsTheUserTheirProgressBanksAndSettings)
     screenshotAll(u"Profile"_s);
 
     m_view.click(u"profile-bank-c2"_s);
-    ASSERT_TRUE(shows(u"connection-detail"_s));
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return m_view.isShown(u"connection-detail"_s) && !m_view.isShown(u"profile-summary"_s);
+    })) << "the detail is pushed over the list";
     screenshotAll(u"Profile-connection"_s);
 }
 
@@ -223,6 +226,8 @@ TEST_F(ProfileViewTest, TheLanguageListMarksTheStoredChoiceAndSendsEveryClick)
         m_view.settle();
         return marked(u"es"_s);
     }));
+    EXPECT_EQ(m_view.text(u"language-row-system"_s), u"Predeterminado del sistema"_s)
+            << "the texts follow the pick at once";
     EXPECT_EQ(m_view.text(u"language-row-en"_s), u"English"_s);
     screenshotBothSchemes(u"LanguageList-es"_s);
     const int sent = m_profiles->sent;
