@@ -275,4 +275,22 @@ TEST_F(ProfileViewTest, TheNotificationScreenShowsDisabledCardsWhileLoadingThenT
     screenshotAll(u"NotificationPrefs"_s);
 }
 
+TEST_F(ProfileViewTest, AFailedBoardOpeningShowsTheIdeaBoardAlertUntilOK)
+{
+    m_server.fake.script("POST", "feedback/board/", Fake::Answer::json({{"detail", "down"}}, 500));
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(shows(u"profile-feature-ideas"_s)) << "the board is offered";
+    m_view.click(u"profile-feature-ideas"_s);
+    ASSERT_TRUE(shows(u"profile-idea-board-alert-title"_s));
+    EXPECT_EQ(m_view.text(u"profile-idea-board-alert-title"_s), u"Idea Board"_s);
+    EXPECT_FALSE(m_view.text(u"profile-idea-board-alert-message"_s).isEmpty());
+
+    m_view.click(u"profile-idea-board-alert-ok"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return !m_view.isShown(u"profile-idea-board-alert-title"_s);
+    }));
+    EXPECT_TRUE(m_view.find(u"profile-feature-ideas"_s)->isEnabled()) << "the user may try again";
+}
+
 } // namespace ProfileViewTestsFile
