@@ -1,6 +1,7 @@
 #include "ViewModels/Settings/ProfileScreen.h"
 
 #include "Networking/APIError.h"
+#include "Platform/Async.h"
 #include "Services/AccountDeletionStore.h"
 #include "Services/CurrencyStore.h"
 #include "Services/FakeDeletionService.h"
