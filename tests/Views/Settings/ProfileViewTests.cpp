@@ -293,4 +293,16 @@ TEST_F(ProfileViewTest, AFailedBoardOpeningShowsTheIdeaBoardAlertUntilOK)
     EXPECT_TRUE(m_view.find(u"profile-feature-ideas"_s)->isEnabled()) << "the user may try again";
 }
 
+TEST_F(ProfileViewTest, APendingDeletionTakesThePlaceOfDeleteAccount)
+{
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(shows(u"profile-delete-account"_s));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_deletions->statuses.count() == 1; }))
+            << "the account actions ask for the deletion when they show";
+    m_deletions->statuses.answer(0, PendingDeletion {.status = u"scheduled"_s, .canCancel = true});
+    ASSERT_TRUE(shows(u"pending-deletion-row"_s));
+    EXPECT_FALSE(m_view.isShown(u"profile-delete-account"_s));
+    EXPECT_TRUE(m_view.isShown(u"profile-sign-out"_s));
+}
+
 } // namespace ProfileViewTestsFile
