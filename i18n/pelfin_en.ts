@@ -384,5 +384,19 @@ for the last %n days.</numerusform>
             <numerusform>%n matching refunds moved with it.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n day streak</source>
+        <translation>
+            <numerusform>%n day streak</numerusform>
+            <numerusform>%n day streak</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n badges</source>
+        <translation>
+            <numerusform>%n badge</numerusform>
+            <numerusform>%n badges</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2883,6 +2883,24 @@ en los últimos %n días.</numerusform>
         <source>%1 Code: %2</source>
         <translation>%1 Código: %2</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t load transactions. Try again.</source>
+        <translation>No se pudieron cargar los movimientos. Inténtalo de nuevo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day streak</source>
+        <translation>
+            <numerusform>racha de %n día</numerusform>
+            <numerusform>racha de %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n badges</source>
+        <translation>
+            <numerusform>%n insignia</numerusform>
+            <numerusform>%n insignias</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -6179,6 +6197,10 @@ tras unas semanas de datos de transacciones.</translation>
         <source>Sets aside what's left of your budgets for the days until payday, so safe to spend is truly yours to spend.</source>
         <translation>Reserva lo que queda de tus presupuestos para los días hasta el cobro, para que lo disponible para gastar sea de verdad tuyo.</translation>
     </message>
+    <message>
+        <source>Sets aside what&apos;s left of your budgets for the days until payday, so safe to spend is truly yours to spend.</source>
+        <translation>Reserva lo que queda de tus presupuestos para los días hasta el cobro, para que lo disponible para gastar sea de verdad tuyo.</translation>
+    </message>
 </context>
 <context>
     <name>SharedBudgetDetailView</name>
@@ -7251,6 +7273,147 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Added by</source>
         <translation>Añadido por</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileView</name>
+    <message>
+        <source>Your Progress</source>
+        <translation>Tu progreso</translation>
+    </message>
+    <message>
+        <source>Rewards</source>
+        <translation>Recompensas</translation>
+    </message>
+    <message>
+        <source>Connected Banks</source>
+        <translation>Bancos conectados</translation>
+    </message>
+    <message>
+        <source>No connected banks</source>
+        <translation>No hay bancos conectados</translation>
+    </message>
+    <message>
+        <source>Add Bank Account</source>
+        <translation>Añadir cuenta bancaria</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Passkeys</source>
+        <translation>Llaves de acceso</translation>
+    </message>
+    <message>
+        <source>Show amounts in widgets</source>
+        <translation>Mostrar importes en los widgets</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>Novedades</translation>
+    </message>
+    <message>
+        <source>Send Feedback</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message>
+        <source>Feature Ideas</source>
+        <translation>Ideas de funciones</translation>
+    </message>
+    <message>
+        <source>Help &amp; Support</source>
+        <translation>Ayuda y soporte</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Deleting</source>
+        <translation>Eliminando</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Eliminar la cuenta</translation>
+    </message>
+    <message>
+        <source>Idea Board</source>
+        <translation>Tablero de ideas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageListView</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationPrefsView</name>
+    <message>
+        <source>Saving</source>
+        <translation>Guardando</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Push notifications</source>
+        <translation>Notificaciones push</translation>
+    </message>
+    <message>
+        <source>These take effect on the server, so they apply wherever you&apos;re signed in.</source>
+        <translation>Se aplican en el servidor, así que valen en todos los sitios donde hayas iniciado sesión.</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Email my money summary</source>
+        <translation>Enviarme mi resumen financiero por correo</translation>
+    </message>
+    <message>
+        <source>Sends it to your account&apos;s email address. Once it arrives, the copy in your mailbox is covered by your email provider rather than by us.</source>
+        <translation>Se envía a la dirección de correo de tu cuenta. Una vez que llega, la copia de tu buzón queda a cargo de tu proveedor de correo y no de nosotros.</translation>
+    </message>
+    <message>
+        <source>Off unless you turn it on. Your summary is always in the app under Insights.</source>
+        <translation>Desactivado a menos que lo actives. Tu resumen siempre está en la app, en Análisis.</translation>
     </message>
 </context>
 </TS>

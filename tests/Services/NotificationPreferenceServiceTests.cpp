@@ -228,4 +228,29 @@ TEST(NotificationPreferenceService, CreatesAndChangesOneSwitch)
     EXPECT_THROW(runTask(over.service().updatePreference(u"np_99"_s, true, {})), APIError);
 }
 
+TEST(NotificationPreferenceService, TheDemoKeepsWhatIsSetAndRefusesABadChangeWhole)
+{
+    ServiceOverFake<NotificationPreferenceService> over;
+    const auto enabledOf = [&](const QString &kind) {
+        for (const auto &preference : runTask(over.service().loadAll(u"push"_s, kind, {})))
+            return std::optional<bool>(preference.isEnabled);
+        return std::optional<bool>();
+    };
+
+    EXPECT_TRUE(runTask(over.service().updatePreference(u"np_03"_s, true, {})).isEnabled);
+    EXPECT_EQ(enabledOf(u"recurring_expense_reminder"_s), true) << "a reload shows the change";
+
+    const auto made = runTask(over.service().createPreference(u"tips"_s, u"push"_s, false, {}));
+    EXPECT_EQ(made.notificationType, u"tips"_s);
+    EXPECT_EQ(enabledOf(u"tips"_s), false);
+    EXPECT_EQ(runTask(over.service().loadAll(u"push"_s, std::nullopt, {})).size(), 6);
+
+    EXPECT_THROW(runTask(over.service().updatePreference(u"np_99"_s, true, {})), APIError);
+    const auto refused = over.fake.routeAnswer("PATCH", "notifications/preferences/np_01/",
+                                               R"({"isEnabled": "no"})");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 400);
+    EXPECT_EQ(enabledOf(u"spending_alert"_s), true) << "a refused change changes nothing";
+}
+
 } // namespace

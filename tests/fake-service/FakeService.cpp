@@ -4,6 +4,7 @@
 #include "DemoAccounts.h"
 #include "DemoData.h"
 #include "DemoNewcomer.h"
+#include "DemoNotificationPreferences.h"
 #include "DemoPasskeys.h"
 #include "DemoUser.h"
 #include "RoutePattern.h"
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -155,6 +157,19 @@ void addDemoRoutes(Fake::RouteTable &routes, const Fake::DemoData &demo)
 // The summary goes only to the bearer of the widget token that POST auth/widget-token/ issues,
 // so a widget host that sends another user's token, or none, is refused as the service does.
 // A data directory without the two documents has no widget summary to guard.
+// The demo user's notification switches keep what the user sets; a data directory without the
+// list has none to keep.
+void addNotificationPreferenceRoutes(Fake::RouteTable &routes, const Fake::DemoData &demo)
+{
+    const auto names = demo.documentNames();
+    if (std::find(names.begin(), names.end(), "notifications-preferences.json") == names.end())
+        return;
+    Fake::DemoNotificationPreferences::addRoutes(
+            routes,
+            std::make_shared<Fake::DemoNotificationPreferences>(
+                    demo.document("notifications-preferences.json")));
+}
+
 void addWidgetSummaryRoute(Fake::RouteTable &routes, const Fake::DemoData &demo)
 {
     const auto names = demo.documentNames();
@@ -242,6 +257,7 @@ FakeService::Impl::Impl(const std::filesystem::path &dataDirectory)
     const Fake::RouteTable tablesOnly = routes;
     Fake::DemoAccounts::addRoutes(routes);
     Fake::DemoUser::addRoutes(routes);
+    addNotificationPreferenceRoutes(routes, demo);
     Fake::DemoPasskeys::addRoutes(routes);
     Fake::DemoNewcomer::addRoutes(routes, tablesOnly);
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {

@@ -7,8 +7,10 @@
 #include "Services/GamificationService.h"
 #include "Services/UserService.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/Settings/BankConnectionStatusTitle.h"
 
 #include <algorithm>
 #include <exception>
@@ -73,14 +75,16 @@ QStringList sortedList(const QSet<QString> &ids)
 ProfileConnectionRow ProfileConnectionRow::from(const BankConnection &connection)
 {
     return {connection.id, connection.institutionName, connection.status.rawValue(),
+            bankConnectionStatusTitle(connection.status),
             connection.lastSyncedAt.value_or(QString())};
 }
 
-std::array<ListRole<ProfileConnectionRow>, 4> ProfileConnectionRow::roles()
+std::array<ListRole<ProfileConnectionRow>, 5> ProfileConnectionRow::roles()
 {
     return {listRole<&ProfileConnectionRow::id>("id"),
             listRole<&ProfileConnectionRow::institutionName>("institutionName"),
             listRole<&ProfileConnectionRow::status>("status"),
+            listRole<&ProfileConnectionRow::statusTitle>("statusTitle"),
             listRole<&ProfileConnectionRow::lastSyncedAt>("lastSyncedAt")};
 }
 
@@ -125,6 +129,8 @@ ProfileViewModel::ProfileViewModel(Dependencies dependencies, QObject *parent)
     , m_dependencies(std::move(dependencies))
 {
     keptByCpp(&m_rows);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &ProfileViewModel::updateRows);
 }
 
 QString ProfileViewModel::serverVersionText() const
@@ -256,12 +262,17 @@ QString ProfileViewModel::disconnectFailedText()
 void ProfileViewModel::setConnections(const QList<BankConnection> &connections)
 {
     m_connections = connections;
+    updateRows();
+    Q_EMIT connectionsChanged();
+}
+
+void ProfileViewModel::updateRows()
+{
     QList<ProfileConnectionRow> rows;
-    rows.reserve(connections.size());
-    for (const BankConnection &connection : connections)
+    rows.reserve(m_connections.size());
+    for (const BankConnection &connection : m_connections)
         rows.append(ProfileConnectionRow::from(connection));
     m_rows.replace(std::move(rows));
-    Q_EMIT connectionsChanged();
 }
 
 void ProfileViewModel::setLoading(bool loading)

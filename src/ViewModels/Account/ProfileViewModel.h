@@ -36,10 +36,12 @@ struct ProfileConnectionRow
     QString institutionName;
     // The status's raw value: "connected", "expired", …
     QString status;
+    // "Connected", "Expired", … in the language of the moment.
+    QString statusTitle;
     QString lastSyncedAt;
 
     static ProfileConnectionRow from(const BankConnection &connection);
-    static std::array<ListRole<ProfileConnectionRow>, 4> roles();
+    static std::array<ListRole<ProfileConnectionRow>, 5> roles();
 };
 
 class ProfileViewModel : public QObject
@@ -121,6 +123,7 @@ Q_SIGNALS:
 
 private:
     void setConnections(const QList<BankConnection> &connections);
+    void updateRows();
     void setLoading(bool loading);
     void setError(const std::optional<QString> &error);
 

@@ -1,5 +1,6 @@
 #include "ViewModels/Help/HelpSurfaceModel.h"
 
+#include "Shared/AppTranslator.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/Help/HelpCenter.h"
@@ -35,6 +36,9 @@ HelpSurfaceModel::HelpSurfaceModel(std::shared_ptr<HelpCenter> help, QObject *pa
     connect(center->ideaBoard(), &IdeaBoardViewModel::errorChanged, this,
             &HelpSurfaceModel::alertChanged);
     connect(MacAppState::shared().get(), &MacAppState::isMainWindowOpenChanged, this,
+            &HelpSurfaceModel::updateEntries);
+    // The titles read in the language of the moment.
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &HelpSurfaceModel::updateEntries);
     watchWindowSheets();
     updateEntries();

@@ -34,6 +34,11 @@ QString AccountSettingsModel::fullName() const
     return user ? user->firstName + u' ' + user->lastName : QString();
 }
 
+QString AccountSettingsModel::summaryName() const
+{
+    return hasUser() ? fullName() : QStringLiteral("—");
+}
+
 QString AccountSettingsModel::email() const
 {
     const std::optional<UserProfile> &user = m_users->user();

@@ -19,6 +19,8 @@ class AccountSettingsModel : public QObject
     // Empty while no user is held.
     Q_PROPERTY(QString fullName READ fullName NOTIFY userChanged)
     Q_PROPERTY(QString email READ email NOTIFY userChanged)
+    // The profile summary's name line: the full name, "—" while no user is held.
+    Q_PROPERTY(QString summaryName READ summaryName NOTIFY userChanged)
     // Only an account the service says has no password goes without the row.
     Q_PROPERTY(bool showsPassword READ showsPassword NOTIFY userChanged)
 
@@ -32,6 +34,7 @@ public:
     QString initials() const;
     QString fullName() const;
     QString email() const;
+    QString summaryName() const;
     bool showsPassword() const;
 
 Q_SIGNALS:

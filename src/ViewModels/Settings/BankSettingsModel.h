@@ -25,7 +25,7 @@ public:
     bool showsNoBanks() const;
 
     // "Connected", "Expired", … for a status's raw value; an unknown value as it came.
-    Q_INVOKABLE static QString statusTitle(const QString &status);
+    static QString statusTitle(const QString &status);
 
     // The tab came into view: a list already loaded is fetched again; the window makes the first
     // load itself.

@@ -18,10 +18,12 @@
 
 using namespace Qt::StringLiterals;
 
-std::array<ListRole<SettingsPickerOption>, 2> SettingsPickerOption::roles()
+std::array<ListRole<SettingsPickerOption>, 3> SettingsPickerOption::roles()
 {
+    // "title" as well, for the segmented switch.
     return {listRole<&SettingsPickerOption::id>("value"),
-            listRole<&SettingsPickerOption::text>("text")};
+            listRole<&SettingsPickerOption::text>("text"),
+            listRole<&SettingsPickerOption::text>("title")};
 }
 
 GeneralSettingsModel::GeneralSettingsModel(std::shared_ptr<CurrencyStore> store,
@@ -74,6 +76,11 @@ void GeneralSettingsModel::updateOptions()
     for (const CurrencyStore::SupportedCurrency &currency : CurrencyStore::supportedCurrencies())
         currencies.append({currency.code, currency.name + u" ("_s + currency.code + u')'});
     m_currencyOptions.replace(std::move(currencies));
+}
+
+QString GeneralSettingsModel::appearance() const
+{
+    return AppColorScheme::current().rawValue();
 }
 
 int GeneralSettingsModel::appearanceIndex() const

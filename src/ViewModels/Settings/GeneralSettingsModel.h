@@ -28,15 +28,17 @@ struct SettingsPickerOption
     QString id;
     QString text;
 
-    static std::array<ListRole<SettingsPickerOption>, 2> roles();
+    static std::array<ListRole<SettingsPickerOption>, 3> roles();
 };
 
 class GeneralSettingsModel : public QObject
 {
     Q_OBJECT
-    // "system", "light", "dark" as "value", with "System", … as "text".
+    // "system", "light", "dark" as "value", with "System", … as "text" (and "title").
     Q_PROPERTY(KeyedListModelBase *appearanceOptions READ appearanceOptions CONSTANT)
     Q_PROPERTY(int appearanceIndex READ appearanceIndex NOTIFY appearanceIndexChanged)
+    // The stored scheme's raw value.
+    Q_PROPERTY(QString appearance READ appearance NOTIFY appearanceIndexChanged)
     // Only with full access: then the currency row shows and the currency is loaded.
     Q_PROPERTY(bool showsCurrency READ showsCurrency WRITE setShowsCurrency NOTIFY
                        showsCurrencyChanged)
@@ -69,6 +71,7 @@ public:
 
     KeyedListModel<SettingsPickerOption> *appearanceOptions() { return &m_appearanceOptions; }
     int appearanceIndex() const;
+    QString appearance() const;
     // Stores the raw scheme under "appColorScheme"; every window follows it. Any other text is
     // dropped.
     Q_INVOKABLE void chooseAppearance(const QString &rawValue);

@@ -31,7 +31,8 @@ QString entryText(AppLanguage language)
 
 std::array<ListRole<LanguagePickerEntry>, 2> LanguagePickerEntry::roles()
 {
-    return {listRole<&LanguagePickerEntry::id>("tag"), listRole<&LanguagePickerEntry::text>("text")};
+    return {listRole<&LanguagePickerEntry::id>("tag"),
+            listRole<&LanguagePickerEntry::text>("text")};
 }
 
 LanguagePickerModel::LanguagePickerModel(QObject *parent)
@@ -44,6 +45,8 @@ LanguagePickerModel::LanguagePickerModel(QObject *parent)
     });
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &LanguagePickerModel::updateEntries);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &LanguagePickerModel::choiceTextChanged);
     updateEntries();
     readStoredChoice();
 }
@@ -56,6 +59,11 @@ int LanguagePickerModel::selectedIndex() const
             return int(index);
     }
     return -1;
+}
+
+QString LanguagePickerModel::choiceText() const
+{
+    return entryText(AppLanguage::fromRawValue(m_languageRaw).value_or(AppLanguage::system));
 }
 
 void LanguagePickerModel::updateEntries()
@@ -78,4 +86,5 @@ void LanguagePickerModel::readStoredChoice()
         return;
     m_languageRaw = stored;
     Q_EMIT languageRawChanged();
+    Q_EMIT choiceTextChanged();
 }

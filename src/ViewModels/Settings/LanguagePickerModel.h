@@ -30,6 +30,9 @@ class LanguagePickerModel : public QObject
     Q_PROPERTY(QString languageRaw READ languageRaw NOTIFY languageRawChanged)
     // The entry whose tag is languageRaw; -1 when none is.
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY languageRawChanged)
+    // The stored choice's text for a row that names it; "System default" for a text that names no
+    // language, as the texts then follow the system.
+    Q_PROPERTY(QString choiceText READ choiceText NOTIFY choiceTextChanged)
     // One entry per language, in AppLanguage's order, with the roles "tag" and "text".
     Q_PROPERTY(KeyedListModelBase *entries READ entries CONSTANT)
 
@@ -40,6 +43,7 @@ public:
 
     QString languageRaw() const { return m_languageRaw; }
     int selectedIndex() const;
+    QString choiceText() const;
     KeyedListModel<LanguagePickerEntry> *entries() { return &m_entries; }
 
     // The user picked the entry of `tag`: hands the language it names (the system choice for any
@@ -48,6 +52,7 @@ public:
 
 Q_SIGNALS:
     void languageRawChanged();
+    void choiceTextChanged();
 
 private:
     void readStoredChoice();

@@ -17,8 +17,10 @@ RowLayout {
         id: choice
     }
 
+    // Takes the row's room where the row is given more, so the box sits at its trailing end.
     Text {
         objectName: "language-picker-title"
+        Layout.fillWidth: true
         text: qsTr("Language")
         textFormat: Text.PlainText
         font.pixelSize: 13

@@ -79,12 +79,13 @@ Item {
                     required property var model
                     required property string institutionName
                     required property string status
+                    required property string statusTitle
                     required property string lastSyncedAt
 
                     objectName: "bank-row-" + row.model.id
                     width: ListView.view.width
                     implicitHeight: 36
-                    Accessible.name: row.institutionName + ", " + banks.statusTitle(row.status)
+                    Accessible.name: row.institutionName + ", " + row.statusTitle
                     onClicked: {
                         tab.openConnection = {
                             connectionId: row.model.id,
@@ -112,7 +113,7 @@ Item {
                         }
                         ConnectionStatusLabel {
                             status: row.status
-                            title: banks.statusTitle(row.status)
+                            title: row.statusTitle
                         }
                         Symbol {
                             name: "chevron.right"

@@ -23,68 +23,122 @@ Item {
         profile: tab.profile
     }
 
+    // A group of the form: an optional header, its rows on a card, an optional footer.
+    component FormSection: ColumnLayout {
+        id: section
+
+        property string title
+        default property alias rows: column.data
+
+        Layout.fillWidth: true
+        spacing: 6
+
+        SectionLabel {
+            Layout.leftMargin: 10
+            visible: section.title.length > 0
+            text: section.title
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: column.implicitHeight + 12
+            radius: 8
+            color: Theme.palette.fieldFill
+            border.width: 1
+            border.color: Theme.palette.fieldBorder
+
+            ColumnLayout {
+                id: column
+                x: 12
+                y: 6
+                width: parent.width - 24
+                spacing: 0
+            }
+        }
+    }
+
+    // A row of a group: its label at the leading edge, its control at the trailing one.
+    component FormRow: RowLayout {
+        id: formRow
+
+        property string label
+
+        Layout.fillWidth: true
+        Layout.minimumHeight: 34
+        spacing: 12
+
+        Text {
+            Layout.fillWidth: true
+            text: formRow.label
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 13
+            color: Theme.palette.text
+            Accessible.ignored: true
+        }
+    }
+
+    component RowDivider: Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: Theme.palette.fieldBorder
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 20
         spacing: 14
 
-        GridLayout {
-            columns: 2
-            columnSpacing: 12
-            rowSpacing: 10
-
-            Text {
-                text: qsTr("Appearance")
-                textFormat: Text.PlainText
-                font.pixelSize: 13
-                color: Theme.palette.text
-                Accessible.ignored: true
-            }
-            PopUpPicker {
-                objectName: "appearance-picker"
-                entryName: "appearance-"
-                model: general.appearanceOptions
-                textRole: "text"
-                valueRole: "value"
-                currentIndex: general.appearanceIndex
-                Accessible.name: qsTr("Appearance")
-                onActivated: index => {
-                    general.chooseAppearance(valueAt(index))
-                    // What the box shows is the stored choice's to decide.
-                    currentIndex = Qt.binding(() => general.appearanceIndex)
+        FormSection {
+            FormRow {
+                label: qsTr("Appearance")
+                PopUpPicker {
+                    objectName: "appearance-picker"
+                    entryName: "appearance-"
+                    model: general.appearanceOptions
+                    textRole: "text"
+                    valueRole: "value"
+                    currentIndex: general.appearanceIndex
+                    Accessible.name: qsTr("Appearance")
+                    onActivated: index => {
+                        general.chooseAppearance(valueAt(index))
+                        // What the box shows is the stored choice's to decide.
+                        currentIndex = Qt.binding(() => general.appearanceIndex)
+                    }
                 }
             }
-
-            Text {
-                visible: tab.showsCurrency
-                text: qsTr("Currency")
-                textFormat: Text.PlainText
-                font.pixelSize: 13
-                color: Theme.palette.text
-                Accessible.ignored: true
+            RowDivider {}
+            LanguagePicker {
+                Layout.fillWidth: true
+                Layout.minimumHeight: 34
             }
-            PopUpPicker {
-                objectName: "currency-picker"
+            RowDivider {
                 visible: tab.showsCurrency
-                enabled: !general.isCurrencyPending
-                entryName: "currency-"
-                model: general.currencyOptions
-                textRole: "text"
-                valueRole: "value"
-                currentIndex: general.currencyIndex
-                Accessible.name: qsTr("Currency")
-                onActivated: index => {
-                    general.pickCurrency(valueAt(index))
-                    currentIndex = Qt.binding(() => general.currencyIndex)
+            }
+            FormRow {
+                visible: tab.showsCurrency
+                label: qsTr("Currency")
+                PopUpPicker {
+                    objectName: "currency-picker"
+                    enabled: !general.isCurrencyPending
+                    entryName: "currency-"
+                    model: general.currencyOptions
+                    textRole: "text"
+                    valueRole: "value"
+                    currentIndex: general.currencyIndex
+                    Accessible.name: qsTr("Currency")
+                    onActivated: index => {
+                        general.pickCurrency(valueAt(index))
+                        currentIndex = Qt.binding(() => general.currencyIndex)
+                    }
                 }
             }
         }
-
-        LanguagePicker {}
-
         Text {
             objectName: "currency-conversion-note"
             Layout.fillWidth: true
+            Layout.topMargin: -8
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
             visible: tab.showsCurrency
             text: general.conversionNote
             textFormat: Text.PlainText
@@ -93,49 +147,42 @@ Item {
             color: Theme.palette.secondaryText
         }
 
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 1
-            color: Theme.palette.fieldBorder
-        }
+        FormSection {
+            title: qsTr("Privacy")
 
-        SectionLabel {
-            text: qsTr("Privacy")
-        }
-
-        // Follows the lock: a refused or cancelled prompt leaves it where it was.
-        Switch {
-            objectName: "lock-switch"
-            Layout.fillWidth: true
-            visible: general.lockToggle.isAvailable
-            text: general.lockToggle.title
-            font.pixelSize: 13
-            palette.highlight: Theme.palette.brand
-            checked: general.lockToggle.isOn
-            onToggled: {
-                general.lockToggle.set(checked)
-                checked = Qt.binding(() => general.lockToggle.isOn)
+            // Follows the lock: a refused or cancelled prompt leaves it where it was.
+            FormRow {
+                visible: general.lockToggle.isAvailable
+                label: general.lockToggle.title
+                Switch {
+                    objectName: "lock-switch"
+                    palette.highlight: Theme.palette.brand
+                    checked: general.lockToggle.isOn
+                    Accessible.name: general.lockToggle.title
+                    onToggled: {
+                        general.lockToggle.set(checked)
+                        checked = Qt.binding(() => general.lockToggle.isOn)
+                    }
+                }
             }
-        }
-
-        Switch {
-            objectName: "widget-amounts-switch"
-            Layout.fillWidth: true
-            text: qsTr("Show amounts in widgets")
-            font.pixelSize: 13
-            palette.highlight: Theme.palette.brand
-            checked: general.widgetShowsAmounts
-            onToggled: general.widgetShowsAmounts = checked
-        }
-
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 1
-            color: Theme.palette.fieldBorder
+            RowDivider {
+                visible: general.lockToggle.isAvailable
+            }
+            FormRow {
+                label: qsTr("Show amounts in widgets")
+                Switch {
+                    objectName: "widget-amounts-switch"
+                    palette.highlight: Theme.palette.brand
+                    checked: general.widgetShowsAmounts
+                    Accessible.name: qsTr("Show amounts in widgets")
+                    onToggled: general.widgetShowsAmounts = checked
+                }
+            }
         }
 
         HelpSettingsSection {
             Layout.fillWidth: true
+            Layout.leftMargin: 10
         }
 
         Item {

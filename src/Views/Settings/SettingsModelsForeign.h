@@ -12,6 +12,7 @@
 #include "ViewModels/Settings/GeneralSettingsModel.h"
 #include "ViewModels/Settings/LockToggle.h"
 #include "ViewModels/Settings/NotificationPrefsScreen.h"
+#include "ViewModels/Settings/ProfileScreen.h"
 
 #include <QtQml/qqml.h>
 
@@ -131,4 +132,19 @@ struct EmailSummaryPreferenceForeign
     QML_FOREIGN(EmailSummaryPreference)
     QML_NAMED_ELEMENT(EmailSummaryPreference)
     QML_UNCREATABLE("Held by a NotificationPrefsScreen.")
+};
+
+struct ProfileScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ProfileScreen)
+    QML_NAMED_ELEMENT(ProfileScreen)
+};
+
+struct IdeaBoardViewModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(IdeaBoardViewModel)
+    QML_NAMED_ELEMENT(IdeaBoardViewModel)
+    QML_UNCREATABLE("Held by a ProfileScreen.")
 };

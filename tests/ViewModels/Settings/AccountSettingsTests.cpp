@@ -104,6 +104,7 @@ TEST(AccountSettingsModelTest, OnlyAnAccountWithoutAPasswordHidesThePasswordRow)
     EXPECT_FALSE(model.hasUser());
     EXPECT_EQ(model.initials(), u"?"_s);
     EXPECT_TRUE(model.fullName().isEmpty());
+    EXPECT_EQ(model.summaryName(), u"—"_s);
     EXPECT_TRUE(model.showsPassword()) << "no user held yet";
 
     const std::optional<bool> answers[] = {std::nullopt, true, false};
@@ -115,6 +116,7 @@ TEST(AccountSettingsModelTest, OnlyAnAccountWithoutAPasswordHidesThePasswordRow)
         EXPECT_EQ(model.showsPassword(), hasPassword != false);
     }
     EXPECT_EQ(model.fullName(), u"Maya Lind"_s);
+    EXPECT_EQ(model.summaryName(), u"Maya Lind"_s);
     EXPECT_EQ(model.initials(), u"ML"_s);
     EXPECT_EQ(model.email(), u"maya@example.com"_s);
 }

@@ -17,15 +17,16 @@ TEST_F(LanguagePickerTest, showsTheStoredTextAndTheEntryItNames)
         std::optional<QString> storedText;
         QString languageRaw;
         int selectedIndex;
+        QString choiceText;
     };
     const Case cases[] = {
-            {std::nullopt, u"system"_s, 0},
-            {u"system"_s, u"system"_s, 0},
-            {u"en"_s, u"en"_s, 1},
-            {u"es"_s, u"es"_s, 2},
-            // Kept as stored, and no entry carries it.
-            {u"fr"_s, u"fr"_s, -1},
-            {u"EN"_s, u"EN"_s, -1},
+            {std::nullopt, u"system"_s, 0, u"System default"_s},
+            {u"system"_s, u"system"_s, 0, u"System default"_s},
+            {u"en"_s, u"en"_s, 1, u"English"_s},
+            {u"es"_s, u"es"_s, 2, u"Español"_s},
+            // Kept as stored, and no entry carries it; the texts follow the system.
+            {u"fr"_s, u"fr"_s, -1, u"System default"_s},
+            {u"EN"_s, u"EN"_s, -1, u"System default"_s},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.storedText.value_or(u"(nothing)"_s).toStdString());
@@ -36,6 +37,7 @@ TEST_F(LanguagePickerTest, showsTheStoredTextAndTheEntryItNames)
         const LanguagePickerModel model;
         EXPECT_EQ(model.languageRaw(), testCase.languageRaw);
         EXPECT_EQ(model.selectedIndex(), testCase.selectedIndex);
+        EXPECT_EQ(model.choiceText(), testCase.choiceText);
     }
 }
 

@@ -141,4 +141,36 @@ TEST_F(BankSettingsViewTest, AFailedDisconnectClosesTheDetailAndKeepsTheBank)
     EXPECT_TRUE(m_view.isShown(u"bank-row-a"_s));
 }
 
+TEST_F(BankSettingsViewTest, ClosingTheAddBankSheetWithoutABankReloadsTheListOnce)
+{
+    auto loading = m_profile.loadIfNeeded();
+    m_connections.answer(0, {bank(u"b"_s, u"Bank B"_s, BankConnectionStatus::connected)});
+    ASSERT_TRUE(load());
+    ASSERT_EQ(m_connections.count(), 2);
+    m_connections.answer(1, m_profile.connections());
+
+    m_view.click(u"add-bank"_s);
+    ASSERT_TRUE(m_view.waitFor(u"connect-bank-view"_s));
+    EXPECT_EQ(m_connections.count(), 2) << "opening the sheet loads nothing";
+    // The sheet ends without a bank, as "Not now" ends it.
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_view.find(u"connect-bank-view"_s), "dismiss"));
+    settleUntil([&] { return !m_view.isShown(u"connect-bank-view"_s); });
+    EXPECT_EQ(m_connections.count(), 3);
+    m_view.settle();
+    EXPECT_EQ(m_connections.count(), 3) << "exactly one reload";
+}
+
+TEST_F(BankSettingsViewTest, StatusTitlesFollowALanguageSwitch)
+{
+    auto loading = m_profile.loadIfNeeded();
+    m_connections.answer(0, {bank(u"b"_s, u"Bank B"_s, BankConnectionStatus::expired)});
+    ASSERT_TRUE(load());
+    m_connections.answer(1, m_profile.connections());
+    settleUntil([&] { return m_view.isShown(u"bank-row-b"_s); });
+    const QString english = m_view.accessibleName(u"bank-row-b"_s);
+    useLanguage(u"es"_s);
+    EXPECT_NE(m_view.accessibleName(u"bank-row-b"_s), english);
+    EXPECT_TRUE(m_view.accessibleName(u"bank-row-b"_s).startsWith(u"Bank B, "_s));
+}
+
 } // namespace BankSettingsViewTestsFile

@@ -93,6 +93,9 @@ TEST_F(GeneralSettingsViewTest, WithoutFullAccessThereIsNoCurrencyRowAndNothingL
     EXPECT_TRUE(m_view.text(u"settings-version"_s).startsWith(u"Orvanta v"_s));
     EXPECT_EQ(m_service->fetches.count(), 0);
     screenshotAll(u"GeneralSettings-signed-out"_s);
+    useLanguage(u"es"_s);
+    EXPECT_EQ(m_view.text(u"help-entry-support"_s), u"Ayuda de Orvanta"_s)
+            << "the help entries follow the language";
 }
 
 TEST_F(GeneralSettingsViewTest, APickedCurrencyShowsAtOnceAndARefusalRaisesTheAlertUntilDismissed)

@@ -9,6 +9,7 @@
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +40,14 @@ protected:
         )",
                                  {}, {492, 560});
     }
+    bool shows(const QString &name)
+    {
+        return TestSupport::runUntil([&] {
+            m_view.settle();
+            return m_view.isShown(name);
+        });
+    }
+
     // Every push switch shows on and none can be flipped.
     void expectSwitchesOnAndDisabled() const
     {
@@ -79,6 +88,71 @@ TEST_F(NotificationSettingsViewTest, TheFirstLoadShowsDisabledSwitchesThenItsFai
     EXPECT_TRUE(m_view.isShown(u"notification-try-again"_s));
     expectSwitchesOnAndDisabled();
     screenshotAll(u"NotificationSettings-load-failed"_s);
+}
+
+TEST_F(NotificationSettingsViewTest, ASaveErrorSurvivesAReloadAndGoesAfterASuccessfulSave)
+{
+    m_server.fake.script("PATCH", "notifications/preferences/{id}/",
+                         Fake::Answer::json({{"detail", "down"}}, 500));
+    QQuickItem *tab = load();
+    ASSERT_TRUE(tab);
+    QQuickItem *digest = m_view.find(u"push-switch-weekly_digest-toggle"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return digest->isEnabled();
+    }));
+
+    m_view.click(digest);
+    ASSERT_TRUE(shows(u"notification-save-error"_s));
+    EXPECT_TRUE(digest->property("checked").toBool()) << "a failed save leaves the switch";
+    screenshotAll(u"NotificationSettings-save-failed"_s);
+
+    // Showing the tab again reloads; the failed save still shows.
+    tab->setVisible(false);
+    tab->setVisible(true);
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return m_server.fake.requestCount("GET", "notifications/preferences/") == 2
+                && !m_view.find(u"notification-loading"_s)->isVisible();
+    }));
+    EXPECT_TRUE(m_view.isShown(u"notification-save-error"_s));
+
+    m_view.click(u"push-switch-badge_earned-toggle"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return !m_view.isShown(u"notification-save-error"_s);
+    }));
+}
+
+TEST_F(NotificationSettingsViewTest, TheEmailSwitchMovesAtOnceAndAnOverriddenFailureLeavesItOn)
+{
+    m_server.fake.script("POST", "notifications/cdr-email-disclosure/",
+                         Fake::Answer {.held = true});
+    ASSERT_TRUE(load());
+    QQuickItem *email = m_view.find(u"email-summary-switch-toggle"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return email->isEnabled();
+    }));
+    EXPECT_FALSE(email->property("checked").toBool());
+
+    m_view.click(email);
+    EXPECT_TRUE(email->property("checked").toBool()) << "moves before the service answers";
+    const auto first = m_server.heldRequest();
+    ASSERT_TRUE(first);
+    m_view.click(email);
+    EXPECT_FALSE(email->property("checked").toBool());
+    m_view.click(email);
+    EXPECT_TRUE(email->property("checked").toBool());
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        return m_server.fake.requestCount("POST", "notifications/cdr-email-disclosure/") == 3;
+    }));
+
+    // The first save fails last: a newer choice stands, so the switch stays on.
+    m_server.fake.release(*first);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_server.fake.heldCount() == 0; }));
+    m_view.settle();
+    EXPECT_TRUE(email->property("checked").toBool());
 }
 
 } // namespace NotificationSettingsViewTestsFile
