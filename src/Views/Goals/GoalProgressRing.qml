@@ -3,13 +3,16 @@ import QtQuick.Shapes
 import Pelfin
 
 // The goal's progress as a ring that starts at the top and runs clockwise, with the percent in
-// its middle. A fraction above one fills the ring.
+// its middle, or a checkmark once the goal is reached. A fraction above one fills the ring.
 Item {
     id: ring
 
     required property int percent
     required property real fraction
     required property string percentText
+    // The arc's colour: the goal's stage where the caller knows it.
+    property color color: Theme.palette.blue
+    property bool completed: false
 
     objectName: "goal-progress-ring"
     implicitWidth: 64
@@ -37,7 +40,7 @@ Item {
             }
         }
         ShapePath {
-            strokeColor: ring.fraction > 0 ? Theme.palette.blue : "transparent"
+            strokeColor: ring.fraction > 0 ? ring.color : "transparent"
             strokeWidth: 6
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
@@ -49,11 +52,25 @@ Item {
                 radiusY: 29
                 startAngle: -90
                 sweepAngle: 360 * Math.min(Math.max(ring.fraction, 0), 1)
+                Behavior on sweepAngle {
+                    NumberAnimation {
+                        duration: 500
+                        easing.type: Easing.OutQuad
+                    }
+                }
             }
         }
     }
+    Symbol {
+        anchors.centerIn: parent
+        visible: ring.completed
+        name: "checkmark"
+        size: 15
+        color: Theme.palette.blue
+    }
     Text {
         anchors.centerIn: parent
+        visible: !ring.completed
         text: ring.percentText
         textFormat: Text.PlainText
         font.pixelSize: 13

@@ -207,6 +207,26 @@ Item {
                     visible: screen.showsBudgetTiles
                     budget: budgetEntry.item?.budget ?? null
                 }
+                RowActionMenuArea {
+                    anchors.fill: parent
+                    actions: [
+                        RowAction {
+                            objectName: "budget-action-edit"
+                            title: qsTr("Edit")
+                            systemImage: "pencil"
+                            tint: Theme.palette.brand
+                            onTriggered: screen.editBudget(budgetEntry.item.id)
+                        },
+                        RowAction {
+                            objectName: "budget-action-delete"
+                            title: qsTr("Delete")
+                            systemImage: "trash"
+                            tint: Theme.palette.brand
+                            isDestructive: true
+                            onTriggered: screen.askToDeleteBudget(budgetEntry.item.id)
+                        }
+                    ]
+                }
             }
             // The pane hands the item over once the detail stands; the history needs it at once.
             detail: Item {
@@ -224,6 +244,16 @@ Item {
                     }
                 }
             }
+            footer: PlanSuggestionsSection {
+                objectName: "plan-budget-suggestions"
+                title: qsTr("Suggested from your spending")
+                inset: 16
+                showsTiles: screen.showsBudgetTiles
+                model: screen.budgetSuggestionEntries
+                count: screen.budgetSuggestionEntries.length
+                tile: budgetSuggestionTile
+                row: budgetSuggestionRow
+            }
         }
     }
 
@@ -237,11 +267,39 @@ Item {
                 id: goalEntry
                 property var item
                 property bool isSelected
-                implicitHeight: goalRow.implicitHeight + (screen.showsBudgetTiles ? 0 : 10)
+                implicitHeight: screen.showsBudgetTiles ? goalTile.implicitHeight
+                                                        : goalRow.implicitHeight + 10
                 GoalRow {
                     id: goalRow
                     width: parent.width
+                    visible: !screen.showsBudgetTiles
                     goal: goalEntry.item ?? ({})
+                }
+                GoalTile {
+                    id: goalTile
+                    width: parent.width
+                    visible: screen.showsBudgetTiles
+                    goal: goalEntry.item ?? ({})
+                }
+                RowActionMenuArea {
+                    anchors.fill: parent
+                    actions: [
+                        RowAction {
+                            objectName: "goal-action-edit"
+                            title: qsTr("Edit")
+                            systemImage: "pencil"
+                            tint: Theme.palette.blue
+                            onTriggered: screen.editingGoalID = goalEntry.item.id
+                        },
+                        RowAction {
+                            objectName: "goal-action-delete"
+                            title: qsTr("Delete")
+                            systemImage: "trash"
+                            tint: Theme.palette.brand
+                            isDestructive: true
+                            onTriggered: screen.askToDeleteGoal(goalEntry.item.id)
+                        }
+                    ]
                 }
             }
             detail: Item {
@@ -257,6 +315,75 @@ Item {
                         sheetHost: view.sheetHost
                     }
                 }
+            }
+            footer: PlanSuggestionsSection {
+                objectName: "plan-goal-suggestions"
+                title: qsTr("Suggested goals")
+                inset: 16
+                showsTiles: screen.showsBudgetTiles
+                model: screen.goals.suggestions
+                count: screen.goals.suggestions.count
+                tile: goalSuggestionTile
+                row: goalSuggestionRow
+            }
+        }
+    }
+
+    // One suggestion each, for the sections of both panes.
+    Component {
+        id: budgetSuggestionTile
+        BudgetSuggestionTile {
+            required property var modelData
+            suggestion: modelData
+            onClicked: screen.chooseBudgetSuggestion(modelData.id)
+        }
+    }
+    Component {
+        id: budgetSuggestionRow
+        BudgetSuggestionRow {
+            required property var modelData
+            width: parent?.width ?? 0
+            suggestion: modelData
+            onClicked: screen.chooseBudgetSuggestion(modelData.id)
+        }
+    }
+    // The goal suggestions' roles name the symbol `icon`, which a button already has.
+    Component {
+        id: goalSuggestionTile
+        Item {
+            id: goalTileCell
+            required property string name
+            required property string amount
+            required property string icon
+            implicitHeight: goalTile.implicitHeight
+            GoalSuggestionTile {
+                id: goalTile
+                width: parent.width
+                name: goalTileCell.name
+                amount: goalTileCell.amount
+                symbolName: goalTileCell.icon
+                onClicked: screen.goalPrefill = goalTileCell.name
+            }
+        }
+    }
+    Component {
+        id: goalSuggestionRow
+        Item {
+            id: goalRowCell
+            required property string name
+            required property string description
+            required property string amount
+            required property string icon
+            width: parent?.width ?? 0
+            implicitHeight: goalSuggestion.implicitHeight
+            GoalSuggestionRow {
+                id: goalSuggestion
+                width: parent.width
+                name: goalRowCell.name
+                description: goalRowCell.description
+                amount: goalRowCell.amount
+                symbolName: goalRowCell.icon
+                onClicked: screen.goalPrefill = goalRowCell.name
             }
         }
     }
@@ -310,6 +437,18 @@ Item {
                             screen.showCreateBudget = true
                     }
                 }
+                PlanSuggestionsSection {
+                    objectName: "plan-empty-suggestions"
+                    readonly property bool forGoals: screen.segment === "goals"
+                    Layout.fillWidth: true
+                    title: forGoals ? qsTr("Suggested goals") : qsTr("Suggested from your spending")
+                    inset: 24
+                    model: forGoals ? screen.goals.suggestions : screen.budgetSuggestionEntries
+                    count: forGoals ? screen.goals.suggestions.count
+                                    : screen.budgetSuggestionEntries.length
+                    tile: forGoals ? goalSuggestionTile : budgetSuggestionTile
+                    row: forGoals ? goalSuggestionRow : budgetSuggestionRow
+                }
             }
         }
     }
@@ -325,6 +464,32 @@ Item {
         contentProperties: ({ vm: screen.vm })
         onDismissed: {
             screen.showCreateBudget = false
+            screen.refreshAfterSheet()
+        }
+    }
+    FlagSheet {
+        id: editBudgetSheet
+        host: view.sheetHost
+        shown: screen.editingBudget !== undefined
+        content: BudgetFormSheet {
+            onCloseRequested: editBudgetSheet.dismiss()
+        }
+        contentProperties: ({ vm: screen.vm, editing: screen.editingBudget })
+        onDismissed: {
+            screen.closeBudgetEdit()
+            screen.refreshAfterSheet()
+        }
+    }
+    FlagSheet {
+        id: prefilledBudgetSheet
+        host: view.sheetHost
+        shown: screen.budgetPrefill !== undefined
+        content: BudgetFormSheet {
+            onCloseRequested: prefilledBudgetSheet.dismiss()
+        }
+        contentProperties: ({ vm: screen.vm, prefill: screen.budgetPrefill })
+        onDismissed: {
+            screen.closeBudgetPrefill()
             screen.refreshAfterSheet()
         }
     }
@@ -345,6 +510,7 @@ Item {
         shown: screen.showGoalSuggestions
         content: GoalSuggestionsSheet {
             onCloseRequested: goalSuggestionsSheet.dismiss()
+            onSelected: name => screen.chooseGoalSuggestion(name)
         }
         contentProperties: ({ suggestions: screen.goals.suggestions })
         onDismissed: screen.showGoalSuggestions = false
@@ -363,6 +529,32 @@ Item {
         }
     }
     FlagSheet {
+        id: prefilledGoalSheet
+        host: view.sheetHost
+        shown: screen.goalPrefill.length > 0
+        content: GoalFormSheet {
+            onCloseRequested: prefilledGoalSheet.dismiss()
+        }
+        contentProperties: ({ host: screen.goals, suggestionName: screen.goalPrefill })
+        onDismissed: {
+            screen.goalPrefill = ""
+            screen.refreshAfterSheet()
+        }
+    }
+    FlagSheet {
+        id: editGoalSheet
+        host: view.sheetHost
+        shown: screen.editingGoalID.length > 0
+        content: GoalFormSheet {
+            onCloseRequested: editGoalSheet.dismiss()
+        }
+        contentProperties: ({ host: screen.goals, goalId: screen.editingGoalID })
+        onDismissed: {
+            screen.editingGoalID = ""
+            screen.refreshAfterSheet()
+        }
+    }
+    FlagSheet {
         id: levelUpSheet
         host: view.sheetHost
         shown: screen.vm.showLevelUp
@@ -371,6 +563,48 @@ Item {
         }
         contentProperties: ({ profileSource: screen.vm })
         onDismissed: screen.vm.showLevelUp = false
+    }
+
+    // The delete confirmations of the rows' menus.
+    Alert {
+        objectName: "plan-budget-delete-confirm"
+        visible: screen.asksToDeleteBudget
+        title: qsTr("Delete this budget?")
+        message: qsTr("This removes the budget and its history. You can't undo this.")
+        actions: [
+            AlertAction {
+                objectName: "plan-budget-delete-confirm-delete"
+                title: screen.budgetDeleteTitle
+                role: AlertRoles.Destructive
+                onTriggered: screen.confirmBudgetDelete()
+            },
+            AlertAction {
+                objectName: "plan-budget-delete-confirm-cancel"
+                title: qsTr("Cancel")
+                role: AlertRoles.Cancel
+                onTriggered: screen.dismissBudgetDelete()
+            }
+        ]
+    }
+    Alert {
+        objectName: "plan-goal-delete-confirm"
+        visible: screen.asksToDeleteGoal
+        title: qsTr("Delete this goal?")
+        message: qsTr("This removes the goal and its progress. You can't undo this.")
+        actions: [
+            AlertAction {
+                objectName: "plan-goal-delete-confirm-delete"
+                title: qsTr("Delete Goal")
+                role: AlertRoles.Destructive
+                onTriggered: screen.confirmGoalDelete()
+            },
+            AlertAction {
+                objectName: "plan-goal-delete-confirm-cancel"
+                title: qsTr("Cancel")
+                role: AlertRoles.Cancel
+                onTriggered: screen.dismissGoalDelete()
+            }
+        ]
     }
 
     // The wins: confetti first, then the kept budget, then the XP gained.

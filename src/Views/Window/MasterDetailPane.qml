@@ -48,24 +48,37 @@ Item {
         width: pane.listWidth
         height: pane.height
 
-        ListView {
+        // A plain column rather than a list view: the list view cannot build a bound header or
+        // footer, and a pane holds a few dozen items at most. Only the layout shown builds its
+        // items.
+        Flickable {
             objectName: "master-detail-list"
             visible: !pane.showsTiles
             anchors.fill: parent
             topMargin: 27
+            contentHeight: rowStack.implicitHeight + 16
             clip: true
-            model: pane.items
-            header: Loader { width: ListView.view.width; sourceComponent: pane.header }
-            footer: Loader { width: ListView.view.width; sourceComponent: pane.footer }
-            delegate: ItemView {
-                id: rowView
-                objectName: "master-detail-row-" + index
-                x: 16
-                width: ListView.view.width - 32
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: pane.selectedID = pane.ids[rowView.index]
+            ScrollBar.vertical: ScrollBar {}
+
+            Column {
+                id: rowStack
+                width: parent.width
+
+                Loader { width: parent.width; active: !pane.showsTiles; sourceComponent: pane.header }
+                Repeater {
+                    model: pane.showsTiles ? [] : pane.items
+                    delegate: ItemView {
+                        id: rowView
+                        objectName: "master-detail-row-" + index
+                        x: 16
+                        width: rowStack.width - 32
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: pane.selectedID = pane.ids[rowView.index]
+                        }
+                    }
                 }
+                Loader { width: parent.width; active: !pane.showsTiles; sourceComponent: pane.footer }
             }
         }
 
@@ -84,14 +97,14 @@ Item {
                 width: parent.width - 32
                 spacing: 10
 
-                Loader { width: parent.width; sourceComponent: pane.header }
+                Loader { width: parent.width; active: pane.showsTiles; sourceComponent: pane.header }
                 Grid {
                     id: tiles
                     columns: WindowRules.tileColumnCount(false, width)
                     width: parent.width
                     spacing: WindowRules.tileSpacing(false)
                     Repeater {
-                        model: pane.items
+                        model: pane.showsTiles ? pane.items : []
                         delegate: ItemView {
                             id: tileView
                             objectName: "master-detail-tile-" + index
@@ -111,7 +124,7 @@ Item {
                         }
                     }
                 }
-                Loader { width: parent.width; sourceComponent: pane.footer }
+                Loader { width: parent.width; active: pane.showsTiles; sourceComponent: pane.footer }
             }
         }
     }
