@@ -2879,6 +2879,18 @@ en los últimos %n días.</numerusform>
         <source>%1 Code: %2</source>
         <translation>%1 Código: %2</translation>
     </message>
+    <message>
+        <source>You usually spend about %1 a month</source>
+        <translation>Sueles gastar unos %1 al mes</translation>
+    </message>
+    <message>
+        <source>About %1 a month</source>
+        <translation>Unos %1 al mes</translation>
+    </message>
+    <message>
+        <source>Delete %1 budget</source>
+        <translation>Eliminar el presupuesto de %1</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -3177,6 +3189,20 @@ y te sugeriremos presupuestos.</translation>
     </message>
 </context>
 <context>
+    <name>BudgetSuggestionRow</name>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetSuggestionTile</name>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
     <name>ChallengesView</name>
     <message>
         <source>Challenges</source>
@@ -3469,6 +3495,17 @@ banco.</translation>
     <message>
         <source>Show amounts in widgets</source>
         <translation>Mostrar importes en los widgets</translation>
+    </message>
+</context>
+<context>
+    <name>GoalSuggestionTile</name>
+    <message>
+        <source>%1 suggested</source>
+        <translation>%1 sugeridos</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
     </message>
 </context>
 <context>
@@ -7063,6 +7100,46 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Goal achieved!</source>
         <translation>¡Objetivo conseguido!</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Suggested from your spending</source>
+        <translation>Sugeridos según tus gastos</translation>
+    </message>
+    <message>
+        <source>Suggested goals</source>
+        <translation>Objetivos sugeridos</translation>
+    </message>
+    <message>
+        <source>Delete this budget?</source>
+        <translation>¿Eliminar este presupuesto?</translation>
+    </message>
+    <message>
+        <source>This removes the budget and its history. You can&apos;t undo this.</source>
+        <translation>Se eliminarán el presupuesto y su historial. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete this goal?</source>
+        <translation>¿Eliminar este objetivo?</translation>
+    </message>
+    <message>
+        <source>This removes the goal and its progress. You can&apos;t undo this.</source>
+        <translation>Se eliminarán el objetivo y su progreso. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Delete Goal</source>
+        <translation>Eliminar objetivo</translation>
     </message>
 </context>
 <context>

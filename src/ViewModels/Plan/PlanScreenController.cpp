@@ -70,6 +70,8 @@ PlanScreenController::PlanScreenController(Dependencies dependencies, QObject *p
             &PlanScreenController::budgetSuggestionsChanged);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &PlanScreenController::budgetSuggestionsChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &PlanScreenController::budgetPendingDeleteChanged);
     connect(vm(), &GamificationViewModel::budgetsChanged, this,
             &PlanScreenController::showsPaneChanged);
     connect(vm(), &GamificationViewModel::goalsChanged, this,

@@ -14,6 +14,8 @@ Item {
     property color color: Theme.palette.blue
     property bool completed: false
 
+    readonly property real radius: Math.min(width, height) / 2 - 3
+
     objectName: "goal-progress-ring"
     implicitWidth: 64
     implicitHeight: 64
@@ -31,10 +33,10 @@ Item {
             capStyle: ShapePath.FlatCap
 
             PathAngleArc {
-                centerX: 32
-                centerY: 32
-                radiusX: 29
-                radiusY: 29
+                centerX: ring.width / 2
+                centerY: ring.height / 2
+                radiusX: ring.radius
+                radiusY: ring.radius
                 startAngle: 0
                 sweepAngle: 360
             }
@@ -46,10 +48,10 @@ Item {
             capStyle: ShapePath.RoundCap
 
             PathAngleArc {
-                centerX: 32
-                centerY: 32
-                radiusX: 29
-                radiusY: 29
+                centerX: ring.width / 2
+                centerY: ring.height / 2
+                radiusX: ring.radius
+                radiusY: ring.radius
                 startAngle: -90
                 sweepAngle: 360 * Math.min(Math.max(ring.fraction, 0), 1)
                 Behavior on sweepAngle {
