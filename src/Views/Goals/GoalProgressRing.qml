@@ -15,6 +15,8 @@ Item {
     property bool completed: false
 
     readonly property real radius: Math.min(width, height) / 2 - 3
+    // Only a change of the goal's progress moves the arc; the first drawing does not.
+    property bool animatesProgress: false
 
     objectName: "goal-progress-ring"
     implicitWidth: 64
@@ -55,6 +57,7 @@ Item {
                 startAngle: -90
                 sweepAngle: 360 * Math.min(Math.max(ring.fraction, 0), 1)
                 Behavior on sweepAngle {
+                    enabled: ring.animatesProgress
                     NumberAnimation {
                         duration: 500
                         easing.type: Easing.OutQuad
@@ -63,6 +66,8 @@ Item {
             }
         }
     }
+    Component.onCompleted: animatesProgress = true
+
     Symbol {
         anchors.centerIn: parent
         visible: ring.completed

@@ -607,28 +607,111 @@ Item {
         ]
     }
 
-    // The wins: confetti first, then the kept budget, then the XP gained.
+    // The wins: confetti first, then the kept budget, then the XP gained. A banner slides in
+    // from the top edge as it fades in, and leaves the same way before the next one comes; what
+    // it shows is held while it leaves, so the text does not empty under the user's eyes.
     Loader {
+        id: bannerSlot
+
+        readonly property string wanted: screen.showsGoalCelebration ? ""
+                                         : screen.budgetWinCategory.length > 0 ? "win"
+                                         : screen.pendingXP > 0 ? "xp" : ""
+        property string shown: ""
+        property string shownCategory
+        property int shownXP
+
+        function sync() {
+            if (leaving.running)
+                return
+            if (wanted === shown) {
+                shownCategory = screen.budgetWinCategory
+                shownXP = screen.pendingXP
+                return
+            }
+            if (shown.length > 0) {
+                leaving.restart()
+                return
+            }
+            shownCategory = screen.budgetWinCategory
+            shownXP = screen.pendingXP
+            shown = wanted
+            if (shown.length > 0)
+                entering.restart()
+        }
+
         objectName: "plan-banner-slot"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         z: 10
-        active: !screen.showsGoalCelebration
-                && (screen.budgetWinCategory.length > 0 || screen.pendingXP > 0)
-        sourceComponent: screen.budgetWinCategory.length > 0 ? winBanner : xpBanner
+        active: shown.length > 0
+        sourceComponent: shown === "win" ? winBanner : xpBanner
+        transform: Translate {
+            id: bannerShift
+        }
+
+        onWantedChanged: sync()
+        Component.onCompleted: sync()
+
+        Connections {
+            target: screen
+            function onBudgetWinCategoryChanged() { bannerSlot.sync() }
+            function onPendingXPChanged() { bannerSlot.sync() }
+        }
+
+        ParallelAnimation {
+            id: entering
+            NumberAnimation {
+                target: bannerShift
+                property: "y"
+                from: -bannerSlot.height
+                to: 0
+                duration: 400
+                easing.type: Easing.OutBack
+                easing.overshoot: 0.6
+            }
+            NumberAnimation {
+                target: bannerSlot
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: 400
+            }
+        }
+        SequentialAnimation {
+            id: leaving
+            ParallelAnimation {
+                NumberAnimation {
+                    target: bannerShift
+                    property: "y"
+                    to: -bannerSlot.height
+                    duration: 300
+                    easing.type: Easing.InCubic
+                }
+                NumberAnimation {
+                    target: bannerSlot
+                    property: "opacity"
+                    to: 0
+                    duration: 300
+                }
+            }
+            onFinished: {
+                bannerSlot.shown = ""
+                bannerSlot.sync()
+            }
+        }
     }
     Component {
         id: winBanner
         BudgetWinBanner {
-            category: screen.budgetWinCategory
+            category: bannerSlot.shownCategory
             onDismiss: screen.budgetWinCategory = ""
         }
     }
     Component {
         id: xpBanner
         BudgetXPBanner {
-            xp: screen.pendingXP
+            xp: bannerSlot.shownXP
             onDismiss: screen.dismissPendingXP()
         }
     }

@@ -173,6 +173,24 @@ TEST_F(PlanViewTest, TheWinBannerShowsTheKeptCategory)
     screenshotAll(u"plan-win-banner"_s);
 }
 
+TEST_F(PlanViewTest, TheXPBannerWaitsForTheWinBannerToLeave)
+{
+    ASSERT_TRUE(showLoaded());
+    screen()->setBudgetWinCategory(u"Groceries"_s);
+    screen()->vm()->setPendingXPEarned(25);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"budget-win-banner"_s));
+    EXPECT_FALSE(m_view.find(u"budget-xp-banner"_s));
+
+    m_view.click(u"budget-banner-close"_s);
+    EXPECT_TRUE(screen()->budgetWinCategory().isEmpty());
+    // The win banner keeps its text while it leaves.
+    EXPECT_EQ(m_view.text(u"budget-banner-title"_s), u"Groceries – Under Budget!"_s);
+    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"budget-xp-banner"_s); }));
+    EXPECT_EQ(m_view.text(u"budget-banner-title"_s), u"+25 XP earned!"_s);
+    EXPECT_FALSE(m_view.find(u"budget-win-banner"_s));
+}
+
 TEST_F(PlanViewTest, ARowMenuAsksBeforeDeletingAndTheRowGoesOnlyWhenTheServiceAgrees)
 {
     ASSERT_TRUE(showLoaded());
