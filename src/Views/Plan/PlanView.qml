@@ -182,6 +182,7 @@ Item {
         id: budgetsPane
         MasterDetailPane {
             objectName: "plan-budgets-pane"
+            header: paneErrorBanner
             items: screen.budgetEntries
             selectedID: screen.selectedBudgetID
             onSelectedIDChanged: screen.selectedBudgetID = selectedID ?? ""
@@ -261,6 +262,7 @@ Item {
         id: goalsPane
         MasterDetailPane {
             objectName: "plan-goals-pane"
+            header: paneErrorBanner
             items: screen.goalEntries
             showsTiles: screen.showsBudgetTiles
             row: Item {
@@ -325,6 +327,22 @@ Item {
                 count: screen.goals.suggestions.count
                 tile: goalSuggestionTile
                 row: goalSuggestionRow
+            }
+        }
+    }
+
+    // Above the entries of both panes while the last load failed.
+    Component {
+        id: paneErrorBanner
+        Item {
+            implicitHeight: loadError.visible ? loadError.implicitHeight + 12 : 0
+            ErrorBanner {
+                id: loadError
+                objectName: "plan-pane-error"
+                // The list's rows stand 16 points in; the tiles' column is inset already.
+                x: screen.showsBudgetTiles ? 0 : 16
+                width: parent.width - 2 * x
+                message: screen.vm.error
             }
         }
     }

@@ -59,6 +59,11 @@ protected:
 
     bool showLoaded()
     {
+        return show() && runUntil([&] { return screen() && screen()->hasProfile(); });
+    }
+
+    bool show()
+    {
         return m_view.loadSource(R"(
             import QtQuick
             import QtQuick.Controls
@@ -85,8 +90,7 @@ protected:
                 }
                 SheetHost { id: host }
             })",
-                                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, QSize(1100, 800))
-                && runUntil([&] { return screen() && screen()->hasProfile(); });
+                                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, QSize(1100, 800));
     }
 
     PlanScreenController *screen() const
@@ -162,6 +166,30 @@ TEST_F(PlanViewTest, WithoutBudgetsOrGoalsTheEmptyCardsShow)
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"plan-empty-card"_s));
     screenshotAll(u"plan-goals-empty"_s);
+}
+
+TEST_F(PlanViewTest, TheLoaderStandsUntilTheFirstLoadEndsAndAFailureHeadsThePane)
+{
+    m_server.fake.script(
+            "GET", "user/gamification/",
+            Fake::Answer {.status = 500, .body = R"({"detail":"down"})", .held = true});
+    ASSERT_TRUE(show());
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
+    EXPECT_FALSE(m_view.isShown(u"plan-pane"_s));
+    EXPECT_TRUE(m_view.isShown(u"plan-segment-picker"_s));
+    screenshotBothSchemes(u"plan-loading"_s);
+
+    m_server.fake.release(*held);
+    ASSERT_TRUE(runUntil([&] { return !screen()->vm()->isLoading(); }));
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"full-screen-loader"_s));
+    EXPECT_TRUE(m_view.isShown(u"plan-pane-error"_s));
+    EXPECT_TRUE(m_view.isShown(u"budget-row"_s));
+    EXPECT_FALSE(screen()->showBudgetSetup());
+    screenshotAll(u"plan-failed-load"_s);
 }
 
 TEST_F(PlanViewTest, TheWinBannerShowsTheKeptCategory)
