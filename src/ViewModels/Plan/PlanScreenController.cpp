@@ -441,12 +441,13 @@ QCoro::Task<> PlanScreenController::refresh()
     if (stop.isCancelled())
         co_return;
     const PlanWins wins = PlanWins::find(before, vm()->periods(), vm()->budgets(), vm()->goals());
-    if (wins.keptBudgetCategory)
-        setBudgetWinCategory(*wins.keptBudgetCategory);
+    // The celebration first: a win banner announced with it must wait for it, not flash up.
     const bool hadGoal = m_completedGoal.has_value();
     m_completedGoal = wins.completedGoal;
     if (hadGoal || m_completedGoal)
         Q_EMIT completedGoalChanged();
+    if (wins.keptBudgetCategory)
+        setBudgetWinCategory(*wins.keptBudgetCategory);
 }
 
 void PlanScreenController::refreshAfterSheet()

@@ -6,6 +6,7 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Components/ConfettiDismissal.h"
 #include "ViewModels/Plan/PlanScreenController.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
@@ -112,6 +113,12 @@ protected:
         return true;
     }
 
+    // The banner has finished coming in.
+    bool bannerSettled()
+    {
+        return runUntil([&] { return m_view.find(u"plan-banner-slot"_s)->opacity() == 1.0; });
+    }
+
     bool holdsBudget(const QString &id) const { return screen()->budget(id).isValid(); }
 
     ClientOverFake m_server;
@@ -198,7 +205,44 @@ TEST_F(PlanViewTest, TheWinBannerShowsTheKeptCategory)
     screen()->setBudgetWinCategory(u"Groceries"_s);
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"budget-win-banner"_s));
+    ASSERT_TRUE(bannerSettled());
     screenshotAll(u"plan-win-banner"_s);
+}
+
+TEST_F(PlanViewTest, RefreshCelebratesAReachedGoalThenTheKeptBudgetForFourSeconds)
+{
+    UserDefaults::standard()->set(QString::fromLatin1(PlanScreenController::budgetPromptKey), true);
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    auto goals = m_server.fake.demo("user-goals.json");
+    for (auto &goal : goals["results"])
+        goal["status"] = "completed";
+    m_server.fake.script("GET", "user/goals/", Fake::Answer::json(goals));
+    auto history = m_server.fake.demo("user-budget-history.json");
+    history["results"][0]["status"] = "under";
+    m_server.fake.script("GET", "user/budgets/history/", Fake::Answer::json(history));
+
+    m_router->requestRefresh();
+    ASSERT_TRUE(runUntil([&] { return screen()->showsGoalCelebration(); }));
+    m_view.settle();
+    EXPECT_EQ(screen()->completedGoalXP(), 120);
+    EXPECT_EQ(screen()->budgetWinCategory(), u"Groceries"_s);
+    EXPECT_TRUE(m_view.isShown(u"confetti-overlay"_s));
+    EXPECT_FALSE(m_view.find(u"budget-win-banner"_s)) << "the banner waits for the confetti";
+
+    screen()->dismissGoalCelebration();
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"budget-win-banner"_s); }));
+    EXPECT_EQ(m_view.text(u"budget-banner-title"_s), u"Groceries – Under Budget!"_s);
+    ASSERT_TRUE(bannerSettled());
+    screenshotAll(u"plan-refresh-win"_s);
+
+    // The banner's own time: four seconds, after which it asks to go and the screen lets it.
+    auto *time = m_view.find(u"budget-win-banner"_s)->findChild<ConfettiDismissal *>();
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->displayTime(), 4000);
+    time->dismiss();
+    EXPECT_TRUE(screen()->budgetWinCategory().isEmpty());
+    EXPECT_TRUE(runUntil([&] { return !m_view.find(u"budget-win-banner"_s); }));
 }
 
 TEST_F(PlanViewTest, TheXPBannerWaitsForTheWinBannerToLeave)
