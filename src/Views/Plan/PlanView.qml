@@ -464,7 +464,7 @@ Item {
                     model: forGoals ? screen.goals.suggestions : screen.budgetSuggestionEntries
                     count: forGoals ? screen.goals.suggestions.count
                                     : screen.budgetSuggestionEntries.length
-                    tile: forGoals ? goalSuggestionTile : budgetSuggestionTile
+                    // Rows whatever the layout: the tiles belong beside a list.
                     row: forGoals ? goalSuggestionRow : budgetSuggestionRow
                 }
             }
