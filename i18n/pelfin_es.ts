@@ -7141,6 +7141,10 @@ tras unas semanas de datos de transacciones.</translation>
         <source>Delete Goal</source>
         <translation>Eliminar objetivo</translation>
     </message>
+    <message>
+        <source>%1 XP, rewards</source>
+        <translation>%1 XP, recompensas</translation>
+    </message>
 </context>
 <context>
     <name>CreateFriendGroupSheet</name>

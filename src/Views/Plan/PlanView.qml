@@ -95,7 +95,8 @@ Item {
     BarItem {
         objectName: "plan-rewards-button"
         parent: view.toolbar
-        Accessible.name: qsTr("Rewards")
+        Accessible.name: screen.hasProfile ? qsTr("%1 XP, rewards").arg(screen.score)
+                                           : qsTr("Rewards")
         contentItem: Row {
             spacing: 4
             leftPadding: 10

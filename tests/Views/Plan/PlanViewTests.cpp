@@ -132,6 +132,7 @@ TEST_F(PlanViewTest, TheDemoBudgetsAndGoalsShowAsRowsAndTiles)
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"plan-budgets-pane"_s));
     EXPECT_TRUE(m_view.isShown(u"budget-row"_s));
+    EXPECT_EQ(m_view.accessibleName(u"plan-rewards-button"_s), u"1240 XP, rewards"_s);
     screenshotAll(u"plan-budgets"_s);
 
     screen()->setShowsBudgetTiles(true);
@@ -187,6 +188,7 @@ TEST_F(PlanViewTest, TheLoaderStandsUntilTheFirstLoadEndsAndAFailureHeadsThePane
     EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
     EXPECT_FALSE(m_view.isShown(u"plan-pane"_s));
     EXPECT_TRUE(m_view.isShown(u"plan-segment-picker"_s));
+    EXPECT_EQ(m_view.accessibleName(u"plan-rewards-button"_s), u"Rewards"_s);
     screenshotBothSchemes(u"plan-loading"_s);
 
     m_server.fake.release(*held);
