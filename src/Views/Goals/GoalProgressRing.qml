@@ -15,8 +15,22 @@ Item {
     property bool completed: false
 
     readonly property real radius: Math.min(width, height) / 2 - 3
-    // Only a change of the goal's progress moves the arc; the first drawing does not.
+    // The goal drawn. Only a change of that goal's progress moves the arc: a ring given its
+    // first goal, or another goal, draws the arc at once.
+    property var identity
     property bool animatesProgress: false
+
+    onIdentityChanged: {
+        animatesProgress = false
+        drawn.restart()
+    }
+
+    // Once the new goal's arc stands.
+    Timer {
+        id: drawn
+        interval: 0
+        onTriggered: ring.animatesProgress = ring.identity !== undefined
+    }
 
     objectName: "goal-progress-ring"
     implicitWidth: 64
@@ -66,8 +80,6 @@ Item {
             }
         }
     }
-    Component.onCompleted: animatesProgress = true
-
     Symbol {
         anchors.centerIn: parent
         visible: ring.completed

@@ -34,6 +34,7 @@ RaisedCard {
             percentText: (row.goal.percent ?? 0) + "%"
             color: row.tones.color(row.goal.stageTone ?? 3)
             completed: row.goal.isCompleted ?? false
+            identity: row.goal.id
         }
 
         ColumnLayout {

@@ -27,6 +27,7 @@ PaneTile {
         percentText: (tile.goal.percent ?? 0) + "%"
         color: tile.stageColor
         completed: tile.goal.isCompleted ?? false
+        identity: tile.goal.id
     }
     Item {
         Layout.fillHeight: true
