@@ -2901,6 +2901,18 @@ en los últimos %n días.</numerusform>
             <numerusform>%n insignias</numerusform>
         </translation>
     </message>
+    <message>
+        <source>You usually spend about %1 a month</source>
+        <translation>Sueles gastar unos %1 al mes</translation>
+    </message>
+    <message>
+        <source>About %1 a month</source>
+        <translation>Unos %1 al mes</translation>
+    </message>
+    <message>
+        <source>Delete %1 budget</source>
+        <translation>Eliminar el presupuesto de %1</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -7090,6 +7102,50 @@ tras unas semanas de datos de transacciones.</translation>
         <source>Goal achieved!</source>
         <translation>¡Objetivo conseguido!</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Suggested from your spending</source>
+        <translation>Sugeridos según tus gastos</translation>
+    </message>
+    <message>
+        <source>Suggested goals</source>
+        <translation>Objetivos sugeridos</translation>
+    </message>
+    <message>
+        <source>Delete this budget?</source>
+        <translation>¿Eliminar este presupuesto?</translation>
+    </message>
+    <message>
+        <source>This removes the budget and its history. You can&apos;t undo this.</source>
+        <translation>Se eliminarán el presupuesto y su historial. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete this goal?</source>
+        <translation>¿Eliminar este objetivo?</translation>
+    </message>
+    <message>
+        <source>This removes the goal and its progress. You can&apos;t undo this.</source>
+        <translation>Se eliminarán el objetivo y su progreso. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Delete Goal</source>
+        <translation>Eliminar objetivo</translation>
+    </message>
+    <message>
+        <source>%1 XP, rewards</source>
+        <translation>%1 XP, recompensas</translation>
+    </message>
 </context>
 <context>
     <name>CreateFriendGroupSheet</name>
@@ -7414,6 +7470,31 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Off unless you turn it on. Your summary is always in the app under Insights.</source>
         <translation>Desactivado a menos que lo actives. Tu resumen siempre está en la app, en Análisis.</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetSuggestionRow</name>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetSuggestionTile</name>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+</context>
+<context>
+    <name>GoalSuggestionTile</name>
+    <message>
+        <source>%1 suggested</source>
+        <translation>%1 sugeridos</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,7 @@ GoalProgress GoalProgress::of(const SavingsGoal &goal)
     else
         progress.stageLabel = stageOf(progress.fraction);
     progress.stageTone = progress.isCompleted ? Tone::blue : toneOf(progress.fraction);
+    progress.tileBorderOpacity = progress.isCompleted || progress.fraction >= 0.5 ? 0.35 : 0.15;
     if (progress.isCompleted)
         progress.labelTone = Tone::blue;
     else if (goal.plan)

@@ -20,4 +20,6 @@ struct GoalProgress
     Tone stageTone = Tone::faint;
     Tone labelTone = Tone::secondary;
     bool isCompleted = false;
+    // Of the stage colour on a tile's border: stronger from halfway on and once reached.
+    double tileBorderOpacity = 0.15;
 };

@@ -1,5 +1,6 @@
 #include "ViewModels/Plan/PlanScreenController.h"
 
+#include "Platform/Async.h"
 #include "Platform/UserDefaults.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
@@ -7,7 +8,9 @@
 #include "Shared/CurrencyFormatting.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Goals/GoalFigures.h"
+#include "ViewModels/Goals/GoalPlanCardModel.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Plan/BudgetSuggestionCard.h"
 #include "ViewModels/Plan/GoalProgress.h"
 #include "ViewModels/Plan/PlanWins.h"
 
@@ -17,13 +20,38 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Holds the game model until the server has answered, so that a deletion confirmed just before
+// the screen goes is neither cancelled with the screen's model nor lost from its lists. A refusal
+// changes nothing and is not announced: the item stays, and its Delete asks again.
+QCoro::Task<> deleteKeepingModel(std::shared_ptr<GamificationViewModel> model,
+                                 QCoro::Task<> (GamificationViewModel::*remove)(QString),
+                                 QString id)
+{
+    try {
+        auto deleting = ((*model).*remove)(std::move(id));
+        co_await deleting;
+    } catch (const std::exception &) { }
+}
+
+template<typename Item> std::optional<Item> heldWithId(const QList<Item> &items, const QString &id)
+{
+    const auto found
+            = std::ranges::find_if(items, [&id](const Item &item) { return item.id == id; });
+    return found == items.end() ? std::nullopt : std::optional(*found);
+}
+
+} // namespace
+
 PlanScreenController::Dependencies PlanScreenController::Dependencies::standard()
 {
     return {.goals = std::make_shared<GoalsHost>(GoalsHost::Dependencies::standard()),
             .router = TabRouter::shared(),
             .inspector = TransactionInspector::shared(),
             .defaults = UserDefaults::standard(),
-            .launchArguments = QCoreApplication::arguments()};
+            .launchArguments = QCoreApplication::arguments(),
+            .sleep = {}};
 }
 
 PlanScreenController::PlanScreenController(QObject *parent)
@@ -34,6 +62,16 @@ PlanScreenController::PlanScreenController(Dependencies dependencies, QObject *p
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
 {
+    if (!m_dependencies.sleep)
+        m_dependencies.sleep = Async::sleep;
+    connect(vm(), &GamificationViewModel::suggestionsChanged, this,
+            &PlanScreenController::budgetSuggestionsChanged);
+    connect(CurrencyStore::shared().get(), &CurrencyStore::displayCurrencyChanged, this,
+            &PlanScreenController::budgetSuggestionsChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &PlanScreenController::budgetSuggestionsChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &PlanScreenController::budgetPendingDeleteChanged);
     connect(vm(), &GamificationViewModel::budgetsChanged, this,
             &PlanScreenController::showsPaneChanged);
     connect(vm(), &GamificationViewModel::goalsChanged, this,
@@ -252,6 +290,10 @@ QVariantMap PlanScreenController::goalEntry(const SavingsGoal &goal, const QStri
             {u"fraction"_s, progress.fraction},
             {u"percent"_s, progress.percent},
             {u"isCompleted"_s, progress.isCompleted},
+            {u"tileBorderOpacity"_s, progress.tileBorderOpacity},
+            {u"deadline"_s,
+             GoalPlanCardModel::formatDate(goal.deadline, AppLanguage::currentLocale())
+                     .value_or(QString())},
             {u"xpAwarded"_s, goal.xpAwarded}};
 }
 
@@ -399,15 +441,157 @@ QCoro::Task<> PlanScreenController::refresh()
     if (stop.isCancelled())
         co_return;
     const PlanWins wins = PlanWins::find(before, vm()->periods(), vm()->budgets(), vm()->goals());
-    if (wins.keptBudgetCategory)
-        setBudgetWinCategory(*wins.keptBudgetCategory);
+    // The celebration first: a win banner announced with it must wait for it, not flash up.
     const bool hadGoal = m_completedGoal.has_value();
     m_completedGoal = wins.completedGoal;
     if (hadGoal || m_completedGoal)
         Q_EMIT completedGoalChanged();
+    if (wins.keptBudgetCategory)
+        setBudgetWinCategory(*wins.keptBudgetCategory);
 }
 
 void PlanScreenController::refreshAfterSheet()
 {
     vm()->refresh();
+}
+
+QVariant PlanScreenController::editingBudget() const
+{
+    return m_editingBudget ? QVariant::fromValue(*m_editingBudget) : QVariant();
+}
+
+void PlanScreenController::editBudget(const QString &budgetId)
+{
+    m_editingBudget = heldWithId(vm()->budgets(), budgetId);
+    Q_EMIT editingBudgetChanged();
+}
+
+void PlanScreenController::closeBudgetEdit()
+{
+    if (!m_editingBudget)
+        return;
+    m_editingBudget.reset();
+    Q_EMIT editingBudgetChanged();
+}
+
+void PlanScreenController::setEditingGoalID(const QString &goalId)
+{
+    if (goalId == m_editingGoalID)
+        return;
+    m_editingGoalID = goalId;
+    Q_EMIT editingGoalIDChanged();
+}
+
+QVariant PlanScreenController::budgetPrefill() const
+{
+    return m_budgetPrefill ? QVariant::fromValue(*m_budgetPrefill) : QVariant();
+}
+
+void PlanScreenController::chooseBudgetSuggestion(const QString &category)
+{
+    const QList<BudgetSuggestion> &suggestions = vm()->suggestions();
+    const auto found = std::ranges::find_if(suggestions, [&category](const BudgetSuggestion &held) {
+        return held.category == category;
+    });
+    if (found == suggestions.end())
+        return;
+    m_budgetPrefill = *found;
+    Q_EMIT budgetPrefillChanged();
+}
+
+void PlanScreenController::closeBudgetPrefill()
+{
+    if (!m_budgetPrefill)
+        return;
+    m_budgetPrefill.reset();
+    Q_EMIT budgetPrefillChanged();
+}
+
+void PlanScreenController::setGoalPrefill(const QString &name)
+{
+    if (name == m_goalPrefill)
+        return;
+    m_goalPrefill = name;
+    Q_EMIT goalPrefillChanged();
+}
+
+void PlanScreenController::chooseGoalSuggestion(const QString &name)
+{
+    setShowGoalSuggestions(false);
+    handOverGoalSuggestion(name);
+}
+
+QCoro::Task<> PlanScreenController::handOverGoalSuggestion(QString name)
+{
+    const Async::CancellationToken stop = m_work.token();
+    try {
+        auto waiting = m_dependencies.sleep(goalSuggestionHandOver, stop);
+        co_await waiting;
+    } catch (const std::exception &) { }
+    if (!stop.isCancelled())
+        setGoalPrefill(name);
+}
+
+QVariantList PlanScreenController::budgetSuggestionEntries() const
+{
+    const QString currency = CurrencyStore::shared()->displayCurrency();
+    QVariantList entries;
+    for (const BudgetSuggestion &suggestion : vm()->suggestions())
+        entries << BudgetSuggestionCard::from(suggestion, currency).toMap();
+    return entries;
+}
+
+QString PlanScreenController::budgetDeleteTitle() const
+{
+    return m_budgetPendingDelete
+            ? AppLanguage::localized("Delete %1 budget").arg(m_budgetPendingDelete->categoryName())
+            : QString();
+}
+
+void PlanScreenController::askToDeleteBudget(const QString &budgetId)
+{
+    m_budgetPendingDelete = heldWithId(vm()->budgets(), budgetId);
+    Q_EMIT budgetPendingDeleteChanged();
+}
+
+void PlanScreenController::askToDeleteGoal(const QString &goalId)
+{
+    m_goalPendingDelete = heldWithId(vm()->goals(), goalId);
+    Q_EMIT goalPendingDeleteChanged();
+}
+
+void PlanScreenController::confirmBudgetDelete()
+{
+    if (!m_budgetPendingDelete)
+        return;
+    const QString id = m_budgetPendingDelete->id;
+    dismissBudgetDelete();
+    deleteKeepingModel(m_dependencies.goals->dependencies().model,
+                       &GamificationViewModel::deleteBudget, id);
+}
+
+void PlanScreenController::confirmGoalDelete()
+{
+    if (!m_goalPendingDelete)
+        return;
+    const QString id = m_goalPendingDelete->id;
+    dismissGoalDelete();
+    deleteKeepingModel(m_dependencies.goals->dependencies().model,
+                       &GamificationViewModel::deleteGoal, id);
+}
+
+void PlanScreenController::dismissBudgetDelete()
+{
+    if (!m_budgetPendingDelete)
+        return;
+    m_budgetPendingDelete.reset();
+    Q_EMIT budgetPendingDeleteChanged();
+}
+
+void PlanScreenController::dismissGoalDelete()
+{
+    if (!m_goalPendingDelete)
+        return;
+    m_goalPendingDelete.reset();
+    Q_EMIT goalPendingDeleteChanged();
 }

@@ -22,6 +22,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -71,6 +73,22 @@ class PlanScreenController
     Q_PROPERTY(bool hasSuggestions READ hasSuggestions NOTIFY hasSuggestionsChanged)
     Q_PROPERTY(bool showsGoalCelebration READ showsGoalCelebration NOTIFY completedGoalChanged)
     Q_PROPERTY(int completedGoalXP READ completedGoalXP NOTIFY completedGoalChanged)
+    // The CategoryBudget whose edit form is open, or undefined.
+    Q_PROPERTY(QVariant editingBudget READ editingBudget NOTIFY editingBudgetChanged)
+    // The goal whose edit form is open; empty for none.
+    Q_PROPERTY(QString editingGoalID READ editingGoalID WRITE setEditingGoalID NOTIFY
+                       editingGoalIDChanged)
+    // The BudgetSuggestion whose prefilled form is open, or undefined.
+    Q_PROPERTY(QVariant budgetPrefill READ budgetPrefill NOTIFY budgetPrefillChanged)
+    // The name of the goal suggestion whose prefilled form is open; empty for none.
+    Q_PROPERTY(QString goalPrefill READ goalPrefill WRITE setGoalPrefill NOTIFY goalPrefillChanged)
+    // The budget suggestions as their rows and tiles draw them; see BudgetSuggestionCard.
+    Q_PROPERTY(QVariantList budgetSuggestionEntries READ budgetSuggestionEntries NOTIFY
+                       budgetSuggestionsChanged)
+    // The delete confirmations: open while an item waits for the user's answer.
+    Q_PROPERTY(bool asksToDeleteBudget READ asksToDeleteBudget NOTIFY budgetPendingDeleteChanged)
+    Q_PROPERTY(QString budgetDeleteTitle READ budgetDeleteTitle NOTIFY budgetPendingDeleteChanged)
+    Q_PROPERTY(bool asksToDeleteGoal READ asksToDeleteGoal NOTIFY goalPendingDeleteChanged)
 
 public:
     static constexpr auto segmentKey = "planSegment";
@@ -89,7 +107,14 @@ public:
         std::shared_ptr<TransactionInspector> inspector;
         UserDefaults *defaults = nullptr;
         QStringList launchArguments;
+        // Waits out the hand-over from the suggestions sheet to the goal form; empty for the
+        // real clock.
+        std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)> sleep;
     };
+
+    // From closing the goal suggestions to opening the chosen one's form, so that one sheet has
+    // gone before the next comes.
+    static constexpr std::chrono::milliseconds goalSuggestionHandOver {350};
 
     explicit PlanScreenController(QObject *parent = nullptr);
     explicit PlanScreenController(Dependencies dependencies, QObject *parent = nullptr);
@@ -131,12 +156,44 @@ public:
     Q_INVOKABLE void dismissPendingXP();
     bool hasSuggestions() const;
 
+    QVariant editingBudget() const;
+    // Opens the edit form of the held budget with the id; the selection stays.
+    Q_INVOKABLE void editBudget(const QString &budgetId);
+    Q_INVOKABLE void closeBudgetEdit();
+    QString editingGoalID() const { return m_editingGoalID; }
+    void setEditingGoalID(const QString &goalId);
+    QVariant budgetPrefill() const;
+    // Opens the new-budget form prefilled from the held suggestion of the category.
+    Q_INVOKABLE void chooseBudgetSuggestion(const QString &category);
+    Q_INVOKABLE void closeBudgetPrefill();
+    QString goalPrefill() const { return m_goalPrefill; }
+    void setGoalPrefill(const QString &name);
+    // From the suggestions sheet: closes it, then opens the goal form prefilled from the named
+    // suggestion once the hand-over time has passed.
+    Q_INVOKABLE void chooseGoalSuggestion(const QString &name);
+    QVariantList budgetSuggestionEntries() const;
+
+    bool asksToDeleteBudget() const { return m_budgetPendingDelete.has_value(); }
+    QString budgetDeleteTitle() const;
+    bool asksToDeleteGoal() const { return m_goalPendingDelete.has_value(); }
+    // A row's Delete: asks about the held item with the id.
+    Q_INVOKABLE void askToDeleteBudget(const QString &budgetId);
+    Q_INVOKABLE void askToDeleteGoal(const QString &goalId);
+    // The confirmation's Delete: closes it and deletes the item on the server, after which the
+    // model drops it. The deletion runs on if the screen goes; a refusal leaves the item.
+    Q_INVOKABLE void confirmBudgetDelete();
+    Q_INVOKABLE void confirmGoalDelete();
+    // Cancel, or the confirmation closing by other means.
+    Q_INVOKABLE void dismissBudgetDelete();
+    Q_INVOKABLE void dismissGoalDelete();
+
     QVariantList budgetEntries() const;
     // The held budget with the id, or undefined.
     Q_INVOKABLE QVariant budget(const QString &budgetId) const;
     QVariantList goalEntries() const;
     // `id`, `name`, `accountName`, `amounts`, `stageLabel`, `stageTone` and `labelTone` (a
-    // GoalProgress::Tone), `fraction`, `percent`, `isCompleted`, `xpAwarded`.
+    // GoalProgress::Tone), `fraction`, `percent`, `isCompleted`, `tileBorderOpacity`, `deadline`
+    // (empty for none or an unreadable one), `xpAwarded`.
     static QVariantMap goalEntry(const SavingsGoal &goal, const QString &displayCurrency);
 
     // When the screen is shown: chooses the segment, then loads and takes the pending requests
@@ -167,6 +224,13 @@ Q_SIGNALS:
     void profileChanged();
     void pendingXPChanged();
     void hasSuggestionsChanged();
+    void editingBudgetChanged();
+    void editingGoalIDChanged();
+    void budgetPrefillChanged();
+    void goalPrefillChanged();
+    void budgetSuggestionsChanged();
+    void budgetPendingDeleteChanged();
+    void goalPendingDeleteChanged();
 
 private:
     QCoro::Task<> initialLoad();
@@ -178,6 +242,7 @@ private:
     void takeNewBudgetRequest();
     void segmentDidChange();
     void setFlag(bool &flag, bool value, void (PlanScreenController::*changed)());
+    QCoro::Task<> handOverGoalSuggestion(QString name);
 
     Dependencies m_dependencies;
     PlanSegment m_segment = PlanSegment::budgets;
@@ -193,6 +258,12 @@ private:
     QString m_openedBudgetID;
     std::optional<QString> m_budgetWinCategory;
     std::optional<SavingsGoal> m_completedGoal;
+    std::optional<CategoryBudget> m_editingBudget;
+    QString m_editingGoalID;
+    std::optional<BudgetSuggestion> m_budgetPrefill;
+    QString m_goalPrefill;
+    std::optional<CategoryBudget> m_budgetPendingDelete;
+    std::optional<SavingsGoal> m_goalPendingDelete;
 
     // Last: the screen's own tasks stop while every other member still stands.
     Async::CancellationScope m_work;

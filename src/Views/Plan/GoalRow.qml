@@ -10,20 +10,8 @@ RaisedCard {
     // A goal entry of PlanScreenController.goalEntries.
     property var goal: ({})
 
-    readonly property color labelColor: toneColor(goal.labelTone ?? 4)
-
-    // In the order of GoalProgress::Tone.
-    function toneColor(tone: int): color {
-        switch (tone) {
-        case 0: return Theme.palette.blue
-        case 1: return Theme.palette.cyan
-        case 2: return Theme.palette.warning
-        case 3: return Qt.alpha(Theme.palette.secondaryText, 0.6)
-        case 5: return Theme.palette.brand
-        case 6: return Theme.palette.danger
-        default: return Theme.palette.secondaryText
-        }
-    }
+    readonly property GoalTones tones: GoalTones {}
+    readonly property color labelColor: tones.color(goal.labelTone ?? 4)
 
     objectName: "goal-row"
     cornerRadius: 16
@@ -44,6 +32,9 @@ RaisedCard {
             fraction: row.goal.fraction ?? 0
             percent: row.goal.percent ?? 0
             percentText: (row.goal.percent ?? 0) + "%"
+            color: row.tones.color(row.goal.stageTone ?? 3)
+            completed: row.goal.isCompleted ?? false
+            identity: row.goal.id
         }
 
         ColumnLayout {
@@ -110,19 +101,43 @@ RaisedCard {
                     color: Theme.palette.secondaryText
                 }
                 RowLayout {
-                    visible: (row.goal.isCompleted ?? false) && (row.goal.xpAwarded ?? 0) > 0
+                    objectName: "goal-row-deadline"
+                    visible: (row.goal.deadline ?? "").length > 0
                     spacing: 3
                     Symbol {
-                        name: "star.fill"
+                        name: "calendar"
                         size: 9
-                        color: Theme.palette.indigo
+                        color: Theme.palette.secondaryText
                     }
                     Text {
-                        text: qsTr("+%1 XP").arg(row.goal.xpAwarded ?? 0)
+                        text: row.goal.deadline ?? ""
                         textFormat: Text.PlainText
                         font.pixelSize: 10
-                        font.weight: Font.DemiBold
-                        color: Theme.palette.indigo
+                        color: Theme.palette.secondaryText
+                    }
+                }
+                Rectangle {
+                    visible: (row.goal.isCompleted ?? false) && (row.goal.xpAwarded ?? 0) > 0
+                    implicitWidth: xpChip.implicitWidth + 14
+                    implicitHeight: xpChip.implicitHeight + 4
+                    radius: height / 2
+                    color: Qt.alpha(Theme.palette.indigo, 0.1)
+                    RowLayout {
+                        id: xpChip
+                        anchors.centerIn: parent
+                        spacing: 3
+                        Symbol {
+                            name: "star.fill"
+                            size: 9
+                            color: Theme.palette.indigo
+                        }
+                        Text {
+                            text: qsTr("+%1 XP").arg(row.goal.xpAwarded ?? 0)
+                            textFormat: Text.PlainText
+                            font.pixelSize: 10
+                            font.weight: Font.DemiBold
+                            color: Theme.palette.indigo
+                        }
                     }
                 }
             }

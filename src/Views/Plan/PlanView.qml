@@ -95,7 +95,8 @@ Item {
     BarItem {
         objectName: "plan-rewards-button"
         parent: view.toolbar
-        Accessible.name: qsTr("Rewards")
+        Accessible.name: screen.hasProfile ? qsTr("%1 XP, rewards").arg(screen.score)
+                                           : qsTr("Rewards")
         contentItem: Row {
             spacing: 4
             leftPadding: 10
@@ -182,6 +183,7 @@ Item {
         id: budgetsPane
         MasterDetailPane {
             objectName: "plan-budgets-pane"
+            header: paneErrorBanner
             items: screen.budgetEntries
             selectedID: screen.selectedBudgetID
             onSelectedIDChanged: screen.selectedBudgetID = selectedID ?? ""
@@ -207,6 +209,26 @@ Item {
                     visible: screen.showsBudgetTiles
                     budget: budgetEntry.item?.budget ?? null
                 }
+                RowActionMenuArea {
+                    anchors.fill: parent
+                    actions: [
+                        RowAction {
+                            objectName: "budget-action-edit"
+                            title: qsTr("Edit")
+                            systemImage: "pencil"
+                            tint: Theme.palette.brand
+                            onTriggered: screen.editBudget(budgetEntry.item.id)
+                        },
+                        RowAction {
+                            objectName: "budget-action-delete"
+                            title: qsTr("Delete")
+                            systemImage: "trash"
+                            tint: Theme.palette.brand
+                            isDestructive: true
+                            onTriggered: screen.askToDeleteBudget(budgetEntry.item.id)
+                        }
+                    ]
+                }
             }
             // The pane hands the item over once the detail stands; the history needs it at once.
             detail: Item {
@@ -224,6 +246,16 @@ Item {
                     }
                 }
             }
+            footer: PlanSuggestionsSection {
+                objectName: "plan-budget-suggestions"
+                title: qsTr("Suggested from your spending")
+                inset: 16
+                showsTiles: screen.showsBudgetTiles
+                model: screen.budgetSuggestionEntries
+                count: screen.budgetSuggestionEntries.length
+                tile: budgetSuggestionTile
+                row: budgetSuggestionRow
+            }
         }
     }
 
@@ -231,17 +263,46 @@ Item {
         id: goalsPane
         MasterDetailPane {
             objectName: "plan-goals-pane"
+            header: paneErrorBanner
             items: screen.goalEntries
             showsTiles: screen.showsBudgetTiles
             row: Item {
                 id: goalEntry
                 property var item
                 property bool isSelected
-                implicitHeight: goalRow.implicitHeight + (screen.showsBudgetTiles ? 0 : 10)
+                implicitHeight: screen.showsBudgetTiles ? goalTile.implicitHeight
+                                                        : goalRow.implicitHeight + 10
                 GoalRow {
                     id: goalRow
                     width: parent.width
+                    visible: !screen.showsBudgetTiles
                     goal: goalEntry.item ?? ({})
+                }
+                GoalTile {
+                    id: goalTile
+                    width: parent.width
+                    visible: screen.showsBudgetTiles
+                    goal: goalEntry.item ?? ({})
+                }
+                RowActionMenuArea {
+                    anchors.fill: parent
+                    actions: [
+                        RowAction {
+                            objectName: "goal-action-edit"
+                            title: qsTr("Edit")
+                            systemImage: "pencil"
+                            tint: Theme.palette.blue
+                            onTriggered: screen.editingGoalID = goalEntry.item.id
+                        },
+                        RowAction {
+                            objectName: "goal-action-delete"
+                            title: qsTr("Delete")
+                            systemImage: "trash"
+                            tint: Theme.palette.brand
+                            isDestructive: true
+                            onTriggered: screen.askToDeleteGoal(goalEntry.item.id)
+                        }
+                    ]
                 }
             }
             detail: Item {
@@ -257,6 +318,89 @@ Item {
                         sheetHost: view.sheetHost
                     }
                 }
+            }
+            footer: PlanSuggestionsSection {
+                objectName: "plan-goal-suggestions"
+                title: qsTr("Suggested goals")
+                inset: 16
+                showsTiles: screen.showsBudgetTiles
+                model: screen.goals.suggestions
+                count: screen.goals.suggestions.count
+                tile: goalSuggestionTile
+                row: goalSuggestionRow
+            }
+        }
+    }
+
+    // Above the entries of both panes while the last load failed.
+    Component {
+        id: paneErrorBanner
+        Item {
+            implicitHeight: loadError.visible ? loadError.implicitHeight + 12 : 0
+            ErrorBanner {
+                id: loadError
+                objectName: "plan-pane-error"
+                width: parent.width
+                message: screen.vm.error
+            }
+        }
+    }
+
+    // One suggestion each, for the sections of both panes.
+    Component {
+        id: budgetSuggestionTile
+        BudgetSuggestionTile {
+            required property var modelData
+            suggestion: modelData
+            onClicked: screen.chooseBudgetSuggestion(modelData.id)
+        }
+    }
+    Component {
+        id: budgetSuggestionRow
+        BudgetSuggestionRow {
+            required property var modelData
+            width: parent?.width ?? 0
+            suggestion: modelData
+            onClicked: screen.chooseBudgetSuggestion(modelData.id)
+        }
+    }
+    // The goal suggestions' roles name the symbol `icon`, which a button already has.
+    Component {
+        id: goalSuggestionTile
+        Item {
+            id: goalTileCell
+            required property string name
+            required property string amount
+            required property string icon
+            implicitHeight: goalTile.implicitHeight
+            GoalSuggestionTile {
+                id: goalTile
+                width: parent.width
+                name: goalTileCell.name
+                amount: goalTileCell.amount
+                symbolName: goalTileCell.icon
+                onClicked: screen.goalPrefill = goalTileCell.name
+            }
+        }
+    }
+    Component {
+        id: goalSuggestionRow
+        Item {
+            id: goalRowCell
+            required property string name
+            required property string description
+            required property string amount
+            required property string icon
+            width: parent?.width ?? 0
+            implicitHeight: goalSuggestion.implicitHeight
+            GoalSuggestionRow {
+                id: goalSuggestion
+                width: parent.width
+                name: goalRowCell.name
+                description: goalRowCell.description
+                amount: goalRowCell.amount
+                symbolName: goalRowCell.icon
+                onClicked: screen.goalPrefill = goalRowCell.name
             }
         }
     }
@@ -315,6 +459,18 @@ Item {
                             screen.showCreateBudget = true
                     }
                 }
+                PlanSuggestionsSection {
+                    objectName: "plan-empty-suggestions"
+                    readonly property bool forGoals: screen.segment === "goals"
+                    Layout.fillWidth: true
+                    title: forGoals ? qsTr("Suggested goals") : qsTr("Suggested from your spending")
+                    inset: 24
+                    model: forGoals ? screen.goals.suggestions : screen.budgetSuggestionEntries
+                    count: forGoals ? screen.goals.suggestions.count
+                                    : screen.budgetSuggestionEntries.length
+                    // Rows whatever the layout: the tiles belong beside a list.
+                    row: forGoals ? goalSuggestionRow : budgetSuggestionRow
+                }
             }
         }
     }
@@ -330,6 +486,32 @@ Item {
         contentProperties: ({ vm: screen.vm })
         onDismissed: {
             screen.showCreateBudget = false
+            screen.refreshAfterSheet()
+        }
+    }
+    FlagSheet {
+        id: editBudgetSheet
+        host: view.sheetHost
+        shown: screen.editingBudget !== undefined
+        content: BudgetFormSheet {
+            onCloseRequested: editBudgetSheet.dismiss()
+        }
+        contentProperties: ({ vm: screen.vm, editing: screen.editingBudget })
+        onDismissed: {
+            screen.closeBudgetEdit()
+            screen.refreshAfterSheet()
+        }
+    }
+    FlagSheet {
+        id: prefilledBudgetSheet
+        host: view.sheetHost
+        shown: screen.budgetPrefill !== undefined
+        content: BudgetFormSheet {
+            onCloseRequested: prefilledBudgetSheet.dismiss()
+        }
+        contentProperties: ({ vm: screen.vm, prefill: screen.budgetPrefill })
+        onDismissed: {
+            screen.closeBudgetPrefill()
             screen.refreshAfterSheet()
         }
     }
@@ -350,6 +532,7 @@ Item {
         shown: screen.showGoalSuggestions
         content: GoalSuggestionsSheet {
             onCloseRequested: goalSuggestionsSheet.dismiss()
+            onSelected: name => screen.chooseGoalSuggestion(name)
         }
         contentProperties: ({ suggestions: screen.goals.suggestions })
         onDismissed: screen.showGoalSuggestions = false
@@ -368,6 +551,32 @@ Item {
         }
     }
     FlagSheet {
+        id: prefilledGoalSheet
+        host: view.sheetHost
+        shown: screen.goalPrefill.length > 0
+        content: GoalFormSheet {
+            onCloseRequested: prefilledGoalSheet.dismiss()
+        }
+        contentProperties: ({ host: screen.goals, suggestionName: screen.goalPrefill })
+        onDismissed: {
+            screen.goalPrefill = ""
+            screen.refreshAfterSheet()
+        }
+    }
+    FlagSheet {
+        id: editGoalSheet
+        host: view.sheetHost
+        shown: screen.editingGoalID.length > 0
+        content: GoalFormSheet {
+            onCloseRequested: editGoalSheet.dismiss()
+        }
+        contentProperties: ({ host: screen.goals, goalId: screen.editingGoalID })
+        onDismissed: {
+            screen.editingGoalID = ""
+            screen.refreshAfterSheet()
+        }
+    }
+    FlagSheet {
         id: levelUpSheet
         host: view.sheetHost
         shown: screen.vm.showLevelUp
@@ -378,28 +587,153 @@ Item {
         onDismissed: screen.vm.showLevelUp = false
     }
 
-    // The wins: confetti first, then the kept budget, then the XP gained.
+    // The delete confirmations of the rows' menus.
+    Alert {
+        objectName: "plan-budget-delete-confirm"
+        visible: screen.asksToDeleteBudget
+        title: qsTr("Delete this budget?")
+        message: qsTr("This removes the budget and its history. You can't undo this.")
+        actions: [
+            AlertAction {
+                objectName: "plan-budget-delete-confirm-delete"
+                title: screen.budgetDeleteTitle
+                role: AlertRoles.Destructive
+                onTriggered: screen.confirmBudgetDelete()
+            },
+            AlertAction {
+                objectName: "plan-budget-delete-confirm-cancel"
+                title: qsTr("Cancel")
+                role: AlertRoles.Cancel
+                onTriggered: screen.dismissBudgetDelete()
+            }
+        ]
+    }
+    Alert {
+        objectName: "plan-goal-delete-confirm"
+        visible: screen.asksToDeleteGoal
+        title: qsTr("Delete this goal?")
+        message: qsTr("This removes the goal and its progress. You can't undo this.")
+        actions: [
+            AlertAction {
+                objectName: "plan-goal-delete-confirm-delete"
+                title: qsTr("Delete Goal")
+                role: AlertRoles.Destructive
+                onTriggered: screen.confirmGoalDelete()
+            },
+            AlertAction {
+                objectName: "plan-goal-delete-confirm-cancel"
+                title: qsTr("Cancel")
+                role: AlertRoles.Cancel
+                onTriggered: screen.dismissGoalDelete()
+            }
+        ]
+    }
+
+    // The wins: confetti first, then the kept budget, then the XP gained. A banner slides in
+    // from the top edge as it fades in, and leaves the same way before the next one comes; what
+    // it shows is held while it leaves, so the text does not empty under the user's eyes.
     Loader {
+        id: bannerSlot
+
+        readonly property string wanted: screen.showsGoalCelebration ? ""
+                                         : screen.budgetWinCategory.length > 0 ? "win"
+                                         : screen.pendingXP > 0 ? "xp" : ""
+        property string shown: ""
+        property string shownCategory
+        property int shownXP
+
+        function sync() {
+            if (leaving.running)
+                return
+            if (wanted === shown) {
+                shownCategory = screen.budgetWinCategory
+                shownXP = screen.pendingXP
+                return
+            }
+            if (shown.length > 0) {
+                leaving.restart()
+                return
+            }
+            shownCategory = screen.budgetWinCategory
+            shownXP = screen.pendingXP
+            shown = wanted
+            if (shown.length > 0)
+                entering.restart()
+        }
+
         objectName: "plan-banner-slot"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         z: 10
-        active: !screen.showsGoalCelebration
-                && (screen.budgetWinCategory.length > 0 || screen.pendingXP > 0)
-        sourceComponent: screen.budgetWinCategory.length > 0 ? winBanner : xpBanner
+        active: shown.length > 0
+        sourceComponent: shown === "win" ? winBanner : xpBanner
+        transform: Translate {
+            id: bannerShift
+        }
+
+        onWantedChanged: sync()
+        Component.onCompleted: sync()
+
+        Connections {
+            target: screen
+            function onBudgetWinCategoryChanged() { bannerSlot.sync() }
+            function onPendingXPChanged() { bannerSlot.sync() }
+        }
+
+        ParallelAnimation {
+            id: entering
+            NumberAnimation {
+                target: bannerShift
+                property: "y"
+                from: -bannerSlot.height
+                to: 0
+                duration: 400
+                easing.type: Easing.OutBack
+                easing.overshoot: 0.6
+            }
+            NumberAnimation {
+                target: bannerSlot
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: 400
+            }
+        }
+        SequentialAnimation {
+            id: leaving
+            ParallelAnimation {
+                NumberAnimation {
+                    target: bannerShift
+                    property: "y"
+                    to: -bannerSlot.height
+                    duration: 300
+                    easing.type: Easing.InCubic
+                }
+                NumberAnimation {
+                    target: bannerSlot
+                    property: "opacity"
+                    to: 0
+                    duration: 300
+                }
+            }
+            onFinished: {
+                bannerSlot.shown = ""
+                bannerSlot.sync()
+            }
+        }
     }
     Component {
         id: winBanner
         BudgetWinBanner {
-            category: screen.budgetWinCategory
+            category: bannerSlot.shownCategory
             onDismiss: screen.budgetWinCategory = ""
         }
     }
     Component {
         id: xpBanner
         BudgetXPBanner {
-            xp: screen.pendingXP
+            xp: bannerSlot.shownXP
             onDismiss: screen.dismissPendingXP()
         }
     }

@@ -48,8 +48,9 @@ Item {
         width: pane.listWidth
         height: pane.height
 
-        // A column rather than a list view: a list view cannot build a header or footer that
-        // this file's bound components hand it.
+        // A plain column rather than a list view: the list view cannot build a bound header or
+        // footer, and a pane holds a few dozen items at most. Only the layout shown builds its
+        // items. Rows, tiles, header and footer all stand 16 points in.
         Flickable {
             objectName: "master-detail-list"
             visible: !pane.showsTiles
@@ -64,9 +65,9 @@ Item {
                 x: 16
                 width: parent.width - 32
 
-                Loader { width: parent.width; sourceComponent: pane.header }
+                Loader { width: parent.width; active: !pane.showsTiles; sourceComponent: pane.header }
                 Repeater {
-                    model: pane.items
+                    model: pane.showsTiles ? [] : pane.items
                     delegate: ItemView {
                         id: rowView
                         objectName: "master-detail-row-" + index
@@ -77,7 +78,7 @@ Item {
                         }
                     }
                 }
-                Loader { width: parent.width; sourceComponent: pane.footer }
+                Loader { width: parent.width; active: !pane.showsTiles; sourceComponent: pane.footer }
             }
         }
 
@@ -96,14 +97,14 @@ Item {
                 width: parent.width - 32
                 spacing: 10
 
-                Loader { width: parent.width; sourceComponent: pane.header }
+                Loader { width: parent.width; active: pane.showsTiles; sourceComponent: pane.header }
                 Grid {
                     id: tiles
                     columns: WindowRules.tileColumnCount(false, width)
                     width: parent.width
                     spacing: WindowRules.tileSpacing(false)
                     Repeater {
-                        model: pane.items
+                        model: pane.showsTiles ? pane.items : []
                         delegate: ItemView {
                             id: tileView
                             objectName: "master-detail-tile-" + index
@@ -123,7 +124,7 @@ Item {
                         }
                     }
                 }
-                Loader { width: parent.width; sourceComponent: pane.footer }
+                Loader { width: parent.width; active: pane.showsTiles; sourceComponent: pane.footer }
             }
         }
     }

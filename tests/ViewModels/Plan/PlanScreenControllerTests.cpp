@@ -7,9 +7,11 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "TestSupport/VirtualClock.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Gamification/GameServiceOverFake.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Plan/BudgetSuggestionCard.h"
 #include "ViewModels/Plan/GoalProgress.h"
 #include "ViewModels/Plan/PlanSegment.h"
 #include "ViewModels/Plan/PlanWins.h"
@@ -17,6 +19,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -180,6 +185,63 @@ TEST(GoalProgressTest, StageAndTonesByStatusPlanAndInclusiveBounds)
     }
 }
 
+TEST(GoalProgressTest, TileBorderIsStrongerFromHalfwayAndOnceReached)
+{
+    struct Case
+    {
+        const char *saved;
+        QString status;
+        double opacity;
+    };
+    for (const Case &c : {Case {"50", u"active"_s, 0.35}, Case {"49", u"active"_s, 0.15},
+                          Case {"10", u"completed"_s, 0.35}, Case {"90", u"cancelled"_s, 0.35}}) {
+        SavingsGoal goal;
+        goal.status = c.status;
+        goal.currentAmount = QString::fromLatin1(c.saved);
+        goal.targetAmount = u"100"_s;
+        EXPECT_EQ(GoalProgress::of(goal).tileBorderOpacity, c.opacity) << c.saved;
+    }
+}
+
+TEST(BudgetSuggestionCardTest, ShowsTheTypicalSpendInWholeUnitsAndKeepsUnknownCategories)
+{
+    struct Case
+    {
+        QString category;
+        std::optional<QString> label;
+        QString typicalSpend;
+        QString name;
+        QString symbol;
+        bool tinted;
+        QString rowDetail;
+        QString tileDetail;
+    };
+    const QList<Case> cases {
+            {u"dining"_s, u"Eating out"_s, u"412.60"_s, u"Eating out"_s, u"fork.knife"_s, true,
+             u"You usually spend about $413 a month"_s, u"About $413 a month"_s},
+            {u"dining"_s, u"Eating out"_s, u" 412"_s, u"Eating out"_s, u"fork.knife"_s, true,
+             u"You usually spend about $0 a month"_s, u"About $0 a month"_s},
+            {u"zz-hobby-kits"_s, std::nullopt, u"abc"_s, u"zz-hobby-kits"_s,
+             u"ellipsis.circle.fill"_s, false, u"You usually spend about $0 a month"_s,
+             u"About $0 a month"_s},
+    };
+    for (const Case &c : cases) {
+        BudgetSuggestion suggestion;
+        suggestion.category = c.category;
+        suggestion.categoryLabel = c.label;
+        suggestion.typicalSpend = c.typicalSpend;
+        const BudgetSuggestionCard card = BudgetSuggestionCard::from(suggestion, u"USD"_s);
+        const std::string name = QString(c.category + u" "_s + c.typicalSpend).toStdString();
+        EXPECT_EQ(card.id, c.category) << name;
+        EXPECT_EQ(card.name, c.name) << name;
+        EXPECT_EQ(card.symbol, c.symbol) << name;
+        EXPECT_EQ(card.tintLight.isValid(), c.tinted) << name;
+        EXPECT_EQ(card.tintDark.isValid(), c.tinted) << name;
+        EXPECT_EQ(card.rowDetail, c.rowDetail) << name;
+        EXPECT_EQ(card.tileDetail, c.tileDetail) << name;
+    }
+}
+
 constexpr auto planHistoryPath = "user/budgets/history/";
 
 nlohmann::json planHistory(const nlohmann::json &periods)
@@ -212,15 +274,18 @@ protected:
 
     UserDefaults &defaults() { return *UserDefaults::standard(); }
 
-    std::unique_ptr<PlanScreenController> makeScreen(QStringList arguments = {})
+    std::unique_ptr<PlanScreenController>
+    makeScreen(QStringList arguments = {}, std::shared_ptr<GamificationViewModel> model = {})
     {
+        if (!model)
+            model = std::make_shared<GamificationViewModel>(m_game.service);
         return std::make_unique<PlanScreenController>(PlanScreenController::Dependencies {
-                .goals = std::make_shared<GoalsHost>(GoalsHost::Dependencies {
-                        .model = std::make_shared<GamificationViewModel>(m_game.service)}),
+                .goals = std::make_shared<GoalsHost>(GoalsHost::Dependencies {.model = model}),
                 .router = m_router,
                 .inspector = m_inspector,
                 .defaults = &defaults(),
-                .launchArguments = std::move(arguments)});
+                .launchArguments = std::move(arguments),
+                .sleep = m_clock.sleep()});
     }
 
     // Shows the screen and waits for its first load.
@@ -236,6 +301,17 @@ protected:
         return defaults().string(QString::fromLatin1(key));
     }
 
+    static QStringList noPrompts()
+    {
+        return {QString::fromLatin1(PlanScreenController::suppressPromptsArgument)};
+    }
+
+    static bool holds(const QList<CategoryBudget> &budgets, const QString &id)
+    {
+        return std::ranges::any_of(budgets, [&id](const CategoryBudget &b) { return b.id == id; });
+    }
+
+    TestSupport::VirtualClock m_clock;
     TestSupport::ScopedPreferences m_preferences;
     TestSupport::OfflineClient m_offline;
     GameServiceOverFake m_game;
@@ -387,6 +463,109 @@ TEST_F(PlanScreenControllerTest, RefreshAnnouncesAKeptBudgetAndTheFirstReachedGo
     runTask(screen->refresh());
     EXPECT_FALSE(screen->completedGoal());
     EXPECT_EQ(screen->budgetWinCategory(), u"Groceries"_s);
+}
+
+TEST_F(PlanScreenControllerTest, ADeleteAsksFirstAndAnswersNothingToARefusal)
+{
+    auto screen = shownScreen(noPrompts());
+    const QString groceries = u"budget-groceries"_s;
+    const QString selected = screen->selectedBudgetID();
+
+    screen->askToDeleteBudget(groceries);
+    ASSERT_TRUE(screen->asksToDeleteBudget());
+    EXPECT_EQ(screen->budgetDeleteTitle(), u"Delete Groceries budget"_s);
+    screen->dismissBudgetDelete();
+    EXPECT_FALSE(screen->asksToDeleteBudget());
+    EXPECT_EQ(m_game.sent("DELETE", "user/budgets/{id}/"), 0U);
+
+    m_game.fail("DELETE", "user/budgets/{id}/", 403);
+    screen->askToDeleteBudget(groceries);
+    screen->confirmBudgetDelete();
+    EXPECT_FALSE(screen->asksToDeleteBudget());
+    ASSERT_TRUE(runUntil([&] { return m_game.sent("DELETE", "user/budgets/{id}/") == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(holds(screen->vm()->budgets(), groceries));
+    EXPECT_FALSE(screen->vm()->error());
+    EXPECT_EQ(screen->selectedBudgetID(), selected);
+
+    screen->askToDeleteBudget(groceries);
+    EXPECT_TRUE(screen->asksToDeleteBudget());
+}
+
+TEST_F(PlanScreenControllerTest, AConfirmedDeletionLandsOnlyOnTheAnswerEvenAfterTheScreenWent)
+{
+    auto model = std::make_shared<GamificationViewModel>(m_game.service);
+    const std::weak_ptr<GamificationViewModel> watched = model;
+    QList<CategoryBudget> lastBudgets;
+    QObject::connect(model.get(), &GamificationViewModel::budgetsChanged, model.get(),
+                     [&lastBudgets, raw = model.get()] { lastBudgets = raw->budgets(); });
+    auto screen = makeScreen(noPrompts(), std::move(model));
+    runTask(screen->show());
+    const QString groceries = u"budget-groceries"_s;
+    m_game.hold("DELETE", "user/budgets/{id}/", nlohmann::json::object());
+
+    screen->askToDeleteBudget(groceries);
+    screen->confirmBudgetDelete();
+    const auto held = m_game.over.heldRequest();
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(holds(screen->vm()->budgets(), groceries));
+
+    // The screen goes while the server has not answered: the deletion keeps its model.
+    screen.reset();
+    EXPECT_FALSE(watched.expired());
+    EXPECT_TRUE(holds(lastBudgets, groceries));
+    m_game.over.fake.release(*held);
+    EXPECT_TRUE(runUntil([&] { return watched.expired(); }));
+    EXPECT_FALSE(holds(lastBudgets, groceries));
+    EXPECT_FALSE(lastBudgets.isEmpty());
+}
+
+TEST_F(PlanScreenControllerTest, TheGoalPromptDeletesTheGoalItWasOpenedFor)
+{
+    auto screen = shownScreen(noPrompts());
+    ASSERT_FALSE(screen->vm()->goals().isEmpty());
+    const QString goal = screen->vm()->goals().front().id;
+    screen->askToDeleteGoal(goal);
+    ASSERT_TRUE(screen->asksToDeleteGoal());
+    screen->confirmGoalDelete();
+    EXPECT_FALSE(screen->asksToDeleteGoal());
+    EXPECT_TRUE(runUntil([&] {
+        return std::ranges::none_of(screen->vm()->goals(),
+                                    [&goal](const SavingsGoal &held) { return held.id == goal; });
+    }));
+    EXPECT_EQ(m_game.sent("DELETE", "user/goals/{id}/"), 1U);
+}
+
+TEST_F(PlanScreenControllerTest, RowActionsOpenFormsWithoutTouchingTheSelection)
+{
+    auto screen = shownScreen(noPrompts());
+    screen->setSelectedBudgetID(u"budget-transport"_s);
+
+    screen->editBudget(u"budget-dining"_s);
+    ASSERT_TRUE(screen->editingBudget().isValid());
+    EXPECT_EQ(screen->editingBudget().value<CategoryBudget>().id, u"budget-dining"_s);
+    screen->closeBudgetEdit();
+    EXPECT_FALSE(screen->editingBudget().isValid());
+
+    ASSERT_FALSE(screen->vm()->suggestions().isEmpty());
+    const QString category = screen->vm()->suggestions().front().category;
+    screen->chooseBudgetSuggestion(category);
+    ASSERT_TRUE(screen->budgetPrefill().isValid());
+    EXPECT_EQ(screen->budgetPrefill().value<BudgetSuggestion>().category, category);
+    EXPECT_EQ(screen->selectedBudgetID(), u"budget-transport"_s);
+}
+
+TEST_F(PlanScreenControllerTest, AChosenGoalSuggestionOpensItsFormOnlyAfterTheSheetHasGone)
+{
+    auto screen = shownScreen(noPrompts());
+    screen->setShowGoalSuggestions(true);
+    screen->chooseGoalSuggestion(u"Emergency fund"_s);
+    EXPECT_FALSE(screen->showGoalSuggestions());
+    m_clock.advance(PlanScreenController::goalSuggestionHandOver - std::chrono::milliseconds(1));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screen->goalPrefill().isEmpty());
+    m_clock.advance(std::chrono::milliseconds(1));
+    EXPECT_TRUE(runUntil([&] { return screen->goalPrefill() == u"Emergency fund"_s; }));
 }
 
 } // namespace PlanScreenControllerTests

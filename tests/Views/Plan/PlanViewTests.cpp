@@ -5,6 +5,8 @@
 #include "Services/CoinStore.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
+#include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Components/ConfettiDismissal.h"
 #include "ViewModels/Plan/PlanScreenController.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
@@ -18,6 +20,20 @@ using TestSupport::runUntil;
 
 namespace PlanViewTests {
 
+// The visible item of that name under `item`, menus and alerts of the overlay included.
+QQuickItem *shownUnder(QQuickItem *item, const QString &name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = shownUnder(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // The budgets section over the fake service's demo data, as its sidebar entry shows it.
 class PlanViewTest : public ViewTest
 {
@@ -27,6 +43,7 @@ protected:
         ViewTest::SetUp();
         TestSupport::shareSignedInClient(m_server.fake.baseUrl());
         CoinStore::setShared(nullptr);
+        TabRouter::setShared(m_router);
         for (const char *key :
              {PlanScreenController::segmentKey, PlanScreenController::tilesKey,
               PlanScreenController::budgetPromptKey, PlanScreenController::goalPromptKey})
@@ -37,10 +54,16 @@ protected:
     {
         m_view.clear();
         CoinStore::setShared(nullptr);
+        TabRouter::setShared(nullptr);
         ViewTest::TearDown();
     }
 
     bool showLoaded()
+    {
+        return show() && runUntil([&] { return screen() && screen()->hasProfile(); });
+    }
+
+    bool show()
     {
         return m_view.loadSource(R"(
             import QtQuick
@@ -68,8 +91,7 @@ protected:
                 }
                 SheetHost { id: host }
             })",
-                                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, QSize(1100, 800))
-                && runUntil([&] { return screen() && screen()->hasProfile(); });
+                                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, QSize(1100, 800));
     }
 
     PlanScreenController *screen() const
@@ -78,8 +100,30 @@ protected:
         return view ? view->findChild<PlanScreenController *>() : nullptr;
     }
 
+    // Chooses an entry of the menu a secondary click on the pane's item at `index` opens.
+    bool chooseFromMenu(int index, const QString &title)
+    {
+        m_view.click(u"master-detail-row-"_s + QString::number(index), Qt::RightButton);
+        m_view.settle();
+        QQuickItem *entry = shownUnder(m_view.window().contentItem(), u"row-action-"_s + title);
+        if (!entry)
+            return false;
+        m_view.click(entry);
+        m_view.settle();
+        return true;
+    }
+
+    // The banner has finished coming in.
+    bool bannerSettled()
+    {
+        return runUntil([&] { return m_view.find(u"plan-banner-slot"_s)->opacity() == 1.0; });
+    }
+
+    bool holdsBudget(const QString &id) const { return screen()->budget(id).isValid(); }
+
     ClientOverFake m_server;
     PresentedSheets m_sheets;
+    std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
 };
 
 TEST_F(PlanViewTest, TheDemoBudgetsAndGoalsShowAsRowsAndTiles)
@@ -88,6 +132,7 @@ TEST_F(PlanViewTest, TheDemoBudgetsAndGoalsShowAsRowsAndTiles)
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"plan-budgets-pane"_s));
     EXPECT_TRUE(m_view.isShown(u"budget-row"_s));
+    EXPECT_EQ(m_view.accessibleName(u"plan-rewards-button"_s), u"1240 XP, rewards"_s);
     screenshotAll(u"plan-budgets"_s);
 
     screen()->setShowsBudgetTiles(true);
@@ -131,13 +176,245 @@ TEST_F(PlanViewTest, WithoutBudgetsOrGoalsTheEmptyCardsShow)
     screenshotAll(u"plan-goals-empty"_s);
 }
 
+TEST_F(PlanViewTest, TheLoaderStandsUntilTheFirstLoadEndsAndAFailureHeadsThePane)
+{
+    m_server.fake.script(
+            "GET", "user/gamification/",
+            Fake::Answer {.status = 500, .body = R"({"detail":"down"})", .held = true});
+    ASSERT_TRUE(show());
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
+    EXPECT_FALSE(m_view.isShown(u"plan-pane"_s));
+    EXPECT_TRUE(m_view.isShown(u"plan-segment-picker"_s));
+    EXPECT_EQ(m_view.accessibleName(u"plan-rewards-button"_s), u"Rewards"_s);
+    screenshotBothSchemes(u"plan-loading"_s);
+
+    m_server.fake.release(*held);
+    ASSERT_TRUE(runUntil([&] { return !screen()->vm()->isLoading(); }));
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"full-screen-loader"_s));
+    EXPECT_TRUE(m_view.isShown(u"plan-pane-error"_s));
+    EXPECT_TRUE(m_view.isShown(u"budget-row"_s));
+    EXPECT_FALSE(screen()->showBudgetSetup());
+    screenshotAll(u"plan-failed-load"_s);
+}
+
 TEST_F(PlanViewTest, TheWinBannerShowsTheKeptCategory)
 {
     ASSERT_TRUE(showLoaded());
     screen()->setBudgetWinCategory(u"Groceries"_s);
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"budget-win-banner"_s));
+    ASSERT_TRUE(bannerSettled());
     screenshotAll(u"plan-win-banner"_s);
+}
+
+TEST_F(PlanViewTest, RefreshCelebratesAReachedGoalThenTheKeptBudgetForFourSeconds)
+{
+    UserDefaults::standard()->set(QString::fromLatin1(PlanScreenController::budgetPromptKey), true);
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    auto goals = m_server.fake.demo("user-goals.json");
+    for (auto &goal : goals["results"])
+        goal["status"] = "completed";
+    m_server.fake.script("GET", "user/goals/", Fake::Answer::json(goals));
+    auto history = m_server.fake.demo("user-budget-history.json");
+    history["results"][0]["status"] = "under";
+    m_server.fake.script("GET", "user/budgets/history/", Fake::Answer::json(history));
+
+    m_router->requestRefresh();
+    ASSERT_TRUE(runUntil([&] { return screen()->showsGoalCelebration(); }));
+    m_view.settle();
+    EXPECT_EQ(screen()->completedGoalXP(), 120);
+    EXPECT_EQ(screen()->budgetWinCategory(), u"Groceries"_s);
+    EXPECT_TRUE(m_view.isShown(u"confetti-overlay"_s));
+    EXPECT_FALSE(m_view.find(u"budget-win-banner"_s)) << "the banner waits for the confetti";
+
+    screen()->dismissGoalCelebration();
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"budget-win-banner"_s); }));
+    EXPECT_EQ(m_view.text(u"budget-banner-title"_s), u"Groceries – Under Budget!"_s);
+    ASSERT_TRUE(bannerSettled());
+    screenshotAll(u"plan-refresh-win"_s);
+
+    // The banner's own time: four seconds, after which it asks to go and the screen lets it.
+    auto *time = m_view.find(u"budget-win-banner"_s)->findChild<ConfettiDismissal *>();
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->displayTime(), 4000);
+    time->dismiss();
+    EXPECT_TRUE(screen()->budgetWinCategory().isEmpty());
+    EXPECT_TRUE(runUntil([&] { return !m_view.find(u"budget-win-banner"_s); }));
+}
+
+TEST_F(PlanViewTest, TheXPBannerWaitsForTheWinBannerToLeave)
+{
+    ASSERT_TRUE(showLoaded());
+    screen()->setBudgetWinCategory(u"Groceries"_s);
+    screen()->vm()->setPendingXPEarned(25);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"budget-win-banner"_s));
+    EXPECT_FALSE(m_view.find(u"budget-xp-banner"_s));
+
+    m_view.click(u"budget-banner-close"_s);
+    EXPECT_TRUE(screen()->budgetWinCategory().isEmpty());
+    // The win banner keeps its text while it leaves.
+    EXPECT_EQ(m_view.text(u"budget-banner-title"_s), u"Groceries – Under Budget!"_s);
+    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"budget-xp-banner"_s); }));
+    EXPECT_EQ(m_view.text(u"budget-banner-title"_s), u"+25 XP earned!"_s);
+    EXPECT_FALSE(m_view.find(u"budget-win-banner"_s));
+}
+
+TEST_F(PlanViewTest, ARowMenuAsksBeforeDeletingAndTheRowGoesOnlyWhenTheServiceAgrees)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    const QString groceries = u"budget-groceries"_s;
+    m_server.fake.script("DELETE", "user/budgets/{id}/",
+                         Fake::Answer {.status = 204, .held = true});
+
+    ASSERT_TRUE(chooseFromMenu(0, u"Delete"_s));
+    ASSERT_TRUE(m_view.isShown(u"plan-budget-delete-confirm-title"_s));
+    EXPECT_EQ(m_view.text(u"plan-budget-delete-confirm-title"_s), u"Delete this budget?"_s);
+    EXPECT_EQ(m_view.text(u"plan-budget-delete-confirm-delete"_s), u"Delete Groceries budget"_s);
+    screenshotAll(u"plan-budget-delete-confirm"_s);
+    m_view.click(u"plan-budget-delete-confirm-delete"_s);
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"plan-budget-delete-confirm-title"_s));
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(holdsBudget(groceries));
+    m_server.fake.release(*held);
+    EXPECT_TRUE(runUntil([&] { return !holdsBudget(groceries); }));
+
+    // A refusal leaves the row and says nothing; its Delete asks again.
+    m_server.fake.script("DELETE", "user/budgets/{id}/",
+                         Fake::Answer::json({{"detail", "no"}}, 403));
+    ASSERT_TRUE(chooseFromMenu(0, u"Delete"_s));
+    const QString first = screen()->budgetEntries().front().toMap().value(u"id"_s).toString();
+    m_view.click(u"plan-budget-delete-confirm-delete"_s);
+    ASSERT_TRUE(runUntil(
+            [&] { return m_server.fake.requestsTo("DELETE", "user/budgets/{id}/").size() == 2; }));
+    m_view.settle();
+    EXPECT_TRUE(holdsBudget(first));
+    EXPECT_FALSE(screen()->vm()->error());
+    ASSERT_TRUE(chooseFromMenu(0, u"Delete"_s));
+    EXPECT_TRUE(m_view.isShown(u"plan-budget-delete-confirm-title"_s));
+    m_view.click(u"plan-budget-delete-confirm-cancel"_s);
+    m_view.settle();
+    EXPECT_FALSE(screen()->asksToDeleteBudget());
+
+    screen()->setSegment(PlanSegment::goals);
+    m_view.settle();
+    ASSERT_TRUE(chooseFromMenu(0, u"Delete"_s));
+    EXPECT_EQ(m_view.text(u"plan-goal-delete-confirm-title"_s), u"Delete this goal?"_s);
+    EXPECT_EQ(m_view.text(u"plan-goal-delete-confirm-delete"_s), u"Delete Goal"_s);
+    screenshotAll(u"plan-goal-delete-confirm"_s);
+    m_view.click(u"plan-goal-delete-confirm-cancel"_s);
+    m_view.settle();
+    EXPECT_TRUE(m_server.fake.requestsTo("DELETE", "user/goals/{id}/").empty());
+
+    ASSERT_TRUE(chooseFromMenu(0, u"Edit"_s));
+    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"goal-form"_s); }));
+}
+
+TEST_F(PlanViewTest, RouterRequestsSwitchTheSegmentAndOpenTheRequestedBudget)
+{
+    UserDefaults::standard()->set(QString::fromLatin1(PlanScreenController::segmentKey),
+                                  u"goals"_s);
+    ASSERT_TRUE(showLoaded());
+    ASSERT_EQ(screen()->segmentRawValue(), u"goals"_s);
+
+    // On Goals the requested budget's history is pushed.
+    m_router->setBudgetToOpen(u"budget-dining"_s);
+    ASSERT_TRUE(runUntil([&] { return !m_router->budgetToOpen(); }));
+    m_view.settle();
+    EXPECT_EQ(screen()->openedBudgetID(), u"budget-dining"_s);
+    EXPECT_EQ(m_view.find(u"stack"_s)->property("depth").toInt(), 2);
+
+    m_router->setBudgetsSegment(TabRouter::BudgetsSegment::shared);
+    m_view.settle();
+    EXPECT_EQ(screen()->segmentRawValue(), u"shared"_s);
+    EXPECT_FALSE(m_router->budgetsSegment());
+    EXPECT_EQ(
+            UserDefaults::standard()->string(QString::fromLatin1(PlanScreenController::segmentKey)),
+            u"shared"_s);
+    EXPECT_TRUE(m_view.isShown(u"plan-shared-stand-in"_s));
+
+    m_router->setBudgetsSegment(TabRouter::BudgetsSegment::roundups);
+    m_view.settle();
+    EXPECT_EQ(screen()->segmentRawValue(), u"budgets"_s);
+    EXPECT_TRUE(m_view.isShown(u"plan-budgets-pane"_s));
+
+    // On Budgets with budgets it is selected in the list and nothing is pushed.
+    m_router->setBudgetToOpen(u"budget-transport"_s);
+    ASSERT_TRUE(runUntil([&] { return !m_router->budgetToOpen(); }));
+    m_view.settle();
+    EXPECT_EQ(screen()->selectedBudgetID(), u"budget-transport"_s);
+    EXPECT_EQ(m_view.find(u"stack"_s)->property("depth").toInt(), 2) << "nothing more pushed";
+
+    m_router->setNewBudgetRequested(true);
+    m_view.settle();
+    EXPECT_FALSE(m_router->newBudgetRequested());
+    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"budget-form-sheet"_s); }));
+}
+
+TEST_F(PlanViewTest, TheLayoutChoiceAndTheSuggestionsFormSurviveARelaunch)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"budget-suggestion-row"_s));
+    EXPECT_FALSE(m_view.isShown(u"budget-suggestion-tile"_s));
+    m_view.click(u"budget-layout-toggle"_s);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"budget-suggestion-tile"_s));
+
+    m_view.clear();
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    EXPECT_TRUE(screen()->showsBudgetTiles());
+    EXPECT_TRUE(m_view.isShown(u"master-detail-tiles"_s));
+    EXPECT_TRUE(m_view.isShown(u"budget-suggestion-tile"_s));
+    screenshotAll(u"plan-budgets-tiles-suggestions"_s);
+
+    screen()->setSegment(PlanSegment::goals);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"goal-tile"_s));
+    EXPECT_TRUE(m_view.isShown(u"goal-suggestion-tile"_s));
+    screenshotAll(u"plan-goals-tiles"_s);
+
+    m_view.click(u"goal-suggestion-tile"_s);
+    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"goal-form"_s); }));
+}
+
+TEST_F(PlanViewTest, WithoutBudgetsTheSuggestionsStayRowsAndAChosenOneOpensItsForm)
+{
+    m_server.fake.script("GET", "user/budgets/", Fake::Answer::json(nlohmann::json::array()));
+    UserDefaults::standard()->set(QString::fromLatin1(PlanScreenController::tilesKey), true);
+    UserDefaults::standard()->set(QString::fromLatin1(PlanScreenController::budgetPromptKey), true);
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"plan-empty-card"_s));
+    EXPECT_TRUE(m_view.isShown(u"budget-suggestion-row"_s));
+    EXPECT_FALSE(m_view.isShown(u"budget-suggestion-tile"_s));
+    screenshotAll(u"plan-budgets-empty-suggestions"_s);
+
+    m_view.click(u"budget-suggestion-row"_s);
+    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"budget-form-sheet"_s); }));
+    EXPECT_TRUE(screen()->budgetPrefill().isValid());
+}
+
+TEST_F(PlanViewTest, AGoalChosenInTheSuggestionsSheetOpensItsFormOnceTheSheetHasGone)
+{
+    ASSERT_TRUE(showLoaded());
+    screen()->setShowGoalSuggestions(true);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"goal-suggestions-sheet"_s); }));
+    const QString name = screen()->vm()->goalSuggestions().front().name;
+    screen()->chooseGoalSuggestion(name);
+    EXPECT_FALSE(m_view.isShown(u"goal-form"_s));
+    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"goal-form"_s); }));
+    EXPECT_FALSE(m_view.isShown(u"goal-suggestions-sheet"_s));
+    EXPECT_EQ(screen()->goalPrefill(), name);
 }
 
 } // namespace PlanViewTests

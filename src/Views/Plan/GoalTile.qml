@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Layouts
+import Pelfin
+
+// One savings goal in the goals pane's grid: its progress ring, name, amounts and stage. It only
+// draws; the pane selects and acts.
+PaneTile {
+    id: tile
+
+    // A goal entry of PlanScreenController.goalEntries.
+    property var goal: ({})
+
+    readonly property GoalTones tones: GoalTones {}
+    readonly property color stageColor: tones.color(goal.stageTone ?? 3)
+    // The stage colour a tile outline takes; the pane's tiles are drawn without one.
+    readonly property color borderColor: Qt.alpha(stageColor, goal.tileBorderOpacity ?? 0.15)
+
+    objectName: "goal-tile"
+    Accessible.role: Accessible.Button
+    Accessible.name: [goal.name ?? "", goal.stageLabel ?? "", goal.amounts ?? ""].join(", ")
+
+    GoalProgressRing {
+        Layout.preferredWidth: 60
+        Layout.preferredHeight: 60
+        fraction: tile.goal.fraction ?? 0
+        percent: tile.goal.percent ?? 0
+        percentText: (tile.goal.percent ?? 0) + "%"
+        color: tile.stageColor
+        completed: tile.goal.isCompleted ?? false
+        identity: tile.goal.id
+    }
+    Item {
+        Layout.fillHeight: true
+        Layout.minimumHeight: 4
+    }
+    Text {
+        Layout.fillWidth: true
+        text: tile.goal.name ?? ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        color: Theme.palette.text
+        Accessible.ignored: true
+    }
+    Text {
+        Layout.fillWidth: true
+        text: tile.goal.amounts ?? ""
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font.pixelSize: 10
+        color: Theme.palette.secondaryText
+        Accessible.ignored: true
+    }
+    Text {
+        objectName: "goal-tile-stage"
+        Layout.fillWidth: true
+        text: tile.goal.stageLabel ?? ""
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font.pixelSize: 10
+        font.weight: Font.Medium
+        color: tile.tones.color(tile.goal.labelTone ?? 4)
+        Accessible.ignored: true
+    }
+}
