@@ -249,7 +249,6 @@ Item {
             footer: PlanSuggestionsSection {
                 objectName: "plan-budget-suggestions"
                 title: qsTr("Suggested from your spending")
-                inset: 16
                 showsTiles: screen.showsBudgetTiles
                 model: screen.budgetSuggestionEntries
                 count: screen.budgetSuggestionEntries.length
@@ -322,7 +321,6 @@ Item {
             footer: PlanSuggestionsSection {
                 objectName: "plan-goal-suggestions"
                 title: qsTr("Suggested goals")
-                inset: 16
                 showsTiles: screen.showsBudgetTiles
                 model: screen.goals.suggestions
                 count: screen.goals.suggestions.count

@@ -339,7 +339,7 @@ TEST_F(PlanViewTest, RouterRequestsSwitchTheSegmentAndOpenTheRequestedBudget)
     EXPECT_EQ(
             UserDefaults::standard()->string(QString::fromLatin1(PlanScreenController::segmentKey)),
             u"shared"_s);
-    EXPECT_TRUE(m_view.isShown(u"plan-shared-stand-in"_s));
+    EXPECT_TRUE(m_view.isShown(u"shared-budgets-section"_s));
 
     m_router->setBudgetsSegment(TabRouter::BudgetsSegment::roundups);
     m_view.settle();
