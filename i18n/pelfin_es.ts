@@ -5553,6 +5553,30 @@ correo.</translation>
         <source>Ask Orvanta</source>
         <translation>Pregunta a Orvanta</translation>
     </message>
+    <message>
+        <source>%1 coins</source>
+        <translation>%1 monedas</translation>
+    </message>
+    <message>
+        <source>Ask about your money</source>
+        <translation>Pregunta sobre tu dinero</translation>
+    </message>
+    <message>
+        <source>Orvanta answers using your own accounts, spending, and goals. It shares general information, not financial advice.</source>
+        <translation>Orvanta responde con tus propias cuentas, gastos y metas. Ofrece información general, no asesoramiento financiero.</translation>
+    </message>
+    <message>
+        <source>Orvanta is typing</source>
+        <translation>Orvanta está escribiendo</translation>
+    </message>
+    <message>
+        <source>Ask Orvanta…</source>
+        <translation>Pregunta a Orvanta…</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
 </context>
 <context>
     <name>CashPositionContent</name>
