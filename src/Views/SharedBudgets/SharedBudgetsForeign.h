@@ -4,6 +4,7 @@
 
 #include "ViewModels/SharedBudgets/BulkLinkScreen.h"
 #include "ViewModels/SharedBudgets/BulkLinkViewModel.h"
+#include "ViewModels/SharedBudgets/SharedBudgetConsentForm.h"
 #include "ViewModels/SharedBudgets/SharedBudgetDetailScreen.h"
 #include "ViewModels/SharedBudgets/SharedBudgetDetailViewModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetForm.h"
@@ -107,4 +108,11 @@ struct TransactionSharedBudgetScreenForeign
     Q_GADGET
     QML_FOREIGN(TransactionSharedBudgetScreen)
     QML_NAMED_ELEMENT(TransactionSharedBudgetScreen)
+};
+
+struct SharedBudgetConsentFormForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SharedBudgetConsentForm)
+    QML_NAMED_ELEMENT(SharedBudgetConsentForm)
 };
