@@ -139,6 +139,21 @@ TEST_F(FriendGroupsSectionViewTest, InvitingHoldsTheInviteForTheShareSheetAndLea
     ASSERT_TRUE(settledUntil([&] { return m_groups.hasPendingInvite(); }));
     EXPECT_EQ(m_groups.pendingInviteCode(), u"K7Q2MX"_s);
 
+    // Removing a member asks first, naming them; the user's own row offers nothing.
+    m_view.click(u"friend-group-row-member-you"_s, Qt::RightButton);
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"row-action-Remove"_s));
+    m_view.press(Qt::Key_Escape);
+    m_view.click(u"friend-group-row-member-sam"_s, Qt::RightButton);
+    ASSERT_TRUE(m_view.waitFor(u"row-action-Remove"_s));
+    m_view.click(u"row-action-Remove"_s);
+    ASSERT_TRUE(m_view.waitFor(u"friend-groups-remove-confirm-remove"_s));
+    EXPECT_EQ(m_view.text(u"friend-groups-remove-confirm-title"_s), u"Remove Sam?"_s);
+    m_view.click(u"friend-groups-remove-confirm-remove"_s);
+    ASSERT_TRUE(settledUntil([&] {
+        return m_fake.fake.requestCount("DELETE", "user/friend-groups/{id}/members/{m}/") == 1;
+    }));
+
     // A leave asks first and then sends.
     m_view.click(u"friend-groups-leave"_s);
     ASSERT_TRUE(m_view.waitFor(u"friend-groups-leave-confirm-leave"_s));
