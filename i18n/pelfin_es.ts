@@ -2876,6 +2876,14 @@ en los últimos %n días.</numerusform>
         <translation>baja %1 puestos</translation>
     </message>
     <message>
+        <source>up 1 place</source>
+        <translation>sube 1 puesto</translation>
+    </message>
+    <message>
+        <source>down 1 place</source>
+        <translation>baja 1 puesto</translation>
+    </message>
+    <message>
         <source>%1 Code: %2</source>
         <translation>%1 Código: %2</translation>
     </message>
