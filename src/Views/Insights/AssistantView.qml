@@ -364,6 +364,7 @@ Item {
 
                     ScrollView {
                         id: inputScroll
+                        objectName: "assistant-input-box"
 
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignBottom

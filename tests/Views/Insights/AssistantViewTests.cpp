@@ -5,6 +5,7 @@
 #include "Services/GamificationService.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
+#include "ViewModels/Insights/AssistantScreen.h"
 
 #include <QQuickItem>
 
@@ -85,6 +86,28 @@ TEST_F(AssistantViewTest, ASuggestionShowsItsBubbleAndTheTypingRowThenTheAnswerA
     EXPECT_FALSE(m_view.isShown(u"assistant-typing"_s));
     ASSERT_TRUE(settledUntil([&] { return m_view.text(u"assistant-coins-count"_s) == u"145"_s; }));
     screenshotAll(u"AssistantView-answered"_s);
+}
+
+TEST_F(AssistantViewTest, TheInputGrowsFromOneLineToFourThenScrolls)
+{
+    ASSERT_TRUE(m_view.load(u"AssistantView"_s, {}, assistantSize));
+    auto *screen = m_view.find(u"assistant"_s)->findChild<AssistantScreen *>();
+    ASSERT_TRUE(screen);
+    const auto heightFor = [&](int lines) {
+        QStringList text;
+        for (int line = 1; line <= lines; ++line)
+            text << u"Line %1"_s.arg(line);
+        screen->setDraft(text.join(u'\n'));
+        m_view.settle();
+        return m_view.find(u"assistant-input-box"_s)->height();
+    };
+    const qreal one = heightFor(1);
+    const qreal two = heightFor(2);
+    const qreal four = heightFor(4);
+    EXPECT_GT(two, one);
+    EXPECT_GT(four, two);
+    EXPECT_EQ(heightFor(7), four);
+    EXPECT_TRUE(screen->canSend());
 }
 
 TEST_F(AssistantViewTest, ARefusalShowsItsTextAndTheQuestionStays)
