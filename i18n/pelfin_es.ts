@@ -2913,6 +2913,14 @@ en los últimos %n días.</numerusform>
         <source>Delete %1 budget</source>
         <translation>Eliminar el presupuesto de %1</translation>
     </message>
+    <message>
+        <source>up 1 place</source>
+        <translation>sube 1 puesto</translation>
+    </message>
+    <message>
+        <source>down 1 place</source>
+        <translation>baja 1 puesto</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -3683,6 +3691,22 @@ un día a la vez.</translation>
     <message>
         <source>%1 XP</source>
         <translation>%1 XP</translation>
+    </message>
+    <message>
+        <source>Share this with a friend</source>
+        <translation>Compártelo con un amigo</translation>
+    </message>
+    <message>
+        <source>Tapping the link opens the group. The code works on its own too, if they would rather type it.</source>
+        <translation>El enlace abre el grupo. El código también funciona por sí solo, si prefieren escribirlo.</translation>
+    </message>
+    <message>
+        <source>Join my Orvanta group</source>
+        <translation>Únete a mi grupo de Orvanta</translation>
+    </message>
+    <message>
+        <source>Join my friend group on Orvanta.</source>
+        <translation>Únete a mi grupo de amigos en Orvanta.</translation>
     </message>
 </context>
 <context>
@@ -5570,6 +5594,30 @@ correo.</translation>
     <message>
         <source>Ask Orvanta</source>
         <translation>Pregunta a Orvanta</translation>
+    </message>
+    <message>
+        <source>%1 coins</source>
+        <translation>%1 monedas</translation>
+    </message>
+    <message>
+        <source>Ask about your money</source>
+        <translation>Pregunta sobre tu dinero</translation>
+    </message>
+    <message>
+        <source>Orvanta answers using your own accounts, spending, and goals. It shares general information, not financial advice.</source>
+        <translation>Orvanta responde con tus propias cuentas, gastos y metas. Ofrece información general, no asesoramiento financiero.</translation>
+    </message>
+    <message>
+        <source>Orvanta is typing</source>
+        <translation>Orvanta está escribiendo</translation>
+    </message>
+    <message>
+        <source>Ask Orvanta…</source>
+        <translation>Pregunta a Orvanta…</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>
@@ -7495,6 +7543,99 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Start</source>
         <translation>Empezar</translation>
+    </message>
+</context>
+<context>
+    <name>FriendGroupConsentSheet</name>
+    <message>
+        <source>Turn on friend groups</source>
+        <translation>Activar los grupos de amigos</translation>
+    </message>
+</context>
+<context>
+    <name>FriendGroupsSection</name>
+    <message>
+        <source>Compete with friends</source>
+        <translation>Compite con tus amigos</translation>
+    </message>
+    <message>
+        <source>Start a private board with the people you know. We will ask what you are happy to share first.</source>
+        <translation>Crea una clasificación privada con la gente que conoces. Antes te preguntaremos qué quieres compartir.</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>No groups yet</source>
+        <translation>Aún no tienes grupos</translation>
+    </message>
+    <message>
+        <source>Start one and share the link, or enter a code somebody sent you.</source>
+        <translation>Crea uno y comparte el enlace, o introduce un código que te hayan enviado.</translation>
+    </message>
+    <message>
+        <source>Start a group</source>
+        <translation>Crear un grupo</translation>
+    </message>
+    <message>
+        <source>Enter a code</source>
+        <translation>Introducir un código</translation>
+    </message>
+    <message>
+        <source>%1 of %2 people</source>
+        <translation>%1 de %2 personas</translation>
+    </message>
+    <message>
+        <source>Moves since yesterday</source>
+        <translation>Cambios desde ayer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Invite a friend</source>
+        <translation>Invitar a un amigo</translation>
+    </message>
+    <message>
+        <source>Start another</source>
+        <translation>Crear otro</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Leave %1?</source>
+        <translation>¿Salir de %1?</translation>
+    </message>
+    <message>
+        <source>You will come off their board straight away.</source>
+        <translation>Saldrás de su clasificación de inmediato.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>¿Quitar a %1?</translation>
+    </message>
+    <message>
+        <source>They come off this board straight away.</source>
+        <translation>Saldrá de esta clasificación de inmediato.</translation>
+    </message>
+</context>
+<context>
+    <name>FriendGroupBoardRow</name>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
     </message>
 </context>
 </TS>

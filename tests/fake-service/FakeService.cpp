@@ -3,6 +3,7 @@
 #include "ConnectionServer.h"
 #include "DemoAccounts.h"
 #include "DemoData.h"
+#include "DemoFriendGroups.h"
 #include "DemoNewcomer.h"
 #include "DemoNotificationPreferences.h"
 #include "DemoPasskeys.h"
@@ -260,6 +261,7 @@ FakeService::Impl::Impl(const std::filesystem::path &dataDirectory)
     addNotificationPreferenceRoutes(routes, demo);
     Fake::DemoPasskeys::addRoutes(routes);
     Fake::DemoNewcomer::addRoutes(routes, tablesOnly);
+    Fake::DemoFriendGroups::addRoutes(routes);
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
         serve(request, response);
     };

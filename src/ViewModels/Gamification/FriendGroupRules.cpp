@@ -53,6 +53,10 @@ QString FriendGroupRules::rankDeltaAccessibleName(std::optional<qint64> delta)
         return AppLanguage::localized("new to this group");
     if (*delta == 0)
         return AppLanguage::localized("no change");
+    // One place reads as one; the count itself may pass any int, so it is never a plural's %n.
+    if (*delta == 1 || *delta == -1)
+        return *delta > 0 ? AppLanguage::localized("up 1 place")
+                          : AppLanguage::localized("down 1 place");
     const QString places = rankDeltaNumber(*delta);
     return *delta > 0 ? AppLanguage::localized("up %1 places").arg(places)
                       : AppLanguage::localized("down %1 places").arg(places);

@@ -46,6 +46,10 @@ class FriendGroupsViewModel : public QObject
     Q_PROPERTY(bool showCreate READ showCreate WRITE setShowCreate NOTIFY showCreateChanged)
     Q_PROPERTY(bool showJoin READ showJoin WRITE setShowJoin NOTIFY showJoinChanged)
     Q_PROPERTY(QString joinCode READ joinCode WRITE setJoinCode NOTIFY joinCodeChanged)
+    // The invite the share sheet shows; empty texts while there is none.
+    Q_PROPERTY(bool hasPendingInvite READ hasPendingInvite NOTIFY pendingInviteChanged)
+    Q_PROPERTY(QString pendingInviteCode READ pendingInviteCode NOTIFY pendingInviteChanged)
+    Q_PROPERTY(QString pendingInviteUrl READ pendingInviteUrl NOTIFY pendingInviteChanged)
     // Set by the Friends content when it first appears, so that it loads once.
     Q_PROPERTY(bool hasLoaded READ hasLoaded WRITE setHasLoaded NOTIFY hasLoadedChanged)
 
@@ -79,6 +83,13 @@ public:
     // While set, the invite-share sheet shows it; closing the sheet clears it.
     const std::optional<FriendGroupInvite> &pendingInvite() const { return m_pendingInvite; }
     void setPendingInvite(std::optional<FriendGroupInvite> invite);
+    bool hasPendingInvite() const { return m_pendingInvite.has_value(); }
+    QString pendingInviteCode() const
+    {
+        return m_pendingInvite ? m_pendingInvite->code : QString();
+    }
+    QString pendingInviteUrl() const { return m_pendingInvite ? m_pendingInvite->url : QString(); }
+    Q_INVOKABLE void dismissPendingInvite() { setPendingInvite(std::nullopt); }
     bool hasLoaded() const { return m_hasLoaded; }
     void setHasLoaded(bool loaded);
 

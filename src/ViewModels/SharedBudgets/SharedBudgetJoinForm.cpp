@@ -27,20 +27,13 @@ SharedBudgetJoinForm::SharedBudgetJoinForm(std::shared_ptr<SharedBudgetJoinViewM
         if (m_model->joined())
             Q_EMIT joined(m_model->joined()->id);
     });
-    connect(m_model.get(), &SharedBudgetJoinViewModel::consentChanged, this,
-            &SharedBudgetJoinForm::consentDisclosureChanged);
+    keptByCpp(&m_consent);
 }
 
 SharedBudgetJoinForm::~SharedBudgetJoinForm()
 {
     // A join still running finishes and announces itself; nobody here hears of it.
     m_model->disconnect(this);
-}
-
-QVariant SharedBudgetJoinForm::consentDisclosure() const
-{
-    const auto &consent = m_model->consent();
-    return consent ? QVariant::fromValue(consent->disclosure) : QVariant();
 }
 
 void SharedBudgetJoinForm::start(const QString &code)
@@ -58,14 +51,7 @@ void SharedBudgetJoinForm::loadConsent()
     m_model->loadConsent();
 }
 
-void SharedBudgetJoinForm::answerConsent(bool granted)
+void SharedBudgetJoinForm::joinAfterConsent()
 {
-    answerThenJoin(granted);
-}
-
-QCoro::Task<> SharedBudgetJoinForm::answerThenJoin(bool granted)
-{
-    const std::shared_ptr<SharedBudgetJoinViewModel> model = m_model;
-    co_await model->setConsent(granted);
-    co_await model->joinAfterConsent();
+    m_model->joinAfterConsent();
 }

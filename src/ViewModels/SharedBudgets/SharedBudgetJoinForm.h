@@ -1,11 +1,12 @@
 // The join sheet's object: its join model, made over SharedBudgetScreenServices with the code the
-// sheet opens with, and the steps that chain the model's operations: a consent answer is
-// followed by the join it was asked for. The joined budget is announced once, by id; a join that
-// finishes after the sheet went still announces itself through the change feed, but not here.
+// sheet opens with, and the consent sheet's form; a yes to the consent is followed by the join it
+// was asked for once the consent sheet has gone. The joined budget is announced once, by id; a join
+// that finishes after the sheet went still announces itself through the change feed, but not here.
 //
 // Main thread only.
 #pragma once
 
+#include "ViewModels/SharedBudgets/SharedBudgetJoinConsentForm.h"
 #include "ViewModels/SharedBudgets/SharedBudgetJoinViewModel.h"
 
 #include <QCoroTask>
@@ -19,8 +20,7 @@ class SharedBudgetJoinForm : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(SharedBudgetJoinViewModel *model READ model CONSTANT)
-    // The CDRDisclosure the consent sheet shows; none until the consent state has loaded.
-    Q_PROPERTY(QVariant consentDisclosure READ consentDisclosure NOTIFY consentDisclosureChanged)
+    Q_PROPERTY(ConsentDisclosureForm *consent READ consent CONSTANT)
 
 public:
     explicit SharedBudgetJoinForm(QObject *parent = nullptr);
@@ -29,22 +29,20 @@ public:
     ~SharedBudgetJoinForm() override;
 
     SharedBudgetJoinViewModel *model() const { return m_model.get(); }
-    QVariant consentDisclosure() const;
+    ConsentDisclosureForm *consent() { return &m_consent; }
 
     // The code handed over by a link, or nothing; a complete code is looked up at once.
     Q_INVOKABLE void start(const QString &code);
     Q_INVOKABLE void join();
     // When the consent sheet comes up.
     Q_INVOKABLE void loadConsent();
-    // Sends the answer, then joins when it was a yes the service took.
-    Q_INVOKABLE void answerConsent(bool granted);
+    // When the consent sheet has gone: joins after a yes the service took.
+    Q_INVOKABLE void joinAfterConsent();
 
 Q_SIGNALS:
     void joined(const QString &budgetId);
-    void consentDisclosureChanged();
 
 private:
-    QCoro::Task<> answerThenJoin(bool granted);
-
     const std::shared_ptr<SharedBudgetJoinViewModel> m_model;
+    SharedBudgetJoinConsentForm m_consent {m_model};
 };

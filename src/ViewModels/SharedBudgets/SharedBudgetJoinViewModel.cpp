@@ -172,10 +172,12 @@ QCoro::Task<> SharedBudgetJoinViewModel::setConsent(bool granted)
             setError(sharedBudgetMessage(std::current_exception()));
         co_return;
     }
+    // Recorded before the announcements: the consent sheet closes on them, and its closing runs
+    // the join that waits for this answer.
+    m_consentWasGranted = granted;
     setNeedsConsent(false);
     m_consent.reset();
     Q_EMIT consentChanged();
-    m_consentWasGranted = granted;
 }
 
 QCoro::Task<> SharedBudgetJoinViewModel::joinAfterConsent()

@@ -160,11 +160,6 @@ void SharedBudgetsSectionScreen::openJoin(const QString &code)
     setShowJoin(true);
 }
 
-void SharedBudgetsSectionScreen::answerConsent(bool granted)
-{
-    m_model->setConsent(granted);
-}
-
 void SharedBudgetsSectionScreen::handleRouterRequests()
 {
     // Each request is cleared before it is acted on; clearing one announces a change, which must
@@ -182,12 +177,6 @@ void SharedBudgetsSectionScreen::handleRouterRequests()
         openJoin(code);
     }
     m_takingRequests = false;
-}
-
-QVariant SharedBudgetsSectionScreen::consentDisclosure() const
-{
-    const auto &consent = m_model->consent();
-    return consent ? QVariant::fromValue(consent->disclosure) : QVariant();
 }
 
 QVariantList SharedBudgetsSectionScreen::entries() const

@@ -37,8 +37,6 @@ class SharedBudgetsSectionScreen
     Q_PROPERTY(QString selectedBudgetId READ selectedBudgetId WRITE setSelectedBudgetId NOTIFY
                        selectedBudgetIdChanged)
     Q_PROPERTY(QString atLimitText READ atLimitText NOTIFY languageChanged)
-    // The CDRDisclosure the consent sheet shows; none while no consent state is loaded.
-    Q_PROPERTY(QVariant consentDisclosure READ consentDisclosure NOTIFY stateChanged)
     // The budgets in the list's order, each as its id, its name and what its row and tile show
     // (SharedBudgetCardFigures::values()); redrawn in a new language or with new category names.
     Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
@@ -81,10 +79,8 @@ public:
     QCoro::Task<> refresh() override;
     Q_INVOKABLE void open(const QString &budgetId);
     Q_INVOKABLE void startJoin();
-    Q_INVOKABLE void answerConsent(bool granted);
     void handleRouterRequests();
     QVariantList entries() const;
-    QVariant consentDisclosure() const;
 
 Q_SIGNALS:
     void stateChanged();

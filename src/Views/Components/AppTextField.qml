@@ -30,6 +30,9 @@ FocusScope {
     // Takes the keyboard focus when the field comes on screen.
     property bool autofocuses: false
     readonly property bool isFocused: input.activeFocus
+    // The input's own font and alignment, for a field that reads as a code rather than prose.
+    property alias inputFont: input.font
+    property alias inputAlignment: input.horizontalAlignment
 
     // The user pressed return in the input.
     signal submitted()

@@ -2,6 +2,8 @@
 // screen objects and read the models they hold.
 #pragma once
 
+#include "ViewModels/Insights/AssistantScreen.h"
+#include "ViewModels/Insights/AssistantViewModel.h"
 #include "ViewModels/Insights/CategoryTransactionsScreen.h"
 #include "ViewModels/Insights/DailyInsightCards.h"
 #include "ViewModels/Insights/InsightsScreen.h"
@@ -80,4 +82,19 @@ struct CategoryTransactionsScreenForeign
     Q_GADGET
     QML_FOREIGN(CategoryTransactionsScreen)
     QML_NAMED_ELEMENT(CategoryTransactionsScreen)
+};
+
+struct AssistantScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AssistantScreen)
+    QML_NAMED_ELEMENT(AssistantScreen)
+};
+
+struct AssistantViewModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(AssistantViewModel)
+    QML_NAMED_ELEMENT(AssistantViewModel)
+    QML_UNCREATABLE("Made by AssistantScreen.")
 };

@@ -58,6 +58,38 @@ Item {
         onDismissed: screen.friends.showJoin = false
     }
 
+    FlagSheet {
+        id: consentSheet
+        host: view.sheetHost
+        shown: screen.friends.showConsent
+        // qmllint disable unqualified
+        content: FriendGroupConsentSheet {
+            onCloseRequested: consentSheet.dismiss()
+        }
+        // qmllint enable unqualified
+        contentProperties: ({ groups: screen.friends })
+        onDismissed: screen.friends.showConsent = false
+    }
+    FlagSheet {
+        id: inviteSheet
+        host: view.sheetHost
+        shown: screen.friends.hasPendingInvite
+        // qmllint disable unqualified
+        content: InviteShareSheet {
+            onCloseRequested: inviteSheet.dismiss()
+        }
+        // qmllint enable unqualified
+        contentProperties: ({
+            code: screen.friends.pendingInviteCode,
+            url: screen.friends.pendingInviteUrl,
+            heading: qsTr("Share this with a friend"),
+            linkHint: qsTr("Tapping the link opens the group. The code works on its own too, if they would rather type it."),
+            shareSubject: qsTr("Join my Orvanta group"),
+            shareMessage: qsTr("Join my friend group on Orvanta.")
+        })
+        onDismissed: screen.friends.dismissPendingInvite()
+    }
+
     PushedBar {
         id: bar
         anchors.top: parent.top
@@ -116,17 +148,9 @@ Item {
                     objectName: "leaderboard-monthly"
                     board: screen.monthly
                 }
-                // Stands in for the friend groups' section until it is built.
-                Item {
+                FriendGroupsSection {
                     objectName: "leaderboard-friends"
-
-                    Text {
-                        anchors.centerIn: parent
-                        text: qsTr("Friends")
-                        textFormat: Text.PlainText
-                        font.pixelSize: 13
-                        color: Theme.palette.secondaryText
-                    }
+                    groups: screen.friends
                 }
             }
         }

@@ -16,7 +16,7 @@ FitsContent {
     // For the consent sheet over this one.
     property SheetHost sheetHost: null
 
-    readonly property SharedBudgetJoinViewModel model: form.model
+    readonly property SharedBudgetJoinViewModel model: joinForm.model
 
     signal closeRequested()
     // After the sheet has asked to close.
@@ -28,13 +28,13 @@ FitsContent {
     Sheet.cancelTitle: SheetClose.Cancel
 
     SharedBudgetJoinForm {
-        id: form
+        id: joinForm
         onJoined: budgetId => {
             sheet.closeRequested()
             sheet.joined(budgetId)
         }
     }
-    Component.onCompleted: form.start(sheet.code)
+    Component.onCompleted: joinForm.start(sheet.code)
 
     // This file's ids, which the tools cannot resolve inside the sheet's component.
     // qmllint disable unqualified
@@ -43,14 +43,16 @@ FitsContent {
         host: sheet.sheetHost
         shown: sheet.model.needsConsent
         content: ConsentDisclosureSheet {
-            disclosure: form.consentDisclosure
             acceptTitle: qsTr("Turn on shared budgets")
-            onAnswered: granted => form.answerConsent(granted)
+            form: joinForm.consent
             onCloseRequested: consentSheet.dismiss()
-            Component.onCompleted: form.loadConsent()
+            Component.onCompleted: joinForm.loadConsent()
         }
-        // A sheet closed without an answer leaves the join as it was.
-        onDismissed: sheet.model.needsConsent = false
+        // A sheet closed without an answer leaves the join as it was; after a yes the join goes on.
+        onDismissed: {
+            sheet.model.needsConsent = false
+            joinForm.joinAfterConsent()
+        }
     }
     // qmllint enable unqualified
 
@@ -157,7 +159,7 @@ FitsContent {
             enabled: sheet.model.canJoin
             busy: sheet.model.isJoining
             text: qsTr("Join budget")
-            onClicked: form.join()
+            onClicked: joinForm.join()
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "ViewModels/SharedBudgets/BulkLinkScreen.h"
 #include "ViewModels/SharedBudgets/BulkLinkViewModel.h"
+#include "ViewModels/SharedBudgets/SharedBudgetConsentForm.h"
 #include "ViewModels/SharedBudgets/SharedBudgetDetailScreen.h"
 #include "ViewModels/SharedBudgets/SharedBudgetDetailViewModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetForm.h"
@@ -123,4 +124,11 @@ struct SharedBudgetPurchaseDetailScreenForeign
     Q_GADGET
     QML_FOREIGN(SharedBudgetPurchaseDetailScreen)
     QML_NAMED_ELEMENT(SharedBudgetPurchaseDetailScreen)
+};
+
+struct SharedBudgetConsentFormForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SharedBudgetConsentForm)
+    QML_NAMED_ELEMENT(SharedBudgetConsentForm)
 };

@@ -453,9 +453,8 @@ Item {
         host: section.sheetHost
         shown: screen.showConsent
         content: ConsentDisclosureSheet {
-            disclosure: screen.consentDisclosure
             acceptTitle: qsTr("Turn on shared budgets")
-            onAnswered: granted => screen.answerConsent(granted)
+            form: SharedBudgetConsentForm { budgets: section.vm }
             onCloseRequested: consentSheet.dismiss()
         }
         onDismissed: screen.showConsent = false

@@ -1,60 +1,212 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Pelfin
 
-// Asks for the consent that shared features need, until the sheet with the disclosure itself
-// takes this place: a title, the accept button under the caller's title, and "Not now". Either
-// answer is handed to the caller, then the sheet closes.
-FitsContent {
+// A disclosure the service supplies, in its own words, and the user's answer: tick the sentence
+// and agree, or decline. A spinner stands in until the caller has the disclosure. The sheet asks
+// to close after every answer; the caller reports a refusal where it shows its own state.
+Item {
     id: sheet
 
-    // The disclosure record to show; none while it is not loaded.
-    property var disclosure: null
-    property string acceptTitle
+    required property ConsentDisclosureForm form
+    // The agree button's title, translated by the caller.
+    required property string acceptTitle
 
-    signal answered(bool granted)
     signal closeRequested()
 
-    objectName: "consent-disclosure-sheet"
-    implicitWidth: 420
-    implicitHeight: column.implicitHeight
-    Sheet.cancelTitle: SheetClose.Cancel
+    objectName: "consent-disclosure"
+    implicitWidth: 460
+    implicitHeight: 640
+    Sheet.cancelTitle: SheetClose.Close
 
-    Column {
-        id: column
-
-        x: 20
-        width: sheet.width - 40
-        topPadding: 20
-        bottomPadding: 20
-        spacing: 16
-
-        Text {
-            objectName: "consent-disclosure-title"
-            width: parent.width
-            text: qsTr("Share with others")
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font.pixelSize: 17
-            font.bold: true
-            color: Theme.palette.text
-            Accessible.role: Accessible.Heading
+    Connections {
+        target: sheet.form
+        function onAnswered() {
+            sheet.closeRequested()
         }
-        PrimaryActionButton {
-            objectName: "consent-disclosure-accept"
-            width: parent.width
-            text: sheet.acceptTitle
-            onClicked: {
-                sheet.answered(true)
-                sheet.closeRequested()
+    }
+
+    AppBackground {
+        anchors.fill: parent
+        columns: ScreenColumns.Readable
+
+        BusyIndicator {
+            objectName: "consent-disclosure-loading"
+            anchors.centerIn: parent
+            visible: !sheet.form.hasDisclosure
+            running: visible
+            palette.dark: Theme.palette.brand
+        }
+
+        Flickable {
+            id: scroller
+            objectName: "consent-disclosure-content"
+            anchors.fill: parent
+            visible: sheet.form.hasDisclosure
+            contentWidth: width
+            contentHeight: column.implicitHeight + 40
+            clip: true
+            boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
+                                                   : Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: ScrollBar.AsNeeded
             }
-        }
-        DialogButton {
-            objectName: "consent-disclosure-decline"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Not now")
-            onClicked: {
-                sheet.answered(false)
-                sheet.closeRequested()
+
+            ColumnLayout {
+                id: column
+                x: 20
+                y: 20
+                width: scroller.width - 40
+                spacing: 18
+
+                Text {
+                    objectName: "consent-disclosure-title"
+                    Layout.fillWidth: true
+                    text: sheet.form.title
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 21
+                    font.weight: Font.Bold
+                    color: Theme.palette.text
+                    Accessible.role: Accessible.Heading
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: sheet.form.body
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 13
+                    color: Theme.palette.secondaryText
+                }
+
+                Rectangle {
+                    objectName: "consent-disclosure-points"
+                    Layout.fillWidth: true
+                    implicitHeight: points.implicitHeight + 32
+                    radius: 14
+                    color: Theme.palette.fieldFill
+
+                    ColumnLayout {
+                        id: points
+                        x: 16
+                        y: 16
+                        width: parent.width - 32
+                        spacing: 12
+
+                        Repeater {
+                            model: sheet.form.points
+                            delegate: RowLayout {
+                                id: point
+                                required property string modelData
+                                Layout.fillWidth: true
+                                spacing: 10
+
+                                Rectangle {
+                                    Layout.alignment: Qt.AlignTop
+                                    Layout.topMargin: 7
+                                    implicitWidth: 5
+                                    implicitHeight: 5
+                                    radius: 2.5
+                                    color: Theme.palette.brand
+                                }
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: point.modelData
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.Wrap
+                                    font.pixelSize: 12
+                                    color: Theme.palette.text
+                                }
+                            }
+                        }
+                    }
+                }
+
+                AbstractButton {
+                    id: agreement
+                    objectName: "consent-disclosure-agreement"
+                    Layout.fillWidth: true
+                    checkable: true
+                    checked: sheet.form.accepted
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: sheet.form.checkbox
+                    Accessible.checked: sheet.form.accepted
+                    onToggled: sheet.form.accepted = agreement.checked
+                    padding: 14
+                    contentItem: RowLayout {
+                        spacing: 12
+
+                        Symbol {
+                            Layout.alignment: Qt.AlignTop
+                            name: agreement.checked ? "checkmark.square.fill" : "square"
+                            size: 20
+                            color: agreement.checked ? Theme.palette.brand
+                                                     : Theme.palette.secondaryText
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: sheet.form.checkbox
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font.pixelSize: 13
+                            font.weight: Font.Medium
+                            color: Theme.palette.text
+                        }
+                    }
+                    background: Rectangle {
+                        radius: 14
+                        color: Theme.palette.fieldFill
+                    }
+                }
+
+                AbstractButton {
+                    id: agree
+                    objectName: "consent-disclosure-agree"
+                    Layout.fillWidth: true
+                    enabled: sheet.form.canAgree
+                    text: sheet.acceptTitle
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    onClicked: sheet.form.agree()
+                    topPadding: 15
+                    bottomPadding: 15
+                    contentItem: Text {
+                        horizontalAlignment: Text.AlignHCenter
+                        text: agree.text
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                        color: sheet.form.accepted ? "black" : Theme.palette.secondaryText
+                    }
+                    background: Rectangle {
+                        radius: 14
+                        color: Qt.alpha(Theme.palette.brand, sheet.form.accepted ? 1 : 0.3)
+                    }
+                }
+
+                AbstractButton {
+                    id: decline
+                    objectName: "consent-disclosure-decline"
+                    Layout.fillWidth: true
+                    enabled: sheet.form.canDecline
+                    text: sheet.form.declineTitle
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    onClicked: sheet.form.decline()
+                    contentItem: Text {
+                        horizontalAlignment: Text.AlignHCenter
+                        text: decline.text
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 13
+                        color: Theme.palette.secondaryText
+                    }
+                    background: null
+                }
             }
         }
     }

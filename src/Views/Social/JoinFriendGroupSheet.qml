@@ -56,6 +56,8 @@ FitsContent {
             placeholder: qsTr("ABC12345")
             accessibilityName: qsTr("Enter the code")
             autofocuses: true
+            inputFont: Qt.font({ family: "monospace", pixelSize: 19, bold: true })
+            inputAlignment: TextInput.AlignHCenter
             text: form.code
             onTextEdited: {
                 form.code = codeField.text

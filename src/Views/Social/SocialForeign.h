@@ -1,8 +1,11 @@
 // Lets the friend-group screens read their rules and forms, which live in C++.
 #pragma once
 
+#include "ViewModels/Components/ConsentDisclosureForm.h"
 #include "ViewModels/Gamification/CreateFriendGroupForm.h"
+#include "ViewModels/Gamification/FriendGroupConsentForm.h"
 #include "ViewModels/Gamification/FriendGroupRules.h"
+#include "ViewModels/Gamification/FriendGroupsSectionScreen.h"
 #include "ViewModels/Gamification/JoinFriendGroupForm.h"
 
 #include <QtQml/qqml.h>
@@ -31,4 +34,26 @@ struct CreateFriendGroupFormForeign
     Q_GADGET
     QML_FOREIGN(CreateFriendGroupForm)
     QML_NAMED_ELEMENT(CreateFriendGroupForm)
+};
+
+struct ConsentDisclosureFormForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ConsentDisclosureForm)
+    QML_NAMED_ELEMENT(ConsentDisclosureForm)
+    QML_UNCREATABLE("Made as the form of a particular consent, such as FriendGroupConsentForm.")
+};
+
+struct FriendGroupConsentFormForeign
+{
+    Q_GADGET
+    QML_FOREIGN(FriendGroupConsentForm)
+    QML_NAMED_ELEMENT(FriendGroupConsentForm)
+};
+
+struct FriendGroupsSectionScreenForeign
+{
+    Q_GADGET
+    QML_FOREIGN(FriendGroupsSectionScreen)
+    QML_NAMED_ELEMENT(FriendGroupsSectionScreen)
 };

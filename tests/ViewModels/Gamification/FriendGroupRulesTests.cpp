@@ -75,6 +75,8 @@ TEST(FriendGroupRulesTest, aRankChangeShowsItsMagnitudeAndSaysItsDirection)
             {std::nullopt, QString(), u"new to this group"_s},
             {0, u"0"_s, u"no change"_s},
             {2, u"2"_s, u"up 2 places"_s},
+            {1, u"1"_s, u"up 1 place"_s},
+            {-1, u"1"_s, u"down 1 place"_s},
             {-3, u"3"_s, u"down 3 places"_s},
             {lowest, u"9223372036854775808"_s, u"down 9223372036854775808 places"_s},
     };

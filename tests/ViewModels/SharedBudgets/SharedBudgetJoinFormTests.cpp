@@ -34,21 +34,39 @@ protected:
     std::shared_ptr<TransactionChanges> m_changes = std::make_shared<TransactionChanges>();
 };
 
-TEST_F(SharedBudgetJoinFormTest, AConsentAnswerIsSentOnceAndOnlyAYesJoins)
+TEST_F(SharedBudgetJoinFormTest, AConsentAnswerIsSentOnceAndOnlyAYesJoinsWhenTheSheetGoes)
 {
     for (const bool granted : {false, true}) {
         m_service = std::make_shared<FakeSharedBudgetService>();
         const auto form = makeForm();
         QSignalSpy joined(form.get(), &SharedBudgetJoinForm::joined);
+        QSignalSpy answered(form->consent(), &ConsentDisclosureForm::answered);
         form->join();
         m_service->joins.fail(0, sharedBudgetRefusal(403, u"consent_required"_s));
         ASSERT_TRUE(TestSupport::runUntil([&form] { return form->model()->needsConsent(); }));
         EXPECT_FALSE(form->model()->error());
+        form->loadConsent();
+        m_service->consents.answer(
+                0,
+                {.granted = false, .answered = false, .disclosure = {.title = u"Share budgets"_s}});
+        ASSERT_TRUE(TestSupport::runUntil([&form] { return form->consent()->hasDisclosure(); }));
 
-        form->answerConsent(granted);
+        // As the consent sheet does when it goes, which can be at the very announcement.
+        QObject::connect(form->model(), &SharedBudgetJoinViewModel::needsConsentChanged, form.get(),
+                         [&form] {
+                             if (!form->model()->needsConsent())
+                                 form->joinAfterConsent();
+                         });
+        form->consent()->setAccepted(true);
+        if (granted)
+            form->consent()->agree();
+        else
+            form->consent()->decline();
+        form->consent()->agree();
         ASSERT_EQ(m_service->consentSaves.count(), 1);
         m_service->consentSaves.answer(0, {});
-        ASSERT_TRUE(TestSupport::runUntil([&form] { return !form->model()->needsConsent(); }));
+        ASSERT_TRUE(TestSupport::runUntil([&answered] { return answered.count() == 1; }));
+        form->joinAfterConsent();
         EXPECT_EQ(m_service->joins.count(), granted ? 2 : 1) << granted;
         if (granted) {
             m_service->joins.answer(1, {.id = u"b9"_s});

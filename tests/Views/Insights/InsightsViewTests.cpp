@@ -351,8 +351,11 @@ TEST_F(InsightsViewTest, TheAssistantEntryAppearsOnceTheFlagsSayItIsOn)
     runTask(m_flags->refresh());
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"ask-orvanta"_s));
+    // The chat makes its service over the shared client.
+    TestSupport::shareSignedInClient(m_server.fake.baseUrl());
     m_view.click(u"ask-orvanta"_s);
     EXPECT_TRUE(screen()->showAssistant());
+    EXPECT_TRUE(m_view.waitFor(u"assistant-input"_s));
 }
 
 TEST_F(InsightsViewTest, TheTaxTimeCardOpensTaxTimeWithTheDemoEstimate)

@@ -164,6 +164,18 @@ TEST_F(GameHubViewsTest, BoardsStillOnTheirWayShowTheLoaderAndAnEmptyBoardTheOwn
     screenshotAll(u"leaderboard-empty"_s);
 }
 
+TEST_F(GameHubViewsTest, TheFriendsPageShowsTheFriendGroupsAndGetStartedAsksForConsent)
+{
+    QQuickItem *view = show(u"LeaderboardView"_s);
+    ASSERT_TRUE(view);
+    auto *screen = view->findChild<LeaderboardScreen *>();
+    ASSERT_TRUE(screen);
+    screen->setSelectedTab(LeaderboardScreen::Friends);
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"friend-groups-invitation"_s); }));
+    m_view.click(u"friend-groups-get-started"_s);
+    EXPECT_TRUE(screen->friends()->showConsent());
+}
+
 TEST_F(GameHubViewsTest, TheHubShowsTheLevelTheNextUnlockAndTheBadges)
 {
     answerProfile(2, 380, 500);

@@ -201,9 +201,10 @@ TEST_F(SharedBudgetsSectionViewTest, AJoinAskedForConsentJoinsAfterTheYesAndOpen
     m_server.fake.script("POST", joinRoute,
                          Fake::Answer::json({{"error", "consent_required"}}, 403));
     m_view.click(u"shared-budget-join"_s);
-    ASSERT_TRUE(m_view.waitFor(u"consent-disclosure-accept"_s));
+    ASSERT_TRUE(m_view.waitFor(u"consent-disclosure-content"_s));
     EXPECT_TRUE(join->errorText().isEmpty());
-    m_view.click(u"consent-disclosure-accept"_s);
+    m_view.click(u"consent-disclosure-agreement"_s);
+    m_view.click(u"consent-disclosure-agree"_s);
     ASSERT_TRUE(runUntil([screen] { return !screen->showJoin(); }));
     EXPECT_EQ(m_server.fake.requestCount("POST", consentRoute), 1u);
     EXPECT_EQ(m_server.fake.requestCount("POST", joinRoute), 2u);
