@@ -1,5 +1,6 @@
 #include "DemoBudgets.h"
 
+#include "DemoPeriod.h"
 #include "DemoRecords.h"
 #include "DemoWire.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 using namespace std::chrono;
 
-enum class Period { weekly, fortnightly, monthly };
+using Period = DemoPeriod;
 
 struct Budget
 {
@@ -54,19 +55,6 @@ sys_days currentStart(Period period, sys_days today)
         break;
     }
     return sys_days(date.year() / date.month() / 1);
-}
-
-sys_days lastDayOf(Period period, sys_days start)
-{
-    switch (period) {
-    case Period::weekly:
-        return start + days(6);
-    case Period::fortnightly:
-        return start + days(13);
-    case Period::monthly:
-        break;
-    }
-    return sys_days(year_month_day(start) + months(1)) - days(1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "DemoPeriodOverview.h"
 
+#include "DemoPeriod.h"
 #include "DemoWire.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace {
 using namespace std::chrono;
 using nlohmann::json;
 
-enum class Period { weekly, fortnightly, monthly };
+using Period = DemoPeriod;
 
 Period periodOf(const std::string &type)
 {
@@ -60,20 +61,6 @@ sys_days startHolding(Period period, sys_days day)
     }
     const year_month_day date(day);
     return sys_days(date.year() / date.month() / 1);
-}
-
-sys_days lastDayOf(Period period, sys_days start)
-{
-    switch (period) {
-    case Period::weekly:
-        return start + days(6);
-    case Period::fortnightly:
-        return start + days(13);
-    case Period::monthly:
-        break;
-    }
-    const year_month_day date(start);
-    return sys_days(year_month_day_last(date.year(), month_day_last(date.month())));
 }
 
 // Cents per day of a limit over a period of that many days.
