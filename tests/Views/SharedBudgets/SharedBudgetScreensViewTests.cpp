@@ -1,4 +1,4 @@
-#include "Views/ViewTest.h"
+#include "Views/SharedBudgets/SharedBudgetViewTest.h"
 
 #include "Models/TransactionChanges.h"
 #include "Services/BankingService.h"
@@ -28,25 +28,9 @@ constexpr auto detailRoute = "shared-budgets/{id}/";
 constexpr auto purchasesRoute = "shared-budgets/{id}/transactions/";
 
 // The shared-budget screens over the fake service's demo user.
-class SharedBudgetScreensViewTest : public ViewTest
+class SharedBudgetScreensViewTest : public SharedBudgetViewTest
 {
 protected:
-    void SetUp() override
-    {
-        ViewTest::SetUp();
-        SharedBudgetScreenServices::override(SharedBudgetScreenServices {
-                .sharedBudgets = std::make_shared<SharedBudgetService>(m_server.client()),
-                .ownTransactions = std::make_shared<BankingService>(m_server.client()),
-                .changes = TransactionChanges::shared()});
-    }
-
-    void TearDown() override
-    {
-        m_view.clear();
-        SharedBudgetScreenServices::override(std::nullopt);
-        ViewTest::TearDown();
-    }
-
     SharedBudgetDetailScreen *screen() const
     {
         QQuickItem *view = m_view.find(u"shared-budget-detail"_s);
@@ -92,7 +76,6 @@ protected:
         return m_server.fake.requestCount("GET", route);
     }
 
-    ClientOverFake m_server;
     QQuickItem *m_root = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "Views/ViewTest.h"
+#include "Views/SharedBudgets/SharedBudgetViewTest.h"
 
 #include "Models/SharedBudgetPurchaseDetail.h"
 #include "Models/TransactionChanges.h"
@@ -27,25 +27,9 @@ constexpr auto joinRoute = "shared-budgets/join/";
 constexpr auto previewRoute = "shared-budgets/invites/{code}/";
 
 // The shared budgets section over the fake service's demo user, with a toolbar and sheets.
-class SharedBudgetsSectionViewTest : public ViewTest
+class SharedBudgetsSectionViewTest : public SharedBudgetViewTest
 {
 protected:
-    void SetUp() override
-    {
-        ViewTest::SetUp();
-        SharedBudgetScreenServices::override(SharedBudgetScreenServices {
-                .sharedBudgets = std::make_shared<SharedBudgetService>(m_server.client()),
-                .ownTransactions = std::make_shared<BankingService>(m_server.client()),
-                .changes = TransactionChanges::shared()});
-    }
-
-    void TearDown() override
-    {
-        m_view.clear();
-        SharedBudgetScreenServices::override(std::nullopt);
-        ViewTest::TearDown();
-    }
-
     SharedBudgetsSectionScreen *place(bool showsPane = true)
     {
         m_root = m_view.loadSource(R"(
@@ -98,7 +82,6 @@ protected:
         return nlohmann::json::parse(m_server.fake.routeAnswer("GET", route)->body);
     }
 
-    ClientOverFake m_server;
     QQuickItem *m_root = nullptr;
 };
 

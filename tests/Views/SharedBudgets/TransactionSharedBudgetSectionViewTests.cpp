@@ -1,4 +1,4 @@
-#include "Views/ViewTest.h"
+#include "Views/SharedBudgets/SharedBudgetViewTest.h"
 
 #include "Models/Transaction.h"
 #include "Models/TransactionChanges.h"
@@ -22,25 +22,9 @@ namespace TransactionSharedBudgetSectionViewTests {
 
 // A transaction's shared-budget block over the fake service's demo user, whose budgets are
 // "Household groceries" (Groceries) and two of Dining.
-class TransactionSharedBudgetSectionViewTest : public ViewTest
+class TransactionSharedBudgetSectionViewTest : public SharedBudgetViewTest
 {
 protected:
-    void SetUp() override
-    {
-        ViewTest::SetUp();
-        SharedBudgetScreenServices::override(SharedBudgetScreenServices {
-                .sharedBudgets = std::make_shared<SharedBudgetService>(m_server.client()),
-                .ownTransactions = std::make_shared<BankingService>(m_server.client()),
-                .changes = TransactionChanges::shared()});
-    }
-
-    void TearDown() override
-    {
-        m_view.clear();
-        SharedBudgetScreenServices::override(std::nullopt);
-        ViewTest::TearDown();
-    }
-
     // The block for a debit of that category, once its budgets are loaded.
     TransactionSharedBudgetScreen *show(const QString &category,
                                         const std::optional<QString> &sharedBudgetId = {})
@@ -69,8 +53,6 @@ protected:
         m_view.settle();
         return section;
     }
-
-    ClientOverFake m_server;
 };
 
 TEST_F(TransactionSharedBudgetSectionViewTest, OneBudgetOffersAButtonAndARefusedLinkSaysWhy)
