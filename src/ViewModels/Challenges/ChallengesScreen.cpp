@@ -68,11 +68,6 @@ void ChallengesScreen::setSelectedTab(int tab)
     Q_EMIT selectedTabChanged();
 }
 
-QString ChallengesScreen::sheetChallengeName() const
-{
-    return m_sheetMission ? m_sheetMission->challengeName : QString();
-}
-
 QString ChallengesScreen::startedChallengeName() const
 {
     const auto &started = m_model.enrolledChallenge();
@@ -135,10 +130,33 @@ void ChallengesScreen::join(const QString &definitionId)
     auto joining = m_model.enroll(definitionId);
 }
 
-void ChallengesScreen::completeSheetMission()
+ChallengeDetailModel *ChallengesScreen::joinableDetail(const QString &definitionId)
 {
-    if (m_sheetMission)
-        complete(m_sheetMission->challengeSlug);
+    const QList<ChallengeDefinition> offered = m_model.nonDailyAvailable();
+    const auto definition = std::ranges::find(offered, definitionId, &ChallengeDefinition::id);
+    if (definition == offered.end())
+        return nullptr;
+    auto *detail = keepDetail(new ChallengeDetailModel(*definition, this));
+    connect(detail, &ChallengeDetailModel::enrollRequested, this,
+            [this, id = definitionId] { join(id); });
+    return detail;
+}
+
+ChallengeDetailModel *ChallengesScreen::joinedDetail(const QString &challengeId)
+{
+    const QList<UserChallenge> joined = m_model.nonDailyActive();
+    const auto challenge = std::ranges::find(joined, challengeId, &UserChallenge::id);
+    if (challenge == joined.end())
+        return nullptr;
+    return keepDetail(new ChallengeDetailModel(*challenge, m_dependencies.now(), this));
+}
+
+ChallengeDetailModel *ChallengesScreen::keepDetail(ChallengeDetailModel *detail)
+{
+    if (m_detail)
+        m_detail->deleteLater();
+    m_detail = keptByCpp(detail);
+    return detail;
 }
 
 void ChallengesScreen::closeSheet()
@@ -147,6 +165,7 @@ void ChallengesScreen::closeSheet()
         return;
     m_sheet = NoSheet;
     m_sheetMission.reset();
+    endSheetModels();
     Q_EMIT sheetChanged();
 }
 
@@ -190,5 +209,29 @@ void ChallengesScreen::openSheet(Sheet sheet, const UserChallenge &mission)
 {
     m_sheet = sheet;
     m_sheetMission = mission;
+    endSheetModels();
+    if (sheet == DailySheet) {
+        m_dailyChallenge = keptByCpp(new DailyChallengeViewModel(mission, this));
+        connect(m_dailyChallenge, &DailyChallengeViewModel::completed, &m_model,
+                &ChallengesViewModel::applyCompletion);
+    } else {
+        m_transactionsSheet = keptByCpp(new ChallengeTransactionsSheet(
+                sheet == ReviewSheet ? ChallengeTransactionsSheet::Review
+                                     : ChallengeTransactionsSheet::Rate,
+                this));
+        // The completion runs in the screen's model, on after the sheet has closed.
+        connect(m_transactionsSheet, &ChallengeTransactionsSheet::completeRequested, this,
+                [this, slug = mission.challengeSlug] { complete(slug); });
+    }
     Q_EMIT sheetChanged();
+}
+
+void ChallengesScreen::endSheetModels()
+{
+    if (m_dailyChallenge)
+        m_dailyChallenge->deleteLater();
+    m_dailyChallenge.clear();
+    if (m_transactionsSheet)
+        m_transactionsSheet->deleteLater();
+    m_transactionsSheet.clear();
 }
