@@ -2927,6 +2927,10 @@ en los últimos %n días.</numerusform>
         <source>%1 contributed by Orvanta</source>
         <translation>%1 aportados por Orvanta</translation>
     </message>
+    <message>
+        <source>Change category for %1</source>
+        <translation>Cambiar la categoría de %1</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -7400,6 +7404,29 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Done Reviewing</source>
+        <translation>Revisión terminada</translation>
+    </message>
+</context>
+<context>
+    <name>DailyReviewContent</name>
+    <message>
+        <source>Check yesterday&apos;s purchases, and change a category that is wrong</source>
+        <translation>Revisa las compras de ayer y cambia la categoría que esté mal</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Nothing to review from yesterday</source>
+        <translation>No hay nada que revisar de ayer</translation>
+    </message>
+    <message>
+        <source>Done reviewing</source>
         <translation>Revisión terminada</translation>
     </message>
 </context>

@@ -6,6 +6,7 @@
 #include "ViewModels/Challenges/ChallengeTransactionsSheet.h"
 #include "ViewModels/Challenges/ChallengesScreen.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
+#include "ViewModels/Challenges/DailyReviewList.h"
 #include "ViewModels/Challenges/DonateScreen.h"
 
 #include <QtQml/qqml.h>
@@ -31,6 +32,13 @@ struct ChallengeTransactionsSheetForeign
     QML_FOREIGN(ChallengeTransactionsSheet)
     QML_NAMED_ELEMENT(ChallengeTransactionsSheet)
     QML_UNCREATABLE("Made by the challenges screen for its review and rate sheets.")
+};
+
+struct DailyReviewListForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DailyReviewList)
+    QML_NAMED_ELEMENT(DailyReviewList)
 };
 
 struct DonateScreenForeign

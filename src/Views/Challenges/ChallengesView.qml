@@ -53,7 +53,7 @@ Item {
         content: DailyChallengeSheet {
             onCloseRequested: dailySheet.dismiss()
         }
-        contentProperties: ({ model: screen.dailyChallenge })
+        contentProperties: ({ model: screen.dailyChallenge, sheetHost: view.sheetHost })
         onDismissed: screen.closeSheet()
     }
     FlagSheet {

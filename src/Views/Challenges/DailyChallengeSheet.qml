@@ -13,6 +13,8 @@ Item {
     id: sheet
 
     required property DailyChallengeViewModel model
+    // The window's sheets, for the change of a category in the review.
+    property SheetHost sheetHost: null
 
     signal closeRequested()
 
@@ -300,14 +302,13 @@ Item {
         }
     }
 
-    // Stands in for the review of yesterday's purchases until it is built.
-    StandInScreen {
+    DailyReviewContent {
         anchors.fill: contentArea
         visible: !sheet.model.isLoading
                  && sheet.model.content === DailyChallengeViewModel.ReviewTransactions
 
-        title: qsTr("Review yesterday's purchases")
-        isPresented: false
+        model: sheet.model
+        sheetHost: sheet.sheetHost
     }
 
     DailyTriviaContent {

@@ -196,7 +196,7 @@ Item {
         content: DailyChallengeSheet {
             onCloseRequested: dailyChallengeSheet.dismiss()
         }
-        contentProperties: ({ model: screen.dailyChallenge })
+        contentProperties: ({ model: screen.dailyChallenge, sheetHost: view.sheetHost })
         onDismissed: screen.dailyChallengeSheetClosed()
     }
     FlagSheet {

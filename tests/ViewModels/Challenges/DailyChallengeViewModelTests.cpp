@@ -4,6 +4,7 @@
 #include "TestSupport/OfflineClient.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/Challenges/DailyReviewList.h"
 #include "ViewModels/Gamification/GameServiceOverFake.h"
 #include "ViewModels/Transactions/TransactionPages.h"
 
@@ -152,6 +153,29 @@ TEST(DailyChallengeContentTest, APurchaseIsTitledByMerchantThenDescriptionThenAW
     purchase.merchantName = u""_s;
     EXPECT_EQ(DailyChallengeContent::purchaseTitle(purchase), u""_s);
     EXPECT_EQ(DailyChallengeContent::capitalisedWords(u"sAVING and debt"_s), u"Saving And Debt"_s);
+}
+
+TEST(DailyReviewRowTest, ARowNamesItsTransactionAndCategoryAsSent)
+{
+    Transaction bare;
+    bare.id = u"bare"_s;
+    bare.amount = u"not a number"_s;
+    bare.categoryLabel = u"Label without a category"_s;
+    const DailyReviewRow unnamed = DailyReviewRow::of(bare, u"AUD"_s);
+    EXPECT_EQ(unnamed.title, u"Transaction"_s);
+    EXPECT_EQ(unnamed.detailLine, u"Uncategorised · $0.00"_s);
+    EXPECT_EQ(unnamed.changeLabel, u"Change category for this transaction"_s);
+
+    bare.merchantName = u""_s;
+    bare.description = u"  CARD PURCHASE AT THE CORNER SHOP ON THE HIGH STREET 1234  "_s;
+    bare.category = u"unlisted_key"_s;
+    bare.categoryLabel = u" \t"_s;
+    bare.amount = u"-12.5"_s;
+    const DailyReviewRow described = DailyReviewRow::of(bare, u"AUD"_s);
+    EXPECT_EQ(described.title, u""_s);
+    EXPECT_EQ(described.detailLine, u"unlisted_key · -$12.50"_s);
+    EXPECT_EQ(described.changeLabel,
+              u"Change category for CARD PURCHASE AT THE CORNER SHOP ON THE HIGH STREE"_s);
 }
 
 TEST_F(DailyChallengeViewModelTest, EachKindLoadsOnlyWhatItShows)

@@ -3,6 +3,7 @@
 #include "Services/GamificationService.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/SignedInClient.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
 #include "ViewModels/Transactions/TransactionPages.h"
 #include "Views/ViewHarness.h"
@@ -52,10 +53,18 @@ nlohmann::json dailySheetSpent(const std::string &id, const char *amount, const 
 class DailyChallengeSheetTest : public ViewTest
 {
 protected:
+    // The review of yesterday reads through the shared client.
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        TestSupport::shareSignedInClient(m_fake.fake.baseUrl());
+    }
+
     void TearDown() override
     {
         m_view.clear();
         m_model.reset();
+        APIClient::setShared(nullptr);
         ViewTest::TearDown();
     }
 
@@ -122,6 +131,8 @@ TEST_F(DailyChallengeSheetTest, EachContentShowsItsOwnWay)
              "rate"},
             {dailySheetChallenge("daily_trivia", "trivia", "trivia"), "daily-trivia-question",
              "trivia"},
+            {dailySheetChallenge("review_transactions", "action", "review_transactions"),
+             "done-reviewing", "review"},
     };
     for (const auto &item : cases) {
         SCOPED_TRACE(item.shot);

@@ -59,9 +59,11 @@ protected:
 TEST_F(DonateViewTest, AChosenCauseShowsItsAmountAndARefusalSaysSo)
 {
     ASSERT_TRUE(show());
-    ASSERT_TRUE(
-            settledUntil([this] { return m_view.isShown(u"donate-charity-charity-coasts"_s); }));
-    EXPECT_TRUE(m_view.isShown(u"donate-total"_s));
+    // The total comes with the history, after the charities.
+    ASSERT_TRUE(settledUntil([this] {
+        return m_view.isShown(u"donate-charity-charity-coasts"_s)
+                && m_view.isShown(u"donate-total"_s);
+    }));
     EXPECT_FALSE(m_view.isShown(u"donate-amount"_s));
     screenshotAll(u"donate-none-chosen"_s);
 
