@@ -713,11 +713,6 @@ QString DashboardScreen::selectedChallenge() const
     return m_selectedChallenge ? m_selectedChallenge->id : QString();
 }
 
-QString DashboardScreen::selectedChallengeName() const
-{
-    return m_selectedChallenge ? m_selectedChallenge->challengeName : QString();
-}
-
 void DashboardScreen::setSelectedChallenge(const std::optional<UserChallenge> &challenge)
 {
     if (!challenge && !m_selectedChallenge)

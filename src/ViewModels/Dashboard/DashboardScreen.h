@@ -153,8 +153,6 @@ class DashboardScreen
 
     // The daily challenge whose sheet is open; empty for none.
     Q_PROPERTY(QString selectedChallenge READ selectedChallenge NOTIFY selectedChallengeChanged)
-    Q_PROPERTY(QString selectedChallengeName READ selectedChallengeName NOTIFY
-                       selectedChallengeChanged)
     // The daily sheet's own model while that sheet is open; null otherwise.
     Q_PROPERTY(DailyChallengeViewModel *dailyChallenge READ dailyChallenge NOTIFY
                        selectedChallengeChanged)
@@ -306,7 +304,6 @@ public:
     Celebration banner() const;
     QString enrolledChallengeName() const;
     QString selectedChallenge() const;
-    QString selectedChallengeName() const;
     DailyChallengeViewModel *dailyChallenge() const { return m_dailyChallenge; }
     bool showDailyPrompt() const { return m_showDailyPrompt; }
     void setShowDailyPrompt(bool show);
