@@ -4,6 +4,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
+#include "ViewModels/Challenges/ChallengeTransactionsSheet.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
 #include "ViewModels/Transactions/TransactionPages.h"
 #include "Views/ViewHarness.h"
@@ -184,6 +185,42 @@ TEST_F(DailyChallengeSheetTest, AClaimSendsOneCompletionAndClosesAfterHandingItO
     ASSERT_TRUE(settledUntil([&] { return closes.count() == 1; }));
     EXPECT_EQ(closesBeforeHandOver, 0);
     EXPECT_EQ(m_fake.fake.requestCount("POST", dailySheetCompletePath), 1U);
+}
+
+TEST_F(DailyChallengeSheetTest, TheReviewAndRateSheetsShowTheirTransactions)
+{
+    m_fake.fake.script(
+            "GET", "bank/transactions/",
+            Fake::Answer::json(TransactionPages::page(
+                    {dailySheetSpent("pay", "900", "salary", true),
+                     dailySheetSpent("lunch", "-12.50", "dining"),
+                     dailySheetSpent("bus", "3", nullptr), dailySheetSpent("film", "20", "fun")},
+                    std::nullopt)),
+            FakeService::Repeat::Always);
+    const struct
+    {
+        ChallengeTransactionsSheet::Kind kind;
+        const char *view;
+        const char *shown;
+        const char *shot;
+    } cases[] = {
+            {ChallengeTransactionsSheet::Review, "ReviewTransactionsSheet", "review-row-bus",
+             "review-sheet"},
+            {ChallengeTransactionsSheet::Rate, "RatePurchaseSheet", "rate-worth-it", "rate-sheet"}};
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.view);
+        m_view.clear();
+        ChallengeTransactionsSheet model(item.kind, m_banking);
+        ASSERT_TRUE(m_view.load(QString::fromLatin1(item.view),
+                                {{u"model"_s, QVariant::fromValue(&model)},
+                                 {u"width"_s, dailySheetSize.width()},
+                                 {u"height"_s, dailySheetSize.height()}},
+                                dailySheetSize));
+        ASSERT_TRUE(settledUntil([&] { return !model.isLoading(); }));
+        EXPECT_TRUE(m_view.isShown(QString::fromLatin1(item.shown)));
+        screenshotAll(QString::fromLatin1(item.shot));
+        m_view.clear();
+    }
 }
 
 } // namespace DailyChallengeSheetTests
