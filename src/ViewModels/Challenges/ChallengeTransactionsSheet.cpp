@@ -3,6 +3,7 @@
 #include "Models/CategoryDisplayName.h"
 #include "Services/BankingService.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
 #include "ViewModels/CppOwnership.h"
 
 #include <utility>
@@ -61,6 +62,8 @@ ChallengeTransactionsSheet::ChallengeTransactionsSheet(
     connect(&m_transactions, &ChallengeTransactionsViewModel::isLoadingChanged, this,
             &ChallengeTransactionsSheet::isLoadingChanged);
     connect(&m_transactions, &ChallengeTransactionsViewModel::transactionsChanged, this,
+            &ChallengeTransactionsSheet::showTransactions);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &ChallengeTransactionsSheet::showTransactions);
 }
 

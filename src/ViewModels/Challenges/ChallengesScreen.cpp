@@ -1,6 +1,7 @@
 #include "ViewModels/Challenges/ChallengesScreen.h"
 
 #include "Services/GamificationService.h"
+#include "Shared/AppTranslator.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Challenges/DailyMissionAction.h"
 #include "ViewModels/CppOwnership.h"
@@ -51,6 +52,11 @@ ChallengesScreen::ChallengesScreen(Dependencies dependencies, QObject *parent)
             &ChallengesScreen::startedChallengeChanged);
     connect(&m_model, &ChallengesViewModel::completedChallengeChanged, this,
             &ChallengesScreen::completedChallengeChanged);
+    // The status chips and countdowns are words of the chosen language.
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+        showAvailable();
+        showActive();
+    });
 }
 
 ChallengesScreen::~ChallengesScreen() = default;

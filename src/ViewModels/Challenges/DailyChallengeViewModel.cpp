@@ -4,6 +4,7 @@
 #include "Services/BankingService.h"
 #include "Services/CurrencyStore.h"
 #include "Services/GamificationService.h"
+#include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Gamification/Settled.h"
@@ -63,6 +64,9 @@ DailyChallengeViewModel::DailyChallengeViewModel(UserChallenge challenge, Depend
             m_challenge.actionLabel, m_challenge.interaction, m_challenge.destination);
     m_content = contentFor(presentation.sheet);
     m_cardIcon = presentation.cardIcon;
+    // The purchase's fallback title is a word of the chosen language.
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &DailyChallengeViewModel::transactionsChanged);
 }
 
 DailyChallengeViewModel::~DailyChallengeViewModel() = default;

@@ -4,6 +4,7 @@
 #include "Services/BankingService.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "ViewModels/Challenges/DailyChallengeContent.h"
 #include "ViewModels/CppOwnership.h"
@@ -51,6 +52,8 @@ DailyReviewList::DailyReviewList(std::shared_ptr<FilteredTransactionsServicing> 
             &DailyReviewList::stateChanged);
     connect(&m_review, &ReviewYesterdayViewModel::errorChanged, this,
             &DailyReviewList::stateChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &DailyReviewList::showRows);
 }
 
 bool DailyReviewList::showsSpinner() const

@@ -3,6 +3,7 @@
 #include "Services/CoinStore.h"
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
 #include "ViewModels/Challenges/DonationAmount.h"
 #include "ViewModels/CppOwnership.h"
 
@@ -27,6 +28,10 @@ DonateScreen::DonateScreen(Dependencies dependencies, QObject *parent)
     connect(&m_model, &DonationViewModel::errorChanged, this, &DonateScreen::errorChanged);
     connect(m_dependencies.coins.get(), &CoinStore::coinsChanged, this,
             &DonateScreen::balanceChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+        showCharities();
+        Q_EMIT confirmChanged();
+    });
 }
 
 DonateScreen::~DonateScreen() = default;
