@@ -3,6 +3,7 @@
 #include "Models/ChallengeCardPresentation.h"
 #include "Models/ChallengeCountdown.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
 
 #include <algorithm>
 
@@ -16,7 +17,9 @@ ChallengeDetailModel::ChallengeDetailModel(const ChallengeDefinition &definition
     , m_coinReward(definition.coinReward)
     , m_durationDays(definition.durationDays)
     , m_canStart(true)
-{ }
+{
+    followLanguage();
+}
 
 ChallengeDetailModel::ChallengeDetailModel(const UserChallenge &challenge, const QDateTime &now,
                                            QObject *parent)
@@ -32,11 +35,13 @@ ChallengeDetailModel::ChallengeDetailModel(const UserChallenge &challenge, const
     , m_coinReward(challenge.coinReward)
 {
     const ChallengeCountdown countdown {challenge.status, challenge.expiresAt};
+    followLanguage();
     m_progress = Progress {.caption = challenge.progressText().value_or(QString()),
                            .fraction = std::clamp(challenge.progressFraction(), 0.0, 1.0),
                            .tint = challengeProgressTint(challenge),
                            .status = challenge.status,
-                           .countdown = countdown.label(now),
+                           .countdown = countdown,
+                           .now = now,
                            .countdownUrgent = countdown.isUrgent(now)};
 }
 
@@ -117,12 +122,18 @@ ChallengeCardTint::Value ChallengeDetailModel::statusTint() const
 
 QString ChallengeDetailModel::countdown() const
 {
-    return m_progress ? m_progress->countdown : QString();
+    return m_progress ? m_progress->countdown.label(m_progress->now) : QString();
 }
 
 bool ChallengeDetailModel::countdownUrgent() const
 {
     return m_progress && m_progress->countdownUrgent;
+}
+
+void ChallengeDetailModel::followLanguage()
+{
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &ChallengeDetailModel::languageChanged);
 }
 
 void ChallengeDetailModel::start()

@@ -8,6 +8,7 @@
 // Main thread only.
 #pragma once
 
+#include "Models/ChallengeCountdown.h"
 #include "Models/ChallengeDefinition.h"
 #include "Models/UserChallenge.h"
 #include "ViewModels/Challenges/ChallengeCardTint.h"
@@ -29,16 +30,16 @@ class ChallengeDetailModel : public QObject
     Q_PROPERTY(double xpReward READ xpReward CONSTANT)
     Q_PROPERTY(double coinReward READ coinReward CONSTANT)
     // The word under the coin figure: "coin" for exactly one.
-    Q_PROPERTY(QString coinLabel READ coinLabel CONSTANT)
-    Q_PROPERTY(QString howItWorks READ howItWorks CONSTANT)
+    Q_PROPERTY(QString coinLabel READ coinLabel NOTIFY languageChanged)
+    Q_PROPERTY(QString howItWorks READ howItWorks NOTIFY languageChanged)
     Q_PROPERTY(bool hasProgress READ hasProgress CONSTANT)
     // Empty when the progress has no caption, and then no bar either.
     Q_PROPERTY(QString progressCaption READ progressCaption CONSTANT)
     Q_PROPERTY(double progressFraction READ progressFraction CONSTANT)
     Q_PROPERTY(ChallengeCardTint::Value progressTint READ progressTint CONSTANT)
-    Q_PROPERTY(QString statusLabel READ statusLabel CONSTANT)
+    Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY languageChanged)
     Q_PROPERTY(ChallengeCardTint::Value statusTint READ statusTint CONSTANT)
-    Q_PROPERTY(QString countdown READ countdown CONSTANT)
+    Q_PROPERTY(QString countdown READ countdown NOTIFY languageChanged)
     Q_PROPERTY(bool countdownUrgent READ countdownUrgent CONSTANT)
     Q_PROPERTY(bool canStart READ canStart CONSTANT)
     Q_PROPERTY(bool isEnrolling READ isEnrolling NOTIFY isEnrollingChanged)
@@ -78,18 +79,24 @@ public:
 
 Q_SIGNALS:
     void isEnrollingChanged();
+    // The texts built here follow the chosen language.
+    void languageChanged();
     // Asked once, on the first press.
     void enrollRequested();
     void closeRequested();
 
 private:
+    void followLanguage();
+
     struct Progress
     {
         QString caption;
         double fraction = 0;
         ChallengeCardTint::Value tint = ChallengeCardTint::SoftAccent;
         QString status;
-        QString countdown;
+        ChallengeCountdown countdown;
+        // The moment the screen was opened, which the countdown counts from.
+        QDateTime now;
         bool countdownUrgent = false;
     };
 

@@ -31,6 +31,7 @@ DonateScreen::DonateScreen(Dependencies dependencies, QObject *parent)
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
         showCharities();
         Q_EMIT confirmChanged();
+        Q_EMIT errorChanged();
     });
 }
 
@@ -77,7 +78,8 @@ QString DonateScreen::dollarText() const
 
 QString DonateScreen::error() const
 {
-    return m_donateError.value_or(m_model.errorText());
+    return m_donationFailed ? AppLanguage::localized("Donation failed. Check your coin balance.")
+                            : m_model.errorText();
 }
 
 QString DonateScreen::confirmActionName() const
@@ -136,7 +138,7 @@ QCoro::Task<> DonateScreen::donate()
     if (!m_selected)
         co_return;
     const Async::CancellationToken token = m_work.token();
-    setDonateError(std::nullopt);
+    setDonationFailed(false);
     setConfirm(true, true);
     bool given = true;
     try {
@@ -151,7 +153,7 @@ QCoro::Task<> DonateScreen::donate()
         if (token.isCancelled())
             co_return;
     } else {
-        setDonateError(AppLanguage::localized("Donation failed. Check your coin balance."));
+        setDonationFailed(true);
     }
     setConfirm(false, false);
 }
@@ -179,11 +181,11 @@ void DonateScreen::balanceChanged()
     Q_EMIT amountChanged();
 }
 
-void DonateScreen::setDonateError(const std::optional<QString> &error)
+void DonateScreen::setDonationFailed(bool failed)
 {
-    if (error == m_donateError)
+    if (failed == m_donationFailed)
         return;
-    m_donateError = error;
+    m_donationFailed = failed;
     Q_EMIT errorChanged();
 }
 

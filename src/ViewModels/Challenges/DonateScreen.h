@@ -124,7 +124,7 @@ Q_SIGNALS:
 private:
     void showCharities();
     void balanceChanged();
-    void setDonateError(const std::optional<QString> &error);
+    void setDonationFailed(bool failed);
     void setConfirm(bool shown, bool donating);
 
     const Dependencies m_dependencies;
@@ -134,7 +134,8 @@ private:
     qint64 m_coins = 50;
     bool m_showConfirm = false;
     bool m_isDonating = false;
-    std::optional<QString> m_donateError;
+    // The last donation was refused; its message is made in the language shown.
+    bool m_donationFailed = false;
 
     // Last: destroying the page stops its work while every other member still stands.
     Async::CancellationScope m_work;

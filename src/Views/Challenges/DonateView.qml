@@ -88,19 +88,21 @@ Item {
                     width: parent.width - 48
                     visible: screen.showsTotal
 
-                    RowLayout {
+                    Item {
                         width: parent.width
-                        spacing: 12
+                        height: totalColumn.height
 
                         Symbol {
-                            Layout.preferredWidth: 26
-                            horizontalAlignment: Text.AlignHCenter
+                            anchors.verticalCenter: parent.verticalCenter
                             name: "heart.fill"
                             size: 22
                             color: Theme.palette.pink
                         }
-                        ColumnLayout {
-                            Layout.fillWidth: true
+                        Column {
+                            id: totalColumn
+
+                            x: 38
+                            width: parent.width - x
                             spacing: 2
 
                             Text {
