@@ -20,11 +20,22 @@ Item {
     DailyReviewList {
         id: review
     }
-    Component.onCompleted: review.load()
+    // Loads each time it comes on screen, and never while the sheet shows another content.
+    onVisibleChanged: {
+        if (reviewContent.visible)
+            review.load()
+    }
+    Component.onCompleted: {
+        if (reviewContent.visible)
+            review.load()
+    }
 
     DataChangeObserver {
         onTransactionUpdated: transaction => review.replace(transaction)
-        onTransactionsStale: review.load()
+        onTransactionsStale: {
+            if (reviewContent.visible)
+                review.load()
+        }
     }
 
     FlagSheet {

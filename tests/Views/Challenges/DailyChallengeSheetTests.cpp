@@ -180,8 +180,16 @@ TEST_F(DailyChallengeSheetTest, AClaimSendsOneCompletionAndClosesAfterHandingItO
     qsizetype closesBeforeHandOver = -1;
     QObject::connect(m_model.get(), &DailyChallengeViewModel::completed, m_model.get(),
                      [&] { closesBeforeHandOver = closes.count(); });
+    // The second click comes while the first completion is still on its way.
+    m_fake.fake.script(
+            "POST", dailySheetCompletePath,
+            Fake::Answer {.body = m_fake.fake.demo("user-challenge-completed.json").dump(),
+                          .held = true});
     m_view.click(u"daily-claim"_s);
+    const auto held = m_fake.heldRequest();
+    ASSERT_TRUE(held);
     m_view.click(u"daily-claim"_s);
+    m_fake.fake.release(*held);
     ASSERT_TRUE(settledUntil([&] { return closes.count() == 1; }));
     EXPECT_EQ(closesBeforeHandOver, 0);
     EXPECT_EQ(m_fake.fake.requestCount("POST", dailySheetCompletePath), 1U);
