@@ -2921,6 +2921,58 @@ en los últimos %n días.</numerusform>
         <source>down 1 place</source>
         <translation>baja 1 puesto</translation>
     </message>
+    <message>
+        <source>We watch the spending on your connected accounts for the length of the challenge. Only money going out counts. Transfers between your own accounts are ignored, so moving money to savings will not break it.</source>
+        <translation>Vigilamos el gasto de tus cuentas conectadas durante todo el reto. Solo cuenta el dinero que sale. Las transferencias entre tus propias cuentas no cuentan, así que pasar dinero a tus ahorros no lo rompe.</translation>
+    </message>
+    <message>
+        <source>Open the app and check in once each day. Miss a day and the streak resets, so the run has to be unbroken to finish.</source>
+        <translation>Abre la app y registra tu visita una vez al día. Si te saltas un día, la racha se reinicia, así que tiene que ser seguida para terminar.</translation>
+    </message>
+    <message>
+        <source>Keep your bank connections healthy for the length of the challenge. If a connection drops out you will get a notification, and reconnecting keeps it going.</source>
+        <translation>Mantén tus conexiones bancarias activas durante todo el reto. Si una conexión se cae, recibirás una notificación, y al reconectarla el reto sigue.</translation>
+    </message>
+    <message>
+        <source>Stay inside the budget you set for the period. It is measured against the same numbers your budget screen shows, so nothing here is hidden from you.</source>
+        <translation>Mantente dentro del presupuesto que fijaste para el periodo. Se mide con las mismas cifras que muestra tu pantalla de presupuesto, así que aquí no se te oculta nada.</translation>
+    </message>
+    <message>
+        <source>Answer the question of the day. One attempt, and a correct answer pays out straight away.</source>
+        <translation>Responde la pregunta del día. Un solo intento, y una respuesta correcta se paga al instante.</translation>
+    </message>
+    <message>
+        <source>A one-off task in the app. Finish it and the reward lands immediately.</source>
+        <translation>Una tarea única en la app. Complétala y la recompensa llega al momento.</translation>
+    </message>
+    <message>
+        <source>Finish what the challenge asks before it expires and the reward is yours.</source>
+        <translation>Completa lo que pide el reto antes de que venza y la recompensa es tuya.</translation>
+    </message>
+    <message>
+        <source>coin</source>
+        <translation>moneda</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>monedas</translation>
+    </message>
+    <message>
+        <source>Donate to %1</source>
+        <translation>Donar a %1</translation>
+    </message>
+    <message>
+        <source>Donation failed. Check your coin balance.</source>
+        <translation>La donación falló. Revisa tu saldo de monedas.</translation>
+    </message>
+    <message>
+        <source>%1 contributed by Orvanta</source>
+        <translation>%1 aportados por Orvanta</translation>
+    </message>
+    <message>
+        <source>Change category for %1</source>
+        <translation>Cambiar la categoría de %1</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -5051,6 +5103,30 @@ correo.</translation>
         <source>Challenge</source>
         <translation>Reto</translation>
     </message>
+    <message>
+        <source>%1 days to finish</source>
+        <translation>%1 días para terminar</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>What you get</source>
+        <translation>Lo que obtienes</translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <translation>Cómo funciona</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>Iniciando…</translation>
+    </message>
+    <message>
+        <source>Start this challenge</source>
+        <translation>Iniciar este reto</translation>
+    </message>
 </context>
 <context>
     <name>ChallengeStartedBanner</name>
@@ -5058,12 +5134,68 @@ correo.</translation>
         <source>Challenge Started</source>
         <translation>Reto iniciado</translation>
     </message>
+    <message>
+        <source>Challenge started!</source>
+        <translation>¡Reto iniciado!</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
 </context>
 <context>
     <name>DailyChallengeSheet</name>
     <message>
         <source>Daily Challenge</source>
         <translation>Reto diario</translation>
+    </message>
+    <message>
+        <source>Claim %1 coins</source>
+        <translation>Reclamar %1 monedas</translation>
+    </message>
+    <message>
+        <source>This one completes on its own as you use the app.</source>
+        <translation>Este se completa solo mientras usas la app.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Your top spending categories</source>
+        <translation>Tus categorías con más gasto</translation>
+    </message>
+    <message>
+        <source>No recent spending data</source>
+        <translation>No hay datos de gasto recientes</translation>
+    </message>
+    <message>
+        <source>Was this worth it?</source>
+        <translation>¿Valió la pena?</translation>
+    </message>
+    <message>
+        <source>Worth It 👍</source>
+        <translation>Valió la pena 👍</translation>
+    </message>
+    <message>
+        <source>Regret 👎</source>
+        <translation>Me arrepiento 👎</translation>
+    </message>
+    <message>
+        <source>No recent purchases found.</source>
+        <translation>No se encontraron compras recientes.</translation>
+    </message>
+    <message>
+        <source>Done anyway</source>
+        <translation>Terminar igualmente</translation>
+    </message>
+    <message>
+        <source>Review yesterday&apos;s purchases</source>
+        <translation>Revisar las compras de ayer</translation>
+    </message>
+    <message>
+        <source>+%1 coins</source>
+        <translation>+%1 monedas</translation>
     </message>
 </context>
 <context>
@@ -7636,6 +7768,163 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>%1 XP</source>
         <translation>%1 XP</translation>
+    </message>
+</context>
+<context>
+    <name>ActiveChallengeCard</name>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeCard</name>
+    <message>
+        <source>%1d</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>+%1 coins</source>
+        <translation>+%1 monedas</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+</context>
+<context>
+    <name>DailyTriviaContent</name>
+    <message>
+        <source>No trivia available today.</source>
+        <translation>Hoy no hay trivia disponible.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Awesome!</source>
+        <translation>¡Genial!</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>Not quite. Try again tomorrow</source>
+        <translation>Casi. Inténtalo de nuevo mañana</translation>
+    </message>
+    <message>
+        <source>+%1 coins earned</source>
+        <translation>+%1 monedas ganadas</translation>
+    </message>
+</context>
+<context>
+    <name>DonateView</name>
+    <message>
+        <source>Donate</source>
+        <translation>Donar</translation>
+    </message>
+    <message>
+        <source>Total donated</source>
+        <translation>Total donado</translation>
+    </message>
+    <message>
+        <source>$%1</source>
+        <translation>$%1</translation>
+    </message>
+    <message>
+        <source>Orvanta makes these dollar contributions on your behalf. Nothing is taken from your bank account. Your coins simply choose where our donations go.</source>
+        <translation>Orvanta hace estas contribuciones en dólares en tu nombre. No se toma nada de tu cuenta bancaria. Tus monedas solo eligen adónde van nuestras donaciones.</translation>
+    </message>
+    <message>
+        <source>Choose a cause</source>
+        <translation>Elige una causa</translation>
+    </message>
+    <message>
+        <source>Coins to donate</source>
+        <translation>Monedas para donar</translation>
+    </message>
+    <message>
+        <source>You can donate the %1-coin minimum.</source>
+        <translation>Puedes donar el mínimo de %1 monedas.</translation>
+    </message>
+    <message>
+        <source>= $%1 donated</source>
+        <translation>= $%1 donados</translation>
+    </message>
+    <message>
+        <source>Balance: %1 coins</source>
+        <translation>Saldo: %1 monedas</translation>
+    </message>
+    <message>
+        <source>You need at least %1 coins to donate. Earn more by keeping up your streak and completing challenges.</source>
+        <translation>Necesitas al menos %1 monedas para donar. Gana más manteniendo tu racha y completando retos.</translation>
+    </message>
+</context>
+<context>
+    <name>RatePurchaseSheet</name>
+    <message>
+        <source>Worth It?</source>
+        <translation>¿Valió la pena?</translation>
+    </message>
+    <message>
+        <source>No recent purchases found.</source>
+        <translation>No se encontraron compras recientes.</translation>
+    </message>
+    <message>
+        <source>Was this worth it?</source>
+        <translation>¿Valió la pena?</translation>
+    </message>
+    <message>
+        <source>Worth It</source>
+        <translation>Valió la pena</translation>
+    </message>
+    <message>
+        <source>Regret</source>
+        <translation>Me arrepiento</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewTransactionsSheet</name>
+    <message>
+        <source>Review Yesterday</source>
+        <translation>Revisar ayer</translation>
+    </message>
+    <message>
+        <source>Swipe through your recent transactions</source>
+        <translation>Repasa tus movimientos recientes</translation>
+    </message>
+    <message>
+        <source>Done Reviewing</source>
+        <translation>Revisión terminada</translation>
+    </message>
+</context>
+<context>
+    <name>DailyReviewContent</name>
+    <message>
+        <source>Check yesterday&apos;s purchases, and change a category that is wrong</source>
+        <translation>Revisa las compras de ayer y cambia la categoría que esté mal</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Nothing to review from yesterday</source>
+        <translation>No hay nada que revisar de ayer</translation>
+    </message>
+    <message>
+        <source>Done reviewing</source>
+        <translation>Revisión terminada</translation>
     </message>
 </context>
 </TS>

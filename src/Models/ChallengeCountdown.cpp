@@ -34,3 +34,9 @@ QString ChallengeCountdown::label(const QDateTime &now) const
         return AppLanguage::localized("Ends tomorrow");
     return AppLanguage::localizedPlural("%n days left", *days);
 }
+
+bool ChallengeCountdown::isUrgent(const QDateTime &now) const
+{
+    const auto days = daysLeft(now);
+    return status == u"active" && days && *days < 2;
+}

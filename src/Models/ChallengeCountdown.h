@@ -22,4 +22,6 @@ struct ChallengeCountdown
     // (the text as sent when it does not read) when the days left are unknown, else "Ends today",
     // "Ends tomorrow" or "5 days left". Statuses compare exactly.
     QString label(const QDateTime &now) const;
+    // Drawn in red: a running challenge ending today or tomorrow.
+    bool isUrgent(const QDateTime &now) const;
 };

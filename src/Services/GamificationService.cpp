@@ -219,6 +219,18 @@ QCoro::Task<UserChallenge> GamificationService::completeChallenge(QString slug,
     return ask<UserChallenge>(GamificationRouter::completeChallenge(slug), std::move(token));
 }
 
+QCoro::Task<TriviaQuestion> GamificationService::fetchTriviaToday(Async::CancellationToken token)
+{
+    return ask<TriviaQuestion>(GamificationRouter::triviaToday(), std::move(token));
+}
+
+QCoro::Task<TriviaResult> GamificationService::answerTrivia(QString questionId, int answerIndex,
+                                                            Async::CancellationToken token)
+{
+    return ask<TriviaResult>(GamificationRouter::triviaAnswer(questionId, answerIndex),
+                             std::move(token));
+}
+
 QCoro::Task<QList<CharityPartner>>
 GamificationService::fetchCharities(Async::CancellationToken token)
 {

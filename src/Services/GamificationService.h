@@ -22,6 +22,8 @@
 #include "Models/SavingsGoal.h"
 #include "Models/StreakSaveResult.h"
 #include "Models/Transaction.h"
+#include "Models/TriviaQuestion.h"
+#include "Models/TriviaResult.h"
 #include "Models/UserChallenge.h"
 #include "Models/XpBoostResult.h"
 #include "Services/BudgetAlertUpdating.h"
@@ -115,6 +117,10 @@ public:
     QCoro::Task<QList<UserChallenge>> fetchActiveChallenges(Async::CancellationToken token = {});
     QCoro::Task<UserChallenge> enrollChallenge(QString slug, Async::CancellationToken token = {});
     QCoro::Task<UserChallenge> completeChallenge(QString slug, Async::CancellationToken token = {});
+    QCoro::Task<TriviaQuestion> fetchTriviaToday(Async::CancellationToken token = {});
+    // The answer is the chosen option's position in the question's options.
+    QCoro::Task<TriviaResult> answerTrivia(QString questionId, int answerIndex,
+                                           Async::CancellationToken token = {});
 
     // Charities and the coins given to them.
     QCoro::Task<QList<CharityPartner>> fetchCharities(Async::CancellationToken token = {});

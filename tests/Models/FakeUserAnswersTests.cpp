@@ -27,6 +27,7 @@
 #include <QList>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <optional>
@@ -107,8 +108,34 @@ TEST(FakeUserAnswersTest, DecodeUnderTheGameRecords)
     EXPECT_EQ(decodeRouteAnswer<TriviaQuestion>(service, "user/challenges/trivia/today/")
                       .options.size(),
               4);
-    EXPECT_TRUE(decodeRouteAnswer<TriviaResult>(service, "user/challenges/trivia/answer/", "POST")
-                        .challenge);
+    // Each option leads to an outcome of its own; a body without the answer is refused.
+    const struct
+    {
+        int answerIndex;
+        int status;
+        bool correct;
+        bool carriesChallenge;
+    } outcomes[] = {{0, 200, true, true},
+                    {1, 200, true, false},
+                    {2, 200, false, false},
+                    {3, 503, false, false}};
+    for (const auto &outcome : outcomes) {
+        SCOPED_TRACE(outcome.answerIndex);
+        const auto answer
+                = service.routeAnswer("POST", "user/challenges/trivia/answer/",
+                                      nlohmann::json {{"questionId", "trivia-sinking-fund"},
+                                                      {"answerIndex", outcome.answerIndex}}
+                                              .dump());
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, outcome.status);
+        if (outcome.status != 200)
+            continue;
+        const auto result
+                = Decoder::parse(QByteArray::fromStdString(answer->body)).value<TriviaResult>();
+        EXPECT_EQ(result.correct, outcome.correct);
+        EXPECT_EQ(result.challenge.has_value(), outcome.carriesChallenge);
+    }
+    EXPECT_EQ(service.routeAnswer("POST", "user/challenges/trivia/answer/", "{}")->status, 400);
 
     const auto weekly = decodeRouteAnswer<LeaderboardResponse>(service, "user/leaderboard/weekly/");
     EXPECT_TRUE(std::none_of(weekly.entries.begin(), weekly.entries.end(),

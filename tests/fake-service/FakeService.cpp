@@ -2,6 +2,7 @@
 
 #include "ConnectionServer.h"
 #include "DemoAccounts.h"
+#include "DemoChallenges.h"
 #include "DemoData.h"
 #include "DemoFriendGroups.h"
 #include "DemoNewcomer.h"
@@ -262,6 +263,10 @@ FakeService::Impl::Impl(const std::filesystem::path &dataDirectory)
     Fake::DemoPasskeys::addRoutes(routes);
     Fake::DemoNewcomer::addRoutes(routes, tablesOnly);
     Fake::DemoFriendGroups::addRoutes(routes);
+    // A data directory of a test's own may lack the trivia answer; its tables answer as they are.
+    if (const auto names = demo.documentNames();
+        std::ranges::find(names, "user-trivia-answer.json") != names.end())
+        Fake::DemoChallenges::addRoutes(routes, demo.document("user-trivia-answer.json"));
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
         serve(request, response);
     };

@@ -40,6 +40,8 @@ JoinedChallengeRow JoinedChallengeRow::from(const UserChallenge &challenge, cons
             .progressFraction = std::clamp(challenge.progressFraction(), 0.0, 1.0),
             .progressTint = challengeProgressTint(challenge),
             .countdown = ChallengeCountdown {challenge.status, challenge.expiresAt}.label(now),
+            .countdownUrgent
+            = ChallengeCountdown {challenge.status, challenge.expiresAt}.isUrgent(now),
             .xpReward = challenge.xpReward,
             .coinReward = challenge.coinReward};
 }

@@ -74,6 +74,7 @@ struct JoinedChallengeRow
     double progressFraction = 0;
     int progressTint = 0;
     QString countdown;
+    bool countdownUrgent = false;
     qint64 xpReward = 0;
     qint64 coinReward = 0;
 
@@ -82,7 +83,7 @@ struct JoinedChallengeRow
 
     bool operator==(const JoinedChallengeRow &) const = default;
 
-    static std::array<ListRole<JoinedChallengeRow>, 11> roles()
+    static std::array<ListRole<JoinedChallengeRow>, 12> roles()
     {
         return {listRole<&JoinedChallengeRow::id>("challengeId"),
                 listRole<&JoinedChallengeRow::name>("name"),
@@ -93,6 +94,7 @@ struct JoinedChallengeRow
                 listRole<&JoinedChallengeRow::progressFraction>("progressFraction"),
                 listRole<&JoinedChallengeRow::progressTint>("progressTint"),
                 listRole<&JoinedChallengeRow::countdown>("countdown"),
+                listRole<&JoinedChallengeRow::countdownUrgent>("countdownUrgent"),
                 listRole<&JoinedChallengeRow::xpReward>("xpReward"),
                 listRole<&JoinedChallengeRow::coinReward>("coinReward")};
     }

@@ -1,6 +1,7 @@
 #include "ViewModels/Challenges/ChallengesScreen.h"
 
 #include "Services/GamificationService.h"
+#include "Shared/AppTranslator.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Challenges/DailyMissionAction.h"
 #include "ViewModels/CppOwnership.h"
@@ -51,6 +52,11 @@ ChallengesScreen::ChallengesScreen(Dependencies dependencies, QObject *parent)
             &ChallengesScreen::startedChallengeChanged);
     connect(&m_model, &ChallengesViewModel::completedChallengeChanged, this,
             &ChallengesScreen::completedChallengeChanged);
+    // The status chips and countdowns are words of the chosen language.
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+        showAvailable();
+        showActive();
+    });
 }
 
 ChallengesScreen::~ChallengesScreen() = default;
@@ -66,11 +72,6 @@ void ChallengesScreen::setSelectedTab(int tab)
         return;
     m_selectedTab = tab;
     Q_EMIT selectedTabChanged();
-}
-
-QString ChallengesScreen::sheetChallengeName() const
-{
-    return m_sheetMission ? m_sheetMission->challengeName : QString();
 }
 
 QString ChallengesScreen::startedChallengeName() const
@@ -135,10 +136,33 @@ void ChallengesScreen::join(const QString &definitionId)
     auto joining = m_model.enroll(definitionId);
 }
 
-void ChallengesScreen::completeSheetMission()
+ChallengeDetailModel *ChallengesScreen::joinableDetail(const QString &definitionId)
 {
-    if (m_sheetMission)
-        complete(m_sheetMission->challengeSlug);
+    const QList<ChallengeDefinition> offered = m_model.nonDailyAvailable();
+    const auto definition = std::ranges::find(offered, definitionId, &ChallengeDefinition::id);
+    if (definition == offered.end())
+        return nullptr;
+    auto *detail = keepDetail(new ChallengeDetailModel(*definition, this));
+    connect(detail, &ChallengeDetailModel::enrollRequested, this,
+            [this, id = definitionId] { join(id); });
+    return detail;
+}
+
+ChallengeDetailModel *ChallengesScreen::joinedDetail(const QString &challengeId)
+{
+    const QList<UserChallenge> joined = m_model.nonDailyActive();
+    const auto challenge = std::ranges::find(joined, challengeId, &UserChallenge::id);
+    if (challenge == joined.end())
+        return nullptr;
+    return keepDetail(new ChallengeDetailModel(*challenge, m_dependencies.now(), this));
+}
+
+ChallengeDetailModel *ChallengesScreen::keepDetail(ChallengeDetailModel *detail)
+{
+    if (m_detail)
+        m_detail->deleteLater();
+    m_detail = keptByCpp(detail);
+    return detail;
 }
 
 void ChallengesScreen::closeSheet()
@@ -147,6 +171,7 @@ void ChallengesScreen::closeSheet()
         return;
     m_sheet = NoSheet;
     m_sheetMission.reset();
+    endSheetModels();
     Q_EMIT sheetChanged();
 }
 
@@ -190,5 +215,29 @@ void ChallengesScreen::openSheet(Sheet sheet, const UserChallenge &mission)
 {
     m_sheet = sheet;
     m_sheetMission = mission;
+    endSheetModels();
+    if (sheet == DailySheet) {
+        m_dailyChallenge = keptByCpp(new DailyChallengeViewModel(mission, this));
+        connect(m_dailyChallenge, &DailyChallengeViewModel::completed, &m_model,
+                &ChallengesViewModel::applyCompletion);
+    } else {
+        m_transactionsSheet = keptByCpp(new ChallengeTransactionsSheet(
+                sheet == ReviewSheet ? ChallengeTransactionsSheet::Review
+                                     : ChallengeTransactionsSheet::Rate,
+                this));
+        // The completion runs in the screen's model, on after the sheet has closed.
+        connect(m_transactionsSheet, &ChallengeTransactionsSheet::completeRequested, this,
+                [this, slug = mission.challengeSlug] { complete(slug); });
+    }
     Q_EMIT sheetChanged();
+}
+
+void ChallengesScreen::endSheetModels()
+{
+    if (m_dailyChallenge)
+        m_dailyChallenge->deleteLater();
+    m_dailyChallenge.clear();
+    if (m_transactionsSheet)
+        m_transactionsSheet->deleteLater();
+    m_transactionsSheet.clear();
 }

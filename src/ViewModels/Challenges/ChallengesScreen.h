@@ -11,12 +11,16 @@
 #pragma once
 
 #include "ViewModels/Challenges/ChallengeCardRows.h"
+#include "ViewModels/Challenges/ChallengeDetailModel.h"
+#include "ViewModels/Challenges/ChallengeTransactionsSheet.h"
+#include "ViewModels/Challenges/DailyChallengeViewModel.h"
 #include "ViewModels/Gamification/ChallengesViewModel.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Window/Refreshable.h"
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -39,8 +43,11 @@ class ChallengesScreen
     Q_PROPERTY(KeyedListModelBase *joinable READ joinable CONSTANT)
     Q_PROPERTY(KeyedListModelBase *joined READ joined CONSTANT)
     Q_PROPERTY(Sheet sheet READ sheet NOTIFY sheetChanged)
-    // The name of the mission the open sheet runs.
-    Q_PROPERTY(QString sheetChallengeName READ sheetChallengeName NOTIFY sheetChanged)
+    // The daily sheet's own model while that sheet is open; null otherwise.
+    Q_PROPERTY(DailyChallengeViewModel *dailyChallenge READ dailyChallenge NOTIFY sheetChanged)
+    // The review or rate sheet's own model while one of them is open; null otherwise.
+    Q_PROPERTY(ChallengeTransactionsSheet *transactionsSheet READ transactionsSheet NOTIFY
+                       sheetChanged)
     // Empty while no banner is due.
     Q_PROPERTY(
             QString startedChallengeName READ startedChallengeName NOTIFY startedChallengeChanged)
@@ -78,7 +85,8 @@ public:
     KeyedListModelBase *joinable() { return &m_joinable; }
     KeyedListModelBase *joined() { return &m_joined; }
     Sheet sheet() const { return m_sheet; }
-    QString sheetChallengeName() const;
+    DailyChallengeViewModel *dailyChallenge() const { return m_dailyChallenge; }
+    ChallengeTransactionsSheet *transactionsSheet() const { return m_transactionsSheet; }
     QString startedChallengeName() const;
     bool celebrating() const { return m_model.completedChallenge().has_value(); }
     // As QML reads whole numbers.
@@ -93,8 +101,11 @@ public:
     Q_INVOKABLE void runMission(const QString &missionId);
     // Joins the challenge the definition with this id offers.
     Q_INVOKABLE void join(const QString &definitionId);
-    // The open sheet's mission completed: the sheets that complete on their own say so here.
-    Q_INVOKABLE void completeSheetMission();
+    // The detail screens of a challenge to join, whose start joins it here, and of one joined;
+    // null for an id no longer listed. One detail screen stands at a time: opening one ends the
+    // model of the one before.
+    Q_INVOKABLE ChallengeDetailModel *joinableDetail(const QString &definitionId);
+    Q_INVOKABLE ChallengeDetailModel *joinedDetail(const QString &challengeId);
     Q_INVOKABLE void closeSheet();
     Q_INVOKABLE void dismissStartedBanner();
     Q_INVOKABLE void dismissCelebration();
@@ -112,6 +123,8 @@ private:
     void showActive();
     void complete(const QString &slug);
     void openSheet(Sheet sheet, const UserChallenge &mission);
+    void endSheetModels();
+    ChallengeDetailModel *keepDetail(ChallengeDetailModel *detail);
 
     Dependencies m_dependencies;
     ChallengesViewModel m_model;
@@ -121,4 +134,7 @@ private:
     int m_selectedTab = Available;
     Sheet m_sheet = NoSheet;
     std::optional<UserChallenge> m_sheetMission;
+    QPointer<DailyChallengeViewModel> m_dailyChallenge;
+    QPointer<ChallengeTransactionsSheet> m_transactionsSheet;
+    QPointer<ChallengeDetailModel> m_detail;
 };

@@ -713,16 +713,21 @@ QString DashboardScreen::selectedChallenge() const
     return m_selectedChallenge ? m_selectedChallenge->id : QString();
 }
 
-QString DashboardScreen::selectedChallengeName() const
-{
-    return m_selectedChallenge ? m_selectedChallenge->challengeName : QString();
-}
-
 void DashboardScreen::setSelectedChallenge(const std::optional<UserChallenge> &challenge)
 {
     if (!challenge && !m_selectedChallenge)
         return;
     m_selectedChallenge = challenge;
+    if (m_dailyChallenge)
+        m_dailyChallenge->deleteLater();
+    m_dailyChallenge.clear();
+    if (challenge) {
+        m_dailyChallenge = keptByCpp(new DailyChallengeViewModel(*challenge, this));
+        connect(m_dailyChallenge, &DailyChallengeViewModel::completed, this,
+                [home = m_home](const UserChallenge &completed) {
+                    home->replaceDailyChallenge(completed);
+                });
+    }
     Q_EMIT selectedChallengeChanged();
 }
 
@@ -810,6 +815,32 @@ void DashboardScreen::dailyChallengeSheetClosed()
 void DashboardScreen::startEnrolment(const QString &id)
 {
     m_home->enrollInChallenge(id);
+}
+
+ChallengeDetailModel *DashboardScreen::joinableDetail(const QString &id)
+{
+    const auto &offered = m_home->joinableChallenges();
+    const auto definition = std::ranges::find(offered, id, &ChallengeDefinition::id);
+    if (definition == offered.end())
+        return nullptr;
+    if (m_detail)
+        m_detail->deleteLater();
+    m_detail = keptByCpp(new ChallengeDetailModel(*definition, this));
+    connect(m_detail, &ChallengeDetailModel::enrollRequested, this,
+            [this, enrolled = id] { startEnrolment(enrolled); });
+    return m_detail;
+}
+
+ChallengeDetailModel *DashboardScreen::activeDetail(const QString &id)
+{
+    const auto &joined = m_home->activeChallenges();
+    const auto challenge = std::ranges::find(joined, id, &UserChallenge::id);
+    if (challenge == joined.end())
+        return nullptr;
+    if (m_detail)
+        m_detail->deleteLater();
+    m_detail = keptByCpp(new ChallengeDetailModel(*challenge, QDateTime::currentDateTime(), this));
+    return m_detail;
 }
 
 void DashboardScreen::dismissChallengeBanner()

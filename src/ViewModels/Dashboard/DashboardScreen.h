@@ -22,6 +22,8 @@
 #include "Models/Transaction.h"
 #include "Platform/CancellationToken.h"
 #include "ViewModels/App/JoinPresenter.h"
+#include "ViewModels/Challenges/ChallengeDetailModel.h"
+#include "ViewModels/Challenges/DailyChallengeViewModel.h"
 #include "ViewModels/Dashboard/CDRDisclosureOffer.h"
 #include "ViewModels/Dashboard/ChecklistStepRow.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
@@ -43,6 +45,7 @@
 #include <QDate>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -150,7 +153,8 @@ class DashboardScreen
 
     // The daily challenge whose sheet is open; empty for none.
     Q_PROPERTY(QString selectedChallenge READ selectedChallenge NOTIFY selectedChallengeChanged)
-    Q_PROPERTY(QString selectedChallengeName READ selectedChallengeName NOTIFY
+    // The daily sheet's own model while that sheet is open; null otherwise.
+    Q_PROPERTY(DailyChallengeViewModel *dailyChallenge READ dailyChallenge NOTIFY
                        selectedChallengeChanged)
     Q_PROPERTY(bool showDailyPrompt READ showDailyPrompt WRITE setShowDailyPrompt NOTIFY
                        showDailyPromptChanged)
@@ -300,7 +304,7 @@ public:
     Celebration banner() const;
     QString enrolledChallengeName() const;
     QString selectedChallenge() const;
-    QString selectedChallengeName() const;
+    DailyChallengeViewModel *dailyChallenge() const { return m_dailyChallenge; }
     bool showDailyPrompt() const { return m_showDailyPrompt; }
     void setShowDailyPrompt(bool show);
     bool showCDRDisclosure() const { return m_showCDRDisclosure; }
@@ -354,6 +358,11 @@ public:
     Q_INVOKABLE void promptCardTapped(const QString &id);
     Q_INVOKABLE void dailyChallengeSheetClosed();
     Q_INVOKABLE void startEnrolment(const QString &id);
+    // The detail screens of a challenge to join, whose start joins it here, and of one joined;
+    // null for an id no longer listed. One detail screen stands at a time: opening one ends the
+    // model of the one before.
+    Q_INVOKABLE ChallengeDetailModel *joinableDetail(const QString &id);
+    Q_INVOKABLE ChallengeDetailModel *activeDetail(const QString &id);
     Q_INVOKABLE void dismissChallengeBanner();
     Q_INVOKABLE void dismissStreakBanner();
     Q_INVOKABLE void dismissCheckInConfetti();
@@ -438,6 +447,8 @@ private:
     KeyedListModel<HomeChallengeCard> m_dailyChallengeCards;
     KeyedListModel<HomeJoinableCard> m_joinableCards;
     std::optional<UserChallenge> m_selectedChallenge;
+    QPointer<DailyChallengeViewModel> m_dailyChallenge;
+    QPointer<ChallengeDetailModel> m_detail;
     bool m_showDailyPrompt = false;
     JoinPresenter m_joinPresenter;
     // The pending re-check of the join presentation; stopped at every step and with the screen.

@@ -1,8 +1,12 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Pelfin
 
-// Stands in for the banner of a newly joined challenge until it is built: its title in the
-// banner's place over the top of the screen; a click dismisses it.
+// Confirms a challenge just started, floating below the top edge of what it lies over. It asks
+// to be dismissed by its button, or by itself three seconds after it was shown. Each challenge
+// named is a notice of its own whose timer starts with it, so a challenge joined while the banner
+// stands gets its full three seconds.
 Item {
     id: banner
 
@@ -12,8 +16,36 @@ Item {
 
     objectName: "challenge-started-banner"
     implicitHeight: card.implicitHeight + 56
+    implicitWidth: card.implicitWidth + 32
 
-    StandInCard {
+    onChallengeNameChanged: banner.announce()
+    Component.onCompleted: banner.announce()
+
+    function announce() {
+        if (banner.challengeName.length > 0)
+            notice.show(banner.challengeName, BannerTone.Success)
+    }
+
+    BannerPresenter {
+        id: notice
+
+        autoDismissInterval: 3000
+        onBannerChanged: {
+            if (!notice.isShown)
+                banner.dismissed()
+        }
+    }
+
+    RoundedShadow {
+        x: card.x
+        y: card.y + 4
+        width: card.width
+        height: card.height
+        radius: 16
+        blurRadius: 12
+        color: Qt.rgba(0, 0, 0, 0.15)
+    }
+    Rectangle {
         id: card
 
         anchors.left: parent.left
@@ -22,9 +54,68 @@ Item {
         anchors.leftMargin: 16
         anchors.rightMargin: 16
         anchors.topMargin: 56
-        title: qsTr("Challenge Started") + " · " + banner.challengeName
-        TapHandler {
-            onTapped: banner.dismissed()
+        implicitWidth: row.implicitWidth + 40
+        implicitHeight: row.implicitHeight + 28
+        radius: 16
+        // The card's fill over the window's own colour: the banner floats over content.
+        color: Qt.tint(Theme.palette.surface, Theme.palette.fieldFill)
+
+        RowLayout {
+            id: row
+
+            anchors.fill: parent
+            anchors.leftMargin: 20
+            anchors.rightMargin: 20
+            anchors.topMargin: 14
+            anchors.bottomMargin: 14
+            spacing: 12
+
+            Symbol {
+                name: "flag.fill"
+                size: 22
+                color: Theme.palette.indigo
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 1
+
+                Text {
+                    text: qsTr("Challenge started!")
+                    textFormat: Text.PlainText
+                    font.pixelSize: 13
+                    font.weight: Font.Bold
+                    color: Theme.palette.text
+                }
+                Text {
+                    objectName: "challenge-started-name"
+                    Layout.fillWidth: true
+                    text: banner.challengeName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: 10
+                    color: Theme.palette.secondaryText
+                }
+            }
+            AbstractButton {
+                objectName: "challenge-started-dismiss"
+                implicitWidth: 24
+                implicitHeight: 24
+                Accessible.name: qsTr("Dismiss")
+                onClicked: notice.dismiss()
+                background: Rectangle {
+                    radius: width / 2
+                    color: Theme.palette.fieldBorder
+                }
+                contentItem: Symbol {
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    name: "xmark"
+                    size: 12
+                    font.weight: Font.DemiBold
+                    color: Theme.palette.secondaryText
+                }
+            }
         }
     }
 }

@@ -16,6 +16,8 @@ Item {
     property bool isPresented: true
     // The window's sheets, for the sheets that run a mission.
     property SheetHost sheetHost: null
+    // Where a card's detail screen is pushed; without one the cards open nothing.
+    property StackView navigation: null
 
     signal closeRequested()
 
@@ -28,6 +30,18 @@ Item {
     }
     Component.onCompleted: screen.appear()
 
+    function showDetail(detail: ChallengeDetailModel) {
+        if (detail && view.navigation)
+            view.navigation.push(detailScreen, { detail: detail })
+    }
+
+    Component {
+        id: detailScreen
+        ChallengeDetailView {
+            onCloseRequested: view.navigation.pop()
+        }
+    }
+
     RefreshCommand {
         refreshable: screen
     }
@@ -35,23 +49,31 @@ Item {
     FlagSheet {
         id: dailySheet
         host: view.sheetHost
-        shown: screen.sheet === ChallengesScreen.DailySheet
+        shown: screen.dailyChallenge !== null
         content: DailyChallengeSheet {
             onCloseRequested: dailySheet.dismiss()
         }
-        contentProperties: ({ title: screen.sheetChallengeName })
+        contentProperties: ({ model: screen.dailyChallenge, sheetHost: view.sheetHost })
         onDismissed: screen.closeSheet()
     }
-    // Stands in for the review and rate sheets until they are built.
     FlagSheet {
-        id: transactionsSheet
+        id: reviewSheet
         host: view.sheetHost
-        shown: screen.sheet === ChallengesScreen.ReviewSheet
-               || screen.sheet === ChallengesScreen.RateSheet
-        content: StandInScreen {
-            onCloseRequested: transactionsSheet.dismiss()
+        shown: screen.sheet === ChallengesScreen.ReviewSheet && screen.transactionsSheet !== null
+        content: ReviewTransactionsSheet {
+            onCloseRequested: reviewSheet.dismiss()
         }
-        contentProperties: ({ title: screen.sheetChallengeName })
+        contentProperties: ({ model: screen.transactionsSheet })
+        onDismissed: screen.closeSheet()
+    }
+    FlagSheet {
+        id: rateSheet
+        host: view.sheetHost
+        shown: screen.sheet === ChallengesScreen.RateSheet && screen.transactionsSheet !== null
+        content: RatePurchaseSheet {
+            onCloseRequested: rateSheet.dismiss()
+        }
+        contentProperties: ({ model: screen.transactionsSheet })
         onDismissed: screen.closeSheet()
     }
 
@@ -145,7 +167,10 @@ Item {
                     error: screen.error
                     cards: screen.joinable
                     card: Component {
-                        JoinableCard {}
+                        ChallengeCard {
+                            onEnrollRequested: screen.join(challengeId)
+                            onDetailRequested: view.showDetail(screen.joinableDetail(challengeId))
+                        }
                     }
                     Text {
                         topPadding: 60
@@ -160,7 +185,9 @@ Item {
                     objectName: "challenges-active"
                     cards: screen.joined
                     card: Component {
-                        JoinedCard {}
+                        ActiveChallengeCard {
+                            onDetailRequested: view.showDetail(screen.joinedDetail(challengeId))
+                        }
                     }
                     Column {
                         topPadding: 60
@@ -358,267 +385,6 @@ Item {
                     color: Theme.palette.indigo
                 }
             }
-        }
-    }
-
-    component Chip: Rectangle {
-        id: chip
-
-        property string symbol
-        property alias text: chipText.text
-        property color tint: Theme.palette.secondaryText
-        property color fill: Theme.palette.fieldFill
-
-        implicitWidth: chipRow.implicitWidth + 16
-        implicitHeight: chipRow.implicitHeight + 8
-        radius: height / 2
-        color: chip.fill
-
-        Row {
-            id: chipRow
-
-            anchors.centerIn: parent
-            spacing: 4
-
-            Symbol {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: chip.symbol.length > 0
-                name: chip.symbol
-                size: 10
-                color: chip.tint
-            }
-            Text {
-                id: chipText
-
-                textFormat: Text.PlainText
-                font.pixelSize: 10
-                font.weight: Font.Medium
-                color: chip.tint
-            }
-        }
-    }
-
-    component JoinableCard: RaisedCard {
-        id: joinable
-
-        required property string challengeId
-        required property string name
-        required property string challengeDescription
-        required property real durationDays
-        required property real xpReward
-        required property real coinReward
-
-        objectName: "challenges-joinable-" + challengeId
-        x: 24
-        width: parent ? parent.width - 48 : 0
-        height: joinableColumn.implicitHeight + 32
-        cornerRadius: 16
-
-        ColumnLayout {
-            id: joinableColumn
-
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 12
-
-            RowLayout {
-                Layout.fillWidth: true
-
-                CardTitle {
-                    title: joinable.name
-                    details: joinable.challengeDescription
-                }
-                Chip {
-                    Layout.alignment: Qt.AlignTop
-                    text: qsTr("%1d").arg(joinable.durationDays)
-                }
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
-
-                // The XP figure reads the same in every language.
-                Chip {
-                    symbol: "star.fill"
-                    text: "+" + joinable.xpReward + " XP"
-                    tint: Theme.palette.indigo
-                    fill: Qt.alpha(Theme.palette.indigo, 0.1)
-                }
-                Chip {
-                    symbol: "bitcoinsign.circle.fill"
-                    text: qsTr("+%1 coins").arg(joinable.coinReward)
-                    tint: Theme.palette.warning
-                    fill: Qt.alpha(Theme.palette.warning, 0.1)
-                }
-                Item {
-                    Layout.fillWidth: true
-                }
-                Button {
-                    id: startButton
-
-                    objectName: "challenges-start"
-                    text: qsTr("Start")
-                    font.pixelSize: 11
-                    font.weight: Font.DemiBold
-                    onClicked: screen.join(joinable.challengeId)
-                    contentItem: Text {
-                        text: startButton.text
-                        textFormat: Text.PlainText
-                        font: startButton.font
-                        color: Theme.palette.surface
-                    }
-                    background: Rectangle {
-                        radius: height / 2
-                        color: Theme.palette.indigo
-                    }
-                    leftPadding: 14
-                    rightPadding: 14
-                    topPadding: 6
-                    bottomPadding: 6
-                }
-            }
-        }
-    }
-
-    component JoinedCard: RaisedCard {
-        id: joined
-
-        required property string challengeId
-        required property string name
-        required property string challengeDescription
-        required property string statusLabel
-        required property int statusTint
-        required property string progressText
-        required property real progressFraction
-        required property int progressTint
-        required property string countdown
-        required property real xpReward
-        required property real coinReward
-
-        function tintColor(tint: int): color {
-            switch (tint) {
-            case ChallengeCardTint.Accent:
-                return Theme.palette.indigo;
-            case ChallengeCardTint.Green:
-                return Theme.palette.brand;
-            case ChallengeCardTint.Orange:
-                return Theme.palette.orange;
-            case ChallengeCardTint.Red:
-                return Theme.palette.systemRed;
-            }
-            return Qt.alpha(Theme.palette.indigo, 0.7);
-        }
-
-        objectName: "challenges-joined-" + challengeId
-        x: 24
-        width: parent ? parent.width - 48 : 0
-        height: joinedColumn.implicitHeight + 32
-        cornerRadius: 16
-
-        ColumnLayout {
-            id: joinedColumn
-
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 12
-
-            RowLayout {
-                Layout.fillWidth: true
-
-                CardTitle {
-                    title: joined.name
-                    details: joined.challengeDescription
-                }
-                Chip {
-                    objectName: "challenges-status"
-                    Layout.alignment: Qt.AlignTop
-                    text: joined.statusLabel
-                    tint: joined.tintColor(joined.statusTint)
-                    fill: Qt.alpha(joined.tintColor(joined.statusTint), 0.1)
-                }
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                visible: joined.progressText.length > 0
-                spacing: 4
-
-                Rectangle {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 6
-                    radius: 3
-                    color: Theme.palette.fieldBorder
-
-                    Rectangle {
-                        width: parent.width * joined.progressFraction
-                        height: parent.height
-                        radius: 3
-                        color: joined.tintColor(joined.progressTint)
-                    }
-                }
-                Text {
-                    text: joined.progressText
-                    textFormat: Text.PlainText
-                    font.pixelSize: 10
-                    font.weight: Font.Medium
-                    color: Theme.palette.secondaryText
-                }
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
-
-                Chip {
-                    symbol: "clock"
-                    text: joined.countdown
-                }
-                Item {
-                    Layout.fillWidth: true
-                }
-                Chip {
-                    symbol: "star.fill"
-                    text: qsTr("+%1 XP").arg(joined.xpReward)
-                    tint: Theme.palette.indigo
-                    fill: "transparent"
-                }
-                Chip {
-                    symbol: "bitcoinsign.circle.fill"
-                    text: qsTr("+%1").arg(joined.coinReward)
-                    tint: Theme.palette.warning
-                    fill: "transparent"
-                }
-            }
-        }
-    }
-
-    component CardTitle: ColumnLayout {
-        id: cardTitle
-
-        property string title
-        property string details
-
-        Layout.fillWidth: true
-        spacing: 4
-
-        Text {
-            Layout.fillWidth: true
-            text: cardTitle.title
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font.pixelSize: 14
-            font.weight: Font.DemiBold
-            color: Theme.palette.text
-        }
-        Text {
-            Layout.fillWidth: true
-            text: cardTitle.details
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            font.pixelSize: 11
-            color: Theme.palette.secondaryText
         }
     }
 }

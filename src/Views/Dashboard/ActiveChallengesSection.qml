@@ -11,8 +11,8 @@ ColumnLayout {
 
     required property DashboardScreen dashboard
 
-    // The card of the challenge named `name` was clicked.
-    signal detailRequested(string name)
+    // The card of the joined challenge with this id was clicked.
+    signal detailRequested(string challengeId)
 
     objectName: "active-challenges-section"
     spacing: 12
@@ -31,7 +31,7 @@ ColumnLayout {
             model: section.dashboard.activeChallengeCards
             delegate: HomeActiveChallengeCard {
                 id: activeCard
-                onTapped: section.detailRequested(activeCard.name)
+                onTapped: section.detailRequested(activeCard.challengeId)
             }
         }
     }

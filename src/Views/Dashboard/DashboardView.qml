@@ -35,6 +35,11 @@ Item {
     }
     Component.onCompleted: screen.appear()
 
+    function showChallengeDetail(detail: ChallengeDetailModel) {
+        if (detail)
+            view.navigation?.push(challengeDetail, { detail: detail })
+    }
+
     RefreshCommand {
         refreshable: screen
     }
@@ -51,6 +56,7 @@ Item {
         id: challengesScreen
         ChallengesView {
             sheetHost: view.sheetHost
+            navigation: view.navigation
             onCloseRequested: view.navigation.pop()
             StackView.onRemoved: screen.showChallenges = false
         }
@@ -78,6 +84,7 @@ Item {
         id: challengesList
         ChallengesView {
             sheetHost: view.sheetHost
+            navigation: view.navigation
             onCloseRequested: view.navigation.pop()
         }
     }
@@ -185,11 +192,11 @@ Item {
     FlagSheet {
         id: dailyChallengeSheet
         host: view.sheetHost
-        shown: screen.selectedChallenge.length > 0
+        shown: screen.dailyChallenge !== null
         content: DailyChallengeSheet {
             onCloseRequested: dailyChallengeSheet.dismiss()
         }
-        contentProperties: ({ title: screen.selectedChallengeName })
+        contentProperties: ({ model: screen.dailyChallenge, sheetHost: view.sheetHost })
         onDismissed: screen.dailyChallengeSheetClosed()
     }
     FlagSheet {
@@ -452,8 +459,8 @@ Item {
                     ActiveChallengesSection {
                         visible: screen.showsActiveChallenges
                         dashboard: screen
-                        onDetailRequested: name => view.navigation?.push(challengeDetail,
-                                                                         { title: name })
+                        onDetailRequested: challengeId => view.showChallengeDetail(
+                                               screen.activeDetail(challengeId))
                     }
                     TodaysMissionsSection {
                         visible: screen.showsTodaysMissions
@@ -463,8 +470,8 @@ Item {
                         visible: screen.showsJoinChallenges
                         dashboard: screen
                         onSeeAllRequested: view.navigation?.push(challengesList)
-                        onDetailRequested: (challengeId, name) => view.navigation?.push(
-                                               challengeDetail, { title: name })
+                        onDetailRequested: challengeId => view.showChallengeDetail(
+                                               screen.joinableDetail(challengeId))
                     }
 
                     ColumnLayout {

@@ -9,6 +9,7 @@ import Pelfin
 Item {
     id: card
 
+    required property string challengeId
     required property string name
     required property string description
     required property double barFraction

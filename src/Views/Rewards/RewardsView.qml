@@ -58,10 +58,8 @@ Item {
     }
     Component {
         id: donateScreen
-        // Stands in for the donate screen until it is built.
-        StandInScreen {
-            title: qsTr("Donate")
-            isPresented: false
+        DonateView {
+            sheetHost: view.sheetHost
             onCloseRequested: stack.pop()
         }
     }
@@ -70,6 +68,7 @@ Item {
         ChallengesView {
             isPresented: false
             sheetHost: view.sheetHost
+            navigation: stack
             onCloseRequested: stack.pop()
         }
     }

@@ -2,8 +2,10 @@
 
 #include "Models/TransactionChanges.h"
 #include "Platform/UserDefaults.h"
+#include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
+#include "Services/GamificationService.h"
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
@@ -556,6 +558,17 @@ protected:
                                                            "view_insight", "budgets")})));
         runTask(m_home->load());
         ASSERT_EQ(m_screen->dailyChallengeCards()->count(), 3);
+        DailyChallengeViewModel::setMakeDependencies([this] {
+            return DailyChallengeViewModel::Dependencies {
+                    std::make_shared<GamificationService>(m_server.client()),
+                    std::make_shared<BankingService>(m_server.client())};
+        });
+    }
+
+    void TearDown() override
+    {
+        DailyChallengeViewModel::setMakeDependencies(nullptr);
+        DashboardScreenTest::TearDown();
     }
 };
 
@@ -567,9 +580,12 @@ TEST_F(DashboardDailyChallengesTest,
     m_router->setSelection(0);
     m_screen->handleDailyChallengeTap(u"trivia"_s);
     EXPECT_EQ(m_screen->selectedChallenge(), u"trivia"_s);
+    ASSERT_TRUE(m_screen->dailyChallenge());
+    EXPECT_EQ(m_screen->dailyChallenge()->content(), DailyChallengeViewModel::Trivia);
     EXPECT_EQ(m_router->selection(), 0);
     m_screen->dailyChallengeSheetClosed();
     EXPECT_TRUE(m_screen->selectedChallenge().isEmpty());
+    EXPECT_FALSE(m_screen->dailyChallenge());
 
     m_screen->handleDailyChallengeTap(u"insight"_s);
     EXPECT_EQ(m_router->selection(), 1);

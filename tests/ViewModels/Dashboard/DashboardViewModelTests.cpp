@@ -1031,8 +1031,12 @@ TEST_F(DashboardViewModelTest, AMissionReloadNeverClearsWhatItCouldNotRead)
 TEST_F(DashboardViewModelTest, ADailyChallengeIsReplacedOnlyWhenStillListed)
 {
     runTask(model->load());
-    ASSERT_EQ(dashboardIdsOf(model->activeDailyChallenges()),
-              QStringList {u"user-challenge-trivia"_s});
+    const QStringList demoDailies {
+            u"user-challenge-trivia"_s,  u"user-challenge-spending-check"_s,
+            u"user-challenge-rate"_s,    u"user-challenge-review-yesterday"_s,
+            u"user-challenge-insight"_s, u"user-challenge-goals"_s,
+            u"user-challenge-sync"_s};
+    ASSERT_EQ(dashboardIdsOf(model->activeDailyChallenges()), demoDailies);
     QSignalSpy changes(model.get(), &DashboardViewModel::activeDailyChallengesChanged);
 
     json completed = challenge("user-challenge-trivia", "daily_trivia", "trivia", true);
@@ -1047,8 +1051,7 @@ TEST_F(DashboardViewModelTest, ADailyChallengeIsReplacedOnlyWhenStillListed)
     fail("user/challenges/daily_trivia/complete/", "POST");
     runTask(model->completeDailyChallenge(u"daily_trivia"_s));
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(dashboardIdsOf(model->activeDailyChallenges()),
-              QStringList {u"user-challenge-trivia"_s});
+    EXPECT_EQ(dashboardIdsOf(model->activeDailyChallenges()), demoDailies);
 }
 
 TEST_F(DashboardViewModelTest, AChangedTransactionReachesTheListAndItsCachedRow)

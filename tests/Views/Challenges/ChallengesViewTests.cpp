@@ -1,13 +1,16 @@
+#include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
 #include "Services/GamificationService.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Challenges/ChallengesScreen.h"
+#include "ViewModels/Components/BannerPresenter.h"
 #include "Views/ViewHarness.h"
 #include "Views/ViewTest.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -35,12 +38,20 @@ protected:
                         return QDateTime(QDate(2030, 4, 28), QTime(12, 0));
                     }};
         });
+        ChallengeTransactionsSheet::setMakeService(
+                [this] { return std::make_shared<BankingService>(m_fake.client()); });
+        DailyChallengeViewModel::setMakeDependencies([this] {
+            return DailyChallengeViewModel::Dependencies {
+                    m_service, std::make_shared<BankingService>(m_fake.client())};
+        });
     }
 
     void TearDown() override
     {
         m_view.clear();
         ChallengesScreen::setMakeDependencies(nullptr);
+        ChallengeTransactionsSheet::setMakeService(nullptr);
+        DailyChallengeViewModel::setMakeDependencies(nullptr);
         TabRouter::setShared({});
         ViewTest::TearDown();
     }
@@ -126,6 +137,89 @@ TEST_F(ChallengesViewTest, LoadingFailureAndEmptyListsEachSaySo)
     ASSERT_TRUE(settledUntil([this] { return !screen()->error().isEmpty(); }));
     EXPECT_EQ(screen()->error(), u"Could not enroll in challenge."_s);
     screenshotAll(u"challenges-error"_s);
+}
+
+TEST_F(ChallengesViewTest, AJoinIsAnnouncedByNameUntilItsBannerGoesByItself)
+{
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(settledUntil(
+            [this] { return m_view.isShown(u"challenges-joinable-challenge-review"_s); }));
+    m_view.click(m_view.findIn(m_view.find(u"challenges-joinable-challenge-review"_s),
+                               u"challenges-start"_s));
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"challenges-started-banner"_s); }));
+    EXPECT_EQ(m_view.text(u"challenge-started-name"_s), u"Review your week"_s);
+    screenshotAll(u"challenges-started"_s);
+
+    const auto *notice
+            = m_view.find(u"challenges-started-banner"_s)->findChild<BannerPresenter *>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->autoDismissInterval(), 3000);
+    ASSERT_TRUE(settledUntil([this] { return !m_view.isShown(u"challenges-started-banner"_s); }));
+    EXPECT_TRUE(screen()->startedChallengeName().isEmpty());
+}
+
+TEST_F(ChallengesViewTest, ADetailStartsItsChallengeOnceHoweverOftenItIsPressed)
+{
+    ChallengesScreen challenges;
+    TestSupport::runTask(challenges.refresh());
+    QQuickItem *detail = m_view.load(
+            u"ChallengeDetailView"_s,
+            {{u"detail"_s, QVariant::fromValue(challenges.joinableDetail(u"challenge-review"_s))},
+             {u"width"_s, challengesSize.width()},
+             {u"height"_s, challengesSize.height()}},
+            challengesSize);
+    ASSERT_TRUE(detail);
+    QSignalSpy closes(detail, SIGNAL(closeRequested()));
+    EXPECT_TRUE(m_view.isShown(u"challenge-detail-days"_s));
+    EXPECT_FALSE(m_view.isShown(u"challenge-detail-progress"_s));
+    screenshotAll(u"challenge-detail-joinable"_s);
+
+    m_view.click(u"challenge-detail-start"_s);
+    m_view.click(u"challenge-detail-start"_s);
+    ASSERT_TRUE(runUntil([this] {
+        return m_fake.fake.requestCount("POST", "user/challenges/{slug}/enroll/") == 1U;
+    }));
+    EXPECT_EQ(closes.count(), 1);
+
+    // One detail screen stands at a time: the next one ends the model of the one before.
+    m_view.clear();
+    ChallengeDetailModel *joined = challenges.joinedDetail(u"user-challenge-takeaway"_s);
+    ASSERT_TRUE(joined);
+    m_view.load(u"ChallengeDetailView"_s,
+                {{u"detail"_s, QVariant::fromValue(joined)},
+                 {u"width"_s, challengesSize.width()},
+                 {u"height"_s, challengesSize.height()}},
+                challengesSize);
+    EXPECT_TRUE(m_view.isShown(u"challenge-detail-progress"_s));
+    EXPECT_FALSE(m_view.isShown(u"challenge-detail-start"_s));
+    screenshotAll(u"challenge-detail-joined"_s);
+    // Before the screen that owns the model goes.
+    m_view.clear();
+}
+
+TEST_F(ChallengesViewTest, ARatingClosesAtOnceAndItsCompletionCelebratesLater)
+{
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"challenges-missions"_s); }));
+    m_fake.fake.script(
+            "POST", challengesCompletePath,
+            Fake::Answer {.body = m_fake.fake.demo("user-challenge-completed.json").dump(),
+                          .held = true});
+    screen()->runMission(u"user-challenge-rate"_s);
+    ChallengeTransactionsSheet *rating = screen()->transactionsSheet();
+    ASSERT_TRUE(rating);
+    EXPECT_EQ(rating->kind(), ChallengeTransactionsSheet::Rate);
+    QSignalSpy closes(rating, &ChallengeTransactionsSheet::closeRequested);
+    rating->finish();
+    EXPECT_EQ(closes.count(), 1);
+    screen()->closeSheet();
+
+    const auto held = m_fake.heldRequest();
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(screen()->celebrating());
+    m_fake.fake.release(*held);
+    ASSERT_TRUE(settledUntil([this] { return screen()->celebrating(); }));
+    EXPECT_EQ(m_fake.fake.requestCount("POST", challengesCompletePath), 1U);
 }
 
 } // namespace ChallengesViewTests

@@ -552,7 +552,7 @@ TEST_F(DashboardViewTest, OnlyTheJoiningCardIsBusyAndTheStartedBannerBeatsTheStr
     EXPECT_TRUE(m_view.isShown(u"challenge-started-banner"_s));
     EXPECT_FALSE(m_view.isShown(u"streak-milestone-banner"_s));
 
-    m_view.click(u"challenge-started-banner"_s);
+    m_view.click(u"challenge-started-dismiss"_s);
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"streak-milestone-banner"_s));
 }

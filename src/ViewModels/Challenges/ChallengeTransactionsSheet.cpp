@@ -1,0 +1,121 @@
+#include "ViewModels/Challenges/ChallengeTransactionsSheet.h"
+
+#include "Models/CategoryDisplayName.h"
+#include "Services/BankingService.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
+#include "ViewModels/CppOwnership.h"
+
+#include <utility>
+
+namespace {
+
+std::function<std::shared_ptr<TransactionsServicing>()> &installedSheetService()
+{
+    static std::function<std::shared_ptr<TransactionsServicing>()> make;
+    return make;
+}
+
+std::shared_ptr<TransactionsServicing> sheetService()
+{
+    if (const auto &make = installedSheetService())
+        return make();
+    return std::make_shared<BankingService>();
+}
+
+// The merchant as sent (even when empty), else the description, else `fallback`.
+QString transactionTitle(const Transaction &transaction, const char *fallback)
+{
+    if (transaction.merchantName)
+        return *transaction.merchantName;
+    if (transaction.description)
+        return *transaction.description;
+    return AppLanguage::localized(fallback);
+}
+
+} // namespace
+
+ChallengeReviewRow ChallengeReviewRow::of(const Transaction &transaction)
+{
+    return {.id = transaction.id,
+            .name = transactionTitle(transaction, "Transaction"),
+            .categoryLine = transaction.category
+                    ? categoryDisplayName(*transaction.category, transaction.categoryLabel)
+                    : QString(),
+            .amountText
+            = ChallengeTransactionsSheet::signedAmount(transaction.amount, transaction.isIncome),
+            .isIncome = transaction.isIncome,
+            .transaction = QVariant::fromValue(transaction)};
+}
+
+ChallengeTransactionsSheet::ChallengeTransactionsSheet(Kind kind, QObject *parent)
+    : ChallengeTransactionsSheet(kind, sheetService(), parent)
+{ }
+
+ChallengeTransactionsSheet::ChallengeTransactionsSheet(
+        Kind kind, std::shared_ptr<TransactionsServicing> service, QObject *parent)
+    : QObject(parent)
+    , m_kind(kind)
+    , m_transactions(std::move(service), kind == Review ? reviewLimit : rateLimit)
+{
+    keptByCpp(&m_rows);
+    connect(&m_transactions, &ChallengeTransactionsViewModel::isLoadingChanged, this,
+            &ChallengeTransactionsSheet::isLoadingChanged);
+    connect(&m_transactions, &ChallengeTransactionsViewModel::transactionsChanged, this,
+            &ChallengeTransactionsSheet::showTransactions);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &ChallengeTransactionsSheet::showTransactions);
+}
+
+void ChallengeTransactionsSheet::setMakeService(
+        std::function<std::shared_ptr<TransactionsServicing>()> make)
+{
+    installedSheetService() = std::move(make);
+}
+
+QString ChallengeTransactionsSheet::signedAmount(const QString &amount, bool isIncome)
+{
+    // A text sent with its own sign keeps it alone: "-" before "-12.50" would read "--12.50".
+    if (amount.startsWith(u'-') || amount.startsWith(u'+'))
+        return amount;
+    return (isIncome ? u'+' : u'-') + amount;
+}
+
+QString ChallengeTransactionsSheet::purchaseName() const
+{
+    const auto purchase = m_transactions.purchaseToRate();
+    return purchase ? transactionTitle(*purchase, "Purchase") : QString();
+}
+
+QString ChallengeTransactionsSheet::purchaseAmount() const
+{
+    const auto purchase = m_transactions.purchaseToRate();
+    return purchase ? signedAmount(purchase->amount, false) : QString();
+}
+
+QString ChallengeTransactionsSheet::purchaseDate() const
+{
+    const auto purchase = m_transactions.purchaseToRate();
+    return purchase ? purchase->transactionDate : QString();
+}
+
+void ChallengeTransactionsSheet::appear()
+{
+    auto loading = m_transactions.load();
+}
+
+void ChallengeTransactionsSheet::finish()
+{
+    Q_EMIT completeRequested();
+    Q_EMIT closeRequested();
+}
+
+void ChallengeTransactionsSheet::showTransactions()
+{
+    QList<ChallengeReviewRow> rows;
+    for (const Transaction &transaction : m_transactions.transactions().first(
+                 std::min<qsizetype>(reviewLimit, m_transactions.transactions().size())))
+        rows << ChallengeReviewRow::of(transaction);
+    m_rows.replace(std::move(rows));
+    Q_EMIT transactionsChanged();
+}

@@ -1,0 +1,106 @@
+// The review and rate sheets of a daily mission: the first three of the user's transactions to
+// look through, or the latest purchase among the first ten to judge. Either sheet ends its
+// mission with one press: it asks the screen to complete the mission and to close at once; the
+// completion runs on in the screen and does not wait for the sheet.
+//
+// Main thread only; bound to its sheet: destroying it stops its load.
+#pragma once
+
+#include "Models/Transaction.h"
+#include "ViewModels/Gamification/ChallengeTransactionsViewModel.h"
+#include "ViewModels/KeyedListModel.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class TransactionsServicing;
+
+// One transaction of the review sheet.
+struct ChallengeReviewRow
+{
+    QString id;
+    QString name;
+    // Empty for a transaction without a category.
+    QString categoryLine;
+    QString amountText;
+    bool isIncome = false;
+    // The Transaction, for the name's shared-budget mark.
+    QVariant transaction;
+
+    static ChallengeReviewRow of(const Transaction &transaction);
+
+    bool operator==(const ChallengeReviewRow &) const = default;
+
+    static std::array<ListRole<ChallengeReviewRow>, 6> roles()
+    {
+        return {listRole<&ChallengeReviewRow::id>("transactionId"),
+                listRole<&ChallengeReviewRow::name>("name"),
+                listRole<&ChallengeReviewRow::categoryLine>("categoryLine"),
+                listRole<&ChallengeReviewRow::amountText>("amountText"),
+                listRole<&ChallengeReviewRow::isIncome>("isIncome"),
+                listRole<&ChallengeReviewRow::transaction>("transaction")};
+    }
+};
+
+class ChallengeTransactionsSheet : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Kind kind READ kind CONSTANT)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(KeyedListModelBase *rows READ rows CONSTANT)
+    Q_PROPERTY(bool hasPurchase READ hasPurchase NOTIFY transactionsChanged)
+    Q_PROPERTY(QString purchaseName READ purchaseName NOTIFY transactionsChanged)
+    Q_PROPERTY(QString purchaseAmount READ purchaseAmount NOTIFY transactionsChanged)
+    // As the service sends it.
+    Q_PROPERTY(QString purchaseDate READ purchaseDate NOTIFY transactionsChanged)
+
+public:
+    enum Kind { Review, Rate };
+    Q_ENUM(Kind)
+
+    static constexpr int reviewLimit = 3;
+    static constexpr int rateLimit = 10;
+
+    // Over a banking service of the shared client, unless a test installed another.
+    explicit ChallengeTransactionsSheet(Kind kind, QObject *parent = nullptr);
+    ChallengeTransactionsSheet(Kind kind, std::shared_ptr<TransactionsServicing> service,
+                               QObject *parent = nullptr);
+
+    // Sheets made after this read through what `make` gives; none restores the standard.
+    static void setMakeService(std::function<std::shared_ptr<TransactionsServicing>()> make);
+
+    // The amount as sent after "+" for money in and "-" for money out, unless the text already
+    // carries a sign of its own.
+    static QString signedAmount(const QString &amount, bool isIncome);
+
+    Kind kind() const { return m_kind; }
+    bool isLoading() const { return m_transactions.isLoading(); }
+    KeyedListModelBase *rows() { return &m_rows; }
+    bool hasPurchase() const { return m_transactions.purchaseToRate().has_value(); }
+    QString purchaseName() const;
+    QString purchaseAmount() const;
+    QString purchaseDate() const;
+
+    // Each time the sheet is shown.
+    Q_INVOKABLE void appear();
+    // "Done Reviewing", "Worth It" and "Regret" alike: the choice is not kept.
+    Q_INVOKABLE void finish();
+
+Q_SIGNALS:
+    void isLoadingChanged();
+    void transactionsChanged();
+    void completeRequested();
+    void closeRequested();
+
+private:
+    void showTransactions();
+
+    const Kind m_kind;
+    ChallengeTransactionsViewModel m_transactions;
+    KeyedListModel<ChallengeReviewRow> m_rows;
+};

@@ -1,0 +1,50 @@
+// What the daily challenge sheet's contents make of the recent transactions and today's trivia
+// question: the spending check's top categories, the purchase to rate and its title, and the
+// question's category as a chip shows it.
+#pragma once
+
+#include "Models/Transaction.h"
+#include "ViewModels/KeyedListModel.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace DailyChallengeContent {
+
+// One line of the spending check: a category's name and what went out under it.
+struct CategorySpend
+{
+    QString name;
+    double total = 0;
+    // As the sheet shows it, in the display currency.
+    QString totalText;
+
+    bool operator==(const CategorySpend &) const = default;
+
+    static std::array<ListRole<CategorySpend>, 2> roles()
+    {
+        return {listRole<&CategorySpend::name>("name"),
+                listRole<&CategorySpend::totalText>("totalText")};
+    }
+};
+
+inline constexpr int topCategoryCount = 3;
+
+// The amount as sent, sign included; a text that is not wholly a number counts as 0.
+double amountOrZero(const QString &amount);
+// Money out summed per category name, largest total first, at most three, each total in the
+// display currency. A transaction without a category counts under "Other", which stays English
+// in every language.
+QList<CategorySpend> topCategories(const QList<Transaction> &transactions,
+                                   const QString &displayCurrency);
+// The first transaction that is not income.
+std::optional<Transaction> purchase(const QList<Transaction> &transactions);
+// The merchant as sent (even when empty), else the description, else "Purchase".
+QString purchaseTitle(const Transaction &purchase);
+// Each word with an upper-case first letter and the rest lower case.
+QString capitalisedWords(const QString &text);
+
+} // namespace DailyChallengeContent

@@ -1,0 +1,82 @@
+#include "ViewModels/Challenges/DailyReviewList.h"
+
+#include "Models/CategoryDisplayName.h"
+#include "Services/BankingService.h"
+#include "Services/CurrencyStore.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
+#include "Shared/CurrencyFormatting.h"
+#include "ViewModels/Challenges/DailyChallengeContent.h"
+#include "ViewModels/CppOwnership.h"
+#include "ViewModels/Transactions/RecategoriseViewModel.h"
+
+#include <utility>
+
+DailyReviewRow DailyReviewRow::of(const Transaction &transaction, const QString &displayCurrency)
+{
+    QString title = AppLanguage::localized("Transaction");
+    if (transaction.merchantName)
+        title = *transaction.merchantName;
+    else if (transaction.description)
+        title = *transaction.description;
+    const QString category = transaction.category
+            ? categoryDisplayName(*transaction.category, transaction.categoryLabel)
+            : AppLanguage::localized("Uncategorised");
+    const QString amount = CurrencyFormatting::formatCurrency(
+            DailyChallengeContent::amountOrZero(transaction.amount), displayCurrency,
+            transaction.currency);
+    return {.id = transaction.id,
+            .title = title,
+            .detailLine = AppLanguage::localized("%1 · %2").arg(category, amount),
+            .changeLabel = AppLanguage::localized("Change category for %1")
+                                   .arg(RecategoriseViewModel::targetLabel(transaction)),
+            .transaction = QVariant::fromValue(transaction)};
+}
+
+DailyReviewList::DailyReviewList(QObject *parent)
+    : DailyReviewList(
+            std::make_shared<BankingService>(), [] { return QDateTime::currentDateTime(); },
+            QTimeZone::systemTimeZone(), parent)
+{ }
+
+DailyReviewList::DailyReviewList(std::shared_ptr<FilteredTransactionsServicing> service,
+                                 std::function<QDateTime()> now, QTimeZone timeZone,
+                                 QObject *parent)
+    : QObject(parent)
+    , m_review(std::move(service), std::move(now), std::move(timeZone))
+{
+    keptByCpp(&m_rows);
+    connect(&m_review, &ReviewYesterdayViewModel::transactionsChanged, this,
+            &DailyReviewList::showRows);
+    connect(&m_review, &ReviewYesterdayViewModel::isLoadingChanged, this,
+            &DailyReviewList::stateChanged);
+    connect(&m_review, &ReviewYesterdayViewModel::errorChanged, this,
+            &DailyReviewList::stateChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &DailyReviewList::showRows);
+}
+
+bool DailyReviewList::showsSpinner() const
+{
+    return m_review.isLoading() && m_review.transactions().isEmpty();
+}
+
+void DailyReviewList::load()
+{
+    auto loading = m_review.load();
+}
+
+void DailyReviewList::replace(const Transaction &transaction)
+{
+    m_review.replace(transaction);
+}
+
+void DailyReviewList::showRows()
+{
+    const QString displayCurrency = CurrencyStore::shared()->displayCurrency();
+    QList<DailyReviewRow> rows;
+    for (const Transaction &transaction : m_review.transactions())
+        rows << DailyReviewRow::of(transaction, displayCurrency);
+    m_rows.replace(std::move(rows));
+    Q_EMIT stateChanged();
+}

@@ -1,0 +1,82 @@
+// Yesterday's purchases as the daily review shows them: each with its title, its category and
+// amount on one line, and the name the "Change" button speaks. A category saved elsewhere
+// replaces its row in place; a list declared stale is loaded again.
+//
+// Main thread only; bound to its content: destroying it stops its load.
+#pragma once
+
+#include "Models/Transaction.h"
+#include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Transactions/ReviewYesterdayViewModel.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class FilteredTransactionsServicing;
+
+struct DailyReviewRow
+{
+    QString id;
+    // The merchant as sent, else the description, else "Transaction".
+    QString title;
+    // The category, " · " and the amount in the transaction's currency.
+    QString detailLine;
+    // For the "Change" button: "Change category for " and the transaction's name.
+    QString changeLabel;
+    // The Transaction, for the shared-budget mark and the change sheet.
+    QVariant transaction;
+
+    static DailyReviewRow of(const Transaction &transaction, const QString &displayCurrency);
+
+    bool operator==(const DailyReviewRow &) const = default;
+
+    static std::array<ListRole<DailyReviewRow>, 5> roles()
+    {
+        return {listRole<&DailyReviewRow::id>("transactionId"),
+                listRole<&DailyReviewRow::title>("title"),
+                listRole<&DailyReviewRow::detailLine>("detailLine"),
+                listRole<&DailyReviewRow::changeLabel>("changeLabel"),
+                listRole<&DailyReviewRow::transaction>("transaction")};
+    }
+};
+
+class DailyReviewList : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(KeyedListModelBase *rows READ rows CONSTANT)
+    // Only while there is nothing else to show: rows and an error stay up through a reload.
+    Q_PROPERTY(bool showsSpinner READ showsSpinner NOTIFY stateChanged)
+    // Empty when there is none.
+    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY stateChanged)
+
+public:
+    // Over a banking service of the shared client and the system clock and zone.
+    explicit DailyReviewList(QObject *parent = nullptr);
+    DailyReviewList(std::shared_ptr<FilteredTransactionsServicing> service,
+                    std::function<QDateTime()> now, QTimeZone timeZone, QObject *parent = nullptr);
+
+    KeyedListModelBase *rows() { return &m_rows; }
+    bool showsSpinner() const;
+    QString error() const { return m_review.errorText(); }
+    bool isEmpty() const { return m_review.transactions().isEmpty(); }
+
+    // On every appearance, "Try again", and a list declared stale.
+    Q_INVOKABLE void load();
+    // A transaction saved elsewhere; one not listed changes nothing.
+    Q_INVOKABLE void replace(const Transaction &transaction);
+
+Q_SIGNALS:
+    void stateChanged();
+
+private:
+    void showRows();
+
+    ReviewYesterdayViewModel m_review;
+    KeyedListModel<DailyReviewRow> m_rows;
+};

@@ -1,0 +1,199 @@
+#include "ViewModels/Challenges/DonateScreen.h"
+
+#include "Services/CoinStore.h"
+#include "Services/GamificationService.h"
+#include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
+#include "ViewModels/Challenges/DonationAmount.h"
+#include "ViewModels/CppOwnership.h"
+
+#include <algorithm>
+#include <utility>
+
+DonateScreen::DonateScreen(QObject *parent)
+    : DonateScreen(
+            {.service = std::make_shared<GamificationService>(), .coins = CoinStore::shared()},
+            parent)
+{ }
+
+DonateScreen::DonateScreen(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_dependencies(std::move(dependencies))
+    , m_model(m_dependencies.service)
+{
+    keptByCpp(&m_rows);
+    connect(&m_model, &DonationViewModel::charitiesChanged, this, &DonateScreen::showCharities);
+    connect(&m_model, &DonationViewModel::totalDonatedChanged, this,
+            &DonateScreen::totalDonatedChanged);
+    connect(&m_model, &DonationViewModel::errorChanged, this, &DonateScreen::errorChanged);
+    connect(m_dependencies.coins.get(), &CoinStore::coinsChanged, this,
+            &DonateScreen::balanceChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+        showCharities();
+        Q_EMIT confirmChanged();
+        Q_EMIT errorChanged();
+    });
+}
+
+DonateScreen::~DonateScreen() = default;
+
+QString DonateScreen::impactText() const
+{
+    return m_selected ? m_selected->impactDescription : QString();
+}
+
+void DonateScreen::setCoins(double coins)
+{
+    const auto whole = qint64(coins);
+    if (whole == m_coins)
+        return;
+    m_coins = whole;
+    Q_EMIT amountChanged();
+}
+
+double DonateScreen::balance() const
+{
+    return double(m_dependencies.coins->coins());
+}
+
+double DonateScreen::cap() const
+{
+    return double(DonationAmount::cap(m_dependencies.coins->coins()));
+}
+
+bool DonateScreen::offersChoice() const
+{
+    return DonationAmount::offersChoice(m_dependencies.coins->coins());
+}
+
+bool DonateScreen::reachesMinimum() const
+{
+    return m_dependencies.coins->coins() >= DonationAmount::minimum;
+}
+
+QString DonateScreen::dollarText() const
+{
+    return DonationAmount::dollarText(m_coins, m_selected ? m_selected->coinsPerDollar : 0);
+}
+
+QString DonateScreen::error() const
+{
+    return m_donationFailed ? AppLanguage::localized("Donation failed. Check your coin balance.")
+                            : m_model.errorText();
+}
+
+QString DonateScreen::confirmActionName() const
+{
+    return m_selected ? AppLanguage::localized("Donate to %1").arg(m_selected->name) : QString();
+}
+
+void DonateScreen::appear()
+{
+    auto loading = load();
+}
+
+QCoro::Task<> DonateScreen::load()
+{
+    const Async::CancellationToken token = m_work.token();
+    co_await m_model.load();
+    if (token.isCancelled())
+        co_return;
+    co_await m_dependencies.coins->refresh();
+}
+
+void DonateScreen::select(const QString &charityId)
+{
+    const QList<CharityPartner> &listed = m_model.charities();
+    const auto charity = std::ranges::find(listed, charityId, &CharityPartner::id);
+    if (charity == listed.end())
+        return;
+    m_selected = *charity;
+    showCharities();
+    Q_EMIT selectionChanged();
+    Q_EMIT amountChanged();
+    Q_EMIT confirmChanged();
+}
+
+void DonateScreen::requestDonation()
+{
+    if (m_selected && canAfford())
+        setConfirm(true, false);
+}
+
+void DonateScreen::cancelDonation()
+{
+    if (!m_isDonating)
+        setConfirm(false, false);
+}
+
+void DonateScreen::confirmDonation()
+{
+    if (!m_showConfirm || m_isDonating)
+        return;
+    auto donating = donate();
+}
+
+QCoro::Task<> DonateScreen::donate()
+{
+    if (!m_selected)
+        co_return;
+    const Async::CancellationToken token = m_work.token();
+    setDonationFailed(false);
+    setConfirm(true, true);
+    bool given = true;
+    try {
+        co_await m_model.donate(m_selected->id, m_coins);
+    } catch (...) {
+        given = false;
+    }
+    if (token.isCancelled())
+        co_return;
+    if (given) {
+        co_await m_dependencies.coins->refresh();
+        if (token.isCancelled())
+            co_return;
+    } else {
+        setDonationFailed(true);
+    }
+    setConfirm(false, false);
+}
+
+void DonateScreen::showCharities()
+{
+    QList<DonateCharityRow> rows;
+    for (const CharityPartner &charity : m_model.charities()) {
+        const auto contributed = charity.contributedText();
+        rows << DonateCharityRow {
+                .id = charity.id,
+                .name = charity.name,
+                .description = charity.description,
+                .contributedLine = contributed
+                        ? AppLanguage::localized("%1 contributed by Orvanta").arg(*contributed)
+                        : QString(),
+                .isSelected = m_selected && m_selected->id == charity.id};
+    }
+    m_rows.replace(std::move(rows));
+}
+
+void DonateScreen::balanceChanged()
+{
+    m_coins = DonationAmount::clamped(m_coins, m_dependencies.coins->coins());
+    Q_EMIT amountChanged();
+}
+
+void DonateScreen::setDonationFailed(bool failed)
+{
+    if (failed == m_donationFailed)
+        return;
+    m_donationFailed = failed;
+    Q_EMIT errorChanged();
+}
+
+void DonateScreen::setConfirm(bool shown, bool donating)
+{
+    if (shown == m_showConfirm && donating == m_isDonating)
+        return;
+    m_showConfirm = shown;
+    m_isDonating = donating;
+    Q_EMIT confirmChanged();
+}

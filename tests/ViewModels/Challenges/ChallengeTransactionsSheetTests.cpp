@@ -1,0 +1,109 @@
+#include "ViewModels/Challenges/ChallengeTransactionsSheet.h"
+
+#include "Services/BankingService.h"
+#include "Services/ClientOverFake.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/Transactions/TransactionPages.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <QAbstractItemModelTester>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace ChallengeTransactionsSheetTests {
+namespace {
+
+nlohmann::json sheetTransaction(const std::string &id, const char *amount, bool isIncome)
+{
+    auto made = TransactionPages::transaction(id, "2025-06-02");
+    made["amount"] = amount;
+    made["isIncome"] = isIncome;
+    return made;
+}
+
+TEST(ChallengeTransactionsSheetTest, ASignIsAddedOnlyToATextWithoutOne)
+{
+    const struct
+    {
+        const char *amount;
+        bool isIncome;
+        QString expected;
+    } cases[] = {{"12.50", false, u"-12.50"_s},
+                 {"12.50", true, u"+12.50"_s},
+                 {"-12.50", false, u"-12.50"_s},
+                 {"+3", true, u"+3"_s},
+                 {"-3", true, u"-3"_s}};
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.amount);
+        EXPECT_EQ(ChallengeTransactionsSheet::signedAmount(QString::fromLatin1(item.amount),
+                                                           item.isIncome),
+                  item.expected);
+    }
+}
+
+TEST(ChallengeTransactionsSheetTest, AReviewRowNamesAndCategorisesAsSent)
+{
+    Transaction bare;
+    bare.id = u"bare"_s;
+    bare.amount = u"4"_s;
+    bare.categoryLabel = u"Label without a category"_s;
+    EXPECT_EQ(ChallengeReviewRow::of(bare).name, u"Transaction"_s);
+    EXPECT_TRUE(ChallengeReviewRow::of(bare).categoryLine.isEmpty());
+
+    bare.description = u"CARD 1234"_s;
+    bare.merchantName = u""_s;
+    bare.category = u"unlisted_key"_s;
+    bare.categoryLabel = u" \t"_s;
+    EXPECT_EQ(ChallengeReviewRow::of(bare).name, u""_s);
+    EXPECT_EQ(ChallengeReviewRow::of(bare).categoryLine, u"unlisted_key"_s);
+}
+
+class ChallengeTransactionsSheetLoadTest : public ::testing::Test
+{
+protected:
+    void answer(const std::vector<nlohmann::json> &transactions)
+    {
+        m_over.fake.script("GET", "bank/transactions/",
+                           Fake::Answer::json(TransactionPages::page(transactions, std::nullopt)));
+    }
+
+    ClientOverFake m_over;
+    std::shared_ptr<BankingService> m_banking = std::make_shared<BankingService>(m_over.client());
+};
+
+TEST_F(ChallengeTransactionsSheetLoadTest, TheReviewShowsThreeAndTheRatingTheFirstPurchase)
+{
+    const std::vector<nlohmann::json> four {
+            sheetTransaction("pay", "900", true), sheetTransaction("coffee", "-4.50", false),
+            sheetTransaction("lunch", "12", false), sheetTransaction("bus", "3", false)};
+
+    ChallengeTransactionsSheet review(ChallengeTransactionsSheet::Review, m_banking);
+    QAbstractItemModelTester tester(review.rows(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    answer(four);
+    review.appear();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !review.isLoading(); }));
+    EXPECT_EQ(m_over.fake.requests().back().target, "/bank/transactions/?limit=3&offset=0");
+    EXPECT_EQ(review.rows()->rowCount(), 3);
+
+    ChallengeTransactionsSheet rate(ChallengeTransactionsSheet::Rate, m_banking);
+    answer(four);
+    rate.appear();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !rate.isLoading(); }));
+    EXPECT_EQ(m_over.fake.requests().back().target, "/bank/transactions/?limit=10&offset=0");
+    EXPECT_EQ(rate.purchaseAmount(), u"-4.50"_s);
+
+    ChallengeTransactionsSheet incomeOnly(ChallengeTransactionsSheet::Rate, m_banking);
+    answer({sheetTransaction("pay", "900", true)});
+    incomeOnly.appear();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !incomeOnly.isLoading(); }));
+    EXPECT_FALSE(incomeOnly.hasPurchase());
+}
+
+} // namespace
+} // namespace ChallengeTransactionsSheetTests

@@ -1,0 +1,297 @@
+#include "ViewModels/Challenges/DailyChallengeViewModel.h"
+
+#include "Services/BankingService.h"
+#include "TestSupport/OfflineClient.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/Challenges/DailyReviewList.h"
+#include "ViewModels/Gamification/GameServiceOverFake.h"
+#include "ViewModels/Transactions/TransactionPages.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <QSignalSpy>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runTask;
+
+namespace DailyChallengeViewModelTests {
+namespace {
+
+constexpr auto triviaTodayPath = "user/challenges/trivia/today/";
+constexpr auto triviaAnswerPath = "user/challenges/trivia/answer/";
+constexpr auto completePath = "user/challenges/{slug}/complete/";
+constexpr auto transactionsPath = "bank/transactions/";
+
+UserChallenge daily(const char *slug, const char *type, const char *interaction = nullptr)
+{
+    UserChallenge made;
+    made.id = u"daily"_s;
+    made.challengeName = u"Daily"_s;
+    made.challengeSlug = QString::fromLatin1(slug);
+    made.challengeType = QString::fromLatin1(type);
+    if (interaction)
+        made.interaction = QString::fromLatin1(interaction);
+    return made;
+}
+
+Transaction spent(const char *amount, const char *category, const char *label = nullptr,
+                  bool isIncome = false)
+{
+    Transaction made;
+    made.id = QString::fromLatin1(amount) + QString::fromLatin1(category ? category : "none");
+    made.amount = QString::fromLatin1(amount);
+    if (category)
+        made.category = QString::fromLatin1(category);
+    if (label)
+        made.categoryLabel = QString::fromLatin1(label);
+    made.isIncome = isIncome;
+    return made;
+}
+
+class DailyChallengeViewModelTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<DailyChallengeViewModel> sheet(const UserChallenge &challenge)
+    {
+        return std::make_unique<DailyChallengeViewModel>(
+                challenge, DailyChallengeViewModel::Dependencies {m_game.service, m_banking});
+    }
+    nlohmann::json triviaResult(bool correct, bool withChallenge)
+    {
+        nlohmann::json result = m_game.demo("user-trivia-answer.json");
+        result["correct"] = correct;
+        if (!withChallenge)
+            result.erase("challenge");
+        return result;
+    }
+
+    // The display currency's store reaches no host.
+    TestSupport::OfflineClient m_offline;
+    GameServiceOverFake m_game;
+    std::shared_ptr<BankingService> m_banking
+            = std::make_shared<BankingService>(m_game.over.client());
+};
+
+TEST(DailyChallengeContentTest, TheContentFollowsTheInteractionElseTheSlugElseTheType)
+{
+    using Content = DailyChallengeViewModel::Content;
+    const struct
+    {
+        UserChallenge challenge;
+        Content expected;
+    } cases[] = {
+            {daily("spending_check", "custom"), Content::SpendingCheck},
+            {daily("daily_checkin", "custom"), Content::Claim},
+            {daily("unlisted", "action"), Content::Claim},
+            {daily("unlisted", "trivia"), Content::Trivia},
+            {daily("unlisted", "spending"), Content::NotTappable},
+            {daily("spending_check", "custom", "view_goals"), Content::Claim},
+            {daily("daily_checkin", "custom", "view_insight"), Content::NotTappable},
+            {daily("daily_checkin", "action", "a_newer_interaction"), Content::Claim},
+            {daily("daily_checkin", "custom", "rate_purchase"), Content::RatePurchase},
+            {daily("x", "custom", "review_transactions"), Content::ReviewTransactions},
+            {daily("x", "custom", "automatic"), Content::NotTappable},
+    };
+    for (const auto &item : cases) {
+        SCOPED_TRACE(QString(item.challenge.challengeSlug + u' '
+                             + item.challenge.interaction.value_or(u"-"_s))
+                             .toStdString());
+        const DailyChallengeViewModel model(item.challenge,
+                                            DailyChallengeViewModel::Dependencies {});
+        EXPECT_EQ(model.content(), item.expected);
+    }
+}
+
+TEST(DailyChallengeContentTest, TopCategoriesSumMoneyOutPerNameLargestFirst)
+{
+    const auto names = [](const QList<Transaction> &transactions) {
+        QStringList made;
+        for (const auto &spend : DailyChallengeContent::topCategories(transactions, u"AUD"_s))
+            made << spend.name + u'=' + QString::number(spend.total);
+        return made;
+    };
+    const struct
+    {
+        const char *what;
+        QList<Transaction> transactions;
+        QStringList expected;
+    } cases[] = {
+            {"income only", {spent("900", "salary", nullptr, true)}, {}},
+            {"income left out, no category is Other",
+             {spent("900", "salary", nullptr, true), spent("12", nullptr), spent("8", nullptr)},
+             {u"Other=20"_s}},
+            {"label as sent, a blank one gives the bare key",
+             {spent("5", "coffee", " Coffee shop "), spent("7", "unlisted_key", " \t")},
+             {u"unlisted_key=7"_s, u" Coffee shop =5"_s}},
+            {"a text that is not a number adds 0 and still lists",
+             {spent("abc", "fees"), spent("12.5x", "fees")},
+             {u"fees=0"_s}},
+            {"top three of five",
+             {spent("1", "a"), spent("50", "b"), spent("20", "c"), spent("30", "d"),
+              spent("5", "e"), spent("45", "c")},
+             {u"c=65"_s, u"b=50"_s, u"d=30"_s}},
+            {"signs are summed as sent",
+             {spent("-10", "refund"), spent("4", "refund")},
+             {u"refund=-6"_s}},
+    };
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.what);
+        EXPECT_EQ(names(item.transactions), item.expected);
+    }
+}
+
+TEST(DailyChallengeContentTest, APurchaseIsTitledByMerchantThenDescriptionThenAWord)
+{
+    Transaction purchase = spent("4", "coffee");
+    EXPECT_EQ(DailyChallengeContent::purchaseTitle(purchase), u"Purchase"_s);
+    purchase.description = u"CARD 1234"_s;
+    EXPECT_EQ(DailyChallengeContent::purchaseTitle(purchase), u"CARD 1234"_s);
+    purchase.merchantName = u""_s;
+    EXPECT_EQ(DailyChallengeContent::purchaseTitle(purchase), u""_s);
+    EXPECT_EQ(DailyChallengeContent::capitalisedWords(u"sAVING and debt"_s), u"Saving And Debt"_s);
+}
+
+TEST(DailyReviewRowTest, ARowNamesItsTransactionAndCategoryAsSent)
+{
+    Transaction bare;
+    bare.id = u"bare"_s;
+    bare.amount = u"not a number"_s;
+    bare.categoryLabel = u"Label without a category"_s;
+    const DailyReviewRow unnamed = DailyReviewRow::of(bare, u"AUD"_s);
+    EXPECT_EQ(unnamed.title, u"Transaction"_s);
+    EXPECT_EQ(unnamed.detailLine, u"Uncategorised · $0.00"_s);
+    EXPECT_EQ(unnamed.changeLabel, u"Change category for this transaction"_s);
+
+    bare.merchantName = u""_s;
+    bare.description = u"  CARD PURCHASE AT THE CORNER SHOP ON THE HIGH STREET 1234  "_s;
+    bare.category = u"unlisted_key"_s;
+    bare.categoryLabel = u" \t"_s;
+    bare.amount = u"-12.5"_s;
+    const DailyReviewRow described = DailyReviewRow::of(bare, u"AUD"_s);
+    EXPECT_EQ(described.title, u""_s);
+    EXPECT_EQ(described.detailLine, u"unlisted_key · -$12.50"_s);
+    EXPECT_EQ(described.changeLabel,
+              u"Change category for CARD PURCHASE AT THE CORNER SHOP ON THE HIGH STREE"_s);
+}
+
+TEST_F(DailyChallengeViewModelTest, EachKindLoadsOnlyWhatItShows)
+{
+    auto claim = sheet(daily("daily_checkin", "action"));
+    QSignalSpy loading(claim.get(), &DailyChallengeViewModel::isLoadingChanged);
+    runTask(claim->load());
+    EXPECT_EQ(loading.count(), 2);
+    EXPECT_FALSE(claim->isLoading());
+    EXPECT_TRUE(m_game.over.fake.requests().empty());
+
+    auto check = sheet(daily("spending_check", "spending"));
+    m_game.over.fake.script(
+            "GET", transactionsPath,
+            Fake::Answer::json(TransactionPages::page(
+                    {TransactionPages::transaction("coffee", "2025-06-02")}, std::nullopt)));
+    runTask(check->load());
+    EXPECT_EQ(m_game.over.fake.requests().back().target, "/bank/transactions/?limit=10&offset=0");
+    EXPECT_EQ(check->transactions().size(), 1);
+    EXPECT_EQ(check->topCategories()->rowCount(), 1);
+    EXPECT_TRUE(check->hasPurchase());
+
+    m_game.fail("GET", transactionsPath);
+    runTask(check->load());
+    EXPECT_EQ(check->transactions().size(), 1);
+    EXPECT_FALSE(check->isLoading());
+}
+
+TEST_F(DailyChallengeViewModelTest, AFailedQuestionLoadLeavesNoQuestion)
+{
+    auto trivia = sheet(daily("daily_trivia", "trivia"));
+    runTask(trivia->load());
+    ASSERT_TRUE(trivia->hasQuestion());
+    EXPECT_EQ(trivia->questionCategory(), u"Saving"_s);
+    EXPECT_EQ(trivia->options().size(), 4);
+
+    m_game.fail("GET", triviaTodayPath);
+    runTask(trivia->load());
+    EXPECT_FALSE(trivia->hasQuestion());
+    EXPECT_FALSE(trivia->isLoading());
+}
+
+TEST_F(DailyChallengeViewModelTest, ARightAnswerHandsOverItsChallengeOrCompletes)
+{
+    for (const bool withChallenge : {true, false}) {
+        SCOPED_TRACE(withChallenge);
+        auto trivia = sheet(daily("daily_trivia", "trivia"));
+        runTask(trivia->load());
+        QSignalSpy completed(trivia.get(), &DailyChallengeViewModel::completed);
+        QSignalSpy closing(trivia.get(), &DailyChallengeViewModel::closeRequested);
+        const std::size_t completionsBefore = m_game.sent("POST", completePath);
+        m_game.answer("POST", triviaAnswerPath, triviaResult(true, withChallenge));
+
+        trivia->chooseOption(0);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return closing.count() == 1; }));
+        ASSERT_EQ(completed.count(), 1);
+        EXPECT_EQ(m_game.sent("POST", completePath) - completionsBefore, withChallenge ? 0u : 1u);
+        EXPECT_EQ(m_game.lastBody("POST", triviaAnswerPath),
+                  (nlohmann::json {{"questionId", "trivia-sinking-fund"}, {"answerIndex", 0}}));
+        EXPECT_EQ(completed.first().first().value<UserChallenge>().id,
+                  withChallenge ? u"user-challenge-trivia"_s : u"user-challenge-checkin"_s);
+    }
+}
+
+TEST_F(DailyChallengeViewModelTest, TapsAreRefusedWhileAnAnswerTravelsAndAfterAResult)
+{
+    auto trivia = sheet(daily("daily_trivia", "trivia"));
+    runTask(trivia->load());
+    m_game.over.holdNext("POST", triviaAnswerPath);
+    trivia->chooseOption(1);
+    const auto held = m_game.over.heldRequest();
+    ASSERT_TRUE(held);
+    trivia->chooseOption(2);
+    EXPECT_EQ(trivia->selectedIndex(), 1);
+    EXPECT_TRUE(trivia->isSubmitting());
+
+    // A failed answer leaves no result: the options answer again.
+    m_game.over.fake.release(*held);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !trivia->isSubmitting(); }));
+    EXPECT_FALSE(trivia->hasResult());
+    EXPECT_EQ(m_game.sent("POST", triviaAnswerPath), 1u);
+
+    m_game.answer("POST", triviaAnswerPath, triviaResult(false, false));
+    trivia->chooseOption(3);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return trivia->hasResult(); }));
+    EXPECT_FALSE(trivia->resultCorrect());
+    EXPECT_EQ(trivia->coinsEarned(), -1);
+    trivia->chooseOption(0);
+    EXPECT_EQ(trivia->selectedIndex(), 3);
+    EXPECT_EQ(m_game.sent("POST", triviaAnswerPath), 2u);
+    EXPECT_EQ(m_game.sent("POST", completePath), 0u);
+}
+
+TEST_F(DailyChallengeViewModelTest, OnlyASuccessfulCompletionHandsOverAndCloses)
+{
+    auto claim = sheet(daily("daily_checkin", "action"));
+    QSignalSpy completed(claim.get(), &DailyChallengeViewModel::completed);
+    QSignalSpy closing(claim.get(), &DailyChallengeViewModel::closeRequested);
+    m_game.fail("POST", completePath, 400);
+    claim->finish();
+    EXPECT_TRUE(claim->isSubmitting());
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !claim->isSubmitting(); }));
+    EXPECT_EQ(completed.count(), 0);
+    EXPECT_EQ(closing.count(), 0);
+
+    QStringList order;
+    QObject::connect(claim.get(), &DailyChallengeViewModel::completed, claim.get(),
+                     [&] { order << u"completed"_s; });
+    QObject::connect(claim.get(), &DailyChallengeViewModel::closeRequested, claim.get(),
+                     [&] { order << u"closed"_s; });
+    claim->finish();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return closing.count() == 1; }));
+    EXPECT_EQ(order, (QStringList {u"completed"_s, u"closed"_s}));
+    EXPECT_EQ(m_game.over.fake.requests().back().target,
+              "/user/challenges/daily_checkin/complete/");
+}
+
+} // namespace
+} // namespace DailyChallengeViewModelTests

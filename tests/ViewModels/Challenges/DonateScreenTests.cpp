@@ -1,0 +1,100 @@
+#include "ViewModels/Challenges/DonateScreen.h"
+
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "ViewModels/Gamification/GameServiceOverFake.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <QAbstractItemModelTester>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runTask;
+
+namespace DonateScreenTests {
+namespace {
+
+constexpr auto donateProfilePath = "user/gamification/";
+constexpr auto donateDonationsPath = "user/donations/";
+
+class DonateScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        runTask(m_screen.load());
+        m_screen.select(u"charity-coasts"_s);
+    }
+
+    void balanceOf(int coins)
+    {
+        auto profile = m_game.demo("user-gamification-profile.json");
+        profile["coins"] = coins;
+        m_game.answer("GET", donateProfilePath, profile);
+        runTask(m_game.coins->refresh());
+    }
+
+    GameServiceOverFake m_game;
+    DonateScreen m_screen {{.service = m_game.service, .coins = m_game.coins}};
+};
+
+TEST_F(DonateScreenTest, TheAmountIsPulledInsideEveryNewBalance)
+{
+    QAbstractItemModelTester tester(m_screen.charities(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    balanceOf(149);
+    EXPECT_EQ(m_screen.cap(), 100);
+    EXPECT_TRUE(m_screen.offersChoice());
+
+    balanceOf(400);
+    m_screen.setCoins(300.7);
+    EXPECT_EQ(m_screen.coins(), 300);
+    balanceOf(120);
+    EXPECT_EQ(m_screen.coins(), 100);
+    balanceOf(60);
+    EXPECT_EQ(m_screen.coins(), 50);
+    EXPECT_FALSE(m_screen.offersChoice());
+    EXPECT_TRUE(m_screen.reachesMinimum());
+    balanceOf(49);
+    EXPECT_FALSE(m_screen.reachesMinimum());
+    EXPECT_FALSE(m_screen.canAfford());
+}
+
+TEST_F(DonateScreenTest, ADonationAfterAFailureClearsItsMessage)
+{
+    balanceOf(500);
+    m_game.fail("POST", donateDonationsPath, 400);
+    m_screen.requestDonation();
+    ASSERT_TRUE(m_screen.showConfirm());
+    runTask(m_screen.donate());
+    EXPECT_EQ(m_screen.error(), u"Donation failed. Check your coin balance."_s);
+    EXPECT_FALSE(m_screen.showConfirm());
+
+    m_screen.requestDonation();
+    runTask(m_screen.donate());
+    EXPECT_TRUE(m_screen.error().isEmpty());
+    EXPECT_FALSE(m_screen.showConfirm());
+    EXPECT_EQ(m_game.lastBody("POST", donateDonationsPath),
+              (nlohmann::json {{"charityId", "charity-coasts"}, {"coins", 50}}));
+}
+
+TEST_F(DonateScreenTest, OnlyExactlyNoneDonatedHidesTheTotal)
+{
+    const struct
+    {
+        const char *total;
+        bool shown;
+    } cases[] = {{"0.00", false}, {"0", true}, {"0.0", true}, {"17.50", true}};
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.total);
+        auto history = m_game.demo("user-donations-history.json");
+        history["totalDonated"] = item.total;
+        m_game.answer("GET", "user/donations/history/", history);
+        runTask(m_screen.load());
+        EXPECT_EQ(m_screen.showsTotal(), item.shown);
+    }
+}
+
+} // namespace
+} // namespace DonateScreenTests

@@ -1,0 +1,102 @@
+#include "Services/ClientOverFake.h"
+#include "Services/CoinStore.h"
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "TestSupport/SignedInClient.h"
+#include "ViewModels/Challenges/DonateScreen.h"
+#include "Views/ViewHarness.h"
+#include "Views/ViewTest.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runUntil;
+
+namespace DonateViewTests {
+
+constexpr QSize donateSize {520, 900};
+
+class DonateViewTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        TestSupport::shareSignedInClient(m_fake.fake.baseUrl());
+    }
+
+    void TearDown() override
+    {
+        m_view.clear();
+        CoinStore::setShared({});
+        APIClient::setShared(nullptr);
+        ViewTest::TearDown();
+    }
+
+    QQuickItem *show()
+    {
+        return m_view.load(u"DonateView"_s,
+                           {{u"width"_s, donateSize.width()}, {u"height"_s, donateSize.height()}},
+                           donateSize);
+    }
+
+    bool settledUntil(const std::function<bool()> &done)
+    {
+        return runUntil([&] {
+            m_view.settle();
+            return done();
+        });
+    }
+
+    DonateScreen *screen() { return m_view.find(u"donate"_s)->findChild<DonateScreen *>(); }
+
+    ClientOverFake m_fake;
+};
+
+TEST_F(DonateViewTest, AChosenCauseShowsItsAmountAndARefusalSaysSo)
+{
+    ASSERT_TRUE(show());
+    // The total comes with the history, after the charities.
+    ASSERT_TRUE(settledUntil([this] {
+        return m_view.isShown(u"donate-charity-charity-coasts"_s)
+                && m_view.isShown(u"donate-total"_s);
+    }));
+    EXPECT_FALSE(m_view.isShown(u"donate-amount"_s));
+    screenshotAll(u"donate-none-chosen"_s);
+
+    m_view.click(u"donate-charity-charity-coasts"_s);
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"donate-amount"_s); }));
+    // The demo balance of 85 leaves only the minimum to give.
+    EXPECT_TRUE(m_view.isShown(u"donate-minimum"_s));
+    EXPECT_FALSE(m_view.isShown(u"donate-slider"_s));
+    EXPECT_EQ(screen()->dollarText(), u"0.50"_s);
+    screenshotAll(u"donate-chosen"_s);
+
+    m_fake.fake.script("POST", "user/donations/",
+                       Fake::Answer::json({{"detail", "Not enough coins."}}, 400));
+    m_view.click(u"donate-button"_s);
+    ASSERT_TRUE(screen()->showConfirm());
+    screen()->confirmDonation();
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"donate-error"_s); }));
+    EXPECT_FALSE(screen()->showConfirm());
+    screenshotAll(u"donate-refused"_s);
+}
+
+TEST_F(DonateViewTest, NothingLoadedLeavesTheCausesEmptyWithoutATotal)
+{
+    m_fake.fake.script("GET", "user/charities/", Fake::Answer::json({{"detail", "down"}}, 500));
+    m_fake.fake.script("GET", "user/donations/history/",
+                       Fake::Answer::json({{"detail", "down"}}, 500));
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(settledUntil(
+            [this] { return m_fake.fake.requestCount("GET", "user/donations/history/") == 1U; }));
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"donate-total"_s));
+    EXPECT_FALSE(m_view.isShown(u"donate-error"_s));
+    screenshotAll(u"donate-empty"_s);
+}
+
+} // namespace DonateViewTests
