@@ -138,9 +138,13 @@ Item {
     }
 
     // One element per selected item, so that selecting another item builds its detail afresh.
+    // The detail looks its item up by the identifier it was made for: `selectedItem` may not
+    // have followed the new selection yet when the new detail loads.
     Repeater {
         model: pane.selectedIndex >= 0 ? [pane.ids[pane.selectedIndex]] : []
         delegate: Loader {
+            id: detailLoader
+            required property var modelData
             objectName: "master-detail-detail"
             x: divider.x + 1
             y: 12
@@ -149,7 +153,10 @@ Item {
             sourceComponent: pane.detail
             WindowLayout.isDetailPane: true
             WindowLayout.listBesideDetail: WindowRules.listBesideDetail(WindowLayout.inspectorOpen)
-            onLoaded: item.item = Qt.binding(() => pane.selectedItem)
+            onLoaded: item.item = Qt.binding(() => {
+                const index = pane.ids.indexOf(detailLoader.modelData)
+                return index >= 0 ? pane.items[index] : null
+            })
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "Services/ClientOverFake.h"
 #include "Services/SharedBudgetService.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/SharedBudgets/SharedBudgetDetailScreen.h"
 #include "ViewModels/SharedBudgets/SharedBudgetJoinForm.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
 #include "ViewModels/SharedBudgets/SharedBudgetsSectionScreen.h"
@@ -192,6 +193,22 @@ TEST_F(SharedBudgetsSectionViewTest, AJoinAskedForConsentJoinsAfterTheYesAndOpen
     EXPECT_EQ(m_server.fake.requestCount("POST", consentRoute), 1u);
     EXPECT_EQ(m_server.fake.requestCount("POST", joinRoute), 2u);
     ASSERT_TRUE(runUntil([screen] { return !screen->selectedBudgetId().isEmpty(); }));
+
+    // The detail beside the list follows every choice: the joined budget, then rows clicked.
+    ASSERT_TRUE(runUntil([screen] { return screen->entries().size() == 4; }));
+    const QVariantList entries = screen->entries();
+    const QString joined = screen->selectedBudgetId();
+    for (const int row : {-1, 1, 0, 2}) {
+        if (row >= 0)
+            m_view.click(u"master-detail-row-%1"_s.arg(row));
+        const QString chosen = row < 0 ? joined : entries.at(row).toMap().value(u"id"_s).toString();
+        EXPECT_TRUE(runUntil([this, &chosen] {
+            m_view.settle();
+            const QQuickItem *detail = m_view.find(u"shared-budget-detail"_s);
+            const auto *shown = detail ? detail->findChild<SharedBudgetDetailScreen *>() : nullptr;
+            return shown && shown->budgetId() == chosen;
+        })) << chosen.toStdString();
+    }
 }
 
 TEST_F(SharedBudgetsSectionViewTest, AnotherMembersPurchaseShowsAsItCameInEitherFrame)
