@@ -11,8 +11,8 @@ Item {
 
     property real cornerRadius: 16
     // False where an enclosing pane paints the one surface its cards share (the master-detail
-    // pane): the cards there keep their shape and clipping but add no fill of their own.
-    property bool drawsCardSurface: true
+    // pane's list): the cards there keep their shape and clipping but add no fill of their own.
+    property bool drawsCardSurface: WindowLayout.drawsCardSurface
     default property alias content: contentArea.data
 
     implicitWidth: contentArea.childrenRect.x + contentArea.childrenRect.width

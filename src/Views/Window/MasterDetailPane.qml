@@ -72,6 +72,18 @@ Item {
                         id: rowView
                         objectName: "master-detail-row-" + index
                         width: rowStack.width
+                        // The list's one surface: its rows draw no card of their own, and the
+                        // selected one stands on the list's selection highlight.
+                        WindowLayout.drawsCardSurface: false
+                        Rectangle {
+                            objectName: "master-detail-row-highlight"
+                            anchors.fill: parent
+                            z: -1
+                            radius: 10
+                            visible: rowView.isSelected
+                            color: Qt.rgba(Theme.palette.brand.r, Theme.palette.brand.g,
+                                           Theme.palette.brand.b, 0.18)
+                        }
                         MouseArea {
                             anchors.fill: parent
                             onClicked: pane.selectedID = pane.ids[rowView.index]

@@ -76,6 +76,7 @@ void WindowLayout::refresh()
             set.sheetDepth.value_or(inherited.sheetDepth),
             set.isSidePanel.value_or(inherited.isSidePanel),
             set.isDetailPane.value_or(inherited.isDetailPane),
+            set.drawsCardSurface.value_or(inherited.drawsCardSurface),
             set.listBesideDetail.value_or(inherited.listBesideDetail),
             set.columnInset.value_or(inherited.columnInset),
             set.cardColumns.value_or(inherited.cardColumns),
@@ -88,6 +89,8 @@ void WindowLayout::refresh()
         Q_EMIT isSidePanelChanged();
     if (m_values.isDetailPane != old.isDetailPane)
         Q_EMIT isDetailPaneChanged();
+    if (m_values.drawsCardSurface != old.drawsCardSurface)
+        Q_EMIT drawsCardSurfaceChanged();
     if (m_values.listBesideDetail != old.listBesideDetail)
         Q_EMIT listBesideDetailChanged();
     if (m_values.columnInset != old.columnInset)
@@ -119,6 +122,11 @@ void WindowLayout::setSidePanel(bool isSidePanel)
 void WindowLayout::setDetailPane(bool isDetailPane)
 {
     override(&Overrides::isDetailPane, isDetailPane);
+}
+
+void WindowLayout::setDrawsCardSurface(bool draws)
+{
+    override(&Overrides::drawsCardSurface, draws);
 }
 
 void WindowLayout::setListBesideDetail(double width)

@@ -31,6 +31,10 @@ class WindowLayout : public QObject
     Q_PROPERTY(bool isSidePanel READ isSidePanel WRITE setSidePanel NOTIFY isSidePanelChanged)
     // The navigation stack of a master-detail pane's detail.
     Q_PROPERTY(bool isDetailPane READ isDetailPane WRITE setDetailPane NOTIFY isDetailPaneChanged)
+    // Whether cards paint their own surface; false in a master-detail pane's list, whose rows
+    // share the list's surface and its selection highlight.
+    Q_PROPERTY(bool drawsCardSurface READ drawsCardSurface WRITE setDrawsCardSurface NOTIFY
+                       drawsCardSurfaceChanged)
     // The width a list beside this content takes.
     Q_PROPERTY(double listBesideDetail READ listBesideDetail WRITE setListBesideDetail NOTIFY
                        listBesideDetailChanged)
@@ -61,6 +65,8 @@ public:
     void setSidePanel(bool isSidePanel);
     bool isDetailPane() const { return m_values.isDetailPane; }
     void setDetailPane(bool isDetailPane);
+    bool drawsCardSurface() const { return m_values.drawsCardSurface; }
+    void setDrawsCardSurface(bool draws);
     double listBesideDetail() const { return m_values.listBesideDetail; }
     void setListBesideDetail(double width);
     double columnInset() const { return m_values.columnInset; }
@@ -79,6 +85,7 @@ Q_SIGNALS:
     void sheetDepthChanged();
     void isSidePanelChanged();
     void isDetailPaneChanged();
+    void drawsCardSurfaceChanged();
     void listBesideDetailChanged();
     void columnInsetChanged();
     void cardColumnsChanged();
@@ -93,6 +100,7 @@ private:
         int sheetDepth = 0;
         bool isSidePanel = false;
         bool isDetailPane = false;
+        bool drawsCardSurface = true;
         double listBesideDetail = 0;
         double columnInset = 0;
         int cardColumns = 1;
@@ -105,6 +113,7 @@ private:
         std::optional<int> sheetDepth;
         std::optional<bool> isSidePanel;
         std::optional<bool> isDetailPane;
+        std::optional<bool> drawsCardSurface;
         std::optional<double> listBesideDetail;
         std::optional<double> columnInset;
         std::optional<int> cardColumns;

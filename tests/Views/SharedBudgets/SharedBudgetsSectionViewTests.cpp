@@ -208,6 +208,15 @@ TEST_F(SharedBudgetsSectionViewTest, AJoinAskedForConsentJoinsAfterTheYesAndOpen
             const auto *shown = detail ? detail->findChild<SharedBudgetDetailScreen *>() : nullptr;
             return shown && shown->budgetId() == chosen;
         })) << chosen.toStdString();
+        if (row >= 0) {
+            // The list marks the chosen row, and only that one.
+            for (int each = 0; each < entries.size(); ++each) {
+                QQuickItem *rowItem = m_view.find(u"master-detail-row-%1"_s.arg(each));
+                ASSERT_TRUE(rowItem);
+                EXPECT_EQ(m_view.findIn(rowItem, u"master-detail-row-highlight"_s)->isVisible(),
+                          each == row);
+            }
+        }
     }
 }
 
