@@ -217,7 +217,9 @@ TEST_F(MarketplaceScreenTest, CancelClosesAtOnceAndTheRunningSpendLeavesALaterSh
     m_screen.offerPerk(u"spending_insights_7d"_s);
     EXPECT_FALSE(m_screen.spendBusy());
     const auto walletReads = m_game.sent("GET", storeProfilePath);
-    m_game.over.fake.release(m_game.over.fake.heldRequests().front());
+    const auto held = m_game.over.heldRequest();
+    ASSERT_TRUE(held);
+    m_game.over.fake.release(*held);
     ASSERT_TRUE(runUntil([&] { return m_game.sent("GET", storeProfilePath) >= walletReads + 2; }));
     ASSERT_TRUE(runUntil([this] { return m_screen.streakShieldLabel() == u"Saved!"_s; }));
     EXPECT_TRUE(m_screen.spendOpen());

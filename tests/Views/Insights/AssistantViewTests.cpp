@@ -81,7 +81,9 @@ TEST_F(AssistantViewTest, ASuggestionShowsItsBubbleAndTheTypingRowThenTheAnswerA
     EXPECT_TRUE(settledUntil([&] { return inView(u"assistant-typing"_s); }));
     screenshotAll(u"AssistantView-waiting"_s);
 
-    m_server.fake.release(m_server.fake.heldRequests().front());
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    m_server.fake.release(*held);
     ASSERT_TRUE(settledUntil([&] { return m_view.isShown(u"assistant-bubble-answer"_s); }));
     EXPECT_FALSE(m_view.isShown(u"assistant-typing"_s));
     ASSERT_TRUE(settledUntil([&] { return m_view.text(u"assistant-coins-count"_s) == u"145"_s; }));

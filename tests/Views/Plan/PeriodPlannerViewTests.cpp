@@ -225,7 +225,9 @@ TEST_F(PeriodPlannerViewTest, ABillTheServiceNoLongerKnowsShowsTheNotice)
     ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
     screenshotAll(u"planner-bill-loading"_s);
 
-    m_server.fake.release(m_server.fake.heldRequests().front());
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    m_server.fake.release(*held);
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"planner-bill-gone"_s); }));
     EXPECT_TRUE(m_view.isShown(u"pushed-bar-back"_s));
     screenshotAll(u"planner-bill-gone"_s);

@@ -98,7 +98,9 @@ TEST_F(FriendGroupsSectionViewTest, TheSectionShowsEachStateAndARefusalInEvery)
     ASSERT_TRUE(show(u"FriendGroupsSection"_s, size));
     ASSERT_TRUE(settledUntil([&] { return m_view.isShown(u"friend-groups-loading"_s); }));
     screenshotAll(u"FriendGroupsSection-loading"_s);
-    m_fake.fake.release(m_fake.fake.heldRequests().front());
+    const auto held = m_fake.heldRequest();
+    ASSERT_TRUE(held);
+    m_fake.fake.release(*held);
     ASSERT_TRUE(settledUntil([&] { return m_view.isShown(u"friend-groups-invitation"_s); }));
     screenshotAll(u"FriendGroupsSection-invitation"_s);
 
