@@ -97,7 +97,7 @@ void FriendGroupsSectionScreen::appear()
     if (!m_groups || m_groups->hasLoaded())
         return;
     m_groups->setHasLoaded(true);
-    firstLoad();
+    refresh();
 }
 
 void FriendGroupsSectionScreen::selectGroup(const QString &groupId)
@@ -132,14 +132,9 @@ QCoro::Task<> FriendGroupsSectionScreen::refresh()
         co_await groups->load();
 }
 
-QCoro::Task<> FriendGroupsSectionScreen::firstLoad()
-{
-    const QPointer<FriendGroupsViewModel> groups(m_groups);
-    co_await groups->load();
-}
-
 QCoro::Task<> FriendGroupsSectionScreen::selectAndLoad(QString groupId)
 {
+    // The model may go while the board loads; its own scope then ends the load.
     const QPointer<FriendGroupsViewModel> groups(m_groups);
     groups->setSelectedGroupId(groupId);
     co_await groups->loadBoard();

@@ -125,7 +125,6 @@ Q_SIGNALS:
     void boardChanged();
 
 private:
-    QCoro::Task<> firstLoad();
     QCoro::Task<> selectAndLoad(QString groupId);
     QCoro::Task<> createInvite();
     void updateState();
