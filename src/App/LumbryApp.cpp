@@ -24,6 +24,7 @@
 #include "ViewModels/App/RootViewModel.h"
 #include "ViewModels/App/SettingsRouter.h"
 #include "ViewModels/Window/PresentedSheets.h"
+#include "Views/App/MainWindow.h"
 #include "Views/ViewEngine.h"
 
 #include <QAction>
@@ -48,7 +49,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QUrl mainWindowSource(u"qrc:/qt/qml/Pelfin/App/MainWindow.qml"_s);
+const QUrl mainWindowViewSource(u"qrc:/qt/qml/Pelfin/App/MainWindowView.qml"_s);
 const QUrl settingsWindowSource(u"qrc:/qt/qml/Pelfin/App/SettingsWindow.qml"_s);
 
 // Loader.Ready, the status of a loader whose item exists.
@@ -57,6 +58,8 @@ constexpr int readyStatus = 1;
 // Beyond the splash's time: its fade, and a moment for the screen under it.
 constexpr std::chrono::milliseconds firstScreenSettling {1400};
 constexpr std::chrono::milliseconds laterScreenSettling {1000};
+// How long the launch waits for the main window's first frame before it goes on without it.
+constexpr std::chrono::milliseconds firstFrameWait {250};
 
 QSet<QString> acceptedSchemes()
 {
@@ -115,9 +118,9 @@ int LumbryApp::run()
             = SingleInstance::defaultChannelPath(SharedIdentifiers::bundleIdentifier());
     m_singleInstance = std::make_unique<SingleInstance>(
             channelPath, acceptedSchemes(), [this](const QUrl &link) { openLink(link); });
-    const QStringList links = m_singleInstance->launchLinks(QCoreApplication::arguments().mid(1));
+    m_launchLinks = m_singleInstance->launchLinks(QCoreApplication::arguments().mid(1));
     if (m_singleInstance->claim() == SingleInstance::Claim::anotherIsRunning)
-        return forwardToRunningInstance(channelPath, links);
+        return forwardToRunningInstance(channelPath, m_launchLinks);
     m_startupTimes = StartupTimes::forApplication(this);
 
     // First, so that a crash from here on, in the keyring read or on a worker thread, is recorded;
@@ -129,16 +132,53 @@ int LumbryApp::run()
     m_rendererProbe = new OpenGLRendererProbe(OpenGLRendererProbe::defaultCacheFile(), this);
     applySceneGraphBackend(chooseSceneGraphBackend(m_rendererProbe->cached(),
                                                    qEnvironmentVariable("QT_QUICK_BACKEND")));
+    openMainWindow();
     // Read beside the first frame, on a worker thread: a keyring may be slow to answer, or ask
     // for its own password, while the splash already shows. The root view chooses no screen
     // until the router has taken the session it holds.
     TokenStore::shared()->load();
+    completeLaunchAfterFirstFrame();
+    return QApplication::exec();
+}
+
+void LumbryApp::openMainWindow()
+{
+    // The window shows at once, in the splash's colour; the views, the QML engine and what they
+    // need load once it is on screen.
+    m_mainWindow = std::make_unique<MainWindow>();
+    new WindowFitter(m_mainWindow.get());
+    if (m_startupTimes)
+        m_startupTimes->watch(m_mainWindow.get());
+    MacAppState::shared()->setMainWindowOpener([this] { return showMainWindow(); });
+    m_mainWindow->show();
+}
+
+void LumbryApp::completeLaunchAfterFirstFrame()
+{
+    // Queued: the frame may have been swapped on the scene graph's thread, and the launch must
+    // not run inside the drawing of it.
+    connect(m_mainWindow.get(), &QQuickWindow::frameSwapped, this, &LumbryApp::completeLaunch,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // A window the desktop does not draw, such as one opened on a hidden workspace, waits no
+    // longer than this.
+    m_firstFrameWait.setSingleShot(true);
+    connect(&m_firstFrameWait, &QTimer::timeout, this, &LumbryApp::completeLaunch);
+    m_firstFrameWait.start(firstFrameWait);
+}
+
+void LumbryApp::completeLaunch()
+{
+    if (std::exchange(m_launchCompleted, true))
+        return;
+    m_firstFrameWait.stop();
     QGuiApplication::setWindowIcon(QIcon(u":/icons/app.pelfin.Pelfin.png"_s));
     m_delegate = AppDelegate::forApplication(this);
     m_delegate->finishLaunching();
 
-    if (!loadMainWindow())
-        return 1;
+    if (!loadMainWindowView()) {
+        QCoreApplication::exit(1);
+        return;
+    }
     installTrayIcon();
     const auto settingsRouter = SettingsRouter::shared();
     connect(settingsRouter.get(), &SettingsRouter::isOpenRequestedChanged, this,
@@ -150,9 +190,9 @@ int LumbryApp::run()
     connect(m_singleInstance.get(), &SingleInstance::launchedAgain, m_delegate,
             &AppDelegate::reopen);
     m_delegate->startReopenLoop();
-    for (const QString &link : links)
+    for (const QString &link : std::as_const(m_launchLinks))
         m_singleInstance->open(link);
-    return QApplication::exec();
+    m_launchLinks.clear();
 }
 
 int LumbryApp::forwardToRunningInstance(const QString &channelPath, const QStringList &links)
@@ -167,38 +207,43 @@ int LumbryApp::forwardToRunningInstance(const QString &channelPath, const QStrin
     }
 }
 
-bool LumbryApp::loadMainWindow()
+bool LumbryApp::loadMainWindowView()
 {
     // The review prompt takes its turn after what's new, and only over an uncovered window.
-    // Installed before the window loads: the main tabs keep the store they find when they are
+    // Installed before the views load: the main tabs keep the store they find when they are
     // built.
     ReviewPromptStore::setShared(ReviewPromptStore::createForWindow([] {
         return !WhatsNewStore::shared()->sheet() && PresentedSheets::main()->depth() == 0;
     }));
     // The passkey offer likewise, and only once the window is free of everything else.
     PasskeyOfferWatcher::watchMainWindow(this);
-    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine = std::make_unique<QQmlEngine>();
     ViewEngine::configure(*m_engine);
+    // Quit in the application menu.
+    connect(m_engine.get(), &QQmlEngine::quit, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     if (m_startupTimes)
         m_startupTimes->mark(StartupTimes::Moment::engineReady);
-    m_engine->load(mainWindowSource);
-    const QList<QObject *> roots = m_engine->rootObjects();
-    m_mainWindow = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
-    if (!m_mainWindow) {
-        qCCritical(lcUi) << "The main window could not be loaded.";
+    QQmlComponent component(m_engine.get(), mainWindowViewSource);
+    // Placed in the window before it completes, so that the view knows its window from the
+    // start.
+    std::unique_ptr<QObject> created(component.beginCreate(m_engine->rootContext()));
+    auto *view = qobject_cast<QQuickItem *>(created.get());
+    if (!view) {
+        qCCritical(lcUi) << "The main window could not be loaded:" << component.errors();
         return false;
     }
-    new WindowFitter(m_mainWindow);
+    view->setParentItem(m_mainWindow->contentItem());
+    view->setParent(m_mainWindow.get());
+    created.release();
+    component.completeCreate();
     if (m_startupTimes)
-        watchStartup(*m_startupTimes);
+        watchScreen(*m_startupTimes);
     releaseMemoryWhenSettled();
-    MacAppState::shared()->setMainWindowOpener([this] { return showMainWindow(); });
     return true;
 }
 
-void LumbryApp::watchStartup(StartupTimes &times)
+void LumbryApp::watchScreen(StartupTimes &times)
 {
-    times.watch(m_mainWindow);
     QObject *screen = rootScreen();
     if (!screen)
         return;
@@ -242,9 +287,7 @@ void LumbryApp::screenSettled()
 
 bool LumbryApp::showMainWindow()
 {
-    if (!m_mainWindow)
-        return false;
-    bringForward(m_mainWindow);
+    bringForward(m_mainWindow.get());
     return true;
 }
 

@@ -8,8 +8,7 @@
 
 #include <QCoroTask>
 #include <QObject>
-#include <QPointer>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStringList>
 #include <QTimer>
@@ -18,6 +17,7 @@
 #include <memory>
 
 class AppDelegate;
+class MainWindow;
 class OpenGLRendererProbe;
 class QAction;
 class QMenu;
@@ -40,9 +40,12 @@ public:
 
 private:
     int forwardToRunningInstance(const QString &channelPath, const QStringList &links);
-    bool loadMainWindow();
+    void openMainWindow();
+    void completeLaunchAfterFirstFrame();
+    void completeLaunch();
+    bool loadMainWindowView();
     bool showMainWindow();
-    void watchStartup(StartupTimes &times);
+    void watchScreen(StartupTimes &times);
     // The root view's loader of the screen the launch routes to; null when the view has none.
     QObject *rootScreen() const;
     void releaseMemoryWhenSettled();
@@ -55,6 +58,8 @@ private:
     QCoro::Task<> openLink(QUrl link);
 
     std::unique_ptr<SingleInstance> m_singleInstance;
+    // The links on the command line, handled once the launch is complete.
+    QStringList m_launchLinks;
     AppDelegate *m_delegate = nullptr;
     // Set in a development build asked to print them.
     StartupTimes *m_startupTimes = nullptr;
@@ -62,8 +67,11 @@ private:
     // Runs out when the screen on show has settled.
     QTimer m_settling;
     bool m_firstScreenSettled = false;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QPointer<QQuickWindow> m_mainWindow;
+    QTimer m_firstFrameWait;
+    bool m_launchCompleted = false;
+    std::unique_ptr<QQmlEngine> m_engine;
+    // Made before the engine, gone before it: the views in it are the engine's.
+    std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<QQuickWindow> m_settingsWindow;
     // While the settings window is being built.
     std::unique_ptr<QQmlComponent> m_settingsComponent;

@@ -11,7 +11,7 @@ Item {
     id: main
 
     // The window's sheets.
-    property SheetHost sheetHost: (ApplicationWindow.window as MainWindow)?.sheetHost ?? null
+    property SheetHost sheetHost: ((Window.window as MainWindow)?.sheetHost as SheetHost) ?? null
 
     readonly property int toolbarHeight: 44
 

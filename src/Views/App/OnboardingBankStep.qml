@@ -7,6 +7,6 @@ FormScreen {
     ConnectBankView {
         anchors.fill: parent
         isOnboardingStep: true
-        sheetHost: (Window.window as MainWindow)?.sheetHost ?? null
+        sheetHost: ((Window.window as MainWindow)?.sheetHost as SheetHost) ?? null
     }
 }

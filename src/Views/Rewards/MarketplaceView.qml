@@ -165,7 +165,8 @@ Item {
                         required lineIsExpiry
 
                         objectName: "store-perk-" + perkId
-                        width: parent.width
+                        // A row the model drops loses its parent before it goes.
+                        width: parent?.width ?? 0
                         title: name
                         description: perkDescription
                         balance: store.coins

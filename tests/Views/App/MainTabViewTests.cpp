@@ -501,8 +501,11 @@ protected:
             import QtQuick
             import Pelfin
             MainWindow {
-                content: Component {
-                    MainTabView {}
+                visible: true
+                MainWindowView {
+                    content: Component {
+                        MainTabView {}
+                    }
                 }
             })",
                           QUrl(u"qrc:/MainWindowLayoutTest/Window.qml"_s));

@@ -82,8 +82,10 @@ protected:
             import QtQuick
             import Pelfin
             MainWindow {
-                content: Component {
-                    Rectangle { objectName: "placeholder"; color: Theme.palette.screenBackground }
+                MainWindowView {
+                    content: Component {
+                        Rectangle { objectName: "placeholder"; color: Theme.palette.screenBackground }
+                    }
                 }
             })");
     }
