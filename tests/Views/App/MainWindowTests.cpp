@@ -18,6 +18,7 @@
 #include "ViewModels/App/MainCommands.h"
 #include "ViewModels/App/SettingsRouter.h"
 #include "ViewModels/App/UpdateCommands.h"
+#include "ViewModels/Components/Theme.h"
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "Views/ViewTest.h"
@@ -126,6 +127,14 @@ TEST_F(AppWindowTest, TheMainWindowHasTheProductsTitleAndSizeAndAMenuBarOverItsC
     EXPECT_EQ(window->minimumSize(), QSize(720, 560 + int(menuBar->height())))
             << "the content's minimum is 720 by 560";
     EXPECT_EQ(content->size(), QSizeF(1200, 820 - menuBar->height()));
+    const auto *sheetHost
+            = qobject_cast<QQuickItem *>(window->property("sheetHost").value<QObject *>());
+    ASSERT_NE(sheetHost, nullptr) << "the screens present their sheets in the window's host";
+    EXPECT_EQ(sheetHost->size(), content->size()) << "sheets cover the content, not the menu bar";
+    for (const QStringView scheme : {u"dark", u"light"}) {
+        useScheme(scheme);
+        EXPECT_EQ(window->color(), Theme::shared()->palette().surface) << scheme.toString().toStdString();
+    }
 
     useLanguage(u"es"_s);
     EXPECT_EQ(window->title(), u"Orvanta"_s) << "the product's name is never translated";
