@@ -424,9 +424,9 @@ int main(int argc, char *argv[])
     }
 
     printTable("Pelfin, signed out, landing screen", landing,
-               {{"engine-ready", "QML engine ready (ms)"},
-                {"first-frame", "first frame swapped (ms)"},
+               {{"first-frame", "first frame swapped (ms)"},
                 {"window-mapped", "window mapped (ms)"},
+                {"engine-ready", "QML engine ready (ms)"},
                 {"screen-complete", "landing screen complete (ms)"},
                 {"rss", "resident at 5 s (MB)", 1}});
     if (!homeBankRuns.empty()) {

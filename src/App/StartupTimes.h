@@ -1,6 +1,6 @@
-// The moments of a launch, measured from the start of the process: the QML engine ready, the
-// first frame swapped onto the screen, and the routed screen (the landing screen or the main
-// window) complete on screen. A development build started with "-printStartupTimes YES" prints
+// The moments of a launch, measured from the start of the process: the main window's first frame
+// swapped onto the screen, the QML engine ready (after that frame: the window shows before the
+// views load), and the routed screen (the landing screen or the main window) complete on screen. A development build started with "-printStartupTimes YES" prints
 // each one as it happens, as a line "startup <moment> <milliseconds>" on the standard output;
 // the start-up benchmark reads them there.
 //

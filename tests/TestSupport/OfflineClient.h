@@ -21,8 +21,9 @@ public:
         APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
                 std::make_shared<MemorySessionTokens>(std::nullopt, std::nullopt),
                 []() -> QCoro::Task<> { co_return; },
-                // A reserved name that never resolves.
-                QUrl(QStringLiteral("https://api.invalid/"))}));
+                // A port of this machine that nothing listens on: refused at once, with no name
+                // to look up.
+                QUrl(QStringLiteral("https://127.0.0.1:1/"))}));
     }
     ~OfflineClient() { APIClient::setShared(nullptr); }
     OfflineClient(const OfflineClient &) = delete;
