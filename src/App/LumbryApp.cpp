@@ -2,6 +2,7 @@
 
 #include "App/AppDelegate.h"
 #include "App/Composition.h"
+#include "App/DesktopIcon.h"
 #include "App/OpenGLRendererProbe.h"
 #include "App/PasskeyOfferWatcher.h"
 #include "App/SceneGraphBackend.h"
@@ -171,7 +172,7 @@ void LumbryApp::completeLaunch()
     if (std::exchange(m_launchCompleted, true))
         return;
     m_firstFrameWait.stop();
-    QGuiApplication::setWindowIcon(QIcon(u":/icons/app.pelfin.Pelfin.png"_s));
+    QGuiApplication::setWindowIcon(desktopIcon(QImage(u":/icons/app.pelfin.Pelfin.png"_s)));
     m_delegate = AppDelegate::forApplication(this);
     m_delegate->finishLaunching();
 

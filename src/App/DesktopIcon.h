@@ -1,0 +1,14 @@
+// The application's icon as the desktop takes it, for its windows and its tray icon. The picture
+// is scaled to the sizes panels, task switchers and trays show, and no larger: X11 takes all of a
+// window's icons in one property, and Qt leaves out the lot when a 256-pixel one makes the
+// property too long for a single request, so the window would have no icon at all.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QList>
+
+// The sides, in pixels, the icon is drawn at.
+extern const QList<int> desktopIconSides;
+
+QIcon desktopIcon(const QImage &picture);
