@@ -47,6 +47,9 @@ protected:
     {
         ASSERT_TRUE(m_exports.isValid());
         m_fake.start();
+        // Stores an earlier test of the same run left behind may hold preferences or a client
+        // that are gone; the application starts without them.
+        TestSupport::forgetSignOutStores();
         TransactionExportFiles::setFolder(exportFolder());
         m_tokens = TestSupport::makeTokenStore(true);
         TokenStore::setShared(m_tokens);

@@ -32,6 +32,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_preferences.isValid());
+        // Stores an earlier test of the same run made over its own preferences, gone since, are
+        // not this test's: the walk makes its own.
+        TestSupport::forgetSignOutStores();
         tokens = makeTokens();
         TokenStore::setShared(tokens);
         tokens->storeSession(u"access-1"_s, u"refresh-1"_s);
