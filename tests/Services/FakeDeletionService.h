@@ -2,7 +2,10 @@
 #pragma once
 
 #include "Services/AccountDeleting.h"
+#include "Services/AccountDeletionStore.h"
 #include "Services/PendingAnswers.h"
+
+#include <memory>
 
 namespace TestSupport {
 
@@ -32,5 +35,17 @@ public:
     PendingAnswers<DeletionOutcome> cashOutDeletions;
     PendingAnswers<CancelDeletionOutcome> cancellations;
 };
+
+// A deletion store over `service` whose next status check never comes round: a screen's test
+// sees only the checks it asks for.
+inline std::shared_ptr<AccountDeletionStore>
+deletionStoreWithoutPolling(std::shared_ptr<FakeDeletionService> service)
+{
+    return std::make_shared<AccountDeletionStore>(AccountDeletionStore::Dependencies {
+            std::move(service), [] {},
+            [](std::chrono::milliseconds, Async::CancellationToken token) {
+                return Async::sleep(std::chrono::hours(1), std::move(token));
+            }});
+}
 
 } // namespace TestSupport

@@ -149,13 +149,9 @@ QCoro::Task<> HelpCenter::openIdeaBoard(HelpSurface surface)
 {
     setIdeaBoardSurface(surface);
     // The board's link is signed for the user who asked for it: a sign-out stops its request.
-    auto opening = m_ideaBoard->openBoard(m_session.token());
-    co_await opening;
-    const std::optional<QUrl> link = m_ideaBoard->link();
-    if (!link)
-        co_return;
-    m_ideaBoard->setLink(std::nullopt);
-    m_dependencies.browser->openInBrowser(*link);
+    auto taking = m_ideaBoard->takeBoardLink(m_session.token());
+    if (const std::optional<QUrl> link = co_await taking)
+        m_dependencies.browser->openInBrowser(*link);
 }
 
 QCoro::Task<> HelpCenter::loadIdeaBoard(bool force, Async::CancellationToken token)

@@ -76,6 +76,15 @@ QCoro::Task<> IdeaBoardViewModel::openBoard(Async::CancellationToken token)
     setOpening(false);
 }
 
+QCoro::Task<std::optional<QUrl>> IdeaBoardViewModel::takeBoardLink(Async::CancellationToken token)
+{
+    auto opening = openBoard(std::move(token));
+    co_await opening;
+    const std::optional<QUrl> link = m_link;
+    setLink(std::nullopt);
+    co_return link;
+}
+
 void IdeaBoardViewModel::setAvailable(bool available)
 {
     if (m_isAvailable == available)

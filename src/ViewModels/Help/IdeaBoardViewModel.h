@@ -1,6 +1,6 @@
 // The entry that opens the feature-ideas board: whether the board is offered to this user, and
-// its address on request. It never opens the address itself: the host reads `link`, opens it and
-// sets it back to none, and shows `error` until the user dismisses it.
+// its address on request. It never opens the address itself: the host takes it (takeBoardLink)
+// and opens it, and shows `error` until the user dismisses it.
 //
 // Main thread only. The hosts keep the model for as long as they live and await its operations
 // while they do.
@@ -35,7 +35,6 @@ public:
     bool isOpening() const { return m_isOpening; }
     const std::optional<QUrl> &link() const { return m_link; }
     QUrl linkOrEmpty() const { return m_link.value_or(QUrl()); }
-    void setLink(const std::optional<QUrl> &link);
     const std::optional<QString> &error() const { return m_error; }
     QString errorText() const { return m_error.value_or(QString()); }
     void setError(const std::optional<QString> &error);
@@ -49,6 +48,9 @@ public:
     // was cancelled leaves both as they were. Does nothing unless the board is available and no
     // fetch runs.
     QCoro::Task<> openBoard(Async::CancellationToken token = {});
+    // Fetches the address as openBoard() does and hands it to a host that opens it itself: none
+    // when there is none, and `link` is back to none afterwards.
+    QCoro::Task<std::optional<QUrl>> takeBoardLink(Async::CancellationToken token = {});
 
 Q_SIGNALS:
     void isAvailableChanged();
@@ -57,6 +59,7 @@ Q_SIGNALS:
     void errorChanged();
 
 private:
+    void setLink(const std::optional<QUrl> &link);
     void setAvailable(bool available);
     void setOpening(bool opening);
 

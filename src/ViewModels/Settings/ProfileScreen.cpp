@@ -146,13 +146,9 @@ void ProfileScreen::openIdeaBoard()
 
 QCoro::Task<> ProfileScreen::openBoardInBrowser()
 {
-    auto opening = m_ideaBoard->openBoard(m_lifetime.token());
-    co_await opening;
-    const std::optional<QUrl> link = m_ideaBoard->link();
-    if (!link)
-        co_return;
-    m_ideaBoard->setLink(std::nullopt);
-    m_dependencies.browser->openInBrowser(*link);
+    auto taking = m_ideaBoard->takeBoardLink(m_lifetime.token());
+    if (const std::optional<QUrl> link = co_await taking)
+        m_dependencies.browser->openInBrowser(*link);
 }
 
 void ProfileScreen::openSupportPage()

@@ -78,11 +78,7 @@ protected:
     std::shared_ptr<TestSupport::FakeDeletionService> m_service
             = std::make_shared<TestSupport::FakeDeletionService>();
     std::shared_ptr<AccountDeletionStore> m_deletion
-            = std::make_shared<AccountDeletionStore>(AccountDeletionStore::Dependencies {
-                    m_service, [] {},
-                    [](std::chrono::milliseconds, Async::CancellationToken) {
-                        return Async::sleep(std::chrono::hours(1));
-                    }});
+            = TestSupport::deletionStoreWithoutPolling(m_service);
     QStringList m_signOutSteps;
     std::shared_ptr<SignOutFlow> m_signOut = SignOutFlow::create(
             {.revoke = [this](Async::CancellationToken) -> QCoro::Task<> {

@@ -128,11 +128,7 @@ protected:
     std::shared_ptr<TestSupport::FakeDeletionService> m_deletions
             = std::make_shared<TestSupport::FakeDeletionService>();
     std::shared_ptr<AccountDeletionStore> m_deletion
-            = std::make_shared<AccountDeletionStore>(AccountDeletionStore::Dependencies {
-                    m_deletions, [] {},
-                    [](std::chrono::milliseconds, Async::CancellationToken token) {
-                        return Async::sleep(std::chrono::hours(1), std::move(token));
-                    }});
+            = TestSupport::deletionStoreWithoutPolling(m_deletions);
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
     std::shared_ptr<CurrencyStore> m_currency
             = CurrencyStore::create(std::make_shared<FakeProfileService>());
