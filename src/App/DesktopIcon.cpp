@@ -2,8 +2,6 @@
 
 #include <QPixmap>
 
-const QList<int> desktopIconSides {16, 24, 32, 48, 64, 128};
-
 QIcon desktopIcon(const QImage &picture)
 {
     QIcon icon;

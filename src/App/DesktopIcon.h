@@ -6,9 +6,10 @@
 
 #include <QIcon>
 #include <QImage>
-#include <QList>
+
+#include <array>
 
 // The sides, in pixels, the icon is drawn at.
-extern const QList<int> desktopIconSides;
+inline constexpr std::array desktopIconSides {16, 24, 32, 48, 64, 128};
 
 QIcon desktopIcon(const QImage &picture);

@@ -172,7 +172,6 @@ void LumbryApp::completeLaunch()
     if (std::exchange(m_launchCompleted, true))
         return;
     m_firstFrameWait.stop();
-    QGuiApplication::setWindowIcon(desktopIcon(QImage(u":/icons/app.pelfin.Pelfin.png"_s)));
     m_delegate = AppDelegate::forApplication(this);
     m_delegate->finishLaunching();
 
@@ -180,6 +179,8 @@ void LumbryApp::completeLaunch()
         QCoreApplication::exit(1);
         return;
     }
+    // After the views, which the splash waits for; before the tray icon, which shows it.
+    QGuiApplication::setWindowIcon(desktopIcon(QImage(u":/icons/app.pelfin.Pelfin.png"_s)));
     installTrayIcon();
     const auto settingsRouter = SettingsRouter::shared();
     connect(settingsRouter.get(), &SettingsRouter::isOpenRequestedChanged, this,

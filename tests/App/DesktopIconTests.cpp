@@ -25,7 +25,7 @@ TEST(DesktopIconTest, HoldsEachShownSideAndFitsOneX11Request)
         sides.append(size.width());
         cardinals += 2 + qint64(size.width()) * size.height();
     }
-    EXPECT_EQ(sides, desktopIconSides);
+    EXPECT_EQ(sides, QList<int>(desktopIconSides.begin(), desktopIconSides.end()));
     EXPECT_LE(cardinals * 4, x11RequestBytes) << "the window would get no icon at all";
     EXPECT_EQ(icon.pixmap(QSize(48, 48)).toImage().pixelColor(24, 24), QColor(0x30, 0xC0, 0x80));
 }
