@@ -77,8 +77,9 @@ std::vector<Bill> billTable()
             {"1d4f7a92-c3e8-4b16-a5d0-9f2e6c8b3a71", "Electricity and gas", "Brightline Energy",
              "Utilities", Kind::bill, Frequency::quarterly, 12, Role::everyday, dollars(310),
              dollars(420), false, true, 5},
+            // Due on the same day as the streaming service, so that one day holds two charges.
             {"9a3c5e17-4f82-4d6b-b1e9-0c7a2f5d8e36", "Mobile plan", "Telco One", "Bills & Fees",
-             Kind::bill, Frequency::monthly, 18, Role::creditCard, dollars(55), dollars(55), false,
+             Kind::bill, Frequency::monthly, 7, Role::creditCard, dollars(55), dollars(55), false,
              true, std::nullopt},
             {"3e8b1d64-a7f2-4c95-8d3a-5b0e9c2f7a18", "Streaming", "Streamly", "Entertainment",
              Kind::subscription, Frequency::monthly, 7, Role::creditCard, dollars(16, 99),
@@ -112,7 +113,8 @@ struct Purchase
     bool workLunch = false;
 };
 
-// Life at home, in Australian dollars: every budget category that no bill or transfer covers.
+// Life at home, in Australian dollars: every budget category that no bill or transfer covers, and
+// some purchases without a category.
 constexpr std::array homePurchases {
         Purchase {"Harbour Grocer", "Groceries", dollars(18), dollars(165), 10, Role::everyday},
         Purchase {"FreshWay Market", "Groceries", dollars(8), dollars(60), 5, Role::everyday},
@@ -139,6 +141,9 @@ constexpr std::array homePurchases {
                   Role::creditCard},
         Purchase {"Cowork Hub", "Work & Business", dollars(25), dollars(35), 1, Role::everyday},
         Purchase {"Post Office", "Miscellaneous", dollars(4), dollars(28), 2, Role::everyday},
+        // Stalls and small traders the bank cannot put in a category.
+        Purchase {"Saturday Market Stall", "", dollars(6), dollars(38), 2, Role::everyday},
+        Purchase {"SQ *Harbourside Traders", "", dollars(12), dollars(64), 1, Role::creditCard},
 };
 
 // On the trip, in US dollars; the account is chosen when paying.

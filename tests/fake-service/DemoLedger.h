@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -166,5 +167,8 @@ private:
     // One entry a day from the first day, in each account's own currency.
     std::vector<std::array<Cents, accountCount>> m_closingBalances;
 };
+
+// The year as it stands when asked: drawn on first use, and copied anew as the user edits it.
+using DemoYear = std::function<std::shared_ptr<const DemoLedger>()>;
 
 } // namespace Fake
