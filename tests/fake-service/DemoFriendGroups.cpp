@@ -81,7 +81,7 @@ Answer DemoFriendGroups::create(const RecordedRequest &request)
     json board {{"id", id},
                 {"name", DemoWire::trimmed(body.at("name").get<std::string>())},
                 {"memberCount", 1},
-                {"groupMaxMembers", groupMaxMembers},
+                {"maxMembers", groupMaxMembers},
                 {"isOwner", true},
                 {"periodStart", m_boards.empty() ? json(nullptr) : m_boards.front().at("periodStart")},
                 {"entries",
@@ -109,9 +109,9 @@ Answer DemoFriendGroups::preview(const std::string &code) const
     });
     return Answer::json({{"groupName", found->at("name")},
                          {"memberCount", found->at("memberCount")},
-                         {"groupMaxMembers", found->at("groupMaxMembers")},
+                         {"maxMembers", found->at("maxMembers")},
                          {"isMember", member},
-                         {"isFull", found->at("memberCount").get<int>() >= found->at("groupMaxMembers").get<int>()}});
+                         {"isFull", found->at("memberCount").get<int>() >= found->at("maxMembers").get<int>()}});
 }
 
 Answer DemoFriendGroups::join(const RecordedRequest &request)

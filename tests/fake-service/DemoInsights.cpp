@@ -380,7 +380,7 @@ void addBudgets(const DemoLedger &ledger, const std::vector<DemoBudgets::Budget>
         const Cents prorated = remaining * windowDaysInPeriod / daysLeftInPeriod;
         figure.budgetLines.push_back({{"budgetId", budget.id},
                                       {"category", budget.category},
-                                      {"categoryLabel", budget.category},
+                                      {"categoryLabel", nullptr},
                                       {"remainingInPeriod", moneyText(remaining)},
                                       {"prorated", moneyText(prorated)},
                                       {"billsDue", moneyText(0)},

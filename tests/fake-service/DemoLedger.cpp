@@ -32,6 +32,12 @@ constexpr Cents everydayCushion = dollars(6000);
 constexpr Cents monthlyInterestBasisPoints = 35;
 // How long a round-up waits before it is invested.
 constexpr days roundupSettling {3};
+// The purchases of an ordinary day, and what a year of them brings with the bills and pays.
+constexpr int fewestPurchases = 1;
+constexpr int mostPurchases = 4;
+constexpr std::size_t ordinaryYear = 1'300;
+// A history drawn at scale is spread over at most this many years.
+constexpr int scaleYears = 5;
 
 // The trip abroad, in days before the last day.
 constexpr days flightBooked {190};
@@ -237,9 +243,10 @@ private:
 class YearWriter
 {
 public:
-    YearWriter(sys_days lastDay, const std::vector<Account> &accounts,
-               const std::vector<Bill> &bills)
+    YearWriter(sys_days lastDay, std::pair<int, int> purchasesADay,
+               const std::vector<Account> &accounts, const std::vector<Bill> &bills)
         : m_lastDay(lastDay)
+        , m_purchasesADay(purchasesADay)
         , m_accounts(accounts)
         , m_bills(bills)
         , m_balances(openingBalances)
@@ -397,7 +404,8 @@ private:
     void shop(sys_days day)
     {
         const bool away = isAway(day);
-        const auto count = away ? m_random.between(2, 4) : m_random.between(1, 4);
+        const auto count = away ? m_random.between(2, 4)
+                                : m_random.between(m_purchasesADay.first, m_purchasesADay.second);
         for (std::int64_t index = 0; index < count; ++index) {
             const auto at = day + m_random.timeOfDay(7, 21);
             if (away) {
@@ -436,6 +444,7 @@ private:
     }
 
     sys_days m_lastDay;
+    std::pair<int, int> m_purchasesADay;
     const std::vector<Account> &m_accounts;
     const std::vector<Bill> &m_bills;
     Random m_random {seed};
@@ -502,12 +511,21 @@ Cents DemoLedger::BillHistory::averageCharge() const
     return charges == 0 ? 0 : total / charges;
 }
 
-DemoLedger::DemoLedger(sys_days lastDay)
+DemoLedger::DemoLedger(sys_days lastDay, std::size_t transactions)
     : m_lastDay(lastDay)
+    , m_dayCount(yearDays)
     , m_accounts(accountTable())
     , m_bills(billTable())
 {
-    YearWriter writer(lastDay, m_accounts, m_bills);
+    std::pair purchasesADay {fewestPurchases, mostPurchases};
+    if (transactions > 0) {
+        const auto years = std::clamp<std::size_t>(transactions / (ordinaryYear * 10), 1, scaleYears);
+        m_dayCount = int(years) * yearDays;
+        // Bills, pays and transfers bring about one transaction a day of their own.
+        const auto average = std::max<std::size_t>(1, transactions / std::size_t(m_dayCount)) - 1;
+        purchasesADay = {int(std::max<std::size_t>(1, average / 2)), int(average * 3 / 2 + 1)};
+    }
+    YearWriter writer(lastDay, purchasesADay, m_accounts, m_bills);
     for (auto day = firstDay(); day <= lastDay; day += days(1))
         writer.writeDay(day);
     m_transactions = writer.takeTransactions();
@@ -517,7 +535,7 @@ DemoLedger::DemoLedger(sys_days lastDay)
 
 sys_days DemoLedger::firstDay() const
 {
-    return m_lastDay - days(yearDays - 1);
+    return m_lastDay - days(m_dayCount - 1);
 }
 
 sys_days DemoLedger::lastDay() const
@@ -544,7 +562,7 @@ Cents DemoLedger::balance(AccountRole role, sys_days day) const
 {
     if (day < firstDay())
         return openingBalances.at(std::size_t(role));
-    const auto index = std::min((day - firstDay()).count(), days(yearDays - 1).count());
+    const auto index = std::min((day - firstDay()).count(), days(m_dayCount - 1).count());
     return m_closingBalances.at(std::size_t(index)).at(std::size_t(role));
 }
 

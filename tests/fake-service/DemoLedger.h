@@ -126,8 +126,10 @@ public:
     static constexpr auto foreignCurrency = "USD";
     static constexpr int yearDays = 365;
 
-    // The year of `yearDays` days ending on `lastDay`, today's purchases included.
-    explicit DemoLedger(std::chrono::sys_days lastDay);
+    // The year of `yearDays` days ending on `lastDay`, today's purchases included. For measuring
+    // at scale, a number of `transactions` draws about that many instead, over as many years as
+    // it takes (five at most) with busier days.
+    explicit DemoLedger(std::chrono::sys_days lastDay, std::size_t transactions = 0);
 
     std::chrono::sys_days firstDay() const;
     std::chrono::sys_days lastDay() const;
@@ -161,6 +163,7 @@ public:
 
 private:
     std::chrono::sys_days m_lastDay;
+    int m_dayCount;
     std::vector<Account> m_accounts;
     std::vector<Bill> m_bills;
     std::vector<Transaction> m_transactions;

@@ -211,6 +211,8 @@ json overview(const DemoLedger &ledger,
     Line otherTotal;
     for (const auto &bill : comingBills)
         spent[bill.first];
+    // Spending without a category always has its line, to tell that there is none.
+    spent[std::string()];
     for (const auto &[category, seen] : spent) {
         if (std::ranges::find(budgets, category, &DemoBudgets::Budget::category) != budgets.end())
             continue;

@@ -20,8 +20,8 @@ namespace Fake::DemoPeriodOverview {
 // interest that came in, against the paydays of the period and the interest of a month; each
 // budget and the user's part of each shared budget are projected for the period's length against
 // what the period's transactions spent on them; every other category spent on, and the spending
-// without a category, is a line of what the period's transactions spent, with the bills still to
-// come. A row's figures are the sum of the transactions its drill-down lists. The bills are the
+// without a category (always, if only to show none), is a line of what the period's transactions
+// spent, with the bills still to come. A row's figures are the sum of the transactions its drill-down lists. The bills are the
 // ledger's bills and subscriptions due in the period, with how often they fall due in it.
 // Throws std::invalid_argument naming the item for another type or a start not written
 // "yyyy-MM-dd".

@@ -45,10 +45,32 @@ json refusedNames(const json &changes)
 
 } // namespace
 
-DemoProfile::DemoProfile(json profile, json disclosure)
+DemoProfile::DemoProfile(json profile, json goals, json disclosure)
     : m_profile(std::move(profile))
+    , m_goals(std::move(goals))
     , m_disclosure(std::move(disclosure))
 { }
+
+json DemoProfile::goals() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_goals;
+}
+
+Answer DemoProfile::chooseGoals(const RecordedRequest &request)
+{
+    const auto body = profileChanges(request);
+    const std::lock_guard lock(m_mutex);
+    const auto offered = [this](const json &id) {
+        return std::ranges::any_of(m_goals.at("options"),
+                                   [&](const json &option) { return option.at("id") == id; });
+    };
+    if (!body.is_object() || !body.contains("goals") || !body.at("goals").is_array()
+        || !std::ranges::all_of(body.at("goals"), offered))
+        return Answer::json({{"goals", {"Choose among the goals offered."}}}, 400);
+    m_goals["selected"] = body.at("goals");
+    return Answer::json(m_goals);
+}
 
 json DemoProfile::profile() const
 {
@@ -107,6 +129,10 @@ void DemoProfile::addRoutes(RouteTable &routes, std::shared_ptr<DemoProfile> pro
                [profile](const RecordedRequest &) { return Answer::json(profile->profile()); });
     routes.add("PATCH", "auth/user/",
                [profile](const RecordedRequest &request) { return profile->change(request); });
+    routes.add("GET", "user/onboarding/goals/",
+               [profile](const RecordedRequest &) { return Answer::json(profile->goals()); });
+    routes.add("PUT", "user/onboarding/goals/",
+               [profile](const RecordedRequest &request) { return profile->chooseGoals(request); });
     routes.add("GET", "notifications/cdr-email-disclosure/",
                [profile](const RecordedRequest &) { return Answer::json(profile->disclosure()); });
     routes.add("POST", "notifications/cdr-email-disclosure/",

@@ -1,6 +1,7 @@
-// The signed-in user's profile and their answer to the e-mail disclosure, kept for the service's
-// life as a real service keeps them: a name, currency or language changed stays changed, and a
-// disclosure answered is not asked again. Safe to use from any thread.
+// The signed-in user's profile, the goals they chose when they started and their answer to the
+// e-mail disclosure, kept for the service's life as a real service keeps them: a name, currency
+// or language changed stays changed, the goals chosen stay chosen, and a disclosure answered is
+// not asked again. Safe to use from any thread.
 #pragma once
 
 #include "RouteTable.h"
@@ -14,12 +15,13 @@ namespace Fake {
 class DemoProfile
 {
 public:
-    // `profile` as auth/user/ gives it; `disclosure` as notifications/cdr-email-disclosure/ gives
-    // it before the user answers.
-    DemoProfile(nlohmann::json profile, nlohmann::json disclosure);
+    // `profile` as auth/user/ gives it; `goals` as user/onboarding/goals/ gives them;
+    // `disclosure` as notifications/cdr-email-disclosure/ gives it before the user answers.
+    DemoProfile(nlohmann::json profile, nlohmann::json goals, nlohmann::json disclosure);
 
-    // Adds GET and PATCH auth/user/ and GET and POST notifications/cdr-email-disclosure/, which win
-    // over the routes already in the table.
+    // Adds GET and PATCH auth/user/, GET and PUT user/onboarding/goals/ (PUT takes {"goals": the
+    // ids chosen among the options}; any other body is refused with 400) and GET and POST
+    // notifications/cdr-email-disclosure/, which win over the routes already in the table.
     static void addRoutes(RouteTable &routes, std::shared_ptr<DemoProfile> profile);
 
     nlohmann::json profile() const;
@@ -34,10 +36,13 @@ public:
 private:
     Answer change(const RecordedRequest &request);
     Answer answerDisclosure(const RecordedRequest &request);
+    Answer chooseGoals(const RecordedRequest &request);
     nlohmann::json disclosure() const;
+    nlohmann::json goals() const;
 
     mutable std::mutex m_mutex;
     nlohmann::json m_profile;
+    nlohmann::json m_goals;
     nlohmann::json m_disclosure;
 };
 

@@ -46,8 +46,6 @@ constexpr auto localBaseUrl = "http://127.0.0.1:8000/";
 constexpr std::array signInPaths {"auth/login/", "auth/login/verify/", "auth/external/apple/",
                                   "auth/external/apple/app-code/", "auth/passkeys/authenticate/"};
 
-// What the widget token lasts, from the moment it is issued.
-constexpr auto widgetTokenLife = days(30);
 constexpr int widgetRefreshSeconds = 1800;
 constexpr int widgetBillDays = 14;
 // XP for setting up a budget or a goal.
@@ -61,7 +59,8 @@ constexpr std::array worldDocuments {
         "user-challenges-active.json",       "user-charities.json",
         "user-donations-history.json",       "user-trivia-today.json",
         "notifications-page.json",           "user-friend-groups.json",
-        "notifications-preferences.json",    "auth-widget-token.json"};
+        "notifications-preferences.json",    "auth-widget-token.json",
+        "user-onboarding-goals.json"};
 
 sys_days currentDay()
 {
@@ -69,14 +68,18 @@ sys_days currentDay()
 }
 
 // Drawing a year takes a moment and a fake service is made for every test, so the year is drawn
-// when first asked for, and once a day for the whole process.
-std::shared_ptr<const DemoLedger> yearUntil(sys_days day)
+// when first asked for, and once a day for the whole process (with the size of history asked for:
+// 0 for the ordinary year).
+std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactions = 0)
 {
     static std::mutex mutex;
     static std::shared_ptr<const DemoLedger> latest;
+    static std::size_t latestSize = 0;
     const std::lock_guard lock(mutex);
-    if (!latest || latest->lastDay() != day)
-        latest = std::make_shared<const DemoLedger>(day);
+    if (!latest || latest->lastDay() != day || latestSize != transactions) {
+        latest = std::make_shared<const DemoLedger>(day, transactions);
+        latestSize = transactions;
+    }
     return latest;
 }
 
@@ -153,10 +156,10 @@ private:
 class EditedYear
 {
 public:
-    EditedYear(sys_days day, std::shared_ptr<DemoTagChanges> tags,
+    EditedYear(DemoYear drawn, std::shared_ptr<DemoTagChanges> tags,
                std::shared_ptr<DemoSharedBudgets> budgets,
                std::shared_ptr<Recategorisations> categories)
-        : m_day(day)
+        : m_drawn(std::move(drawn))
         , m_tags(std::move(tags))
         , m_budgets(std::move(budgets))
         , m_categories(std::move(categories))
@@ -164,7 +167,7 @@ public:
 
     std::shared_ptr<const DemoLedger> current()
     {
-        const auto base = yearUntil(m_day);
+        const auto base = m_drawn();
         const std::array versions {m_tags->version(), m_budgets->linkVersion(),
                                    m_categories->version()};
         const std::lock_guard lock(m_mutex);
@@ -185,7 +188,7 @@ public:
     }
 
 private:
-    const sys_days m_day;
+    const DemoYear m_drawn;
     const std::shared_ptr<DemoTagChanges> m_tags;
     const std::shared_ptr<DemoSharedBudgets> m_budgets;
     const std::shared_ptr<Recategorisations> m_categories;
@@ -237,7 +240,8 @@ struct World
     std::shared_ptr<DemoInbox> inbox;
     std::shared_ptr<DemoFriendGroups> friendGroups;
     std::shared_ptr<DemoNotificationPreferences> notificationPreferences;
-    std::string widgetToken;
+    // The widget token as auth/widget-token/ issues it.
+    json widgetToken;
 
     DemoYear editedYear() const
     {
@@ -251,12 +255,13 @@ struct World
 
 enum class Who { demo, newcomer };
 
-std::shared_ptr<World> bankingWorld(Who who, sys_days day, std::function<bool()> hasBank)
+std::shared_ptr<World> bankingWorld(Who who, sys_days day, std::size_t transactions,
+                                    std::function<bool()> hasBank)
 {
     auto world = std::make_shared<World>();
     world->hasBank = std::move(hasBank);
-    const DemoYear year = [day] {
-        return yearUntil(day);
+    const DemoYear year = [day, transactions] {
+        return yearUntil(day, transactions);
     };
     world->tags = std::make_shared<DemoTagChanges>(year);
     world->sharedBudgets = who == Who::demo
@@ -264,7 +269,7 @@ std::shared_ptr<World> bankingWorld(Who who, sys_days day, std::function<bool()>
                                                   DemoSharedBudgets::Start::demo)
             : std::make_shared<DemoSharedBudgets>(year, "Sam Okafor",
                                                   DemoSharedBudgets::Start::afresh);
-    world->year = std::make_shared<EditedYear>(day, world->tags, world->sharedBudgets,
+    world->year = std::make_shared<EditedYear>(year, world->tags, world->sharedBudgets,
                                                world->categories);
     world->handoff = std::make_shared<DemoHandoff>(day);
     return world;
@@ -314,8 +319,11 @@ void furnish(World &world, Who who, const DemoData &demo, sys_days day)
     };
     const auto editedYear = world.editedYear();
     const bool newcomer = who == Who::newcomer;
+    auto onboardingGoals = document("user-onboarding-goals.json");
+    if (newcomer)
+        onboardingGoals["selected"] = json::array();
     world.profile = std::make_shared<DemoProfile>(
-            newcomer ? DemoNewcomer::profile() : DemoRecords::profile(),
+            newcomer ? DemoNewcomer::profile() : DemoRecords::profile(), std::move(onboardingGoals),
             document("notifications-cdr-disclosure.json"));
     world.budgets = std::make_shared<DemoBudgets>(
             editedYear, newcomer ? json::array() : document("user-budgets.json"));
@@ -359,8 +367,10 @@ void furnish(World &world, Who who, const DemoData &demo, sys_days day)
             std::move(boards));
     world.notificationPreferences = std::make_shared<DemoNotificationPreferences>(
             document("notifications-preferences.json"));
-    const std::string token = document("auth-widget-token.json").at("widgetToken");
-    world.widgetToken = newcomer ? token + "-newcomer" : token;
+    world.widgetToken = document("auth-widget-token.json");
+    if (newcomer)
+        world.widgetToken["widgetToken"] = world.widgetToken.at("widgetToken").get<std::string>()
+                + "-newcomer";
 }
 
 Answer safeToSpendWithSettings(const World &world, const RecordedRequest &request)
@@ -487,8 +497,13 @@ json widgetSummary(const World &world)
     const auto ledger = world.year->current();
     const auto budgets = world.budgetList();
     const auto figure = DemoInsights::safeToSpend(*ledger, world.safeToSpend->get(), budgets);
+    // The budget most at risk first, as the widgets show them.
+    auto listed = world.budgets->list();
+    std::stable_sort(listed.begin(), listed.end(), [](const json &one, const json &other) {
+        return one.at("fraction").get<double>() > other.at("fraction").get<double>();
+    });
     json widgetBudgets = json::array();
-    for (const auto &budget : world.budgets->list()) {
+    for (const auto &budget : listed) {
         widgetBudgets.push_back({{"id", budget.at("id")},
                                  {"category", budget.at("category")},
                                  {"limit", budget.at("amount")},
@@ -606,7 +621,7 @@ void addBankingRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                    return safeToSpendWithSettings(*world, request);
                });
     routes.add("GET", "bank/networth/history/", answering(DemoInsights::netWorthHistory));
-    DemoTax::addRoutes(routes);
+    DemoTax::addRoutes(routes, currentDay());
     routes.add("GET", "tags/", [world](const RecordedRequest &) {
         return Answer::json(DemoTags::tags(*world->year->current(), world->tags->known()));
     });
@@ -674,11 +689,8 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
     }
     routes.add("GET", "user/onboarding/",
                [world](const RecordedRequest &) { return Answer::json(checklist(*world)); });
-    routes.add("POST", "auth/widget-token/", [world](const RecordedRequest &) {
-        const auto expiry = floor<seconds>(system_clock::now()) + widgetTokenLife;
-        return Answer::json(
-                {{"widgetToken", world->widgetToken}, {"expiresAt", DemoWire::momentText(expiry)}});
-    });
+    routes.add("POST", "auth/widget-token/",
+               [world](const RecordedRequest &) { return Answer::json(world->widgetToken); });
 }
 
 // The routes added from `first` on answer in the newcomer's world for the newcomer's requests.
@@ -700,16 +712,16 @@ void answerNewcomerApart(RouteTable &routes, std::size_t first,
 } // namespace
 
 void addRoutes(RouteTable &routes, const DemoData &demo,
-               std::shared_ptr<const std::atomic<bool>> newcomerBank)
+               std::shared_ptr<const std::atomic<bool>> newcomerBank, std::size_t transactions)
 {
     const auto day = currentDay();
     const auto names = demo.documentNames();
     const bool furnished = std::ranges::all_of(worldDocuments, [&](const char *name) {
         return std::ranges::find(names, name) != names.end();
     });
-    const auto demoWorld = bankingWorld(Who::demo, day, [] { return true; });
-    const auto newcomerWorld
-            = bankingWorld(Who::newcomer, day, [newcomerBank] { return newcomerBank->load(); });
+    const auto demoWorld = bankingWorld(Who::demo, day, transactions, [] { return true; });
+    const auto newcomerWorld = bankingWorld(Who::newcomer, day, transactions,
+                                            [newcomerBank] { return newcomerBank->load(); });
     // The newcomer's routes live as long as the handlers that reach them.
     const auto newcomerRoutes = std::make_shared<RouteTable>(routes);
     const auto first = routes.size();
@@ -747,7 +759,8 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
     // The widgets present the widget token, which names the world.
     routes.add("GET", "bank/widgets/summary/", [demoWorld, newcomerWorld](const RecordedRequest &request) {
         for (const auto &world : {demoWorld, newcomerWorld}) {
-            if (request.header("Authorization") == "Bearer " + world->widgetToken)
+            if (request.header("Authorization")
+                == "Bearer " + world->widgetToken.at("widgetToken").get<std::string>())
                 return Answer::json(widgetSummary(*world));
         }
         return Answer::json({{"detail", "Invalid widget token."}}, 401);

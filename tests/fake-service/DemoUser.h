@@ -12,6 +12,7 @@
 #include "RouteTable.h"
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -34,9 +35,10 @@ namespace Fake::DemoUser {
 // bank is connected once `newcomerBank` is set (DemoNewcomer.h). The year ends on the day the
 // routes are added. Pages of transactions link to their neighbours with absolute URLs on the host
 // the request named, as a real service does; relative to the base for a request without a Host
-// header.
+// header. A number of `transactions` gives both users a history of about that many instead of the
+// year (DemoLedger.h), for measuring the application at scale.
 void addRoutes(RouteTable &routes, const DemoData &demo,
-               std::shared_ptr<const std::atomic<bool>> newcomerBank);
+               std::shared_ptr<const std::atomic<bool>> newcomerBank, std::size_t transactions = 0);
 
 // The newest `count` transactions of a year that ends today (at most the whole year), as the
 // JSON text of one page of bank/transactions/; for benchmarks. Its links name

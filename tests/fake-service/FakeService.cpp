@@ -190,7 +190,7 @@ enum class Hold { Waiting, Released };
 class FakeService::Impl
 {
 public:
-    explicit Impl(const std::filesystem::path &dataDirectory);
+    Impl(const std::filesystem::path &dataDirectory, std::size_t demoTransactions);
 
     void serve(const httplib::Request &request, httplib::Response &response);
     std::vector<RecordedRequest> requestsTo(std::string_view method,
@@ -215,14 +215,15 @@ private:
     bool waitOut(std::chrono::milliseconds delay);
 };
 
-FakeService::Impl::Impl(const std::filesystem::path &dataDirectory)
+FakeService::Impl::Impl(const std::filesystem::path &dataDirectory,
+                        std::size_t demoTransactions)
     : demo(dataDirectory)
 {
     addDemoRoutes(routes, demo);
     const Fake::RouteTable tablesOnly = routes;
     Fake::DemoAccounts::addRoutes(routes);
     const auto newcomerBank = std::make_shared<std::atomic<bool>>(false);
-    Fake::DemoUser::addRoutes(routes, demo, newcomerBank);
+    Fake::DemoUser::addRoutes(routes, demo, newcomerBank, demoTransactions);
     Fake::DemoPasskeys::addRoutes(routes);
     Fake::DemoNewcomer::addRoutes(routes, tablesOnly, newcomerBank);
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
@@ -323,8 +324,9 @@ bool FakeService::Impl::waitOut(std::chrono::milliseconds delay)
     return !changed.wait_for(lock, delay, [this] { return stopping; });
 }
 
-FakeService::FakeService(const std::filesystem::path &dataDirectory)
-    : m_impl(std::make_unique<Impl>(dataDirectory))
+FakeService::FakeService(const std::filesystem::path &dataDirectory,
+                         std::size_t demoTransactions)
+    : m_impl(std::make_unique<Impl>(dataDirectory, demoTransactions))
 { }
 
 FakeService::~FakeService()

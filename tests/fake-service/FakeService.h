@@ -36,8 +36,11 @@ public:
     // The demo data of the checkout this build was configured from (tests/fake-service/data).
     static std::filesystem::path sourceDataDirectory();
 
-    // Throws std::runtime_error when the data directory or one of its files cannot be read.
-    explicit FakeService(const std::filesystem::path &dataDirectory = sourceDataDirectory());
+    // Throws std::runtime_error when the data directory or one of its files cannot be read. A
+    // number of `demoTransactions` gives the users a history of about that many transactions
+    // instead of a year's, for measuring the application at scale.
+    explicit FakeService(const std::filesystem::path &dataDirectory = sourceDataDirectory(),
+                         std::size_t demoTransactions = 0);
     // Stops the service.
     ~FakeService();
     FakeService(const FakeService &) = delete;
