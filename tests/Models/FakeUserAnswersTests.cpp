@@ -150,13 +150,13 @@ TEST(FakeUserAnswersTest, DecodeUnderTheGameRecords)
     for (const auto &[method, path, body] :
          {std::tuple {"GET", "user/friend-groups/group-flat/", ""},
           std::tuple {"POST", "user/friend-groups/", R"({"name": "Cousins"})"},
-          std::tuple {"POST", "user/friend-groups/join/", R"({"code": "K7Q2MX"})"}}) {
+          std::tuple {"POST", "user/friend-groups/join/", R"({"code": "CLIMBERS"})"}}) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(
                 decodeRouteAnswer<FriendGroupBoard>(service, path, method, body).entries.isEmpty());
     }
     decodeRouteAnswer<FriendGroupInvite>(service, "user/friend-groups/group-flat/invites/", "POST");
-    decodeRouteAnswer<FriendGroupInvitePreview>(service, "user/friend-groups/invites/K7Q2MX/");
+    decodeRouteAnswer<FriendGroupInvitePreview>(service, "user/friend-groups/invites/CLIMBERS/");
     decodeRouteAnswer<FriendGroupConsentState>(service, "user/friend-groups/consent/");
 }
 

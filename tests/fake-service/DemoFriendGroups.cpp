@@ -12,7 +12,7 @@ namespace {
 using nlohmann::json;
 
 constexpr auto consentPath = "user/friend-groups/consent/";
-constexpr auto friendJoinCode = "K7Q2MX";
+constexpr auto friendJoinCode = "CLIMBERS";
 constexpr auto friendJoinGroup = "group-climbing";
 constexpr int groupMaxMembers = 8;
 

@@ -3,7 +3,7 @@
 // and the groups themselves, each with a board of its own (the documents
 // user-friend-group-board*.json, by their "id"), every group made, joined or left. The user starts
 // without an answer to the consent; the disclosure stays the one the table answered. The invite
-// code "K7Q2MX" joins "Climbing crew". Safe to use from any thread.
+// code "CLIMBERS" joins "Climbing crew". Safe to use from any thread.
 #pragma once
 
 #include "RouteTable.h"

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <vector>
 #include <optional>
 #include <stdexcept>
 
@@ -206,13 +207,12 @@ json overview(const DemoLedger &ledger,
                          {"totalInPeriod", DemoWire::moneyText(amount * Cents(due.size()))}});
     }
 
-    // Every other category with spending or a bill in the period, and the spending without one.
-    json otherItems = json::array();
-    Line otherTotal;
+    // Every other category with spending or a bill in the period, the most projected first, and
+    // the spending without a category last (always, if only to tell that there is none).
     for (const auto &bill : comingBills)
         spent[bill.first];
-    // Spending without a category always has its line, to tell that there is none.
-    spent[std::string()];
+    std::vector<std::pair<Line, json>> others;
+    Line otherTotal;
     for (const auto &[category, seen] : spent) {
         if (std::ranges::find(budgets, category, &DemoBudgets::Budget::category) != budgets.end())
             continue;
@@ -221,9 +221,18 @@ json overview(const DemoLedger &ledger,
         const Line line {seen.amount + toCome, seen.amount};
         otherTotal.projected += line.projected;
         otherTotal.actual += line.actual;
-        otherItems.push_back(otherLine(category, line, seen.count,
-                                       bill == comingBills.end() ? 0 : bill->second.second));
+        if (!category.empty())
+            others.emplace_back(line, otherLine(category, line, seen.count,
+                                                bill == comingBills.end() ? 0 : bill->second.second));
     }
+    std::ranges::stable_sort(others, std::ranges::greater {},
+                             [](const auto &other) { return other.first.projected; });
+    json otherItems = json::array();
+    for (auto &other : others)
+        otherItems.push_back(std::move(other.second));
+    const auto &uncategorised = spent[std::string()];
+    otherItems.push_back(otherLine({}, {uncategorised.amount, uncategorised.amount},
+                                   uncategorised.count, 0));
 
     const Line income {salary.projected + interest.projected, salary.actual + interest.actual};
     const Cents spentTotal = budgetTotal.actual + otherTotal.actual;
