@@ -103,11 +103,9 @@ TEST(NotificationPage, TheFakeServiceInboxDecodes)
                                .value<NotificationPage>();
     EXPECT_EQ(inbox.count, inbox.results.size());
     ASSERT_FALSE(inbox.results.isEmpty());
-    auto expected = budgetAlertItem(NotificationData {u"budgets"_s});
-    // The demo's notifications are dated from the day the fake service runs.
-    expected.createdAt = QString::fromStdString(
-            fake.demo("notifications-page.json").at("results").at(0).at("createdAt"));
-    EXPECT_EQ(inbox.results.front(), expected);
+    const auto &document = fake.demo("notifications-page.json").at("results");
+    for (qsizetype index = 0; index < inbox.results.size(); ++index)
+        EXPECT_EQ(inbox.results[index].id.toStdString(), document.at(index).at("id"));
 }
 
 } // namespace

@@ -54,18 +54,15 @@ constexpr std::size_t suggestionCount = 4;
 // 365 / 12 / 7, as the application converts a month into weeks.
 constexpr double weeksPerMonth = 4.3452380952;
 
-// The standing of a period: over the limit, nearly there, spending ahead of the days gone by, or
-// on track.
-std::string budgetStatusOf(const DemoBudgets::Standing &standing, Cents amount, sys_days today)
+// The standing of a period by the share of the limit spent, as the home screen words a
+// mission's: over the limit, four fifths and more, half and more, or on track.
+std::string budgetStatusOf(const DemoBudgets::Standing &standing, Cents amount)
 {
     if (standing.spent > amount)
         return "over";
-    const double spentShare = double(standing.spent) / double(amount);
-    if (spentShare >= 0.9)
+    if (standing.spent * 5 >= amount * 4)
         return "critical";
-    const double length = double((standing.last - standing.first).count() + 1);
-    const double gone = double((std::min(today, standing.last) - standing.first).count() + 1);
-    return spentShare > gone / length + 0.1 ? "risk" : "on_track";
+    return standing.spent * 2 >= amount ? "risk" : "on_track";
 }
 
 json alertPointsJson(const std::vector<int> &points)
@@ -189,7 +186,7 @@ json DemoBudgets::budgetJson(const DemoLedger &ledger, const Budget &budget) con
             {"spent", DemoWire::moneyText(current.spent)},
             {"remaining", DemoWire::moneyText(budget.amount - current.spent)},
             {"fraction", std::round(fraction * 10'000) / 10'000},
-            {"status", budgetStatusOf(current, budget.amount, today)},
+            {"status", budgetStatusOf(current, budget.amount)},
             {"periodEnd", DemoWire::dayText(current.last)},
             {"daysLeft", (current.last - today).count()},
             {"alertPoints", alertPointsJson(budget.alertPoints)},

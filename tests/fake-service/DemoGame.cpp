@@ -29,6 +29,8 @@ constexpr std::array levels {Level {1, "Starter", 0},       Level {2, "Saver", 2
 constexpr int streakShieldCost = 50;
 constexpr int xpBoostCost = 100;
 constexpr int xpBoostMultiplier = 2;
+// What reaching a new level brings, as the level-up celebration announces it.
+constexpr int levelBonusCoins = 150;
 constexpr auto xpBoostLength = hours(24);
 constexpr auto xpBoostPerk = "xp_boost_24h";
 // A charity that is not taking donations this month.
@@ -121,8 +123,20 @@ void DemoGame::award(int xp, int coins)
     m_profile["score"] = m_profile.at("score").get<int>() + xp * (boosted ? xpBoostMultiplier : 1);
     m_profile["coins"] = m_profile.at("coins").get<int>() + coins;
     placeLevel(m_profile);
-    if (m_profile.at("level").get<int>() != levelBefore)
-        m_levelChanged = true;
+    const int level = m_profile.at("level").get<int>();
+    if (level == levelBefore)
+        return;
+    // A new level brings its coin bonus and its milestone badge, and is told once.
+    m_levelChanged = true;
+    m_profile["coins"] = m_profile.at("coins").get<int>() + levelBonusCoins;
+    const auto name = m_profile.at("levelName").get<std::string>();
+    m_profile["badges"].push_back({{"id", "level-" + std::to_string(level)},
+                                   {"name", name},
+                                   {"description", "Reached level " + std::to_string(level) + "."},
+                                   {"category", "milestone"},
+                                   {"iconName", "star.fill"},
+                                   {"isEarned", true},
+                                   {"earnedAt", DemoWire::dayText(floor<days>(m_now()))}});
 }
 
 void DemoGame::reward(int xp, int coins)

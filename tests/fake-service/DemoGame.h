@@ -4,7 +4,8 @@
 // of coins (a perk, the streak shield, the XP boost, a donation) comes off the balance and every
 // reward (a completed challenge, a right trivia answer) goes onto it and onto the XP, so that the
 // profile, the coin store and the challenge lists agree after any of them. A change that reaches
-// a new level reports it once, with "levelChanged" on the next profile. Safe to use from any
+// a new level reports it once, with "levelChanged" on the next profile, and brings 150 coins and
+// a milestone badge named after the level. Safe to use from any
 // thread.
 //
 // Refusals: a spend the balance does not cover is refused with 402 {"detail": "Not enough

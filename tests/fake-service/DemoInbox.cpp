@@ -26,11 +26,18 @@ std::optional<std::size_t> inboxNumber(const std::string &text)
 
 } // namespace
 
-DemoInbox::DemoInbox(json notifications)
-    : m_notifications(std::move(notifications))
+DemoInbox::DemoInbox(std::function<json()> start)
+    : m_start(std::move(start))
 { }
 
-Answer DemoInbox::page(const RecordedRequest &request) const
+json &DemoInbox::notifications()
+{
+    if (!m_notifications)
+        m_notifications = m_start();
+    return *m_notifications;
+}
+
+Answer DemoInbox::page(const RecordedRequest &request)
 {
     std::size_t limit = inboxPageSize;
     std::size_t offset = 0;
@@ -49,7 +56,7 @@ Answer DemoInbox::page(const RecordedRequest &request) const
     }
     const std::lock_guard lock(m_mutex);
     json passing = json::array();
-    for (const auto &notification : m_notifications) {
+    for (const auto &notification : notifications()) {
         if (!unreadOnly || notification.at("isRead") == false)
             passing.push_back(notification);
     }
@@ -74,7 +81,7 @@ Answer DemoInbox::markRead(const RecordedRequest &request)
         || !std::ranges::all_of(body.at("ids"), &json::is_string))
         return Answer::json({{"detail", "ids must be a list of notification ids."}}, 400);
     const std::lock_guard lock(m_mutex);
-    for (auto &notification : m_notifications) {
+    for (auto &notification : notifications()) {
         if (std::ranges::find(body.at("ids"), notification.at("id")) != body.at("ids").end())
             notification["isRead"] = true;
     }

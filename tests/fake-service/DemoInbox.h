@@ -9,16 +9,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace Fake {
 
 class DemoInbox
 {
 public:
-    // `notifications` as a page of notifications/ lists them.
-    explicit DemoInbox(nlohmann::json notifications);
+    // `start` gives the notifications as a page of notifications/ lists them; it is asked on the
+    // first request, since the demo's are worked out from the year.
+    explicit DemoInbox(std::function<nlohmann::json()> start);
 
     // Adds GET notifications/ and POST notifications/mark-read/ ({"ids": [text]}; ids the inbox
     // does not hold are passed over; any other body is refused with 400), which win over the
@@ -26,11 +29,14 @@ public:
     static void addRoutes(RouteTable &routes, std::shared_ptr<DemoInbox> inbox);
 
 private:
-    Answer page(const RecordedRequest &request) const;
+    Answer page(const RecordedRequest &request);
     Answer markRead(const RecordedRequest &request);
+    // Under the lock.
+    nlohmann::json &notifications();
 
-    mutable std::mutex m_mutex;
-    nlohmann::json m_notifications;
+    std::mutex m_mutex;
+    std::function<nlohmann::json()> m_start;
+    std::optional<nlohmann::json> m_notifications;
 };
 
 } // namespace Fake

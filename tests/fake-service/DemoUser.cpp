@@ -8,6 +8,7 @@
 #include "DemoInbox.h"
 #include "DemoInsights.h"
 #include "DemoNewcomer.h"
+#include "DemoNotifications.h"
 #include "DemoNotificationPreferences.h"
 #include "DemoPeriodOverview.h"
 #include "DemoProfile.h"
@@ -345,17 +346,22 @@ void furnish(World &world, Who who, const DemoData &demo, sys_days day)
     world.game = std::make_shared<DemoGame>(std::move(game), [] {
         return floor<seconds>(system_clock::now());
     });
+    const auto welcome = json::array({{{"id", "ntf_welcome"},
+                                       {"title", "Welcome to Orvanta"},
+                                       {"body", "Connect your bank to see all your money in one "
+                                                "place."},
+                                       {"notificationType", "welcome"},
+                                       {"channel", "in_app"},
+                                       {"isRead", false},
+                                       {"createdAt", DemoWire::dayText(day) + "T00:00:00Z"},
+                                       {"data", {{"route", "home"}}}}});
     world.inbox = std::make_shared<DemoInbox>(
-            newcomer ? json::array({{{"id", "ntf_welcome"},
-                                     {"title", "Welcome to Orvanta"},
-                                     {"body", "Connect your bank to see all your money in one "
-                                              "place."},
-                                     {"notificationType", "weekly_digest"},
-                                     {"channel", "in_app"},
-                                     {"isRead", false},
-                                     {"createdAt", DemoWire::dayText(day) + "T00:00:00Z"},
-                                     {"data", {{"route", "home"}}}}})
-                     : document("notifications-page.json").at("results"));
+            [newcomer, welcome, editedYear, budgets = world.budgets,
+             events = document("notifications-page.json").at("results")] {
+                return newcomer ? welcome
+                                : DemoNotifications::inbox(*editedYear(), budgets->list(),
+                                                           budgets->history(), events);
+            });
     std::vector<json> boards;
     for (const auto &name : demo.documentNames()) {
         if (name.starts_with("user-friend-group-board"))

@@ -21,6 +21,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -28,6 +29,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -213,6 +215,37 @@ TEST_F(DemoWorldTest, TheUnreadCountFollowsTheInboxAndMarkingRead)
     EXPECT_EQ(unread(), unreadListed - 1) << "a refused request changes nothing";
 }
 
+TEST_F(DemoWorldTest, TheInboxTellsTheFiguresTheOtherScreensShow)
+{
+    const auto inbox = client.fetch<NotificationPage>(u"notifications/?limit=50&offset=0"_s);
+    const auto budgets = client.fetch<QList<CategoryBudget>>(u"user/budgets/"_s);
+    // "$1,234.56" as the inbox words an amount.
+    const auto spoken = [](qint64 cents) {
+        return u"$"_s + QLocale(QLocale::English).toString(double(std::abs(cents)) / 100, 'f', 2);
+    };
+    int told = 0;
+    for (const auto &notification : inbox.results) {
+        SCOPED_TRACE(notification.title.toStdString());
+        if (notification.id.startsWith(u"ntf_alert_"_s)) {
+            const auto budget = std::ranges::find(budgets, notification.id.mid(10),
+                                                  &CategoryBudget::id);
+            ASSERT_NE(budget, budgets.end());
+            EXPECT_TRUE(notification.body.contains(spoken(worldCents(*budget->remaining))));
+            ++told;
+        }
+        if (notification.id.startsWith(u"ntf_digest_"_s)) {
+            const auto sunday = QDate::fromString(notification.id.mid(11), Qt::ISODate);
+            const auto spent = transactions(
+                    u"transaction_type=debit&exclude_internal_transfers=true&from_date=%1&to_date=%2"_s
+                            .arg(sunday.addDays(-6).toString(Qt::ISODate),
+                                 sunday.toString(Qt::ISODate)));
+            EXPECT_TRUE(notification.body.startsWith(u"You spent "_s + spoken(sumOf(spent))));
+            ++told;
+        }
+    }
+    EXPECT_GE(told, 3) << "the weekly digests at least";
+}
+
 TEST_F(DemoWorldTest, WhatTheUserChangesStaysChanged)
 {
     struct Case
@@ -364,10 +397,15 @@ TEST_F(DemoWorldTest, ANewLevelIsToldOnceAndRewardsReachTheProfile)
     EXPECT_EQ(checkIn.at("status"), "completed");
     const auto levelled = profile();
     EXPECT_EQ(levelled.score, start.score + checkIn.at("xpReward").get<int>());
-    EXPECT_EQ(levelled.coins, start.coins + checkIn.at("coinReward").get<int>());
     EXPECT_GE(levelled.score, *start.nextLevelScore) << "the demo user is one check-in short";
     EXPECT_TRUE(levelled.levelChanged);
     EXPECT_EQ(levelled.levelName, *start.nextLevelName);
+    // The reward, and the bonus and the milestone badge that the level-up celebration shows.
+    EXPECT_EQ(levelled.coins, start.coins + checkIn.at("coinReward").get<int>() + 150);
+    EXPECT_TRUE(std::ranges::any_of(levelled.badges, [&](const Badge &badge) {
+        return badge.isEarned && badge.category == u"milestone"_s
+                && badge.name == levelled.levelName;
+    }));
     EXPECT_FALSE(profile().levelChanged) << "told once";
 
     body("POST", u"user/challenges/daily_checkin/complete/"_s);
