@@ -12,8 +12,6 @@ Item {
 
     property bool boostActive: false
     property string boostTimeRemaining
-    // Presented in a sheet, with a way to close it; pushed, it goes back instead.
-    property bool isPresented: true
     // The window's sheets, for the spend sheet.
     property SheetHost sheetHost: null
 
@@ -58,13 +56,14 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Store")
-        showsBack: !view.isPresented
-        isPresented: view.isPresented
         onDismissed: view.closeRequested()
     }
 
     AppBackground {
-        anchors.fill: parent
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         columns: ScreenColumns.Readable
     }
 

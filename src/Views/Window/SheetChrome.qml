@@ -114,10 +114,11 @@ Item {
         }
     }
 
-    // Escape closes the top-most sheet only, and never a sheet that closes itself.
+    // Escape closes the top-most sheet only, never a sheet that closes itself, and not while a
+    // screen pushed within the sheet goes back on it.
     Shortcut {
         sequence: "Escape"
-        enabled: chrome.visible && model.isTopmost && model.hasCloseBar
+        enabled: chrome.visible && model.closesOnEscape
         onActivated: chrome.dismiss()
     }
 
