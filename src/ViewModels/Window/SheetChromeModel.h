@@ -61,7 +61,7 @@ public:
     // What the sheet's content declares: the close bar it asks for, and the height it needs
     // (none when it declares none).
     void setDeclarations(const SheetClose &close, std::optional<double> fittedHeight);
-    // Something in the content takes Escape now (a screen pushed within the sheet).
+    // Something in the content takes Escape now (a screen's way back).
     void setEscapeTakenInside(bool taken);
 
     // The sheet has left the screen, ahead of its destruction.

@@ -115,7 +115,7 @@ Item {
     }
 
     // Escape closes the top-most sheet only, never a sheet that closes itself, and not while a
-    // screen pushed within the sheet goes back on it.
+    // screen in it takes Escape for its own way back.
     Shortcut {
         sequence: "Escape"
         enabled: chrome.visible && model.closesOnEscape

@@ -44,8 +44,8 @@ class SheetDeclarations : public QObject
             double fittedHeight READ fittedHeight WRITE setFittedHeight NOTIFY declarationChanged)
     // Added to the height declared inside, when something inside declares one.
     Q_PROPERTY(double addedHeight READ addedHeight WRITE setAddedHeight NOTIFY declarationChanged)
-    // Escape means something here (a screen pushed within the sheet goes back one screen), so the
-    // sheet does not close on it meanwhile.
+    // Escape means something here (a screen's way back, one screen within the sheet or, at its
+    // root, out of it), so the sheet does not close on Escape by itself meanwhile.
     Q_PROPERTY(bool takesEscape READ takesEscape WRITE setTakesEscape NOTIFY declarationChanged)
 
 public:
