@@ -28,11 +28,14 @@ Item {
         model.disappear()
         visible = false
         dismissed()
+        // Goes before whatever the caller lets go of once the sheet is gone (often the model the
+        // content is bound to): deletions run in the order they were asked for, so the content
+        // never outlives its model.
+        destroy()
         // The caller's function: a QML property cannot declare a function type, so the tools
         // cannot check the call.
         if (whenDismissed)
             whenDismissed() // qmllint disable type
-        destroy()
     }
 
     objectName: "sheet-" + (presenterDepth + 1)

@@ -205,6 +205,28 @@ TEST_F(TransactionsViewTest, WideShowsTheMonthOverTheTableAndSelectsIntoTheInspe
     EXPECT_EQ(m_inspector->transaction()->id, screen->selectedTransactionID());
 }
 
+// A row's "Change category" opens the sheet for that row's transaction, and Escape closes it.
+TEST_F(TransactionsViewTest, ARowsChangeCategoryOpensTheSheetForThatTransaction)
+{
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(m_view.waitFor(u"transactions-table-cell-1-1"_s));
+    const QString name
+            = TestSupport::ViewHarness::findIn(m_view.find(u"transactions-table-cell-1-1"_s),
+                                               u"transactions-table-merchant"_s)
+                      ->property("text")
+                      .toString();
+    ASSERT_FALSE(name.isEmpty());
+    m_view.click(u"transactions-table-cell-1-1"_s, Qt::RightButton);
+    ASSERT_TRUE(m_view.waitFor(u"row-action-Change category"_s));
+    m_view.click(u"row-action-Change category"_s);
+    ASSERT_TRUE(m_view.waitFor(u"change-category-sheet"_s));
+    EXPECT_EQ(m_view.text(u"change-category-title"_s), name);
+    m_view.activate();
+    m_view.press(Qt::Key_Escape);
+    EXPECT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
+}
+
 TEST_F(TransactionsViewTest, NarrowGroupsTheMonthAndASearchListsEarlierMonths)
 {
     TransactionsScreen *screen = show(320);
