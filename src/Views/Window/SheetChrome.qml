@@ -117,10 +117,11 @@ Item {
         }
     }
 
-    // Escape closes the top-most sheet only, and never a sheet that closes itself.
+    // Escape closes the top-most sheet only, never a sheet that closes itself, and not while a
+    // screen in it takes Escape for its own way back.
     Shortcut {
         sequence: "Escape"
-        enabled: chrome.visible && model.isTopmost && model.hasCloseBar
+        enabled: chrome.visible && model.closesOnEscape
         onActivated: chrome.dismiss()
     }
 
