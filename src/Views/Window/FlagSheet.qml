@@ -33,8 +33,9 @@ QtObject {
     // made from the values as they stand then. That also keeps a sheet from being made while
     // another is still being made (a sheet whose content raises a flag as it loads).
     function sync() {
+        // Qt 6.4 describes Qt.callLater to the QML tools as a value, not as the method it is.
         if (complete)
-            Qt.callLater(follow)
+            Qt.callLater(follow) // qmllint disable type
     }
 
     function follow() {
