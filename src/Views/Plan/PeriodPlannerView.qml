@@ -103,7 +103,7 @@ Item {
 
     GlassSegmentedPicker {
         parent: view.toolbar
-        identifier: ""
+        identifier: "planner-period"
         label: qsTr("Period")
         selection: planner.periodSelection
         options: ListModel {
@@ -410,16 +410,17 @@ Item {
                             Layout.rightMargin: 24
                             implicitHeight: billList.implicitHeight
 
-                            ColumnLayout {
+                            // A positioner, like the table cards' lines: the bills come and
+                            // go with the period.
+                            Column {
                                 id: billList
                                 width: parent.width
-                                spacing: 0
 
                                 Repeater {
                                     model: planner.billRows
 
                                     UpcomingBillRow {
-                                        Layout.fillWidth: true
+                                        width: billList.width
                                         onOpened: destination => planner.open(destination)
                                     }
                                 }

@@ -9,7 +9,7 @@ Item {
     id: row
 
     // A row of SharedBudgetDetailScreen.purchaseRows.
-    required property var entry
+    property sharedBudgetPurchaseEntry entry
     property bool isBusy: false
 
     readonly property color tint: entry.isRefund ? Theme.palette.brand

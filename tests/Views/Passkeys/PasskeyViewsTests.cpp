@@ -400,6 +400,30 @@ TEST_F(PasskeysViewTest, FinishingTheAddScreenListsTheNewPasskeyLastAtOnce)
     EXPECT_TRUE(TestSupport::runUntil([&] { return m_fake.fake.heldCount() == 1; }));
 }
 
+TEST_F(PasskeysViewTest, TheAccountTabOpensTheListAsASheetAndDoneClosesIt)
+{
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Item {
+            width: 520
+            height: 620
+            AccountSettings { anchors.fill: parent; sheetHost: host }
+            SheetHost { id: host }
+        }
+    )",
+                                  {}, screenSize));
+    m_view.click(u"settings-passkeys"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return m_view.isShown(u"passkey-row-pk_2a91c7"_s);
+    }));
+
+    m_view.click(u"sheet-close-button"_s);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return !m_view.find(u"passkeys-sheet"_s); }));
+    EXPECT_TRUE(m_view.isShown(u"settings-passkeys"_s));
+}
+
 class PasskeyPromptSheetTest : public PasskeyViewsTest
 {
 protected:

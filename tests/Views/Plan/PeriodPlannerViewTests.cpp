@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace Qt::StringLiterals;
 using TestSupport::runUntil;
 
@@ -292,6 +294,55 @@ TEST_F(PeriodPlannerViewTest, StepsEndOnThePeriodTheButtonsStepFrom)
     EXPECT_EQ(m_view.text(u"planner-period-title"_s), screen()->periodTitle());
     EXPECT_EQ(m_view.isShown(u"planner-projection-badge"_s), overview->periodStart > current);
 }
+
+class PeriodPlannerStepTest
+    : public PeriodPlannerViewTest
+    , public ::testing::WithParamInterface<const char *>
+{
+};
+
+// Each step rebuilds the period's rows under the cards while the window lays them out and draws.
+TEST_P(PeriodPlannerStepTest, TheArrowsStepThroughPeriodsOfTheChosenLength)
+{
+    const QString length = QString::fromUtf8(GetParam());
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    m_view.click(u"planner-period-"_s + length);
+    ASSERT_TRUE(runUntil([&] {
+        return screen()->vm()->overview()->payCycle == length && !screen()->vm()->isLoading();
+    }));
+    m_rememberedPeriodKey = u"plannerPeriod."_s + screen()->vm()->userID().value_or(QString());
+    m_view.settle();
+    const QString current = screen()->vm()->overview()->periodStart;
+
+    QStringList shown;
+    const auto step = [&](const QString &arrow) {
+        m_view.click(arrow);
+        ASSERT_TRUE(runUntil([&] { return !screen()->vm()->isLoading(); }));
+        m_view.settle();
+        shown.append(screen()->vm()->overview()->periodStart);
+        EXPECT_EQ(m_view.text(u"planner-period-title"_s), screen()->periodTitle());
+    };
+    for (const QString &arrow : {u"planner-previous"_s, u"planner-previous"_s,
+                                 u"planner-previous"_s, u"planner-next"_s, u"planner-next"_s,
+                                 u"planner-next"_s, u"planner-next"_s})
+        step(arrow);
+
+    ASSERT_EQ(shown.size(), 7);
+    EXPECT_LT(shown.at(2), shown.at(1));
+    EXPECT_LT(shown.at(1), shown.at(0));
+    EXPECT_LT(shown.at(0), current);
+    EXPECT_EQ(shown.at(5), current);
+    EXPECT_GT(shown.at(6), current) << "the next period, as a projection";
+    EXPECT_TRUE(m_view.isShown(u"planner-projection-badge"_s));
+    EXPECT_TRUE(m_view.isShown(u"planner-cards"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(PeriodLengths, PeriodPlannerStepTest,
+                         ::testing::Values("weekly", "fortnightly", "monthly"),
+                         [](const ::testing::TestParamInfo<const char *> &length) {
+                             return std::string(length.param);
+                         });
 
 TEST_F(PeriodPlannerViewTest, ClosingTheBudgetSheetReloadsThePlanner)
 {
