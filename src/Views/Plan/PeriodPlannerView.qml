@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // The pay-period planner: the period picker in the window's toolbar, the header that steps
 // between periods, and the income, budget, other-spending, bill and summary cards. Every rule
@@ -370,7 +371,7 @@ Item {
                                     font.pixelSize: 10
                                     color: Theme.palette.secondaryText
                                 }
-                                Button {
+                                PlainButton {
                                     objectName: "planner-set-budget"
                                     Layout.alignment: Qt.AlignHCenter
                                     Layout.topMargin: 6

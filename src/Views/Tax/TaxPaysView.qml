@@ -107,6 +107,7 @@ Item {
                     visible: screen.unavailable
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("Pays aren't available for you yet.")
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 12
                     color: Theme.palette.secondaryText
@@ -208,6 +209,7 @@ Item {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignHCenter
                             text: qsTr("Pays you entered")
+                            textFormat: Text.PlainText
                             font.pixelSize: 12
                             color: Theme.palette.secondaryText
                         }
@@ -240,6 +242,7 @@ Item {
                     visible: screen.showsLedger && screen.showsNoPays
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("No pays entered for this year yet.")
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 12
                     color: Theme.palette.secondaryText
