@@ -2973,6 +2973,30 @@ en los últimos %n días.</numerusform>
         <source>Change category for %1</source>
         <translation>Cambiar la categoría de %1</translation>
     </message>
+    <message>
+        <source>The placed widgets could not be read: %1 is not a file of its own. It was left as it is.</source>
+        <translation>No se pudieron leer los widgets colocados: %1 no es un archivo propio. Se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>larger than %1 KB</source>
+        <translation>más de %1 KB</translation>
+    </message>
+    <message>
+        <source>more than %1 widgets</source>
+        <translation>más de %1 widgets</translation>
+    </message>
+    <message>
+        <source>The placed widgets could not be read (%1), nor kept aside; the file is left as it is.</source>
+        <translation>No se pudieron leer los widgets colocados (%1) ni guardar aparte; el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>the file that could not be read stays in their place</source>
+        <translation>el archivo que no se pudo leer sigue en su lugar</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made</source>
+        <translation>no se puede crear su carpeta</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -5307,6 +5331,10 @@ correo.</translation>
     <message>
         <source>Add</source>
         <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>No more widgets can be placed. Remove one to add another.</source>
+        <translation>No se pueden colocar más widgets. Quita uno para añadir otro.</translation>
     </message>
 </context>
 <context>
