@@ -3735,6 +3735,13 @@ un día a la vez.</translation>
     </message>
 </context>
 <context>
+    <name>LoadFailure</name>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
     <name>LeaderboardView</name>
     <message>
         <source>Leaderboard</source>
