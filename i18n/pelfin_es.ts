@@ -1131,6 +1131,14 @@ el rumbo?</translation>
         <translation>No se pudieron cargar las recompensas. %1</translation>
     </message>
     <message>
+        <source>Could not load budgets. %1</source>
+        <translation>No se pudieron cargar los presupuestos. %1</translation>
+    </message>
+    <message>
+        <source>Could not load goals. %1</source>
+        <translation>No se pudieron cargar los objetivos. %1</translation>
+    </message>
+    <message>
         <source>Could not enroll in challenge.</source>
         <translation>No se pudo unir al reto.</translation>
     </message>

@@ -87,7 +87,7 @@ QCoro::Task<bool> TransactionsViewModel::loadNewest()
     const quint64 generation = ++m_loadGeneration;
     setError(std::nullopt);
     m_loadFailed = false;
-    ++m_loadsRunning;
+    m_newestRunning = true;
     updateState();
     std::optional<QList<Transaction>> history;
     bool stopped = false;
@@ -99,11 +99,11 @@ QCoro::Task<bool> TransactionsViewModel::loadNewest()
         // token tells a stop from a failure.
         stopped = isCancellation(std::current_exception());
     }
-    // A destroyed model has nothing left to update.
-    if (token.isCancelled())
+    // A destroyed model has nothing left to update, and an overtaken load nothing to say.
+    if (token.isCancelled() || generation != m_loadGeneration)
         co_return false;
-    --m_loadsRunning;
-    if (stopped || generation != m_loadGeneration) {
+    m_newestRunning = false;
+    if (stopped) {
         updateState();
         co_return false;
     }
@@ -226,7 +226,7 @@ void TransactionsViewModel::setDaysInSelectedMonth(int days)
 
 void TransactionsViewModel::updateState()
 {
-    const bool loading = m_loadsRunning > 0 && !m_hasReceived;
+    const bool loading = m_newestRunning && !m_hasReceived;
     const HistoryState state = m_hasReceived ? HistoryState::received
             : m_loadFailed && !loading   ? HistoryState::failed
                                          : HistoryState::waiting;

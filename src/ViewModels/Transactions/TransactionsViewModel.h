@@ -132,7 +132,7 @@ private:
     void setAvailableMonths(const QList<QDateTime> &months);
     void setMonthTransactions(QList<Transaction> transactions);
     void setDaysInSelectedMonth(int days);
-    // Works out isLoading and the state again from the loads running, the history and the error.
+    // Works out isLoading and the state again from the newest load, the history and its failure.
     void updateState();
     void setExporting(bool exporting);
     void setError(const std::optional<QString> &error);
@@ -160,8 +160,8 @@ private:
     QTimeZone m_indexedZone;
     // Bumped by every load; only the load that holds the current value applies its outcome.
     quint64 m_loadGeneration = 0;
-    // Loads running: isLoading stays on until the last of them ends.
-    int m_loadsRunning = 0;
+    // The newest load has not ended: what the older ones bring is never applied.
+    bool m_newestRunning = false;
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;
 };

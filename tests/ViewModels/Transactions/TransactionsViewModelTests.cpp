@@ -215,6 +215,29 @@ TEST_F(TransactionsViewModelTest, NothingIsStatedBeforeAHistoryIsReceived)
     }
 }
 
+// What shows follows the newest load alone: its failure shows at once, even while an older load
+// still hangs, and that load's late answer changes nothing.
+TEST_F(TransactionsViewModelTest, TheNewestLoadsFailureShowsWhileAnOlderOneHangs)
+{
+    using State = TransactionsViewModel::HistoryState;
+    Fake::Answer late = Fake::Answer::json(TransactionPages::page(history(), std::nullopt));
+    late.held = true;
+    m_client.fake.script("GET", "bank/transactions/", late);
+    auto hanging = m_model.loadIfNeeded();
+    const auto request = m_client.heldRequest();
+    ASSERT_TRUE(request);
+
+    m_client.fake.script("GET", "bank/transactions/", Fake::Answer {.body = "<html>"});
+    runTask(m_model.refresh());
+    EXPECT_EQ(m_model.historyState(), State::failed);
+    EXPECT_FALSE(m_model.isLoading());
+
+    m_client.fake.release(*request);
+    runTask(std::move(hanging));
+    EXPECT_EQ(m_model.historyState(), State::failed);
+    EXPECT_TRUE(m_model.allTransactions().isEmpty());
+}
+
 TEST_F(TransactionsViewModelTest, ALoadOvertakenByANewerOneAppliesNothing)
 {
     struct Overtaken
