@@ -175,14 +175,22 @@ Item {
 
         FullScreenLoader {
             anchors.fill: parent
-            visible: planner.vm.isLoading && !planner.vm.hasOverview
+            visible: planner.vm.overviewState === PeriodPlannerViewModel.Waiting
+        }
+        LoadFailure {
+            objectName: "planner-load-failure"
+            anchors.fill: parent
+            visible: planner.vm.overviewState === PeriodPlannerViewModel.Failed
+            message: planner.vm.error
+            onRetried: planner.retry()
         }
 
         Flickable {
             id: scroller
             objectName: "planner-scroll"
             anchors.fill: parent
-            visible: !(planner.vm.isLoading && !planner.vm.hasOverview)
+            visible: planner.vm.overviewState === PeriodPlannerViewModel.Shown
+                     || planner.vm.overviewState === PeriodPlannerViewModel.NoBudgets
             contentWidth: width
             contentHeight: page.implicitHeight + 56
             clip: true
@@ -260,7 +268,7 @@ Item {
 
                 ColumnLayout {
                     objectName: "planner-no-data"
-                    visible: !planner.vm.hasOverview && !planner.vm.isLoading
+                    visible: planner.vm.overviewState === PeriodPlannerViewModel.NoBudgets
                     Layout.fillWidth: true
                     Layout.leftMargin: 32
                     Layout.rightMargin: 32
