@@ -20,10 +20,10 @@ namespace {
 constexpr QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
 constexpr QFile::Permissions privateDirectory = privateFile | QFile::ExeOwner;
 
-// The reason of the system call that just failed.
-QString systemError()
+// The reason of a system call's failure, that of the call that just failed unless given.
+QString systemError(int error = errno)
 {
-    return QString::fromStdString(std::generic_category().message(errno));
+    return QString::fromStdString(std::generic_category().message(error));
 }
 
 } // namespace
@@ -84,6 +84,20 @@ std::optional<QString> replacePrivateFile(const QString &path, const QByteArray 
         || ::rename(QFile::encodeName(aside.fileName()).constData(), native.constData()) != 0)
         return systemError();
     aside.setAutoRemove(false);
+    return std::nullopt;
+}
+
+std::optional<QString> syncDirectory(const QString &path)
+{
+    const int directory
+            = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0)
+        return systemError();
+    const bool synced = ::fsync(directory) == 0;
+    const int error = errno;
+    ::close(directory);
+    if (!synced)
+        return systemError(error);
     return std::nullopt;
 }
 

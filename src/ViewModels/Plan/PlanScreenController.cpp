@@ -15,7 +15,6 @@
 #include "ViewModels/Plan/PlanWins.h"
 #include "ViewModels/Window/RetryHint.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -51,7 +50,7 @@ PlanScreenController::Dependencies PlanScreenController::Dependencies::standard(
             .router = TabRouter::shared(),
             .inspector = TransactionInspector::shared(),
             .defaults = UserDefaults::standard(),
-            .launchArguments = QCoreApplication::arguments(),
+            .testSwitches = InterfaceTestSwitches::ofApplication(),
             .sleep = {}};
 }
 
@@ -451,7 +450,7 @@ QCoro::Task<> PlanScreenController::loadThenTakeBudgetRequest()
 
 QCoro::Task<> PlanScreenController::runFirstTimePrompt()
 {
-    if (m_dependencies.launchArguments.contains(QString::fromLatin1(suppressPromptsArgument)))
+    if (m_dependencies.testSwitches.suppressPrompts)
         co_return;
     const PlanSegment segment = m_segment;
     const bool budgets = segment == PlanSegment::budgets;
