@@ -168,6 +168,22 @@ QStringList ViewHarness::ringedControls() const
     return owners;
 }
 
+QStringList ViewHarness::shownTexts() const
+{
+    QStringList texts;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->inherits("QQuickText") || child->inherits("QQuickTextEdit"))
+                texts.append(child->property("text").toString());
+            collect(child);
+        }
+    };
+    collect(m_window->contentItem());
+    return texts;
+}
+
 void ViewHarness::click(const QString &name, Qt::MouseButton button)
 {
     QQuickItem *item = find(name);

@@ -63,6 +63,8 @@ public:
     // The objectNames of the controls whose focus ring shows, in item order: each ring counts
     // for the nearest item with an objectName around it.
     QStringList ringedControls() const;
+    // The texts of every text item that shows, in item order: what a person reads on the screen.
+    QStringList shownTexts() const;
 
     // A click at the centre of the item `name` (or `item`). Fails the test when it is not
     // visible.

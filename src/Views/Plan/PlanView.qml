@@ -165,13 +165,22 @@ Item {
 
         FullScreenLoader {
             anchors.fill: parent
-            visible: screen.vm.isLoading
+            visible: screen.vm.isLoading || screen.waitsForPane
+        }
+        LoadFailure {
+            objectName: "plan-load-failure"
+            anchors.fill: parent
+            visible: !screen.vm.isLoading && screen.showsLoadFailure
+            message: screen.loadFailure
+            onRetried: screen.retryLoad()
         }
 
         Loader {
             objectName: "plan-pane"
             anchors.fill: parent
-            visible: !screen.vm.isLoading
+            visible: !screen.vm.isLoading && !screen.waitsForPane && !screen.showsLoadFailure
+            // Nothing is built behind the loader or the failure.
+            active: !screen.waitsForPane && !screen.showsLoadFailure
             sourceComponent: screen.segment === "shared" ? sharedPane
                            : screen.showsPane ? (screen.segment === "goals" ? goalsPane : budgetsPane)
                            : emptyPane

@@ -151,6 +151,14 @@ Item {
             running: visible
         }
 
+        LoadFailure {
+            objectName: "transactions-failed"
+            anchors.fill: parent
+            visible: transactionsScreen.content === TransactionsScreen.Failed
+            message: transactionsScreen.error
+            onRetried: transactionsScreen.retry()
+        }
+
         // Made only while it shows: coming on screen is what tells the store it was seen.
         Repeater {
             model: transactionsScreen.content === TransactionsScreen.Offboarded ? 1 : 0
@@ -181,6 +189,7 @@ Item {
             id: layouts
             anchors.fill: parent
             visible: transactionsScreen.content !== TransactionsScreen.Loader
+                     && transactionsScreen.content !== TransactionsScreen.Failed
                      && transactionsScreen.content !== TransactionsScreen.Offboarded
             spacing: 0
 

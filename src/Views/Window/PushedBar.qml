@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
@@ -43,9 +42,6 @@ Item {
             objectName: "pushed-bar-back"
             visible: bar.showsBackButton
             Accessible.name: qsTr("Back")
-            ToolTip.visible: hovered
-            ToolTip.delay: 600
-            ToolTip.text: qsTr("Back")
             contentItem: Item {
                 implicitWidth: 22
                 implicitHeight: 22
@@ -53,6 +49,9 @@ Item {
                     anchors.centerIn: parent
                     name: "chevron.left"
                 }
+            }
+            ToolbarHelp {
+                text: qsTr("Back")
             }
             onClicked: bar.dismissed()
         }

@@ -166,16 +166,52 @@ TEST_F(PeriodPlannerViewTest, TheDemoPeriodShowsItsCards)
     screenshotAll(u"period-planner"_s);
 }
 
-TEST_F(PeriodPlannerViewTest, AFailedFirstLoadShowsTheNoDataContent)
+// A period that never came is not an empty one: a failed first load shows the failure with
+// "Try again" and no figure, unless the user has no budget at all, which the planner then invites
+// them to make; trying again waits for the period, then shows it.
+TEST_F(PeriodPlannerViewTest, AFailedFirstLoadShowsTheFailureOrTheInvitationWithoutBudgets)
 {
-    m_server.fake.script("GET", overviewPath, Fake::Answer {.status = 500, .body = "{}"});
-    ASSERT_TRUE(show());
-    ASSERT_TRUE(runUntil(
-            [&] { return screen() && !screen()->vm()->error().value_or(QString()).isEmpty(); }));
-    m_view.settle();
-    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"planner-no-data"_s); }));
-    EXPECT_FALSE(m_view.isShown(u"planner-cards"_s));
-    screenshotAll(u"period-planner-failed"_s);
+    const struct
+    {
+        const char *name;
+        Fake::Answer overview;
+        std::optional<Fake::Answer> budgets;
+        const char16_t *shown;
+    } cases[] = {
+            {"a server error", Fake::Answer {.status = 500, .body = "{}"}, std::nullopt,
+             u"planner-load-failure"},
+            {"garbage", Fake::Answer {.body = "<html>"}, std::nullopt, u"planner-load-failure"},
+            {"no budgets at all", Fake::Answer {.status = 500, .body = "{}"},
+             Fake::Answer::json(nlohmann::json::array()), u"planner-no-data"},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        m_server.fake.script("GET", overviewPath, test.overview);
+        if (test.budgets)
+            m_server.fake.script("GET", "user/budgets/", *test.budgets);
+        ASSERT_TRUE(show());
+        const QString shown = QString::fromUtf16(test.shown);
+        ASSERT_TRUE(runUntil([&] { return m_view.isShown(shown); }));
+        m_view.settle();
+        EXPECT_FALSE(m_view.isShown(u"planner-cards"_s));
+        EXPECT_FALSE(m_view.isShown(u"full-screen-loader"_s));
+        for (const QString &text : m_view.shownTexts())
+            EXPECT_FALSE(text.contains(u"$"_s)) << text.toStdString();
+        screenshotAll(u"period-planner-"_s + shown);
+        if (shown == u"planner-load-failure"_s) {
+            EXPECT_EQ(m_view.text(u"planner-load-failure-message"_s),
+                      u"Could not load period data."_s);
+            m_server.holdNext("GET", overviewPath);
+            m_view.click(u"planner-load-failure-retry"_s);
+            const auto held = m_server.heldRequest();
+            ASSERT_TRUE(held);
+            m_view.settle();
+            EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
+            EXPECT_FALSE(m_view.isShown(u"planner-load-failure"_s));
+            m_server.fake.release(*held);
+        }
+        m_view.clear();
+    }
 }
 
 TEST_F(PeriodPlannerViewTest, EachLinePushesItsScreen)

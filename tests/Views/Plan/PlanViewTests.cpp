@@ -201,6 +201,42 @@ TEST_F(PlanViewTest, TheLoaderStandsUntilTheFirstLoadEndsAndAFailureHeadsThePane
     screenshotAll(u"plan-failed-load"_s);
 }
 
+// A list that never came is not an empty one: garbage for the budgets and the goals shows the
+// failure with "Try again" in both segments, never the cards that invite to make a first one,
+// and trying again waits for the answer before it shows the list.
+TEST_F(PlanViewTest, AListThatFailedShowsTheFailureNotTheEmptyCard)
+{
+    for (const char *path : {"user/budgets/", "user/goals/"})
+        m_server.fake.script("GET", path, Fake::Answer {.body = "<html>Bad gateway</html>"});
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    for (const PlanSegment segment : {PlanSegment::budgets, PlanSegment::goals}) {
+        screen()->setSegment(segment);
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(u"plan-load-failure"_s));
+        EXPECT_FALSE(m_view.isShown(u"plan-pane"_s));
+        EXPECT_FALSE(m_view.isShown(u"plan-empty-card"_s));
+        EXPECT_EQ(m_view.text(u"plan-load-failure-message"_s),
+                  segment == PlanSegment::goals
+                          ? u"Could not load goals. Press Ctrl-R to try again."_s
+                          : u"Could not load budgets. Press Ctrl-R to try again."_s);
+    }
+    screenshotAll(u"plan-goals-failed"_s);
+
+    screen()->setSegment(PlanSegment::budgets);
+    m_server.holdNext("GET", "user/goals/");
+    EXPECT_FALSE(screen()->showBudgetSetup()) << "budgets that never came are not none";
+    m_view.click(u"plan-load-failure-retry"_s);
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"budget-row"_s); }));
+    screen()->setSegment(PlanSegment::goals);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s)) << "the goals are on their way";
+    EXPECT_FALSE(m_view.isShown(u"plan-load-failure"_s));
+    m_server.fake.release(*held);
+}
+
 TEST_F(PlanViewTest, TheWinBannerShowsTheKeptCategory)
 {
     ASSERT_TRUE(showLoaded());

@@ -8,6 +8,7 @@
 #include "Services/SharedBudgetService.h"
 #include "Services/TagService.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/ShownAsWritten.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
@@ -265,20 +266,67 @@ TEST_F(TransactionsViewTest, NarrowGroupsTheMonthAndASearchListsEarlierMonths)
     screenshotAll(u"transactions-no-match"_s);
 }
 
+// A figure shows only once it is received: while the history is on its way the loader stands in
+// for the month, and a failure says so with a way to try again, never as an empty month.
 TEST_F(TransactionsViewTest, LoadingErrorAndOffboardedStates)
 {
-    m_client.holdNext("GET", "bank/transactions/");
-    ASSERT_TRUE(show(1000, false));
-    ASSERT_TRUE(m_view.waitFor(u"transactions-loader"_s));
-    screenshotAll(u"transactions-loading"_s);
-    m_view.clear();
+    const auto statesNoFigure = [this] {
+        for (const QString &text : m_view.shownTexts())
+            EXPECT_FALSE(text.contains(u"$0.00"_s) || text.contains(u"No transactions"_s))
+                    << text.toStdString();
+    };
+    for (const int width : {1000, 320}) {
+        SCOPED_TRACE(width);
+        m_client.holdNext("GET", "bank/transactions/");
+        ASSERT_TRUE(show(width, false));
+        const auto held = m_client.heldRequest();
+        ASSERT_TRUE(held);
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(u"transactions-loader"_s));
+        statesNoFigure();
+        screenshotAll(u"transactions-loading-"_s + QString::number(width));
+        m_client.fake.release(*held);
+        m_view.clear();
 
+        m_client.fake.script("GET", "bank/transactions/",
+                             Fake::Answer {.body = "<html>Bad gateway</html>"});
+        TransactionsScreen *failed = show(width, false);
+        ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"transactions-failed"_s); }));
+        m_view.settle();
+        EXPECT_EQ(m_view.text(u"transactions-failed-message"_s),
+                  u"Could not load transactions. Press Ctrl-R to try again."_s);
+        EXPECT_FALSE(m_view.isShown(u"transactions-error"_s)) << "said once";
+        statesNoFigure();
+        screenshotAll(u"transactions-failed-"_s + QString::number(width));
+
+        // Trying again waits for the answer, then shows it.
+        Fake::Answer history = Fake::Answer::json(page(TransactionsViewTests::history(
+                QDate::currentDate())));
+        history.held = true;
+        m_client.fake.script("GET", "bank/transactions/", history);
+        m_view.click(u"transactions-failed-retry"_s);
+        const auto retried = m_client.heldRequest();
+        ASSERT_TRUE(retried);
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(u"transactions-loader"_s));
+        EXPECT_FALSE(m_view.isShown(u"transactions-failed"_s));
+        statesNoFigure();
+        m_client.fake.release(*retried);
+        ASSERT_TRUE(runUntil([&] { return !failed->model().allTransactions().isEmpty(); }));
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(width > 320 ? u"transactions-wide"_s
+                                               : u"transactions-month-list"_s));
+        m_view.clear();
+    }
+
+    // A received history that a refresh fails to renew stays, under the failure's banner.
+    TransactionsScreen *shown = show(1000);
+    ASSERT_TRUE(shown);
     m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json({}, 500));
-    TransactionsScreen *failed = show(1000, false);
-    ASSERT_TRUE(runUntil([&] { return !failed->error().isEmpty(); }));
+    runTask(shown->refresh());
     m_view.settle();
-    EXPECT_EQ(failed->error(), u"Could not load transactions. Press Ctrl-R to try again."_s);
     EXPECT_TRUE(m_view.isShown(u"transactions-error"_s));
+    EXPECT_TRUE(m_view.isShown(u"summary-pills"_s));
     screenshotAll(u"transactions-error"_s);
     m_view.clear();
 
@@ -293,6 +341,19 @@ TEST_F(TransactionsViewTest, LoadingErrorAndOffboardedStates)
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"transactions-offboarded"_s));
     screenshotAll(u"transactions-offboarded"_s);
+}
+
+// A merchant's name is the bank's text: the list shows it as written, never as markup.
+TEST_F(TransactionsViewTest, ANameIsShownAsWritten)
+{
+    const QString name = u"<b>x</b> & <i>Co</i>"_s;
+    const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    m_client.fake.script("GET", "bank/transactions/",
+                         Fake::Answer::json(page({entry("m", today + "T12:00:00Z", "9.50",
+                                                        "Dining", name.toStdString())})));
+    ASSERT_TRUE(show(320));
+    ASSERT_TRUE(m_view.waitFor(u"transaction-name"_s));
+    EXPECT_TRUE(TestSupport::shownAsWritten(m_view.find(u"transaction-name"_s), name));
 }
 
 TEST_F(TransactionsViewTest, TheFiltersSheetAndTheExportPreview)
