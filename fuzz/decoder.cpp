@@ -94,6 +94,7 @@
 #include "Networking/ErrorCode.h"
 #include "Networking/HTTPResponse.h"
 #include "Platform/Decoder.h"
+#include "Platform/JsonText.h"
 #include "Shared/AppVersionVerdict.h"
 #include "Shared/WidgetSummary.h"
 
@@ -131,7 +132,7 @@ void checkError(const QByteArray &body, const DecodingError &error)
 {
     // Every error can be told: logs and decode reports show these.
     FUZZ_CHECK(error.what() != nullptr && !error.pathText().isEmpty());
-    const auto document = nlohmann::json::parse(body.cbegin(), body.cend(), nullptr, false);
+    const nlohmann::json document = JsonText::parse(body);
     if (document.is_discarded()) {
         FUZZ_CHECK(error.kind() == DecodingError::Kind::dataCorrupted);
         FUZZ_CHECK(error.codingPath().isEmpty());
