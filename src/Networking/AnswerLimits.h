@@ -9,9 +9,9 @@
 struct AnswerLimits
 {
     // Answers read as JSON, refusals, and the answers of requests that read no body: the largest
-    // the service sends is a page of 500 transactions (a planner row's drill-down), some 600 KB.
+    // the service sends is a page of 500 transactions (a planner row's drill-down), some 300 KB.
     qint64 json = 8 * 1024 * 1024;
     // Answers taken as bytes: the transaction export, CSV of the whole filtered history at some
-    // 150 bytes a transaction, so some 8 MB for fifty thousand.
+    // 100 bytes a transaction, so some 5 MB for fifty thousand.
     qint64 data = 64 * 1024 * 1024;
 };
