@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -77,6 +78,20 @@ std::optional<QString> replacePrivateFile(const QString &path, const QByteArray 
         || ::rename(QFile::encodeName(aside.fileName()).constData(), native.constData()) != 0)
         return QString::fromStdString(std::generic_category().message(errno));
     aside.setAutoRemove(false);
+    return std::nullopt;
+}
+
+std::optional<QString> syncDirectory(const QString &path)
+{
+    const int directory
+            = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0)
+        return QString::fromStdString(std::generic_category().message(errno));
+    const bool synced = ::fsync(directory) == 0;
+    const int error = errno;
+    ::close(directory);
+    if (!synced)
+        return QString::fromStdString(std::generic_category().message(error));
     return std::nullopt;
 }
 

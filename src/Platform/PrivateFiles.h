@@ -30,4 +30,8 @@ bool createPrivateFile(const QString &path);
 // of a failure, for logs, and none once the file is in place.
 std::optional<QString> replacePrivateFile(const QString &path, const QByteArray &contents);
 
+// Writes the directory's entries to disk, so that a file made, renamed or removed in it stays so
+// after a power loss, not only after a crash. Gives the reason of a failure, for logs.
+std::optional<QString> syncDirectory(const QString &path);
+
 } // namespace PrivateFiles

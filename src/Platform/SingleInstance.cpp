@@ -104,10 +104,10 @@ std::optional<QUrl> SingleInstance::acceptedLink(const QString &text) const
     return link;
 }
 
-QStringList SingleInstance::launchLinks(const QStringList &arguments) const
+QStringList SingleInstance::launchLinks(const ArgumentDomain &arguments) const
 {
     QStringList links;
-    for (const QString &argument : ArgumentDomain(arguments).positional()) {
+    for (const QString &argument : arguments.positional()) {
         if (acceptedLink(argument))
             links.append(argument);
         else

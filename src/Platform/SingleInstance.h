@@ -31,6 +31,7 @@
 #include <optional>
 #include <stdexcept>
 
+class ArgumentDomain;
 class QLocalServer;
 
 class SingleInstance : public QObject
@@ -74,10 +75,9 @@ public:
     // otherwise.
     std::optional<QUrl> acceptedLink(const QString &text) const;
 
-    // The links among a launch's arguments (those after the program name) that acceptedLink()
-    // takes, in order. "-key value" settings are skipped; any other argument is left out with a
-    // warning that names only its scheme and host.
-    QStringList launchLinks(const QStringList &arguments) const;
+    // The links among a launch's positional arguments that acceptedLink() takes, in order; any
+    // other one is left out with a warning that names only its scheme and host.
+    QStringList launchLinks(const ArgumentDomain &arguments) const;
 
     // Delivers a link this process was started with (the running instance's own arguments)
     // exactly as a forwarded one. False when the link was refused.

@@ -117,10 +117,15 @@ QQuickItem *ViewHarness::find(const QString &name) const
 QQuickItem *ViewHarness::waitFor(const QString &name)
 {
     QQuickItem *found = nullptr;
-    runUntil([&] {
-        found = find(name);
-        return found && found->isVisible() && found->width() > 0;
-    });
+    if (!runUntil([&] {
+            found = find(name);
+            return found && found->isVisible() && found->width() > 0;
+        }))
+        return nullptr;
+    // Laid out where it will be clicked: a layout places what it has just shown at its next
+    // polish.
+    settle();
+    found = find(name);
     return found && found->isVisible() ? found : nullptr;
 }
 

@@ -14,7 +14,6 @@
 #include "ViewModels/Plan/GoalProgress.h"
 #include "ViewModels/Plan/PlanWins.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -50,7 +49,7 @@ PlanScreenController::Dependencies PlanScreenController::Dependencies::standard(
             .router = TabRouter::shared(),
             .inspector = TransactionInspector::shared(),
             .defaults = UserDefaults::standard(),
-            .launchArguments = QCoreApplication::arguments(),
+            .testSwitches = InterfaceTestSwitches::ofApplication(),
             .sleep = {}};
 }
 
@@ -407,7 +406,7 @@ QCoro::Task<> PlanScreenController::loadThenTakeBudgetRequest()
 
 QCoro::Task<> PlanScreenController::runFirstTimePrompt()
 {
-    if (m_dependencies.launchArguments.contains(QString::fromLatin1(suppressPromptsArgument)))
+    if (m_dependencies.testSwitches.suppressPrompts)
         co_return;
     const PlanSegment segment = m_segment;
     const bool budgets = segment == PlanSegment::budgets;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Platform/CancellationToken.h"
+#include "ViewModels/App/InterfaceTestSwitches.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/Plan/PlanSegment.h"
@@ -18,7 +19,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -95,7 +95,6 @@ public:
     static constexpr auto tilesKey = "budgetTiles";
     static constexpr auto budgetPromptKey = "budgetSuggestionsShown";
     static constexpr auto goalPromptKey = "goalSuggestionsShown";
-    static constexpr auto suppressPromptsArgument = "-uiTestSuppressPrompts";
 
     struct Dependencies
     {
@@ -106,7 +105,8 @@ public:
         std::shared_ptr<TabRouter> router;
         std::shared_ptr<TransactionInspector> inspector;
         UserDefaults *defaults = nullptr;
-        QStringList launchArguments;
+        // Automated interface runs keep the first-time prompts away.
+        InterfaceTestSwitches testSwitches;
         // Waits out the hand-over from the suggestions sheet to the goal form; empty for the
         // real clock.
         std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)> sleep;

@@ -74,7 +74,6 @@ Item {
         anchors.right: parent.right
         title: detail.title
         showsBack: view.showsBack
-        isPresented: true
         onDismissed: view.closeRequested()
         // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
         // components, so the file cannot declare ComponentBehavior: Bound.

@@ -35,7 +35,6 @@ Item {
         anchors.right: parent.right
         title: qsTr("Ask Orvanta")
         showsBack: false
-        isPresented: true
         onDismissed: view.closeRequested()
     }
     Row {

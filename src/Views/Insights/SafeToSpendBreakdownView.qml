@@ -110,7 +110,6 @@ Item {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 title: qsTr("How this is worked out")
-                isPresented: true
                 showsBack: false
             }
             // Over the bar's trailing end, where a sheet's confirming button stands.

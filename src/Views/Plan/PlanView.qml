@@ -62,7 +62,6 @@ Item {
     Component {
         id: rewards
         RewardsView {
-            isPresented: true
             sheetHost: view.sheetHost
             onCloseRequested: view.navigation.pop()
             StackView.onRemoved: screen.showRewards = false

@@ -142,7 +142,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Notifications")
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 

@@ -72,7 +72,6 @@ Item {
         id: rewards
         RewardsView {
             id: rewardsPage
-            isPresented: false
             sheetHost: view.sheetHost
             onCloseRequested: view.close(rewardsPage)
         }

@@ -62,7 +62,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Your pays")
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 

@@ -74,7 +74,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Pick expenses")
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 

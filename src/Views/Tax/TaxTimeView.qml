@@ -62,7 +62,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Tax time")
-        isPresented: true
         leading: screen.showsCancel ? cancelItem : null
         onDismissed: view.closeRequested()
     }

@@ -31,7 +31,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("US tax on all income")
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 

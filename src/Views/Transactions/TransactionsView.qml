@@ -43,12 +43,11 @@ Item {
         onCurrencyChanged: transactionsScreen.currencyChanged()
     }
 
-    // Stands in for the transaction's detail until it is built.
+    // A row's detail, pushed with the transaction that was clicked.
     Component {
         id: detailScreen
-        StandInScreen {
-            property var transaction: null
-            title: qsTr("Transaction")
+        TransactionDetailView {
+            sheetHost: view.sheetHost
             onCloseRequested: view.navigation.pop()
         }
     }
@@ -103,7 +102,6 @@ Item {
         // The window's toolbar titles the section already.
         title: view.showsBackButton ? qsTr("Transactions") : ""
         showsBack: view.showsBackButton
-        isPresented: view.showsBackButton
         onDismissed: view.closeRequested()
     }
 

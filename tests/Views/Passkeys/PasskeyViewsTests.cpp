@@ -27,8 +27,9 @@ constexpr QSize screenSize {520, 620};
 constexpr auto listPath = "auth/passkeys/";
 constexpr auto onePath = "auth/passkeys/{id}/";
 
-// A screen as a stack shows it: the root of a stack of its own, filling the window.
-QByteArray inStack(const QString &root)
+// A screen as the profile shows it: pushed onto a stack over the screen that opened it, filling
+// the window.
+QByteArray inStack(const QString &screen)
 {
     return QStringLiteral(R"(
 import QtQuick
@@ -38,10 +39,15 @@ import Pelfin
 StackView {
     width: 520
     height: 620
-    initialItem: %1 {}
+    initialItem: Item {}
+    Component.onCompleted: push(pushed, {}, StackView.Immediate)
+    Component {
+        id: pushed
+        %1 {}
+    }
 }
 )")
-            .arg(root)
+            .arg(screen)
             .toUtf8();
 }
 
@@ -91,9 +97,9 @@ protected:
         return {std::shared_ptr<PasskeyService>(), &m_fake.service()};
     }
 
-    QQuickItem *loadInStack(const QString &root)
+    QQuickItem *loadInStack(const QString &screen)
     {
-        m_root = m_view.loadSource(inStack(root), {}, screenSize);
+        m_root = m_view.loadSource(inStack(screen), {}, screenSize);
         m_view.settle();
         return m_root;
     }

@@ -318,6 +318,49 @@ TEST_F(PlanViewTest, ARowMenuAsksBeforeDeletingAndTheRowGoesOnlyWhenTheServiceAg
     EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"goal-form"_s); }));
 }
 
+// Each way into a form on the plan opens it filled with what was chosen, as the user chose it:
+// a row's Edit, a suggestion's Add or Start. Escape closes it and the plan is back.
+TEST_F(PlanViewTest, EveryWayIntoAFormFillsItWithTheChosenItem)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    const QString suggestion
+            = screen()->budgetSuggestionEntries().front().toMap().value(u"name"_s).toString();
+    const QString goalName = screen()->vm()->goals().front().name;
+    const QString goalSuggestion = screen()->vm()->goalSuggestions().front().name;
+    const struct
+    {
+        const char *way;
+        PlanSegment segment;
+        std::function<void()> open;
+        QString field;
+        QString filled;
+    } cases[] = {
+            {"a budget's Edit", PlanSegment::budgets,
+             [&] { ASSERT_TRUE(chooseFromMenu(0, u"Edit"_s)); }, u"budgetForm.title"_s,
+             u"Replan Budget"_s},
+            {"a budget suggestion's Add", PlanSegment::budgets,
+             [&] { m_view.click(u"budget-suggestion-row"_s); }, u"budgetForm.categoryName"_s,
+             suggestion},
+            {"a goal's Edit", PlanSegment::goals,
+             [&] { ASSERT_TRUE(chooseFromMenu(0, u"Edit"_s)); }, u"goal-form-name"_s, goalName},
+            {"a goal suggestion's Start", PlanSegment::goals,
+             [&] { m_view.click(u"goal-suggestion-row"_s); }, u"goal-form-name"_s,
+             goalSuggestion},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.way);
+        screen()->setSegment(test.segment);
+        m_view.settle();
+        test.open();
+        ASSERT_TRUE(m_view.waitFor(test.field));
+        EXPECT_EQ(m_view.text(test.field), test.filled);
+        m_view.activate();
+        m_view.press(Qt::Key_Escape);
+        EXPECT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
+    }
+}
+
 TEST_F(PlanViewTest, RouterRequestsSwitchTheSegmentAndOpenTheRequestedBudget)
 {
     UserDefaults::standard()->set(QString::fromLatin1(PlanScreenController::segmentKey),
