@@ -122,6 +122,7 @@ TEST_F(SingleInstanceTest, TheRunningInstanceRefusesABadMessageWholeAndKeepsList
             {"a scheme the application does not take", "file:///etc/passwd\n\n"},
             {"plain http", "http://example.com\n\n"},
             {"https without a host", "https:/nowhere\n\n"},
+            {"a '#' inside the fragment", "lumbry://verify#a#b\n\n"},
             {"a good link beside a bad one", "lumbry://budgets\njavascript:alert(1)\n\n"},
     };
     for (const auto &testCase : cases) {
