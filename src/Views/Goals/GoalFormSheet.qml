@@ -58,6 +58,7 @@ Item {
 
     Text {
         id: title
+        objectName: "goal-form-title"
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         height: 38
