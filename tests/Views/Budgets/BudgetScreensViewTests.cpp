@@ -2,6 +2,7 @@
 
 #include "Networking/APIClient.h"
 #include "Services/ClientOverFake.h"
+#include "Services/CoinStore.h"
 #include "Services/GamificationService.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
@@ -75,6 +76,8 @@ protected:
     {
         ViewTest::SetUp();
         TestSupport::shareSignedInClient(m_fake.fake.baseUrl());
+        // The form's coin balance is the wallet's, made over this test's client.
+        CoinStore::setShared(nullptr);
         m_vm = std::make_unique<GamificationViewModel>(
                 std::make_shared<GamificationService>(APIClient::shared()), nullptr, nullptr,
                 [] { return QDate(2025, 6, 18); });
@@ -90,6 +93,7 @@ protected:
     {
         m_view.clear();
         m_vm.reset();
+        CoinStore::setShared(nullptr);
         APIClient::setShared(nullptr);
         ViewTest::TearDown();
     }
