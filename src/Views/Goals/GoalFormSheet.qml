@@ -59,6 +59,7 @@ Item {
 
     Text {
         id: title
+        objectName: "goal-form-title"
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         height: 38

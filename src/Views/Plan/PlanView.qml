@@ -70,9 +70,8 @@ Item {
 
     // The window's toolbar: the segments, then rewards, layout and add.
     GlassSegmentedPicker {
-        objectName: "plan-segment-picker"
         parent: view.toolbar
-        identifier: ""
+        identifier: "plan-segment-picker"
         label: qsTr("Plan section")
         selection: screen.segment
         options: ListModel {
