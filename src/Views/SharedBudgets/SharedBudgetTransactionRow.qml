@@ -20,7 +20,7 @@ Item {
     Accessible.role: Accessible.StaticText
     // Qt 6.4's QML tools take an array literal for a QVariantList, which has no filter().
     Accessible.name: [entry.title, entry.secondLine, entry.amountText,
-                      entry.originalAmountText].filter(part => part.length > 0).join(", ") // qmllint disable missing-property
+                      entry.originalAmountText].filter(part => part.length > 0).join(", ") // qmllint disable type
 
     RowLayout {
         id: content
