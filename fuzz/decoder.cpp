@@ -42,6 +42,7 @@
 #include "Models/GoalSuggestion.h"
 #include "Models/GoalTransaction.h"
 #include "Models/HandoffRedeemResult.h"
+#include "Models/IdeaBoardAvailability.h"
 #include "Models/IdeaBoardLink.h"
 #include "Models/IncomeInsights.h"
 #include "Models/LeaderboardResponse.h"
@@ -80,6 +81,15 @@
 #include "Models/StreakSaveResult.h"
 #include "Models/Tag.h"
 #include "Models/TagSummary.h"
+#include "Models/TaxClaimablePage.h"
+#include "Models/TaxExpenseKindsResponse.h"
+#include "Models/TaxOccupationsResponse.h"
+#include "Models/TaxPayLedger.h"
+#include "Models/TaxPicksResponse.h"
+#include "Models/TaxProfileResponse.h"
+#include "Models/TaxRefundEstimate.h"
+#include "Models/TaxStatus.h"
+#include "Models/TaxWorldwideEstimate.h"
 #include "Models/Transaction.h"
 #include "Models/TransactionTagsResponse.h"
 #include "Models/TriviaQuestion.h"
@@ -93,7 +103,9 @@
 #include "Networking/CodedRefusal.h"
 #include "Networking/ErrorCode.h"
 #include "Networking/HTTPResponse.h"
+#include "Networking/RefreshAnswer.h"
 #include "Platform/Decoder.h"
+#include "Platform/JsonText.h"
 #include "Shared/AppVersionVerdict.h"
 #include "Shared/WidgetSummary.h"
 
@@ -131,7 +143,7 @@ void checkError(const QByteArray &body, const DecodingError &error)
 {
     // Every error can be told: logs and decode reports show these.
     FUZZ_CHECK(error.what() != nullptr && !error.pathText().isEmpty());
-    const auto document = nlohmann::json::parse(body.cbegin(), body.cend(), nullptr, false);
+    const nlohmann::json document = JsonText::parse(body);
     if (document.is_discarded()) {
         FUZZ_CHECK(error.kind() == DecodingError::Kind::dataCorrupted);
         FUZZ_CHECK(error.codingPath().isEmpty());
@@ -293,6 +305,17 @@ const std::vector<Reader> readers {
         &decodeAs<FriendGroupBoard>,
         &decodeAs<FriendGroupInvite>,
         &decodeAs<FriendGroupInvitePreview>,
+        &decodeAs<TaxStatus>,
+        &decodeAs<TaxOccupationsResponse>,
+        &decodeAs<TaxProfileResponse>,
+        &decodeAs<TaxRefundEstimate>,
+        &decodeAs<TaxWorldwideEstimate>,
+        &decodeAs<TaxExpenseKindsResponse>,
+        &decodeAs<TaxClaimablePage>,
+        &decodeAs<TaxPicksResponse>,
+        &decodeAs<TaxPayLedger>,
+        &decodeAs<std::optional<IdeaBoardAvailability>>,
+        &decodeAs<RefreshAnswer>,
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "FuzzCheck.h"
 
 #include "Platform/BuildInfo.h"
+#include "Platform/JsonText.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/WireDate.h"
 #include "Services/PendingAuthStore.h"
@@ -46,7 +47,7 @@ std::optional<QString> textMember(const nlohmann::json &object, const char *key)
 
 std::optional<SpelledRecord> spelledRecord(const QByteArray &data)
 {
-    const auto record = nlohmann::json::parse(data.cbegin(), data.cend(), nullptr, false);
+    const nlohmann::json record = JsonText::parse(data);
     if (record.is_discarded() || !record.is_object())
         return std::nullopt;
     const auto step = record.find("step");

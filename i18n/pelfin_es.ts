@@ -1131,6 +1131,14 @@ el rumbo?</translation>
         <translation>No se pudieron cargar las recompensas. %1</translation>
     </message>
     <message>
+        <source>Could not load budgets. %1</source>
+        <translation>No se pudieron cargar los presupuestos. %1</translation>
+    </message>
+    <message>
+        <source>Could not load goals. %1</source>
+        <translation>No se pudieron cargar los objetivos. %1</translation>
+    </message>
+    <message>
         <source>Could not enroll in challenge.</source>
         <translation>No se pudo unir al reto.</translation>
     </message>
@@ -2973,6 +2981,30 @@ en los últimos %n días.</numerusform>
         <source>Change category for %1</source>
         <translation>Cambiar la categoría de %1</translation>
     </message>
+    <message>
+        <source>The placed widgets could not be read: %1 is not a file of its own. It was left as it is.</source>
+        <translation>No se pudieron leer los widgets colocados: %1 no es un archivo propio. Se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>larger than %1 KB</source>
+        <translation>más de %1 KB</translation>
+    </message>
+    <message>
+        <source>more than %1 widgets</source>
+        <translation>más de %1 widgets</translation>
+    </message>
+    <message>
+        <source>The placed widgets could not be read (%1), nor kept aside; the file is left as it is.</source>
+        <translation>No se pudieron leer los widgets colocados (%1) ni guardar aparte; el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>the file that could not be read stays in their place</source>
+        <translation>el archivo que no se pudo leer sigue en su lugar</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made</source>
+        <translation>no se puede crear su carpeta</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -3708,6 +3740,13 @@ un día a la vez.</translation>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>LoadFailure</name>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
@@ -5307,6 +5346,10 @@ correo.</translation>
     <message>
         <source>Add</source>
         <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>No more widgets can be placed. Remove one to add another.</source>
+        <translation>No se pueden colocar más widgets. Quita uno para añadir otro.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "App/StartupTimes.h"
 #include "App/WindowFitter.h"
 #include "Networking/APIClient.h"
+#include "Platform/ArgumentDomain.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/Logging.h"
 #include "Platform/SingleInstance.h"
@@ -119,7 +120,7 @@ int LumbryApp::run()
             = SingleInstance::defaultChannelPath(SharedIdentifiers::bundleIdentifier());
     m_singleInstance = std::make_unique<SingleInstance>(
             channelPath, acceptedSchemes(), [this](const QUrl &link) { openLink(link); });
-    m_launchLinks = m_singleInstance->launchLinks(QCoreApplication::arguments().mid(1));
+    m_launchLinks = m_singleInstance->launchLinks(ArgumentDomain::fromApplication());
     if (m_singleInstance->claim() == SingleInstance::Claim::anotherIsRunning)
         return forwardToRunningInstance(channelPath, m_launchLinks);
     m_startupTimes = StartupTimes::forApplication(this);

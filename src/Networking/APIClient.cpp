@@ -43,6 +43,7 @@ bool allowsEmptyBody(const HTTPResponse &response)
 
 APIClient::APIClient(Dependencies dependencies)
     : m_baseURL(std::move(dependencies.baseURL))
+    , m_answerLimits(dependencies.answerLimits)
     , m_publicSession(std::make_unique<HTTPSession>(sessionConfiguration(),
                                                     std::make_shared<AcceptLanguageAdapter>()))
 {
@@ -198,7 +199,7 @@ void APIClient::clearForSignOut()
 
 QCoro::Task<HTTPResponse> APIClient::transfer(RouterSession kind,
                                               std::optional<HTTPRequest> request, Reading reading,
-                                              Async::CancellationToken token)
+                                              qint64 answerLimit, Async::CancellationToken token)
 {
     if (!request) {
         HTTPResponse unsent;
@@ -206,6 +207,7 @@ QCoro::Task<HTTPResponse> APIClient::transfer(RouterSession kind,
                                            u"The request could not be built"_s);
         co_return unsent;
     }
+    request->setAnswerLimit(answerLimit);
     std::vector<ResponseValidator> validators;
     if (reading == Reading::statusAndBody)
         validators.push_back(rejectUnauthorized);

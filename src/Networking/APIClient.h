@@ -12,11 +12,14 @@
 //   2xx body is decoded as T (ignored for void) and any other status is thrown as the
 //   CodedRefusal of that answer. Cancelling the token aborts the transfer, and the call
 // then fails as a request without an answer.
+// requestData reads answers up to the data limit of AnswerLimits, every other family up to the
+// JSON limit; a longer answer fails as one that never came.
 // A large body decodes on a worker thread and the call resumes on the main thread with the
 // value; cancelling the token while it decodes fails the call as a request without an answer.
 #pragma once
 
 #include "Networking/APIError.h"
+#include "Networking/AnswerLimits.h"
 #include "Networking/CodedRefusal.h"
 #include "Networking/DecodeFailureReport.h"
 #include "Networking/HTTPSession.h"
@@ -53,6 +56,8 @@ public:
         std::function<QCoro::Task<>()> onSessionEnded;
         // Where this client's requests and its session refresh go.
         QUrl baseURL;
+        // How large an answer each family reads.
+        AnswerLimits answerLimits = {};
     };
 
     explicit APIClient(Dependencies dependencies);
@@ -118,7 +123,8 @@ private:
 
     // Builds the router's request and sends it on its session with the family's validation.
     QCoro::Task<HTTPResponse> transfer(RouterSession session, std::optional<HTTPRequest> request,
-                                       Reading reading, Async::CancellationToken token);
+                                       Reading reading, qint64 answerLimit,
+                                       Async::CancellationToken token);
     APIError apiError(const HTTPResponse &response) const;
     APIError statusFamilyError(const HTTPResponse &response, bool unauthorizedOn401) const;
 
@@ -136,6 +142,7 @@ private:
     static QCoro::Task<T> decoded(QByteArray body, Async::CancellationToken token);
 
     QUrl m_baseURL;
+    AnswerLimits m_answerLimits;
     std::unique_ptr<HTTPSession> m_publicSession;
     std::unique_ptr<HTTPSession> m_authenticatedSession;
 };
@@ -168,7 +175,8 @@ QCoro::Task<T> APIClient::decoded(QByteArray body, Async::CancellationToken toke
 template<Routable Router, typename T>
 QCoro::Task<T> APIClient::request(Router router, Async::CancellationToken token)
 {
-    auto transferring = transfer(Router::session, built(router), Reading::decoded, token);
+    auto transferring = transfer(Router::session, built(router), Reading::decoded,
+                                 m_answerLimits.json, token);
     auto response = co_await transferring;
     if (!response.error) {
         try {
@@ -188,8 +196,8 @@ template<Routable Router>
 QCoro::Task<StatusAndBody> APIClient::requestStatus(Router router, bool unauthorizedOn401,
                                                     Async::CancellationToken token)
 {
-    auto transferring
-            = transfer(Router::session, built(router), Reading::statusAndBody, std::move(token));
+    auto transferring = transfer(Router::session, built(router), Reading::statusAndBody,
+                                 m_answerLimits.json, std::move(token));
     const auto response = co_await transferring;
     if (response.hasAnswer() && *response.status != 401)
         co_return StatusAndBody {*response.status, response.body};
@@ -199,7 +207,8 @@ QCoro::Task<StatusAndBody> APIClient::requestStatus(Router router, bool unauthor
 template<Routable Router>
 QCoro::Task<> APIClient::send(Router router, Async::CancellationToken token)
 {
-    auto transferring = transfer(Router::session, built(router), Reading::raw, std::move(token));
+    auto transferring = transfer(Router::session, built(router), Reading::raw, m_answerLimits.json,
+                                 std::move(token));
     const auto response = co_await transferring;
     if (response.error)
         throw apiError(response);
@@ -208,7 +217,8 @@ QCoro::Task<> APIClient::send(Router router, Async::CancellationToken token)
 template<Routable Router>
 QCoro::Task<QByteArray> APIClient::requestData(Router router, Async::CancellationToken token)
 {
-    auto transferring = transfer(Router::session, built(router), Reading::raw, std::move(token));
+    auto transferring = transfer(Router::session, built(router), Reading::raw, m_answerLimits.data,
+                                 std::move(token));
     const auto response = co_await transferring;
     if (response.error)
         throw apiError(response);

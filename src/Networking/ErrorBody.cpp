@@ -1,5 +1,7 @@
 #include "Networking/ErrorBody.h"
 
+#include "Platform/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -7,8 +9,7 @@
 
 std::optional<ErrorBody> ErrorBody::parse(const QByteArray &body)
 {
-    auto json = std::make_shared<const nlohmann::json>(
-            nlohmann::json::parse(body.cbegin(), body.cend(), nullptr, /*allow_exceptions*/ false));
+    auto json = std::make_shared<const nlohmann::json>(JsonText::parse(body));
     if (!json->is_object())
         return std::nullopt;
     return ErrorBody(std::move(json));

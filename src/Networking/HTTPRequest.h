@@ -34,10 +34,16 @@ public:
     std::optional<std::chrono::milliseconds> timeout() const { return m_timeout; }
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
+    // The most bytes of body the answer may have; past it the transfer stops and fails without an
+    // answer.
+    std::optional<qint64> answerLimit() const { return m_answerLimit; }
+    void setAnswerLimit(qint64 bytes) { m_answerLimit = bytes; }
+
 private:
     QByteArray m_method;
     QUrl m_url;
     QList<QPair<QByteArray, QByteArray>> m_headers;
     std::optional<QByteArray> m_body;
     std::optional<std::chrono::milliseconds> m_timeout;
+    std::optional<qint64> m_answerLimit;
 };

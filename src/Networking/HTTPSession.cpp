@@ -64,18 +64,57 @@ bool brokeOff(QNetworkReply::NetworkError error)
     }
 }
 
+// Whether Qt reads the body of an answer: not for a HEAD request, 1xx, 204, nor the 3xx (a
+// redirect it does not follow keeps its status, not its body).
+bool bodyIsRead(const QByteArray &method, int status)
+{
+    return method != "HEAD" && status >= 200 && status != 204 && (status < 300 || status >= 400);
+}
+
+// The length the answer's head declares for a body Qt reads. Qt keeps the Content-Length header
+// only on a body it does not decompress, and such a body must be that long.
+std::optional<qint64> declaredLength(const QNetworkReply &reply, const QByteArray &method)
+{
+    const auto status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const auto declared = reply.header(QNetworkRequest::ContentLengthHeader);
+    if (!status.isValid() || !declared.isValid() || !bodyIsRead(method, status.toInt()))
+        return std::nullopt;
+    return declared.toLongLong();
+}
+
 // Qt may also finish a reply whose connection closed part-way through the body as though the
-// body ended there, without an error. The declared length tells: Qt keeps the Content-Length
-// header only on a body it does not decompress, and such a body must be that long. Answers whose
-// body Qt does not read are exempt: those to a HEAD request, 1xx, 204, and the 3xx (a redirect it
-// does not follow keeps its status, not its body).
-bool hasItsDeclaredLength(const QNetworkReply &reply, const QByteArray &method, int status,
+// body ended there, without an error; the declared length tells.
+bool hasItsDeclaredLength(const QNetworkReply &reply, const QByteArray &method,
                           const QByteArray &body)
 {
-    const auto declared = reply.header(QNetworkRequest::ContentLengthHeader);
-    const bool bodyIsRead
-            = method != "HEAD" && status >= 200 && status != 204 && (status < 300 || status >= 400);
-    return !declared.isValid() || !bodyIsRead || declared.toLongLong() == body.size();
+    const auto declared = declaredLength(reply, method);
+    return !declared || *declared == body.size();
+}
+
+// Stops the transfer as soon as its answer passes the limit: when the head declares a longer
+// body, or more than that has arrived. Qt reads on only while it holds no more than the limit, so
+// the answer never costs more than the limit and one read. (Stopping an answer whose status Qt
+// has already flagged, a 4xx or 5xx, makes Qt log an "internal problem"; it stops all the same.)
+void abortPastLimit(QNetworkReply *reply, const QByteArray &method, qint64 limit,
+                    std::shared_ptr<bool> pastLimit)
+{
+    reply->setReadBufferSize(limit + 1);
+    const auto stop = [reply, pastLimit] {
+        if (!*pastLimit) {
+            *pastLimit = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, method, limit, stop] {
+        if (declaredLength(*reply, method).value_or(0) > limit)
+            stop();
+    });
+    // Nothing is read from the reply before it finishes, so what it holds is all that came. (Its
+    // progress signal would not do: Qt sends it at most every 100 ms.)
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, limit, stop] {
+        if (reply->bytesAvailable() > limit)
+            stop();
+    });
 }
 
 // Ends a transfer that is still going when its deadline passes, however steadily it progresses.
@@ -141,6 +180,7 @@ HTTPRequest HTTPSession::prepared(const HTTPRequest &request) const
         result.setTimeout(*request.timeout());
     else if (m_configuration.requestTimeout)
         result.setTimeout(*m_configuration.requestTimeout);
+    result.setAnswerLimit(request.answerLimit().value_or(m_configuration.answerLimit));
     if (m_adapter)
         m_adapter->adapt(result);
     return result;
@@ -201,6 +241,8 @@ QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::Canc
                     ? m_network->sendCustomRequest(qtRequest, request.method(),
                                                    request.body().value_or(QByteArray()))
                     : m_network->sendCustomRequest(qtRequest, request.method()));
+    const auto pastLimit = std::make_shared<bool>(false);
+    abortPastLimit(reply.get(), request.method(), *request.answerLimit(), pastLimit);
     // Ended with the transfer: the scope goes before the reply.
     Async::CancellationScope deadline;
     const auto overdue = std::make_shared<bool>(false);
@@ -215,10 +257,14 @@ QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::Canc
     if (*overdue) {
         response.error = HTTPError::noAnswer(QNetworkReply::TimeoutError,
                                              u"The transfer outlasted its deadline"_s);
+    } else if (*pastLimit) {
+        response.error = HTTPError::noAnswer(
+                QNetworkReply::ProtocolFailure,
+                u"The answer passed its limit of %1 bytes"_s.arg(*request.answerLimit()));
     } else if (!status.isValid() || brokeOff(reply->error())) {
         response.error = HTTPError::noAnswer(reply->error(), reply->errorString());
     } else if (QByteArray body = reply->readAll();
-               !hasItsDeclaredLength(*reply, request.method(), status.toInt(), body)) {
+               !hasItsDeclaredLength(*reply, request.method(), body)) {
         response.error = HTTPError::noAnswer(QNetworkReply::RemoteHostClosedError,
                                              u"The answer ended before its declared length"_s);
     } else {

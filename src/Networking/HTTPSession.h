@@ -3,10 +3,12 @@
 // every failed try, validation of answers, cancellation and time-outs.
 //
 // Policies every session keeps: answers are never cached, redirects are followed only to the
-// same origin, TLS errors are never ignored, and the cookie jar can be cleared (sign-out).
+// same origin, TLS errors are never ignored, the cookie jar can be cleared (sign-out), and no
+// answer is read past the request's answer limit.
 // Lives on the main thread.
 #pragma once
 
+#include "Networking/AnswerLimits.h"
 #include "Networking/HTTPRequest.h"
 #include "Networking/HTTPResponse.h"
 #include "Networking/ResponseValidation.h"
@@ -31,6 +33,8 @@ struct SessionConfiguration
     QList<QPair<QByteArray, QByteArray>> headers;
     // For requests that carry no time-out of their own.
     std::optional<std::chrono::milliseconds> requestTimeout;
+    // For requests that carry no answer limit of their own.
+    qint64 answerLimit = AnswerLimits {}.json;
 
     void setHeader(const QByteArray &name, const QByteArray &value);
 };

@@ -4,6 +4,7 @@
 #include "Networking/APIError.h"
 #include "Networking/AcceptLanguageAdapter.h"
 #include "Networking/HTTPSession.h"
+#include "Networking/RefreshAnswer.h"
 #include "Networking/SessionRefreshUnavailable.h"
 #include "Networking/SessionTokenStoring.h"
 #include "Platform/Decoder.h"
@@ -15,21 +16,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
-
-namespace {
-
-// The refresh answer: other keys are ignored.
-struct RefreshAnswer
-{
-    QString accessToken;
-
-    static RefreshAnswer decode(const Decoder &decoder)
-    {
-        return {decoder.decode<QString>("accessToken")};
-    }
-};
-
-} // namespace
 
 TokenInterceptor::TokenInterceptor(std::shared_ptr<SessionTokenStoring> tokens, const QUrl &baseURL,
                                    SessionRecovery::SessionEnded onSessionEnded)

@@ -38,6 +38,7 @@ ArgumentDomain::ArgumentDomain(const QStringList &arguments)
             m_positional.append(argument);
             continue;
         }
+        m_switches.insert(argument.mid(1));
         if (index + 1 < arguments.size() && !isKey(arguments.at(index + 1))) {
             m_values.insert(argument.mid(1), arguments.at(index + 1));
             ++index;
@@ -51,6 +52,7 @@ ArgumentDomain ArgumentDomain::forBuild(const QStringList &arguments, bool isRel
     if (isReleaseBuild) {
         domain.m_values.removeIf(
                 [](const auto &entry) { return !releaseKeys().contains(entry.key()); });
+        domain.m_switches.removeIf([](const QString &key) { return !releaseKeys().contains(key); });
     }
     return domain;
 }
@@ -77,6 +79,11 @@ const QSet<QString> &ArgumentDomain::releaseKeys()
 bool ArgumentDomain::contains(const QString &key) const
 {
     return m_values.contains(key);
+}
+
+bool ArgumentDomain::hasSwitch(const QString &key) const
+{
+    return m_switches.contains(key);
 }
 
 QStringList ArgumentDomain::keys() const

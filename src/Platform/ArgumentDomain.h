@@ -15,12 +15,13 @@
 // Parsing: an argument is a key when it is "-" followed by a letter; the argument after it is
 // its value unless that looks like a key too. So "-5" and "-" are values, "--long" options
 // and other arguments are positional, and a key without a value (a lone "-flag", also at the
-// end) is ignored. Qt's own pairs such as "-platform offscreen" become harmless keys that
-// nothing reads. When a key is given twice the last value wins.
+// end) has no value: it counts only as a switch. Qt's own pairs such as "-platform offscreen"
+// become harmless keys that nothing reads. When a key is given twice the last value wins.
 //
 // Whoever starts the program chooses its arguments (a desktop file, a script, another
-// application), so a release build takes only releaseKeys() from them and a development build
-// (PELFIN_DEVELOPMENT_BUILD) takes every key. Positional arguments are kept in both.
+// application), so a release build takes only releaseKeys() from them, as values and as
+// switches, and a development build (PELFIN_DEVELOPMENT_BUILD) takes every key. Positional
+// arguments are kept in both. Nothing else in the application reads the command line.
 class ArgumentDomain
 {
 public:
@@ -37,6 +38,8 @@ public:
     static const QSet<QString> &releaseKeys();
 
     bool contains(const QString &key) const;
+    // Whether "-key" was given, alone or with a value: how a switch that takes no value is read.
+    bool hasSwitch(const QString &key) const;
     QStringList keys() const;
     // The arguments that are neither keys nor their values, in order (the links an application
     // was started with, for one).
@@ -49,5 +52,6 @@ public:
 
 private:
     QHash<QString, QString> m_values;
+    QSet<QString> m_switches;
     QStringList m_positional;
 };

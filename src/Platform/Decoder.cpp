@@ -1,5 +1,7 @@
 #include "Platform/Decoder.h"
 
+#include "Platform/JsonText.h"
+
 #include <QRegularExpression>
 
 #include <nlohmann/json.hpp>
@@ -109,8 +111,7 @@ Decoder::Decoder(std::shared_ptr<const nlohmann::json> document, const nlohmann:
 
 Decoder Decoder::parse(const QByteArray &body)
 {
-    auto document = std::make_shared<const nlohmann::json>(
-            nlohmann::json::parse(body.cbegin(), body.cend(), nullptr, /*allow_exceptions*/ false));
+    auto document = std::make_shared<const nlohmann::json>(JsonText::parse(body));
     if (document->is_discarded())
         throw DecodingError::dataCorrupted(u"The given data was not valid JSON."_s, {});
     const nlohmann::json *root = document.get();

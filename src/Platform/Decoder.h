@@ -101,8 +101,10 @@ concept DictionaryType = std::same_as<T, QMap<QString, typename T::mapped_type>>
 class Decoder
 {
 public:
-    // Reads a whole body: JSON in strict UTF-8 with any value at the top level. A body that is not
-    // JSON (empty, malformed or not UTF-8) is dataCorrupted with the empty coding path.
+    // Reads a whole body: one JSON value as JsonText::parse reads it (strict UTF-8, any value at
+    // the top level, nothing after it, nested at most JsonText::maximumDepth deep). A body that is
+    // not (empty, malformed, not UTF-8, with bytes after the value, or nested deeper) is
+    // dataCorrupted with the empty coding path.
     static Decoder parse(const QByteArray &body);
 
     QList<CodingKey> codingPath() const;

@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -18,6 +19,12 @@ namespace {
 
 constexpr QFile::Permissions privateFile = QFile::ReadOwner | QFile::WriteOwner;
 constexpr QFile::Permissions privateDirectory = privateFile | QFile::ExeOwner;
+
+// The reason of a system call's failure, that of the call that just failed unless given.
+QString systemError(int error = errno)
+{
+    return QString::fromStdString(std::generic_category().message(error));
+}
 
 } // namespace
 
@@ -75,9 +82,59 @@ std::optional<QString> replacePrivateFile(const QString &path, const QByteArray 
     // On disk before it takes the name, so that a crash leaves the old file or the new one.
     if (::fsync(aside.handle()) != 0
         || ::rename(QFile::encodeName(aside.fileName()).constData(), native.constData()) != 0)
-        return QString::fromStdString(std::generic_category().message(errno));
+        return systemError();
     aside.setAutoRemove(false);
     return std::nullopt;
+}
+
+std::optional<QString> syncDirectory(const QString &path)
+{
+    const int directory
+            = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0)
+        return systemError();
+    const bool synced = ::fsync(directory) == 0;
+    const int error = errno;
+    ::close(directory);
+    if (!synced)
+        return systemError(error);
+    return std::nullopt;
+}
+
+ReadFile readRegularFile(const QString &path, qint64 limit)
+{
+    using Outcome = ReadFile::Outcome;
+    const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ENOENT)
+            return {Outcome::absent, {}, {}};
+        // O_NOFOLLOW meets a link at the path as ELOOP.
+        if (errno == ELOOP)
+            return {Outcome::notAFile, {}, {}};
+        return {Outcome::failed, {}, systemError()};
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+        ::close(descriptor);
+        return {Outcome::failed, {}, file.errorString()};
+    }
+    struct stat status
+    {
+    };
+    if (::fstat(descriptor, &status) != 0)
+        return {Outcome::failed, {}, systemError()};
+    if (!S_ISREG(status.st_mode))
+        return {Outcome::notAFile, {}, {}};
+    if (status.st_size > limit)
+        return {Outcome::tooLarge, {}, {}};
+    // One byte past the limit tells a file that grew since it was measured.
+    QByteArray contents = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {Outcome::failed, {}, file.errorString()};
+    if (contents.size() > limit)
+        return {Outcome::tooLarge, {}, {}};
+    return {Outcome::read, std::move(contents), {}};
 }
 
 } // namespace PrivateFiles

@@ -30,4 +30,30 @@ bool createPrivateFile(const QString &path);
 // of a failure, for logs, and none once the file is in place.
 std::optional<QString> replacePrivateFile(const QString &path, const QByteArray &contents);
 
+// Writes the directory's entries to disk, so that a file made, renamed or removed in it stays so
+// after a power loss, not only after a crash. Gives the reason of a failure, for logs.
+std::optional<QString> syncDirectory(const QString &path);
+
+// What readRegularFile found at a path.
+struct ReadFile
+{
+    enum class Outcome {
+        read, // `contents` holds the whole file
+        absent, // nothing stands at the path
+        notAFile, // a link, a directory or anything else but a regular file, left as it is
+        tooLarge, // a file longer than the limit, of which nothing was read
+        failed, // `reason` says why, for logs
+    };
+
+    Outcome outcome;
+    QByteArray contents;
+    QString reason;
+};
+
+// Reads the whole regular file at the path, of at most `limit` bytes. It never reads through a
+// link nor waits on a pipe: what stands at the path is opened without following a link and read
+// only when it is a regular file, and a file longer than the limit (or grown past it while read)
+// is refused before its contents reach memory.
+ReadFile readRegularFile(const QString &path, qint64 limit);
+
 } // namespace PrivateFiles

@@ -14,7 +14,6 @@
 
 #include <QCoroLocalSocket>
 
-#include <algorithm>
 #include <string>
 
 #include <sys/socket.h>
@@ -26,11 +25,6 @@ namespace {
 
 constexpr QByteArrayView acceptedReply = "ok\n";
 constexpr QByteArrayView refusedReply = "refused\n";
-
-bool isPrintableAscii(QByteArrayView text)
-{
-    return std::ranges::all_of(text, [](char c) { return c > 0x20 && c < 0x7f; });
-}
 
 // Only the user's own processes may hand us links. The socket's mode says so already where the
 // kernel honours it; the peer's credentials say so everywhere.
@@ -44,13 +38,6 @@ bool peerIsThisUser(const QLocalSocket &socket)
     }
     return credentials.uid == getuid();
 }
-
-// One connection's message as it arrives.
-struct Message
-{
-    QStringList links;
-    bool finished = false;
-};
 
 } // namespace
 
@@ -102,7 +89,12 @@ SingleInstance::Claim SingleInstance::claim()
 
 std::optional<QUrl> SingleInstance::acceptedLink(const QString &text) const
 {
-    if (text.isEmpty() || text.size() > maxLinkBytes || !isPrintableAscii(text.toLatin1()))
+    if (text.isEmpty() || text.size() > maxLinkBytes
+        || !LinkMessageReader::isPrintableAscii(text.toLatin1()))
+        return std::nullopt;
+    // A fragment holds no '#', but QUrl's strict mode takes one; written out again, such a link
+    // would read as another.
+    if (text.count(u'#') > 1)
         return std::nullopt;
     const QUrl link(text, QUrl::StrictMode);
     if (!link.isValid() || !m_schemes.contains(link.scheme().toLower()))
@@ -112,10 +104,10 @@ std::optional<QUrl> SingleInstance::acceptedLink(const QString &text) const
     return link;
 }
 
-QStringList SingleInstance::launchLinks(const QStringList &arguments) const
+QStringList SingleInstance::launchLinks(const ArgumentDomain &arguments) const
 {
     QStringList links;
-    for (const QString &argument : ArgumentDomain(arguments).positional()) {
+    for (const QString &argument : arguments.positional()) {
         if (acceptedLink(argument))
             links.append(argument);
         else
@@ -139,10 +131,11 @@ void SingleInstance::acceptConnections()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        auto message = std::make_shared<Message>();
+        // Settled once the message is refused or taken; whatever comes after is not read.
+        auto finished = std::make_shared<bool>(false);
 
-        const auto refuse = [this, socket, message](const QString &reason) {
-            message->finished = true;
+        const auto refuse = [this, socket, finished](const QString &reason) {
+            *finished = true;
             qCWarning(lcPlatform) << "Refused forwarded links:" << reason;
             Q_EMIT connectionRefused(reason);
             socket->write(refusedReply.data(), refusedReply.size());
@@ -155,46 +148,40 @@ void SingleInstance::acceptConnections()
 
         auto *deadline = new QTimer(socket);
         deadline->setSingleShot(true);
-        connect(deadline, &QTimer::timeout, socket, [message, refuse] {
-            if (!message->finished)
+        connect(deadline, &QTimer::timeout, socket, [finished, refuse] {
+            if (!*finished)
                 refuse(u"the message did not arrive in time"_s);
         });
         deadline->start(readTimeout);
 
-        const auto read = [this, socket, message, refuse, deadline] {
-            while (!message->finished && socket->canReadLine()) {
-                QByteArray line = socket->readLine();
-                line.chop(1);
-                if (line.size() > maxLinkBytes)
-                    return refuse(u"a link is too long"_s);
-                if (!line.isEmpty()) {
-                    if (message->links.size() == maxLinksPerConnection)
-                        return refuse(u"too many links"_s);
-                    if (!isPrintableAscii(line))
-                        return refuse(u"a link is not printable text"_s);
-                    message->links.append(QString::fromLatin1(line));
-                    continue;
-                }
-                // The whole message is here: every link must pass before any is delivered, so
-                // a refused message changes nothing and its sender can tell the user.
-                QList<QUrl> accepted;
-                for (const QString &text : std::as_const(message->links)) {
-                    const auto link = acceptedLink(text);
-                    if (!link)
-                        return refuse(u"a link is not one the application takes"_s);
-                    accepted.append(*link);
-                }
-                message->finished = true;
-                deadline->stop();
-                socket->write(acceptedReply.data(), acceptedReply.size());
-                socket->disconnectFromServer();
-                Q_EMIT launchedAgain();
-                for (qsizetype index = 0; index < accepted.size(); ++index)
-                    deliver(message->links.at(index), accepted.at(index));
+        const auto read = [this, socket, finished, refuse, deadline,
+                           reader = std::make_shared<LinkMessageReader>()] {
+            if (*finished)
                 return;
+            switch (reader->read(socket->readAll())) {
+            case LinkMessageReader::State::reading:
+                return;
+            case LinkMessageReader::State::refused:
+                return refuse(reader->refusal());
+            case LinkMessageReader::State::complete:
+                break;
             }
-            if (!message->finished && socket->bytesAvailable() > maxLinkBytes + 1)
-                refuse(u"a link is too long"_s);
+            // Every link must pass before any is delivered, so a refused message changes
+            // nothing and its sender can tell the user.
+            QList<QUrl> accepted;
+            for (const QString &text : reader->links()) {
+                const auto link = acceptedLink(text);
+                if (!link)
+                    return refuse(u"a link is not one the application takes"_s);
+                accepted.append(*link);
+            }
+            *finished = true;
+            deadline->stop();
+            socket->write(acceptedReply.data(), acceptedReply.size());
+            socket->disconnectFromServer();
+            Q_EMIT launchedAgain();
+            for (qsizetype index = 0; index < accepted.size(); ++index)
+                deliver(reader->links().at(index), accepted.at(index));
         };
         connect(socket, &QLocalSocket::readyRead, this, read);
         read();
@@ -220,7 +207,7 @@ QCoro::Task<> SingleInstance::forward(QString channelPath, QStringList links)
         const QByteArray bytes = link.toUtf8();
         if (bytes.size() > maxLinkBytes)
             throw std::runtime_error("A link is too long to hand over to the running instance.");
-        if (bytes.isEmpty() || !isPrintableAscii(bytes)) {
+        if (bytes.isEmpty() || !LinkMessageReader::isPrintableAscii(bytes)) {
             throw std::runtime_error("Not a link that can be handed over: "
                                      + Logging::schemeAndHost(QUrl(link)).toStdString());
         }

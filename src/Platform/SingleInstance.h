@@ -9,11 +9,13 @@
 // within readTimeout, and are parsed strictly. Each accepted link is delivered once: to the waiting
 // web authentication attempt when it is the link that attempt waits for, else to the handler.
 //
-// Wire form: each link as UTF-8 followed by '\n', then an empty line; the running instance
-// answers "ok\n" once it has taken the message, and closes.
+// Wire form: each link as UTF-8 followed by '\n', then an empty line (LinkMessageReader); the
+// running instance answers "ok\n" once it has taken the message, and closes.
 //
 // Main thread only.
 #pragma once
+
+#include "Platform/LinkMessageReader.h"
 
 #include <QCoroTask>
 #include <QLockFile>
@@ -29,6 +31,7 @@
 #include <optional>
 #include <stdexcept>
 
+class ArgumentDomain;
 class QLocalServer;
 
 class SingleInstance : public QObject
@@ -36,9 +39,8 @@ class SingleInstance : public QObject
     Q_OBJECT
 
 public:
-    // Ours are a few dozen characters; a sign-in callback a few hundred.
-    static constexpr qsizetype maxLinkBytes = 4096;
-    static constexpr qsizetype maxLinksPerConnection = 8;
+    static constexpr qsizetype maxLinkBytes = LinkMessageReader::maxLinkBytes;
+    static constexpr qsizetype maxLinksPerConnection = LinkMessageReader::maxLinks;
     // A connection that has not sent its whole message by then is dropped; so is a reply that
     // does not come.
     static constexpr std::chrono::milliseconds readTimeout {2000};
@@ -69,13 +71,13 @@ public:
     Claim claim();
 
     // The strict reading of an incoming link: at most maxLinkBytes of printable ASCII, a valid
-    // URL with one of the accepted schemes, and a host for https. None otherwise.
+    // URL (with at most one '#') with one of the accepted schemes, and a host for https. None
+    // otherwise.
     std::optional<QUrl> acceptedLink(const QString &text) const;
 
-    // The links among a launch's arguments (those after the program name) that acceptedLink()
-    // takes, in order. "-key value" settings are skipped; any other argument is left out with a
-    // warning that names only its scheme and host.
-    QStringList launchLinks(const QStringList &arguments) const;
+    // The links among a launch's positional arguments that acceptedLink() takes, in order; any
+    // other one is left out with a warning that names only its scheme and host.
+    QStringList launchLinks(const ArgumentDomain &arguments) const;
 
     // Delivers a link this process was started with (the running instance's own arguments)
     // exactly as a forwarded one. False when the link was refused.

@@ -1,13 +1,11 @@
 #include "Platform/UserDefaults.h"
 
 #include "Platform/BuildInfo.h"
+#include "Platform/PreferenceValue.h"
 #include "Platform/PrivateFiles.h"
 #include "Platform/Sqlite.h"
 #include "Platform/UserStorageIsolation.h"
 
-#include <QCborArray>
-#include <QCborMap>
-#include <QCborValue>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -37,130 +35,6 @@ QString bundleIdentifier()
 {
     return QString::fromUtf8(BuildInfo::bundleIdentifier.data(),
                              qsizetype(BuildInfo::bundleIdentifier.size()));
-}
-
-// Values are stored as CBOR, which keeps every type of a preference apart (bool, integer,
-// double, text, bytes, date) also inside arrays and maps. Encoding is canonical, so equal values
-// have equal bytes: dates in UTC, map keys in order.
-std::optional<QCborValue> encode(const QVariant &value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::Bool:
-        return QCborValue(value.toBool());
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-        return QCborValue(value.toLongLong());
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return QCborValue(value.toDouble());
-    case QMetaType::QString:
-        return QCborValue(value.toString());
-    case QMetaType::QByteArray:
-        return QCborValue(value.toByteArray());
-    case QMetaType::QDateTime: {
-        const QDateTime moment = value.toDateTime();
-        if (!moment.isValid())
-            return std::nullopt;
-        return QCborValue(moment.toUTC());
-    }
-    case QMetaType::QVariantList:
-    case QMetaType::QStringList: {
-        QCborArray array;
-        for (const QVariant &element : value.toList()) {
-            const auto encoded = encode(element);
-            if (!encoded)
-                return std::nullopt;
-            array.append(*encoded);
-        }
-        return QCborValue(array);
-    }
-    case QMetaType::QVariantMap:
-    case QMetaType::QVariantHash: {
-        QCborMap map;
-        const QVariantMap entries = value.toMap();
-        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
-            const auto encoded = encode(entry.value());
-            if (!encoded)
-                return std::nullopt;
-            map.insert(entry.key(), *encoded);
-        }
-        return QCborValue(map);
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
-// The inverse of encode(); none for anything encode() does not make, such as CBOR written by
-// another program.
-std::optional<QVariant> decode(const QCborValue &value)
-{
-    switch (value.type()) {
-    case QCborValue::False:
-    case QCborValue::True:
-        return QVariant(value.toBool());
-    case QCborValue::Integer:
-        return QVariant(value.toInteger());
-    case QCborValue::Double:
-        return QVariant(value.toDouble());
-    case QCborValue::String:
-        return QVariant(value.toString());
-    case QCborValue::ByteArray:
-        return QVariant(value.toByteArray());
-    case QCborValue::DateTime:
-        return QVariant(value.toDateTime().toUTC());
-    case QCborValue::Array: {
-        QVariantList list;
-        for (const QCborValue &element : value.toArray()) {
-            const auto decoded = decode(element);
-            if (!decoded)
-                return std::nullopt;
-            list.append(*decoded);
-        }
-        return QVariant(list);
-    }
-    case QCborValue::Map: {
-        QVariantMap map;
-        const QCborMap entries = value.toMap();
-        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
-            const auto decoded = decode(entry.value());
-            if (!entry.key().isString() || !decoded)
-                return std::nullopt;
-            map.insert(entry.key().toString(), *decoded);
-        }
-        return QVariant(map);
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
-// The "type" column: lets a person reading the file see what each value is, and lets a reader
-// tell a row that was written whole from one that was not.
-QLatin1StringView typeName(const QCborValue &value)
-{
-    switch (value.type()) {
-    case QCborValue::False:
-    case QCborValue::True:
-        return "bool"_L1;
-    case QCborValue::Integer:
-        return "integer"_L1;
-    case QCborValue::Double:
-        return "double"_L1;
-    case QCborValue::String:
-        return "text"_L1;
-    case QCborValue::ByteArray:
-        return "data"_L1;
-    case QCborValue::DateTime:
-        return "date"_L1;
-    case QCborValue::Array:
-        return "array"_L1;
-    case QCborValue::Map:
-        return "dictionary"_L1;
-    default:
-        return "unknown"_L1;
-    }
 }
 
 // Keeps a file that SQLite cannot read for the user (or support) to look at, and makes room for
@@ -261,7 +135,7 @@ public:
         return m_entries.keys();
     }
 
-    Outcome write(const QString &key, const QCborValue &value);
+    Outcome write(const QString &key, const PreferenceValue::Stored &value);
     Outcome erase(const QString &key);
     bool truncateLog();
 
@@ -413,10 +287,8 @@ std::optional<Sqlite::Failure> UserDefaults::Store::reload()
         const QString key = QString::fromUtf8(use.bytes(0));
         const QByteArray type = use.bytes(1);
         const QByteArray encoded = use.bytes(2);
-        QCborParserError error;
-        const QCborValue stored = QCborValue::fromCbor(encoded, &error);
-        const auto value = error.error == QCborError::NoError ? decode(stored) : std::nullopt;
-        if (!value || typeName(stored) != QLatin1StringView(type)) {
+        const auto value = PreferenceValue::read(type, encoded);
+        if (!value) {
             qCWarning(lcDefaults).nospace() << "Skipped the unreadable preference " << key << " in "
                                             << m_path << " (type " << type << ")";
             continue;
@@ -429,23 +301,23 @@ std::optional<Sqlite::Failure> UserDefaults::Store::reload()
     return std::nullopt;
 }
 
-UserDefaults::Store::Outcome UserDefaults::Store::write(const QString &key, const QCborValue &value)
+UserDefaults::Store::Outcome UserDefaults::Store::write(const QString &key,
+                                                        const PreferenceValue::Stored &value)
 {
-    const QByteArray encoded = value.toCbor();
     QMutexLocker lock(&m_mutex);
     refreshOrKeepCache();
     if (const auto found = m_entries.constFind(key);
-        found != m_entries.cend() && found->encoded == encoded) {
+        found != m_entries.cend() && found->encoded == value.encoded) {
         return Outcome::Unchanged;
     }
     const QByteArray keyText = key.toUtf8();
     const Sqlite::StatementUse use(m_upsert);
     use.bind(1, keyText);
-    use.bind(2, typeName(value));
-    use.bindBlob(3, encoded);
+    use.bind(2, value.type);
+    use.bindBlob(3, value.encoded);
     const Outcome outcome = finishWrite(key, use.step());
     if (outcome == Outcome::Changed)
-        m_entries.insert(key, Entry {encoded, *decode(value)});
+        m_entries.insert(key, Entry {value.encoded, value.value});
     return outcome;
 }
 
@@ -674,15 +546,15 @@ bool UserDefaults::set(const QString &key, const QVariant &value)
         qCWarning(lcDefaults) << "Refused a preference without a key in" << m_domain;
         return false;
     }
-    const auto encoded = encode(value);
-    if (!encoded) {
+    const auto stored = PreferenceValue::stored(value);
+    if (!stored) {
         qCWarning(lcDefaults).nospace()
                 << "Refused the value for " << key << " in " << m_domain
                 << ": a preference is a bool, integer, double, text, data, valid date, or an "
                    "array or dictionary of these";
         return false;
     }
-    const Store::Outcome outcome = m_store->write(key, *encoded);
+    const Store::Outcome outcome = m_store->write(key, *stored);
     if (outcome == Store::Outcome::Changed && !m_arguments.contains(key))
         Q_EMIT valueChanged(key);
     return outcome != Store::Outcome::Failed;

@@ -1,5 +1,6 @@
 #include "Services/AttributionTokenStore.h"
 
+#include "Platform/JsonText.h"
 #include "Platform/WireDate.h"
 
 #include <nlohmann/json.hpp>
@@ -38,7 +39,7 @@ std::optional<AttributionTokenStore::Stored> AttributionTokenStore::loadStored()
     const auto data = m_defaults->data(storedKey);
     if (!data)
         return std::nullopt;
-    const auto document = nlohmann::json::parse(data->cbegin(), data->cend(), nullptr, false);
+    const auto document = JsonText::parse(*data);
     if (!document.is_object() || !document.contains("token") || !document["token"].is_string()
         || !document.contains("fetchedAt") || !document["fetchedAt"].is_number())
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "Services/CategoryStore.h"
 
+#include "Models/StoredCategoryCatalog.h"
 #include "Platform/Decoder.h"
 #include "Platform/DecodingError.h"
 #include "Platform/JsonBody.h"
@@ -32,16 +33,6 @@ SharedInstance<CategoryStore> &sharedCategoryStore()
 }
 
 } // namespace
-
-CategoryStore::StoredCatalog CategoryStore::StoredCatalog::decode(const Decoder &decoder)
-{
-    return {decoder.decode<QString>("languageCode"), decoder.decode<CategoryCatalog>("catalog")};
-}
-
-JsonBody CategoryStore::StoredCatalog::toJson() const
-{
-    return JsonBody().set("languageCode", languageCode).set("catalog", catalog.toJson());
-}
 
 CategoryStore::CategoryStore(Dependencies dependencies)
     : m_service(std::move(dependencies.service))
@@ -149,7 +140,7 @@ std::optional<CategoryCatalog> CategoryStore::rememberedCatalog(const QString &l
     if (!data)
         return std::nullopt;
     try {
-        const auto stored = Decoder::parse(*data).value<StoredCatalog>();
+        const auto stored = Decoder::parse(*data).value<StoredCategoryCatalog>();
         if (stored.languageCode != languageCode)
             return std::nullopt;
         return stored.catalog;
@@ -161,7 +152,8 @@ std::optional<CategoryCatalog> CategoryStore::rememberedCatalog(const QString &l
 
 void CategoryStore::remember(const QString &languageCode, const CategoryCatalog &catalog)
 {
-    m_defaults->set(storedCatalogKey, StoredCatalog {languageCode, catalog}.toJson().toJson());
+    m_defaults->set(storedCatalogKey,
+                    StoredCategoryCatalog {languageCode, catalog}.toJson().toJson());
 }
 
 void CategoryStore::startNewGeneration()

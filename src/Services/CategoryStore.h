@@ -20,8 +20,6 @@
 #include <optional>
 
 class CategoryServicing;
-class Decoder;
-class JsonBody;
 class UserDefaults;
 
 class CategoryStore
@@ -35,21 +33,6 @@ class CategoryStore
     Q_PROPERTY(qint64 changeCount READ changeCount NOTIFY changeCountChanged)
 
 public:
-    // The remembered catalogue, stored as JSON data under "categoryCatalog". Only one catalogue is
-    // remembered at a time.
-    struct StoredCatalog
-    {
-        // The language the catalogue was fetched in.
-        QString languageCode;
-        CategoryCatalog catalog;
-
-        // Both keys are required.
-        static StoredCatalog decode(const Decoder &decoder);
-        JsonBody toJson() const;
-
-        friend bool operator==(const StoredCatalog &, const StoredCatalog &) = default;
-    };
-
     struct Dependencies
     {
         std::shared_ptr<CategoryServicing> service;

@@ -1,21 +1,12 @@
 #include "Services/IdeaBoardService.h"
 
+#include "Models/IdeaBoardAvailability.h"
 #include "Networking/APIClient.h"
 #include "Networking/Routers/FeedbackRouter.h"
 
 #include <optional>
 
 namespace {
-
-struct IdeaBoardAvailability
-{
-    bool available = false;
-
-    static IdeaBoardAvailability decode(const Decoder &decoder)
-    {
-        return {decoder.decode<bool>("available")};
-    }
-};
 
 QCoro::Task<bool> askAvailability(APIClient &client, Async::CancellationToken token)
 {

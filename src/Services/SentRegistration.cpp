@@ -1,5 +1,6 @@
 #include "Services/SentRegistration.h"
 
+#include "Platform/JsonText.h"
 #include "Platform/WireDate.h"
 
 #include <nlohmann/json.hpp>
@@ -28,7 +29,7 @@ QByteArray SentRegistration::toJson() const
 
 std::optional<SentRegistration> SentRegistration::fromJson(QByteArrayView json)
 {
-    const auto object = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    const auto object = JsonText::parse(json);
     if (!object.is_object())
         return std::nullopt;
     const auto token = textMember(object, "token");

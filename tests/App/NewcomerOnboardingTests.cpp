@@ -120,7 +120,7 @@ protected:
     std::unique_ptr<ConnectBankModel> m_bankStep;
 };
 
-TEST_F(NewcomerOnboardingTest, TheConsentPagesLinkConnectsTheBankAndBudgetSetupFollows)
+TEST_F(NewcomerOnboardingTest, TheConsentPagesLinkConnectsTheBankAndTheMainTabsFollow)
 {
     signIn();
     ASSERT_EQ(m_root->screen(), Screen::Intro);
@@ -153,14 +153,16 @@ TEST_F(NewcomerOnboardingTest, TheConsentPagesLinkConnectsTheBankAndBudgetSetupF
     ASSERT_TRUE(runUntil([&] { return m_bankStep->isConnected(); }));
     EXPECT_EQ(m_root->screen(), Screen::BankStep) << "while the connected message shows";
     m_clock.advance(1500ms);
-    ASSERT_TRUE(runUntil([&] { return m_root->screen() == Screen::BudgetSetup; }));
+    ASSERT_TRUE(runUntil([&] { return m_root->screen() == Screen::Main; }));
+    EXPECT_TRUE(AppRouter::shared()->needsBudgetSetup()) << "the checklist still offers it";
 
-    // Budget setup offers the bank's spending; skipping it opens the main tabs.
+    // Budget setup, as the checklist opens it, offers the bank's spending.
     BudgetSetup setup;
     setup.load();
     ASSERT_TRUE(runUntil([&] { return !setup.model()->isLoadingSuggestions(); }));
     EXPECT_FALSE(setup.model()->isEmpty());
     setup.skip();
+    EXPECT_FALSE(AppRouter::shared()->needsBudgetSetup());
     EXPECT_EQ(m_root->screen(), Screen::Main);
 }
 

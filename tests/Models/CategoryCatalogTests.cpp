@@ -2,8 +2,8 @@
 
 #include "FakeService.h"
 #include "Models/DecodeCase.h"
+#include "Models/StoredCategoryCatalog.h"
 #include "Platform/JsonBody.h"
-#include "Services/CategoryStore.h"
 #include "Shared/BudgetCategory.h"
 #include "TestSupport/QtPrinters.h"
 
@@ -127,12 +127,12 @@ TEST(CategoryCatalog, BudgetOptionsLeaveOutSavingsAndInvestmentsOnly)
 
 TEST(CategoryCatalog, TheRememberedFormReadsBackAsItWasWritten)
 {
-    const CategoryStore::StoredCatalog stored {
+    const StoredCategoryCatalog stored {
             u"es"_s,
             CategoryCatalog({option(u"Housing"_s, u"Vivienda"_s, 0),
                              option(u"Café"_s, u"Café \"Barista\""_s, 9007199254740993)})};
     const QByteArray json = stored.toJson().toJson();
-    EXPECT_EQ(Decoder::parse(json).value<CategoryStore::StoredCatalog>(), stored);
+    EXPECT_EQ(Decoder::parse(json).value<StoredCategoryCatalog>(), stored);
 }
 
 TEST(CategoryCatalog, TheFakeServiceAnswerDecodes)

@@ -6,10 +6,13 @@
 
 #include "Networking/APIErrorText.h"
 #include "Platform/DecodingError.h"
+#include "Platform/JsonText.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RawHttpServer.h"
 #include "TestSupport/RecordingErrorReporter.h"
 #include "TestSupport/RunTask.h"
+
+#include <QHostAddress>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +78,14 @@ const char *familyName(Family family)
     return "";
 }
 
+// A body as an outcome names it: as it came, or only its size when it is long.
+std::string shown(const QByteArray &body)
+{
+    if (body.size() > 64)
+        return std::to_string(body.size()) + " bytes";
+    return body.toStdString();
+}
+
 // What a caller of the family saw, written out: "item 1", "status 500 <body>", "sent",
 // "data <bytes>", "refusal 503: <message>", "decoding error", or the APIError (APIErrorText.h).
 QCoro::Task<std::string> outcome(APIClient &client, Family family, ItemsRoute route)
@@ -89,7 +100,7 @@ QCoro::Task<std::string> outcome(APIClient &client, Family family, ItemsRoute ro
         case Family::requestStatus: {
             auto requesting = client.requestStatus(route);
             const StatusAndBody answer = co_await requesting;
-            co_return "status " + std::to_string(answer.status) + ' ' + answer.body.toStdString();
+            co_return "status " + std::to_string(answer.status) + ' ' + shown(answer.body);
         }
         case Family::send: {
             auto sending = client.send(route);
@@ -99,7 +110,7 @@ QCoro::Task<std::string> outcome(APIClient &client, Family family, ItemsRoute ro
         case Family::requestData: {
             auto requesting = client.requestData(route);
             const QByteArray data = co_await requesting;
-            co_return "data " + data.toStdString();
+            co_return "data " + shown(data);
         }
         case Family::requestCoded: {
             auto requesting = client.requestCoded<ItemsRoute, MatrixItem>(route);
@@ -176,7 +187,20 @@ struct Cell
     // The route's time-out without progress: short for the cells that wait it out.
     std::chrono::milliseconds timeout = 60s;
     std::optional<Storm> storm = std::nullopt;
+    // The answer redirects to the same path on another host, which would answer with an Item.
+    bool redirectsElsewhere = false;
 };
+
+// What every family may read in the matrix: small, so that the cells past them stay quick.
+constexpr AnswerLimits matrixLimits {.json = 4 * 1024, .data = 16 * 1024};
+
+// An Item padded to the size, in bytes.
+QByteArray paddedItem(qint64 size)
+{
+    const QByteArray head = R"({"id":1,"note":")";
+    const QByteArray tail = R"("})";
+    return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+}
 
 const QByteArray itemBody = R"({"id":1})";
 const QByteArray htmlBody = "<html><body>Bad gateway</body></html>";
@@ -268,6 +292,78 @@ std::vector<Cell> cells()
                           100ms},
                  });
 
+    // Answers past what a family reads fail as answers that never came, however far they got:
+    // nothing of them is used, not even their status. A declared length past the limit stops the
+    // transfer at the head, a body at the byte past the limit, and neither waits for the rest.
+    const QByteArray pastJson = paddedItem(matrixLimits.json + 1);
+    const QByteArray pastData = paddedItem(matrixLimits.data + 1);
+    table.insert(table.end(),
+                 {
+                         {"200 with an Item past the JSON limit",
+                          {.body = pastJson},
+                          {"noResponse", "noResponse", "noResponse", "data " + shown(pastJson),
+                           "noResponse"}},
+                         {"200 with a body past every limit, its length undeclared, then silent",
+                          {.body = pastData, .declaresLength = false, .stall = true},
+                          Outcomes::all("noResponse")},
+                         {"200 declaring a length past every limit, then silent",
+                          {.claimedLength = qint64(1) << 40, .stall = true},
+                          Outcomes::all("noResponse")},
+                         {"503 with a refusal past every limit",
+                          {.status = 503, .body = pastData},
+                          Outcomes::all("noResponse")},
+                 });
+
+    // Only one whole JSON value within the depth limit is an answer: an Item with a member
+    // nested past the limit, or followed by a NUL and more, is no Item, not even in part.
+    const QByteArray deepItem = R"({"id":1,"deep":)" + QByteArray(JsonText::maximumDepth, '[')
+            + QByteArray(JsonText::maximumDepth, ']') + "}";
+    const QByteArray itemThenGarbage("{\"id\":1}\0{\"id\":2}", 15);
+    table.insert(table.end(),
+                 {
+                         {"200 with an Item nested past the depth limit",
+                          {.body = deepItem},
+                          {"noResponse", "status 200 " + shown(deepItem), "sent",
+                           "data " + shown(deepItem), "decoding error"},
+                          true},
+                         {"200 with an Item, a NUL and another Item",
+                          {.body = itemThenGarbage},
+                          {"noResponse", "status 200 " + itemThenGarbage.toStdString(), "sent",
+                           "data " + itemThenGarbage.toStdString(), "decoding error"},
+                          true},
+                 });
+
+    // A body that trickles in never falls silent long enough for the time-out, and ends at the
+    // whole transfer's deadline instead of whenever the server pleases.
+    table.push_back({"200 trickling a byte every 10 ms",
+                     {.body = longItemBody, .trickle = 10ms},
+                     Outcomes::all("noResponse"),
+                     false,
+                     100ms});
+
+    // Too many requests: refused like any other status, at once and without a retry, whether
+    // or not the server says when to come back.
+    const std::string tooMany = R"(serverError(429, "Slow down"))";
+    for (const bool saysWhen : {false, true}) {
+        RawAnswer answer {.status = 429, .body = R"({"detail":"Slow down"})"};
+        if (saysWhen)
+            answer.headers.append({QByteArray("Retry-After"), QByteArray("30")});
+        table.push_back({saysWhen ? "429 with Retry-After" : "429 without Retry-After",
+                         answer,
+                         {tooMany, R"(status 429 {"detail":"Slow down"})", tooMany, tooMany,
+                          "refusal 429: Slow down"}});
+    }
+
+    // A redirect to another host is not followed: the request and its token stay with the
+    // service, and the redirect is an answer no family takes as a success.
+    table.push_back({"302 to another host",
+                     {.status = 302, .contentType = std::nullopt},
+                     {"noResponse", "status 302 ", "noResponse", "noResponse", "refusal 302"},
+                     false,
+                     60s,
+                     std::nullopt,
+                     true});
+
     // Twenty requests refused together share the session recovery. A refresh that fails keeps
     // the session, and the next 401 starts a new refresh, so a failing one may repeat.
     table.insert(
@@ -299,9 +395,15 @@ std::vector<Cell> cells()
 
 // What the server answers in the cell. A storm refuses the expired token, and holds the answer to
 // the first refresh until the test lets it go.
-RawHttpServer::Handler answering(const Cell &cell)
+RawHttpServer::Handler answering(const Cell &cell, const QUrl &elsewhere)
 {
-    return [&cell, refreshes = 0](const RawRequest &request) mutable {
+    return [&cell, elsewhere, refreshes = 0](const RawRequest &request) mutable {
+        if (cell.redirectsElsewhere) {
+            RawAnswer redirect = cell.answer;
+            redirect.headers.append(
+                    {"Location", elsewhere.resolved(QUrl(u"items/"_s)).toEncoded()});
+            return redirect;
+        }
         if (!cell.storm)
             return cell.answer;
         if (request.path == "/auth/refresh/") {
@@ -326,13 +428,16 @@ TEST(FaultMatrix, EveryFamilyMeetsEveryFaultWithTheOutcomeItsCallerExpects)
             auto tokens = std::make_shared<MemorySessionTokens>(faultMatrixExpiredToken,
                                                                 faultMatrixRefreshToken);
             int signOuts = 0;
-            RawHttpServer server(answering(cell));
+            // This computer under another address: another host to the client.
+            RawHttpServer elsewhere([](const RawRequest &) { return RawAnswer {.body = itemBody}; },
+                                    QHostAddress(u"127.0.0.2"_s));
+            RawHttpServer server(answering(cell, elsewhere.baseUrl()));
             APIClient client({tokens,
                               [&signOuts]() -> QCoro::Task<> {
                                   ++signOuts;
                                   co_return;
                               },
-                              server.baseUrl()});
+                              server.baseUrl(), matrixLimits});
 
             const int calls = cell.storm ? Storm::requests : 1;
             std::vector<QCoro::Task<std::string>> callers;
@@ -355,6 +460,13 @@ TEST(FaultMatrix, EveryFamilyMeetsEveryFaultWithTheOutcomeItsCallerExpects)
             const bool sessionEnded = cell.storm && cell.storm->endsTheSession;
             EXPECT_EQ(signOuts, sessionEnded ? 1 : 0);
             EXPECT_EQ(tokens->refreshToken().has_value(), !sessionEnded);
+            // Only a refused token is sent again, and nothing is sent anywhere else.
+            // An answer of any kind is never asked for again. (Qt itself sends a request once
+            // more when the connection closes before any answer.)
+            if (!cell.storm && cell.answer.status) {
+                EXPECT_EQ(server.requestCount("/items/"), 1);
+            }
+            EXPECT_TRUE(elsewhere.requests().isEmpty());
         }
     }
 }

@@ -364,3 +364,63 @@ TEST(HTTPSessionOverRawServer, AnAnswerThatBreaksOffAfterItsStatusIsNoAnswer)
         }
     }
 }
+
+TEST(HTTPSessionOverRawServer, AnAnswerPastItsLimitIsNoAnswerAndEndsTheTransferAtOnce)
+{
+    constexpr qint64 limit = 1000;
+    const QByteArray atLimit(limit, 'x');
+    const QByteArray pastLimit(limit + 1, 'x');
+    const struct
+    {
+        const char *name;
+        TestSupport::RawAnswer answer;
+        // The request's own limit; the session's otherwise.
+        std::optional<qint64> requestLimit;
+        // None: no answer.
+        std::optional<QByteArray> body;
+    } cases[] = {
+            {"200 at the limit", {.body = atLimit}, std::nullopt, atLimit},
+            {"200 at the limit, ended by closing",
+             {.body = atLimit, .declaresLength = false},
+             std::nullopt,
+             atLimit},
+            {"200 a byte past the limit", {.body = pastLimit}, std::nullopt, std::nullopt},
+            {"500 a byte past the limit",
+             {.status = 500, .body = pastLimit},
+             std::nullopt,
+             std::nullopt},
+            // Each of these would wait out the minute's time-out if the session read on.
+            {"200 a byte past the limit, its length undeclared, then silent",
+             {.body = pastLimit, .declaresLength = false, .stall = true},
+             std::nullopt,
+             std::nullopt},
+            {"200 declaring a terabyte, then silent",
+             {.claimedLength = qint64(1) << 40, .stall = true},
+             std::nullopt,
+             std::nullopt},
+            {"200 past the session's limit within the request's own",
+             {.body = pastLimit},
+             limit + 1,
+             pastLimit},
+    };
+    SessionConfiguration configuration;
+    configuration.requestTimeout = 60s;
+    configuration.answerLimit = limit;
+    HTTPSession session(configuration);
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TestSupport::RawHttpServer server([&](const auto &) { return testCase.answer; });
+        HTTPRequest request("GET", server.baseUrl().resolved(QUrl(u"items/"_s)));
+        if (testCase.requestLimit)
+            request.setAnswerLimit(*testCase.requestLimit);
+        const auto response = runTask(session.send(request, {}));
+
+        EXPECT_EQ(response.hasAnswer(), testCase.body.has_value());
+        EXPECT_EQ(response.body, testCase.body.value_or(QByteArray()));
+        if (!testCase.body) {
+            ASSERT_TRUE(response.error);
+            EXPECT_EQ(response.error->kind(), HTTPError::Kind::noAnswer);
+            EXPECT_EQ(response.error->networkError(), QNetworkReply::ProtocolFailure);
+        }
+    }
+}

@@ -1,4 +1,6 @@
 #include "Platform/Decoder.h"
+
+#include "Platform/JsonText.h"
 #include "TestSupport/QtPrinters.h"
 
 #include <QString>
@@ -358,6 +360,10 @@ TEST(DecoderTest, invalidBodiesAreCorruptedDataAtTheRoot)
             R"("\ud800")",
             QByteArray("\"a\0b\"", 5),
             QByteArray("{\0\"\0}\0", 6),
+            // Bytes after the value, behind a NUL that used to end the text early.
+            QByteArray("123\0garbage", 11),
+            QByteArray("{\"a\":1}\0{\"a\":2}", 15),
+            QByteArray(JsonText::maximumDepth + 1, '['),
     };
     for (const QByteArray &body : bodies) {
         SCOPED_TRACE(body.toHex(' ').toStdString());

@@ -1,5 +1,6 @@
 #include "Platform/SingleInstance.h"
 
+#include "Platform/ArgumentDomain.h"
 #include "Platform/BrowserOpening.h"
 #include "Platform/WebAuthenticationSession.h"
 #include "TestSupport/QtPrinters.h"
@@ -121,6 +122,7 @@ TEST_F(SingleInstanceTest, TheRunningInstanceRefusesABadMessageWholeAndKeepsList
             {"a scheme the application does not take", "file:///etc/passwd\n\n"},
             {"plain http", "http://example.com\n\n"},
             {"https without a host", "https:/nowhere\n\n"},
+            {"a '#' inside the fragment", "lumbry://verify#a#b\n\n"},
             {"a good link beside a bad one", "lumbry://budgets\njavascript:alert(1)\n\n"},
     };
     for (const auto &testCase : cases) {
@@ -173,7 +175,7 @@ TEST_F(SingleInstanceTest, ForwardingFailsWithASentenceAndSendsNothingItCannotDe
 TEST_F(SingleInstanceTest, LaunchArgumentsThatAreNotLinksOfOursAreLoggedByTheirSchemeAndHostOnly)
 {
     const TestSupport::WarningCapture warnings;
-    const QStringList links = m_running->launchLinks({
+    const QStringList links = m_running->launchLinks(ArgumentDomain({
             u"-appColorScheme"_s,
             u"dark"_s,
             u"lumbry://reset-password?code=SECRET-1 x"_s,
@@ -181,7 +183,7 @@ TEST_F(SingleInstanceTest, LaunchArgumentsThatAreNotLinksOfOursAreLoggedByTheirS
             u"lumbry://verify-email/SECRET-2\u00e9"_s,
             u"gopher://user:SECRET-3@example.com/SECRET-4"_s,
             u"SECRET-5"_s,
-    });
+    }));
 
     EXPECT_EQ(links, QStringList {u"lumbry://budgets"_s});
     const QString ignoring = u"Ignoring a launch argument that is not a link of ours: "_s;

@@ -409,7 +409,8 @@ TEST(ArgumentDomainTest, ParsesKeyValuePairsAndKeepsTheRestInOrder)
 
 TEST(ArgumentDomainTest, AReleaseBuildTakesOnlyKeysThatWeakenNoSafeguard)
 {
-    const QStringList arguments {u"-appLockEnabled"_s,
+    const QStringList arguments {u"-resetEverything"_s,
+                                 u"-appLockEnabled"_s,
                                  u"NO"_s,
                                  u"-session.ended"_s,
                                  u"NO"_s,
@@ -444,6 +445,10 @@ TEST(ArgumentDomainTest, AReleaseBuildTakesOnlyKeysThatWeakenNoSafeguard)
                   test.isReleaseBuild ? std::nullopt : std::optional(false));
         EXPECT_EQ(domain.string(u"appColorScheme"_s), u"dark"_s);
         EXPECT_EQ(domain.positional(), QStringList {u"lumbry://budgets"_s});
+        EXPECT_EQ(domain.hasSwitch(u"resetEverything"_s), !test.isReleaseBuild)
+                << "a switch without a value is filtered as a key is";
+        EXPECT_EQ(domain.hasSwitch(u"appLockEnabled"_s), !test.isReleaseBuild);
+        EXPECT_TRUE(domain.hasSwitch(u"appColorScheme"_s));
     }
 }
 

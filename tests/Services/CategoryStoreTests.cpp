@@ -1,5 +1,6 @@
 #include "Services/CategoryStore.h"
 
+#include "Models/StoredCategoryCatalog.h"
 #include "Platform/Decoder.h"
 #include "Platform/JsonBody.h"
 #include "Platform/UserDefaults.h"
@@ -66,15 +67,15 @@ protected:
     {
         ASSERT_TRUE(UserDefaults::standard()->set(
                 categoryStoredKey,
-                CategoryStore::StoredCatalog {languageCode, catalog}.toJson().toJson()));
+                StoredCategoryCatalog {languageCode, catalog}.toJson().toJson()));
     }
 
-    static std::optional<CategoryStore::StoredCatalog> remembered()
+    static std::optional<StoredCategoryCatalog> remembered()
     {
         const std::optional<QByteArray> data = UserDefaults::standard()->data(categoryStoredKey);
         if (!data)
             return std::nullopt;
-        return Decoder::parse(*data).value<CategoryStore::StoredCatalog>();
+        return Decoder::parse(*data).value<StoredCategoryCatalog>();
     }
 
     static std::optional<QString> listedName(const QString &value)

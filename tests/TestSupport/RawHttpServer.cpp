@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <stdexcept>
 #include <utility>
@@ -56,14 +57,15 @@ std::optional<QByteArray> RawRequest::header(QByteArrayView name) const
     return std::nullopt;
 }
 
-RawHttpServer::RawHttpServer(Handler handler)
+RawHttpServer::RawHttpServer(Handler handler, const QHostAddress &address)
     : m_server(std::make_unique<QTcpServer>())
     , m_handler(std::move(handler))
 {
     QObject::connect(m_server.get(), &QTcpServer::newConnection, m_server.get(),
                      [this] { accept(); });
-    if (!m_server->listen(QHostAddress::LocalHost))
-        throw std::runtime_error("RawHttpServer: cannot listen on 127.0.0.1");
+    if (!m_server->listen(address))
+        throw std::runtime_error("RawHttpServer: cannot listen on "
+                                 + address.toString().toStdString());
 }
 
 // The sockets are children of the server and close with it.
@@ -71,7 +73,9 @@ RawHttpServer::~RawHttpServer() = default;
 
 QUrl RawHttpServer::baseUrl() const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_server->serverPort()));
+    return QUrl(QStringLiteral("http://%1:%2/")
+                        .arg(m_server->serverAddress().toString())
+                        .arg(m_server->serverPort()));
 }
 
 void RawHttpServer::setHandler(Handler handler)
@@ -131,15 +135,41 @@ void RawHttpServer::write(QTcpSocket *socket, const RawAnswer &answer)
             head += "Content-Type: " + *answer.contentType + "\r\n";
         for (const auto &[name, value] : answer.headers)
             head += name + ": " + value + "\r\n";
-        if (answer.declaresLength)
+        if (answer.claimedLength)
+            head += "Content-Length: " + QByteArray::number(*answer.claimedLength) + "\r\n";
+        else if (answer.declaresLength)
             head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
         head += "Connection: close\r\n\r\n";
         socket->write(head);
-        socket->write(answer.body.first(answer.bodyBytesSent.value_or(answer.body.size())));
+        const QByteArray body
+                = answer.body.first(answer.bodyBytesSent.value_or(answer.body.size()));
+        if (answer.trickle)
+            return trickle(socket, body, *answer.trickle, answer.stall);
+        socket->write(body);
     }
     socket->flush();
     if (!answer.stall)
         socket->disconnectFromHost();
+}
+
+void RawHttpServer::trickle(QTcpSocket *socket, const QByteArray &body,
+                            std::chrono::milliseconds interval, bool stall)
+{
+    socket->flush();
+    // Goes with the socket when the client closes the connection.
+    auto *timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket,
+                     [socket, timer, body, stall, sent = qsizetype(0)]() mutable {
+                         if (sent < body.size()) {
+                             socket->write(body.sliced(sent++, 1));
+                             socket->flush();
+                             return;
+                         }
+                         timer->stop();
+                         if (!stall)
+                             socket->disconnectFromHost();
+                     });
+    timer->start(interval);
 }
 
 } // namespace TestSupport

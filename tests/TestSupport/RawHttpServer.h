@@ -6,12 +6,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QPair>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,8 +46,12 @@ struct RawAnswer
     // The head declares the whole body's length; without it, the body ends where the connection
     // closes.
     bool declaresLength = true;
+    // The head declares this length instead, whatever the body holds.
+    std::optional<qint64> claimedLength;
     // Only this many bytes of the body are written.
     std::optional<qsizetype> bodyBytesSent;
+    // The body goes out a byte at a time, this long apart, instead of at once.
+    std::optional<std::chrono::milliseconds> trickle;
     // Once written, the connection stays open and silent until the client gives up, instead of
     // closing.
     bool stall = false;
@@ -58,13 +64,14 @@ class RawHttpServer
 public:
     using Handler = std::function<RawAnswer(const RawRequest &)>;
 
-    // Listens on a free port of 127.0.0.1; every request is answered as the handler says.
-    explicit RawHttpServer(Handler handler);
+    // Listens on a free port of the address (127.0.0.1 unless given; any address of 127.0.0.0/8
+    // is this computer under another name); every request is answered as the handler says.
+    explicit RawHttpServer(Handler handler, const QHostAddress &address = QHostAddress::LocalHost);
     ~RawHttpServer();
     RawHttpServer(const RawHttpServer &) = delete;
     RawHttpServer &operator=(const RawHttpServer &) = delete;
 
-    // "http://127.0.0.1:<port>/"
+    // "http://<address>:<port>/"
     QUrl baseUrl() const;
     void setHandler(Handler handler);
 
@@ -87,6 +94,8 @@ private:
     void accept();
     void serve(QTcpSocket *socket, const RawRequest &request);
     static void write(QTcpSocket *socket, const RawAnswer &answer);
+    static void trickle(QTcpSocket *socket, const QByteArray &body,
+                        std::chrono::milliseconds interval, bool stall);
 
     std::unique_ptr<QTcpServer> m_server;
     Handler m_handler;

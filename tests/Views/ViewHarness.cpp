@@ -117,10 +117,15 @@ QQuickItem *ViewHarness::find(const QString &name) const
 QQuickItem *ViewHarness::waitFor(const QString &name)
 {
     QQuickItem *found = nullptr;
-    runUntil([&] {
-        found = find(name);
-        return found && found->isVisible() && found->width() > 0;
-    });
+    if (!runUntil([&] {
+            found = find(name);
+            return found && found->isVisible() && found->width() > 0;
+        }))
+        return nullptr;
+    // Laid out where it will be clicked: a layout places what it has just shown at its next
+    // polish.
+    settle();
+    found = find(name);
     return found && found->isVisible() ? found : nullptr;
 }
 
@@ -161,6 +166,22 @@ QStringList ViewHarness::ringedControls() const
     };
     collect(m_window->contentItem());
     return owners;
+}
+
+QStringList ViewHarness::shownTexts() const
+{
+    QStringList texts;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->inherits("QQuickText") || child->inherits("QQuickTextEdit"))
+                texts.append(child->property("text").toString());
+            collect(child);
+        }
+    };
+    collect(m_window->contentItem());
+    return texts;
 }
 
 void ViewHarness::click(const QString &name, Qt::MouseButton button)

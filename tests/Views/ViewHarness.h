@@ -1,7 +1,10 @@
 // Loads one view of the Pelfin module offscreen, the way a person would meet it: in a window of
 // its own, with the properties and fake models the test hands it. Items are found by objectName
 // (the accessibility identifier), and clicks and typing go through the window as real input.
+// Whatever QML prints while the harness stands fails the test (QmlWarningGate).
 #pragma once
+
+#include "Views/QmlWarningGate.h"
 
 #include <QImage>
 #include <QQmlEngine>
@@ -60,6 +63,8 @@ public:
     // The objectNames of the controls whose focus ring shows, in item order: each ring counts
     // for the nearest item with an objectName around it.
     QStringList ringedControls() const;
+    // The texts of every text item that shows, in item order: what a person reads on the screen.
+    QStringList shownTexts() const;
 
     // A click at the centre of the item `name` (or `item`). Fails the test when it is not
     // visible.
@@ -74,6 +79,10 @@ public:
     void activate();
     // Presses `key` in the window, at whatever has the keyboard focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // Takes QML messages holding `fragment` as the test's own doing, and fails the test unless
+    // one comes (QmlWarningGate::expect).
+    void expectQmlWarning(const QString &fragment) { m_qmlWarnings.expect(fragment); }
 
     // Processes posted events and lets the window render a frame.
     void settle();
@@ -91,6 +100,8 @@ private:
     // time, as the application's windows do, each time the test looks.
     void finishBuilding() const;
 
+    // First made and last gone, so that it hears the engine's and the window's last words too.
+    QmlWarningGate m_qmlWarnings;
     QQmlEngine m_engine;
     mutable QQmlIncubationController m_incubation;
     std::unique_ptr<QQuickWindow> m_window;

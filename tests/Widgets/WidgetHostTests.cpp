@@ -7,6 +7,8 @@
 #include "Widgets/PelfinWidgetsBundle.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -178,6 +180,133 @@ TEST_F(WidgetHostTests, ThePlacedSampleAndALockedSessionAreRedacted)
     EXPECT_TRUE(view->redacted());
     host->setSessionLocked(false);
     EXPECT_FALSE(view->redacted());
+}
+
+// A file holding `count` widgets of a kind this bundle does not offer: read, they start no
+// timeline and stay in the file.
+QByteArray placedWidgetsFile(qsizetype count)
+{
+    QJsonArray entries;
+    for (qsizetype index = 0; index < count; ++index) {
+        entries.append(PlacedWidget {u"w"_s + QString::number(index), u"ClockWidget"_s,
+                                     WidgetFamily::systemSmall, std::nullopt, QPoint(0, 0)}
+                               .toJson());
+    }
+    return QJsonDocument(entries).toJson();
+}
+
+TEST_F(WidgetHostTests, ALinkInTheFilesPlaceIsNeitherReadNorWrittenThrough)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString target = outside.filePath(u"notes.txt"_s);
+    QFile note(target);
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.write("someone else's notes\n");
+    note.close();
+    // 0644, as Qt reads it for a file of the user's own.
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+            | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(target, readable));
+    QDir().mkpath(folder.filePath(u"pelfin"_s));
+    ASSERT_TRUE(QFile::link(target, storePath()));
+
+    const auto host = startHost();
+    EXPECT_TRUE(host->storeError().contains(u"left as it is"_s)) << host->storeError().toStdString();
+    EXPECT_FALSE(host->place(u"BillsWidget"_s, u"small"_s).isEmpty());
+    EXPECT_TRUE(host->storeError().contains(u"could not be saved"_s))
+            << host->storeError().toStdString();
+
+    EXPECT_TRUE(QFileInfo(storePath()).isSymLink());
+    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+    EXPECT_EQ(note.readAll(), QByteArray("someone else's notes\n"));
+    EXPECT_EQ(QFile::permissions(target), readable);
+    EXPECT_FALSE(QFile::exists(storePath() + u".unreadable"_s));
+}
+
+// A file past a bound is refused before it is parsed, and kept aside whole: the next save writes
+// the new list in its place and loses nothing.
+TEST_F(WidgetHostTests, AFilePastTheBoundsIsKeptAsideUnreadAndReplacedOnlyBySaving)
+{
+    constexpr qsizetype bound = PlacedWidgetStore::maximumWidgets;
+    const struct
+    {
+        const char *name;
+        QByteArray contents;
+        qsizetype widgets; // read from it; -1 when it is refused
+        const char16_t *error;
+    } cases[] = {
+            {"as many widgets as the bound", placedWidgetsFile(bound), bound, u""},
+            {"one widget more", placedWidgetsFile(bound + 1), -1, u"more than 100 widgets"},
+            {"one byte more than the bound",
+             QByteArray(PlacedWidgetStore::maximumFileBytes - 1, ' ') + "[]", -1,
+             u"larger than 256 KB"},
+            {"a list of entries none of which is a widget", QByteArray("[1, 2, 3]"), 0,
+             u"a widget with missing fields"},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        QDir().mkpath(folder.filePath(u"pelfin"_s));
+        QFile::remove(storePath() + u".unreadable"_s);
+        QFile file(storePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(test.contents);
+        file.close();
+
+        PlacedWidgetStore store(storePath());
+        const PlacedWidgetStore::Loaded loaded = store.load();
+        EXPECT_EQ(loaded.widgets.size(), std::max<qsizetype>(test.widgets, 0));
+        EXPECT_TRUE(loaded.error.contains(QString::fromUtf16(test.error)))
+                << loaded.error.toStdString();
+        if (loaded.error.isEmpty())
+            continue;
+        const PlacedWidget placed {u"new"_s, u"BillsWidget"_s, WidgetFamily::systemSmall,
+                                   std::nullopt, QPoint(1, 2)};
+        ASSERT_TRUE(store.save({placed}));
+        QFile aside(storePath() + u".unreadable"_s);
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), test.contents);
+        const PlacedWidgetStore::Loaded saved = PlacedWidgetStore(storePath()).load();
+        EXPECT_EQ(saved.widgets, QList<PlacedWidget> {placed});
+    }
+}
+
+TEST_F(WidgetHostTests, AnUnreadableFileThatCannotBeKeptAsideIsNeverSavedOver)
+{
+    QDir().mkpath(storePath() + u".unreadable/taken"_s);
+    QFile file(storePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not json");
+    file.close();
+
+    const auto host = startHost();
+    EXPECT_TRUE(host->storeError().contains(u"nor kept aside"_s)) << host->storeError().toStdString();
+    host->place(u"BillsWidget"_s, u"small"_s);
+    EXPECT_TRUE(host->storeError().contains(u"could not be saved"_s))
+            << host->storeError().toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("not json"));
+}
+
+TEST_F(WidgetHostTests, NoWidgetIsPlacedPastTheBound)
+{
+    QDir().mkpath(folder.filePath(u"pelfin"_s));
+    QFile file(storePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(placedWidgetsFile(PlacedWidgetStore::maximumWidgets - 1));
+    file.close();
+
+    const auto host = startHost();
+    ASSERT_TRUE(host->storeError().isEmpty()) << host->storeError().toStdString();
+    EXPECT_TRUE(host->canPlace());
+    EXPECT_FALSE(host->place(u"BillsWidget"_s, u"small"_s).isEmpty());
+    EXPECT_FALSE(host->canPlace());
+    EXPECT_TRUE(host->place(u"BillsWidget"_s, u"small"_s).isEmpty());
+    EXPECT_EQ(PlacedWidgetStore(storePath()).load().widgets.size(),
+              PlacedWidgetStore::maximumWidgets);
+
+    host->remove(host->placedViews().front()->widgetId());
+    EXPECT_TRUE(host->canPlace());
 }
 
 } // namespace WidgetHostTestsFile

@@ -2,6 +2,7 @@
 
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/ShownAsWritten.h"
 #include "WidgetTestBench.h"
 #include "Widgets/Host/WidgetHost.h"
 #include "Widgets/PelfinWidgetsBundle.h"
@@ -163,6 +164,33 @@ TEST_F(WidgetHostWindowsTests, TheGalleryPlacesEachWidgetWithTheDemosFigures)
 
     host.remove(host.placedViews()[1]->widgetId());
     EXPECT_EQ(host.placedViews().size(), 2);
+}
+
+// A budget's name is the service's text: the configuration shows it as written, never as markup
+// (which would turn bold, or fetch a picture from anywhere for an "<img>").
+TEST_F(WidgetHostWindowsTests, TheConfigurationShowsBudgetNamesAsWritten)
+{
+    const QStringList names {u"<b>x</b>"_s, u"<img src=\"http://127.0.0.1:9/x.png\"> & Co"_s};
+    WidgetBudget bold = benchBudget(u"bold"_s);
+    bold.categoryLabel = names[0];
+    WidgetBudget picture = benchBudget(u"picture"_s);
+    picture.categoryLabel = names[1];
+    storeSummary(benchSummary({bold, picture}), clock);
+    WidgetHost host(PelfinWidgetsBundle().widgets(environment()),
+                    PlacedWidgetStore(folder.filePath(u"placed.json"_s)), [](const QUrl &) {});
+    host.start();
+    WidgetHostWindows windows(host, engine);
+    windows.configure(host.place(u"BudgetsWidget"_s, u"large"_s));
+    ASSERT_TRUE(windows.configuration());
+    keep(windows.configuration(), u"configuration-as-written"_s);
+
+    for (const auto &[id, name] : {std::pair {u"bold"_s, names[0]}, {u"picture"_s, names[1]}}) {
+        QQuickItem *choice
+                = itemNamed(windows.configuration()->contentItem(), u"budget-choice-"_s + id);
+        ASSERT_TRUE(choice) << id.toStdString();
+        EXPECT_TRUE(TestSupport::shownAsWritten(
+                choice->property("contentItem").value<QQuickItem *>(), name));
+    }
 }
 
 } // namespace WidgetHostWindowsTestsFile

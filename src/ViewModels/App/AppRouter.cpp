@@ -113,8 +113,10 @@ AppRouter::Dependencies AppRouter::Dependencies::standard()
     Dependencies dependencies;
     dependencies.tokens = TokenStore::shared();
     dependencies.defaults = UserDefaults::standard();
-    dependencies.arguments = QCoreApplication::arguments();
+    dependencies.testSwitches = InterfaceTestSwitches::ofApplication();
     dependencies.clearPerUserStores = &clearSignOutRegistry;
+    dependencies.finishPendingSignOut = &::finishPendingSignOut;
+    dependencies.clearUserDataLeftOnDisk = &::clearUserDataLeftOnDisk;
     dependencies.refreshFeatureFlags = [] {
         return refreshFlags(FeatureFlagStore::shared());
     };
@@ -181,7 +183,10 @@ AppRouter::AppRouter(Dependencies dependencies, QObject *parent)
     , m_dependencies(std::move(dependencies))
     , m_pageLimit(m_dependencies.pageClock ? m_dependencies.pageClock : MonotonicClock::bootTime())
 {
-    resetSessionForInterfaceTests(m_dependencies.arguments, *m_dependencies.defaults);
+    // Before anything reads the stored session: a sign-out cut short must not hand its user's
+    // data to whoever is signed in next.
+    run(m_dependencies.finishPendingSignOut);
+    resetSessionForInterfaceTests(m_dependencies.testSwitches, *m_dependencies.defaults);
     const auto &defaults = *m_dependencies.defaults;
     m_needsBudgetSetup = !defaults.boolValue(u"didSetupBudgets"_s).value_or(false);
     m_needsIntro = !defaults.boolValue(u"didSeeIntro"_s).value_or(false);
@@ -388,6 +393,8 @@ QCoro::Task<bool> AppRouter::connectedBankWithin(std::chrono::milliseconds limit
 
 void AppRouter::startSession(const QString &accessToken, const QString &refreshToken)
 {
+    // Nothing an earlier session kept on disk is this one's, however that session ended.
+    run(m_dependencies.clearUserDataLeftOnDisk);
     m_dependencies.tokens->storeSession(accessToken, refreshToken);
     m_dependencies.defaults->remove(u"pendingAuthStep"_s);
     run(m_dependencies.resetAppLock);

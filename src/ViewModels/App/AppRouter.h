@@ -10,6 +10,7 @@
 
 #include "ViewModels/App/AppRouting.h"
 #include "ViewModels/App/ExternalPageLimit.h"
+#include "ViewModels/App/InterfaceTestSwitches.h"
 #include "Platform/CancellationToken.h"
 #include "Services/AnalyticsEvent.h"
 #include "Services/OnboardingArm.h"
@@ -66,10 +67,14 @@ public:
     {
         std::shared_ptr<TokenStore> tokens;
         UserDefaults *defaults = nullptr;
-        // The process arguments, read once for the interface-test reset.
-        QStringList arguments;
+        // Read once, for the interface-test reset.
+        InterfaceTestSwitches testSwitches;
         // Wipes every per-user store, in the sign-out registry's order.
         std::function<void()> clearPerUserStores;
+        // Finishes a sign-out that an earlier run did not live to finish.
+        std::function<void()> finishPendingSignOut;
+        // Wipes what an earlier session may have left on disk, before a new one starts.
+        std::function<void()> clearUserDataLeftOnDisk;
 
         std::function<QCoro::Task<>()> refreshFeatureFlags;
         // Never fails; ends by the timeout at the latest.
@@ -107,8 +112,9 @@ public:
         static Dependencies standard();
     };
 
-    // Builds the state from what is stored; runs the interface-test reset first. The session is
-    // known at once when the token store has already been loaded, else from restoreSession().
+    // Builds the state from what is stored; first finishes a pending sign-out, then runs the
+    // interface-test reset. The session is known at once when the token store has already been
+    // loaded, else from restoreSession().
     explicit AppRouter(Dependencies dependencies, QObject *parent = nullptr);
     ~AppRouter() override;
 

@@ -48,8 +48,6 @@ RootViewModel::Screen screenFor(const AppRouter &router)
         return Screen::ArmLoading;
     if (router.needsBankStep())
         return Screen::BankStep;
-    if (router.needsBudgetSetup() && router.hasBankConnection())
-        return Screen::BudgetSetup;
     return Screen::Main;
 }
 
@@ -96,8 +94,7 @@ RootViewModel::RootViewModel(Dependencies dependencies, QObject *parent)
     for (const auto signal :
          {&AppRouter::isSessionKnownChanged, &AppRouter::isAuthenticatedChanged,
           &AppRouter::needsIntroChanged, &AppRouter::isResolvingArmChanged,
-          &AppRouter::needsBankStepChanged, &AppRouter::needsBudgetSetupChanged,
-          &AppRouter::hasBankConnectionChanged}) {
+          &AppRouter::needsBankStepChanged}) {
         connect(router, signal, this, &RootViewModel::update);
     }
     connect(m_dependencies.lock.get(), &AppLock::isLockedChanged, this, &RootViewModel::update);

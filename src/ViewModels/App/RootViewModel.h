@@ -1,5 +1,5 @@
 // The rules of the main window's root: which screen the window shows (sign-in, intro, the arm
-// wait, the bank step, budget setup or the main tabs), the launch splash, the cover over everything (a required
+// wait, the bank step or the main tabs), the launch splash, the cover over everything (a required
 // update, the lock), the offer of a recommended update, and the launch work.
 //
 // The splash stays for at least splashDuration and until the launch has resolved, whichever ends
@@ -42,9 +42,9 @@ class RootViewModel : public QObject
 public:
     // Capitalised because QML reaches enumerators only by names that start with a capital.
     // Undecided: the stored session is still being read, so no screen can be chosen yet.
-    // Budget setup is the last onboarding step: it stands before the main tabs while it is owed
-    // and a bank is connected, since its suggestions come from the bank's spending.
-    enum class Screen { Undecided, Auth, Intro, ArmLoading, BankStep, BudgetSetup, Main };
+    // Budget setup is no screen of the root: the home checklist and the plan screen offer it
+    // while it is owed, so nobody is held from the main tabs by it.
+    enum class Screen { Undecided, Auth, Intro, ArmLoading, BankStep, Main };
     Q_ENUM(Screen)
 
     static constexpr std::chrono::milliseconds splashDuration {2600};

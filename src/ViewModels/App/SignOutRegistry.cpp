@@ -3,6 +3,7 @@
 #include "Models/LocalCache.h"
 #include "Networking/APIClient.h"
 #include "Networking/Requests/TaxCountrySelection.h"
+#include "Platform/Logging.h"
 #include "Platform/UserDefaults.h"
 #include "Services/AccountDeletionStore.h"
 #include "Services/BankRegionStore.h"
@@ -25,6 +26,7 @@
 #include "Services/WidgetStore.h"
 #include "Shared/SharedIdentifiers.h"
 #include "ViewModels/App/AppLock.h"
+#include "ViewModels/App/InterfaceTestSwitches.h"
 #include "ViewModels/BankConnect/BankConnectViewModel.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Help/HelpCenter.h"
@@ -36,6 +38,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr std::array registry {
+        SignOutMember {"WidgetStore"_L1, &WidgetStore::clearForSignOut, true},
         SignOutMember {"TokenStore"_L1,
                        [] {
                            TokenStore::shared()->clearForSignOut();
@@ -46,8 +49,8 @@ constexpr std::array registry {
         SignOutMember {"ReportedZoneStore"_L1, &ReportedZoneStore::clearForSignOut},
         SignOutMember {"FeatureFlagStore"_L1, &FeatureFlagStore::clearForSignOut},
         SignOutMember {"UserStore"_L1, &UserStore::clearForSignOut},
-        SignOutMember {"LocalCache"_L1, &LocalCache::clearForSignOut},
-        SignOutMember {"TransactionExportFiles"_L1, &TransactionExportFiles::clearForSignOut},
+        SignOutMember {"LocalCache"_L1, &LocalCache::clearForSignOut, true},
+        SignOutMember {"TransactionExportFiles"_L1, &TransactionExportFiles::clearForSignOut, true},
         SignOutMember {"APIClient"_L1,
                        [] {
                            if (APIClient::hasShared())
@@ -59,9 +62,8 @@ constexpr std::array registry {
         SignOutMember {"RecurringExpenseStore"_L1, &RecurringExpenseStore::clearForSignOut},
         SignOutMember {"OffboardedStore"_L1, &OffboardedStore::clearForSignOut},
         SignOutMember {"NotificationPreferenceCache"_L1,
-                       &NotificationPreferenceCache::clearForSignOut},
+                       &NotificationPreferenceCache::clearForSignOut, true},
         SignOutMember {"AccountDeletionStore"_L1, &AccountDeletionStore::clearForSignOut},
-        SignOutMember {"WidgetStore"_L1, &WidgetStore::clearForSignOut},
         SignOutMember {"BankRegionStore"_L1, &BankRegionStore::clearForSignOut},
         SignOutMember {"BankConnectViewModel"_L1, &BankConnectViewModel::clearForSignOut},
         SignOutMember {"CategoryStore"_L1, &CategoryStore::clearForSignOut},
@@ -81,6 +83,11 @@ constexpr std::array registry {
                        }},
 };
 
+SignOutWalk applicationWalk()
+{
+    return {registry, SignOutMark::standard()};
+}
+
 } // namespace
 
 std::span<const SignOutMember> signOutRegistry()
@@ -88,15 +95,49 @@ std::span<const SignOutMember> signOutRegistry()
     return registry;
 }
 
-void clearSignOutRegistry()
+SignOutWalk::SignOutWalk(std::span<const SignOutMember> members, SignOutMark mark)
+    : m_members(members)
+    , m_mark(std::move(mark))
+{ }
+
+void SignOutWalk::run()
 {
-    for (const auto &member : registry)
+    m_mark.set();
+    for (const auto &member : m_members)
         member.clear();
+    m_mark.clear();
 }
 
-void resetSessionForInterfaceTests(const QStringList &arguments, UserDefaults &defaults)
+bool SignOutWalk::finishPending()
 {
-    if (!arguments.contains(u"-uiTestResetSession"_s))
+    if (!m_mark.isSet())
+        return false;
+    qCInfo(lcAuth) << "Finishing a sign-out that the last run did not finish";
+    run();
+    return true;
+}
+
+void clearSignOutRegistry()
+{
+    applicationWalk().run();
+}
+
+bool finishPendingSignOut()
+{
+    return applicationWalk().finishPending();
+}
+
+void clearUserDataLeftOnDisk()
+{
+    for (const auto &member : registry) {
+        if (member.keepsUserDataOnDisk)
+            member.clear();
+    }
+}
+
+void resetSessionForInterfaceTests(const InterfaceTestSwitches &switches, UserDefaults &defaults)
+{
+    if (!switches.resetSession)
         return;
     clearSignOutRegistry();
     for (const auto &key : {u"didSeeIntro"_s, u"didSetupBudgets"_s, u"budgetTiles"_s})

@@ -3,15 +3,16 @@
 #include "Models/CDRDisclosureState.h"
 #include "Services/CDRDisclosureServicing.h"
 #include "ViewModels/App/AppRouting.h"
+#include "ViewModels/App/InterfaceTestSwitches.h"
 
 #include <exception>
 
 CDRDisclosureOffer::CDRDisclosureOffer(std::shared_ptr<CDRDisclosureServicing> service,
-                                       AppRouting &router, const QStringList &launchArguments)
+                                       AppRouting &router,
+                                       const InterfaceTestSwitches &testSwitches)
     : m_service(std::move(service))
     , m_router(router)
-    , m_showsForInterfaceTests(
-              launchArguments.contains(QLatin1StringView(showForInterfaceTestsArgument)))
+    , m_showsForInterfaceTests(testSwitches.showCDRDisclosure)
 { }
 
 QCoro::Task<bool> CDRDisclosureOffer::check()

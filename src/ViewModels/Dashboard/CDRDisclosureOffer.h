@@ -4,23 +4,20 @@
 #pragma once
 
 #include <QCoroTask>
-#include <QStringList>
 
 #include <memory>
 
 class AppRouting;
 class CDRDisclosureServicing;
+struct InterfaceTestSwitches;
 
 class CDRDisclosureOffer
 {
 public:
-    // The launch argument of automated interface runs that shows the sheet without asking.
-    static constexpr auto showForInterfaceTestsArgument = "-uiTestShowCDRDisclosure";
-
-    // The router must outlive the offer. The launch arguments are the whole command line
-    // (QCoreApplication::arguments()).
+    // The router must outlive the offer. An automated interface run may ask for the sheet
+    // without asking the service (InterfaceTestSwitches::showCDRDisclosure).
     CDRDisclosureOffer(std::shared_ptr<CDRDisclosureServicing> service, AppRouting &router,
-                       const QStringList &launchArguments);
+                       const InterfaceTestSwitches &testSwitches);
 
     // Whether the home screen shows the consent sheet now. Lowers a pending prompt and marks the
     // offer as asked before it sends anything, so a failed request is not repeated until the next

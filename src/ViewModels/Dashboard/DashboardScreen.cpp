@@ -27,7 +27,6 @@
 #include "ViewModels/Dashboard/RecurringDueLabel.h"
 #include "ViewModels/Goals/GoalsHost.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 #include <cmath>
@@ -112,7 +111,7 @@ DashboardScreen::Dependencies DashboardScreen::Dependencies::standard()
             .loadCurrency = [] { return CurrencyStore::shared()->load(); },
             .refreshBankConnection = [] { return AppRouter::shared()->refreshBankConnection(); },
             .coins = CoinStore::shared(),
-            .launchArguments = QCoreApplication::arguments(),
+            .testSwitches = InterfaceTestSwitches::ofApplication(),
             .appRouter = AppRouter::shared(),
             .disclosure = std::make_shared<CDRDisclosureService>()};
 }
@@ -138,7 +137,7 @@ DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
         keptByCpp(object);
     if (m_dependencies.appRouter && m_dependencies.disclosure) {
         m_disclosureOffer.emplace(m_dependencies.disclosure, *m_dependencies.appRouter,
-                                  m_dependencies.launchArguments);
+                                  m_dependencies.testSwitches);
         connect(m_dependencies.appRouter.get(), &AppRouter::pendingCDRDisclosurePromptChanged, this,
                 &DashboardScreen::checkDisclosurePrompt);
     }
@@ -872,9 +871,8 @@ void DashboardScreen::finishBudgetSetup()
 void DashboardScreen::decideDailyPrompt(QDate today)
 {
     const QString key = QString::fromLatin1(lastDailyPromptKey);
-    const bool suppressed
-            = m_dependencies.launchArguments.contains(QString::fromLatin1(suppressPromptsArgument));
-    if (!showsDailyPrompt(UserDefaults::standard()->date(key), today, suppressed,
+    if (!showsDailyPrompt(UserDefaults::standard()->date(key), today,
+                          m_dependencies.testSwitches.suppressPrompts,
                           !m_home->activeDailyChallenges().isEmpty()))
         return;
     setShowDailyPrompt(true);

@@ -21,6 +21,7 @@
 #include "Models/RecurringExpense.h"
 #include "Models/Transaction.h"
 #include "Platform/CancellationToken.h"
+#include "ViewModels/App/InterfaceTestSwitches.h"
 #include "ViewModels/App/JoinPresenter.h"
 #include "ViewModels/Challenges/ChallengeDetailModel.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
@@ -47,7 +48,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 #include <QVariant>
 #include <QVariantMap>
@@ -196,9 +196,8 @@ public:
         // sheet.
         std::function<QCoro::Task<>()> refreshBankConnection;
         std::shared_ptr<CoinStore> coins;
-        // The command line, for the switches of automated interface runs that keep prompts away
-        // or show the disclosure at once.
-        QStringList launchArguments;
+        // Automated interface runs keep prompts away or show the disclosure at once.
+        InterfaceTestSwitches testSwitches;
         // Both, or neither: without them the screen offers no e-mail disclosure.
         std::shared_ptr<AppRouter> appRouter;
         std::shared_ptr<CDRDisclosureServicing> disclosure;
@@ -234,7 +233,6 @@ public:
                                  bool suppressed, bool hasDailyChallenges);
     // The preference holding the start of the local day the prompt last showed on.
     static constexpr auto lastDailyPromptKey = "lastDailyPromptDate";
-    static constexpr auto suppressPromptsArgument = "-uiTestSuppressPrompts";
     // From a prompt card's tap to the card's own action, so that the prompt has gone first.
     static constexpr int promptHandOverDelay = 350;
 

@@ -172,6 +172,11 @@ QCoro::Task<> GamificationViewModel::runLoad()
     const Async::CancellationToken token = m_work.token();
     const qint64 coinGeneration = CoinStore::shared()->signOutGeneration();
     setError(std::nullopt);
+    // A list that failed is awaited again; one received stays shown.
+    for (ListState *state : {&m_budgetsState, &m_goalsState}) {
+        if (*state == ListState::failed)
+            setListState(*state, ListState::waiting);
+    }
 
     auto profileFetch = settled(m_service->fetchProfile(token));
     auto budgetsFetch = settled(m_service->fetchBudgets(token));
@@ -184,14 +189,22 @@ QCoro::Task<> GamificationViewModel::runLoad()
     // writes stop.
     auto profile = co_await profileFetch;
     auto budgets = co_await budgetsFetch;
-    if (budgets && !token.isCancelled())
-        setBudgets(*budgets);
+    if (!token.isCancelled()) {
+        if (budgets)
+            setBudgets(*budgets);
+        if (m_budgetsState != ListState::received)
+            setListState(m_budgetsState, budgets ? ListState::received : ListState::failed);
+    }
     auto periods = co_await periodsFetch;
     if (periods && !token.isCancelled())
         setPeriods(std::move(periods->results));
     auto goals = co_await goalsFetch;
-    if (goals && !token.isCancelled())
-        setGoals(std::move(goals->results));
+    if (!token.isCancelled()) {
+        if (goals)
+            setGoals(std::move(goals->results));
+        if (m_goalsState != ListState::received)
+            setListState(m_goalsState, goals ? ListState::received : ListState::failed);
+    }
     auto suggestions = co_await suggestionsFetch;
     if (token.isCancelled())
         co_return;
@@ -212,6 +225,14 @@ QCoro::Task<> GamificationViewModel::runLoad()
         setShowLevelUp(true);
     setProfile(std::move(profile));
     passToCoinStore(*m_profile, coinGeneration);
+}
+
+void GamificationViewModel::setListState(ListState &state, ListState value)
+{
+    if (state == value)
+        return;
+    state = value;
+    Q_EMIT listStatesChanged();
 }
 
 QCoro::Task<> GamificationViewModel::refresh()

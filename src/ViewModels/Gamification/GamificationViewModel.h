@@ -12,7 +12,9 @@
 // winning. Destroying the model stops its requests, and nothing of theirs lands afterwards.
 //
 // A failed fetch keeps what the model held: a blip never empties a list the user is looking at
-// nor drops the profile (a first load that fails stays empty).
+// nor drops the profile (a first load that fails stays empty). Whether the budgets and the goals
+// have come from the service is told apart from their being empty (budgetsState, goalsState), so
+// that no screen calls a list it never received empty.
 //
 // Notifications: budgets, the flags, error and pendingXPEarned only on a real change (budgets
 // compared element by element); the profile and the other lists on every assignment.
@@ -57,6 +59,9 @@ class GamificationViewModel : public QObject
                        suggestionsLoadedChanged)
 
 public:
+    // What is known of a list: nothing yet, a failure before any answer, or an answer.
+    enum class ListState { waiting, failed, received };
+
     // Thrown by updateBudgetAlerts when the service no longer knows the budget; by then the
     // budget has left budgets().
     class BudgetNoLongerExists : public std::exception
@@ -85,6 +90,8 @@ public:
     void setGoals(QList<SavingsGoal> goals);
     const QList<GoalSuggestion> &goalSuggestions() const { return m_goalSuggestions; }
     void setGoalSuggestions(QList<GoalSuggestion> goalSuggestions);
+    ListState budgetsState() const { return m_budgetsState; }
+    ListState goalsState() const { return m_goalsState; }
 
     bool isLoading() const { return m_isLoading; }
     void setLoading(bool loading);
@@ -163,10 +170,13 @@ Q_SIGNALS:
     void showLevelUpChanged();
     void pendingXPEarnedChanged();
     void suggestionsLoadedChanged();
+    // budgetsState or goalsState changed.
+    void listStatesChanged();
 
 private:
     QCoro::Task<> runLoad();
     void passToCoinStore(const GamificationProfile &profile, qint64 signOutGeneration) const;
+    void setListState(ListState &state, ListState value);
 
     const std::shared_ptr<GamificationService> m_service;
     const std::shared_ptr<BudgetSuggesting> m_budgetService;
@@ -186,6 +196,8 @@ private:
     bool m_showLevelUp = false;
     std::optional<qint64> m_pendingXPEarned;
     bool m_suggestionsLoaded = false;
+    ListState m_budgetsState = ListState::waiting;
+    ListState m_goalsState = ListState::waiting;
 
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;

@@ -35,6 +35,20 @@ PeriodPlannerViewModel::PeriodPlannerViewModel(Dependencies dependencies, QObjec
 {
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &PeriodPlannerViewModel::summaryChanged);
+    for (auto changed : {&PeriodPlannerViewModel::overviewChanged,
+                         &PeriodPlannerViewModel::errorChanged,
+                         &PeriodPlannerViewModel::budgetsChanged})
+        connect(this, changed, this, &PeriodPlannerViewModel::overviewStateChanged);
+}
+
+PeriodPlannerViewModel::OverviewState PeriodPlannerViewModel::overviewState() const
+{
+    if (m_overview)
+        return OverviewState::Shown;
+    if (!m_error)
+        return OverviewState::Waiting;
+    return m_hasReceivedBudgets && m_budgets.isEmpty() ? OverviewState::NoBudgets
+                                                       : OverviewState::Failed;
 }
 
 std::optional<QDate> PeriodPlannerViewModel::parsePeriodDate(const QString &text)
@@ -260,14 +274,18 @@ QCoro::Task<> PeriodPlannerViewModel::loadBudgets()
 {
     const Async::CancellationToken token = m_work.token();
     QList<CategoryBudget> budgets;
+    bool received = false;
     try {
         auto fetching = m_dependencies.service->fetchBudgets(token);
         budgets = co_await fetching;
+        received = true;
     } catch (const std::exception &) {
         // The planner shows no budgets rather than a message.
     }
-    if (!token.isCancelled())
-        setBudgets(budgets);
+    if (token.isCancelled())
+        co_return;
+    m_hasReceivedBudgets = received;
+    setBudgets(budgets);
 }
 
 void PeriodPlannerViewModel::setOverview(const std::optional<PeriodOverview> &overview)

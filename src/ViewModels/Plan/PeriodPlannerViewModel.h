@@ -4,7 +4,8 @@
 //
 // Only the latest overview request is applied, and only the operation that started it ends the
 // loading state, so quick steps never leave an older period on screen. A failed overview keeps
-// the previous figures; only without any is "Could not load period data." told.
+// the previous figures; only without any is "Could not load period data." told. No figure stands
+// in for an overview that has not come (overviewState).
 //
 // Main thread only; bound to its screen: destroying the model stops its requests, which then
 // change nothing. No operation throws.
@@ -37,6 +38,7 @@ class PeriodPlannerViewModel : public QObject
     // Empty when there is none.
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
     Q_PROPERTY(bool hasOverview READ hasOverview NOTIFY overviewChanged)
+    Q_PROPERTY(OverviewState overviewState READ overviewState NOTIFY overviewStateChanged)
     // Empty until known.
     Q_PROPERTY(
             QString selectedPeriodType READ selectedPeriodTypeText NOTIFY selectedPeriodTypeChanged)
@@ -52,6 +54,12 @@ class PeriodPlannerViewModel : public QObject
     Q_PROPERTY(PlannerSummary summary READ summaryOrEmpty NOTIFY summaryChanged)
 
 public:
+    // What stands where the overview goes: the loader until one comes (Waiting), the overview
+    // (Shown), or after a load that brought none, the invitation to make a budget when the user
+    // has none at all (NoBudgets), else the failure with a way to try again (Failed).
+    enum class OverviewState { Waiting, Shown, Failed, NoBudgets };
+    Q_ENUM(OverviewState)
+
     using SignedInUserID
             = std::function<QCoro::Task<std::optional<QString>>(Async::CancellationToken)>;
 
@@ -74,6 +82,7 @@ public:
 
     const std::optional<PeriodOverview> &overview() const { return m_overview; }
     bool hasOverview() const { return m_overview.has_value(); }
+    OverviewState overviewState() const;
     const QList<CategoryBudget> &budgets() const { return m_budgets; }
     bool isLoading() const { return m_isLoading; }
     const std::optional<QString> &error() const { return m_error; }
@@ -109,6 +118,7 @@ public:
 
 Q_SIGNALS:
     void overviewChanged();
+    void overviewStateChanged();
     void budgetsChanged();
     void isLoadingChanged();
     void errorChanged();
@@ -146,6 +156,8 @@ private:
     const Dependencies m_dependencies;
     std::optional<PeriodOverview> m_overview;
     QList<CategoryBudget> m_budgets;
+    // The last budgets fetch was answered (an empty list then means none).
+    bool m_hasReceivedBudgets = false;
     bool m_isLoading = false;
     std::optional<QString> m_error;
     std::optional<QString> m_selectedPeriodType;

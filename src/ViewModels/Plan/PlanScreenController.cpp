@@ -13,8 +13,8 @@
 #include "ViewModels/Plan/BudgetSuggestionCard.h"
 #include "ViewModels/Plan/GoalProgress.h"
 #include "ViewModels/Plan/PlanWins.h"
+#include "ViewModels/Window/RetryHint.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ PlanScreenController::Dependencies PlanScreenController::Dependencies::standard(
             .router = TabRouter::shared(),
             .inspector = TransactionInspector::shared(),
             .defaults = UserDefaults::standard(),
-            .launchArguments = QCoreApplication::arguments(),
+            .testSwitches = InterfaceTestSwitches::ofApplication(),
             .sleep = {}};
 }
 
@@ -95,6 +95,10 @@ PlanScreenController::PlanScreenController(Dependencies dependencies, QObject *p
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &PlanScreenController::goalsChanged);
     connect(this, &PlanScreenController::segmentChanged, this,
+            &PlanScreenController::showsPaneChanged);
+    connect(vm(), &GamificationViewModel::listStatesChanged, this,
+            &PlanScreenController::showsPaneChanged);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &PlanScreenController::showsPaneChanged);
     connect(m_dependencies.defaults, &UserDefaults::valueChanged, this, [this](const QString &key) {
         if (key == QLatin1StringView(tilesKey))
@@ -313,6 +317,45 @@ bool PlanScreenController::hasSuggestions() const
                                            : !vm()->suggestions().isEmpty();
 }
 
+GamificationViewModel::ListState PlanScreenController::paneListState() const
+{
+    switch (m_segment) {
+    case PlanSegment::budgets:
+        return vm()->budgetsState();
+    case PlanSegment::goals:
+        return vm()->goalsState();
+    case PlanSegment::shared:
+    case PlanSegment::roundups:
+        break;
+    }
+    return GamificationViewModel::ListState::received;
+}
+
+bool PlanScreenController::waitsForPane() const
+{
+    return !showsPane() && paneListState() == GamificationViewModel::ListState::waiting;
+}
+
+bool PlanScreenController::showsLoadFailure() const
+{
+    return !showsPane() && paneListState() == GamificationViewModel::ListState::failed;
+}
+
+QString PlanScreenController::loadFailure() const
+{
+    if (!showsLoadFailure())
+        return {};
+    const QString sentence = m_segment == PlanSegment::goals
+            ? AppLanguage::localized("Could not load goals. %1")
+            : AppLanguage::localized("Could not load budgets. %1");
+    return sentence.arg(retryHint());
+}
+
+void PlanScreenController::retryLoad()
+{
+    vm()->load();
+}
+
 void PlanScreenController::appear()
 {
     show();
@@ -407,13 +450,17 @@ QCoro::Task<> PlanScreenController::loadThenTakeBudgetRequest()
 
 QCoro::Task<> PlanScreenController::runFirstTimePrompt()
 {
-    if (m_dependencies.launchArguments.contains(QString::fromLatin1(suppressPromptsArgument)))
+    if (m_dependencies.testSwitches.suppressPrompts)
         co_return;
     const PlanSegment segment = m_segment;
     const bool budgets = segment == PlanSegment::budgets;
     if (!budgets && segment != PlanSegment::goals)
         co_return;
     if (budgets ? !vm()->budgets().isEmpty() : !vm()->goals().isEmpty())
+        co_return;
+    // A list that never came may hold anything: only one received empty asks for a first one.
+    if ((budgets ? vm()->budgetsState() : vm()->goalsState())
+        != GamificationViewModel::ListState::received)
         co_return;
     const QString key = QString::fromLatin1(budgets ? budgetPromptKey : goalPromptKey);
     if (m_dependencies.defaults->boolValue(key).value_or(false))

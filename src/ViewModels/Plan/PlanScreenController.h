@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Platform/CancellationToken.h"
+#include "ViewModels/App/InterfaceTestSwitches.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/Plan/PlanSegment.h"
@@ -18,7 +19,6 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -41,6 +41,13 @@ class PlanScreenController
     // A raw value of an offered segment; the picker writes it.
     Q_PROPERTY(QString segment READ segmentRawValue WRITE setSegmentRawValue NOTIFY segmentChanged)
     Q_PROPERTY(bool showsPane READ showsPane NOTIFY showsPaneChanged)
+    // Without entries to show, until the chosen segment's list has come the loader stands in for
+    // it, and after a load that brought none of it, its failure with "Try again": an empty
+    // invitation is only for a list received empty.
+    Q_PROPERTY(bool waitsForPane READ waitsForPane NOTIFY showsPaneChanged)
+    Q_PROPERTY(bool showsLoadFailure READ showsLoadFailure NOTIFY showsPaneChanged)
+    // The failure's sentence; empty while it does not show.
+    Q_PROPERTY(QString loadFailure READ loadFailure NOTIFY showsPaneChanged)
     Q_PROPERTY(bool showsBudgetTiles READ showsBudgetTiles WRITE setShowsBudgetTiles NOTIFY
                        showsBudgetTilesChanged)
     Q_PROPERTY(bool showCreateBudget READ showCreateBudget WRITE setShowCreateBudget NOTIFY
@@ -95,7 +102,6 @@ public:
     static constexpr auto tilesKey = "budgetTiles";
     static constexpr auto budgetPromptKey = "budgetSuggestionsShown";
     static constexpr auto goalPromptKey = "goalSuggestionsShown";
-    static constexpr auto suppressPromptsArgument = "-uiTestSuppressPrompts";
 
     struct Dependencies
     {
@@ -106,7 +112,8 @@ public:
         std::shared_ptr<TabRouter> router;
         std::shared_ptr<TransactionInspector> inspector;
         UserDefaults *defaults = nullptr;
-        QStringList launchArguments;
+        // Automated interface runs keep the first-time prompts away.
+        InterfaceTestSwitches testSwitches;
         // Waits out the hand-over from the suggestions sheet to the goal form; empty for the
         // real clock.
         std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)> sleep;
@@ -127,6 +134,9 @@ public:
     QString segmentRawValue() const { return PlanSegments::rawValue(m_segment); }
     void setSegmentRawValue(const QString &rawValue);
     bool showsPane() const;
+    bool waitsForPane() const;
+    bool showsLoadFailure() const;
+    QString loadFailure() const;
     bool showsBudgetTiles() const;
     void setShowsBudgetTiles(bool tiles);
 
@@ -200,6 +210,8 @@ public:
     // and the first-time prompt; the task ends with the prompt.
     QCoro::Task<> show();
     Q_INVOKABLE void appear();
+    // The failure's "Try again": the whole model again.
+    Q_INVOKABLE void retryLoad();
     // The Refresh command: refreshes the model and announces what it newly finds kept or
     // reached.
     QCoro::Task<> refresh() override;
@@ -233,6 +245,8 @@ Q_SIGNALS:
     void goalPendingDeleteChanged();
 
 private:
+    // What is known of the chosen segment's list; a segment without one has nothing to wait for.
+    GamificationViewModel::ListState paneListState() const;
     QCoro::Task<> initialLoad();
     QCoro::Task<> loadThenTakeBudgetRequest();
     QCoro::Task<> runFirstTimePrompt();

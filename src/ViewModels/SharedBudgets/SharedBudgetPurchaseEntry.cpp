@@ -69,19 +69,9 @@ SharedBudgetPurchaseEntry::list(const QList<SharedBudgetTransaction> &rows, cons
     return entries;
 }
 
-std::array<ListRole<SharedBudgetPurchaseEntry>, 13> SharedBudgetPurchaseEntry::roles()
+std::array<ListRole<SharedBudgetPurchaseEntry>, 1> SharedBudgetPurchaseEntry::roles()
 {
-    return {listRole<&SharedBudgetPurchaseEntry::key>("key"),
-            listRole<&SharedBudgetPurchaseEntry::id>("purchaseId"),
-            listRole<&SharedBudgetPurchaseEntry::title>("title"),
-            listRole<&SharedBudgetPurchaseEntry::secondLine>("secondLine"),
-            listRole<&SharedBudgetPurchaseEntry::amountText>("amountText"),
-            listRole<&SharedBudgetPurchaseEntry::originalAmountText>("originalAmountText"),
-            listRole<&SharedBudgetPurchaseEntry::symbol>("symbol"),
-            listRole<&SharedBudgetPurchaseEntry::hasCategoryTint>("hasCategoryTint"),
-            listRole<&SharedBudgetPurchaseEntry::tintLight>("tintLight"),
-            listRole<&SharedBudgetPurchaseEntry::tintDark>("tintDark"),
-            listRole<&SharedBudgetPurchaseEntry::isMine>("isMine"),
-            listRole<&SharedBudgetPurchaseEntry::isRefund>("isRefund"),
-            listRole<&SharedBudgetPurchaseEntry::purchase>("purchase")};
+    return {ListRole<SharedBudgetPurchaseEntry> {"entry", [](const SharedBudgetPurchaseEntry &row) {
+        return QVariant::fromValue(row);
+    }}};
 }

@@ -8,13 +8,32 @@
 
 #include <QColor>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QVariant>
 
 #include <array>
 
+// A row reaches its view as one value (the role "entry"), so that a view holds a copy of the
+// row rather than a reference to the list's row, which goes with the row.
 struct SharedBudgetPurchaseEntry
 {
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key CONSTANT)
+    Q_PROPERTY(QString purchaseId MEMBER id CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString secondLine MEMBER secondLine CONSTANT)
+    Q_PROPERTY(QString amountText MEMBER amountText CONSTANT)
+    Q_PROPERTY(QString originalAmountText MEMBER originalAmountText CONSTANT)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT)
+    Q_PROPERTY(bool hasCategoryTint MEMBER hasCategoryTint CONSTANT)
+    Q_PROPERTY(QColor tintLight MEMBER tintLight CONSTANT)
+    Q_PROPERTY(QColor tintDark MEMBER tintDark CONSTANT)
+    Q_PROPERTY(bool isMine MEMBER isMine CONSTANT)
+    Q_PROPERTY(bool isRefund MEMBER isRefund CONSTANT)
+    Q_PROPERTY(QVariant purchase MEMBER purchase CONSTANT)
+
+public:
     // A page may list a purchase twice: its id and its occurrence.
     QString key;
     QString id;
@@ -41,8 +60,13 @@ struct SharedBudgetPurchaseEntry
     static QList<SharedBudgetPurchaseEntry> list(const QList<SharedBudgetTransaction> &rows,
                                                  const QString &currency,
                                                  const QString &pageCurrency);
-    static std::array<ListRole<SharedBudgetPurchaseEntry>, 13> roles();
+    static std::array<ListRole<SharedBudgetPurchaseEntry>, 1> roles();
+
+    friend bool operator==(const SharedBudgetPurchaseEntry &,
+                           const SharedBudgetPurchaseEntry &) = default;
 };
+
+Q_DECLARE_METATYPE(SharedBudgetPurchaseEntry)
 
 using SharedBudgetPurchaseEntryModel
         = KeyedListModel<SharedBudgetPurchaseEntry, &SharedBudgetPurchaseEntry::key>;

@@ -353,11 +353,13 @@ QVariant TransactionTableModel::data(const QModelIndex &index, int role) const
         return row.amount > 0;
     case IsSelectedRole:
         return !m_selectedId.isEmpty() && row.transaction.id == m_selectedId;
+    case MomentRole:
+        return row.moment().value_or(QDateTime());
     case Qt::DisplayRole:
     case ValueRole:
         switch (index.column()) {
         case Date:
-            return row.moment().value_or(QDateTime());
+            return data(index, MomentRole);
         case Merchant:
             return row.merchant;
         case Amount:
@@ -385,5 +387,6 @@ QHash<int, QByteArray> TransactionTableModel::roleNames() const
             {MagnitudeRole, "magnitude"},
             {IsPositiveRole, "isPositive"},
             {IsSelectedRole, "isSelected"},
+            {MomentRole, "moment"},
     };
 }

@@ -69,6 +69,10 @@ public:
         MagnitudeRole,
         IsPositiveRole,
         IsSelectedRole,
+        // The row's moment (QDateTime, invalid when unreadable) in every column: the table hands
+        // a cell to another column before the cell's value follows, so the date a cell formats
+        // is read from here, where it is a moment whatever column the cell was in.
+        MomentRole,
     };
 
     struct ColumnSpec

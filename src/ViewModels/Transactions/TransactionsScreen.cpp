@@ -113,6 +113,8 @@ void TransactionsScreen::watch()
     TransactionsViewModel *model = m_model.get();
     connect(model, &TransactionsViewModel::isLoadingChanged, this,
             &TransactionsScreen::contentChanged);
+    connect(model, &TransactionsViewModel::historyStateChanged, this,
+            &TransactionsScreen::contentChanged);
     connect(model, &TransactionsViewModel::errorChanged, this, &TransactionsScreen::errorChanged);
     connect(model, &TransactionsViewModel::isExportingChanged, this,
             &TransactionsScreen::isExportingChanged);
@@ -159,14 +161,18 @@ void TransactionsScreen::watch()
     });
 }
 
-TransactionsScreen::Content TransactionsScreen::contentFor(bool isLoading, bool hasNotice,
-                                                           bool hasTransactions, bool isWide,
-                                                           bool filtersActive, bool hasMatches)
+TransactionsScreen::Content
+TransactionsScreen::contentFor(TransactionsViewModel::HistoryState history, bool hasNotice,
+                               bool hasTransactions, bool isWide, bool filtersActive,
+                               bool hasMatches)
 {
-    if (isLoading)
+    using HistoryState = TransactionsViewModel::HistoryState;
+    if (history == HistoryState::waiting)
         return Content::Loader;
     if (hasNotice && !hasTransactions)
         return Content::Offboarded;
+    if (history == HistoryState::failed)
+        return Content::Failed;
     if (isWide)
         return Content::Wide;
     if (!filtersActive)
@@ -176,7 +182,7 @@ TransactionsScreen::Content TransactionsScreen::contentFor(bool isLoading, bool 
 
 TransactionsScreen::Content TransactionsScreen::content() const
 {
-    return contentFor(m_model->isLoading(), m_dependencies.offboarded->hasNotice(),
+    return contentFor(m_model->historyState(), m_dependencies.offboarded->hasNotice(),
                       !m_model->allTransactions().isEmpty(), isWide(), filtersActive(),
                       !m_matches.isEmpty());
 }
@@ -465,6 +471,11 @@ void TransactionsScreen::currencyChanged()
 }
 
 void TransactionsScreen::connectFinished()
+{
+    m_model->load();
+}
+
+void TransactionsScreen::retry()
 {
     m_model->load();
 }

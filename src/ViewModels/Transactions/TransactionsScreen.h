@@ -1,5 +1,6 @@
 // The transactions screen's state and rules, for its QML view to draw: which content shows (the
-// loader, the removed-bank placeholder, the wide table or the narrow month or filtered list), the
+// loader, the failure of a first load with its retry, the removed-bank placeholder, the wide table
+// or the narrow month or filtered list: no figure shows before a history is received), the
 // month chips, the summary, the day or category sections, the rows of the table and of the
 // filtered list, the tag chips, the flags of its sheets and the exported file it previews.
 //
@@ -121,7 +122,7 @@ class TransactionsScreen
     Q_PROPERTY(bool showsExportPreview READ showsExportPreview NOTIFY exportedFileChanged)
 
 public:
-    enum class Content { Loader, Offboarded, Wide, Narrow, NarrowFiltered, NarrowNoMatch };
+    enum class Content { Loader, Failed, Offboarded, Wide, Narrow, NarrowFiltered, NarrowNoMatch };
     Q_ENUM(Content)
 
     struct Dependencies
@@ -155,9 +156,12 @@ public:
     // Tests give the screen its services and stores here; none returns to the standard ones.
     static void overrideDependencies(std::optional<Dependencies> dependencies);
 
-    // Which content shows, tested in the order of the enum's cases.
-    static Content contentFor(bool isLoading, bool hasNotice, bool hasTransactions, bool isWide,
-                              bool filtersActive, bool hasMatches);
+    // Which content shows: the loader until a history is received or a first load fails, then
+    // the removed-bank placeholder when nothing is held and a notice says why, then the failure,
+    // then the layouts.
+    static Content contentFor(TransactionsViewModel::HistoryState history, bool hasNotice,
+                              bool hasTransactions, bool isWide, bool filtersActive,
+                              bool hasMatches);
 
     TransactionsViewModel &model() { return *m_model; }
     TagListViewModel &tagList() { return *m_tagList; }
@@ -249,6 +253,8 @@ public:
     Q_INVOKABLE void currencyChanged();
     // The removed-bank placeholder's connect-bank sheet closed.
     Q_INVOKABLE void connectFinished();
+    // The failure's "Try again".
+    Q_INVOKABLE void retry();
 
 Q_SIGNALS:
     void contentChanged();

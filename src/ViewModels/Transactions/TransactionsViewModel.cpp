@@ -62,15 +62,8 @@ QCoro::Task<> TransactionsViewModel::loadIfNeeded()
 {
     if (!m_allTransactions.isEmpty())
         co_return;
-    const Async::CancellationToken token = m_work.token();
-    ++m_firstLoadsRunning;
-    setLoading(true);
     auto loading = loadNewest();
     co_await loading;
-    if (token.isCancelled())
-        co_return;
-    if (--m_firstLoadsRunning == 0)
-        setLoading(false);
 }
 
 QCoro::Task<> TransactionsViewModel::load()
@@ -93,18 +86,28 @@ QCoro::Task<bool> TransactionsViewModel::loadNewest()
     const Async::CancellationToken token = m_work.token();
     const quint64 generation = ++m_loadGeneration;
     setError(std::nullopt);
+    m_loadFailed = false;
+    m_newestRunning = true;
+    updateState();
     std::optional<QList<Transaction>> history;
+    bool stopped = false;
     try {
         auto fetching = fetchAllTransactions(token);
         history = co_await fetching;
     } catch (...) {
         // The client reports a request it aborted as one without an answer, so the model's own
         // token tells a stop from a failure.
-        if (token.isCancelled() || isCancellation(std::current_exception()))
-            co_return false;
+        stopped = isCancellation(std::current_exception());
     }
+    // A destroyed model has nothing left to update, and an overtaken load nothing to say.
     if (token.isCancelled() || generation != m_loadGeneration)
         co_return false;
+    m_newestRunning = false;
+    if (stopped) {
+        updateState();
+        co_return false;
+    }
+    m_loadFailed = !history;
     if (history)
         setAllTransactions(std::move(*history));
     else
@@ -112,6 +115,7 @@ QCoro::Task<bool> TransactionsViewModel::loadNewest()
     setAvailableMonths(OfferedMonths::offeredMonths(m_now()));
     if (!m_availableMonths.isEmpty())
         setSelectedMonth(m_availableMonths.first());
+    updateState();
     co_return true;
 }
 
@@ -161,6 +165,7 @@ void TransactionsViewModel::setAllTransactions(QList<Transaction> transactions)
 {
     const bool changed = transactions != m_allTransactions;
     m_allTransactions = std::move(transactions);
+    m_hasReceived = true;
     indexMonths(QTimeZone::systemTimeZone());
     recompute();
     if (changed)
@@ -219,12 +224,20 @@ void TransactionsViewModel::setDaysInSelectedMonth(int days)
     Q_EMIT daysInSelectedMonthChanged();
 }
 
-void TransactionsViewModel::setLoading(bool loading)
+void TransactionsViewModel::updateState()
 {
-    if (loading == m_isLoading)
-        return;
-    m_isLoading = loading;
-    Q_EMIT isLoadingChanged();
+    const bool loading = m_newestRunning && !m_hasReceived;
+    const HistoryState state = m_hasReceived ? HistoryState::received
+            : m_loadFailed && !loading   ? HistoryState::failed
+                                         : HistoryState::waiting;
+    if (loading != m_isLoading) {
+        m_isLoading = loading;
+        Q_EMIT isLoadingChanged();
+    }
+    if (state != m_historyState) {
+        m_historyState = state;
+        Q_EMIT historyStateChanged();
+    }
 }
 
 void TransactionsViewModel::setExporting(bool exporting)

@@ -7,8 +7,12 @@
 // failure, so a load begun before a change of the display currency never overwrites one begun
 // after it.
 //
-// Notifications: the lists, the months, the chosen month, the day count, the flags and the error
-// notify only on a real change; the summary, the day groups and the daily series on every
+// No figure is stated before a history is received: until then the state is waiting (a load runs
+// or is about to) or failed, and only a received history, even an empty one, is shown. A later
+// failure keeps the history held and says so in error.
+//
+// Notifications: the lists, the months, the chosen month, the day count, the flags, the state and
+// the error notify only on a real change; the summary, the day groups and the daily series on every
 // rebuild. Writing the whole history or the chosen month rebuilds the month even when nothing
 // changed. The filters never change what is derived: the screen filters what it shows, and the
 // filters reach the service only with the export.
@@ -43,13 +47,18 @@ class TransactionsViewModel : public QObject
     Q_PROPERTY(QDateTime selectedMonth READ selectedMonth WRITE setSelectedMonth NOTIFY
                        selectedMonthChanged)
     Q_PROPERTY(int daysInSelectedMonth READ daysInSelectedMonth NOTIFY daysInSelectedMonthChanged)
-    // Only while the first load of an empty model runs.
+    // While a load runs and no history has been received yet.
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(HistoryState historyState READ historyState NOTIFY historyStateChanged)
     Q_PROPERTY(bool isExporting READ isExporting NOTIFY isExportingChanged)
     // Empty when there is nothing to show.
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
 
 public:
+    // What is known of the history: nothing yet, a failure before any answer, or an answer.
+    enum class HistoryState { waiting, failed, received };
+    Q_ENUM(HistoryState)
+
     // Transactions asked for in one request.
     static constexpr int pageSize = 100;
 
@@ -73,6 +82,7 @@ public:
     const QList<DailySpend> &dailySpends() const { return m_dailySpends; }
     int daysInSelectedMonth() const { return m_daysInSelectedMonth; }
     bool isLoading() const { return m_isLoading; }
+    HistoryState historyState() const { return m_historyState; }
     bool isExporting() const { return m_isExporting; }
     const std::optional<QString> &error() const { return m_error; }
     QString errorText() const { return m_error.value_or(QString()); }
@@ -107,6 +117,7 @@ Q_SIGNALS:
     void dailySpendsChanged();
     void daysInSelectedMonthChanged();
     void isLoadingChanged();
+    void historyStateChanged();
     void isExportingChanged();
     void errorChanged();
     void filtersChanged();
@@ -121,7 +132,8 @@ private:
     void setAvailableMonths(const QList<QDateTime> &months);
     void setMonthTransactions(QList<Transaction> transactions);
     void setDaysInSelectedMonth(int days);
-    void setLoading(bool loading);
+    // Works out isLoading and the state again from the newest load, the history and its failure.
+    void updateState();
     void setExporting(bool exporting);
     void setError(const std::optional<QString> &error);
 
@@ -136,6 +148,10 @@ private:
     QList<DailySpend> m_dailySpends;
     int m_daysInSelectedMonth = 0;
     bool m_isLoading = false;
+    HistoryState m_historyState = HistoryState::waiting;
+    bool m_hasReceived = false;
+    // The newest load that ended got no history.
+    bool m_loadFailed = false;
     bool m_isExporting = false;
     std::optional<QString> m_error;
     TransactionFilters m_filters;
@@ -144,8 +160,8 @@ private:
     QTimeZone m_indexedZone;
     // Bumped by every load; only the load that holds the current value applies its outcome.
     quint64 m_loadGeneration = 0;
-    // First loads running: isLoading stays on until the last of them ends.
-    int m_firstLoadsRunning = 0;
+    // The newest load has not ended: what the older ones bring is never applied.
+    bool m_newestRunning = false;
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;
 };

@@ -1,6 +1,6 @@
 // Where a screen's title and back button show, by where the screen stands: in the detail
 // column, pushed onto a navigation stack, as the root of a master-detail pane's detail, or in
-// the side panel (which never offers a way back).
+// the side panel (which never offers a way back); and when the keys that go back act for it.
 #pragma once
 
 class PushedBar
@@ -14,5 +14,14 @@ public:
     static bool showsTitle(bool isDetailPane, bool showsBackButton)
     {
         return !isDetailPane || showsBackButton;
+    }
+    // Escape, Alt+Left and Ctrl+[ go back from the screen the person sees on top: one on screen
+    // whose back button shows and that no sheet covers (the window's sheets reach no deeper
+    // than the sheet the screen stands in). Inside a sheet they are the screen's before the
+    // sheet's own Escape: at the sheet's root, going back closes the sheet anyway.
+    static bool takesBackKeys(bool showsBackButton, bool isShown, int sheetDepth,
+                              int windowSheets)
+    {
+        return showsBackButton && isShown && windowSheets <= sheetDepth;
     }
 };

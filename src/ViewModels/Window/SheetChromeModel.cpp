@@ -12,6 +12,10 @@ SheetChromeModel::SheetChromeModel(QObject *parent)
 {
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &SheetChromeModel::closeChanged);
+    connect(this, &SheetChromeModel::isTopmostChanged, this,
+            &SheetChromeModel::closesOnEscapeChanged);
+    connect(this, &SheetChromeModel::closeChanged, this,
+            &SheetChromeModel::closesOnEscapeChanged);
 }
 
 SheetChromeModel::~SheetChromeModel()
@@ -115,6 +119,14 @@ void SheetChromeModel::setDeclarations(const SheetClose &close, std::optional<do
         m_fittedHeight = fittedHeight;
         Q_EMIT sizeChanged();
     }
+}
+
+void SheetChromeModel::setEscapeTakenInside(bool taken)
+{
+    if (taken == m_escapeTakenInside)
+        return;
+    m_escapeTakenInside = taken;
+    Q_EMIT closesOnEscapeChanged();
 }
 
 void SheetChromeModel::answerCloseRequest()

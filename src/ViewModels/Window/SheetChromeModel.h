@@ -33,6 +33,9 @@ class SheetChromeModel
     Q_PROPERTY(QString closeTitle READ closeTitle NOTIFY closeChanged)
     Q_PROPERTY(QSizeF size READ size NOTIFY sizeChanged)
     Q_PROPERTY(bool isTopmost READ isTopmost NOTIFY isTopmostChanged)
+    // Escape closes the sheet: the top-most one, with a close bar, while nothing inside takes
+    // Escape for itself.
+    Q_PROPERTY(bool closesOnEscape READ closesOnEscape NOTIFY closesOnEscapeChanged)
 
 public:
     explicit SheetChromeModel(QObject *parent = nullptr);
@@ -53,10 +56,13 @@ public:
     QString closeTitle() const;
     QSizeF size() const;
     bool isTopmost() const;
+    bool closesOnEscape() const { return isTopmost() && hasCloseBar() && !m_escapeTakenInside; }
 
     // What the sheet's content declares: the close bar it asks for, and the height it needs
     // (none when it declares none).
     void setDeclarations(const SheetClose &close, std::optional<double> fittedHeight);
+    // Something in the content takes Escape now (a screen's way back).
+    void setEscapeTakenInside(bool taken);
 
     // The sheet has left the screen, ahead of its destruction.
     Q_INVOKABLE void disappear();
@@ -70,6 +76,7 @@ Q_SIGNALS:
     void closeChanged();
     void sizeChanged();
     void isTopmostChanged();
+    void closesOnEscapeChanged();
     // A close request the sheet answers: the chrome dismisses it.
     void dismissRequested();
 
@@ -83,5 +90,6 @@ private:
     double m_barHeight = 0;
     SheetClose m_close = SheetClose::standard();
     std::optional<double> m_fittedHeight;
+    bool m_escapeTakenInside = false;
     bool m_appeared = false;
 };

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import PelfinControls
 
 // A title of the menu bar. A press opens its menu, or closes it when it is open; while another
 // menu of the bar is open, pointing at the title moves there. The title does this itself: the
@@ -31,6 +32,11 @@ MenuBarItem {
 
     objectName: (menu?.objectName ?? "") + "-title"
 
+    contentItem: ControlText {
+        text: title.text
+        font: title.font
+        color: title.palette.buttonText
+    }
     background: Rectangle {
         implicitWidth: 40
         implicitHeight: 40

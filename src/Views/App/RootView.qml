@@ -48,8 +48,6 @@ Item {
                 return "../Onboarding/ArmLoadingView.qml"
             case RootViewModel.BankStep:
                 return "OnboardingBankStep.qml"
-            case RootViewModel.BudgetSetup:
-                return "OnboardingBudgetSetupStep.qml"
             default:
                 return "MainTabView.qml"
             }

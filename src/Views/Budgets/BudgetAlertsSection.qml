@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // Edits a budget's alerts in its host's editor: the points as chips that a click removes, a field
 // and "Add" for a new point with the refusal of the last add under it, and the pace alert. It
@@ -186,7 +187,7 @@ ColumnLayout {
                 color: Theme.palette.secondaryText
             }
         }
-        Switch {
+        PlainSwitch {
             objectName: "budgetAlerts.pace"
             palette.highlight: Theme.palette.brand
             checked: section.editor.paceAlert

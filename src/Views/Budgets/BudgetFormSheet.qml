@@ -50,6 +50,7 @@ Item {
 
     Text {
         id: navigationTitle
+        objectName: "budgetForm.title"
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         height: 38

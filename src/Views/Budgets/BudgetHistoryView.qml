@@ -117,7 +117,6 @@ Item {
         anchors.right: parent.right
         title: view.history.name
         showsBack: view.showsBack
-        isPresented: true
         onDismissed: view.closeRequested()
         // qmllint disable unqualified
         trailing: Component {

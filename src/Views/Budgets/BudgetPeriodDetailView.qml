@@ -28,7 +28,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: view.detail.title
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 

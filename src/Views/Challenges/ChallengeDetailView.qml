@@ -12,8 +12,6 @@ Item {
     id: view
 
     required property ChallengeDetailModel detail
-    // Presented in a sheet, with a way to close it; pushed screens go back instead.
-    property bool isPresented: false
 
     signal closeRequested()
 
@@ -48,7 +46,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Challenge")
-        isPresented: view.isPresented
         onDismissed: view.closeRequested()
     }
 

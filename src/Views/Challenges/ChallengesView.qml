@@ -12,8 +12,6 @@ import Pelfin
 Item {
     id: view
 
-    // Presented in a sheet, with a way to close it; pushed screens go back instead.
-    property bool isPresented: true
     // The window's sheets, for the sheets that run a mission.
     property SheetHost sheetHost: null
     // Where a card's detail screen is pushed; without one the cards open nothing.
@@ -83,7 +81,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Challenges")
-        isPresented: view.isPresented
         onDismissed: view.closeRequested()
     }
 

@@ -34,6 +34,7 @@ Item {
 
     Text {
         id: navigationTitle
+        objectName: "daily-challenge-title"
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, parent.width - 160)

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // Yesterday's purchases to look through, each with a "Change" button for its category, and
 // "Done reviewing", which is always there and the only way this content ends the challenge. A
@@ -85,7 +86,7 @@ Item {
                     Layout.fillWidth: true
                     message: review.error
                 }
-                Button {
+                PlainButton {
                     Layout.alignment: Qt.AlignHCenter
                     text: qsTr("Try again")
                     onClicked: review.load()

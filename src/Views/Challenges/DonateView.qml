@@ -11,8 +11,6 @@ import Pelfin
 Item {
     id: view
 
-    // Presented in a sheet, with a way to close it; pushed screens go back instead.
-    property bool isPresented: false
     // The window's sheets, for the confirmation.
     property SheetHost sheetHost: null
 
@@ -52,7 +50,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Donate")
-        isPresented: view.isPresented
         onDismissed: view.closeRequested()
     }
 

@@ -47,6 +47,15 @@ Popup {
                                                   action => action.role === AlertRoles.Cancel))
     readonly property AlertAction defaultAction: offered[AlertRoles.defaultAction(roles)] ?? null
     readonly property AlertAction cancelAction: offered[AlertRoles.cancelAction(roles)] ?? null
+    // The buttons in their order, as values: a button holds no reference to its action, since
+    // the buttons are taken down after the alert's own objects, its actions among them.
+    readonly property var buttonFaces: (stacksButtons ? stacked : arranged).map(action => ({
+        objectName: action.objectName,
+        title: action.title,
+        isDefault: action === defaultAction,
+        isDestructive: action.role === AlertRoles.Destructive,
+        offeredAt: offered.indexOf(action)
+    }))
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -145,19 +154,20 @@ Popup {
                 Layout.topMargin: 20
 
                 Repeater {
-                    model: alert.stacksButtons ? alert.stacked : alert.arranged
+                    model: alert.buttonFaces
 
                     DialogButton {
                         id: button
 
-                        required property AlertAction modelData
+                        // One of the alert's buttons.
+                        required property var modelData
 
                         Layout.fillWidth: alert.stacksButtons
                         objectName: modelData.objectName
                         text: modelData.title
-                        isDefault: modelData === alert.defaultAction
-                        isDestructive: modelData.role === AlertRoles.Destructive
-                        onClicked: button.modelData.triggered()
+                        isDefault: modelData.isDefault
+                        isDestructive: modelData.isDestructive
+                        onClicked: alert.offered[button.modelData.offeredAt].triggered()
                     }
                 }
             }

@@ -1,12 +1,12 @@
 import QtQuick
-import QtQuick.Controls
 import Pelfin
+import PelfinControls
 
 // An item of the window's toolbar or of a pushed screen's title bar: its text at 15 points with
 // 6 points on either side, on no box of its own. The pointer over it or a press lays a faint
 // rounded fill under it, and keyboard focus the ring. For a symbol, give it a ToolbarIcon as its
 // content item.
-ToolButton {
+PlainToolButton {
     id: item
 
     font.pixelSize: 15

@@ -30,6 +30,8 @@ Item {
 
     objectName: "confetti-overlay"
     Keys.onEscapePressed: dismissal.dismiss()
+    // Escape is the overlay's before it is a shortcut of the screen beneath (going back).
+    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
     // Laid over the screen, it takes the keyboard too, so Escape dismisses it.
     Component.onCompleted: forceActiveFocus()
 

@@ -150,16 +150,14 @@ FocusScope {
                     color: Theme.palette.secondaryText
                 }
             }
-            MonthGrid {
+            CalendarMonthGrid {
                 Layout.fillWidth: true
-                // The grid sizes its days to its own height: six weeks of 30 points.
-                implicitHeight: 6 * 30 + 5 * spacing
-                // The grid counts months from 0.
-                month: page.month - 1
-                year: page.year
-                // Qt 6.4 describes no QLocale to the QML tools.
-                locale: Qt.locale(page.localeName) // qmllint disable type
-                delegate: DayCell {}
+                page: page
+                chosenDate: picker.date
+                onDayChosen: day => {
+                    picker.chosen(day)
+                    calendar.close()
+                }
             }
         }
     }
@@ -175,47 +173,6 @@ FocusScope {
             name: turn.symbolName
             size: 16
             color: turn.enabled ? Theme.palette.text : Theme.palette.secondaryText
-        }
-    }
-
-    // A day of the month grid.
-    component DayCell: AbstractButton {
-        id: cell
-
-        required property int year
-        required property int month
-        required property int day
-        readonly property bool inMonth: month === page.month - 1
-        readonly property bool isChosen: page.isDayOf(year, month + 1, day, picker.date)
-
-        objectName: inMonth ? "date-picker-day-" + day : ""
-        // The days of the months around keep their cells, so that each day stands under its
-        // weekday, but are not shown.
-        opacity: inMonth ? 1 : 0
-        Accessible.ignored: !inMonth
-        enabled: inMonth && page.isSelectable(year, month + 1, day)
-        focusPolicy: Qt.NoFocus
-        Accessible.name: Formatting.chosen.fullDate(new Date(year, month, day))
-        background: Rectangle {
-            radius: height / 2
-            antialiasing: true
-            color: cell.isChosen ? Theme.palette.brand
-                                 : cell.hovered ? Theme.palette.fieldFill : "transparent"
-        }
-        contentItem: Text {
-            text: cell.day
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: 12
-            font.weight: cell.isChosen ? Font.DemiBold : Font.Normal
-            color: cell.isChosen ? Theme.palette.surface
-                                 : cell.enabled ? Theme.palette.text
-                                                : Theme.palette.secondaryText
-        }
-        onClicked: {
-            picker.chosen(new Date(cell.year, cell.month, cell.day))
-            calendar.close()
         }
     }
 }

@@ -77,8 +77,11 @@ RaisedCard {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 2
+                        // The row's room decides the texts' width: a wrapped text's own width
+                        // changes with each wrap, and the row would lay it out again and again.
                         Text {
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 0
                             text: step.title
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
@@ -88,6 +91,7 @@ RaisedCard {
                         }
                         Text {
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 0
                             text: step.detail
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap

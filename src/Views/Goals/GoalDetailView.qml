@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // One savings goal: its progress ring, status, figures, plan and transactions, with its edit and
 // deletion. It shows the goal as the host's goals hold it and goes when the goal is gone.
@@ -74,7 +75,6 @@ Item {
         anchors.right: parent.right
         title: detail.title
         showsBack: view.showsBack
-        isPresented: true
         onDismissed: view.closeRequested()
         // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
         // components, so the file cannot declare ComponentBehavior: Bound.
@@ -87,18 +87,16 @@ Item {
                     objectName: "goal-edit"
                     enabled: detail.hasGoal
                     Accessible.name: qsTr("Edit Goal")
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Edit goal")
                     contentItem: ToolbarIcon { name: "pencil" }
+                    ToolbarHelp { text: qsTr("Edit goal") }
                     onClicked: view.editing = true
                 }
                 BarItem {
                     objectName: "goal-delete"
                     enabled: detail.hasGoal && !detail.isDeleting
                     Accessible.name: qsTr("Delete Goal")
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Delete goal")
                     contentItem: ToolbarIcon { name: "trash" }
+                    ToolbarHelp { text: qsTr("Delete goal") }
                     onClicked: confirmDelete.visible = true
                 }
             }
@@ -129,13 +127,13 @@ Item {
                 acceptedButtons: Qt.RightButton
                 onTapped: contextMenu.popup()
             }
-            Menu {
+            PlainMenu {
                 id: contextMenu
-                MenuItem {
+                PlainMenuItem {
                     text: qsTr("Edit Goal")
                     onTriggered: view.editing = true
                 }
-                MenuItem {
+                PlainMenuItem {
                     text: qsTr("Delete Goal")
                     onTriggered: confirmDelete.visible = true
                 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // Creates a savings goal, empty or from a suggestion, or edits one, with the live plan of what is
 // typed. The presenter learns of the outcome only from its goals and the sheet going away.
@@ -48,7 +49,7 @@ Item {
         Accessible.role: Accessible.Heading
     }
 
-    component Toggle: Switch {
+    component Toggle: PlainSwitch {
         font.pixelSize: 13
         palette.highlight: Theme.palette.blue
         Layout.fillWidth: true
@@ -58,6 +59,7 @@ Item {
 
     Text {
         id: title
+        objectName: "goal-form-title"
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         height: 38

@@ -31,7 +31,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("What's New")
-        isPresented: true
         onDismissed: detail.StackView.view.pop()
     }
 

@@ -35,7 +35,6 @@ Item {
         anchors.right: parent.right
         title: qsTr("Ask Orvanta")
         showsBack: false
-        isPresented: true
         onDismissed: view.closeRequested()
     }
     Row {
@@ -170,6 +169,7 @@ Item {
                             }
                         }
                         Column {
+                            id: suggestions
                             x: 16
                             width: parent.width - 32
                             spacing: 10
@@ -184,7 +184,9 @@ Item {
                                     required property int index
 
                                     objectName: "assistant-suggestion-" + index
-                                    width: parent.width
+                                    // Not the parent's: a closing chat takes the questions out
+                                    // of their column before it ends their bindings.
+                                    width: suggestions.width
                                     text: modelData
                                     Accessible.role: Accessible.Button
                                     Accessible.name: modelData

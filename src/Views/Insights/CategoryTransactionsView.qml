@@ -39,7 +39,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: view.group
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // "How this is worked out": the breakdown's sections line by line, the account and payment
 // switches, and the result. One state shows, the first that holds: the breakdown, that there is
@@ -110,7 +111,6 @@ Item {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 title: qsTr("How this is worked out")
-                isPresented: true
                 showsBack: false
             }
             // Over the bar's trailing end, where a sheet's confirming button stands.
@@ -250,7 +250,7 @@ Item {
                                                 }
                                             }
                                         }
-                                        CheckBox {
+                                        PlainCheckBox {
                                             objectName: "breakdown-account-toggle"
                                             Layout.bottomMargin: 12
                                             text: qsTr("Include in safe to spend")
@@ -355,7 +355,7 @@ Item {
                                             counted: savingItem.counted
                                             onActivated: view.openBill(savingItem.billId)
                                         }
-                                        CheckBox {
+                                        PlainCheckBox {
                                             objectName: "breakdown-commit-toggle"
                                             Layout.bottomMargin: 12
                                             text: qsTr("Count as committed")
@@ -648,7 +648,7 @@ Item {
                             font.pixelSize: 12
                             color: Theme.palette.secondaryText
                         }
-                        Button {
+                        PlainButton {
                             objectName: "breakdown-try-again"
                             Layout.alignment: Qt.AlignHCenter
                             flat: true

@@ -48,7 +48,6 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             title: ""
-            isPresented: true
             onDismissed: view.closeRequested()
         }
         AppBackground {

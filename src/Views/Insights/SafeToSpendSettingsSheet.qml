@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // The buffer and whether budgets are set aside, in one sheet. "Save" hands the form to the
 // sheet's model, whose save outlives the sheet; the sheet closes once the opener has taken the
@@ -132,7 +133,7 @@ Item {
                     Layout.fillWidth: true
                     spacing: 8
 
-                    Switch {
+                    PlainSwitch {
                         objectName: "safe-to-spend-include-budgets"
                         Layout.fillWidth: true
                         palette.highlight: Theme.palette.brand

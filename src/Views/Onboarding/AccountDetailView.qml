@@ -40,7 +40,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: detail.title
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 

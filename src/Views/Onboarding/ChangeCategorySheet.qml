@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // Changes one transaction's category: one of the budget categories, the bank's own category for
 // a transaction changed before, and optionally a rule for the merchant. A saved change is handed
@@ -169,7 +170,7 @@ Item {
                         y: 16
                         width: parent.width - 32
                         spacing: 6
-                        Switch {
+                        PlainSwitch {
                             objectName: "always-for-merchant"
                             Layout.fillWidth: true
                             text: change.ruleTitle

@@ -62,7 +62,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Add a Passkey")
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 

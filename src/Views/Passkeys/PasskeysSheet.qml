@@ -11,10 +11,16 @@ Item {
     Sheet.cancelTitle: SheetClose.Done
     Sheet.cancelShown: stack.depth < 2
 
+    // The list is given as a component, so that the stack makes it and takes it down with
+    // itself; a list made here would stand outside the stack and outlive the sheet.
     StackView {
         id: stack
         anchors.fill: parent
-        initialItem: PasskeysView {
+        initialItem: list
+    }
+    Component {
+        id: list
+        PasskeysView {
             showsBack: false
         }
     }

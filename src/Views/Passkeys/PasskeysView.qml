@@ -61,7 +61,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Passkeys")
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 

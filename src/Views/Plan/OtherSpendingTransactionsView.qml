@@ -62,7 +62,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: screen.title
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 

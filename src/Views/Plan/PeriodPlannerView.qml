@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // The pay-period planner: the period picker in the window's toolbar, the header that steps
 // between periods, and the income, budget, other-spending, bill and summary cards. Every rule
@@ -103,7 +104,7 @@ Item {
 
     GlassSegmentedPicker {
         parent: view.toolbar
-        identifier: ""
+        identifier: "planner-period"
         label: qsTr("Period")
         selection: planner.periodSelection
         options: ListModel {
@@ -174,14 +175,22 @@ Item {
 
         FullScreenLoader {
             anchors.fill: parent
-            visible: planner.vm.isLoading && !planner.vm.hasOverview
+            visible: planner.vm.overviewState === PeriodPlannerViewModel.Waiting
+        }
+        LoadFailure {
+            objectName: "planner-load-failure"
+            anchors.fill: parent
+            visible: planner.vm.overviewState === PeriodPlannerViewModel.Failed
+            message: planner.vm.error
+            onRetried: planner.retry()
         }
 
         Flickable {
             id: scroller
             objectName: "planner-scroll"
             anchors.fill: parent
-            visible: !(planner.vm.isLoading && !planner.vm.hasOverview)
+            visible: planner.vm.overviewState === PeriodPlannerViewModel.Shown
+                     || planner.vm.overviewState === PeriodPlannerViewModel.NoBudgets
             contentWidth: width
             contentHeight: page.implicitHeight + 56
             clip: true
@@ -259,7 +268,7 @@ Item {
 
                 ColumnLayout {
                     objectName: "planner-no-data"
-                    visible: !planner.vm.hasOverview && !planner.vm.isLoading
+                    visible: planner.vm.overviewState === PeriodPlannerViewModel.NoBudgets
                     Layout.fillWidth: true
                     Layout.leftMargin: 32
                     Layout.rightMargin: 32
@@ -370,7 +379,7 @@ Item {
                                     font.pixelSize: 10
                                     color: Theme.palette.secondaryText
                                 }
-                                Button {
+                                PlainButton {
                                     objectName: "planner-set-budget"
                                     Layout.alignment: Qt.AlignHCenter
                                     Layout.topMargin: 6
@@ -410,16 +419,17 @@ Item {
                             Layout.rightMargin: 24
                             implicitHeight: billList.implicitHeight
 
-                            ColumnLayout {
+                            // A positioner, like the table cards' lines: the bills come and
+                            // go with the period.
+                            Column {
                                 id: billList
                                 width: parent.width
-                                spacing: 0
 
                                 Repeater {
                                     model: planner.billRows
 
                                     UpcomingBillRow {
-                                        Layout.fillWidth: true
+                                        width: billList.width
                                         onOpened: destination => planner.open(destination)
                                     }
                                 }

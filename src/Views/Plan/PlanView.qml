@@ -62,7 +62,6 @@ Item {
     Component {
         id: rewards
         RewardsView {
-            isPresented: true
             sheetHost: view.sheetHost
             onCloseRequested: view.navigation.pop()
             StackView.onRemoved: screen.showRewards = false
@@ -71,9 +70,8 @@ Item {
 
     // The window's toolbar: the segments, then rewards, layout and add.
     GlassSegmentedPicker {
-        objectName: "plan-segment-picker"
         parent: view.toolbar
-        identifier: ""
+        identifier: "plan-segment-picker"
         label: qsTr("Plan section")
         selection: screen.segment
         options: ListModel {
@@ -166,13 +164,22 @@ Item {
 
         FullScreenLoader {
             anchors.fill: parent
-            visible: screen.vm.isLoading
+            visible: screen.vm.isLoading || screen.waitsForPane
+        }
+        LoadFailure {
+            objectName: "plan-load-failure"
+            anchors.fill: parent
+            visible: !screen.vm.isLoading && screen.showsLoadFailure
+            message: screen.loadFailure
+            onRetried: screen.retryLoad()
         }
 
         Loader {
             objectName: "plan-pane"
             anchors.fill: parent
-            visible: !screen.vm.isLoading
+            visible: !screen.vm.isLoading && !screen.waitsForPane && !screen.showsLoadFailure
+            // Nothing is built behind the loader or the failure.
+            active: !screen.waitsForPane && !screen.showsLoadFailure
             sourceComponent: screen.segment === "shared" ? sharedPane
                            : screen.showsPane ? (screen.segment === "goals" ? goalsPane : budgetsPane)
                            : emptyPane

@@ -52,7 +52,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         visible: screen.state !== PlannerBillDetailScreen.Showing
-        isPresented: true
         onDismissed: view.closeRequested()
     }
     AppBackground {

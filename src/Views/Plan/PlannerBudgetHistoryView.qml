@@ -50,7 +50,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         visible: view.budget === undefined
-        isPresented: true
         onDismissed: view.closeRequested()
     }
     AppBackground {

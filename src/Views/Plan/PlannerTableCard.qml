@@ -66,12 +66,20 @@ ColumnLayout {
                 }
             }
             PlannerDivider {}
-            Repeater {
-                model: card.rows
+            // The lines come and go with the period; they stand in a positioner, since a layout
+            // keeps a line it lost until its next polish and may still place it after it has
+            // gone.
+            Column {
+                id: lines
+                Layout.fillWidth: true
 
-                PlannerLine {
-                    Layout.fillWidth: true
-                    onOpened: destination => card.lineOpened(destination)
+                Repeater {
+                    model: card.rows
+
+                    PlannerLine {
+                        width: lines.width
+                        onOpened: destination => card.lineOpened(destination)
+                    }
                 }
             }
             PlannerDivider {}

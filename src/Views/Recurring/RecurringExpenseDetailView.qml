@@ -53,7 +53,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: screen.title
-        isPresented: true
         onDismissed: view.closeRequested()
         // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
         // components, so the file cannot declare ComponentBehavior: Bound.

@@ -52,7 +52,6 @@ Item {
         anchors.right: parent.right
         title: qsTr("Recurring Expenses")
         showsBack: view.showsBack
-        isPresented: view.showsBack
         onDismissed: view.closeRequested()
     }
 

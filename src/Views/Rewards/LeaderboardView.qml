@@ -13,8 +13,6 @@ import Pelfin
 Item {
     id: view
 
-    // Presented in a sheet, with a way to close it; pushed screens go back instead.
-    property bool isPresented: true
     // The window's sheets, for the friend groups' sheets.
     property SheetHost sheetHost: null
 
@@ -96,7 +94,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Leaderboard")
-        isPresented: view.isPresented
         onDismissed: view.closeRequested()
     }
 

@@ -12,8 +12,6 @@ Item {
 
     property bool boostActive: false
     property string boostTimeRemaining
-    // Presented in a sheet, with a way to close it; pushed, it goes back instead.
-    property bool isPresented: true
     // The window's sheets, for the spend sheet.
     property SheetHost sheetHost: null
 
@@ -58,119 +56,119 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Store")
-        showsBack: !view.isPresented
-        isPresented: view.isPresented
         onDismissed: view.closeRequested()
     }
 
     AppBackground {
-        anchors.fill: parent
-        columns: ScreenColumns.Readable
-    }
-
-    ScrollView {
-        id: scroll
+        id: page
 
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: !store.isLoading
-        contentWidth: availableWidth
+        columns: ScreenColumns.Readable
 
-        Column {
-            width: scroll.availableWidth
-            topPadding: 16
-            spacing: 0
+        ScrollView {
+            id: scroll
 
-            ErrorBanner {
-                objectName: "store-error"
-                x: 24
-                width: parent.width - 48
-                message: store.bannerMessage
-            }
-            Item {
-                width: 1
-                height: store.bannerMessage.length > 0 ? 12 : 0
-            }
-            CoinPill {
-                objectName: "store-balance"
-                anchors.horizontalCenter: parent.horizontalCenter
-                horizontalInset: 16
-                verticalInset: 8
-                text: qsTr("%1 coins available").arg(store.coins)
-            }
-            Item {
-                width: 1
-                height: 20
-            }
+            anchors.fill: parent
+            visible: !store.isLoading
+            contentWidth: availableWidth
+
             Column {
-                x: 24
-                width: parent.width - 48
-                spacing: 12
+                width: scroll.availableWidth
+                topPadding: 16
+                spacing: 0
 
-                SectionTitle {
-                    text: qsTr("Power-Ups")
+                ErrorBanner {
+                    objectName: "store-error"
+                    x: 24
+                    width: parent.width - 48
+                    message: store.bannerMessage
                 }
-                PowerUpCard {
-                    objectName: "store-streak-shield"
-                    width: parent.width
-                    symbol: "shield.fill"
-                    iconColor: Theme.palette.blue
-                    title: qsTr("Streak Shield")
-                    description: qsTr("Missed a day? Save your streak for 50 coins.")
-                    cost: store.streakShieldCost
-                    balance: store.coins
-                    activeLabel: store.streakShieldLabel
-                    onPriceClicked: store.offerStreakShield()
+                Item {
+                    width: 1
+                    height: store.bannerMessage.length > 0 ? 12 : 0
                 }
-                PowerUpCard {
-                    objectName: "store-xp-boost"
-                    width: parent.width
-                    symbol: "bolt.fill"
-                    iconColor: "#FFCC00"
-                    title: qsTr("XP Boost")
-                    description: qsTr("Earn 2× XP on everything for 24 hours.")
-                    cost: store.xpBoostCost
-                    balance: store.coins
-                    activeLabel: store.xpBoostLabel
-                    onPriceClicked: store.offerXpBoost()
+                CoinPill {
+                    objectName: "store-balance"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    horizontalInset: 16
+                    verticalInset: 8
+                    text: qsTr("%1 coins available").arg(store.coins)
                 }
-            }
-            Item {
-                width: 1
-                height: 28
-            }
-            Column {
-                x: 24
-                width: parent.width - 48
-                bottomPadding: 16
-                spacing: 12
-                visible: store.perks.count > 0
+                Item {
+                    width: 1
+                    height: 20
+                }
+                Column {
+                    x: 24
+                    width: parent.width - 48
+                    spacing: 12
 
-                SectionTitle {
-                    text: qsTr("Perks")
-                }
-                Repeater {
-                    model: store.perks
-
-                    PerkCard {
-                        required property string perkId
-                        required property string name
-                        required property string perkDescription
-                        required cost
-                        required owned
-                        required symbol
-                        required line
-                        required lineIsExpiry
-
-                        objectName: "store-perk-" + perkId
-                        // A row the model drops loses its parent before it goes.
-                        width: parent?.width ?? 0
-                        title: name
-                        description: perkDescription
+                    SectionTitle {
+                        text: qsTr("Power-Ups")
+                    }
+                    PowerUpCard {
+                        objectName: "store-streak-shield"
+                        width: parent.width
+                        symbol: "shield.fill"
+                        iconColor: Theme.palette.blue
+                        title: qsTr("Streak Shield")
+                        description: qsTr("Missed a day? Save your streak for 50 coins.")
+                        cost: store.streakShieldCost
                         balance: store.coins
-                        onPriceClicked: store.offerPerk(perkId)
+                        activeLabel: store.streakShieldLabel
+                        onPriceClicked: store.offerStreakShield()
+                    }
+                    PowerUpCard {
+                        objectName: "store-xp-boost"
+                        width: parent.width
+                        symbol: "bolt.fill"
+                        iconColor: "#FFCC00"
+                        title: qsTr("XP Boost")
+                        description: qsTr("Earn 2× XP on everything for 24 hours.")
+                        cost: store.xpBoostCost
+                        balance: store.coins
+                        activeLabel: store.xpBoostLabel
+                        onPriceClicked: store.offerXpBoost()
+                    }
+                }
+                Item {
+                    width: 1
+                    height: 28
+                }
+                Column {
+                    x: 24
+                    width: parent.width - 48
+                    bottomPadding: 16
+                    spacing: 12
+                    visible: store.perks.count > 0
+
+                    SectionTitle {
+                        text: qsTr("Perks")
+                    }
+                    Repeater {
+                        model: store.perks
+
+                        PerkCard {
+                            required property string perkId
+                            required property string name
+                            required property string perkDescription
+                            required cost
+                            required owned
+                            required symbol
+                            required line
+                            required lineIsExpiry
+
+                            objectName: "store-perk-" + perkId
+                            // A row the model drops loses its parent before it goes.
+                            width: parent?.width ?? 0
+                            title: name
+                            description: perkDescription
+                            balance: store.coins
+                            onPriceClicked: store.offerPerk(perkId)
+                        }
                     }
                 }
             }
@@ -178,7 +176,7 @@ Item {
     }
 
     FullScreenLoader {
-        anchors.fill: scroll
+        anchors.fill: page
         visible: store.isLoading
     }
 

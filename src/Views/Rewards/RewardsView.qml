@@ -14,8 +14,6 @@ Item {
     id: view
 
     property string openBadgeID
-    // Presented in a sheet, with a way to close it; pushed, it goes back instead.
-    property bool isPresented: true
     // The window's sheets, for the badge sheet and the store's spend sheet.
     property SheetHost sheetHost: null
 
@@ -49,7 +47,6 @@ Item {
     Component {
         id: storeScreen
         MarketplaceView {
-            isPresented: false
             sheetHost: view.sheetHost
             boostActive: screen.boostActive
             boostTimeRemaining: screen.boostTimeRemaining
@@ -66,7 +63,6 @@ Item {
     Component {
         id: challengesScreen
         ChallengesView {
-            isPresented: false
             sheetHost: view.sheetHost
             navigation: stack
             onCloseRequested: stack.pop()
@@ -75,7 +71,6 @@ Item {
     Component {
         id: leaderboardScreen
         LeaderboardView {
-            isPresented: false
             sheetHost: view.sheetHost
             onCloseRequested: stack.pop()
         }
@@ -98,7 +93,6 @@ Item {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 title: qsTr("Rewards")
-                isPresented: view.isPresented
                 onDismissed: view.closeRequested()
             }
             AppBackground {

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // The Banks tab of the settings window: the user's bank connections with their status, each
 // opening its detail in a sheet, and the start of another bank's connection. The list is the
@@ -125,7 +126,7 @@ Item {
             }
         }
 
-        Button {
+        PlainButton {
             objectName: "add-bank"
             text: qsTr("Add Bank Account…")
             onClicked: tab.showAddBank = true

@@ -37,7 +37,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Change Password")
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 

@@ -26,7 +26,7 @@ Item {
     objectName: "connection-detail"
     implicitWidth: 460
     implicitHeight: 356
-    // The back chevron is its way out: a sheet adds no close bar.
+    // The bar's back chevron is its way out: a sheet adds no close bar.
     Sheet.closesItself: true
 
     ConnectionDetailModel {
@@ -48,23 +48,10 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        RowLayout {
+        PushedBar {
             Layout.fillWidth: true
-            Layout.topMargin: 8
-            BackButton {
-                onDismissed: screen.dismissRequested()
-            }
-            Text {
-                Layout.fillWidth: true
-                Layout.rightMargin: 16
-                text: detail.institutionName
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.pixelSize: 13
-                font.weight: Font.DemiBold
-                color: Theme.palette.text
-                Accessible.role: Accessible.Heading
-            }
+            title: detail.institutionName
+            onDismissed: screen.dismissRequested()
         }
 
         ScrollView {

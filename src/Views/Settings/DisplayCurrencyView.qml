@@ -35,7 +35,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Currency")
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 

@@ -41,7 +41,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Edit Name")
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 

@@ -1,9 +1,9 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // The General tab of the settings window: appearance, language and, with full access, the
 // display currency with its note; the lock and the widgets' amounts under "Privacy"; the help
@@ -154,7 +154,7 @@ Item {
             FormRow {
                 visible: general.lockToggle.isAvailable
                 label: general.lockToggle.title
-                Switch {
+                PlainSwitch {
                     objectName: "lock-switch"
                     palette.highlight: Theme.palette.brand
                     checked: general.lockToggle.isOn
@@ -170,7 +170,7 @@ Item {
             }
             FormRow {
                 label: qsTr("Show amounts in widgets")
-                Switch {
+                PlainSwitch {
                     objectName: "widget-amounts-switch"
                     palette.highlight: Theme.palette.brand
                     checked: general.widgetShowsAmounts

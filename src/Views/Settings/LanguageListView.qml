@@ -26,7 +26,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Language")
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // The state of the push switches above them: a failed load with "Try again", a failed save, and
 // the first load running. `cards` draws them as the notification screen's cards, `form` as the
@@ -41,7 +42,7 @@ ColumnLayout {
                 font.pixelSize: 12
                 color: Theme.palette.danger
             }
-            Button {
+            PlainButton {
                 objectName: "notification-try-again"
                 text: qsTr("Try again")
                 flat: status.isCards

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // The profile's notification screen: the five push switches as cards, which move only once the
 // service has taken the change, and the e-mail summary switch, which moves at once and back if
@@ -110,7 +111,7 @@ Item {
                 implicitHeight: 20
                 Accessible.ignored: true
             }
-            Switch {
+            PlainSwitch {
                 objectName: toggleRow.objectName + "-toggle"
                 Layout.alignment: Qt.AlignTop
                 enabled: !toggleRow.isSaving
@@ -142,7 +143,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Notifications")
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // The profile: who is signed in, the game progress, the connected banks, the settings rows and
 // the account actions, with the version line at the bottom. The screen keeps a stack of its own
@@ -72,7 +73,6 @@ Item {
         id: rewards
         RewardsView {
             id: rewardsPage
-            isPresented: false
             sheetHost: view.sheetHost
             onCloseRequested: view.close(rewardsPage)
         }
@@ -411,7 +411,7 @@ Item {
                         visible: general.lockToggle.isAvailable
                         icon: "lock.fill"
                         title: general.lockToggle.title
-                        Switch {
+                        PlainSwitch {
                             objectName: "profile-lock-toggle"
                             checked: general.lockToggle.isOn
                             palette.highlight: Theme.palette.brand
@@ -426,7 +426,7 @@ Item {
                         objectName: "profile-widget-amounts"
                         icon: "eye"
                         title: qsTr("Show amounts in widgets")
-                        Switch {
+                        PlainSwitch {
                             objectName: "profile-widget-amounts-toggle"
                             checked: general.widgetShowsAmounts
                             palette.highlight: Theme.palette.brand

@@ -1,7 +1,7 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // A settings switch with its title and, under it, what it does. The switch shows `isOn` and
 // never moves by itself: a click reports the wanted value, and the owner decides when it moves.
@@ -36,7 +36,7 @@ RowLayout {
             color: Theme.palette.secondaryText
         }
     }
-    Switch {
+    PlainSwitch {
         objectName: row.objectName + "-toggle"
         Layout.rightMargin: 20
         checked: row.isOn

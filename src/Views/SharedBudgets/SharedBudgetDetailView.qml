@@ -188,7 +188,6 @@ Item {
         anchors.right: parent.right
         title: screen.title
         showsBack: view.showsBack
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 

@@ -92,6 +92,7 @@ ColumnLayout {
             Text {
                 visible: editor.model.isCustom
                 text: "%"
+                textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: Theme.palette.secondaryText
             }

@@ -9,7 +9,7 @@ Item {
     id: row
 
     // A row of SharedBudgetDetailScreen.purchaseRows.
-    required property var entry
+    property sharedBudgetPurchaseEntry entry
     property bool isBusy: false
 
     readonly property color tint: entry.isRefund ? Theme.palette.brand
@@ -18,8 +18,9 @@ Item {
 
     implicitHeight: content.implicitHeight + 20
     Accessible.role: Accessible.StaticText
+    // Qt 6.4's QML tools take an array literal for a QVariantList, which has no filter().
     Accessible.name: [entry.title, entry.secondLine, entry.amountText,
-                      entry.originalAmountText].filter(part => part.length > 0).join(", ")
+                      entry.originalAmountText].filter(part => part.length > 0).join(", ") // qmllint disable type
 
     RowLayout {
         id: content

@@ -93,55 +93,66 @@ RaisedCard {
                 Layout.fillWidth: true
                 Layout.margins: 16
             }
-            Repeater {
-                id: rows
-                model: section.screen.purchaseRows
+            // The purchases come and go a page at a time, so they stand in a positioner: a
+            // layout keeps a row it lost until its next polish and may still place it after it
+            // has gone.
+            Column {
+                id: rowsColumn
+                Layout.fillWidth: true
 
-                delegate: ColumnLayout {
-                    id: block
+                Repeater {
+                    id: rows
+                    model: section.screen.purchaseRows
 
-                    required property var model
-                    readonly property bool isBusy: section.screen.openingKey === model.key
-                                                   || (model.isMine && section.purchases.unlinkingID
-                                                       === model.purchaseId)
+                    delegate: ColumnLayout {
+                        id: block
 
-                    spacing: 0
-                    Layout.fillWidth: true
+                        // A copy of the row: it stays whole while the list lets the row go.
+                        required property sharedBudgetPurchaseEntry entry
+                        readonly property bool isBusy: section.screen.openingKey === entry.key
+                                                       || (entry.isMine
+                                                           && section.purchases.unlinkingID
+                                                           === entry.purchaseId)
 
-                    Divider {}
-                    AbstractButton {
-                        objectName: "shared-budget-transaction-mine"
-                        visible: block.model.isMine
-                        padding: 0
-                        Layout.fillWidth: true
-                        Accessible.description: qsTr("Opens this transaction")
-                        contentItem: SharedBudgetTransactionRow {
-                            entry: block.model
-                            isBusy: block.isBusy
+                        width: rowsColumn.width
+                        spacing: 0
+
+                        Divider {}
+                        AbstractButton {
+                            objectName: "shared-budget-transaction-mine"
+                            visible: block.entry.isMine
+                            padding: 0
+                            Layout.fillWidth: true
+                            Accessible.description: qsTr("Opens this transaction")
+                            contentItem: SharedBudgetTransactionRow {
+                                entry: block.entry
+                                isBusy: block.isBusy
+                            }
+                            background: null
+                            onClicked: section.screen.openOwnPurchase(block.entry.key)
+
+                            RowActionMenuArea {
+                                anchors.fill: parent
+                                actions: [
+                                    RowAction {
+                                        title: qsTr("Remove from budget")
+                                        systemImage: "minus.circle"
+                                        isDestructive: true
+                                        onTriggered: section.screen.removeOwnPurchase(
+                                                         block.entry.key)
+                                    }
+                                ]
+                            }
                         }
-                        background: null
-                        onClicked: section.screen.openOwnPurchase(block.model.key)
-
-                        RowActionMenuArea {
-                            anchors.fill: parent
-                            actions: [
-                                RowAction {
-                                    title: qsTr("Remove from budget")
-                                    systemImage: "minus.circle"
-                                    isDestructive: true
-                                    onTriggered: section.screen.removeOwnPurchase(block.model.key)
-                                }
-                            ]
-                        }
-                    }
-                    SharedBudgetPurchaseLink {
-                        objectName: "shared-budget-transaction-other"
-                        visible: !block.model.isMine
-                        purchase: block.model.purchase
-                        Layout.fillWidth: true
-                        Accessible.description: qsTr("Shows this purchase")
-                        SharedBudgetTransactionRow {
-                            entry: block.model
+                        SharedBudgetPurchaseLink {
+                            objectName: "shared-budget-transaction-other"
+                            visible: !block.entry.isMine
+                            purchase: block.entry.purchase
+                            Layout.fillWidth: true
+                            Accessible.description: qsTr("Shows this purchase")
+                            SharedBudgetTransactionRow {
+                                entry: block.entry
+                            }
                         }
                     }
                 }

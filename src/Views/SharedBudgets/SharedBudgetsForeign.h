@@ -119,6 +119,13 @@ struct SharedBudgetJoinFormForeign
     QML_NAMED_ELEMENT(SharedBudgetJoinForm)
 };
 
+struct SharedBudgetPurchaseEntryForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SharedBudgetPurchaseEntry)
+    QML_VALUE_TYPE(sharedBudgetPurchaseEntry)
+};
+
 struct SharedBudgetPurchaseDetailScreenForeign
 {
     Q_GADGET

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // The second step of a password sign-in: the code the service has just e-mailed. A complete code
 // submits itself, a code from a link for this challenge is taken in, and a new code may be asked
@@ -184,7 +185,7 @@ AppBackground {
                             color: Theme.palette.secondaryText
                         }
                     }
-                    Switch {
+                    PlainSwitch {
                         objectName: "login-code-remember"
                         checked: view.model ? view.model.rememberDevice : true
                         // The basic style fills the track with `dark` when on, `midlight` when off,

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // "Tag these": pick one of the user's tags or make a new one, see how many of the filtered
 // transactions would get it, then tag them all. The sheet stays open after a run and shows what
@@ -84,7 +85,7 @@ Item {
                         text: sheet.model?.newName ?? ""
                         onTextEdited: if (sheet.model) sheet.model.newName = nameField.text
                     }
-                    Button {
+                    PlainButton {
                         objectName: "bulk-tag-add"
                         Layout.minimumWidth: 44
                         Layout.minimumHeight: 44

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // One tag in the inspector: its period, its totals out, in and net, and its transactions in the
 // period, each opening in the same inspector. Changes made elsewhere patch a row at once or
@@ -273,7 +274,7 @@ Item {
                                 }
                             }
                         }
-                        Button {
+                        PlainButton {
                             objectName: "tag-detail-load-more"
                             Layout.alignment: Qt.AlignHCenter
                             Layout.topMargin: 8

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // The tags of one transaction: every tag of the user, those on the transaction checked; a row
 // puts its tag on or takes it off, and a new name is created and put on at once. The sheet stays
@@ -77,7 +78,7 @@ Item {
                         text: picker.newName
                         onTextEdited: picker.newName = nameField.text
                     }
-                    Button {
+                    PlainButton {
                         objectName: "create-tag"
                         Layout.minimumWidth: 44
                         Layout.minimumHeight: 44

@@ -82,6 +82,7 @@ ColumnLayout {
                 horizontalAlignment: Text.AlignHCenter
                 visible: section.screen.showsEnteredPaysNote
                 text: qsTr("Only the pays you entered are counted.")
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: 10
                 color: Theme.palette.secondaryText
@@ -141,6 +142,7 @@ ColumnLayout {
                 }
                 Text {
                     text: recalculateButton.text
+                    textFormat: Text.PlainText
                     font: recalculateButton.font
                     color: Theme.palette.brand
                 }
@@ -168,6 +170,7 @@ ColumnLayout {
             contentItem: Text {
                 horizontalAlignment: Text.AlignHCenter
                 text: changeButton.text
+                textFormat: Text.PlainText
                 font: changeButton.font
                 color: Theme.palette.text
             }
@@ -301,6 +304,7 @@ ColumnLayout {
             width: parent.width - 36
             text: qsTr("We didn't spot any obviously work-related spending this financial year. "
                        + "Keep your receipts, and ask your accountant what applies to your work.")
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: 12
             color: Theme.palette.secondaryText

@@ -126,6 +126,7 @@ Item {
                         Text {
                             Layout.fillWidth: true
                             text: qsTr("What you earned in this pay, before anything came out.")
+                            textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font.pixelSize: 10
                             color: Theme.palette.secondaryText

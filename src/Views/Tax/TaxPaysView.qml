@@ -62,7 +62,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Your pays")
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 
@@ -107,6 +106,7 @@ Item {
                     visible: screen.unavailable
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("Pays aren't available for you yet.")
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 12
                     color: Theme.palette.secondaryText
@@ -208,6 +208,7 @@ Item {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignHCenter
                             text: qsTr("Pays you entered")
+                            textFormat: Text.PlainText
                             font.pixelSize: 12
                             color: Theme.palette.secondaryText
                         }
@@ -240,6 +241,7 @@ Item {
                     visible: screen.showsLedger && screen.showsNoPays
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("No pays entered for this year yet.")
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 12
                     color: Theme.palette.secondaryText

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // "Pick expenses": the spending that may be claimable for work, page by page, narrowed by the
 // search, the transaction filters and Show. Selected rows are marked all at once with a kind of
@@ -49,6 +50,7 @@ Item {
             spacing: 10
             Text {
                 text: qsTr("Show")
+                textFormat: Text.PlainText
                 font.pixelSize: 11
                 font.weight: Font.DemiBold
                 font.letterSpacing: 0.6
@@ -74,7 +76,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Pick expenses")
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 
@@ -153,6 +154,7 @@ Item {
                     }
                     Text {
                         text: filterButton.text
+                        textFormat: Text.PlainText
                         font: filterButton.font
                         color: screen.isFiltering ? Theme.palette.brand : Theme.palette.text
                     }
@@ -252,7 +254,7 @@ Item {
             anchors.fill: parent
             anchors.leftMargin: 24
             anchors.rightMargin: 24
-            Button {
+            PlainButton {
                 objectName: "tax-pick-deselect"
                 text: qsTr("Deselect")
                 font.weight: Font.DemiBold

@@ -62,7 +62,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("Tax time")
-        isPresented: true
         leading: screen.showsCancel ? cancelItem : null
         onDismissed: view.closeRequested()
     }
@@ -138,6 +137,7 @@ Item {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTr("Not available where you are yet")
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 14
                         font.weight: Font.DemiBold
@@ -148,6 +148,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTr("The tax estimate is built for one country's tax system, and "
                                    + "yours isn't supported yet.")
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         lineHeightMode: Text.FixedHeight
                         lineHeight: 18
@@ -164,6 +165,7 @@ Item {
                     Text {
                         Layout.fillWidth: true
                         text: qsTr("What do you do for work?")
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 19
                         font.weight: Font.Bold
@@ -173,6 +175,7 @@ Item {
                         Layout.fillWidth: true
                         text: qsTr("We'll use your occupation to spot transactions that are "
                                    + "commonly claimable for your line of work.")
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: 12
                         color: Theme.palette.secondaryText
@@ -206,6 +209,7 @@ Item {
                     }
                     contentItem: Text {
                         text: retryButton.text
+                        textFormat: Text.PlainText
                         font: retryButton.font
                         color: Theme.palette.brand
                     }

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // "US tax on all income": whether income earned abroad is left out and the tax already paid at
 // home, then what would still be owed after the credit for it, with the incomes and taxes behind
@@ -31,7 +32,6 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         title: qsTr("US tax on all income")
-        isPresented: true
         onDismissed: view.closeRequested()
     }
 
@@ -90,6 +90,7 @@ Item {
                         Text {
                             Layout.fillWidth: true
                             text: qsTr("Tax on income from anywhere, less the tax you paid at home.")
+                            textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font.pixelSize: 12
                             color: Theme.palette.secondaryText
@@ -103,6 +104,7 @@ Item {
                                 Text {
                                     Layout.fillWidth: true
                                     text: qsTr("Leave out income earned abroad")
+                                    textFormat: Text.PlainText
                                     wrapMode: Text.Wrap
                                     font.pixelSize: 13
                                     font.weight: Font.DemiBold
@@ -111,12 +113,13 @@ Item {
                                 Text {
                                     Layout.fillWidth: true
                                     text: qsTr("Up to the limit. Income left out gets no credit.")
+                                    textFormat: Text.PlainText
                                     wrapMode: Text.Wrap
                                     font.pixelSize: 10
                                     color: Theme.palette.secondaryText
                                 }
                             }
-                            Switch {
+                            PlainSwitch {
                                 objectName: "tax-worldwide-exclude"
                                 Layout.alignment: Qt.AlignTop
                                 palette.highlight: Theme.palette.brand
@@ -134,6 +137,7 @@ Item {
                             Text {
                                 Layout.fillWidth: true
                                 text: qsTr("Tax I paid at home (optional)")
+                                textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
                                 font.pixelSize: 13
                                 font.weight: Font.DemiBold
@@ -143,6 +147,7 @@ Item {
                                 Layout.fillWidth: true
                                 text: qsTr("From your return, in the currency you earned in. "
                                            + "Leave it empty and we estimate it.")
+                                textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
                                 font.pixelSize: 10
                                 color: Theme.palette.secondaryText
@@ -159,7 +164,7 @@ Item {
                                 onTextEdited: screen.homeTaxText = text
                                 onSubmitted: screen.load()
                             }
-                            Button {
+                            PlainButton {
                                 objectName: "tax-worldwide-update"
                                 text: qsTr("Update")
                                 font.pixelSize: 12
@@ -212,6 +217,7 @@ Item {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignHCenter
                             text: qsTr("US tax left to pay after the credit for tax paid at home")
+                            textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font.pixelSize: 12
                             color: Theme.palette.secondaryText

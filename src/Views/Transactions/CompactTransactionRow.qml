@@ -33,6 +33,7 @@ Item {
             Layout.fillWidth: true
             spacing: 2
             MarkedTransactionName {
+                objectName: "transaction-name"
                 Layout.fillWidth: true
                 name: row.hasName ? row.name : qsTr("Transaction")
                 transaction: row.transaction

@@ -24,7 +24,6 @@ Item {
         anchors.right: parent.right
         height: visible ? implicitHeight : 0
         title: chrome.title
-        isPresented: true
         trailing: chrome.trailing
         onDismissed: chrome.closeRequested()
     }

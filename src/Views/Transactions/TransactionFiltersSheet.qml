@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
+import PelfinControls
 
 // The sheet that narrows the transactions: direction, category, tag (while the user has tags), a
 // period and an amount range. Every control writes through at once; "Clear" resets everything,
@@ -49,7 +50,7 @@ Item {
         Item {
             Layout.fillWidth: true
         }
-        Button {
+        PlainButton {
             objectName: "any-" + row.objectName
             visible: !(row.date instanceof Date)
             flat: true

@@ -164,6 +164,7 @@ Item {
             required property bool isSelected
             required property string transactionId
             required property var transaction
+            required property date moment
 
             objectName: "transactions-table-cell-" + row + "-" + column
             implicitHeight: table.rowHeight
@@ -182,7 +183,7 @@ Item {
                          || cell.column === TransactionTableModel.Category
                          || cell.column === TransactionTableModel.Account
                 text: cell.column === TransactionTableModel.Date
-                      ? Formatting.chosen.mediumDate(cell.value)
+                      ? Formatting.chosen.mediumDate(cell.moment)
                       : visible ? cell.value ?? "" : ""
                 textFormat: Text.PlainText
                 font.pixelSize: 11

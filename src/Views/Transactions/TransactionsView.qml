@@ -43,12 +43,11 @@ Item {
         onCurrencyChanged: transactionsScreen.currencyChanged()
     }
 
-    // Stands in for the transaction's detail until it is built.
+    // A row's detail, pushed with the transaction that was clicked.
     Component {
         id: detailScreen
-        StandInScreen {
-            property var transaction: null
-            title: qsTr("Transaction")
+        TransactionDetailView {
+            sheetHost: view.sheetHost
             onCloseRequested: view.navigation.pop()
         }
     }
@@ -103,7 +102,6 @@ Item {
         // The window's toolbar titles the section already.
         title: view.showsBackButton ? qsTr("Transactions") : ""
         showsBack: view.showsBackButton
-        isPresented: view.showsBackButton
         onDismissed: view.closeRequested()
     }
 
@@ -153,6 +151,14 @@ Item {
             running: visible
         }
 
+        LoadFailure {
+            objectName: "transactions-failed"
+            anchors.fill: parent
+            visible: transactionsScreen.content === TransactionsScreen.Failed
+            message: transactionsScreen.error
+            onRetried: transactionsScreen.retry()
+        }
+
         // Made only while it shows: coming on screen is what tells the store it was seen.
         Repeater {
             model: transactionsScreen.content === TransactionsScreen.Offboarded ? 1 : 0
@@ -183,6 +189,7 @@ Item {
             id: layouts
             anchors.fill: parent
             visible: transactionsScreen.content !== TransactionsScreen.Loader
+                     && transactionsScreen.content !== TransactionsScreen.Failed
                      && transactionsScreen.content !== TransactionsScreen.Offboarded
             spacing: 0
 

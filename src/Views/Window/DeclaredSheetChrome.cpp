@@ -40,4 +40,5 @@ void DeclaredSheetChrome::gather()
 {
     setDeclarations(m_content ? SheetDeclarations::gatherClose(m_content) : SheetClose::standard(),
                     m_content ? SheetDeclarations::gatherFittedHeight(m_content) : std::nullopt);
+    setEscapeTakenInside(m_content && SheetDeclarations::gatherTakesEscape(m_content));
 }

@@ -16,6 +16,9 @@ QtObject {
     property var contentProperties: ({})
     // The sheet on screen, null while there is none.
     property SheetChrome sheet: null
+    // Only a complete declaration follows its flag: while it is being built, the flag, the host
+    // and the content's properties settle in no set order.
+    property bool complete: false
 
     signal dismissed()
 
@@ -24,8 +27,19 @@ QtObject {
             sheet.dismiss()
     }
 
+    // The flag and the values the sheet is made with often follow the same change, and bindings
+    // that follow one change settle in no set order: the flag may turn before the values have.
+    // So a change is followed once it has run its course, from the event loop, and the sheet is
+    // made from the values as they stand then. That also keeps a sheet from being made while
+    // another is still being made (a sheet whose content raises a flag as it loads).
     function sync() {
-        if (!host)
+        // Qt 6.4 describes Qt.callLater to the QML tools as a value, not as the method it is.
+        if (complete)
+            Qt.callLater(follow) // qmllint disable type
+    }
+
+    function follow() {
+        if (!complete || !host)
             return
         if (shown && sheet === null) {
             sheet = host.present(content, contentProperties, () => {
@@ -37,14 +51,14 @@ QtObject {
         }
     }
 
-    // Only a complete declaration follows its flag: while it is being built, the flag, the host
-    // and the content's properties settle in no set order.
+    onShownChanged: sync()
+    onHostChanged: sync()
     Component.onCompleted: {
-        shownChanged.connect(sync)
-        hostChanged.connect(sync)
+        complete = true
         sync()
     }
     Component.onDestruction: {
+        complete = false
         if (sheet) {
             sheet.whenDismissed = null
             sheet.dismiss()

@@ -1,31 +1,36 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
 // The bar of a screen that may stand in the detail column, pushed onto a stack, in a detail
-// pane or in the side panel: its title, a way back (Ctrl+[) and the screen's own items, shown
-// by where the screen stands.
+// pane or in the side panel: its title, a way back and the screen's own items, shown by where
+// the screen stands. Wherever the screen was pushed onto a stack or presented as a sheet, the
+// back chevron shows by itself, and Escape, Alt+Left and Ctrl+[ go back while nothing covers
+// the screen; a screen opts out with `showsBack`, never by forgetting to opt in.
 Item {
     id: bar
 
     property string title
     // The screen may offer a way back.
     property bool showsBack: true
-    // The screen was pushed onto a stack or presented as a sheet.
-    property bool isPresented: false
     property Component leading: null
     property Component trailing: null
 
     readonly property bool showsBackButton: WindowRules.showsBackButton(
-                                                showsBack, isPresented, WindowLayout.isSidePanel)
+                                                showsBack, WindowLayout.isPresented,
+                                                WindowLayout.isSidePanel)
     readonly property bool showsTitle: WindowRules.showsTitle(WindowLayout.isDetailPane,
                                                               showsBackButton)
+    readonly property bool takesBackKeys: WindowRules.takesBackKeys(
+                                              showsBackButton, visible, WindowLayout.sheetDepth,
+                                              WindowLayout.presentedSheets?.depth ?? 0)
 
     // Asks the screen's host to take the screen away.
     signal dismissed()
 
     implicitHeight: 38
+    // Within a sheet, Escape goes back before the sheet would close by itself.
+    Sheet.takesEscape: takesBackKeys
 
     RowLayout {
         anchors.fill: parent
@@ -37,9 +42,6 @@ Item {
             objectName: "pushed-bar-back"
             visible: bar.showsBackButton
             Accessible.name: qsTr("Back")
-            ToolTip.visible: hovered
-            ToolTip.delay: 600
-            ToolTip.text: qsTr("Back")
             contentItem: Item {
                 implicitWidth: 22
                 implicitHeight: 22
@@ -47,6 +49,9 @@ Item {
                     anchors.centerIn: parent
                     name: "chevron.left"
                 }
+            }
+            ToolbarHelp {
+                text: qsTr("Back")
             }
             onClicked: bar.dismissed()
         }
@@ -83,8 +88,8 @@ Item {
     }
 
     Shortcut {
-        sequence: "Ctrl+["
-        enabled: bar.showsBackButton && bar.visible
+        sequences: ["Escape", "Alt+Left", "Ctrl+["]
+        enabled: bar.takesBackKeys
         onActivated: bar.dismissed()
     }
 }

@@ -28,11 +28,14 @@ Item {
         model.disappear()
         visible = false
         dismissed()
+        // Goes before whatever the caller lets go of once the sheet is gone (often the model the
+        // content is bound to): deletions run in the order they were asked for, so the content
+        // never outlives its model.
+        destroy()
         // The caller's function: a QML property cannot declare a function type, so the tools
         // cannot check the call.
         if (whenDismissed)
             whenDismissed() // qmllint disable type
-        destroy()
     }
 
     objectName: "sheet-" + (presenterDepth + 1)
@@ -114,10 +117,11 @@ Item {
         }
     }
 
-    // Escape closes the top-most sheet only, and never a sheet that closes itself.
+    // Escape closes the top-most sheet only, never a sheet that closes itself, and not while a
+    // screen in it takes Escape for its own way back.
     Shortcut {
         sequence: "Escape"
-        enabled: chrome.visible && model.isTopmost && model.hasCloseBar
+        enabled: chrome.visible && model.closesOnEscape
         onActivated: chrome.dismiss()
     }
 

@@ -4,6 +4,8 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
+
 namespace {
 
 class DeclarationChanges : public QObject
@@ -91,6 +93,14 @@ void SheetDeclarations::setAddedHeight(double height)
     Q_EMIT declarationChanged();
 }
 
+void SheetDeclarations::setTakesEscape(bool takes)
+{
+    if (takes == m_takesEscape)
+        return;
+    m_takesEscape = takes;
+    Q_EMIT declarationChanged();
+}
+
 SheetClose SheetDeclarations::gatherClose(const QQuickItem *content)
 {
     SheetClose inside = SheetClose::standard();
@@ -115,6 +125,15 @@ std::optional<double> SheetDeclarations::gatherFittedHeight(const QQuickItem *co
     if (height && declared)
         *height += declared->m_addedHeight;
     return height;
+}
+
+bool SheetDeclarations::gatherTakesEscape(const QQuickItem *content)
+{
+    const SheetDeclarations *declared = declarationsOf(content);
+    if (declared && declared->m_takesEscape)
+        return true;
+    const QList<QQuickItem *> children = content->childItems();
+    return std::any_of(children.cbegin(), children.cend(), gatherTakesEscape);
 }
 
 #include "SheetDeclarations.moc"

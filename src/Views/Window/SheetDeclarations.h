@@ -4,6 +4,7 @@
 //     Sheet.closesItself: true                // no close bar; close requests leave it open
 //     Sheet.fittedHeight: implicitHeight      // the height the content needs
 //     Sheet.addedHeight: bar.height           // stands beside what is inside: adds to its height
+//     Sheet.takesEscape: true                 // goes back on Escape; the sheet's Escape waits
 //
 // The chrome of the sheet gathers the declarations of its whole content whenever one changes.
 #pragma once
@@ -43,6 +44,9 @@ class SheetDeclarations : public QObject
             double fittedHeight READ fittedHeight WRITE setFittedHeight NOTIFY declarationChanged)
     // Added to the height declared inside, when something inside declares one.
     Q_PROPERTY(double addedHeight READ addedHeight WRITE setAddedHeight NOTIFY declarationChanged)
+    // Escape means something here (a screen's way back, one screen within the sheet or, at its
+    // root, out of it), so the sheet does not close on Escape by itself meanwhile.
+    Q_PROPERTY(bool takesEscape READ takesEscape WRITE setTakesEscape NOTIFY declarationChanged)
 
 public:
     explicit SheetDeclarations(QObject *attachee);
@@ -57,6 +61,8 @@ public:
     // The declarations of `content` and everything inside it, folded in view order.
     static SheetClose gatherClose(const QQuickItem *content);
     static std::optional<double> gatherFittedHeight(const QQuickItem *content);
+    // Whether anything in `content` takes Escape now.
+    static bool gatherTakesEscape(const QQuickItem *content);
 
     bool closesItself() const { return m_closesItself; }
     void setClosesItself(bool closesItself);
@@ -71,6 +77,8 @@ public:
     void setFittedHeight(double height);
     double addedHeight() const { return m_addedHeight; }
     void setAddedHeight(double height);
+    bool takesEscape() const { return m_takesEscape; }
+    void setTakesEscape(bool takes);
 
 Q_SIGNALS:
     void declarationChanged();
@@ -81,4 +89,5 @@ private:
     bool m_cancelShown = true;
     std::optional<double> m_fittedHeight;
     double m_addedHeight = 0;
+    bool m_takesEscape = false;
 };

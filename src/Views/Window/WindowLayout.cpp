@@ -6,7 +6,30 @@
 #include "ViewModels/Window/SheetSizing.h"
 #include "ViewModels/Window/SidebarState.h"
 
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QQuickItem>
+
+namespace {
+
+// Qt Quick Controls keep the StackView class to themselves: it is known by its name in the class
+// chain of the stack, and its attached StackView.index through the QML type system.
+const QMetaObject *stackViewClass(const QObject *object)
+{
+    for (const QMetaObject *type = object->metaObject(); type; type = type->superClass()) {
+        if (qstrcmp(type->className(), "QQuickStackView") == 0)
+            return type;
+    }
+    return nullptr;
+}
+
+QMetaProperty stackIndex(const QObject *stackPlace)
+{
+    const QMetaObject *type = stackPlace->metaObject();
+    return type->property(type->indexOfProperty("index"));
+}
+
+} // namespace
 
 WindowLayout::WindowLayout(QObject *attachee)
     : QObject(attachee)
@@ -56,6 +79,33 @@ void WindowLayout::inheritFromParentItem()
                 qmlAttachedPropertiesObject<WindowLayout>(parent, true));
         m_inherited->m_inheritors.append(this);
     }
+    followStackPlace();
+    refreshStackPlace();
+}
+
+void WindowLayout::followStackPlace()
+{
+    if (m_stackPlace)
+        disconnect(m_stackPlace, nullptr, this, nullptr);
+    m_stackPlace = nullptr;
+    QQuickItem *parent = m_item->parentItem();
+    const QMetaObject *stackView = parent ? stackViewClass(parent) : nullptr;
+    if (stackView) {
+        m_stackPlace = qmlAttachedPropertiesObject(
+                m_item, qmlAttachedPropertiesFunction(m_item, stackView), true);
+    }
+    if (m_stackPlace) {
+        // A stack numbers its screens as it pushes them, which may come after the item stands
+        // on it.
+        static const QMetaMethod refreshing = staticMetaObject.method(
+                staticMetaObject.indexOfSlot("refreshStackPlace()"));
+        connect(m_stackPlace, stackIndex(m_stackPlace).notifySignal(), this, refreshing);
+    }
+}
+
+void WindowLayout::refreshStackPlace()
+{
+    m_pushedHere = m_stackPlace && stackIndex(m_stackPlace).read(m_stackPlace).toInt() > 0;
     refresh();
 }
 
@@ -74,6 +124,7 @@ void WindowLayout::refresh()
     const Overrides &set = m_overrides;
     m_values = {
             set.sheetDepth.value_or(inherited.sheetDepth),
+            m_pushedHere || inherited.isPushed,
             set.isSidePanel.value_or(inherited.isSidePanel),
             set.isDetailPane.value_or(inherited.isDetailPane),
             set.drawsCardSurface.value_or(inherited.drawsCardSurface),
@@ -85,6 +136,8 @@ void WindowLayout::refresh()
     };
     if (m_values.sheetDepth != old.sheetDepth)
         Q_EMIT sheetDepthChanged();
+    if ((m_values.isPushed || m_values.sheetDepth > 0) != (old.isPushed || old.sheetDepth > 0))
+        Q_EMIT isPresentedChanged();
     if (m_values.isSidePanel != old.isSidePanel)
         Q_EMIT isSidePanelChanged();
     if (m_values.isDetailPane != old.isDetailPane)

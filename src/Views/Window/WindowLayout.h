@@ -1,7 +1,7 @@
-// The layout environment every screen reads: where it stands (sheet depth, side panel, detail
-// pane), what stands beside it, how many card columns the enclosing column chose, and whether
-// the window has been measured yet. Values set on an item apply to it and everything inside it,
-// and anything not set is inherited from the nearest enclosing item:
+// The layout environment every screen reads: where it stands (sheet depth, pushed or presented,
+// side panel, detail pane), what stands beside it, how many card columns the enclosing column
+// chose, and whether the window has been measured yet. Values set on an item apply to it and
+// everything inside it, and anything not set is inherited from the nearest enclosing item:
 //
 //     Item { WindowLayout.isSidePanel: true; ... Text { visible: !WindowLayout.isSidePanel } }
 //
@@ -27,6 +27,10 @@ class WindowLayout : public QObject
     QML_ATTACHED(WindowLayout)
     // How many sheets enclose the item; 0 in a window.
     Q_PROPERTY(int sheetDepth READ sheetDepth WRITE setSheetDepth NOTIFY sheetDepthChanged)
+    // The item stands in a screen that was pushed onto a navigation stack (any StackView) above
+    // the stack's root, or presented as a sheet: the screen was brought over another and offers
+    // a way back. Found by itself.
+    Q_PROPERTY(bool isPresented READ isPresented NOTIFY isPresentedChanged)
     // The inspector column at the window's right.
     Q_PROPERTY(bool isSidePanel READ isSidePanel WRITE setSidePanel NOTIFY isSidePanelChanged)
     // The navigation stack of a master-detail pane's detail.
@@ -61,6 +65,7 @@ public:
 
     int sheetDepth() const { return m_values.sheetDepth; }
     void setSheetDepth(int depth);
+    bool isPresented() const { return m_values.isPushed || m_values.sheetDepth > 0; }
     bool isSidePanel() const { return m_values.isSidePanel; }
     void setSidePanel(bool isSidePanel);
     bool isDetailPane() const { return m_values.isDetailPane; }
@@ -83,6 +88,7 @@ public:
 
 Q_SIGNALS:
     void sheetDepthChanged();
+    void isPresentedChanged();
     void isSidePanelChanged();
     void isDetailPaneChanged();
     void drawsCardSurfaceChanged();
@@ -94,10 +100,16 @@ Q_SIGNALS:
     void measuredChanged();
     void inspectorOpenChanged();
 
+private Q_SLOTS:
+    // The item's place on the navigation stack it stands on changed.
+    void refreshStackPlace();
+
 private:
     struct Values
     {
         int sheetDepth = 0;
+        // Pushed above a stack's root, here or around the item.
+        bool isPushed = false;
         bool isSidePanel = false;
         bool isDetailPane = false;
         bool drawsCardSurface = true;
@@ -124,9 +136,14 @@ private:
     static Values defaults();
     template<typename T> void override(std::optional<T> Overrides::*field, const T &value);
     void inheritFromParentItem();
+    void followStackPlace();
     void refresh();
 
     QQuickItem *m_item = nullptr;
+    // What the navigation stack the item stands on attaches to it (its StackView.index); null
+    // when the item's parent is no StackView.
+    QPointer<QObject> m_stackPlace;
+    bool m_pushedHere = false;
     QPointer<WindowLayout> m_inherited;
     QList<QPointer<WindowLayout>> m_inheritors;
     Overrides m_overrides;

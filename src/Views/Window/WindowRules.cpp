@@ -47,6 +47,12 @@ bool WindowRules::showsTitle(bool isDetailPane, bool showsBackButton) const
     return PushedBar::showsTitle(isDetailPane, showsBackButton);
 }
 
+bool WindowRules::takesBackKeys(bool showsBackButton, bool isShown, int sheetDepth,
+                                int windowSheets) const
+{
+    return PushedBar::takesBackKeys(showsBackButton, isShown, sheetDepth, windowSheets);
+}
+
 int WindowRules::tileColumnCount(bool adaptive, double rowWidth) const
 {
     return tileColumns(adaptive).count(rowWidth);

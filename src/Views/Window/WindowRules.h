@@ -1,6 +1,6 @@
 // The window's layout rules that QML views call with values of their own: the master-detail
-// pane's selection and widths, the pushed bar's title and back button, the tile grids' columns
-// and the retry hint.
+// pane's selection and widths, the pushed bar's title, back button and back keys, the tile
+// grids' columns and the retry hint.
 #pragma once
 
 #include <QObject>
@@ -24,6 +24,8 @@ public:
     Q_INVOKABLE double listBesideDetail(bool inspectorOpen) const;
     Q_INVOKABLE bool showsBackButton(bool showsBack, bool isPresented, bool isSidePanel) const;
     Q_INVOKABLE bool showsTitle(bool isDetailPane, bool showsBackButton) const;
+    Q_INVOKABLE bool takesBackKeys(bool showsBackButton, bool isShown, int sheetDepth,
+                                   int windowSheets) const;
     // `adaptive` picks the adaptive tile columns, else the two flexible ones.
     Q_INVOKABLE int tileColumnCount(bool adaptive, double rowWidth) const;
     Q_INVOKABLE double tileWidth(bool adaptive, double rowWidth) const;

@@ -1,31 +1,23 @@
 #include "Widgets/Host/PlacedWidgetStore.h"
 
+#include "Platform/Logging.h"
+#include "Platform/PrivateFiles.h"
 #include "Shared/AppLanguage.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-// Keeps what could not be read, so that a later save never destroys it.
-QString keepAside(const QString &path, const QString &problem)
+PlacedWidgetStore::Loaded reported(QList<PlacedWidget> widgets, const QString &error)
 {
-    const QString aside = path + u".unreadable"_s;
-    QFile::remove(aside);
-    QFile::copy(path, aside);
-    QFile::setPermissions(aside, ownerOnly);
-    return AppLanguage::localized(
-                   "The placed widgets could not be read (%1); the file was kept as %2.")
-            .arg(problem, aside);
+    qCWarning(lcWidgets).noquote() << error;
+    return {std::move(widgets), error};
 }
 
 } // namespace
@@ -40,44 +32,76 @@ QString PlacedWidgetStore::defaultPath()
             + u"/pelfin/placed-widgets.json"_s;
 }
 
-PlacedWidgetStore::Loaded PlacedWidgetStore::load() const
+PlacedWidgetStore::Loaded PlacedWidgetStore::load()
 {
-    QFile file(m_path);
-    if (!file.exists())
+    using Outcome = PrivateFiles::ReadFile::Outcome;
+    const PrivateFiles::ReadFile file = PrivateFiles::readRegularFile(m_path, maximumFileBytes);
+    switch (file.outcome) {
+    case Outcome::read:
+        break;
+    case Outcome::absent:
         return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return {{},
-                AppLanguage::localized("The placed widgets could not be read: %1")
-                        .arg(file.errorString())};
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isArray())
-        return {{}, keepAside(m_path, AppLanguage::localized("not a list of widgets"))};
-    Loaded loaded;
-    for (const QJsonValue &value : document.array()) {
-        const auto placed = PlacedWidget::fromJson(value.toObject());
-        if (!placed) {
-            loaded.error
-                    = keepAside(m_path, AppLanguage::localized("a widget with missing fields"));
-            continue;
-        }
-        loaded.widgets.append(*placed);
+    case Outcome::notAFile:
+        // Not ours to copy or replace: it stays as it is, and saving refuses to write through it.
+        return reported({}, AppLanguage::localized("The placed widgets could not be read: %1 is not "
+                                                  "a file of its own. It was left as it is.")
+                                   .arg(m_path));
+    case Outcome::tooLarge:
+        return unreadable(AppLanguage::localized("larger than %1 KB").arg(maximumFileBytes / 1024));
+    case Outcome::failed:
+        return reported({}, AppLanguage::localized("The placed widgets could not be read: %1")
+                                   .arg(file.reason));
     }
-    return loaded;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.contents, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isArray())
+        return unreadable(AppLanguage::localized("not a list of widgets"));
+    const QJsonArray entries = document.array();
+    if (entries.size() > maximumWidgets)
+        return unreadable(AppLanguage::localized("more than %1 widgets").arg(maximumWidgets));
+    QList<PlacedWidget> widgets;
+    for (const QJsonValue &value : entries) {
+        if (const auto placed = PlacedWidget::fromJson(value.toObject()))
+            widgets.append(*placed);
+    }
+    if (widgets.size() < entries.size())
+        return unreadable(AppLanguage::localized("a widget with missing fields"), widgets);
+    return {widgets, {}};
+}
+
+PlacedWidgetStore::Loaded PlacedWidgetStore::unreadable(const QString &problem,
+                                                        QList<PlacedWidget> widgets)
+{
+    const QString aside = m_path + u".unreadable"_s;
+    QFile::remove(aside);
+    m_mayReplace = QFile::copy(m_path, aside)
+            && QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!m_mayReplace) {
+        return reported(std::move(widgets),
+                       AppLanguage::localized("The placed widgets could not be read (%1), nor "
+                                              "kept aside; the file is left as it is.")
+                               .arg(problem));
+    }
+    return reported(std::move(widgets),
+                   AppLanguage::localized(
+                           "The placed widgets could not be read (%1); the file was kept as %2.")
+                           .arg(problem, aside));
 }
 
 bool PlacedWidgetStore::save(const QList<PlacedWidget> &widgets, QString *error) const
 {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QJsonArray array;
-    for (const PlacedWidget &placed : widgets)
-        array.append(placed.toJson());
-    QSaveFile file(m_path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(ownerOnly)
-            && file.write(QJsonDocument(array).toJson()) >= 0 && file.commit()
-            && QFile::setPermissions(m_path, ownerOnly);
-    if (!written && error)
-        *error = AppLanguage::localized("The placed widgets could not be saved: %1")
-                         .arg(file.errorString());
-    return written;
+    std::optional<QString> failure;
+    if (!m_mayReplace) {
+        failure = AppLanguage::localized("the file that could not be read stays in their place");
+    } else if (!PrivateFiles::createPrivateDirectory(QFileInfo(m_path).absolutePath())) {
+        failure = AppLanguage::localized("their folder cannot be made");
+    } else {
+        QJsonArray array;
+        for (const PlacedWidget &placed : widgets)
+            array.append(placed.toJson());
+        failure = PrivateFiles::replacePrivateFile(m_path, QJsonDocument(array).toJson());
+    }
+    if (failure && error)
+        *error = AppLanguage::localized("The placed widgets could not be saved: %1").arg(*failure);
+    return !failure;
 }

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
+import PelfinControls
 
 // The budgets widget's configuration: one choice among the stored budgets or "Most at risk".
 Window {
@@ -44,7 +45,7 @@ Window {
         ButtonGroup { id: group }
         Repeater {
             model: dialog.choices
-            delegate: RadioButton {
+            delegate: PlainRadioButton {
                 required property var modelData
 
                 objectName: "budget-choice-" + modelData.id
@@ -57,11 +58,11 @@ Window {
         Item { Layout.fillHeight: true }
         RowLayout {
             Layout.alignment: Qt.AlignRight
-            Button {
+            PlainButton {
                 text: qsTr("Cancel")
                 onClicked: dialog.close()
             }
-            Button {
+            PlainButton {
                 objectName: "configuration-done"
                 text: qsTr("Done")
                 highlighted: true

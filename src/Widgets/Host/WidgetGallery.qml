@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
+import PelfinControls
 
 // Every widget of the bundle in each of its sizes, drawn from the sample, to place on the
 // desktop.
@@ -39,6 +40,17 @@ Window {
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 color: gallery.host.palette.danger
+            }
+            Text {
+                objectName: "widget-gallery-full"
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                visible: !gallery.host.canPlace
+                text: qsTr("No more widgets can be placed. Remove one to add another.")
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: gallery.host.palette.secondaryText
             }
 
             Repeater {
@@ -90,11 +102,12 @@ Window {
                                     redacted: false
                                     symbolFont: gallery.host.symbolFont
                                 }
-                                Button {
+                                PlainButton {
                                     objectName: "add-" + widget.modelData.kind + "-"
                                                 + size.modelData.family
                                     Layout.alignment: Qt.AlignHCenter
                                     text: qsTr("Add")
+                                    enabled: gallery.host.canPlace
                                     onClicked: {
                                         const placed = gallery.host.place(widget.modelData.kind,
                                                                           size.modelData.family)

@@ -55,6 +55,7 @@ PlacedWidgetView *WidgetHost::add(const PlacedWidget &placed)
     made->schedule().start();
     made->redraw(m_drawing);
     Q_EMIT widgetPlaced(made);
+    Q_EMIT canPlaceChanged();
     return made;
 }
 
@@ -96,11 +97,16 @@ QString WidgetHost::symbolFont() const
     return WidgetRenderer::symbolFontFamily();
 }
 
+bool WidgetHost::canPlace() const
+{
+    return m_views.size() + m_unshown.size() < PlacedWidgetStore::maximumWidgets;
+}
+
 QString WidgetHost::place(const QString &kind, const QString &family)
 {
     const WidgetDescriptor *offered = descriptor(kind);
     const auto chosenFamily = WidgetFamilies::fromName(family);
-    if (!offered || !chosenFamily || !offered->supports(*chosenFamily))
+    if (!offered || !chosenFamily || !offered->supports(*chosenFamily) || !canPlace())
         return {};
     // Each new widget a step down and right of the last, so none hides another.
     const int step = 24 * int(m_views.size() % 10);
@@ -120,6 +126,7 @@ void WidgetHost::remove(const QString &widgetId)
         return;
     m_views.removeOne(placed);
     Q_EMIT widgetRemoved(widgetId);
+    Q_EMIT canPlaceChanged();
     placed->deleteLater();
     save();
 }

@@ -27,6 +27,8 @@ class WidgetHost : public QObject
     // The budgets widget's choices, from what is stored: [{id, name}], "Most at risk" first.
     // They change when a placed widget's timeline brings (and stores) a new summary.
     Q_PROPERTY(QVariantList budgetChoices READ budgetChoices NOTIFY budgetChoicesChanged)
+    // Whether another widget may be placed: the placed widgets' file holds a bounded number.
+    Q_PROPERTY(bool canPlace READ canPlace NOTIFY canPlaceChanged)
 
 public:
     using Opener = std::function<void(const QUrl &)>;
@@ -47,8 +49,10 @@ public:
     QString symbolFont() const;
     QString storeError() const { return m_storeError; }
 
+    bool canPlace() const;
     // Places a widget of the kind and family (one the kind offers), configured with its default;
-    // gives its id, or an empty text when the kind does not offer the family.
+    // gives its id, or an empty text when the kind does not offer the family or no widget more
+    // may be placed.
     Q_INVOKABLE QString place(const QString &kind, const QString &family);
     Q_INVOKABLE void remove(const QString &widgetId);
     Q_INVOKABLE void move(const QString &widgetId, int x, int y);
@@ -74,6 +78,7 @@ Q_SIGNALS:
     void galleryChanged();
     void storeErrorChanged();
     void budgetChoicesChanged();
+    void canPlaceChanged();
 
 private:
     const WidgetDescriptor *descriptor(const QString &kind) const;

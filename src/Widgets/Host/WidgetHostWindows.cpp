@@ -14,6 +14,9 @@ WidgetHostWindows::WidgetHostWindows(WidgetHost &host, QQmlEngine &engine, QObje
     , m_host(host)
     , m_engine(engine)
 {
+    // Where the plain-text controls' module is; Qt 6.4 does not look under the resource prefix
+    // modules are built with.
+    m_engine.addImportPath(u"qrc:/qt/qml"_s);
     for (PlacedWidgetView *view : host.placedViews())
         open(view);
     connect(&host, &WidgetHost::widgetPlaced, this, &WidgetHostWindows::open);

@@ -1,8 +1,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Window
+import PelfinControls
 
 // One placed widget: a small frameless window that the user drags by its face, with configure
 // and remove on hover and the host's menu on a right click.
@@ -60,15 +60,14 @@ Window {
         anchors.margins: 6
         spacing: 4
         visible: hover.hovered
-        ToolButton {
+        PlainToolButton {
             objectName: "configure-widget"
             visible: window.view.configurable
             text: qsTr("Configure…")
-            display: AbstractButton.TextOnly
             font.pixelSize: 11
             onClicked: window.configureRequested(window.view.widgetId)
         }
-        ToolButton {
+        PlainToolButton {
             objectName: "remove-widget"
             text: qsTr("Remove")
             font.pixelSize: 11
@@ -76,19 +75,19 @@ Window {
         }
     }
 
-    Menu {
+    PlainMenu {
         id: menu
-        MenuItem {
+        PlainMenuItem {
             text: qsTr("Add Widgets…")
             onTriggered: window.galleryRequested()
         }
-        MenuItem {
+        PlainMenuItem {
             visible: window.view.configurable
             height: visible ? implicitHeight : 0
             text: qsTr("Configure…")
             onTriggered: window.configureRequested(window.view.widgetId)
         }
-        MenuItem {
+        PlainMenuItem {
             text: qsTr("Remove")
             onTriggered: window.host.remove(window.view.widgetId)
         }

@@ -14,6 +14,7 @@ ColumnLayout {
     Text {
         objectName: "widget-message-symbol"
         text: message.face.glyph
+        textFormat: Text.PlainText
         font.family: message.symbolFont
         font.pixelSize: 20
         color: message.palette.brand

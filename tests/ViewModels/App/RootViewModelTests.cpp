@@ -47,6 +47,11 @@ QCoro::Task<> recorded(QStringList &calls, QString call)
     co_return;
 }
 
+QCoro::Task<bool> answered(bool answer)
+{
+    co_return answer;
+}
+
 QCoro::Task<> heldBy(TestSupport::Gate &gate, QStringList &calls, QString call)
 {
     co_await gate;
@@ -85,6 +90,9 @@ protected:
         routing.defaults = UserDefaults::standard();
         routing.refreshFeatureFlags = [this] {
             return m_clock.clock().sleep(resolveAfter, {});
+        };
+        routing.hasConnectedBank = [this](Async::CancellationToken) {
+            return answered(bankConnected);
         };
         router = std::make_shared<AppRouter>(std::move(routing));
         lock = AppLock::create(
@@ -147,6 +155,8 @@ protected:
     ManualClock m_clock;
     std::shared_ptr<TokenStore> tokens;
     std::chrono::milliseconds resolveAfter = 0ms;
+    // What the launch's bank check answers.
+    bool bankConnected = false;
     std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)> splashSleep;
     std::optional<AppVersionVerdict> serviceVerdict;
     int checks = 0;
@@ -352,23 +362,72 @@ TEST_F(RootViewModelTest, WhatIsNewIsPresentedWhenTheMainTabsBecomeClearAndForIt
     EXPECT_EQ(calls.count(u"whatsNew"_s), 3);
 }
 
-TEST_F(RootViewModelTest, BudgetSetupStandsBeforeTheMainTabsWhileOwedOnceABankIsConnected)
+// A user's state as a launch finds it: what the stored onboarding progress says, and whether the
+// service knows a connected bank.
+struct UserStateCase
 {
-    signIn();
-    ASSERT_TRUE(UserDefaults::standard()->set(u"didSeeIntro"_s, true));
+    const char *name;
+    bool signedIn;
+    bool sawIntro;
+    bool setUpBudgets;
+    bool owesBankStep;
+    const char *arm;
+    bool bankConnected;
+    Screen expected;
+};
+
+class RootViewModelUserStateTest
+    : public RootViewModelTest
+    , public ::testing::WithParamInterface<UserStateCase>
+{
+};
+
+// Budget setup never stands before the main tabs: the checklist and the plan screen offer it.
+TEST_P(RootViewModelUserStateTest, TheLaunchShowsTheScreenTheUserIsOwed)
+{
+    const UserStateCase &state = GetParam();
+    if (state.signedIn)
+        signIn();
+    UserDefaults *defaults = UserDefaults::standard();
+    ASSERT_TRUE(defaults->set(u"didSeeIntro"_s, state.sawIntro));
+    ASSERT_TRUE(defaults->set(u"didSetupBudgets"_s, state.setUpBudgets));
+    ASSERT_TRUE(defaults->set(u"bankStepOwed"_s, state.owesBankStep));
+    if (*state.arm) {
+        ASSERT_TRUE(defaults->set(u"onboardingArm"_s, QString::fromUtf8(state.arm)));
+    }
+    bankConnected = state.bankConnected;
     launch();
     advance(RootViewModel::splashDuration);
-    ASSERT_TRUE(router->needsBudgetSetup());
-    EXPECT_EQ(model->screen(), Screen::Main) << "no suggestions to make without a bank";
+    ASSERT_TRUE(runUntil([this] { return router->launchResolved(); }));
 
-    router->didConnectBank();
-    ASSERT_TRUE(runUntil([this] { return model->screen() == Screen::BudgetSetup; }));
-    EXPECT_FALSE(model->isMainScreenClear());
+    EXPECT_EQ(model->screen(), state.expected);
+    EXPECT_EQ(model->isMainScreenClear(), state.expected == Screen::Main);
 
-    router->markBudgetsSetUp();
-    EXPECT_EQ(model->screen(), Screen::Main);
-    EXPECT_TRUE(model->isMainScreenClear());
+    if (state.expected == Screen::Main || state.expected == Screen::BankStep) {
+        router->didConnectBank();
+        EXPECT_EQ(model->screen(), Screen::Main)
+                << "a bank connected in the session leads to the main tabs, budgets owed or not";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+        Users, RootViewModelUserStateTest,
+        ::testing::Values(
+                UserStateCase {"SignedOut", false, true, true, false, "", false, Screen::Auth},
+                UserStateCase {"NewUser", true, false, false, false, "", false, Screen::Intro},
+                UserStateCase {"NewUserWithABankAlready", true, false, false, false, "", true,
+                               Screen::Main},
+                UserStateCase {"BankFirstArmBeforeItsBank", true, true, false, true, "bank_first",
+                               false, Screen::BankStep},
+                UserStateCase {"ControlArmOwesNoBankStep", true, true, false, true, "control",
+                               false, Screen::Main},
+                UserStateCase {"BudgetsOwedWithABank", true, true, false, false, "control", true,
+                               Screen::Main},
+                UserStateCase {"BudgetsOwedWithoutABank", true, true, false, false, "", false,
+                               Screen::Main},
+                UserStateCase {"OnboardingDone", true, true, true, false, "control", true,
+                               Screen::Main}),
+        [](const ::testing::TestParamInfo<UserStateCase> &user) { return user.param.name; });
 
 TEST_F(RootViewModelTest, TheLaunchEndsWithTheModel)
 {

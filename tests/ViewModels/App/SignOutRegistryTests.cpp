@@ -1,6 +1,7 @@
 #include "ViewModels/App/SignOutRegistry.h"
 
 #include "Networking/Requests/TaxCountrySelection.h"
+#include "Platform/ArgumentDomain.h"
 #include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/PendingAuthStore.h"
@@ -64,13 +65,16 @@ protected:
     std::shared_ptr<TokenStore> tokens;
 };
 
-TEST_F(SignOutRegistryTest, MembersAreWipedTokensFirst)
+// The widget host reads the widget store on its own, without the application to finish a walk
+// cut short: it goes first.
+TEST_F(SignOutRegistryTest, MembersAreWipedWidgetStoreFirstThenTokens)
 {
     QStringList names;
     for (const auto &member : signOutRegistry())
         names << QString(member.name);
     EXPECT_EQ(names,
-              (QStringList {u"TokenStore"_s,
+              (QStringList {u"WidgetStore"_s,
+                            u"TokenStore"_s,
                             u"PendingAuthStore"_s,
                             u"AppLock"_s,
                             u"PlannerPeriodStore"_s,
@@ -87,7 +91,6 @@ TEST_F(SignOutRegistryTest, MembersAreWipedTokensFirst)
                             u"OffboardedStore"_s,
                             u"NotificationPreferenceCache"_s,
                             u"AccountDeletionStore"_s,
-                            u"WidgetStore"_s,
                             u"BankRegionStore"_s,
                             u"BankConnectViewModel"_s,
                             u"CategoryStore"_s,
@@ -176,29 +179,43 @@ TEST_F(SignOutRegistryTest, NoFileKeepsTheSignedOutUsersAddressOrChallenge)
     EXPECT_EQ(defaults().boolValue(u"didSeeIntro"_s), true) << "what others need stays readable";
 }
 
-TEST_F(SignOutRegistryTest, TheInterfaceTestResetActsOnlyOnItsArgument)
+// What the command line of a release build says never signs anyone out.
+TEST_F(SignOutRegistryTest, TheInterfaceTestResetActsOnlyOnItsSwitchInADevelopmentBuild)
 {
     const QStringList onboardingKeys {u"didSeeIntro"_s, u"didSetupBudgets"_s, u"budgetTiles"_s};
-    for (const auto &key : onboardingKeys)
-        defaults().set(key, true);
+    const struct
+    {
+        const char *description;
+        QStringList arguments;
+        bool isReleaseBuild;
+        bool resets;
+    } cases[] = {
+            {"development, the switch", {u"-uiTestResetSession"_s}, false, true},
+            {"release, the switch", {u"-uiTestResetSession"_s}, true, false},
+            {"development, a longer name", {u"-uiTestResetSessionX"_s}, false, false},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.description);
+        tokens->storeSession(u"access-1"_s, u"refresh-1"_s);
+        for (const auto &key : onboardingKeys)
+            defaults().set(key, true);
 
-    resetSessionForInterfaceTests({u"pelfin"_s, u"-uiTestResetSessionX"_s}, defaults());
-    EXPECT_TRUE(tokens->accessToken().has_value());
-    for (const auto &key : onboardingKeys)
-        EXPECT_TRUE(defaults().contains(key)) << key.toStdString();
+        AppRouter::Dependencies dependencies;
+        dependencies.tokens = tokens;
+        dependencies.defaults = &defaults();
+        dependencies.testSwitches = InterfaceTestSwitches::from(
+                ArgumentDomain::forBuild(test.arguments, test.isReleaseBuild));
+        const AppRouter router(dependencies);
+        QCoreApplication::processEvents();
 
-    AppRouter::Dependencies dependencies;
-    dependencies.tokens = tokens;
-    dependencies.defaults = &defaults();
-    dependencies.arguments = {u"pelfin"_s, u"-uiTestResetSession"_s};
-    const AppRouter router(dependencies);
-    QCoreApplication::processEvents();
-
-    EXPECT_FALSE(router.isAuthenticated());
-    EXPECT_TRUE(router.needsIntro());
-    EXPECT_TRUE(router.needsBudgetSetup());
-    for (const auto &key : onboardingKeys)
-        EXPECT_FALSE(defaults().contains(key)) << key.toStdString();
+        EXPECT_EQ(router.isAuthenticated(), !test.resets);
+        EXPECT_EQ(makeTokens()->refreshToken().has_value(), !test.resets)
+                << "the keychain keeps the session exactly when the router does";
+        EXPECT_EQ(router.needsIntro(), test.resets);
+        EXPECT_EQ(router.needsBudgetSetup(), test.resets);
+        for (const auto &key : onboardingKeys)
+            EXPECT_EQ(defaults().contains(key), !test.resets) << key.toStdString();
+    }
 }
 
 } // namespace

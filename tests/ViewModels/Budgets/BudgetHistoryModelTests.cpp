@@ -91,14 +91,21 @@ TEST_F(BudgetHistoryModelTest, ClosedPeriodsLeaveOutPendingOnesAndTheRunningPeri
     ASSERT_TRUE(runUntil([&] { return history->loader().hasLoaded(); }));
     EXPECT_EQ(history->loader().identityText(), u"budget|budget-dining|2025-06-16"_s);
 
-    // Without a running period nothing is fetched.
+    // Another running period is fetched again. The count is read once its request has arrived:
+    // one still on its way would land after the count below and pass for a fetch of no period.
+    const auto first = m_game.sent("GET", budgetHistoryTransactionsPath);
     m_vm.setPeriods({budgetHistoryPeriod(u"p"_s, u"2025-06-16"_s, u"2025-06-22"_s, u"pending"_s)});
+    ASSERT_TRUE(runUntil(
+            [&] { return m_game.sent("GET", budgetHistoryTransactionsPath) == first + 1; }));
+
+    // Without a running period nothing is fetched.
     const auto before = m_game.sent("GET", budgetHistoryTransactionsPath);
     m_vm.setPeriods({});
     const auto idle = makeHistory(u"budget-dining"_s);
     idle->loadPeriodTransactions();
     EXPECT_FALSE(idle->hasCurrentPeriod());
     EXPECT_EQ(budgetHistoryEntryIds(*idle), QStringList {});
+    EXPECT_FALSE(idle->loader().identity()) << "no load was started";
     EXPECT_EQ(m_game.sent("GET", budgetHistoryTransactionsPath), before);
 }
 

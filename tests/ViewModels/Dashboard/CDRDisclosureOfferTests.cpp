@@ -2,6 +2,7 @@
 
 #include "TestSupport/RecordingAppRouting.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/App/InterfaceTestSwitches.h"
 #include "ViewModels/FakeCDRDisclosureService.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ protected:
     std::shared_ptr<FakeCDRDisclosureService> m_service
             = std::make_shared<FakeCDRDisclosureService>();
     TestSupport::RecordingAppRouting m_router;
-    CDRDisclosureOffer m_offer {m_service, m_router, {u"Pelfin"_s}};
+    CDRDisclosureOffer m_offer {m_service, m_router, {}};
 };
 
 TEST_F(CDRDisclosureOfferTest, OfferedOnlyWhenItAppliesAndIsUnanswered)
@@ -81,7 +82,7 @@ TEST_F(CDRDisclosureOfferTest, AConnectedUserIsAskedOnceForTheLifeOfTheHomeScree
             << "a new bank connection asks again";
     EXPECT_EQ(m_service->states.count(), 2);
 
-    CDRDisclosureOffer newHomeScreen {m_service, m_router, {u"Pelfin"_s}};
+    CDRDisclosureOffer newHomeScreen {m_service, m_router, {}};
     EXPECT_TRUE(check(newHomeScreen, disclosureState(true, false, false)));
     EXPECT_EQ(m_service->states.count(), 3);
 }
@@ -97,7 +98,7 @@ TEST_F(CDRDisclosureOfferTest, TheInterfaceTestArgumentOffersAtOnceWithoutAsking
 {
     m_router.pendingDisclosure = true;
     m_router.connected = true;
-    CDRDisclosureOffer offer {m_service, m_router, {u"Pelfin"_s, u"-uiTestShowCDRDisclosure"_s}};
+    CDRDisclosureOffer offer {m_service, m_router, {.showCDRDisclosure = true}};
     EXPECT_TRUE(runTask(offer.check()));
     EXPECT_EQ(m_service->states.count(), 0);
     EXPECT_FALSE(offer.hasAsked());

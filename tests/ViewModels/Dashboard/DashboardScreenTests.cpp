@@ -680,7 +680,7 @@ TEST_F(DashboardScreenTest, TheDailyPromptStoresItsDayOnlyWhenItShows)
 
     runTask(m_home->load());
     auto suppressedDependencies = dependencies();
-    suppressedDependencies.launchArguments = {u"Pelfin"_s, u"-uiTestSuppressPrompts"_s};
+    suppressedDependencies.testSwitches.suppressPrompts = true;
     DashboardScreen suppressed(suppressedDependencies);
     suppressed.decideDailyPrompt(today);
     EXPECT_FALSE(suppressed.showDailyPrompt());

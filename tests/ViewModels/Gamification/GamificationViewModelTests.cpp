@@ -154,6 +154,41 @@ TEST_F(GamificationViewModelTest, AFirstLoadThatFailsStaysEmptyWithItsMessage)
     EXPECT_EQ(m_model->errorText(), u"Could not load rewards. Press Ctrl-R to try again."_s);
 }
 
+// An empty list and one that never came are told apart: a failed first fetch leaves the list
+// failed (never "none"), the next load awaits it again, and once received it stays received
+// through later failures.
+TEST_F(GamificationViewModelTest, AListThatNeverCameIsNotAnEmptyOne)
+{
+    using State = GamificationViewModel::ListState;
+    EXPECT_EQ(m_model->budgetsState(), State::waiting);
+    EXPECT_EQ(m_model->goalsState(), State::waiting);
+
+    answer("GET", budgetsPath, Fake::Answer {.body = "<html>"});
+    answer("GET", "user/goals/", Fake::Answer::json({{"count", 0}, {"next", nullptr},
+                                                     {"previous", nullptr},
+                                                     {"results", nlohmann::json::array()}}));
+    runTask(m_model->loadIfNeeded());
+    EXPECT_EQ(m_model->budgetsState(), State::failed);
+    EXPECT_EQ(m_model->goalsState(), State::received) << "received empty";
+    EXPECT_TRUE(m_model->goals().isEmpty());
+
+    answer("GET", budgetsPath, Fake::Answer {.held = true});
+    auto retrying = m_model->load();
+    const auto held = m_over.heldRequest();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(m_model->budgetsState(), State::waiting);
+    m_over.fake.release(*held);
+    runTask(std::move(retrying));
+    EXPECT_EQ(m_model->budgetsState(), State::failed) << "an empty body is no answer";
+
+    runTask(m_model->load());
+    EXPECT_EQ(m_model->budgetsState(), State::received);
+    EXPECT_FALSE(m_model->budgets().isEmpty());
+    m_game.fail("GET", budgetsPath);
+    runTask(m_model->refresh());
+    EXPECT_EQ(m_model->budgetsState(), State::received);
+}
+
 TEST_F(GamificationViewModelTest, GuardsSendNothingAgain)
 {
     runTask(m_model->loadIfNeeded());

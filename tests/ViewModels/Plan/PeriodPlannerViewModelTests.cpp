@@ -257,4 +257,45 @@ TEST_F(PeriodPlannerTest, OnlyAMissingOverviewIsToldAndFailedBudgetsAreEmpty)
     EXPECT_EQ(model->selectedPeriodType(), u"weekly"_s) << "a reload keeps the period length";
 }
 
+// No figure stands for an overview that has not come: the state waits through every load that
+// has none yet, and a load that brings none tells a failure from a user without any budget.
+TEST_F(PeriodPlannerTest, TheOverviewStateTellsWaitingFromFailedFromNoBudgets)
+{
+    using State = PeriodPlannerViewModel::OverviewState;
+    const struct
+    {
+        const char *name;
+        bool budgetsAnswer;
+        QList<CategoryBudget> budgets;
+        State expected;
+    } cases[] = {
+            {"budgets unknown", false, {}, State::Failed},
+            {"budgets held", true, {CategoryBudget {}}, State::Failed},
+            {"no budget at all", true, {}, State::NoBudgets},
+    };
+    int call = 0;
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        auto model = makeModel();
+        EXPECT_EQ(model->overviewState(), State::Waiting);
+        auto loading = model->load();
+        EXPECT_EQ(model->overviewState(), State::Waiting);
+        if (test.budgetsAnswer)
+            m_service->budgets.answer(call, test.budgets);
+        else
+            m_service->budgets.fail(call);
+        m_service->overviews.fail(call);
+        runTask(std::move(loading));
+        EXPECT_EQ(model->overviewState(), test.expected);
+
+        auto reloading = model->reload();
+        EXPECT_EQ(model->overviewState(), State::Waiting) << "trying again waits again";
+        m_service->overviews.answer(call + 1, plannerOverview(u"2025-06-09"_s, {}, u"weekly"_s));
+        m_service->budgets.answer(call + 1, test.budgets);
+        runTask(std::move(reloading));
+        EXPECT_EQ(model->overviewState(), State::Shown);
+        call += 2;
+    }
+}
+
 } // namespace

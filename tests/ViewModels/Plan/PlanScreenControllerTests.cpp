@@ -275,7 +275,8 @@ protected:
     UserDefaults &defaults() { return *UserDefaults::standard(); }
 
     std::unique_ptr<PlanScreenController>
-    makeScreen(QStringList arguments = {}, std::shared_ptr<GamificationViewModel> model = {})
+    makeScreen(InterfaceTestSwitches testSwitches = {},
+               std::shared_ptr<GamificationViewModel> model = {})
     {
         if (!model)
             model = std::make_shared<GamificationViewModel>(m_game.service);
@@ -284,14 +285,14 @@ protected:
                 .router = m_router,
                 .inspector = m_inspector,
                 .defaults = &defaults(),
-                .launchArguments = std::move(arguments),
+                .testSwitches = testSwitches,
                 .sleep = m_clock.sleep()});
     }
 
     // Shows the screen and waits for its first load.
-    std::unique_ptr<PlanScreenController> shownScreen(QStringList arguments = {})
+    std::unique_ptr<PlanScreenController> shownScreen(InterfaceTestSwitches testSwitches = {})
     {
-        auto screen = makeScreen(std::move(arguments));
+        auto screen = makeScreen(testSwitches);
         runTask(screen->show());
         return screen;
     }
@@ -301,10 +302,7 @@ protected:
         return defaults().string(QString::fromLatin1(key));
     }
 
-    static QStringList noPrompts()
-    {
-        return {QString::fromLatin1(PlanScreenController::suppressPromptsArgument)};
-    }
+    static InterfaceTestSwitches noPrompts() { return {.suppressPrompts = true}; }
 
     static bool holds(const QList<CategoryBudget> &budgets, const QString &id)
     {
@@ -428,10 +426,7 @@ TEST_F(PlanScreenControllerTest, FirstTimePromptOpensOnceOnlyAfterASuccessfulLoa
         else
             m_game.answer("GET", "user/gamification/",
                           m_game.demo("user-gamification-profile.json"));
-        const QStringList arguments = c.suppressed
-                ? QStringList {QString::fromLatin1(PlanScreenController::suppressPromptsArgument)}
-                : QStringList {};
-        auto screen = shownScreen(arguments);
+        auto screen = shownScreen(c.suppressed ? noPrompts() : InterfaceTestSwitches {});
         EXPECT_EQ(screen->showBudgetSetup(), c.opens) << c.name;
         EXPECT_EQ(defaults().boolValue(QString::fromLatin1(PlanScreenController::budgetPromptKey)),
                   c.opens ? std::optional(true) : std::nullopt)
@@ -441,7 +436,7 @@ TEST_F(PlanScreenControllerTest, FirstTimePromptOpensOnceOnlyAfterASuccessfulLoa
 
 TEST_F(PlanScreenControllerTest, RefreshAnnouncesAKeptBudgetAndTheFirstReachedGoal)
 {
-    auto screen = shownScreen({QString::fromLatin1(PlanScreenController::suppressPromptsArgument)});
+    auto screen = shownScreen(noPrompts());
     ASSERT_FALSE(screen->vm()->goals().isEmpty());
     auto goals = m_game.demo("user-goals.json");
     for (auto &goal : goals["results"])

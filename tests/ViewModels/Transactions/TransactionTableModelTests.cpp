@@ -3,6 +3,7 @@
 #include "Shared/CategoryName.h"
 
 #include <QAbstractItemModelTester>
+#include <QHash>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -227,6 +228,22 @@ TEST_F(TransactionTableModelTest, AChangedTransactionUpdatesItsRowAlone)
     EXPECT_EQ(model.data(model.index(1, TransactionTableModel::Merchant),
                          TransactionTableModel::ValueRole),
               u"Bakery"_s);
+}
+
+TEST_F(TransactionTableModelTest, EveryCellOfARowReadsTheRowsMoment)
+{
+    show({{u"a"_s, u"2026-03-01T10:00:00Z"_s}, {u"b"_s, u"not a date"_s}});
+    const QHash<QString, QDateTime> moments {
+            {u"a"_s, QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC)},
+            // An unreadable date is still a moment, an invalid one.
+            {u"b"_s, QDateTime()}};
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < TransactionTableModel::columnTotal; ++column) {
+            SCOPED_TRACE(column);
+            EXPECT_EQ(model.data(model.index(row, column), TransactionTableModel::MomentRole),
+                      QVariant(moments.value(model.transactionIdAt(row))));
+        }
+    }
 }
 
 TEST_F(TransactionTableModelTest, DesignatedRowsGiveTheFirstInDisplayOrder)

@@ -148,28 +148,42 @@ protected:
     std::unique_ptr<TransactionsScreen> m_screen;
 };
 
-TEST(TransactionsScreenContent, FollowsLoadingNoticeWidthAndFilters)
+TEST(TransactionsScreenContent, FollowsTheHistoryNoticeWidthAndFilters)
 {
     using Content = TransactionsScreen::Content;
+    using History = TransactionsViewModel::HistoryState;
     struct Case
     {
         const char *name;
-        bool isLoading, hasNotice, hasTransactions, isWide, filtersActive, hasMatches;
+        History history;
+        bool hasNotice, hasTransactions, isWide, filtersActive, hasMatches;
         Content expected;
     };
     const Case cases[] = {
-            {"loader even with a notice", true, true, false, true, false, false, Content::Loader},
-            {"notice with nothing loaded", false, true, false, true, false, false,
+            {"loader even with a notice", History::waiting, true, false, true, false, false,
+             Content::Loader},
+            {"loader until something is received", History::waiting, false, false, false, false,
+             false, Content::Loader},
+            {"a failure before anything came", History::failed, false, false, true, false, false,
+             Content::Failed},
+            {"a failure with a notice saying why", History::failed, true, false, true, false,
+             false, Content::Offboarded},
+            {"notice with nothing loaded", History::received, true, false, true, false, false,
              Content::Offboarded},
-            {"notice with transactions", false, true, true, true, false, false, Content::Wide},
-            {"wide with a filter", false, false, true, true, true, false, Content::Wide},
-            {"narrow", false, false, true, false, false, false, Content::Narrow},
-            {"narrow filtered", false, false, true, false, true, true, Content::NarrowFiltered},
-            {"narrow without a match", false, false, true, false, true, false,
+            {"notice with transactions", History::received, true, true, true, false, false,
+             Content::Wide},
+            {"a received empty history", History::received, false, false, false, false, false,
+             Content::Narrow},
+            {"wide with a filter", History::received, false, true, true, true, false,
+             Content::Wide},
+            {"narrow", History::received, false, true, false, false, false, Content::Narrow},
+            {"narrow filtered", History::received, false, true, false, true, true,
+             Content::NarrowFiltered},
+            {"narrow without a match", History::received, false, true, false, true, false,
              Content::NarrowNoMatch},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(TransactionsScreen::contentFor(c.isLoading, c.hasNotice, c.hasTransactions,
+        EXPECT_EQ(TransactionsScreen::contentFor(c.history, c.hasNotice, c.hasTransactions,
                                                  c.isWide, c.filtersActive, c.hasMatches),
                   c.expected)
                 << c.name;
@@ -504,7 +518,7 @@ TEST_F(TransactionsScreenTest, TheOffboardedPlaceholderShowsOnlyWhileNothingIsLo
     m_client.fake.script("GET", "bank/transactions/",
                          Fake::Answer::json(TransactionPages::page({}, std::nullopt)));
     m_screen = std::make_unique<TransactionsScreen>(dependencies());
-    EXPECT_EQ(m_screen->content(), TransactionsScreen::Content::Offboarded);
+    EXPECT_EQ(m_screen->content(), TransactionsScreen::Content::Loader) << "nothing received yet";
     m_screen->appear();
     EXPECT_EQ(m_screen->content(), TransactionsScreen::Content::Loader);
     ASSERT_TRUE(runUntil([this] { return !m_screen->isLoading(); }));

@@ -153,6 +153,91 @@ TEST_F(TransactionsViewModelTest, AFailedPageKeepsWhatWasLoadedAndSaysHowToTryAg
     EXPECT_EQ(transactionsIds(m_model.allTransactions()).first(), u"new-0"_s);
 }
 
+// Only a received history states figures: a load that hangs or fails leaves nothing to show but
+// the wait or the failure, and a failure after a received history keeps it.
+TEST_F(TransactionsViewModelTest, NothingIsStatedBeforeAHistoryIsReceived)
+{
+    using State = TransactionsViewModel::HistoryState;
+    struct Case
+    {
+        const char *name;
+        Fake::Answer answer;
+        State state;
+    };
+    const Case cases[] = {
+            {"garbage", Fake::Answer {.body = "<html>"}, State::failed},
+            {"a server error", Fake::Answer::json({{"detail", "Down."}}, 503), State::failed},
+            {"an empty history", Fake::Answer::json(TransactionPages::page({}, std::nullopt)),
+             State::received},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TransactionsViewModel model(std::make_shared<BankingService>(m_client.client()),
+                                    [this] { return m_now; });
+        EXPECT_EQ(model.historyState(), State::waiting);
+        Fake::Answer held = c.answer;
+        held.held = true;
+        m_client.fake.script("GET", "bank/transactions/", held);
+        auto loading = model.loadIfNeeded();
+        const auto request = m_client.heldRequest();
+        ASSERT_TRUE(request);
+        EXPECT_TRUE(model.isLoading());
+        EXPECT_EQ(model.historyState(), State::waiting);
+
+        m_client.fake.release(*request);
+        runTask(std::move(loading));
+        EXPECT_FALSE(model.isLoading());
+        EXPECT_EQ(model.historyState(), c.state);
+        EXPECT_EQ(model.error().has_value(), c.state == State::failed);
+        if (c.state != State::failed)
+            continue;
+
+        // Trying again waits again, then shows what comes.
+        Fake::Answer whole = Fake::Answer::json(TransactionPages::page(history(), std::nullopt));
+        whole.held = true;
+        m_client.fake.script("GET", "bank/transactions/", whole);
+        auto retrying = model.load();
+        const auto retried = m_client.heldRequest();
+        ASSERT_TRUE(retried);
+        EXPECT_EQ(model.historyState(), State::waiting);
+        EXPECT_TRUE(model.isLoading());
+        m_client.fake.release(*retried);
+        runTask(std::move(retrying));
+        EXPECT_EQ(model.historyState(), State::received);
+        EXPECT_EQ(model.allTransactions().size(), 250);
+
+        // Received once, a history stays shown through a later failure.
+        m_client.fake.script("GET", "bank/transactions/", c.answer);
+        runTask(model.refresh());
+        EXPECT_EQ(model.historyState(), State::received);
+        EXPECT_TRUE(model.error());
+        EXPECT_EQ(model.allTransactions().size(), 250);
+    }
+}
+
+// What shows follows the newest load alone: its failure shows at once, even while an older load
+// still hangs, and that load's late answer changes nothing.
+TEST_F(TransactionsViewModelTest, TheNewestLoadsFailureShowsWhileAnOlderOneHangs)
+{
+    using State = TransactionsViewModel::HistoryState;
+    Fake::Answer late = Fake::Answer::json(TransactionPages::page(history(), std::nullopt));
+    late.held = true;
+    m_client.fake.script("GET", "bank/transactions/", late);
+    auto hanging = m_model.loadIfNeeded();
+    const auto request = m_client.heldRequest();
+    ASSERT_TRUE(request);
+
+    m_client.fake.script("GET", "bank/transactions/", Fake::Answer {.body = "<html>"});
+    runTask(m_model.refresh());
+    EXPECT_EQ(m_model.historyState(), State::failed);
+    EXPECT_FALSE(m_model.isLoading());
+
+    m_client.fake.release(*request);
+    runTask(std::move(hanging));
+    EXPECT_EQ(m_model.historyState(), State::failed);
+    EXPECT_TRUE(m_model.allTransactions().isEmpty());
+}
+
 TEST_F(TransactionsViewModelTest, ALoadOvertakenByANewerOneAppliesNothing)
 {
     struct Overtaken

@@ -40,6 +40,32 @@ TEST(PushedBar, titleAndBackButtonFollowWhereTheScreenStands)
     }
 }
 
+TEST(PushedBar, theBackKeysActForTheScreenOnTopOnly)
+{
+    struct Case
+    {
+        const char *where;
+        bool backButton;
+        bool shown;
+        int sheetDepth;
+        int windowSheets;
+        bool takesKeys;
+    };
+    const Case cases[] = {
+            {"pushed in the window, nothing over it", true, true, 0, 0, true},
+            {"a sheet over it takes the keys first", true, true, 0, 1, false},
+            {"no back button", false, true, 0, 0, false},
+            {"under the screen pushed over it", true, false, 0, 0, false},
+            {"in the top sheet", true, true, 1, 1, true},
+            {"in a sheet under another sheet", true, true, 1, 2, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_EQ(PushedBar::takesBackKeys(c.backButton, c.shown, c.sheetDepth, c.windowSheets),
+                  c.takesKeys);
+    }
+}
+
 class RetryHintTest : public LanguageTest
 {
 };

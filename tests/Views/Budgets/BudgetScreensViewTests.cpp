@@ -2,6 +2,7 @@
 
 #include "Networking/APIClient.h"
 #include "Services/ClientOverFake.h"
+#include "Services/CoinStore.h"
 #include "Services/GamificationService.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
@@ -75,6 +76,8 @@ protected:
     {
         ViewTest::SetUp();
         TestSupport::shareSignedInClient(m_fake.fake.baseUrl());
+        // The form's coin balance is the wallet's, made over this test's client.
+        CoinStore::setShared(nullptr);
         m_vm = std::make_unique<GamificationViewModel>(
                 std::make_shared<GamificationService>(APIClient::shared()), nullptr, nullptr,
                 [] { return QDate(2025, 6, 18); });
@@ -90,6 +93,7 @@ protected:
     {
         m_view.clear();
         m_vm.reset();
+        CoinStore::setShared(nullptr);
         APIClient::setShared(nullptr);
         ViewTest::TearDown();
     }
@@ -305,6 +309,97 @@ TEST_F(BudgetScreensViewTest, APeriodShowsItsVerdictAndSaysWhenItsListFailedOrWa
                   test.spent == u"$270.00"_s);
         screenshotAll(test.shot);
         m_view.clear();
+    }
+}
+
+// The budget's page as a section pushes it, with the window's sheets: its bar's replan, its
+// alerts row and a closed period each open what they name with this budget's values, and Escape
+// or Back returns to the page.
+TEST_F(BudgetScreensViewTest, TheReplanTheAlertsAndAPeriodOpenWithThisBudgetAndReturnToIt)
+{
+    m_fake.fake.script("GET", transactionsPath, Fake::Answer::json(transactionsPage(3, 3)),
+                       FakeService::Repeat::Always);
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import Pelfin
+        Item {
+            id: window
+            required property var vm
+            required property var budget
+            anchors.fill: parent
+            StackView {
+                id: stack
+                objectName: "stack"
+                anchors.fill: parent
+                initialItem: BudgetHistoryView {
+                    vm: window.vm
+                    budget: window.budget
+                    navigation: stack
+                    sheetHost: host
+                }
+            }
+            SheetHost { id: host }
+        })",
+                                  {{u"vm"_s, vm()}, {u"budget"_s, QVariant::fromValue(diningBudget())}},
+                                  {640, 980}));
+    m_view.settle();
+    m_view.activate();
+    QQuickItem *stack = m_view.find(u"stack"_s);
+    struct Shows
+    {
+        QString item;
+        const char *property;
+        QVariant value;
+    };
+    const struct
+    {
+        const char *name;
+        QString control;
+        QString shown;
+        std::vector<Shows> content;
+        bool pushed;
+    } cases[] = {
+            {"the bar's replan",
+             u"budget-replan"_s,
+             u"budget-form-sheet"_s,
+             {{u"budgetForm.title"_s, "text", u"Replan Budget"_s},
+              {u"budgetForm.categoryName"_s, "text", diningBudget().categoryName()}},
+             false},
+            {"the alerts row",
+             u"budget.alertsRow"_s,
+             u"budget-alerts-edit-sheet"_s,
+             {{u"budgetAlerts.chip.80"_s, "visible", true}, {u"budgetAlerts.pace"_s, "checked", true}},
+             false},
+            {"the latest closed period",
+             u"budget-history-entry"_s,
+             u"budget-period-detail"_s,
+             {{u"period-spent"_s, "text", u"$59.80"_s}},
+             true},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        m_view.click(test.control);
+        QQuickItem *shown = m_view.waitFor(test.shown);
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
+        for (const Shows &content : test.content) {
+            SCOPED_TRACE(content.item.toStdString());
+            EXPECT_TRUE(runUntil([&] {
+                QQuickItem *item = TestSupport::ViewHarness::findIn(shown, content.item);
+                return item && item->property(content.property) == content.value;
+            }));
+        }
+
+        if (test.pushed)
+            m_view.click(TestSupport::ViewHarness::findIn(shown, u"pushed-bar-back"_s));
+        else
+            m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([&] {
+            return !m_view.isShown(test.shown) && !stack->property("busy").toBool();
+        }));
+        EXPECT_EQ(stack->property("depth").toInt(), 1);
+        EXPECT_TRUE(m_view.isShown(u"budget-history"_s));
     }
 }
 

@@ -102,6 +102,7 @@ TEST_F(LockedFeatureCardTest, aTextThatNamesNoPerkIsRefusedAndTheCardKeepsItsPer
     QQuickItem *card = m_view.load(u"LockedFeatureCard"_s, {{u"perk"_s, u"spending_insights_7d"_s}},
                                    {440, 200});
     ASSERT_TRUE(card);
+    m_view.expectQmlWarning(u"perk must be the raw value of a perk"_s);
     for (const QString &refused : {u"Spending_Insights_7d"_s, u"gold_badge_30d"_s, QString()}) {
         SCOPED_TRACE(refused.toStdString());
         card->setProperty("perk", refused);

@@ -140,6 +140,7 @@ TEST_F(SharedBudgetMarkTest, somethingOtherThanATransactionIsRefusedAndTheMarkSt
     QQuickItem *rows = m_view.loadSource(
             rowsSource, {{u"transaction"_s, QVariant::fromValue(purchase(u"sb-1"_s))}});
     ASSERT_TRUE(rows);
+    m_view.expectQmlWarning(u"transaction must be a Transaction or null, not QString"_s);
     rows->setProperty("transaction", u"sb-1"_s);
     m_view.settle();
     EXPECT_TRUE(m_view.find(u"mark"_s)->isVisible());

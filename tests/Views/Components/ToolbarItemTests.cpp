@@ -63,11 +63,19 @@ TEST_F(ToolbarItemTest, aPushedScreensBackButtonLiesFlatOnItsBarInEitherAppearan
         useScheme(scheme);
         ASSERT_TRUE(m_view.loadSource(R"(
             import QtQuick
+            import QtQuick.Controls
             import Pelfin
-            Rectangle {
+            StackView {
                 anchors.fill: parent
-                color: Theme.palette.surface
-                PushedBar { width: parent.width; title: "Budget"; isPresented: true }
+                initialItem: Item {}
+                Component.onCompleted: push(pushed, {}, StackView.Immediate)
+                Component {
+                    id: pushed
+                    Rectangle {
+                        color: Theme.palette.surface
+                        PushedBar { width: parent.width; title: "Budget" }
+                    }
+                }
             })",
                                       {}, {300, 50}));
         const QQuickItem *back = m_view.find(u"pushed-bar-back"_s);

@@ -131,6 +131,7 @@ TEST_F(UnconvertedBalanceTest, somethingOtherThanAnAccountIsRefusedAndTheFigureS
     QQuickItem *root = m_view.loadSource(
             balanceSource, {{u"account"_s, QVariant::fromValue(account(u"12.5"_s, u"GBP"_s))}});
     ASSERT_TRUE(root);
+    m_view.expectQmlWarning(u"account must be a BankAccount or null, not QString"_s);
     root->setProperty("account", u"12.5 GBP"_s);
     m_view.settle();
     EXPECT_EQ(m_view.text(u"unconverted-figure"_s), u"£12.50"_s);

@@ -3,8 +3,10 @@
 #include "Models/LocalCache.h"
 #include "Models/TransactionChanges.h"
 #include "Services/APINotificationTransport.h"
+#include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
+#include "Services/GamificationService.h"
 #include "Services/NotificationService.h"
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
@@ -17,6 +19,7 @@
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Challenges/DailyChallengeViewModel.h"
 #include "ViewModels/Components/Theme.h"
 #include "ViewModels/Dashboard/DashboardScreen.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -77,6 +80,7 @@ protected:
     {
         m_view.clear();
         DashboardScreen::overrideDependencies(std::nullopt);
+        DailyChallengeViewModel::setMakeDependencies(nullptr);
         m_home.reset();
         m_stores.reset();
         UserStore::setShared(nullptr);
@@ -102,6 +106,43 @@ protected:
             runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); });
         m_view.settle();
         return root;
+    }
+
+    // Home in a window with the window's sheets, which its cards and buttons open theirs in.
+    QQuickItem *showWithSheets(PresentedSheets &sheets)
+    {
+        QQuickItem *root = m_view.loadSource(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Pelfin
+            Item {
+                anchors.fill: parent
+                property PresentedSheets sheets
+                WindowLayout.presentedSheets: sheets
+                StackView {
+                    id: stack
+                    anchors.fill: parent
+                    initialItem: DashboardView { navigation: stack; sheetHost: host }
+                }
+                SheetHost { id: host }
+            })",
+                                             {{u"sheets"_s, QVariant::fromValue(&sheets)}},
+                                             QSize(720, 2100));
+        if (root && runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); }))
+            screen()->dismissCheckInConfetti();
+        m_view.settle();
+        return root;
+    }
+
+    // The card of the challenge named `name` among today's missions.
+    QQuickItem *missionCard(const QString &name) const
+    {
+        for (QQuickItem *card : itemsIn(m_view.find(u"todays-missions-section"_s),
+                                        u"daily-challenge-card"_s)) {
+            if (textIn(card, u"daily-challenge-name"_s) == name)
+                return card;
+        }
+        return nullptr;
     }
 
     DashboardScreen *screen() const
@@ -648,25 +689,7 @@ TEST_F(DashboardViewTest, TheGameScreensAndTheLevelUpOpenInTheWindowsSheets)
 {
     answer("user/gamification/", dashboardViewProfile(2000, 1, 7));
     PresentedSheets sheets;
-    ASSERT_TRUE(m_view.loadSource(R"(
-        import QtQuick
-        import QtQuick.Controls
-        import Pelfin
-        Item {
-            anchors.fill: parent
-            property PresentedSheets sheets
-            WindowLayout.presentedSheets: sheets
-            StackView {
-                id: stack
-                anchors.fill: parent
-                initialItem: DashboardView { navigation: stack; sheetHost: host }
-            }
-            SheetHost { id: host }
-        })",
-                                  {{u"sheets"_s, QVariant::fromValue(&sheets)}}, QSize(720, 2100)));
-    ASSERT_TRUE(runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); }));
-    screen()->dismissCheckInConfetti();
-    m_view.settle();
+    ASSERT_TRUE(showWithSheets(sheets));
 
     const struct
     {
@@ -692,6 +715,62 @@ TEST_F(DashboardViewTest, TheGameScreensAndTheLevelUpOpenInTheWindowsSheets)
             return !m_view.isShown(test.shown);
         }));
     }
+}
+
+// Each of today's missions opens its own challenge from its card, the content of its kind alone;
+// Escape closes it, and a challenge done closes it by itself without a word from QML.
+TEST_F(DashboardViewTest, AMissionCardOpensItsOwnChallengeWhichClosesOnceDone)
+{
+    DailyChallengeViewModel::setMakeDependencies([this] {
+        return DailyChallengeViewModel::Dependencies {
+                std::make_shared<GamificationService>(m_server.client()),
+                std::make_shared<BankingService>(m_server.client())};
+    });
+    PresentedSheets sheets;
+    ASSERT_TRUE(showWithSheets(sheets));
+    // The day's first visit greets with the prompt, which Escape puts away.
+    ASSERT_TRUE(m_view.waitFor(u"daily-prompt"_s));
+    m_view.activate();
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return sheets.depth() == 0; }));
+    const QStringList contents = {u"daily-trivia-question"_s, u"daily-spending-done"_s,
+                                  u"daily-worth-it"_s, u"done-reviewing"_s};
+    const struct
+    {
+        QString card;
+        QString content;
+    } cases[] = {
+            {u"Daily trivia"_s, u"daily-trivia-question"_s},
+            {u"Spending check"_s, u"daily-spending-done"_s},
+            {u"Rate a purchase"_s, u"daily-worth-it"_s},
+            {u"Review yesterday"_s, u"done-reviewing"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.card.toStdString());
+        QQuickItem *card = missionCard(test.card);
+        ASSERT_TRUE(card);
+        m_view.click(TestSupport::ViewHarness::findIn(card, u"daily-challenge-action"_s));
+        ASSERT_TRUE(m_view.waitFor(test.content));
+        EXPECT_EQ(m_view.text(u"daily-challenge-title"_s), test.card);
+        for (const QString &other : contents) {
+            if (other != test.content) {
+                EXPECT_FALSE(m_view.isShown(other)) << other.toStdString();
+            }
+        }
+        m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([&] { return sheets.depth() == 0; }));
+    }
+
+    // "Worth It" rates the purchase, which completes the challenge and closes its sheet.
+    m_view.click(TestSupport::ViewHarness::findIn(missionCard(u"Rate a purchase"_s),
+                                                  u"daily-challenge-action"_s));
+    ASSERT_TRUE(m_view.waitFor(u"daily-worth-it"_s));
+    const auto completionsBefore
+            = m_server.fake.requestCount("POST", "user/challenges/{slug}/complete/");
+    m_view.click(u"daily-worth-it"_s);
+    EXPECT_TRUE(runUntil([&] { return sheets.depth() == 0; }));
+    EXPECT_EQ(m_server.fake.requestCount("POST", "user/challenges/{slug}/complete/"),
+              completionsBefore + 1);
 }
 
 // The inbox sheet over a screen object whose inbox holds the fake service's notifications.

@@ -64,6 +64,8 @@ protected:
 
     void TearDown() override
     {
+        // The sheet goes before the pages it shows.
+        m_view.clear();
         WhatsNewStore::setShared(nullptr);
         ViewTest::TearDown();
     }

@@ -355,7 +355,11 @@ TEST_F(InsightsViewTest, TheAssistantEntryAppearsOnceTheFlagsSayItIsOn)
     TestSupport::shareSignedInClient(m_server.fake.baseUrl());
     m_view.click(u"ask-orvanta"_s);
     EXPECT_TRUE(screen()->showAssistant());
-    EXPECT_TRUE(m_view.waitFor(u"assistant-input"_s));
+    ASSERT_TRUE(m_view.waitFor(u"assistant-suggestion-0"_s));
+
+    m_view.click(u"sheet-close-button"_s);
+    EXPECT_TRUE(runUntil([&] { return !m_view.find(u"assistant"_s); }));
+    EXPECT_FALSE(screen()->showAssistant());
 }
 
 TEST_F(InsightsViewTest, TheTaxTimeCardOpensTaxTimeWithTheDemoEstimate)

@@ -29,8 +29,9 @@ constexpr QSize screenSize {520, 620};
 constexpr auto listPath = "auth/passkeys/";
 constexpr auto onePath = "auth/passkeys/{id}/";
 
-// A screen as a stack shows it: the root of a stack of its own, filling the window.
-QByteArray inStack(const QString &root)
+// A screen as the profile shows it: pushed onto a stack over the screen that opened it, filling
+// the window.
+QByteArray inStack(const QString &screen)
 {
     return QStringLiteral(R"(
 import QtQuick
@@ -40,10 +41,15 @@ import Pelfin
 StackView {
     width: 520
     height: 620
-    initialItem: %1 {}
+    initialItem: Item {}
+    Component.onCompleted: push(pushed, {}, StackView.Immediate)
+    Component {
+        id: pushed
+        %1 {}
+    }
 }
 )")
-            .arg(root)
+            .arg(screen)
             .toUtf8();
 }
 
@@ -93,9 +99,9 @@ protected:
         return {std::shared_ptr<PasskeyService>(), &m_fake.service()};
     }
 
-    QQuickItem *loadInStack(const QString &root)
+    QQuickItem *loadInStack(const QString &screen)
     {
-        m_root = m_view.loadSource(inStack(root), {}, screenSize);
+        m_root = m_view.loadSource(inStack(screen), {}, screenSize);
         m_view.settle();
         return m_root;
     }
@@ -401,6 +407,30 @@ TEST_F(PasskeysViewTest, FinishingTheAddScreenListsTheNewPasskeyLastAtOnce)
               m_view.find(u"passkey-row-pk_2a91c7"_s)->y());
     // Shown before the list's own answer.
     EXPECT_TRUE(TestSupport::runUntil([&] { return m_fake.fake.heldCount() == 1; }));
+}
+
+TEST_F(PasskeysViewTest, TheAccountTabOpensTheListAsASheetAndDoneClosesIt)
+{
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Item {
+            width: 520
+            height: 620
+            AccountSettings { anchors.fill: parent; sheetHost: host }
+            SheetHost { id: host }
+        }
+    )",
+                                  {}, screenSize));
+    m_view.click(u"settings-passkeys"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        m_view.settle();
+        return m_view.isShown(u"passkey-row-pk_2a91c7"_s);
+    }));
+
+    m_view.click(u"sheet-close-button"_s);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return !m_view.find(u"passkeys-sheet"_s); }));
+    EXPECT_TRUE(m_view.isShown(u"settings-passkeys"_s));
 }
 
 class PasskeyPromptSheetTest : public PasskeyViewsTest

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace Qt::StringLiterals;
 using TestSupport::runUntil;
 
@@ -164,16 +166,52 @@ TEST_F(PeriodPlannerViewTest, TheDemoPeriodShowsItsCards)
     screenshotAll(u"period-planner"_s);
 }
 
-TEST_F(PeriodPlannerViewTest, AFailedFirstLoadShowsTheNoDataContent)
+// A period that never came is not an empty one: a failed first load shows the failure with
+// "Try again" and no figure, unless the user has no budget at all, which the planner then invites
+// them to make; trying again waits for the period, then shows it.
+TEST_F(PeriodPlannerViewTest, AFailedFirstLoadShowsTheFailureOrTheInvitationWithoutBudgets)
 {
-    m_server.fake.script("GET", overviewPath, Fake::Answer {.status = 500, .body = "{}"});
-    ASSERT_TRUE(show());
-    ASSERT_TRUE(runUntil(
-            [&] { return screen() && !screen()->vm()->error().value_or(QString()).isEmpty(); }));
-    m_view.settle();
-    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"planner-no-data"_s); }));
-    EXPECT_FALSE(m_view.isShown(u"planner-cards"_s));
-    screenshotAll(u"period-planner-failed"_s);
+    const struct
+    {
+        const char *name;
+        Fake::Answer overview;
+        std::optional<Fake::Answer> budgets;
+        const char16_t *shown;
+    } cases[] = {
+            {"a server error", Fake::Answer {.status = 500, .body = "{}"}, std::nullopt,
+             u"planner-load-failure"},
+            {"garbage", Fake::Answer {.body = "<html>"}, std::nullopt, u"planner-load-failure"},
+            {"no budgets at all", Fake::Answer {.status = 500, .body = "{}"},
+             Fake::Answer::json(nlohmann::json::array()), u"planner-no-data"},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        m_server.fake.script("GET", overviewPath, test.overview);
+        if (test.budgets)
+            m_server.fake.script("GET", "user/budgets/", *test.budgets);
+        ASSERT_TRUE(show());
+        const QString shown = QString::fromUtf16(test.shown);
+        ASSERT_TRUE(runUntil([&] { return m_view.isShown(shown); }));
+        m_view.settle();
+        EXPECT_FALSE(m_view.isShown(u"planner-cards"_s));
+        EXPECT_FALSE(m_view.isShown(u"full-screen-loader"_s));
+        for (const QString &text : m_view.shownTexts())
+            EXPECT_FALSE(text.contains(u"$"_s)) << text.toStdString();
+        screenshotAll(u"period-planner-"_s + shown);
+        if (shown == u"planner-load-failure"_s) {
+            EXPECT_EQ(m_view.text(u"planner-load-failure-message"_s),
+                      u"Could not load period data."_s);
+            m_server.holdNext("GET", overviewPath);
+            m_view.click(u"planner-load-failure-retry"_s);
+            const auto held = m_server.heldRequest();
+            ASSERT_TRUE(held);
+            m_view.settle();
+            EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
+            EXPECT_FALSE(m_view.isShown(u"planner-load-failure"_s));
+            m_server.fake.release(*held);
+        }
+        m_view.clear();
+    }
 }
 
 TEST_F(PeriodPlannerViewTest, EachLinePushesItsScreen)
@@ -294,6 +332,55 @@ TEST_F(PeriodPlannerViewTest, StepsEndOnThePeriodTheButtonsStepFrom)
     EXPECT_EQ(m_view.text(u"planner-period-title"_s), screen()->periodTitle());
     EXPECT_EQ(m_view.isShown(u"planner-projection-badge"_s), overview->periodStart > current);
 }
+
+class PeriodPlannerStepTest
+    : public PeriodPlannerViewTest
+    , public ::testing::WithParamInterface<const char *>
+{
+};
+
+// Each step rebuilds the period's rows under the cards while the window lays them out and draws.
+TEST_P(PeriodPlannerStepTest, TheArrowsStepThroughPeriodsOfTheChosenLength)
+{
+    const QString length = QString::fromUtf8(GetParam());
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    m_view.click(u"planner-period-"_s + length);
+    ASSERT_TRUE(runUntil([&] {
+        return screen()->vm()->overview()->payCycle == length && !screen()->vm()->isLoading();
+    }));
+    m_rememberedPeriodKey = u"plannerPeriod."_s + screen()->vm()->userID().value_or(QString());
+    m_view.settle();
+    const QString current = screen()->vm()->overview()->periodStart;
+
+    QStringList shown;
+    const auto step = [&](const QString &arrow) {
+        m_view.click(arrow);
+        ASSERT_TRUE(runUntil([&] { return !screen()->vm()->isLoading(); }));
+        m_view.settle();
+        shown.append(screen()->vm()->overview()->periodStart);
+        EXPECT_EQ(m_view.text(u"planner-period-title"_s), screen()->periodTitle());
+    };
+    for (const QString &arrow : {u"planner-previous"_s, u"planner-previous"_s,
+                                 u"planner-previous"_s, u"planner-next"_s, u"planner-next"_s,
+                                 u"planner-next"_s, u"planner-next"_s})
+        step(arrow);
+
+    ASSERT_EQ(shown.size(), 7);
+    EXPECT_LT(shown.at(2), shown.at(1));
+    EXPECT_LT(shown.at(1), shown.at(0));
+    EXPECT_LT(shown.at(0), current);
+    EXPECT_EQ(shown.at(5), current);
+    EXPECT_GT(shown.at(6), current) << "the next period, as a projection";
+    EXPECT_TRUE(m_view.isShown(u"planner-projection-badge"_s));
+    EXPECT_TRUE(m_view.isShown(u"planner-cards"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(PeriodLengths, PeriodPlannerStepTest,
+                         ::testing::Values("weekly", "fortnightly", "monthly"),
+                         [](const ::testing::TestParamInfo<const char *> &length) {
+                             return std::string(length.param);
+                         });
 
 TEST_F(PeriodPlannerViewTest, ClosingTheBudgetSheetReloadsThePlanner)
 {

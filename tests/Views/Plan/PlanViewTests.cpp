@@ -5,6 +5,8 @@
 #include "Services/CoinStore.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
+#include "TestSupport/TestSession.h"
+#include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Components/ConfettiDismissal.h"
 #include "ViewModels/Plan/PlanScreenController.h"
@@ -44,6 +46,8 @@ protected:
         TestSupport::shareSignedInClient(m_server.fake.baseUrl());
         CoinStore::setShared(nullptr);
         TabRouter::setShared(m_router);
+        // The budget setup marks itself done on the launch router, over this test's preferences.
+        AppRouter::setShared(TestSupport::makeRouter());
         for (const char *key :
              {PlanScreenController::segmentKey, PlanScreenController::tilesKey,
               PlanScreenController::budgetPromptKey, PlanScreenController::goalPromptKey})
@@ -55,6 +59,7 @@ protected:
         m_view.clear();
         CoinStore::setShared(nullptr);
         TabRouter::setShared(nullptr);
+        AppRouter::setShared(nullptr);
         ViewTest::TearDown();
     }
 
@@ -201,6 +206,42 @@ TEST_F(PlanViewTest, TheLoaderStandsUntilTheFirstLoadEndsAndAFailureHeadsThePane
     screenshotAll(u"plan-failed-load"_s);
 }
 
+// A list that never came is not an empty one: garbage for the budgets and the goals shows the
+// failure with "Try again" in both segments, never the cards that invite to make a first one,
+// and trying again waits for the answer before it shows the list.
+TEST_F(PlanViewTest, AListThatFailedShowsTheFailureNotTheEmptyCard)
+{
+    for (const char *path : {"user/budgets/", "user/goals/"})
+        m_server.fake.script("GET", path, Fake::Answer {.body = "<html>Bad gateway</html>"});
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    for (const PlanSegment segment : {PlanSegment::budgets, PlanSegment::goals}) {
+        screen()->setSegment(segment);
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(u"plan-load-failure"_s));
+        EXPECT_FALSE(m_view.isShown(u"plan-pane"_s));
+        EXPECT_FALSE(m_view.isShown(u"plan-empty-card"_s));
+        EXPECT_EQ(m_view.text(u"plan-load-failure-message"_s),
+                  segment == PlanSegment::goals
+                          ? u"Could not load goals. Press Ctrl-R to try again."_s
+                          : u"Could not load budgets. Press Ctrl-R to try again."_s);
+    }
+    screenshotAll(u"plan-goals-failed"_s);
+
+    screen()->setSegment(PlanSegment::budgets);
+    m_server.holdNext("GET", "user/goals/");
+    EXPECT_FALSE(screen()->showBudgetSetup()) << "budgets that never came are not none";
+    m_view.click(u"plan-load-failure-retry"_s);
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"budget-row"_s); }));
+    screen()->setSegment(PlanSegment::goals);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s)) << "the goals are on their way";
+    EXPECT_FALSE(m_view.isShown(u"plan-load-failure"_s));
+    m_server.fake.release(*held);
+}
+
 TEST_F(PlanViewTest, TheWinBannerShowsTheKeptCategory)
 {
     ASSERT_TRUE(showLoaded());
@@ -318,6 +359,49 @@ TEST_F(PlanViewTest, ARowMenuAsksBeforeDeletingAndTheRowGoesOnlyWhenTheServiceAg
     EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"goal-form"_s); }));
 }
 
+// Each way into a form on the plan opens it filled with what was chosen, as the user chose it:
+// a row's Edit, a suggestion's Add or Start. Escape closes it and the plan is back.
+TEST_F(PlanViewTest, EveryWayIntoAFormFillsItWithTheChosenItem)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    const QString suggestion
+            = screen()->budgetSuggestionEntries().front().toMap().value(u"name"_s).toString();
+    const QString goalName = screen()->vm()->goals().front().name;
+    const QString goalSuggestion = screen()->vm()->goalSuggestions().front().name;
+    const struct
+    {
+        const char *way;
+        PlanSegment segment;
+        std::function<void()> open;
+        QString field;
+        QString filled;
+    } cases[] = {
+            {"a budget's Edit", PlanSegment::budgets,
+             [&] { ASSERT_TRUE(chooseFromMenu(0, u"Edit"_s)); }, u"budgetForm.title"_s,
+             u"Replan Budget"_s},
+            {"a budget suggestion's Add", PlanSegment::budgets,
+             [&] { m_view.click(u"budget-suggestion-row"_s); }, u"budgetForm.categoryName"_s,
+             suggestion},
+            {"a goal's Edit", PlanSegment::goals,
+             [&] { ASSERT_TRUE(chooseFromMenu(0, u"Edit"_s)); }, u"goal-form-name"_s, goalName},
+            {"a goal suggestion's Start", PlanSegment::goals,
+             [&] { m_view.click(u"goal-suggestion-row"_s); }, u"goal-form-name"_s,
+             goalSuggestion},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.way);
+        screen()->setSegment(test.segment);
+        m_view.settle();
+        test.open();
+        ASSERT_TRUE(m_view.waitFor(test.field));
+        EXPECT_EQ(m_view.text(test.field), test.filled);
+        m_view.activate();
+        m_view.press(Qt::Key_Escape);
+        EXPECT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
+    }
+}
+
 TEST_F(PlanViewTest, RouterRequestsSwitchTheSegmentAndOpenTheRequestedBudget)
 {
     UserDefaults::standard()->set(QString::fromLatin1(PlanScreenController::segmentKey),
@@ -415,6 +499,159 @@ TEST_F(PlanViewTest, AGoalChosenInTheSuggestionsSheetOpensItsFormOnceTheSheetHas
     EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"goal-form"_s); }));
     EXPECT_FALSE(m_view.isShown(u"goal-suggestions-sheet"_s));
     EXPECT_EQ(screen()->goalPrefill(), name);
+}
+
+// The forms the section opens from its own toolbar and row menus, each with the values of the
+// item chosen at that moment; Escape takes the form away and leaves the section as it stood.
+TEST_F(PlanViewTest, TheAddButtonAndAGoalsEditOpenTheirFormsWithTheChosenItemAndEscapeReturns)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    m_view.activate();
+    const SavingsGoal chosen = screen()->vm()->goals().at(1);
+    const auto add = [&] { m_view.click(u"plan-add-button"_s); };
+    const struct
+    {
+        const char *name;
+        QString segment;
+        std::function<void()> open;
+        QString sheet;
+        QString title;
+        QString field;
+        QString value;
+    } cases[] = {
+            {"a new budget", u"budgets"_s, add, u"budget-form-sheet"_s, u"New Budget"_s,
+             u"budgetForm.limit"_s, QString()},
+            {"a new goal", u"goals"_s, add, u"goal-form"_s, u"New Goal"_s, u"goal-form-name"_s,
+             QString()},
+            {"the second goal's Edit", u"goals"_s,
+             [&] { ASSERT_TRUE(chooseFromMenu(1, u"Edit"_s)); }, u"goal-form"_s, u"Edit Goal"_s,
+             u"goal-form-name"_s, chosen.name},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        m_view.click(u"plan-segment-picker-"_s + test.segment);
+        m_view.settle();
+        ASSERT_EQ(screen()->segmentRawValue(), test.segment);
+        test.open();
+        QQuickItem *sheet = m_view.waitFor(test.sheet);
+        ASSERT_TRUE(sheet);
+        const QString titleName = test.sheet == u"goal-form"_s ? u"goal-form-title"_s
+                                                                : u"budgetForm.title"_s;
+        EXPECT_EQ(TestSupport::ViewHarness::findIn(sheet, titleName)->property("text"), test.title);
+        EXPECT_EQ(TestSupport::ViewHarness::findIn(sheet, test.field)->property("text"),
+                  test.value);
+
+        m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([&] { return !m_view.isShown(test.sheet); }));
+        EXPECT_EQ(m_sheets.depth(), 0);
+        EXPECT_TRUE(m_view.isShown(u"plan-"_s + test.segment + u"-pane"_s));
+    }
+}
+
+// The screens the section pushes: the rewards its toolbar button opens and the budget a link
+// names, each with its own content and a back control that returns to the section.
+TEST_F(PlanViewTest, TheRewardsButtonAndABudgetLinkPushTheirScreensAndBackReturns)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.click(u"plan-segment-picker-goals"_s);
+    m_view.settle();
+    QQuickItem *stack = m_view.find(u"stack"_s);
+    const struct
+    {
+        const char *name;
+        std::function<void()> open;
+        QString shown;
+        QString field;
+        QString value;
+    } cases[] = {
+            {"the rewards button", [&] { m_view.click(u"plan-rewards-button"_s); }, u"rewards"_s,
+             u"pushed-bar-title"_s, u"Rewards"_s},
+            {"a link to the dining budget",
+             [&] { m_router->setBudgetToOpen(u"budget-dining"_s); }, u"budget-history"_s,
+             u"pushed-bar-title"_s,
+             screen()->budget(u"budget-dining"_s).value<CategoryBudget>().categoryName()},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        test.open();
+        QQuickItem *pushed = m_view.waitFor(test.shown);
+        ASSERT_TRUE(pushed);
+        ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
+        EXPECT_EQ(stack->property("depth").toInt(), 2);
+        EXPECT_EQ(TestSupport::ViewHarness::findIn(pushed, test.field)->property("text").toString(),
+                  test.value);
+
+        m_view.click(TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-back"_s));
+        ASSERT_TRUE(runUntil([&] {
+            return !stack->property("busy").toBool() && stack->property("depth").toInt() == 1;
+        }));
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(u"plan-goals-pane"_s));
+        EXPECT_FALSE(screen()->showRewards());
+        EXPECT_TRUE(screen()->openedBudgetID().isEmpty());
+    }
+}
+
+// With no goals yet, the first visit to Goals offers the service's suggestions once, and the
+// empty card's button opens an empty form; each goes away by its own control or Escape.
+TEST_F(PlanViewTest, WithoutGoalsTheFirstVisitOffersTheSuggestionsAndTheEmptyCardOpensTheForm)
+{
+    m_server.fake.script("GET", "user/goals/",
+                         Fake::Answer::json({{"count", 0},
+                                             {"next", nullptr},
+                                             {"previous", nullptr},
+                                             {"results", nlohmann::json::array()}}),
+                         FakeService::Repeat::Always);
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    m_view.activate();
+
+    m_view.click(u"plan-segment-picker-goals"_s);
+    QQuickItem *suggestions = m_view.waitFor(u"goal-suggestions-sheet"_s);
+    ASSERT_TRUE(suggestions);
+    const auto offered = m_server.fake.demo("user-goal-suggestions.json");
+    ASSERT_FALSE(offered.empty());
+    EXPECT_TRUE(runUntil([&] {
+        return TestSupport::ViewHarness::findIn(suggestions, u"goal-suggestion-row"_s) != nullptr;
+    }));
+    EXPECT_EQ(screen()->goals()->suggestions()->rowCount(), int(offered.size()));
+    m_view.click(TestSupport::ViewHarness::findIn(suggestions, u"goal-suggestions-skip"_s));
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"goal-suggestions-sheet"_s); }));
+    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"plan-empty-card"_s); }));
+
+    m_view.click(u"plan-empty-action"_s);
+    QQuickItem *form = m_view.waitFor(u"goal-form"_s);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(TestSupport::ViewHarness::findIn(form, u"goal-form-title"_s)->property("text"),
+              u"New Goal"_s);
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"goal-form"_s); }));
+    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"plan-empty-card"_s); }));
+    EXPECT_FALSE(m_view.isShown(u"goal-suggestions-sheet"_s)) << "offered once";
+}
+
+// With no budgets yet and suggestions from the spending, the empty card's "Set Budgets" opens the
+// setup with those suggestions, and its Skip returns to the section.
+TEST_F(PlanViewTest, WithoutBudgetsSetBudgetsOpensTheSetupWithTheSuggestionsAndSkipReturns)
+{
+    m_server.fake.script("GET", "user/budgets/", Fake::Answer::json(nlohmann::json::array()),
+                         FakeService::Repeat::Always);
+    UserDefaults::standard()->set(QString::fromLatin1(PlanScreenController::budgetPromptKey), true);
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    ASSERT_EQ(m_view.text(u"plan-empty-action"_s), u"Set Budgets"_s);
+
+    m_view.click(u"plan-empty-action"_s);
+    QQuickItem *setup = m_view.waitFor(u"budget-setup-rows"_s);
+    ASSERT_TRUE(setup);
+    EXPECT_TRUE(runUntil([&] { return !m_view.isShown(u"budget-setup-loading"_s); }));
+    EXPECT_EQ(m_view.find(u"budget-setup-rows"_s)->property("count").toInt(),
+              int(m_server.fake.demo("user-budget-suggestions.json").size()));
+    m_view.click(u"budget-setup-skip"_s);
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"budget-setup"_s); }));
+    EXPECT_EQ(m_sheets.depth(), 0);
+    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"plan-empty-card"_s); }));
 }
 
 } // namespace PlanViewTests

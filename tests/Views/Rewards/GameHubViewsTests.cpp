@@ -176,6 +176,56 @@ TEST_F(GameHubViewsTest, TheFriendsPageShowsTheFriendGroupsAndGetStartedAsksForC
     EXPECT_TRUE(screen->friends()->showConsent());
 }
 
+// The friend groups' sheets open over the leaderboard the user's ways: a join link handed over
+// before the board opens and while it stands, "Enter a code" after it, and "Invite a friend",
+// each with its code; Escape closes each and the board is back.
+TEST_F(GameHubViewsTest, TheFriendGroupSheetsOpenWithTheirCodes)
+{
+    auto consent = m_fake.fake.demo("user-friend-groups-consent.json");
+    consent["granted"] = true;
+    consent["answered"] = true;
+    m_fake.fake.script("GET", "user/friend-groups/consent/", Fake::Answer::json(consent),
+                       FakeService::Repeat::Always);
+    m_router->setJoinCodeToOpen(u"LINKED01"_s);
+    PresentedSheets sheets;
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Item {
+            anchors.fill: parent
+            property PresentedSheets sheets
+            WindowLayout.presentedSheets: sheets
+            LeaderboardView { anchors.fill: parent; sheetHost: host }
+            SheetHost { id: host }
+        })",
+                                  {{u"sheets"_s, QVariant::fromValue(&sheets)}}, hubSize));
+    m_view.activate();
+    const auto closed = [&] {
+        m_view.press(Qt::Key_Escape);
+        return runUntil([&] { return sheets.depth() == 0; });
+    };
+
+    ASSERT_TRUE(m_view.waitFor(u"join-friend-group"_s));
+    EXPECT_EQ(m_view.text(u"join-friend-group-code"_s), u"LINKED01"_s);
+    ASSERT_TRUE(closed());
+
+    m_router->setJoinCodeToOpen(u"LINKED02"_s);
+    ASSERT_TRUE(m_view.waitFor(u"join-friend-group"_s));
+    EXPECT_EQ(m_view.text(u"join-friend-group-code"_s), u"LINKED02"_s);
+    ASSERT_TRUE(closed());
+
+    ASSERT_TRUE(m_view.waitFor(u"friend-groups-invite"_s));
+    m_view.click(u"friend-groups-board-enter-code"_s);
+    ASSERT_TRUE(m_view.waitFor(u"join-friend-group"_s));
+    ASSERT_TRUE(closed());
+
+    m_view.click(u"friend-groups-invite"_s);
+    ASSERT_TRUE(m_view.waitFor(u"invite-share-sheet"_s));
+    EXPECT_EQ(m_view.text(u"invite-share-code"_s), u"K7Q2MX"_s);
+    EXPECT_TRUE(m_view.isShown(u"invite-share-link"_s));
+    ASSERT_TRUE(closed());
+}
+
 TEST_F(GameHubViewsTest, TheHubShowsTheLevelTheNextUnlockAndTheBadges)
 {
     answerProfile(2, 380, 500);

@@ -227,6 +227,37 @@ TEST_F(SharedBudgetScreensViewTest, TheEditFormShowsTheLockedFieldsAndTheSplit)
     EXPECT_FALSE(m_view.find(u"shared-budget-save"_s)->property("enabled").toBool());
 }
 
+// Saving reloads the budget and then the first page of its purchases: the rows of the pages
+// shown after it go.
+TEST_F(SharedBudgetScreensViewTest, AnEditSavedFromTheFooterReloadsTheFirstPageOfPurchases)
+{
+    ASSERT_TRUE(show(u"sb-household"_s));
+    QQuickItem *scroll = m_view.find(u"shared-budget-scroll"_s);
+    const auto scrollToTheEnd = [&] {
+        m_view.settle();
+        scroll->setProperty("contentY",
+                            scroll->property("contentHeight").toReal() - scroll->height());
+        m_view.settle();
+    };
+    const int firstPage = screen()->purchaseRowsModel()->rowCount();
+    scrollToTheEnd();
+    m_view.click(u"shared-budget-transactions-more"_s);
+    ASSERT_TRUE(runUntil([&] { return screen()->purchaseRowsModel()->rowCount() > firstPage; }));
+
+    scrollToTheEnd();
+    m_view.click(u"shared-budget-edit"_s);
+    ASSERT_TRUE(m_view.waitFor(u"shared-budget-name"_s));
+    m_view.type(u"shared-budget-name"_s, u" at home"_s);
+    m_view.click(u"shared-budget-save"_s);
+    ASSERT_TRUE(runUntil([&] {
+        return !m_view.find(u"shared-budget-form"_s) && !screen()->purchases()->isLoading()
+                && screen()->purchaseRowsModel()->rowCount() == firstPage;
+    }));
+    m_view.settle();
+    EXPECT_EQ(screen()->name(), u"Household groceries at home"_s);
+    EXPECT_TRUE(m_view.isShown(u"shared-budget-transactions-more"_s));
+}
+
 TEST_F(SharedBudgetScreensViewTest, TheCreateFormStartsEmptyWithSaveDisabled)
 {
     SharedBudgetsViewModel budgets(std::make_shared<SharedBudgetService>(m_server.client()));

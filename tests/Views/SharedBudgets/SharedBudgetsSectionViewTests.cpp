@@ -6,6 +6,7 @@
 #include "Services/ClientOverFake.h"
 #include "Services/SharedBudgetService.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/App/TabRouter.h"
 #include "ViewModels/SharedBudgets/SharedBudgetDetailScreen.h"
 #include "ViewModels/SharedBudgets/SharedBudgetJoinForm.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
@@ -31,6 +32,13 @@ constexpr auto previewRoute = "shared-budgets/invites/{code}/";
 class SharedBudgetsSectionViewTest : public SharedBudgetViewTest
 {
 protected:
+    void TearDown() override
+    {
+        m_view.clear();
+        TabRouter::setShared(nullptr);
+        SharedBudgetViewTest::TearDown();
+    }
+
     SharedBudgetsSectionScreen *place(bool showsPane = true)
     {
         m_root = m_view.loadSource(R"(
@@ -152,6 +160,26 @@ TEST_F(SharedBudgetsSectionViewTest, AtTheLimitNewIsOffAndAFailedReloadKeepsTheL
     EXPECT_EQ(screen->state(), State::List);
     EXPECT_TRUE(tileShown());
     EXPECT_EQ(m_view.text(u"banner-message"_s), screen->model()->errorText());
+}
+
+// A join link handed to the window opens the join sheet with the link's code, whether it comes
+// before the section shows or while it stands; Escape closes the sheet.
+TEST_F(SharedBudgetsSectionViewTest, AJoinLinkOpensTheJoinSheetWithItsCode)
+{
+    const auto router = std::make_shared<TabRouter>();
+    TabRouter::setShared(router);
+    router->setSharedBudgetJoinCode(u"BOOKCLUB"_s);
+    auto *screen = show(State::List);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(m_view.waitFor(u"shared-budget-join-sheet"_s));
+    EXPECT_EQ(m_view.text(u"shared-budget-code"_s), u"BOOKCLUB"_s);
+    m_view.activate();
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"shared-budget-join-sheet"_s); }));
+
+    router->setSharedBudgetJoinCode(u"GARDEN42"_s);
+    ASSERT_TRUE(m_view.waitFor(u"shared-budget-join-sheet"_s));
+    EXPECT_EQ(m_view.text(u"shared-budget-code"_s), u"GARDEN42"_s);
 }
 
 TEST_F(SharedBudgetsSectionViewTest, AJoinAskedForConsentJoinsAfterTheYesAndOpensTheBudget)

@@ -8,6 +8,7 @@
 #include "Services/SharedBudgetService.h"
 #include "Services/TagService.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/ShownAsWritten.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
@@ -66,6 +67,8 @@ nlohmann::json page(const std::vector<nlohmann::json> &results)
             {"results", results}};
 }
 
+// The screen as the window's section, the root of the window's stack; or pushed from home over
+// it, when `pushFromHome` opens it.
 constexpr auto screenSource = R"(
     import QtQuick
     import QtQuick.Controls
@@ -73,19 +76,31 @@ constexpr auto screenSource = R"(
     Item {
         id: root
         property PresentedSheets sheets
-        // Pushed from home rather than the window's section.
         property bool pushed: false
-        property bool closed: false
         anchors.fill: parent
         WindowLayout.presentedSheets: sheets
+
+        function pushFromHome() {
+            stack.push(transactions, {}, StackView.Immediate)
+        }
+
         StackView {
             id: stack
+            objectName: "stack"
             anchors.fill: parent
-            initialItem: TransactionsView {
+            initialItem: root.pushed ? home : transactions
+        }
+        Component {
+            id: home
+            Item { objectName: "home" }
+        }
+        Component {
+            id: transactions
+            TransactionsView {
                 navigation: stack
                 sheetHost: host
                 showsBackButton: root.pushed
-                onCloseRequested: root.closed = true
+                onCloseRequested: stack.pop(StackView.Immediate)
             }
         }
         SheetHost { id: host }
@@ -146,9 +161,10 @@ protected:
                 screenSource,
                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}, {u"pushed"_s, pushed}},
                 QSize(width, 760));
-        m_root = root;
         if (!root)
             return nullptr;
+        if (pushed)
+            QMetaObject::invokeMethod(root, "pushFromHome");
         auto *screen = m_view.find(u"transactions"_s)->findChild<TransactionsScreen *>();
         if (settled) {
             EXPECT_TRUE(runUntil([&] {
@@ -161,7 +177,6 @@ protected:
     }
 
     ClientOverFake m_client;
-    QQuickItem *m_root = nullptr;
     PresentedSheets m_sheets;
     std::shared_ptr<OffboardedStore> m_offboarded = OffboardedStore::create(
             std::make_shared<BankingService>(m_client.client()), [](const AnalyticsSignal &) {});
@@ -189,6 +204,28 @@ TEST_F(TransactionsViewTest, WideShowsTheMonthOverTheTableAndSelectsIntoTheInspe
     m_view.click(u"transactions-table-cell-0-1"_s);
     ASSERT_TRUE(m_inspector->transaction());
     EXPECT_EQ(m_inspector->transaction()->id, screen->selectedTransactionID());
+}
+
+// A row's "Change category" opens the sheet for that row's transaction, and Escape closes it.
+TEST_F(TransactionsViewTest, ARowsChangeCategoryOpensTheSheetForThatTransaction)
+{
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(m_view.waitFor(u"transactions-table-cell-1-1"_s));
+    const QString name
+            = TestSupport::ViewHarness::findIn(m_view.find(u"transactions-table-cell-1-1"_s),
+                                               u"transactions-table-merchant"_s)
+                      ->property("text")
+                      .toString();
+    ASSERT_FALSE(name.isEmpty());
+    m_view.click(u"transactions-table-cell-1-1"_s, Qt::RightButton);
+    ASSERT_TRUE(m_view.waitFor(u"row-action-Change category"_s));
+    m_view.click(u"row-action-Change category"_s);
+    ASSERT_TRUE(m_view.waitFor(u"change-category-sheet"_s));
+    EXPECT_EQ(m_view.text(u"change-category-title"_s), name);
+    m_view.activate();
+    m_view.press(Qt::Key_Escape);
+    EXPECT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
 }
 
 TEST_F(TransactionsViewTest, NarrowGroupsTheMonthAndASearchListsEarlierMonths)
@@ -229,20 +266,67 @@ TEST_F(TransactionsViewTest, NarrowGroupsTheMonthAndASearchListsEarlierMonths)
     screenshotAll(u"transactions-no-match"_s);
 }
 
+// A figure shows only once it is received: while the history is on its way the loader stands in
+// for the month, and a failure says so with a way to try again, never as an empty month.
 TEST_F(TransactionsViewTest, LoadingErrorAndOffboardedStates)
 {
-    m_client.holdNext("GET", "bank/transactions/");
-    ASSERT_TRUE(show(1000, false));
-    ASSERT_TRUE(m_view.waitFor(u"transactions-loader"_s));
-    screenshotAll(u"transactions-loading"_s);
-    m_view.clear();
+    const auto statesNoFigure = [this] {
+        for (const QString &text : m_view.shownTexts())
+            EXPECT_FALSE(text.contains(u"$0.00"_s) || text.contains(u"No transactions"_s))
+                    << text.toStdString();
+    };
+    for (const int width : {1000, 320}) {
+        SCOPED_TRACE(width);
+        m_client.holdNext("GET", "bank/transactions/");
+        ASSERT_TRUE(show(width, false));
+        const auto held = m_client.heldRequest();
+        ASSERT_TRUE(held);
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(u"transactions-loader"_s));
+        statesNoFigure();
+        screenshotAll(u"transactions-loading-"_s + QString::number(width));
+        m_client.fake.release(*held);
+        m_view.clear();
 
+        m_client.fake.script("GET", "bank/transactions/",
+                             Fake::Answer {.body = "<html>Bad gateway</html>"});
+        TransactionsScreen *failed = show(width, false);
+        ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"transactions-failed"_s); }));
+        m_view.settle();
+        EXPECT_EQ(m_view.text(u"transactions-failed-message"_s),
+                  u"Could not load transactions. Press Ctrl-R to try again."_s);
+        EXPECT_FALSE(m_view.isShown(u"transactions-error"_s)) << "said once";
+        statesNoFigure();
+        screenshotAll(u"transactions-failed-"_s + QString::number(width));
+
+        // Trying again waits for the answer, then shows it.
+        Fake::Answer history = Fake::Answer::json(page(TransactionsViewTests::history(
+                QDate::currentDate())));
+        history.held = true;
+        m_client.fake.script("GET", "bank/transactions/", history);
+        m_view.click(u"transactions-failed-retry"_s);
+        const auto retried = m_client.heldRequest();
+        ASSERT_TRUE(retried);
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(u"transactions-loader"_s));
+        EXPECT_FALSE(m_view.isShown(u"transactions-failed"_s));
+        statesNoFigure();
+        m_client.fake.release(*retried);
+        ASSERT_TRUE(runUntil([&] { return !failed->model().allTransactions().isEmpty(); }));
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(width > 320 ? u"transactions-wide"_s
+                                               : u"transactions-month-list"_s));
+        m_view.clear();
+    }
+
+    // A received history that a refresh fails to renew stays, under the failure's banner.
+    TransactionsScreen *shown = show(1000);
+    ASSERT_TRUE(shown);
     m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json({}, 500));
-    TransactionsScreen *failed = show(1000, false);
-    ASSERT_TRUE(runUntil([&] { return !failed->error().isEmpty(); }));
+    runTask(shown->refresh());
     m_view.settle();
-    EXPECT_EQ(failed->error(), u"Could not load transactions. Press Ctrl-R to try again."_s);
     EXPECT_TRUE(m_view.isShown(u"transactions-error"_s));
+    EXPECT_TRUE(m_view.isShown(u"summary-pills"_s));
     screenshotAll(u"transactions-error"_s);
     m_view.clear();
 
@@ -257,6 +341,19 @@ TEST_F(TransactionsViewTest, LoadingErrorAndOffboardedStates)
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"transactions-offboarded"_s));
     screenshotAll(u"transactions-offboarded"_s);
+}
+
+// A merchant's name is the bank's text: the list shows it as written, never as markup.
+TEST_F(TransactionsViewTest, ANameIsShownAsWritten)
+{
+    const QString name = u"<b>x</b> & <i>Co</i>"_s;
+    const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    m_client.fake.script("GET", "bank/transactions/",
+                         Fake::Answer::json(page({entry("m", today + "T12:00:00Z", "9.50",
+                                                        "Dining", name.toStdString())})));
+    ASSERT_TRUE(show(320));
+    ASSERT_TRUE(m_view.waitFor(u"transaction-name"_s));
+    EXPECT_TRUE(TestSupport::shownAsWritten(m_view.find(u"transaction-name"_s), name));
 }
 
 TEST_F(TransactionsViewTest, TheFiltersSheetAndTheExportPreview)
@@ -294,7 +391,64 @@ TEST_F(TransactionsViewTest, PushedFromHomeItOffersTheWayBack)
     ASSERT_TRUE(show(1000, true, true));
     EXPECT_EQ(m_view.text(u"pushed-bar-title"_s), u"Transactions"_s);
     m_view.click(u"pushed-bar-back"_s);
-    EXPECT_TRUE(m_root->property("closed").toBool());
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"home"_s));
+    EXPECT_FALSE(m_view.find(u"transactions"_s));
+}
+
+TEST_F(TransactionsViewTest, NarrowRowsPushTheClickedTransactionsDetailWithEveryWayBack)
+{
+    struct Way
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    // Qt::Key_unknown: the bar's back chevron.
+    const Way ways[] = {{"the back chevron", Qt::Key_unknown, Qt::NoModifier},
+                        {"Escape", Qt::Key_Escape, Qt::NoModifier},
+                        {"Alt+Left", Qt::Key_Left, Qt::AltModifier},
+                        {"Ctrl+[", Qt::Key_BracketLeft, Qt::ControlModifier}};
+    ASSERT_TRUE(show(320));
+    m_view.activate();
+    ASSERT_TRUE(m_view.waitFor(u"transaction-row"_s));
+    // Each row opens its own transaction: the grouped month's first row, then a search's row.
+    const auto open = [&](const QString &row, const QString &name) {
+        m_view.click(row);
+        EXPECT_TRUE(runUntil([&] {
+            m_view.settle();
+            return m_view.isShown(u"transaction-detail"_s) && !m_view.isShown(u"transactions"_s);
+        }));
+        EXPECT_EQ(m_view.text(u"detail-title"_s), name);
+        QQuickItem *detail = m_view.find(u"transaction-detail"_s);
+        EXPECT_EQ(m_view.findIn(detail, u"pushed-bar-title"_s)->property("text"), u"Transaction"_s);
+        EXPECT_TRUE(m_view.findIn(detail, u"pushed-bar-back"_s)->isVisible());
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        open(u"transaction-row"_s, u"Acme Payroll"_s);
+        if (way.key == Qt::Key_unknown) {
+            screenshotAll(u"transactions-narrow-detail"_s);
+            m_view.click(
+                    m_view.findIn(m_view.find(u"transaction-detail"_s), u"pushed-bar-back"_s));
+        } else {
+            m_view.press(way.key, way.modifiers);
+        }
+        ASSERT_TRUE(runUntil([&] {
+            m_view.settle();
+            return !m_view.find(u"transaction-detail"_s) && m_view.isShown(u"transactions"_s);
+        }));
+    }
+
+    m_view.type(u"transactions-search"_s, u"bistro"_s);
+    ASSERT_TRUE(m_view.waitFor(u"filtered-transaction"_s));
+    open(u"filtered-transaction"_s, u"Blue Bistro"_s);
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] {
+        m_view.settle();
+        return m_view.isShown(u"transactions-filtered"_s);
+    }));
+    EXPECT_EQ(m_view.text(u"transactions-search"_s), u"bistro"_s) << "the search stays as typed";
 }
 
 TEST_F(TransactionsViewTest, TagTheseChoosesATagPreviewsAndStaysOpenAfterTheRun)

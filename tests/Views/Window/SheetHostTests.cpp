@@ -171,6 +171,62 @@ TEST_F(SheetHostTest, aSheetIsAsTallAsItsContentAndItsBar)
     EXPECT_EQ(panel->width(), 600);
 }
 
+// A flag and the values its sheet is made with, bound to the same change, in both orders of
+// declaration: whichever binding settles first, the sheet shows the value that raised the flag.
+constexpr auto flagSheetsSource = R"(
+    import QtQuick
+    import Pelfin
+    Item {
+        id: root
+        anchors.fill: parent
+        property string chosen
+        property PresentedSheets sheets
+        WindowLayout.presentedSheets: sheets
+
+        component Chosen: FitsContent {
+            id: chosenContent
+            property string title
+            Text {
+                objectName: "chosen-" + chosenContent.title
+                text: chosenContent.title
+                height: 150
+            }
+        }
+        FlagSheet {
+            host: host
+            shown: root.chosen !== ""
+            content: Chosen {}
+            contentProperties: ({ title: root.chosen + "-flag-first" })
+        }
+        FlagSheet {
+            host: host
+            contentProperties: ({ title: root.chosen + "-values-first" })
+            content: Chosen {}
+            shown: root.chosen !== ""
+        }
+        SheetHost { id: host }
+    })";
+
+TEST(FlagSheetTest, aSheetIsMadeWithTheValuesThatRaisedItsFlag)
+{
+    PresentedSheets sheets;
+    TestSupport::ViewHarness view;
+    QQuickItem *root
+            = view.loadSource(flagSheetsSource, {{u"sheets"_s, QVariant::fromValue(&sheets)}});
+    ASSERT_TRUE(root);
+    for (const QString &chosen : {u"budget-7"_s, u"goal-3"_s}) {
+        root->setProperty("chosen", chosen);
+        view.settle();
+        EXPECT_EQ(sheets.depth(), 2);
+        EXPECT_TRUE(view.find(u"chosen-"_s + chosen + u"-flag-first"_s)) << chosen.toStdString();
+        EXPECT_TRUE(view.find(u"chosen-"_s + chosen + u"-values-first"_s)) << chosen.toStdString();
+
+        root->setProperty("chosen", QString());
+        view.settle();
+        EXPECT_EQ(sheets.depth(), 0);
+    }
+}
+
 TEST_F(SheetHostTest, twoStackedSheetsInDarkAppearance)
 {
     ASSERT_TRUE(UserDefaults::standard()->set(u"appColorScheme"_s, u"dark"_s));

@@ -1,0 +1,335 @@
+// One computer, two accounts. The first signs out and the process dies on the way; the second
+// signs in after the application is started again, and must find nothing of the first.
+
+#include "Models/BankAccount.h"
+#include "Models/LocalCache.h"
+#include "Models/Transaction.h"
+#include "Platform/MemoryKeychain.h"
+#include "Platform/UserDefaults.h"
+#include "Services/TokenStore.h"
+#include "Services/TransactionExportFiles.h"
+#include "Shared/KeychainWidgetCredentials.h"
+#include "Shared/SharedIdentifiers.h"
+#include "Shared/WidgetSnapshotStore.h"
+#include "TestSupport/OfflineClient.h"
+#include "TestSupport/RecordingWidgetCenter.h"
+#include "TestSupport/RunTask.h"
+#include "TestSupport/ScopedPreferences.h"
+#include "TestSupport/SignOutStores.h"
+#include "TestSupport/WarningCapture.h"
+#include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/SignOutMark.h"
+#include "ViewModels/App/SignOutRegistry.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runTask;
+
+namespace {
+
+// What the first user's data reads as, wherever it is kept.
+constexpr auto firstUsersAccount = "Everyday Account"_L1;
+constexpr auto firstUsersMerchant = "Harbour Grocer"_L1;
+constexpr auto firstUsersWidgetToken = "widget-token-of-the-first-user"_L1;
+// One of the first user's notification switches, as the settings remember it.
+const QString firstUsersSwitchKey = u"notif.push.weekly_digest"_s;
+
+BankAccount signOutTestAccount(const QString &id, const QString &name)
+{
+    return {.id = id,
+            .institutionName = u"Harbour Bank"_s,
+            .accountName = name,
+            .maskedNumber = u"••• 4821"_s,
+            .accountType = u"transaction"_s,
+            .balance = u"7456.42"_s,
+            .currency = u"AUD"_s,
+            .isActive = true};
+}
+
+// Thrown by the member that stands for the process's death: nothing after it runs.
+struct SignOutProcessKilled
+{ };
+
+// The members a walk killed after `survivors` of them has run.
+std::vector<SignOutMember> walkKilledAfter(qsizetype survivors)
+{
+    const auto registry = signOutRegistry();
+    std::vector<SignOutMember> members(registry.begin(), registry.begin() + survivors);
+    members.push_back({"killed"_L1, [] { throw SignOutProcessKilled {}; }});
+    return members;
+}
+
+// The keyring and the files outlive the application; everything in its memory does not.
+class InterruptedSignOutTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_preferences.isValid());
+        ASSERT_TRUE(m_exports.isValid());
+        Keychain::setShared(m_keyring);
+        TransactionExportFiles::setFolder(m_exports.filePath(u"TransactionExports"_s));
+        launch();
+    }
+
+    void TearDown() override
+    {
+        forgetTheProcess();
+        TransactionExportFiles::setFolder({});
+        Keychain::setShared(nullptr);
+    }
+
+    // A new process over the same files and keyring: its stores are made anew, its router
+    // finishes what the last run left pending, and the stored session is read.
+    void launch()
+    {
+        m_tokens = TokenStore::create(m_keyring, UserDefaults::standard());
+        TokenStore::setShared(m_tokens);
+        AppRouter::Dependencies dependencies;
+        dependencies.tokens = m_tokens;
+        dependencies.defaults = UserDefaults::standard();
+        dependencies.clearPerUserStores = [this] { m_signOutWalk(); };
+        dependencies.finishPendingSignOut = &finishPendingSignOut;
+        dependencies.clearUserDataLeftOnDisk = &clearUserDataLeftOnDisk;
+        m_router = std::make_shared<AppRouter>(dependencies);
+        AppRouter::setShared(m_router);
+        runTask(m_router->restoreSession());
+    }
+
+    void relaunch()
+    {
+        forgetTheProcess();
+        launch();
+    }
+
+    void forgetTheProcess()
+    {
+        // What the dead process had queued on its main thread dies with it.
+        QCoreApplication::removePostedEvents(nullptr, QEvent::MetaCall);
+        AppRouter::setShared(nullptr);
+        m_router.reset();
+        TokenStore::setShared(nullptr);
+        TestSupport::forgetSignOutStores();
+        UserDefaults::resetShared();
+    }
+
+    // The first user signs in, and what a session keeps on this computer is written.
+    void signInTheFirstUser()
+    {
+        m_router->startSession(u"access-first"_s, u"refresh-first"_s);
+        LocalCache::replaceAll({signOutTestAccount(u"acc-1"_s, firstUsersAccount)},
+                               {{.id = u"tx-1"_s,
+                                 .transactionDate = u"2024-03-05T10:00:00Z"_s,
+                                 .amount = u"-22.34"_s,
+                                 .transactionType = u"debit"_s,
+                                 .description = firstUsersMerchant,
+                                 .category = u"Groceries"_s,
+                                 .accountId = u"acc-1"_s}});
+        // A read sees every write asked for before it.
+        ASSERT_EQ(runTask(LocalCache::recentRows()).transactions.size(), 1);
+        KeychainWidgetCredentials().save({.token = firstUsersWidgetToken,
+                                          .expiresAt = QDateTime::currentDateTimeUtc().addDays(1),
+                                          .baseURL = QUrl(u"https://api.example/"_s)});
+        ASSERT_TRUE(SharedIdentifiers::sharedDefaults()->set(
+                WidgetSnapshotStore::key, QByteArray(firstUsersMerchant.data())));
+        TransactionExportFiles::write(QByteArray(firstUsersMerchant.data()) + ",-22.34\n",
+                                      QDate(2024, 3, 5));
+        UserDefaults &defaults = *UserDefaults::standard();
+        ASSERT_TRUE(defaults.set(firstUsersSwitchKey, true));
+        for (const QString &key : perUserKeys())
+            ASSERT_TRUE(defaults.set(key, u"of the first user"_s));
+    }
+
+    void signInTheSecondUser()
+    {
+        ASSERT_FALSE(m_router->isAuthenticated()) << "the first user is still signed in";
+        m_router->startSession(u"access-second"_s, u"refresh-second"_s);
+        QCoreApplication::processEvents();
+    }
+
+    // What else the sign-out wipes: lists of the service's, the onboarding arm, and what is
+    // kept under the user's own id.
+    static QStringList perUserKeys()
+    {
+        return {u"bankRegionList"_s, u"categoryCatalog"_s, u"plannerPeriod.u1"_s,
+                u"onboardingArm"_s};
+    }
+
+    // Every way the second user's session, or the widget host beside it, could come upon what
+    // the first user kept on this computer.
+    void expectNoDataOfTheFirstUser()
+    {
+        EXPECT_EQ(m_tokens->accessToken(), u"access-second"_s);
+        const LocalCache::RecentRows cached = runTask(LocalCache::recentRows());
+        EXPECT_TRUE(cached.accounts.isEmpty()) << "the home screen shows them at once";
+        EXPECT_TRUE(cached.transactions.isEmpty());
+        EXPECT_EQ(KeychainWidgetCredentials().load(), std::nullopt);
+        EXPECT_FALSE(SharedIdentifiers::sharedDefaults()->contains(WidgetSnapshotStore::key));
+        EXPECT_FALSE(QFileInfo::exists(TransactionExportFiles::folder()));
+        EXPECT_FALSE(UserDefaults::standard()->contains(firstUsersSwitchKey))
+                << "the settings show the first user's notification choices";
+    }
+
+    // And nothing of the sign-out is left to do.
+    void expectTheSignOutFinished()
+    {
+        for (const QString &key : perUserKeys())
+            EXPECT_FALSE(UserDefaults::standard()->contains(key)) << key.toStdString();
+        EXPECT_FALSE(SignOutMark::standard().isSet());
+        EXPECT_EQ(filesHoldingTheFirstUsersData(), QStringList());
+    }
+
+    // Read as the next person at this computer could: every byte of every file of the
+    // application's, the cache and the preference logs among them.
+    static QStringList filesHoldingTheFirstUsersData()
+    {
+        QStringList holding;
+        for (const QString &root : {UserDefaults::storageRoot(), TransactionExportFiles::folder()}) {
+            for (QDirIterator entry(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+                 entry.hasNext();) {
+                QFile file(entry.next());
+                if (!file.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray bytes = file.readAll();
+                for (const auto text : {firstUsersAccount, firstUsersMerchant, firstUsersWidgetToken}) {
+                    if (bytes.contains(QByteArray(text.data(), text.size())))
+                        holding << file.fileName();
+                }
+            }
+        }
+        return holding;
+    }
+
+    TestSupport::ScopedPreferences m_preferences;
+    TestSupport::OfflineClient m_offlineClient;
+    TestSupport::RecordingWidgetCenter m_widgetCenter;
+    QTemporaryDir m_exports;
+    const std::shared_ptr<MemoryKeychain> m_keyring = std::make_shared<MemoryKeychain>();
+    std::function<void()> m_signOutWalk = &clearSignOutRegistry;
+    std::shared_ptr<TokenStore> m_tokens;
+    std::shared_ptr<AppRouter> m_router;
+};
+
+class SignOutKilledAfterEachStep
+    : public InterruptedSignOutTest
+    , public ::testing::WithParamInterface<qsizetype>
+{ };
+
+TEST_P(SignOutKilledAfterEachStep, LeavesTheNextAccountNothingOfTheFirst)
+{
+    const qsizetype survivors = GetParam();
+    signInTheFirstUser();
+    m_signOutWalk = [members = walkKilledAfter(survivors)] {
+        SignOutWalk(members, SignOutMark::standard()).run();
+    };
+
+    EXPECT_THROW(m_router->signOut(), SignOutProcessKilled);
+    EXPECT_TRUE(SignOutMark::standard().isSet()) << "the next launch would not know";
+    if (survivors > 0) {
+        EXPECT_EQ(KeychainWidgetCredentials().load(), std::nullopt)
+                << "the widget host fetches with it until the application runs again";
+        EXPECT_FALSE(SharedIdentifiers::sharedDefaults()->contains(WidgetSnapshotStore::key));
+    }
+
+    relaunch();
+    EXPECT_FALSE(m_router->isAuthenticated()) << "the sign-out is finished at launch";
+    signInTheSecondUser();
+
+    expectNoDataOfTheFirstUser();
+    expectTheSignOutFinished();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        EveryStep, SignOutKilledAfterEachStep,
+        ::testing::Range(qsizetype(0), qsizetype(signOutRegistry().size()) + 1),
+        [](const ::testing::TestParamInfo<qsizetype> &step) {
+            if (step.param == 0)
+                return std::string("BeforeTheFirstMember");
+            const QLatin1StringView name = signOutRegistry()[std::size_t(step.param - 1)].name;
+            return "After" + std::string(name.data(), std::size_t(name.size()));
+        });
+
+// The service ended the session: its tokens went, and the process died before the walk began, so
+// no mark tells the next launch of it.
+TEST_F(InterruptedSignOutTest, ASessionWhoseTokensWentWithoutAWalkLeavesTheNextAccountNothing)
+{
+    signInTheFirstUser();
+    {
+        const std::scoped_lock lock(m_tokens->lock());
+        ASSERT_TRUE(m_tokens->clearTokens(u"access-first"_s));
+    }
+
+    relaunch();
+    signInTheSecondUser();
+
+    expectNoDataOfTheFirstUser();
+}
+
+TEST_F(InterruptedSignOutTest, ALaunchAfterAFinishedSignOutKeepsTheNextSession)
+{
+    signInTheFirstUser();
+    m_router->signOut();
+    EXPECT_FALSE(SignOutMark::standard().isSet());
+    signInTheSecondUser();
+    LocalCache::replaceAll({signOutTestAccount(u"acc-second"_s, u"Second"_s)}, {});
+    ASSERT_EQ(runTask(LocalCache::recentRows()).accounts.size(), 1);
+
+    relaunch();
+
+    EXPECT_TRUE(m_router->isAuthenticated());
+    EXPECT_EQ(runTask(LocalCache::recentRows()).accounts.size(), 1);
+}
+
+// Members whose calls the walk below records.
+QStringList membersWalked;
+constexpr std::array recordingMembers {
+        SignOutMember {"first"_L1, [] { membersWalked << u"first"_s; }},
+        SignOutMember {"second"_L1, [] { membersWalked << u"second"_s; }},
+};
+
+TEST(SignOutWalkTest, AMarkThatCannotBeWrittenIsLoggedAndStopsNothing)
+{
+    const QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    // A file where the mark's folder should be.
+    QFile blocking(root.filePath(u"defaults"_s));
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    membersWalked.clear();
+    const TestSupport::WarningCapture warnings;
+
+    SignOutWalk(recordingMembers, SignOutMark(root.filePath(u"defaults/pelfin"_s))).run();
+
+    EXPECT_EQ(membersWalked, (QStringList {u"first"_s, u"second"_s}));
+    EXPECT_TRUE(warnings.all().find("Could not note on disk that a sign-out has begun")
+                != std::string::npos)
+            << warnings.all();
+}
+
+TEST(SignOutWalkTest, OnlyASetMarkIsFinished)
+{
+    const QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    SignOutMark mark(root.path());
+    membersWalked.clear();
+
+    EXPECT_FALSE(SignOutWalk(recordingMembers, mark).finishPending());
+    EXPECT_TRUE(membersWalked.isEmpty());
+
+    ASSERT_TRUE(mark.set());
+    EXPECT_TRUE(SignOutMark(root.path()).isSet()) << "another process reads it";
+    EXPECT_TRUE(SignOutWalk(recordingMembers, mark).finishPending());
+    EXPECT_EQ(membersWalked, (QStringList {u"first"_s, u"second"_s}));
+    EXPECT_FALSE(SignOutMark(root.path()).isSet());
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "Views/QmlWarningGate.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <initializer_list>
+
+using namespace Qt::StringLiterals;
+
+namespace TestSupport {
+
+namespace {
+
+struct AllowedMessage
+{
+    const char *pattern;
+    const char *reason;
+};
+
+// Messages of the QML engine or Qt Quick that are not faults of ours, each with why. None is
+// today: a message belongs here only once it is shown not to be a fault of the views.
+constexpr std::array<AllowedMessage, 0> allowedMessages {};
+
+bool isAllowed(const QString &message)
+{
+    for (const AllowedMessage &allowed : allowedMessages) {
+        if (message.contains(QRegularExpression(QString::fromLatin1(allowed.pattern))))
+            return true;
+    }
+    return false;
+}
+
+bool startsWithAny(QLatin1StringView text, std::initializer_list<QLatin1StringView> prefixes)
+{
+    for (const QLatin1StringView prefix : prefixes) {
+        if (text.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QmlWarningGate::QmlWarningGate()
+{
+    const std::lock_guard guard(s_mutex);
+    m_outer = s_active;
+    s_active = this;
+    // A gate inside another (a test with two harnesses) shares the outer gate's handler.
+    if (!m_outer)
+        s_previous = qInstallMessageHandler(&QmlWarningGate::handle);
+}
+
+QmlWarningGate::~QmlWarningGate()
+{
+    report();
+    const std::lock_guard guard(s_mutex);
+    s_active = m_outer;
+    if (!m_outer)
+        qInstallMessageHandler(s_previous);
+}
+
+void QmlWarningGate::expect(const QString &fragment)
+{
+    const std::lock_guard guard(s_mutex);
+    m_expected.append({fragment, false});
+}
+
+void QmlWarningGate::report()
+{
+    QStringList faults;
+    QList<std::pair<QString, bool>> expected;
+    {
+        const std::lock_guard guard(s_mutex);
+        faults.swap(m_faults);
+        expected.swap(m_expected);
+    }
+    if (!faults.isEmpty()) {
+        ADD_FAILURE() << "QML printed " << faults.size() << " warning(s) while the test ran:\n"
+                      << faults.join(u'\n').toStdString();
+    }
+    for (const auto &[fragment, came] : std::as_const(expected)) {
+        if (!came)
+            ADD_FAILURE() << "QML never printed the expected \"" << fragment.toStdString() << '"';
+    }
+}
+
+bool QmlWarningGate::isFault(QtMsgType type, const char *category, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return false;
+    const QLatin1StringView categoryName(category ? category : "");
+    const bool fromQml = startsWithAny(categoryName, {"qml"_L1, "js"_L1, "qt.qml"_L1, "qt.quick"_L1})
+            || message.contains(u".qml:"_s) || message.startsWith(u"QQml"_s)
+            || message.startsWith(u"QQuick"_s) || message.contains(u"Binding loop detected"_s);
+    return fromQml && !isAllowed(message);
+}
+
+void QmlWarningGate::take(const QString &message)
+{
+    for (auto &[fragment, came] : m_expected) {
+        if (message.contains(fragment)) {
+            came = true;
+            return;
+        }
+    }
+    m_faults.append(message);
+}
+
+void QmlWarningGate::handle(QtMsgType type, const QMessageLogContext &context,
+                            const QString &message)
+{
+    QtMessageHandler previous = nullptr;
+    {
+        const std::lock_guard guard(s_mutex);
+        previous = s_previous;
+        if (s_active && isFault(type, context.category, message))
+            s_active->take(message);
+    }
+    if (previous)
+        previous(type, context, message);
+}
+
+} // namespace TestSupport

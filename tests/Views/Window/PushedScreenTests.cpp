@@ -1,0 +1,300 @@
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "Views/ViewHarness.h"
+
+#include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Window/PresentedSheets.h"
+#include "ViewModels/Window/SidebarState.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace PushedScreenTests {
+
+// A window whose navigation stack starts at the screen "root", with a sheet host. Every screen
+// wears the pushed bar and asks its opener to take it away, as the application's screens do.
+// `push` opens one on the window's stack, `pushHub` a screen holding a stack of its own,
+// `pushCelebration` a screen under a confetti overlay, `presentStack` a sheet holding a stack
+// with a screen pushed over its root, and `presentPlain` a sheet with a close bar and nothing
+// else.
+constexpr auto windowSource = R"(
+    import QtQuick
+    import QtQuick.Controls
+    import Pelfin
+    Item {
+        id: window
+        property PresentedSheets sheets
+        property SheetChrome sheet: null
+        WindowLayout.presentedSheets: sheets
+
+        function push(name) {
+            stack.push(screen, { name: name }, StackView.Immediate)
+        }
+        function pushHub() {
+            stack.push(hubScreen, {}, StackView.Immediate)
+        }
+        function pushCelebration() {
+            stack.push(celebrating, { name: "celebrating" }, StackView.Immediate)
+        }
+        function celebrate() {
+            stack.currentItem.celebrating = true
+        }
+        function presentStack() {
+            sheet = host.present(sheetStack, {}, () => sheet = null)
+        }
+        function presentPlain() {
+            host.present(plainSheet, {}, null)
+        }
+
+        component Screen: Item {
+            id: shown
+            property string name
+            signal closeRequested()
+            objectName: name
+            PushedBar {
+                width: parent.width
+                title: shown.name
+                onDismissed: shown.closeRequested()
+            }
+        }
+        Component {
+            id: screen
+            Screen {
+                onCloseRequested: stack.pop(StackView.Immediate)
+            }
+        }
+        // A pushed screen that holds a stack of its own, as the rewards hub does.
+        Component {
+            id: hubScreen
+            StackView {
+                objectName: "hub"
+                initialItem: Screen { name: "hub-root" }
+            }
+        }
+        // A screen under a celebration, which takes the keyboard while it shows.
+        Component {
+            id: celebrating
+            Screen {
+                id: party
+                property bool celebrating: false
+                property int dismissals: 0
+                onCloseRequested: stack.pop(StackView.Immediate)
+                Loader {
+                    anchors.fill: parent
+                    active: party.celebrating && party.dismissals === 0
+                    sourceComponent: ConfettiOverlay {
+                        title: "Done"
+                        icon: "checkmark.seal.fill"
+                        onDismissed: party.dismissals += 1
+                    }
+                }
+            }
+        }
+        Component {
+            id: sheetStack
+            StackView {
+                id: inner
+                objectName: "sheet-stack"
+                initialItem: Screen {
+                    name: "sheet-root"
+                    onCloseRequested: window.sheet.dismiss()
+                }
+                Component {
+                    id: innerScreen
+                    Screen {
+                        onCloseRequested: inner.pop(StackView.Immediate)
+                    }
+                }
+                Component.onCompleted: push(innerScreen, { name: "sheet-pushed" },
+                                            StackView.Immediate)
+            }
+        }
+        Component {
+            id: plainSheet
+            Item { objectName: "plain-sheet" }
+        }
+
+        StackView {
+            id: stack
+            objectName: "stack"
+            anchors.fill: parent
+            initialItem: Screen { name: "root" }
+        }
+        SheetHost { id: host }
+    })";
+
+class PushedScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The window's layout reads the shared ones.
+        SidebarState::setShared(std::make_shared<SidebarState>());
+        TransactionInspector::setShared(std::make_shared<TransactionInspector>());
+        m_root = m_view.loadSource(windowSource, {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
+                                   {600, 500});
+        ASSERT_TRUE(m_root);
+        m_view.activate();
+    }
+    void TearDown() override
+    {
+        m_view.clear();
+        TransactionInspector::setShared(nullptr);
+        SidebarState::setShared(nullptr);
+    }
+
+    void call(const char *function, const QString &name = {})
+    {
+        if (name.isEmpty())
+            QMetaObject::invokeMethod(m_root, function);
+        else
+            QMetaObject::invokeMethod(m_root, function, Q_ARG(QVariant, name));
+        settle();
+    }
+
+    // Also deletes what went away, as the event loop would.
+    void settle()
+    {
+        m_view.settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_view.settle();
+    }
+
+    QQuickItem *stack() const { return m_view.find(u"stack"_s); }
+    QString top() const
+    {
+        return qvariant_cast<QQuickItem *>(stack()->property("currentItem"))->objectName();
+    }
+    bool showsBack(const QString &screen) const
+    {
+        QQuickItem *item = m_view.find(screen);
+        QQuickItem *back = item ? m_view.findIn(item, u"pushed-bar-back"_s) : nullptr;
+        return back && back->isVisible();
+    }
+
+    // One of the ways back: Qt::Key_unknown stands for a click on the top screen's chevron.
+    struct BackWay
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    static constexpr BackWay backWays[] = {{"the back chevron", Qt::Key_unknown, {}},
+                                           {"Escape", Qt::Key_Escape, {}},
+                                           {"Alt+Left", Qt::Key_Left, Qt::AltModifier},
+                                           {"Ctrl+[", Qt::Key_BracketLeft, Qt::ControlModifier}};
+
+    void goBack(const BackWay &way)
+    {
+        if (way.key == Qt::Key_unknown) {
+            m_view.click(m_view.findIn(qvariant_cast<QQuickItem *>(stack()->property("currentItem")),
+                                       u"pushed-bar-back"_s));
+        } else {
+            m_view.press(way.key, way.modifiers);
+        }
+        settle();
+    }
+
+    PresentedSheets m_sheets;
+    TestSupport::ViewHarness m_view;
+    QQuickItem *m_root = nullptr;
+};
+
+TEST_F(PushedScreenTest, aScreenBroughtOverAnotherShowsItsWayBackAndTheRootNone)
+{
+    EXPECT_FALSE(showsBack(u"root"_s)) << "nothing is below the stack's root";
+    call("push", u"first"_s);
+    EXPECT_TRUE(showsBack(u"first"_s));
+    EXPECT_EQ(m_view.findIn(m_view.find(u"first"_s), u"pushed-bar-title"_s)->property("text"),
+              u"first"_s);
+
+    call("pushHub");
+    EXPECT_TRUE(showsBack(u"hub-root"_s))
+            << "the root of a stack inside a pushed screen goes back from the screen around it";
+
+    call("presentStack");
+    EXPECT_TRUE(showsBack(u"sheet-pushed"_s));
+}
+
+TEST_F(PushedScreenTest, everyWayBackLeavesOneScreenAndNothingAtTheRoot)
+{
+    for (const BackWay &way : backWays) {
+        SCOPED_TRACE(way.name);
+        call("push", u"first"_s);
+        call("push", u"second"_s);
+        goBack(way);
+        EXPECT_EQ(top(), u"first"_s);
+        goBack(way);
+        EXPECT_EQ(top(), u"root"_s);
+    }
+    m_view.press(Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(top(), u"root"_s);
+    EXPECT_EQ(stack()->property("depth").toInt(), 1);
+}
+
+TEST_F(PushedScreenTest, aSheetOverAPushedScreenTakesTheKeysFirst)
+{
+    call("push", u"first"_s);
+    call("presentPlain");
+    ASSERT_EQ(m_sheets.depth(), 1);
+
+    m_view.press(Qt::Key_Left, Qt::AltModifier);
+    m_view.press(Qt::Key_BracketLeft, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(top(), u"first"_s) << "the sheet covers the screen";
+    EXPECT_EQ(m_sheets.depth(), 1);
+
+    m_view.press(Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(m_sheets.depth(), 0) << "the sheet on top closes first";
+    EXPECT_EQ(top(), u"first"_s);
+
+    m_view.press(Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(top(), u"root"_s);
+}
+
+TEST_F(PushedScreenTest, withinASheetEscapeGoesBackBeforeTheSheetCloses)
+{
+    call("presentStack");
+    ASSERT_EQ(m_sheets.depth(), 1);
+    ASSERT_TRUE(m_view.find(u"sheet-pushed"_s));
+
+    m_view.press(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(m_view.find(u"sheet-pushed"_s));
+    EXPECT_EQ(m_sheets.depth(), 1) << "the sheet stays while a screen in it went back";
+    EXPECT_TRUE(showsBack(u"sheet-root"_s)) << "a sheet's screen goes back by closing the sheet";
+
+    m_view.press(Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(m_sheets.depth(), 0);
+    EXPECT_EQ(top(), u"root"_s) << "nothing under the sheet went back";
+}
+
+TEST_F(PushedScreenTest, anOverlayThatTakesTheKeyboardKeepsEscapeForItself)
+{
+    call("pushCelebration");
+    call("celebrate");
+    ASSERT_TRUE(m_view.isShown(u"confetti-overlay"_s));
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        settle();
+        return top() != u"celebrating"_s
+                || m_view.find(u"celebrating"_s)->property("dismissals").toInt() == 1;
+    }));
+    ASSERT_EQ(top(), u"celebrating"_s) << "Escape closed the celebration, not the screen";
+
+    m_view.press(Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(top(), u"root"_s);
+}
+
+} // namespace PushedScreenTests
