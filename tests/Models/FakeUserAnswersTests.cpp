@@ -85,9 +85,6 @@ TEST(FakeUserAnswersTest, DecodeUnderTheGameRecords)
     EXPECT_TRUE(std::any_of(perks.begin(), perks.end(), [](const PerkDefinition &perk) {
         return perk.isOwned && perk.expiresAt;
     })) << "an owned perk with its expiry";
-    EXPECT_TRUE(decodeRouteAnswer<PerkDefinition>(service, "user/marketplace/purchase/", "POST",
-                                                  R"({"perkId": "spending_insights_7d"})")
-                        .isOwned);
 
     const auto charities = decodeRouteAnswer<QList<CharityPartner>>(service, "user/charities/");
     EXPECT_TRUE(std::any_of(charities.begin(), charities.end(), [](const CharityPartner &charity) {
@@ -107,6 +104,10 @@ TEST(FakeUserAnswersTest, DecodeUnderTheGameRecords)
     })) << "the daily trivia under way";
     decodeRouteAnswer<UserChallenge>(service, "user/challenges/review_week/enroll/", "POST");
     decodeRouteAnswer<UserChallenge>(service, "user/challenges/daily_checkin/complete/", "POST");
+    // The check-in's new level brings the coins for a perk.
+    EXPECT_TRUE(decodeRouteAnswer<PerkDefinition>(service, "user/marketplace/purchase/", "POST",
+                                                  R"({"perkId": "spending_insights_7d"})")
+                        .isOwned);
     EXPECT_EQ(decodeRouteAnswer<TriviaQuestion>(service, "user/challenges/trivia/today/")
                       .options.size(),
               4);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace Fake {

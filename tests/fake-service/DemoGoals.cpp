@@ -4,6 +4,7 @@
 #include "DemoWire.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 

@@ -4,6 +4,7 @@
 #include "DemoWire.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace Fake::DemoNotifications {
@@ -79,6 +80,15 @@ std::optional<json> spendingAlert(const json &budgets, sys_days today)
                         {{"route", "budgets"}});
 }
 
+// "13 December", as the service words a day in its sentences.
+std::string spokenDay(sys_days day)
+{
+    constexpr std::array months {"January", "February", "March",     "April",   "May",      "June",
+                                 "July",    "August",   "September", "October", "November", "December"};
+    const year_month_day date(day);
+    return std::to_string(unsigned(date.day())) + " " + months.at(unsigned(date.month()) - 1);
+}
+
 // The newest closed budget period that went over, told the day after it ended.
 std::optional<json> overBudget(const json &history, const json &budgets)
 {
@@ -100,8 +110,7 @@ std::optional<json> overBudget(const json &history, const json &budgets)
     return notification("ntf_over_" + newest->at("id").get<std::string>(),
                         category + " went over budget",
                         "You went " + spoken(over) + " over your " + category
-                                + " budget in the period that ended "
-                                + newest->at("periodEnd").get<std::string>() + ".",
+                                + " budget in the period that ended on " + spokenDay(ended) + ".",
                         "spending_alert", sys_days(ended + days(1)) + hours(9) + minutes(30),
                         {{"route", "budgets"}});
 }

@@ -10,6 +10,9 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +59,34 @@ struct TaxYears
     sys_days today;
     sys_days currentStart;
     sys_days earlierStart;
+};
+
+json pays(const TaxYears &years, std::string_view fyStart);
+
+// What the user has told the tax tools, kept for the service's life: the occupation, the kinds of
+// the purchases picked (null for one unpicked), and the pays of each year as entered, changed and
+// removed. Its members are used under its lock.
+struct TaxBook
+{
+    explicit TaxBook(sys_days today)
+        : years(today)
+    { }
+
+    // The pays of the year that starts on `fyStart`, as the user left them.
+    json &yearPays(const std::string &fyStart)
+    {
+        if (!kept.contains(fyStart))
+            kept[fyStart] = pays(years, fyStart);
+        return kept.at(fyStart);
+    }
+
+    const TaxYears years;
+    std::mutex mutex;
+    std::string occupation = "nurse";
+    std::map<std::string, json> picks;
+    // By the day each year starts.
+    std::map<std::string, json> kept;
+    int lastId = 0;
 };
 
 std::optional<std::string> queryItem(const RecordedRequest &request, std::string_view name)
@@ -171,7 +202,7 @@ std::string lowered(std::string text)
     return text;
 }
 
-Answer claimablePage(const TaxYears &years, const RecordedRequest &request)
+Answer claimablePage(TaxBook &book, const RecordedRequest &request)
 {
     const auto number = [&request](std::string_view name, int fallback) {
         const auto text = queryItem(request, name);
@@ -188,8 +219,11 @@ Answer claimablePage(const TaxYears &years, const RecordedRequest &request)
     const auto search = lowered(queryItem(request, "search").value_or(""));
     const auto picked = queryItem(request, "picked");
     json matching = json::array();
+    const std::lock_guard lock(book.mutex);
     for (int index = 0; index < claimableCount; ++index) {
-        json row = claimable(years, index);
+        json row = claimable(book.years, index);
+        if (const auto pick = book.picks.find(row["id"]); pick != book.picks.end())
+            row["kind"] = pick->second;
         if (picked && (*picked == "true") == row["kind"].is_null())
             continue;
         if (!search.empty()
@@ -320,41 +354,43 @@ std::optional<json> bodyOf(const RecordedRequest &request)
     return std::nullopt;
 }
 
-Answer enteredPay(const TaxYears &years, const RecordedRequest &request)
+Answer enteredPay(TaxBook &book, const RecordedRequest &request)
 {
     const auto body = bodyOf(request);
     if (!body || !body->value("payDate", json()).is_string()
         || !body->value("grossAmount", json()).is_string())
         return Answer::json({{"detail", "payDate and grossAmount must be text."}}, 400);
     const auto payDate = (*body)["payDate"].get<std::string>();
-    const auto year = yearOf(years, payDate);
+    const std::lock_guard lock(book.mutex);
+    const auto year = yearOf(book.years, payDate);
     if (!year)
         return refusal(400, "outside_financial_year");
-    auto yearPays = pays(years, *year);
+    auto &yearPays = book.yearPays(*year);
     const auto employer = body->value("employer", std::string());
     for (const auto &pay : yearPays) {
         if (pay["payDate"] == payDate && pay["earned"] == (*body)["grossAmount"]
             && pay.value("employer", json()) == json(employer))
             return refusal(409, "duplicate_pay");
     }
-    yearPays.push_back({{"id", "pay-new"},
+    yearPays.push_back({{"id", "pay-made-" + std::to_string(++book.lastId)},
                         {"employer", employer},
                         {"payDate", payDate},
                         {"earned", (*body)["grossAmount"]},
                         {"currency", "AUD"},
                         {"status", "no_bank_data"},
                         {"reasons", json::array()}});
-    return Answer::json(ledger(years, *year, std::move(yearPays)));
+    return Answer::json(ledger(book.years, *year, yearPays));
 }
 
-Answer changedPay(const TaxYears &years, const RecordedRequest &request)
+Answer changedPay(TaxBook &book, const RecordedRequest &request)
 {
     const auto &id = request.pathParameters.at("id");
     const auto body = bodyOf(request);
     if (!body)
         return Answer::json({{"detail", "The change must be a JSON object."}}, 400);
-    for (const auto &year : {years.current(), years.earlier()}) {
-        auto yearPays = pays(years, year);
+    const std::lock_guard lock(book.mutex);
+    for (const auto &year : {book.years.current(), book.years.earlier()}) {
+        auto &yearPays = book.yearPays(year);
         for (auto &pay : yearPays) {
             if (pay["id"] != id)
                 continue;
@@ -380,30 +416,53 @@ Answer changedPay(const TaxYears &years, const RecordedRequest &request)
             }
             if (body->contains("grossAmount"))
                 pay["earned"] = (*body)["grossAmount"];
-            return Answer::json(ledger(years, year, std::move(yearPays)));
+            return Answer::json(ledger(book.years, year, yearPays));
         }
     }
     return refusal(404, "pay_not_found");
 }
 
-Answer removedPay(const TaxYears &years, const RecordedRequest &request)
+Answer removedPay(TaxBook &book, const RecordedRequest &request)
 {
     const auto &id = request.pathParameters.at("id");
-    for (const auto &year : {years.current(), years.earlier()}) {
-        for (const auto &pay : pays(years, year)) {
-            if (pay["id"] == id)
-                return {.status = 204, .body = {}, .contentType = std::nullopt};
-        }
+    const std::lock_guard lock(book.mutex);
+    for (const auto &year : {book.years.current(), book.years.earlier()}) {
+        auto &yearPays = book.yearPays(year);
+        const auto before = yearPays.size();
+        yearPays.erase(std::remove_if(yearPays.begin(), yearPays.end(),
+                                      [&](const json &pay) { return pay["id"] == id; }),
+                       yearPays.end());
+        if (yearPays.size() != before)
+            return {.status = 204, .body = {}, .contentType = std::nullopt};
     }
     return refusal(404, "pay_not_found");
 }
 
-Answer payLedger(const TaxYears &years, const RecordedRequest &request)
+Answer payLedger(TaxBook &book, const RecordedRequest &request)
 {
-    const auto fyStart = queryItem(request, "fyStart").value_or(years.current());
-    if (fyStart != years.current() && fyStart != years.earlier())
+    const auto fyStart = queryItem(request, "fyStart").value_or(book.years.current());
+    if (fyStart != book.years.current() && fyStart != book.years.earlier())
         return refusal(400, "invalid_financial_year");
-    return Answer::json(ledger(years, fyStart, pays(years, fyStart)));
+    const std::lock_guard lock(book.mutex);
+    return Answer::json(ledger(book.years, fyStart, book.yearPays(fyStart)));
+}
+
+// PUT tax/picks/ with {"transactionIds": [text], "kind": a kind's key or null}.
+Answer setPicks(TaxBook &book, const RecordedRequest &request)
+{
+    const auto body = bodyOf(request);
+    if (!body || !body->value("transactionIds", json()).is_array()
+        || !std::ranges::all_of((*body)["transactionIds"], &json::is_string))
+        return Answer::json({{"detail", "transactionIds must be a list of ids."}}, 400);
+    const auto kind = body->value("kind", json());
+    const auto kinds = expenseKinds().at("kinds");
+    if (!kind.is_null()
+        && std::ranges::none_of(kinds, [&](const json &known) { return known["key"] == kind; }))
+        return Answer::json({{"detail", "kind must be the key of an expense kind, or null."}}, 400);
+    const std::lock_guard lock(book.mutex);
+    for (const auto &id : (*body)["transactionIds"])
+        book.picks[id.get<std::string>()] = kind;
+    return Answer::json({{"count", (*body)["transactionIds"].size()}});
 }
 
 // For the last whole calendar year, the worldwide jurisdiction's tax year.
@@ -433,41 +492,45 @@ Answer worldwideEstimate(const TaxYears &years, const RecordedRequest &request)
 
 void addRoutes(RouteTable &routes, sys_days today)
 {
-    const TaxYears years(today);
+    const auto book = std::make_shared<TaxBook>(today);
     const auto answering = [](json (*answer)()) {
         return [answer](const RecordedRequest &) {
             return Answer::json(answer());
         };
     };
-    const auto withYears = [years](Answer (*answer)(const TaxYears &, const RecordedRequest &)) {
-        return [years, answer](const RecordedRequest &request) { return answer(years, request); };
+    const auto withBook = [book](Answer (*answer)(TaxBook &, const RecordedRequest &)) {
+        return [book, answer](const RecordedRequest &request) { return answer(*book, request); };
     };
     routes.add("GET", "tax/status/", answering(status));
     routes.add("GET", "tax/occupations/", answering(occupations));
-    routes.add("GET", "tax/profile/", [](const RecordedRequest &) {
-        return Answer::json({{"occupation", "nurse"}});
+    routes.add("GET", "tax/profile/", [book](const RecordedRequest &) {
+        const std::lock_guard lock(book->mutex);
+        return Answer::json({{"occupation", book->occupation}});
     });
-    routes.add("PUT", "tax/profile/", [](const RecordedRequest &request) {
+    routes.add("PUT", "tax/profile/", [book](const RecordedRequest &request) {
         const auto body = bodyOf(request);
         if (!body || !body->value("occupation", json()).is_string())
             return Answer::json({{"detail", "occupation must be text."}}, 400);
-        return Answer::json({{"occupation", (*body)["occupation"]}});
+        const std::lock_guard lock(book->mutex);
+        book->occupation = (*body)["occupation"];
+        return Answer::json({{"occupation", book->occupation}});
     });
-    routes.add("GET", "tax/refund-estimate/",
-               [years](const RecordedRequest &) { return Answer::json(refundEstimate(years)); });
-    routes.add("GET", "tax/worldwide-estimate/", withYears(worldwideEstimate));
+    routes.add("GET", "tax/refund-estimate/", [book](const RecordedRequest &) {
+        const std::lock_guard lock(book->mutex);
+        auto estimate = refundEstimate(book->years);
+        estimate["occupation"] = book->occupation;
+        return Answer::json(estimate);
+    });
+    routes.add("GET", "tax/worldwide-estimate/", [book](const RecordedRequest &request) {
+        return worldwideEstimate(book->years, request);
+    });
     routes.add("GET", "tax/expense-kinds/", answering(expenseKinds));
-    routes.add("GET", "tax/transactions/", withYears(claimablePage));
-    routes.add("PUT", "tax/picks/", [](const RecordedRequest &request) {
-        const auto body = bodyOf(request);
-        if (!body || !body->value("transactionIds", json()).is_array())
-            return Answer::json({{"detail", "transactionIds must be a list."}}, 400);
-        return Answer::json({{"count", (*body)["transactionIds"].size()}});
-    });
-    routes.add("GET", "tax/pays/", withYears(payLedger));
-    routes.add("POST", "tax/pays/", withYears(enteredPay));
-    routes.add("PATCH", "tax/pays/{id}/", withYears(changedPay));
-    routes.add("DELETE", "tax/pays/{id}/", withYears(removedPay));
+    routes.add("GET", "tax/transactions/", withBook(claimablePage));
+    routes.add("PUT", "tax/picks/", withBook(setPicks));
+    routes.add("GET", "tax/pays/", withBook(payLedger));
+    routes.add("POST", "tax/pays/", withBook(enteredPay));
+    routes.add("PATCH", "tax/pays/{id}/", withBook(changedPay));
+    routes.add("DELETE", "tax/pays/{id}/", withBook(removedPay));
 }
 
 } // namespace Fake::DemoTax

@@ -2,8 +2,9 @@
 // the service selected), occupations and a recorded one, a refund estimate of the current
 // financial year with its groups, the kinds of work expense, 120 claimable purchases of the year
 // so far of which some are picked, and a ledger of pays over the current financial year and the
-// one before with a matched pay, one not seen at the bank, and one whose question was answered. Every answer is written anew and nothing a request changes is kept, so they may
-// be asked for from any thread.
+// one before with a matched pay, one not seen at the bank, and one whose question was answered.
+// What the user changes (the occupation, the purchases picked, the pays entered, changed and
+// removed) is kept for the service's life. Safe to use from any thread.
 #pragma once
 
 #include "RouteTable.h"

@@ -129,7 +129,7 @@ TEST_F(DemoWorldTest, EveryBudgetRunsAPeriodTodayWhoseFiguresAreItsTransactions)
 TEST_F(DemoWorldTest, TheWidgetsAndTheSafeToSpendFigureShowTheApplicationsBudgets)
 {
     const auto token = body("POST", u"auth/widget-token/"_s, "{}");
-    EXPECT_GT(QString::fromStdString(token.at("expiresAt")), today() + u"T23:59:59Z"_s)
+    EXPECT_GT(QString::fromStdString(token.at("expiresAt")), QString(today() + u"T23:59:59Z"_s))
             << "a token that lasts beyond today";
     const auto summary = Decoder::parse(client.send("GET", u"bank/widgets/summary/"_s, {},
                                                     QByteArray::fromStdString(
@@ -220,7 +220,7 @@ TEST_F(DemoWorldTest, TheInboxTellsTheFiguresTheOtherScreensShow)
     const auto inbox = client.fetch<NotificationPage>(u"notifications/?limit=50&offset=0"_s);
     const auto budgets = client.fetch<QList<CategoryBudget>>(u"user/budgets/"_s);
     // "$1,234.56" as the inbox words an amount.
-    const auto spoken = [](qint64 cents) {
+    const auto spoken = [](qint64 cents) -> QString {
         return u"$"_s + QLocale(QLocale::English).toString(double(std::abs(cents)) / 100, 'f', 2);
     };
     int told = 0;
@@ -263,6 +263,7 @@ TEST_F(DemoWorldTest, WhatTheUserChangesStaysChanged)
     const auto profile = [&] {
         return client.fetch<GamificationProfile>(u"user/gamification/"_s);
     };
+    qint64 coinsBeforePurchase = 0;
     const std::vector<Case> cases {
             {"a budget's alerts",
              [&] { body("PATCH", u"user/budgets/budget-dining/"_s, R"({"alertPoints": [90]})"); },
@@ -291,11 +292,16 @@ TEST_F(DemoWorldTest, WhatTheUserChangesStaysChanged)
                                                &SafeToSpendBreakdown::Account::id)
                                      ->includeInSafeToSpend);
              }},
-            {"a perk bought",
-             [&] { body("POST", u"user/marketplace/purchase/"_s, R"({"perkId": "spending_insights_7d"})"); },
+            {"a perk bought with the coins of a challenge and a new level",
+             [&] {
+                 body("POST", u"user/challenges/daily_checkin/complete/"_s);
+                 coinsBeforePurchase = profile().coins;
+                 body("POST", u"user/marketplace/purchase/"_s,
+                      R"({"perkId": "spending_insights_7d"})");
+             },
              [&] {
                  EXPECT_TRUE(profile().entitlements->contains(u"spending_insights_7d"_s));
-                 EXPECT_EQ(profile().coins, 35) << "85 less the perk's 50";
+                 EXPECT_EQ(profile().coins, coinsBeforePurchase - 100) << "the perk's price";
              }},
             {"a name",
              [&] { body("PATCH", u"auth/user/"_s, R"({"firstName": "Mia"})"); },
@@ -322,6 +328,29 @@ TEST_F(DemoWorldTest, WhatTheUserChangesStaysChanged)
                              << definition.at("id");
                  EXPECT_EQ(client.send("POST", u"user/challenges/review_week/enroll/"_s).status,
                            409);
+             }},
+            {"a pay entered",
+             [&] {
+                 body("POST", u"tax/pays/"_s,
+                      QByteArray::fromStdString(json {{"payDate", today().toStdString()},
+                                                      {"grossAmount", "512.40"},
+                                                      {"employer", "Weekend Cafe"}}
+                                                        .dump()));
+             },
+             [&] {
+                 const auto ledger = client.fetch<TaxPayLedger>(u"tax/pays/"_s);
+                 EXPECT_TRUE(std::ranges::any_of(ledger.pays, [](const TaxPay &pay) {
+                     return pay.earned == u"512.40"_s;
+                 }));
+             }},
+            {"a purchase picked for tax",
+             [&] {
+                 body("PUT", u"tax/picks/"_s, R"({"transactionIds": ["tax-t-1001"], "kind": "travel"})");
+             },
+             [&] {
+                 const auto page = body("GET", u"tax/transactions/?limit=5&offset=0"_s);
+                 EXPECT_EQ(page.at("results").at(1).at("id"), "tax-t-1001");
+                 EXPECT_EQ(page.at("results").at(1).at("kind"), "travel");
              }},
             {"a goal made",
              [&] {
@@ -364,7 +393,7 @@ TEST_F(DemoWorldTest, RefusalsNameWhatIsWrongAndChangeNothing)
             {"POST", u"user/goals/"_s,
              R"({"name": "Car", "targetAmount": "9000", "accountId": "not-mine"})", 400,
              "accountId"},
-            {"POST", u"user/marketplace/purchase/"_s, R"({"perkId": "budget_ai_suggest_30d"})",
+            {"POST", u"user/marketplace/purchase/"_s, R"({"perkId": "spending_insights_7d"})",
              402, "Not enough coins"},
             {"POST", u"user/donations/"_s, R"({"charityId": "charity-pantry", "coins": 50})", 409,
              "not taking donations"},
