@@ -18,8 +18,7 @@ Item {
 
     implicitHeight: content.implicitHeight + 20
     Accessible.role: Accessible.StaticText
-    Accessible.name: [entry.title, entry.secondLine, entry.amountText,
-                      entry.originalAmountText].filter(part => part.length > 0).join(", ")
+    Accessible.name: entry.accessibleText
 
     RowLayout {
         id: content
