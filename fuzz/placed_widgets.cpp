@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         FUZZ_CHECK(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
     }
-    const PlacedWidgetStore store(path);
+    PlacedWidgetStore store(path);
     const PlacedWidgetStore::Loaded loaded = store.load();
     // What could not be read is kept, whole, before anything overwrites it.
     FUZZ_CHECK(loaded.error.isEmpty() != QFileInfo::exists(aside));

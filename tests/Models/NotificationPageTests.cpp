@@ -101,13 +101,9 @@ TEST(NotificationPage, TheFakeServiceInboxDecodes)
     const FakeService fake;
     const auto inbox = Decoder::parse(DecodeCase::text(fake.demo("notifications-page.json")))
                                .value<NotificationPage>();
-    EXPECT_EQ(inbox.count, inbox.results.size());
+    EXPECT_GT(inbox.count, inbox.results.size());
     ASSERT_FALSE(inbox.results.isEmpty());
-    auto expected = budgetAlertItem(NotificationData {u"budgets"_s});
-    // The demo's notifications are dated from the day the fake service runs.
-    expected.createdAt = QString::fromStdString(
-            fake.demo("notifications-page.json").at("results").at(0).at("createdAt"));
-    EXPECT_EQ(inbox.results.front(), expected);
+    EXPECT_EQ(inbox.results.front(), budgetAlertItem(NotificationData {u"budgets"_s}));
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 #include "Networking/Routers/TaxRouter.h"
 #include "TestSupport/ForeignLocaleAndZoneTest.h"
 
-#include <QDateTime>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -33,7 +31,6 @@ const TaxPayChange clearedAnswerAndNewAmount {.grossAmount = u"3400.00"_s,
 // Rows are built when the tests are registered, before any test chooses a jurisdiction.
 std::vector<RouteCatalogue::Row> taxRoutes()
 {
-    const QString today = QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
     return {
             {.name = "setOccupation",
              .built = built(TaxRouter::setOccupation(u"nurse"_s)),
@@ -85,14 +82,13 @@ std::vector<RouteCatalogue::Row> taxRoutes()
              .method = "GET",
              .path = "tax/pays/",
              .query = "fyStart=2023-07-01"},
-            // A pay of today, in the financial year the demo user's ledger keeps.
             {.name = "enterPay shares the path of payLedger",
-             .built = built(TaxRouter::enterPay(today, u"3400.00"_s, u"Harbour Logistics"_s)),
+             .built
+             = built(TaxRouter::enterPay(u"2024-06-15"_s, u"3400.00"_s, u"Harbour Logistics"_s)),
              .method = "POST",
              .path = "tax/pays/",
-             .body = nlohmann::json {{"payDate", today.toStdString()},
-                                     {"grossAmount", "3400.00"},
-                                     {"employer", "Harbour Logistics"}}},
+             .body = R"({"payDate": "2024-06-15", "grossAmount": "3400.00",
+                         "employer": "Harbour Logistics"})"_json},
             {.name = "updatePay sends the change as the whole body",
              .built = built(TaxRouter::updatePay(u"pay 1"_s, clearedAnswerAndNewAmount)),
              .method = "PATCH",

@@ -151,14 +151,11 @@ TEST_F(MarkAllReadTest, AFailedMarkStopsTheLoopAndKeepsThePassesDone)
 TEST(NotificationService, TheInboxPageAndTheUnreadBadgeAskForWhatTheyShow)
 {
     ServiceOverFake<InboxOverFake> over;
-    const auto demoInbox = over.fake.demo("notifications-page.json").at("results");
     const NotificationPage page = runTask(over.service().fetchPage());
-    EXPECT_EQ(page.results.size(), demoInbox.size()) << "the demo inbox";
+    EXPECT_EQ(page.results.size(), 3) << "the demo inbox";
     EXPECT_EQ(over.lastRequest("GET", inboxPath).target, "/notifications/?limit=50&offset=0");
 
-    const auto unread = std::ranges::count_if(
-            demoInbox, [](const nlohmann::json &item) { return item.at("isRead") == false; });
-    EXPECT_EQ(runTask(over.service().fetchUnreadCount()), unread) << "the service's count";
+    EXPECT_EQ(runTask(over.service().fetchUnreadCount()), 14) << "the service's count";
     EXPECT_EQ(over.lastRequest("GET", inboxPath).target,
               "/notifications/?limit=1&offset=0&isRead=false");
 

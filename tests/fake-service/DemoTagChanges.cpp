@@ -37,7 +37,7 @@ json tagsJson(const std::vector<DemoLedger::Tag> &tags)
 
 } // namespace
 
-DemoTagChanges::DemoTagChanges(DemoYear year)
+DemoTagChanges::DemoTagChanges(std::function<std::shared_ptr<const DemoLedger>()> year)
     : m_year(std::move(year))
 { }
 

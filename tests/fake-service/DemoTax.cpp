@@ -1,14 +1,12 @@
 #include "DemoTax.h"
 
 #include "Answer.h"
-#include "DemoWire.h"
 #include "RecordedRequest.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -19,44 +17,10 @@ namespace Fake::DemoTax {
 namespace {
 
 using json = nlohmann::json;
-using namespace std::chrono;
 
 constexpr int claimableCount = 120;
-
-// The financial year that holds today, which begins on 1 July, and the one before it.
-struct TaxYears
-{
-    explicit TaxYears(sys_days day)
-        : today(day)
-    {
-        const year_month_day date(day);
-        const auto startYear = date.month() >= July ? date.year() : date.year() - years(1);
-        currentStart = sys_days(startYear / July / 1);
-        earlierStart = sys_days((startYear - years(1)) / July / 1);
-    }
-
-    std::string current() const { return DemoWire::dayText(currentStart); }
-    std::string earlier() const { return DemoWire::dayText(earlierStart); }
-    std::string endOf(std::string_view start) const
-    {
-        const auto first = DemoWire::dayOf(start).value();
-        return DemoWire::dayText(sys_days(year_month_day(first) + years(1)) - days(1));
-    }
-    // The day `share` percent of the way from the year's start to today.
-    std::string dayOfCurrent(int share) const
-    {
-        return DemoWire::dayText(currentStart + (today - currentStart) * share / 100);
-    }
-    // The same day of the earlier year.
-    std::string dayOfEarlier(int share) const
-    {
-        return DemoWire::dayText(earlierStart + days(365) * share / 100);
-    }
-
-    sys_days today;
-    sys_days currentStart;
-    sys_days earlierStart;
-};
+const char *const currentYear = "2023-07-01";
+const char *const earlierYear = "2022-07-01";
 
 std::optional<std::string> queryItem(const RecordedRequest &request, std::string_view name)
 {
@@ -94,13 +58,11 @@ json occupations()
               {{"key", "teacher"}, {"label", "Teacher"}, {"icon", "📚"}}}}};
 }
 
-json refundEstimate(const TaxYears &years)
+json refundEstimate()
 {
-    const auto monthsCovered
-            = std::max<long>(1, (years.today - years.currentStart).count() * 12 / 365 + 1);
     return {{"occupation", "nurse"},
-            {"fyStart", years.current()},
-            {"fyEnd", years.endOf(years.current())},
+            {"fyStart", currentYear},
+            {"fyEnd", "2024-06-30"},
             {"groups",
              {{{"label", "Uniforms and laundry"},
                {"note", "Clothing with your employer's logo, and washing it."},
@@ -118,7 +80,7 @@ json refundEstimate(const TaxYears &years)
                {"count", 3},
                {"examples", {"Clinical Skills Online", "Harbour Books"}}}}},
             {"totalCandidates", "1318.30"},
-            {"monthsCovered", monthsCovered},
+            {"monthsCovered", 11},
             {"grossIncomeEstimate", "84000.00"},
             {"grossIncomeSource", "entered"},
             {"marginalRatePct", "32.5"},
@@ -140,9 +102,9 @@ json expenseKinds()
                {"note", "Trips between work places."}}}}};
 }
 
-// Row n of the claimable purchases of the current year, newest first: every fourth is picked,
-// every third of the others carries a suggestion.
-json claimable(const TaxYears &years, int index)
+// Row n of the claimable purchases, newest first: every fourth is picked, every third of the
+// others carries a suggestion.
+json claimable(int index)
 {
     static const char *const merchants[]
             = {"Scrubs Direct", "Harbour Books",          "Officeworks",
@@ -150,8 +112,12 @@ json claimable(const TaxYears &years, int index)
     static const char *const kinds[]
             = {"uniform", "education", "equipment", "uniform", "education", "travel"};
     const int merchant = index % 6;
+    const int day = 28 - index % 28;
+    const int month = 6 - index / 28;
+    char date[32];
+    std::snprintf(date, sizeof date, "2024-%02d-%02d", month, day);
     json row {{"id", "tax-t-" + std::to_string(1000 + index)},
-              {"date", years.dayOfCurrent(100 - index * 100 / claimableCount)},
+              {"date", date},
               {"name", merchants[merchant]},
               {"amount",
                "-" + std::to_string(12 + index % 90) + "." + std::to_string(10 + index % 80)},
@@ -171,7 +137,7 @@ std::string lowered(std::string text)
     return text;
 }
 
-Answer claimablePage(const TaxYears &years, const RecordedRequest &request)
+Answer claimablePage(const RecordedRequest &request)
 {
     const auto number = [&request](std::string_view name, int fallback) {
         const auto text = queryItem(request, name);
@@ -189,7 +155,7 @@ Answer claimablePage(const TaxYears &years, const RecordedRequest &request)
     const auto picked = queryItem(request, "picked");
     json matching = json::array();
     for (int index = 0; index < claimableCount; ++index) {
-        json row = claimable(years, index);
+        json row = claimable(index);
         if (picked && (*picked == "true") == row["kind"].is_null())
             continue;
         if (!search.empty()
@@ -221,13 +187,12 @@ json question()
               {{"key", "not_paid"}, {"label", "It wasn't paid"}}}}};
 }
 
-json pays(const TaxYears &years, std::string_view fyStart)
+json pays(std::string_view fyStart)
 {
-    if (fyStart == years.earlier()) {
-        const auto payDay = years.dayOfEarlier(70);
+    if (fyStart == earlierYear) {
         return {{{"id", "pay-21"},
                  {"employer", "Coastal Health"},
-                 {"payDate", payDay},
+                 {"payDate", "2023-03-15"},
                  {"earned", "3100.00"},
                  {"currency", "AUD"},
                  {"status", "matched"},
@@ -235,15 +200,14 @@ json pays(const TaxYears &years, std::string_view fyStart)
                  {"leftToExplain", "0.00"},
                  {"deposit",
                   {{"id", "txn-5120"},
-                   {"date", payDay},
+                   {"date", "2023-03-15"},
                    {"name", "COASTAL HEALTH SALARY"},
                    {"amount", "2390.40"}}},
                  {"reasons", {"tax_withheld", "super"}}}};
     }
-    const auto matchedDay = years.dayOfCurrent(80);
     return {{{"id", "pay-1"},
              {"employer", "Harbour Logistics"},
-             {"payDate", matchedDay},
+             {"payDate", "2024-05-15"},
              {"earned", "3400.00"},
              {"currency", "AUD"},
              {"status", "matched"},
@@ -251,13 +215,13 @@ json pays(const TaxYears &years, std::string_view fyStart)
              {"leftToExplain", "0.00"},
              {"deposit",
               {{"id", "txn-8841"},
-               {"date", matchedDay},
+               {"date", "2024-05-15"},
                {"name", "HARBOUR LOGISTICS PAY"},
                {"amount", "2615.20"}}},
              {"reasons", {"tax_withheld", "super"}}},
             {{"id", "pay-2"},
              {"employer", "Harbour Logistics"},
-             {"payDate", years.dayOfCurrent(95)},
+             {"payDate", "2024-06-12"},
              {"earned", "3400.00"},
              {"currency", "AUD"},
              {"status", "not_seen"},
@@ -267,7 +231,7 @@ json pays(const TaxYears &years, std::string_view fyStart)
              {"question", question()}},
             {{"id", "pay-3"},
              {"employer", nullptr},
-             {"payDate", years.dayOfCurrent(50)},
+             {"payDate", "2024-04-02"},
              {"earned", "3450.50"},
              {"currency", "AUD"},
              {"status", "not_seen"},
@@ -278,7 +242,7 @@ json pays(const TaxYears &years, std::string_view fyStart)
 }
 
 // The ledger of the year that starts on that day, its total worked out from its pays.
-json ledger(const TaxYears &years, std::string_view fyStart, json yearPays)
+json ledger(std::string_view fyStart, json yearPays)
 {
     long cents = 0;
     for (const auto &pay : yearPays) {
@@ -288,12 +252,13 @@ json ledger(const TaxYears &years, std::string_view fyStart, json yearPays)
     }
     char total[32];
     std::snprintf(total, sizeof total, "%ld.%02ld", cents / 100, cents % 100);
+    const bool current = fyStart == currentYear;
     return {{"id", "ledger-" + std::string(fyStart)},
             {"fyStart", fyStart},
-            {"fyEnd", years.endOf(fyStart)},
+            {"fyEnd", current ? "2024-06-30" : "2023-06-30"},
             {"years",
-             {{{"fyStart", years.current()}, {"fyEnd", years.endOf(years.current())}},
-              {{"fyStart", years.earlier()}, {"fyEnd", years.endOf(years.earlier())}}}},
+             {{{"fyStart", currentYear}, {"fyEnd", "2024-06-30"}},
+              {{"fyStart", earlierYear}, {"fyEnd", "2023-06-30"}}}},
             {"currency", "AUD"},
             {"total", total},
             {"pays", std::move(yearPays)},
@@ -301,12 +266,12 @@ json ledger(const TaxYears &years, std::string_view fyStart, json yearPays)
 }
 
 // The year a pay day falls in, if the ledger keeps it.
-std::optional<std::string> yearOf(const TaxYears &years, std::string_view payDate)
+std::optional<std::string_view> yearOf(std::string_view payDate)
 {
-    for (const auto &start : {years.current(), years.earlier()}) {
-        if (payDate >= start && payDate <= years.endOf(start))
-            return start;
-    }
+    if (payDate >= std::string_view(currentYear) && payDate <= "2024-06-30")
+        return currentYear;
+    if (payDate >= std::string_view(earlierYear) && payDate <= "2023-06-30")
+        return earlierYear;
     return std::nullopt;
 }
 
@@ -320,17 +285,17 @@ std::optional<json> bodyOf(const RecordedRequest &request)
     return std::nullopt;
 }
 
-Answer enteredPay(const TaxYears &years, const RecordedRequest &request)
+Answer enteredPay(const RecordedRequest &request)
 {
     const auto body = bodyOf(request);
     if (!body || !body->value("payDate", json()).is_string()
         || !body->value("grossAmount", json()).is_string())
         return Answer::json({{"detail", "payDate and grossAmount must be text."}}, 400);
     const auto payDate = (*body)["payDate"].get<std::string>();
-    const auto year = yearOf(years, payDate);
+    const auto year = yearOf(payDate);
     if (!year)
         return refusal(400, "outside_financial_year");
-    auto yearPays = pays(years, *year);
+    auto yearPays = pays(*year);
     const auto employer = body->value("employer", std::string());
     for (const auto &pay : yearPays) {
         if (pay["payDate"] == payDate && pay["earned"] == (*body)["grossAmount"]
@@ -344,17 +309,17 @@ Answer enteredPay(const TaxYears &years, const RecordedRequest &request)
                         {"currency", "AUD"},
                         {"status", "no_bank_data"},
                         {"reasons", json::array()}});
-    return Answer::json(ledger(years, *year, std::move(yearPays)));
+    return Answer::json(ledger(*year, std::move(yearPays)));
 }
 
-Answer changedPay(const TaxYears &years, const RecordedRequest &request)
+Answer changedPay(const RecordedRequest &request)
 {
     const auto &id = request.pathParameters.at("id");
     const auto body = bodyOf(request);
     if (!body)
         return Answer::json({{"detail", "The change must be a JSON object."}}, 400);
-    for (const auto &year : {years.current(), years.earlier()}) {
-        auto yearPays = pays(years, year);
+    for (const char *year : {currentYear, earlierYear}) {
+        auto yearPays = pays(year);
         for (auto &pay : yearPays) {
             if (pay["id"] != id)
                 continue;
@@ -380,17 +345,17 @@ Answer changedPay(const TaxYears &years, const RecordedRequest &request)
             }
             if (body->contains("grossAmount"))
                 pay["earned"] = (*body)["grossAmount"];
-            return Answer::json(ledger(years, year, std::move(yearPays)));
+            return Answer::json(ledger(year, std::move(yearPays)));
         }
     }
     return refusal(404, "pay_not_found");
 }
 
-Answer removedPay(const TaxYears &years, const RecordedRequest &request)
+Answer removedPay(const RecordedRequest &request)
 {
     const auto &id = request.pathParameters.at("id");
-    for (const auto &year : {years.current(), years.earlier()}) {
-        for (const auto &pay : pays(years, year)) {
+    for (const char *year : {currentYear, earlierYear}) {
+        for (const auto &pay : pays(year)) {
             if (pay["id"] == id)
                 return {.status = 204, .body = {}, .contentType = std::nullopt};
         }
@@ -398,25 +363,23 @@ Answer removedPay(const TaxYears &years, const RecordedRequest &request)
     return refusal(404, "pay_not_found");
 }
 
-Answer payLedger(const TaxYears &years, const RecordedRequest &request)
+Answer payLedger(const RecordedRequest &request)
 {
-    const auto fyStart = queryItem(request, "fyStart").value_or(years.current());
-    if (fyStart != years.current() && fyStart != years.earlier())
+    const auto fyStart = queryItem(request, "fyStart").value_or(currentYear);
+    if (fyStart != currentYear && fyStart != earlierYear)
         return refusal(400, "invalid_financial_year");
-    return Answer::json(ledger(years, fyStart, pays(years, fyStart)));
+    return Answer::json(ledger(fyStart, pays(fyStart)));
 }
 
-// For the last whole calendar year, the worldwide jurisdiction's tax year.
-Answer worldwideEstimate(const TaxYears &years, const RecordedRequest &request)
+Answer worldwideEstimate(const RecordedRequest &request)
 {
     // The user earns nothing in the market's own jurisdiction that the estimate could add up.
     if (queryItem(request, "jurisdiction") == "AU")
         return refusal(409, "no_income");
     const auto homeTaxPaid = queryItem(request, "homeTaxPaid");
     const bool excluded = queryItem(request, "exclusion") == "true";
-    const auto lastYear = year_month_day(years.today).year() - std::chrono::years(1);
-    return Answer::json({{"fyStart", DemoWire::dayText(sys_days(lastYear / January / 1))},
-                         {"fyEnd", DemoWire::dayText(sys_days(lastYear / December / 31))},
+    return Answer::json({{"fyStart", "2024-01-01"},
+                         {"fyEnd", "2024-12-31"},
                          {"homeIncome", "84000.00"},
                          {"usIncome", "12000.00"},
                          {"worldwideIncome", "96000.00"},
@@ -431,16 +394,12 @@ Answer worldwideEstimate(const TaxYears &years, const RecordedRequest &request)
 
 } // namespace
 
-void addRoutes(RouteTable &routes, sys_days today)
+void addRoutes(RouteTable &routes)
 {
-    const TaxYears years(today);
     const auto answering = [](json (*answer)()) {
         return [answer](const RecordedRequest &) {
             return Answer::json(answer());
         };
-    };
-    const auto withYears = [years](Answer (*answer)(const TaxYears &, const RecordedRequest &)) {
-        return [years, answer](const RecordedRequest &request) { return answer(years, request); };
     };
     routes.add("GET", "tax/status/", answering(status));
     routes.add("GET", "tax/occupations/", answering(occupations));
@@ -453,21 +412,20 @@ void addRoutes(RouteTable &routes, sys_days today)
             return Answer::json({{"detail", "occupation must be text."}}, 400);
         return Answer::json({{"occupation", (*body)["occupation"]}});
     });
-    routes.add("GET", "tax/refund-estimate/",
-               [years](const RecordedRequest &) { return Answer::json(refundEstimate(years)); });
-    routes.add("GET", "tax/worldwide-estimate/", withYears(worldwideEstimate));
+    routes.add("GET", "tax/refund-estimate/", answering(refundEstimate));
+    routes.add("GET", "tax/worldwide-estimate/", worldwideEstimate);
     routes.add("GET", "tax/expense-kinds/", answering(expenseKinds));
-    routes.add("GET", "tax/transactions/", withYears(claimablePage));
+    routes.add("GET", "tax/transactions/", claimablePage);
     routes.add("PUT", "tax/picks/", [](const RecordedRequest &request) {
         const auto body = bodyOf(request);
         if (!body || !body->value("transactionIds", json()).is_array())
             return Answer::json({{"detail", "transactionIds must be a list."}}, 400);
         return Answer::json({{"count", (*body)["transactionIds"].size()}});
     });
-    routes.add("GET", "tax/pays/", withYears(payLedger));
-    routes.add("POST", "tax/pays/", withYears(enteredPay));
-    routes.add("PATCH", "tax/pays/{id}/", withYears(changedPay));
-    routes.add("DELETE", "tax/pays/{id}/", withYears(removedPay));
+    routes.add("GET", "tax/pays/", payLedger);
+    routes.add("POST", "tax/pays/", enteredPay);
+    routes.add("PATCH", "tax/pays/{id}/", changedPay);
+    routes.add("DELETE", "tax/pays/{id}/", removedPay);
 }
 
 } // namespace Fake::DemoTax

@@ -1,15 +1,12 @@
 // The demo user's tax tools: two jurisdictions (the market, and the worldwide-income one that
-// the service selected), occupations and a recorded one, a refund estimate of the current
-// financial year with its groups, the kinds of work expense, 120 claimable purchases of the year
-// so far of which some are picked, and a ledger of pays over the current financial year and the
-// one before with a matched pay, one not seen at the bank, and one whose question
+// the service selected), occupations and a recorded one, a refund estimate with its groups, the
+// kinds of work expense, 120 claimable purchases of which some are picked, and a ledger of pays
+// over two financial years with a matched pay, one not seen at the bank, and one whose question
 // was answered. Every answer is written anew and nothing a request changes is kept, so they may
 // be asked for from any thread.
 #pragma once
 
 #include "RouteTable.h"
-
-#include <chrono>
 
 namespace Fake::DemoTax {
 

@@ -1010,14 +1010,13 @@ TEST_F(DashboardViewModelTest, AMissionReloadNeverClearsWhatItCouldNotRead)
 {
     runTask(model->load());
     ASSERT_TRUE(model->mission().has_value());
-    const auto loadedMissions = model->activeMissions().size();
-    ASSERT_GT(loadedMissions, 1);
+    ASSERT_EQ(model->activeMissions().size(), 2);
     answer("GET", missionPath, nullptr);
     fail(missionsPath);
 
     runTask(model->reloadMissions());
     EXPECT_TRUE(model->mission().has_value());
-    EXPECT_EQ(model->activeMissions().size(), loadedMissions);
+    EXPECT_EQ(model->activeMissions().size(), 2);
 
     json mission = server().fake.demo("user-gamification-mission.json");
     mission["category"] = "transport";

@@ -157,8 +157,7 @@ TEST(FriendGroupsSectionStateTest, TheFourStatesComeInOrder)
                 << c.isLoading << c.hasConsent << c.hasGroups;
 }
 
-// The demo user has agreed to share; the list answered is the test's own, each of its groups
-// with the demo's board under its id, and a group left is gone.
+// The demo user has agreed to share; the list answered is the test's own.
 class FriendGroupsSectionScreenTest : public ::testing::Test
 {
 protected:
@@ -169,13 +168,6 @@ protected:
         consent["answered"] = true;
         m_game.over.fake.script("GET", consentPath, Fake::Answer::json(consent),
                                 FakeService::Repeat::Always);
-        m_game.over.fake.route("GET", boardPath, [this](const Fake::RecordedRequest &request) {
-            return Fake::Answer::json(board(request.pathParameters.at("id").c_str()));
-        });
-        m_game.over.fake.route("POST", "user/friend-groups/{id}/leave/",
-                               [](const Fake::RecordedRequest &) {
-                                   return Fake::Answer {.status = 204, .contentType = {}};
-                               });
         m_section.setGroups(&m_groups);
     }
 
@@ -291,8 +283,7 @@ TEST_F(FriendGroupsSectionScreenTest, AFailedInviteOpensNoSheetAndShowsWhy)
 
     m_section.invite();
     ASSERT_TRUE(runUntil([&] { return m_groups.hasPendingInvite(); }));
-    EXPECT_EQ(m_groups.pendingInviteCode(),
-              QString::fromStdString(m_game.demo("user-friend-group-invite.json").at("code")));
+    EXPECT_EQ(m_groups.pendingInviteCode(), u"K7Q2MX"_s);
 }
 
 TEST_F(FriendGroupsSectionScreenTest, TheSectionLoadsOncePerModelAndRefreshLoadsAgain)

@@ -197,8 +197,6 @@ TEST_F(MarketplaceScreenTest, ASpendFailureShowsBeforeAnOlderListingFailure)
     EXPECT_TRUE(m_screen.xpBoostLabel().isEmpty());
 
     holdCoins(500);
-    m_game.answer("POST", "user/gamification/xp-boost/",
-                  m_game.demo("user-gamification-xp-boost.json"));
     m_screen.offerXpBoost();
     m_screen.confirmSpend();
     ASSERT_TRUE(runUntil([this] { return !m_screen.spendOpen(); }));

@@ -219,21 +219,19 @@ TEST_F(PeriodPlannerViewTest, EachLinePushesItsScreen)
     ASSERT_TRUE(showLoaded());
     m_view.settle();
 
-    // The demo's three budgets, then the three shared budgets the user is in.
-    ASSERT_EQ(lines(u"planner-budgets"_s).size(), 6);
+    ASSERT_EQ(lines(u"planner-budgets"_s).size(), 3);
     m_view.click(lines(u"planner-budgets"_s).at(0));
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"budget-history"_s); }));
     goBack();
 
-    m_view.click(lines(u"planner-budgets"_s).at(3));
+    m_view.click(lines(u"planner-budgets"_s).at(2));
     ASSERT_TRUE(runUntil([&] { return stackTop()->objectName() == u"shared-budget-detail"_s; }));
     EXPECT_EQ(stackTop()->property("budgetID"), u"sb-household"_s);
     goBack();
 
-    // Spending without a category comes last.
     const QList<QQuickItem *> spending = lines(u"planner-other-spending"_s);
-    ASSERT_GE(spending.size(), 2);
-    m_view.click(spending.last());
+    ASSERT_EQ(spending.size(), 2);
+    m_view.click(spending.at(1));
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"other-spending-transactions"_s); }));
     EXPECT_FALSE(m_view.isShown(u"other-spending-set-budget"_s));
     ASSERT_TRUE(

@@ -137,7 +137,7 @@ TEST_F(PlanViewTest, TheDemoBudgetsAndGoalsShowAsRowsAndTiles)
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"plan-budgets-pane"_s));
     EXPECT_TRUE(m_view.isShown(u"budget-row"_s));
-    EXPECT_EQ(m_view.accessibleName(u"plan-rewards-button"_s), u"1995 XP, rewards"_s);
+    EXPECT_EQ(m_view.accessibleName(u"plan-rewards-button"_s), u"1240 XP, rewards"_s);
     screenshotAll(u"plan-budgets"_s);
 
     screen()->setShowsBudgetTiles(true);

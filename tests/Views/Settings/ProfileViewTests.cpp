@@ -155,7 +155,7 @@ TEST_F(ProfileViewTest, TheListShowsTheUserTheirProgressBanksAndSettings)
     ASSERT_TRUE(shows(u"profile-bank-c2"_s));
     EXPECT_EQ(m_view.text(u"profile-name"_s), u"Maya Lindqvist"_s);
     EXPECT_EQ(m_view.text(u"profile-initials"_s), u"ML"_s);
-    EXPECT_EQ(m_view.text(u"progress-xp"_s), u"1995 XP"_s);
+    EXPECT_EQ(m_view.text(u"progress-xp"_s), u"1240 XP"_s);
     EXPECT_FALSE(m_view.isShown(u"profile-no-banks"_s));
     EXPECT_TRUE(m_view.isShown(u"profile-lock"_s));
     EXPECT_TRUE(m_view.text(u"profile-version"_s).contains(u" · API v1.42.0 · 5f3c2ab"_s));

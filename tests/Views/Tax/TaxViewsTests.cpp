@@ -185,13 +185,8 @@ TEST_F(TaxViewsTest, ThePaysScreenReopensOnTheYearChosenInThisWindow)
     TaxPaysScreen *pays = screen<TaxPaysScreen>(u"tax-pays"_s);
     ASSERT_TRUE(pays);
     QSignalSpy changed(pays, &TaxPaysScreen::changed);
-    // The year before the one under way, as the demo's ledger lists it.
-    const std::string earlier = nlohmann::json::parse(m_server.fake.routeAnswer("GET", "tax/pays/")->body)
-                                        .at("years")
-                                        .at(1)
-                                        .at("fyStart");
-    pays->select(QString::fromStdString(earlier));
-    ASSERT_TRUE(runUntil([&] { return pays->storedFyStart() == QString::fromStdString(earlier); }));
+    pays->select(u"2022-07-01"_s);
+    ASSERT_TRUE(runUntil([&] { return pays->storedFyStart() == u"2022-07-01"_s; }));
     goBack(u"tax-pays"_s);
 
     const auto asked = m_server.fake.requests().size();
@@ -200,7 +195,7 @@ TEST_F(TaxViewsTest, ThePaysScreenReopensOnTheYearChosenInThisWindow)
     const auto requests = m_server.fake.requests();
     for (auto at = asked; at < requests.size(); ++at) {
         for (const auto &[name, value] : requests[at].query)
-            askedForTheYear |= requests[at].path == "tax/pays/" && value == earlier;
+            askedForTheYear |= requests[at].path == "tax/pays/" && value == "2022-07-01";
     }
     EXPECT_TRUE(askedForTheYear);
     EXPECT_EQ(changed.count(), 0);
