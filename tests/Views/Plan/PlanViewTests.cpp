@@ -422,6 +422,15 @@ TEST_F(PlanViewTest, RouterRequestsSwitchTheSegmentAndOpenTheRequestedBudget)
     m_view.settle();
     EXPECT_EQ(screen()->openedBudgetID(), u"budget-dining"_s);
     EXPECT_EQ(m_view.find(u"stack"_s)->property("depth").toInt(), 2);
+    // Once pushed, the history hides the plan: the user goes back to it to see the segments.
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
+    QQuickItem *back = TestSupport::ViewHarness::findIn(m_view.find(u"budget-history"_s),
+                                                        u"pushed-bar-back"_s);
+    ASSERT_TRUE(back && back->isVisible());
+    m_view.click(back);
+    EXPECT_EQ(m_view.find(u"stack"_s)->property("depth").toInt(), 1);
+    // The history is let go of once it has left: the same budget can be opened again.
+    EXPECT_TRUE(runUntil([&] { return screen()->openedBudgetID().isEmpty(); }));
 
     m_router->setBudgetsSegment(TabRouter::BudgetsSegment::shared);
     m_view.settle();
@@ -443,7 +452,7 @@ TEST_F(PlanViewTest, RouterRequestsSwitchTheSegmentAndOpenTheRequestedBudget)
     ASSERT_TRUE(runUntil([&] { return !m_router->budgetToOpen(); }));
     m_view.settle();
     EXPECT_EQ(screen()->selectedBudgetID(), u"budget-transport"_s);
-    EXPECT_EQ(m_view.find(u"stack"_s)->property("depth").toInt(), 2) << "nothing more pushed";
+    EXPECT_EQ(m_view.find(u"stack"_s)->property("depth").toInt(), 1) << "nothing pushed";
 
     m_router->setNewBudgetRequested(true);
     m_view.settle();
