@@ -8,6 +8,7 @@
 #include "ViewModels/SharedBudgets/SharedBudgetTransactionsViewModel.h"
 
 #include <QHash>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +68,13 @@ SharedBudgetPurchaseEntry::list(const QList<SharedBudgetTransaction> &rows, cons
         entries.append(entry);
     }
     return entries;
+}
+
+QString SharedBudgetPurchaseEntry::accessibleText() const
+{
+    QStringList parts {title, secondLine, amountText, originalAmountText};
+    parts.removeAll(QString());
+    return parts.join(u", "_s);
 }
 
 std::array<ListRole<SharedBudgetPurchaseEntry>, 1> SharedBudgetPurchaseEntry::roles()

@@ -32,6 +32,7 @@ struct SharedBudgetPurchaseEntry
     Q_PROPERTY(bool isMine MEMBER isMine CONSTANT)
     Q_PROPERTY(bool isRefund MEMBER isRefund CONSTANT)
     Q_PROPERTY(QVariant purchase MEMBER purchase CONSTANT)
+    Q_PROPERTY(QString accessibleText READ accessibleText CONSTANT)
 
 public:
     // A page may list a purchase twice: its id and its occurrence.
@@ -54,6 +55,9 @@ public:
     bool isRefund = false;
     // The SharedBudgetPurchaseDetail that another member's row shows in the inspector.
     QVariant purchase;
+
+    // The row read out as one element: its texts that are not empty, in their order.
+    QString accessibleText() const;
 
     // Rows format in `currency`, the budget's; the inspector's purchase carries `pageCurrency`
     // when the page gave one. In the language chosen at the moment of the call.

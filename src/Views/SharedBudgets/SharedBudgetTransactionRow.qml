@@ -18,9 +18,7 @@ Item {
 
     implicitHeight: content.implicitHeight + 20
     Accessible.role: Accessible.StaticText
-    // Qt 6.4's QML tools take an array literal for a QVariantList, which has no filter().
-    Accessible.name: [entry.title, entry.secondLine, entry.amountText,
-                      entry.originalAmountText].filter(part => part.length > 0).join(", ") // qmllint disable type
+    Accessible.name: entry.accessibleText
 
     RowLayout {
         id: content

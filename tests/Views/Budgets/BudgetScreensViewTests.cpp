@@ -319,6 +319,11 @@ TEST_F(BudgetScreensViewTest, TheReplanTheAlertsAndAPeriodOpenWithThisBudgetAndR
 {
     m_fake.fake.script("GET", transactionsPath, Fake::Answer::json(transactionsPage(3, 3)),
                        FakeService::Repeat::Always);
+    // Closing the replan refreshes the lists; with the service down for it they keep the budget
+    // and periods given here, whenever its answer comes.
+    for (const char *list : {"user/budgets/", "user/budgets/history/"})
+        m_fake.fake.script("GET", list, Fake::Answer::json({{"detail", "down"}}, 503),
+                           FakeService::Repeat::Always);
     ASSERT_TRUE(m_view.loadSource(R"(
         import QtQuick
         import QtQuick.Controls

@@ -187,8 +187,10 @@ TEST_F(PeriodPlannerViewTest, AFailedFirstLoadShowsTheFailureOrTheInvitationWith
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
         m_server.fake.script("GET", overviewPath, test.overview);
+        // The screen asks for the budgets more than once, in no set order.
         if (test.budgets)
-            m_server.fake.script("GET", "user/budgets/", *test.budgets);
+            m_server.fake.script("GET", "user/budgets/", *test.budgets,
+                                 FakeService::Repeat::Always);
         ASSERT_TRUE(show());
         const QString shown = QString::fromUtf16(test.shown);
         ASSERT_TRUE(runUntil([&] { return m_view.isShown(shown); }));
