@@ -810,8 +810,16 @@ TEST_F(NotificationsSheetTest, ATapMarksReadOpensTheRouteAndClosesOnlyForAKnownR
     screenshotAll(u"NotificationsSheet"_s);
     QSignalSpy closes(sheet, SIGNAL(closeRequested()));
 
+    // The newest notification that leads to the budgets.
+    const auto inbox
+            = nlohmann::json::parse(m_server.fake.routeAnswer("GET", "notifications/")->body);
+    const auto &notifications = inbox.at("results");
+    const auto toBudgets = std::ranges::find_if(notifications, [](const nlohmann::json &each) {
+        return each.at("data").value("route", "") == "budgets";
+    });
+    ASSERT_NE(toBudgets, notifications.end());
     m_router->setSelection(3);
-    m_view.click(u"notification-ntf_90b1e2"_s);
+    m_view.click(u"notification-"_s + QString::fromStdString(toBudgets->at("id")));
     EXPECT_EQ(m_router->selection(), 1);
     EXPECT_EQ(closes.count(), 1);
     ASSERT_TRUE(runUntil(

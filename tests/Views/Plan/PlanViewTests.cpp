@@ -664,7 +664,9 @@ TEST_F(PlanViewTest, WithoutBudgetsSetBudgetsOpensTheSetupWithTheSuggestionsAndS
     ASSERT_TRUE(setup);
     EXPECT_TRUE(runUntil([&] { return !m_view.isShown(u"budget-setup-loading"_s); }));
     EXPECT_EQ(m_view.find(u"budget-setup-rows"_s)->property("count").toInt(),
-              int(m_server.fake.demo("user-budget-suggestions.json").size()));
+              int(nlohmann::json::parse(
+                          m_server.fake.routeAnswer("GET", "user/budgets/suggestions/")->body)
+                          .size()));
     m_view.click(u"budget-setup-skip"_s);
     ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"budget-setup"_s); }));
     EXPECT_EQ(m_sheets.depth(), 0);

@@ -221,7 +221,8 @@ TEST_F(GameHubViewsTest, TheFriendGroupSheetsOpenWithTheirCodes)
 
     m_view.click(u"friend-groups-invite"_s);
     ASSERT_TRUE(m_view.waitFor(u"invite-share-sheet"_s));
-    EXPECT_EQ(m_view.text(u"invite-share-code"_s), u"K7Q2MX"_s);
+    EXPECT_EQ(m_view.text(u"invite-share-code"_s).toStdString(),
+              m_fake.fake.demo("user-friend-group-invite.json").at("code"));
     EXPECT_TRUE(m_view.isShown(u"invite-share-link"_s));
     ASSERT_TRUE(closed());
 }

@@ -156,7 +156,7 @@ TEST_F(RewardsNavigationTest, EveryLinkOfTheHubOpensItsScreenAndEveryWayBackRetu
             {u"rewards-link-store"_s, u"store"_s, u"Store"_s, u"store-balance"_s},
             {u"rewards-link-donate"_s, u"donate"_s, u"Donate"_s, u"donate-total"_s},
             {u"rewards-link-challenges"_s, u"challenges"_s, u"Challenges"_s,
-             u"challenges-joinable-challenge-review"_s},
+             u"challenges-joinable-review_week"_s},
             {u"rewards-link-leaderboard"_s, u"leaderboard"_s, u"Leaderboard"_s,
              u"podium-place-1"_s},
     };
@@ -187,10 +187,10 @@ TEST_F(RewardsNavigationTest, AChallengesDetailShowsTheChosenChallengeAndGoesBac
 {
     ASSERT_TRUE(openRewards());
     m_view.click(u"rewards-link-challenges"_s);
-    ASSERT_TRUE(standsAlone(u"challenges-joinable-challenge-review"_s, u"rewards-link-store"_s));
+    ASSERT_TRUE(standsAlone(u"challenges-joinable-review_week"_s, u"rewards-link-store"_s));
     for (const QString &way : ways) {
         SCOPED_TRACE(way.toStdString());
-        m_view.click(u"challenges-joinable-challenge-review"_s);
+        m_view.click(u"challenges-joinable-review_week"_s);
         ASSERT_TRUE(standsAlone(u"challenge-detail-title"_s, u"challenges"_s));
         EXPECT_EQ(m_view.text(u"challenge-detail-title"_s), u"Review your week"_s);
         expectBar(u"challenge-detail"_s, u"Challenge"_s);
