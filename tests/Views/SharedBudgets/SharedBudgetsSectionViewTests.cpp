@@ -100,6 +100,8 @@ TEST_F(SharedBudgetsSectionViewTest, TheStatesBeforeTheListEachShowTheirOwnView)
     ASSERT_TRUE(show(State::Loading));
     EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
     screenshotBothSchemes(u"SharedBudgetsSection-loading"_s);
+    // The held answer is taken before the next screen asks, which must not wait at it.
+    ASSERT_TRUE(m_server.heldRequest());
     m_view.clear();
 
     m_server.fake.script("GET", consentRoute, Fake::Answer::json({{"error", "server_error"}}, 500));
