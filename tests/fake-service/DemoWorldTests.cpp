@@ -219,6 +219,7 @@ TEST_F(DemoWorldTest, TheInboxTellsTheFiguresTheOtherScreensShow)
 {
     const auto inbox = client.fetch<NotificationPage>(u"notifications/?limit=50&offset=0"_s);
     const auto budgets = client.fetch<QList<CategoryBudget>>(u"user/budgets/"_s);
+    const auto badges = client.fetch<GamificationProfile>(u"user/gamification/"_s).badges;
     // "$1,234.56" as the inbox words an amount.
     const auto spoken = [](qint64 cents) -> QString {
         return u"$"_s + QLocale(QLocale::English).toString(double(std::abs(cents)) / 100, 'f', 2);
@@ -233,6 +234,15 @@ TEST_F(DemoWorldTest, TheInboxTellsTheFiguresTheOtherScreensShow)
             EXPECT_TRUE(notification.body.contains(spoken(worldCents(*budget->remaining))));
             ++told;
         }
+        if (notification.notificationType == u"badge_earned"_s) {
+            // "Badge earned: First Goal", on the day the profile has it earned.
+            const auto badge = std::ranges::find(badges, notification.title.section(u": "_s, 1),
+                                                 &Badge::name);
+            ASSERT_NE(badge, badges.end());
+            EXPECT_TRUE(badge->isEarned);
+            EXPECT_EQ(badge->earnedAt, notification.createdAt.left(10));
+            ++told;
+        }
         if (notification.id.startsWith(u"ntf_digest_"_s)) {
             const auto sunday = QDate::fromString(notification.id.mid(11), Qt::ISODate);
             const auto spent = transactions(
@@ -243,7 +253,7 @@ TEST_F(DemoWorldTest, TheInboxTellsTheFiguresTheOtherScreensShow)
             ++told;
         }
     }
-    EXPECT_GE(told, 3) << "the weekly digests at least";
+    EXPECT_GE(told, 5) << "the weekly digests and the badges at least";
 }
 
 TEST_F(DemoWorldTest, WhatTheUserChangesStaysChanged)
