@@ -65,6 +65,21 @@ bool DemoGoals::hasGoals() const
     return std::ranges::any_of(m_goals, [](const json &goal) { return goal.at("status") != "cancelled"; });
 }
 
+std::optional<json> DemoGoals::activeGoal(const std::string &id) const
+{
+    const auto ledger = m_year();
+    const std::lock_guard lock(m_mutex);
+    const auto found = std::ranges::find_if(m_goals, [&](const json &goal) {
+        return goal.at("id") == id;
+    });
+    if (found == m_goals.end())
+        return std::nullopt;
+    auto goal = current(*ledger, *found);
+    if (goal.at("status") != "active")
+        return std::nullopt;
+    return goal;
+}
+
 json DemoGoals::current(const DemoLedger &ledger, json goal) const
 {
     const auto role = goalAccountRole(ledger, goal.value("accountId", json()));

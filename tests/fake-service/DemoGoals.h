@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 
 namespace Fake {
 
@@ -29,6 +31,8 @@ public:
 
     // Whether the user has any goal that is not cancelled.
     bool hasGoals() const;
+    // The goal with that id while it is under way, as user/goals/ lists it.
+    std::optional<nlohmann::json> activeGoal(const std::string &id) const;
 
 private:
     Answer list() const;

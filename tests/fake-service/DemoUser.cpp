@@ -51,6 +51,8 @@ constexpr int widgetRefreshSeconds = 1800;
 constexpr int widgetBillDays = 14;
 // XP for setting up a budget or a goal.
 constexpr int setUpXp = 25;
+// The goal the savings quest steps towards.
+constexpr auto questGoal = "goal-5c08";
 
 // The documents the demo user's world starts from.
 constexpr std::array worldDocuments {
@@ -61,7 +63,7 @@ constexpr std::array worldDocuments {
         "user-donations-history.json",       "user-trivia-today.json",
         "notifications-page.json",           "user-friend-groups.json",
         "notifications-preferences.json",    "auth-widget-token.json",
-        "user-onboarding-goals.json"};
+        "user-onboarding-goals.json",        "user-gamification-current-quest.json"};
 
 sys_days currentDay()
 {
@@ -237,6 +239,8 @@ struct World
     std::shared_ptr<DemoProfile> profile;
     std::shared_ptr<DemoBudgets> budgets;
     std::shared_ptr<DemoGoals> goals;
+    // The savings quest, as user/gamification/current-quest/ answers it.
+    json quest;
     std::shared_ptr<DemoGame> game;
     std::shared_ptr<DemoInbox> inbox;
     std::shared_ptr<DemoFriendGroups> friendGroups;
@@ -330,6 +334,7 @@ void furnish(World &world, Who who, const DemoData &demo, sys_days day)
             editedYear, newcomer ? json::array() : document("user-budgets.json"));
     world.goals = std::make_shared<DemoGoals>(
             editedYear, newcomer ? json::array() : document("user-goals.json").at("results"));
+    world.quest = document("user-gamification-current-quest.json");
     DemoGame::Start game {.profile = document("user-gamification-profile.json"),
                           .perks = document("user-marketplace-perks.json"),
                           .available = document("user-challenges-available.json"),
@@ -693,6 +698,16 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                        });
         }
     }
+    // The savings quest is a step towards the laptop goal: it is there while that goal is under
+    // way, with what the goal has saved, and a user without the goal has none.
+    routes.add("GET", "user/gamification/current-quest/", [world](const RecordedRequest &) {
+        const auto goal = world->goals->activeGoal(questGoal);
+        if (!goal)
+            return Answer::json(nullptr);
+        auto quest = world->quest;
+        quest["currentAmount"] = goal->at("currentAmount");
+        return Answer::json(quest);
+    });
     routes.add("GET", "user/onboarding/",
                [world](const RecordedRequest &) { return Answer::json(checklist(*world)); });
     routes.add("POST", "auth/widget-token/",

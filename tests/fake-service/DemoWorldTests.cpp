@@ -481,6 +481,24 @@ TEST_F(DemoWorldTest, TheChecklistFollowsWhatTheUserHas)
     EXPECT_EQ(done(newcomer), QStringList {u"set_budget"_s});
 }
 
+TEST_F(DemoWorldTest, TheSavingsQuestStepsTowardsTheLaptopGoalWhileTheUserHasIt)
+{
+    const auto goals = body("GET", u"user/goals/"_s).at("results");
+    const auto laptop = std::ranges::find(goals, json("New laptop"),
+                                          [](const json &goal) { return goal.at("name"); });
+    ASSERT_NE(laptop, goals.end());
+    const auto quest = body("GET", u"user/gamification/current-quest/"_s);
+    EXPECT_EQ(quest.at("currentAmount"), laptop->at("currentAmount"));
+
+    const QByteArray newcomer(Fake::DemoNewcomer::accessToken.data(),
+                              qsizetype(Fake::DemoNewcomer::accessToken.size()));
+    EXPECT_TRUE(body("GET", u"user/gamification/current-quest/"_s, {}, newcomer).is_null())
+            << "no goal, no quest";
+
+    body("DELETE", u"user/goals/%1/"_s.arg(QString::fromStdString(laptop->at("id"))));
+    EXPECT_TRUE(body("GET", u"user/gamification/current-quest/"_s).is_null());
+}
+
 TEST_F(DemoWorldTest, TheTaxYearIsTheOneUnderWay)
 {
     const auto ledger = client.fetch<TaxPayLedger>(u"tax/pays/"_s);
