@@ -698,6 +698,13 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                        });
         }
     }
+    // Budgets are suggested from the spending the bank brought: none before a bank is connected.
+    if (auto suggested = routes.find("GET", "user/budgets/suggestions/")) {
+        routes.add("GET", "user/budgets/suggestions/",
+                   [world, handler = std::move(suggested->handler)](const RecordedRequest &request) {
+                       return world->hasBank() ? handler(request) : Answer::json(json::array());
+                   });
+    }
     // The savings quest is a step towards the laptop goal: it is there while that goal is under
     // way, with what the goal has saved, and a user without the goal has none.
     routes.add("GET", "user/gamification/current-quest/", [world](const RecordedRequest &) {

@@ -472,6 +472,9 @@ TEST_F(DemoWorldTest, TheChecklistFollowsWhatTheUserHas)
     EXPECT_EQ(client.send("GET", u"shared-budgets/"_s, {}, newcomer).status, 403);
     EXPECT_EQ(body("GET", u"shared-budgets/consent/"_s, {}, newcomer).at("answered"), false);
     EXPECT_TRUE(body("GET", u"user/budgets/"_s, {}, newcomer).empty());
+    EXPECT_TRUE(body("GET", u"user/budgets/suggestions/"_s, {}, newcomer).empty())
+            << "no spending to suggest from before a bank";
+    EXPECT_FALSE(body("GET", u"user/budgets/suggestions/"_s).empty());
 
     // What the newcomer does stays in the newcomer's world.
     body("POST", u"user/budgets/"_s,
