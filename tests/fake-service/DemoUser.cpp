@@ -705,6 +705,23 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                        return world->hasBank() ? handler(request) : Answer::json(json::array());
                    });
     }
+    // No board credits the user with more XP than they have earned at all: the newcomer has none.
+    for (const auto *path : {"user/leaderboard/weekly/", "user/leaderboard/monthly/"}) {
+        if (auto board = routes.find("GET", path)) {
+            routes.add("GET", path,
+                       [world, handler = std::move(board->handler)](const RecordedRequest &request) {
+                           auto answer = handler(request);
+                           auto document = json::parse(answer.body, nullptr, false);
+                           if (!document.is_object() || !document.contains("myXp"))
+                               return answer;
+                           const auto earned = world->game->profile().at("score");
+                           if (document.at("myXp") > earned)
+                               document["myXp"] = earned;
+                           answer.body = document.dump();
+                           return answer;
+                       });
+        }
+    }
     // The savings quest is a step towards the laptop goal: it is there while that goal is under
     // way, with what the goal has saved, and a user without the goal has none.
     routes.add("GET", "user/gamification/current-quest/", [world](const RecordedRequest &) {

@@ -474,6 +474,8 @@ TEST_F(DemoWorldTest, TheChecklistFollowsWhatTheUserHas)
     EXPECT_TRUE(body("GET", u"user/budgets/"_s, {}, newcomer).empty());
     EXPECT_TRUE(body("GET", u"user/budgets/suggestions/"_s, {}, newcomer).empty())
             << "no spending to suggest from before a bank";
+    EXPECT_EQ(body("GET", u"user/leaderboard/weekly/"_s, {}, newcomer).at("myXp"), 0)
+            << "no XP earned, none on the board";
     EXPECT_FALSE(body("GET", u"user/budgets/suggestions/"_s).empty());
 
     // What the newcomer does stays in the newcomer's world.
