@@ -449,6 +449,14 @@ TEST_F(DemoWorldTest, ANewLevelIsToldOnceAndRewardsReachTheProfile)
 
     body("POST", u"user/challenges/daily_checkin/complete/"_s);
     EXPECT_EQ(profile().score, levelled.score) << "a challenge rewards once";
+
+    // Each completion answers the challenge it completed.
+    for (const char *slug : {"takeaway_cap", "rate_a_purchase", "view_goals"}) {
+        const auto completed
+                = body("POST", u"user/challenges/%1/complete/"_s.arg(QLatin1StringView(slug)));
+        EXPECT_EQ(completed.at("challengeSlug"), slug);
+        EXPECT_EQ(completed.at("status"), "completed");
+    }
 }
 
 TEST_F(DemoWorldTest, TheChecklistFollowsWhatTheUserHas)
