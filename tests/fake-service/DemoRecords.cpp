@@ -288,7 +288,7 @@ json transactionJson(const DemoLedger &ledger, const Transaction &transaction)
 json profile()
 {
     return {{"id", "3f6b1d2e-8a47-4c59-b0e3-91d7c2a5f864"},
-            {"email", "maya.lindqvist@example.com"},
+            {"email", "demo@orvanta.example"},
             {"firstName", "Maya"},
             {"lastName", "Lindqvist"},
             {"displayCurrency", DemoLedger::homeCurrency},
