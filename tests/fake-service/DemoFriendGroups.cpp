@@ -3,6 +3,8 @@
 #include "DemoWire.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <utility>
 
 namespace Fake {
@@ -27,6 +29,18 @@ json groupBodyOf(const RecordedRequest &request)
     return body.is_object() ? body : json::object();
 }
 
+// A group's invite code: the first eight letters of its name in capitals, "FLATMATE" for
+// "Flatmates".
+std::string inviteCodeOf(const std::string &name)
+{
+    std::string code;
+    for (const char letter : name) {
+        if (code.size() < 8 && std::isalpha(static_cast<unsigned char>(letter)))
+            code += char(std::toupper(static_cast<unsigned char>(letter)));
+    }
+    return code;
+}
+
 } // namespace
 
 DemoFriendGroups::DemoFriendGroups(json groups, std::vector<json> boards)
@@ -48,6 +62,21 @@ void DemoFriendGroups::listGroup(const json &board)
                                   {"isOwner", board.at("isOwner")},
                                   {"myRank", board.at("myRank")},
                                   {"myXp", board.at("myXp")}});
+}
+
+Answer DemoFriendGroups::invite(const RecordedRequest &request, json invite) const
+{
+    const auto &id = request.pathParameters.at("id");
+    const std::lock_guard lock(m_mutex);
+    const auto &groups = m_groups.at("groups");
+    const auto group = std::ranges::find_if(groups, [&](const json &each) { return each.at("id") == id; });
+    if (group == groups.end())
+        return groupRefusal(404, "not_found");
+    const auto code = inviteCodeOf(group->at("name").get<std::string>());
+    invite["id"] = "invite-" + id;
+    invite["code"] = code;
+    invite["url"] = "https://app.pelfin.example/join/" + code;
+    return Answer::json(invite);
 }
 
 Answer DemoFriendGroups::list() const
@@ -173,6 +202,14 @@ void DemoFriendGroups::addRoutes(RouteTable &routes, std::shared_ptr<DemoFriendG
     routes.add("POST", "user/friend-groups/{id}/leave/", [groups](const RecordedRequest &request) {
         return groups->leave(request.pathParameters.at("id"));
     });
+    // The table's invite, for the group it is asked of.
+    if (const auto invite = routes.find("POST", "user/friend-groups/{id}/invites/")) {
+        routes.add("POST", "user/friend-groups/{id}/invites/",
+                   [groups, handler = invite->handler](const RecordedRequest &request) {
+                       const auto made = json::parse(handler(request).body, nullptr, false);
+                       return groups->invite(request, made.is_object() ? made : json::object());
+                   });
+    }
     routes.add("GET", "user/friend-groups/invites/{code}/", [groups](const RecordedRequest &request) {
         return groups->preview(request.pathParameters.at("code"));
     });

@@ -28,13 +28,17 @@ public:
     // Adds GET and POST user/friend-groups/consent/ (POST takes {"granted": bool} and answers 204;
     // any other body is refused with 400), the list, a group's board (404 for a group the user is
     // not in), making ({"name": text}), joining ({"code": text}; 404 for a code the service does
-    // not know) and leaving; they win over the routes already in the table.
+    // not know), leaving, and inviting, whose code is made from the group's name; they win over
+    // the routes already in the table.
     static void addRoutes(RouteTable &routes, std::shared_ptr<DemoFriendGroups> groups);
 
 private:
     Answer list() const;
     Answer board(const std::string &id) const;
     Answer create(const RecordedRequest &request);
+    // The invite the table made, with the code and link of the group asked of (404 for a group
+    // the user is not in).
+    Answer invite(const RecordedRequest &request, nlohmann::json invite) const;
     Answer preview(const std::string &code) const;
     Answer join(const RecordedRequest &request);
     Answer leave(const std::string &id);

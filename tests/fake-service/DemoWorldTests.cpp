@@ -33,6 +33,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -510,6 +511,21 @@ TEST_F(DemoWorldTest, TheSavingsQuestStepsTowardsTheLaptopGoalWhileTheUserHasIt)
 
     body("DELETE", u"user/goals/%1/"_s.arg(QString::fromStdString(laptop->at("id"))));
     EXPECT_TRUE(body("GET", u"user/gamification/current-quest/"_s).is_null());
+}
+
+TEST_F(DemoWorldTest, EachFriendGroupInvitesWithACodeOfItsOwn)
+{
+    std::set<std::string> codes;
+    const auto groups = body("GET", u"user/friend-groups/"_s).at("groups");
+    for (const auto &group : groups) {
+        const auto invite = body("POST", u"user/friend-groups/%1/invites/"_s.arg(
+                                                 QString::fromStdString(group.at("id"))));
+        const auto code = invite.at("code").get<std::string>();
+        EXPECT_TRUE(invite.at("url").get<std::string>().ends_with("/" + code));
+        codes.insert(code);
+    }
+    EXPECT_EQ(codes, (std::set<std::string> {"FLATMATE", "WORKSAVE"}));
+    EXPECT_EQ(client.send("POST", u"user/friend-groups/group-nowhere/invites/"_s).status, 404);
 }
 
 TEST_F(DemoWorldTest, TheTaxYearIsTheOneUnderWay)
