@@ -289,10 +289,12 @@ TEST_F(FriendGroupsSectionScreenTest, AFailedInviteOpensNoSheetAndShowsWhy)
     EXPECT_FALSE(m_groups.hasPendingInvite());
     EXPECT_GE(errors.count(), 1);
 
+    // The group this test lists is not one the fake service keeps, so it answers for it.
+    const nlohmann::json invite = m_game.demo("user-friend-group-invite.json");
+    m_game.answer("POST", "user/friend-groups/{id}/invites/", invite);
     m_section.invite();
     ASSERT_TRUE(runUntil([&] { return m_groups.hasPendingInvite(); }));
-    EXPECT_EQ(m_groups.pendingInviteCode(),
-              QString::fromStdString(m_game.demo("user-friend-group-invite.json").at("code")));
+    EXPECT_EQ(m_groups.pendingInviteCode(), QString::fromStdString(invite.at("code")));
 }
 
 TEST_F(FriendGroupsSectionScreenTest, TheSectionLoadsOncePerModelAndRefreshLoadsAgain)
