@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -182,6 +183,20 @@ QStringList ViewHarness::shownTexts() const
     };
     collect(m_window->contentItem());
     return texts;
+}
+
+void ViewHarness::scrollTo(QQuickItem *item)
+{
+    QQuickItem *view = item ? item->parentItem() : nullptr;
+    while (view && !view->inherits("QQuickFlickable"))
+        view = view->parentItem();
+    if (!view)
+        return;
+    auto *content = view->property("contentItem").value<QQuickItem *>();
+    const qreal top = item->mapToItem(content, QPointF()).y();
+    const qreal bottom = std::max(0.0, view->property("contentHeight").toReal() - view->height());
+    view->setProperty("contentY", std::clamp(top, 0.0, bottom));
+    settle();
 }
 
 void ViewHarness::click(const QString &name, Qt::MouseButton button)
