@@ -12,6 +12,7 @@
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -250,6 +251,68 @@ TEST_F(PeriodPlannerViewTest, EachLinePushesItsScreen)
     ASSERT_FALSE(bills.isEmpty());
     m_view.click(bills.at(0));
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"recurring-detail"_s); }));
+}
+
+// A line pushes the screen of what it names, titled by that line, whose back control returns to
+// the planner; the budgets card's add button opens an empty form that Escape closes.
+TEST_F(PeriodPlannerViewTest, ALinesScreenIsTitledByItAndBackReturnsAndAddOpensAnEmptyForm)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    m_view.activate();
+    QQuickItem *stack = m_view.find(u"stack"_s);
+    const struct
+    {
+        const char *name;
+        QString card;
+        int line;
+        const char *title;
+        QString shown;
+    } cases[] = {
+            {"a budget", u"planner-budgets"_s, 0, "label", u"budget-history"_s},
+            {"a shared budget", u"planner-budgets"_s, 2, "label", u"shared-budget-detail"_s},
+            {"uncategorised spending", u"planner-other-spending"_s, 1, "label",
+             u"other-spending-transactions"_s},
+            {"a bill", u"planner-bills"_s, 0, "merchantName", u"recurring-detail"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        QQuickItem *line = lines(test.card).value(test.line);
+        ASSERT_TRUE(line);
+        const QString title = line->property(test.title).toString();
+        ASSERT_FALSE(title.isEmpty());
+        m_view.scrollTo(line);
+        m_view.click(line);
+        QQuickItem *pushed = m_view.waitFor(test.shown);
+        ASSERT_TRUE(pushed);
+        ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
+        EXPECT_TRUE(runUntil([&] {
+            QQuickItem *bar = TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-title"_s);
+            return bar && bar->property("text").toString() == title;
+        })) << title.toStdString();
+
+        m_view.click(TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-back"_s));
+        ASSERT_TRUE(runUntil([&] {
+            return !stack->property("busy").toBool() && stack->property("depth").toInt() == 1;
+        }));
+        m_view.settle();
+        m_view.find(u"planner-scroll"_s)->setProperty("contentY", 0);
+    }
+
+    QQuickItem *add = m_view.find(u"planner-add-budget"_s);
+    ASSERT_TRUE(add);
+    m_view.scrollTo(add);
+    m_view.click(add);
+    QQuickItem *form = m_view.waitFor(u"budget-form-sheet"_s);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(TestSupport::ViewHarness::findIn(form, u"budgetForm.title"_s)->property("text"),
+              u"New Budget"_s);
+    EXPECT_EQ(TestSupport::ViewHarness::findIn(form, u"budgetForm.limit"_s)->property("text"),
+              QString());
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"budget-form-sheet"_s); }));
+    EXPECT_EQ(m_sheets.depth(), 0);
+    EXPECT_FALSE(screen()->showCreateBudget());
 }
 
 TEST_F(PeriodPlannerViewTest, ABillTheServiceNoLongerKnowsShowsTheNotice)
