@@ -2,6 +2,7 @@
 
 #include "Models/LocalCache.h"
 #include "Models/TransactionChanges.h"
+#include "Platform/UserDefaults.h"
 #include "Services/APINotificationTransport.h"
 #include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
@@ -15,8 +16,10 @@
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/RecordingAnalyticsClient.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/SignedInClient.h"
 #include "TestSupport/TestSession.h"
 #include "ViewModels/App/AppLock.h"
+#include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
@@ -26,6 +29,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -108,9 +112,12 @@ protected:
         return root;
     }
 
-    // Home in a window with the window's sheets, which its cards and buttons open theirs in.
-    QQuickItem *showWithSheets(PresentedSheets &sheets)
+    // Home in a window with the window's sheets, which its cards and buttons open theirs in, once
+    // its first load has ended and the check-in's confetti has gone.
+    QQuickItem *showWithSheets()
     {
+        // What home opens reaches the service through the shared client.
+        TestSupport::shareSignedInClient(m_server.fake.baseUrl());
         QQuickItem *root = m_view.loadSource(R"(
             import QtQuick
             import QtQuick.Controls
@@ -121,15 +128,17 @@ protected:
                 WindowLayout.presentedSheets: sheets
                 StackView {
                     id: stack
+                    objectName: "stack"
                     anchors.fill: parent
                     initialItem: DashboardView { navigation: stack; sheetHost: host }
                 }
                 SheetHost { id: host }
             })",
-                                             {{u"sheets"_s, QVariant::fromValue(&sheets)}},
+                                             {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
                                              QSize(720, 2100));
-        if (root && runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); }))
-            screen()->dismissCheckInConfetti();
+        if (!root || !runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); }))
+            return nullptr;
+        screen()->dismissCheckInConfetti();
         m_view.settle();
         return root;
     }
@@ -190,6 +199,7 @@ protected:
     std::shared_ptr<NotificationService> m_inbox = std::make_shared<NotificationService>(
             std::make_shared<APINotificationTransport>(m_server.client()));
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
+    PresentedSheets m_sheets;
 };
 
 TEST_F(DashboardViewTest, AFirstLoadShowsPlaceholdersThenTheSectionsInOrder)
@@ -688,8 +698,7 @@ TEST_F(DashboardViewTest, TheFullScreenLoaderCoversItsAreaWithTheSpinnerInTheMid
 TEST_F(DashboardViewTest, TheGameScreensAndTheLevelUpOpenInTheWindowsSheets)
 {
     answer("user/gamification/", dashboardViewProfile(2000, 1, 7));
-    PresentedSheets sheets;
-    ASSERT_TRUE(showWithSheets(sheets));
+    ASSERT_TRUE(showWithSheets());
 
     const struct
     {
@@ -726,13 +735,12 @@ TEST_F(DashboardViewTest, AMissionCardOpensItsOwnChallengeWhichClosesOnceDone)
                 std::make_shared<GamificationService>(m_server.client()),
                 std::make_shared<BankingService>(m_server.client())};
     });
-    PresentedSheets sheets;
-    ASSERT_TRUE(showWithSheets(sheets));
+    ASSERT_TRUE(showWithSheets());
     // The day's first visit greets with the prompt, which Escape puts away.
     ASSERT_TRUE(m_view.waitFor(u"daily-prompt"_s));
     m_view.activate();
     m_view.press(Qt::Key_Escape);
-    ASSERT_TRUE(runUntil([&] { return sheets.depth() == 0; }));
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
     const QStringList contents = {u"daily-trivia-question"_s, u"daily-spending-done"_s,
                                   u"daily-worth-it"_s, u"done-reviewing"_s};
     const struct
@@ -758,7 +766,7 @@ TEST_F(DashboardViewTest, AMissionCardOpensItsOwnChallengeWhichClosesOnceDone)
             }
         }
         m_view.press(Qt::Key_Escape);
-        ASSERT_TRUE(runUntil([&] { return sheets.depth() == 0; }));
+        ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
     }
 
     // "Worth It" rates the purchase, which completes the challenge and closes its sheet.
@@ -768,9 +776,195 @@ TEST_F(DashboardViewTest, AMissionCardOpensItsOwnChallengeWhichClosesOnceDone)
     const auto completionsBefore
             = m_server.fake.requestCount("POST", "user/challenges/{slug}/complete/");
     m_view.click(u"daily-worth-it"_s);
-    EXPECT_TRUE(runUntil([&] { return sheets.depth() == 0; }));
+    EXPECT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
     EXPECT_EQ(m_server.fake.requestCount("POST", "user/challenges/{slug}/complete/"),
               completionsBefore + 1);
+}
+
+// The sheets home's own buttons open, each with what the user's data held at that moment, and
+// Escape closing each back to home.
+TEST_F(DashboardViewTest, TheHeaderAndStripButtonsOpenTheirSheetsWithTheUsersDataAndEscapeCloses)
+{
+    answer("user/gamification/", dashboardViewProfile(2000, 1, 7));
+    ASSERT_TRUE(showWithSheets());
+    m_view.activate();
+
+    // The day's first visit offers the day's challenges first.
+    QQuickItem *prompt = m_view.waitFor(u"daily-prompt"_s);
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(itemsIn(prompt, u"daily-challenge-card"_s).size(),
+              qsizetype(m_home->activeDailyChallenges().size()));
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"daily-prompt"_s); }));
+    EXPECT_FALSE(screen()->showDailyPrompt());
+
+    const struct
+    {
+        const char *name;
+        QString control;
+        QString shown;
+        QString item;
+        QString text;
+    } cases[] = {
+            {"the store button", u"dashboard-store"_s, u"store"_s, u"store-balance"_s,
+             u"85 coins available"_s},
+            {"the coin pill", u"progress-coins-pill"_s, u"store"_s, u"store-balance"_s,
+             u"85 coins available"_s},
+            {"the leaderboard button", u"dashboard-leaderboard"_s, u"leaderboard"_s,
+             u"pushed-bar-title"_s, u"Leaderboard"_s},
+            {"the strip", u"progress-strip-button"_s, u"rewards"_s, u"rewards-level-name"_s,
+             u"Planner"_s},
+            {"the bell", u"dashboard-notifications"_s, u"notifications-sheet"_s,
+             u"notification-title"_s, QString()},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        m_view.click(test.control);
+        QQuickItem *sheet = m_view.waitFor(test.shown);
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(runUntil([&] {
+            QQuickItem *item = TestSupport::ViewHarness::findIn(sheet, test.item);
+            return item && item->isVisible()
+                    && (test.text.isEmpty() || item->property("text").toString() == test.text);
+        })) << test.item.toStdString();
+
+        m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([&] { return !m_view.isShown(test.shown); }));
+        EXPECT_EQ(m_sheets.depth(), 0);
+        EXPECT_FALSE(screen()->showStore() || screen()->showLeaderboard()
+                     || screen()->showRewards() || screen()->showNotifications());
+    }
+}
+
+// The screens home pushes from its cards: each shows the item that was clicked, and its back
+// control returns to home.
+TEST_F(DashboardViewTest, ACardPushesTheScreenOfItsItemAndBackReturnsHome)
+{
+    UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
+                                  QDate::currentDate().startOfDay());
+    ASSERT_TRUE(showWithSheets());
+    QQuickItem *stack = m_view.find(u"stack"_s);
+    const auto first = [&](const QString &section, const QString &name) {
+        return itemsIn(m_view.find(section), name).value(0);
+    };
+    const auto textOf = [](const QString &name) {
+        return [name](QQuickItem *card) { return textIn(card, name); };
+    };
+    const struct
+    {
+        const char *name;
+        QString section;
+        QString card;
+        // What the card calls its item.
+        std::function<QString(QQuickItem *)> itemName;
+        QString shown;
+        QString shownTitle;
+    } cases[] = {
+            {"an account", u"accounts-row"_s, u"account-card"_s, textOf(u"account-card-name"_s),
+             u"account-detail"_s, u"pushed-bar-title"_s},
+            {"the next bill", u"recurring-section"_s, u"next-recurring-card"_s,
+             [](QQuickItem *card) { return card->property("merchantName").toString(); },
+             u"recurring-detail"_s, u"pushed-bar-title"_s},
+            {"a recurring charge", u"recurring-section"_s, u"recurring-row"_s,
+             textOf(u"recurring-row-name"_s), u"recurring-detail"_s, u"pushed-bar-title"_s},
+            {"an active challenge", u"active-challenges-section"_s, u"active-challenge-card"_s,
+             textOf(u"active-challenge-name"_s), u"challenge-detail"_s,
+             u"challenge-detail-title"_s},
+            {"a challenge to join", u"join-challenge-section"_s, u"joinable-challenge-card"_s,
+             textOf(u"joinable-challenge-name"_s), u"challenge-detail"_s,
+             u"challenge-detail-title"_s},
+            {"every challenge", u"join-challenge-section"_s, u"challenges-see-all"_s,
+             [](QQuickItem *) { return u"Challenges"_s; }, u"challenges"_s,
+             u"pushed-bar-title"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        QPointer<QQuickItem> card = first(test.section, test.card);
+        ASSERT_TRUE(card);
+        const QString title = test.itemName(card);
+        ASSERT_FALSE(title.isEmpty());
+        m_view.scrollTo(card);
+        ASSERT_TRUE(card);
+        m_view.click(card);
+        QQuickItem *pushed = m_view.waitFor(test.shown);
+        ASSERT_TRUE(pushed);
+        ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
+        EXPECT_EQ(stack->property("depth").toInt(), 2);
+        EXPECT_TRUE(runUntil([&] { return textIn(pushed, test.shownTitle) == title; }))
+                << textIn(pushed, test.shownTitle).toStdString() << " for "
+                << title.toStdString();
+
+        m_view.click(TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-back"_s));
+        ASSERT_TRUE(runUntil([&] {
+            return !stack->property("busy").toBool() && stack->property("depth").toInt() == 1;
+        }));
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(u"dashboard"_s));
+    }
+}
+
+// Home's invitations to set up: the checklist's budget step opens the setup with the service's
+// suggestions, and the empty accounts row opens the bank connection as an added bank; each
+// sheet goes by its own button and leaves home as it stood.
+TEST_F(DashboardViewTest, TheChecklistAndTheEmptyAccountsOpenTheirSetUpSheetsAndTheirButtonsClose)
+{
+    // Skipping the setup marks it done on the launch router, over this test's preferences.
+    AppRouter::setShared(TestSupport::makeRouter());
+    UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
+                                  QDate::currentDate().startOfDay());
+    const nlohmann::json empty = {{"count", 0},
+                                  {"next", nullptr},
+                                  {"previous", nullptr},
+                                  {"results", nlohmann::json::array()}};
+    // Closing the setup reloads home, which must still find no accounts.
+    m_server.fake.script("GET", accountsPath, Fake::Answer::json(empty),
+                         FakeService::Repeat::Always);
+    ASSERT_TRUE(showWithSheets());
+    const struct
+    {
+        const char *name;
+        std::function<QQuickItem *()> control;
+        QString shown;
+        QString item;
+        const char *property;
+        QVariant value;
+        QString close;
+    } cases[] = {
+            {"the checklist's budget step",
+             [&] { return m_view.find(u"onboarding-step-set_budget"_s); }, u"budget-setup"_s,
+             u"budget-setup-rows"_s, "count",
+             int(m_server.fake.demo("user-budget-suggestions.json").size()),
+             u"budget-setup-skip"_s},
+            {"the empty accounts row",
+             [&] {
+                 return itemsIn(m_view.find(u"accounts-empty"_s), u"empty-state-action"_s)
+                         .value(0);
+             },
+             u"connect-bank-view"_s, u"connect-bank-title"_s, "text", u"Connect your\nbank."_s,
+             u"connect-bank-not-now"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        QQuickItem *control = test.control();
+        ASSERT_TRUE(control);
+        m_view.scrollTo(control);
+        m_view.click(control);
+        QQuickItem *sheet = m_view.waitFor(test.shown);
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(runUntil([&] {
+            QQuickItem *item = TestSupport::ViewHarness::findIn(sheet, test.item);
+            return item && item->property(test.property) == test.value;
+        })) << test.item.toStdString();
+
+        m_view.click(TestSupport::ViewHarness::findIn(sheet, test.close));
+        ASSERT_TRUE(runUntil([&] { return !m_view.isShown(test.shown); }));
+        EXPECT_EQ(m_sheets.depth(), 0);
+        EXPECT_FALSE(screen()->showBudgetSetup() || screen()->showConnectBank());
+        // Either sheet's end reloads home, over this test's service.
+        EXPECT_TRUE(runUntil([&] { return !m_home->isRefreshing(); }));
+        m_view.find(u"dashboard-scroll"_s)->setProperty("contentY", 0);
+    }
+    AppRouter::setShared(nullptr);
 }
 
 // The inbox sheet over a screen object whose inbox holds the fake service's notifications.
