@@ -365,4 +365,75 @@ TEST_F(TaxViewsTest, ThePickScreenShowsItsEmptyAndFailedLists)
     }
 }
 
+// Each tool linked from tax time is pushed with its title, and its back control returns to tax
+// time.
+TEST_F(TaxViewsTest, EachToolLinkPushesItsScreenAndBackReturnsToTaxTime)
+{
+    ASSERT_TRUE(showTaxTime());
+    const struct
+    {
+        const char *name;
+        QString link;
+        QString shown;
+        // An item of the screen, there once it has loaded.
+        QString content;
+        QString title;
+    } cases[] = {
+            {"the pays", u"tax-pays-link"_s, u"tax-pays"_s, u"tax-pays-header"_s,
+             u"Your pays"_s},
+            {"the pick", u"tax-pick-link"_s, u"tax-pick"_s, u"tax-pick-filter"_s,
+             u"Pick expenses"_s},
+            {"the worldwide estimate", u"tax-worldwide-link"_s, u"tax-worldwide"_s,
+             u"tax-worldwide-update"_s, u"US tax on all income"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(open(test.link, test.content));
+        QQuickItem *pushed = m_view.find(test.shown);
+        EXPECT_EQ(TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-title"_s)
+                          ->property("text")
+                          .toString(),
+                  test.title);
+
+        m_view.click(TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-back"_s));
+        ASSERT_TRUE(stackSettled());
+        EXPECT_EQ(m_view.find(u"tax-stack"_s)->property("depth").toInt(), 1);
+        EXPECT_TRUE(onTop(u"tax-refund-card"_s));
+    }
+}
+
+// A pay's Edit, from the menu its card opens, fills the form with that pay; Escape closes it.
+TEST_F(TaxViewsTest, APaysEditFillsTheFormWithThatPayAndEscapeClosesIt)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-header"_s));
+    m_view.activate();
+    const struct
+    {
+        QString payId;
+        QString employer;
+        QString amount;
+    } cases[] = {
+            {u"pay-1"_s, u"Harbour Logistics"_s, u"3400.00"_s},
+            {u"pay-3"_s, QString(), u"3450.50"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.payId.toStdString());
+        QQuickItem *card = m_view.find(u"tax-pay-"_s + test.payId);
+        ASSERT_TRUE(card);
+        m_view.scrollTo(card);
+        m_view.click(card, Qt::RightButton);
+        ASSERT_TRUE(m_view.waitFor(u"row-action-Edit"_s));
+        m_view.click(u"row-action-Edit"_s);
+        ASSERT_TRUE(m_view.waitFor(u"tax-pay-form"_s));
+        EXPECT_EQ(m_view.text(u"tax-pay-save"_s), u"Save changes"_s);
+        EXPECT_EQ(m_view.text(u"tax-pay-employer"_s), test.employer);
+        EXPECT_EQ(m_view.text(u"tax-pay-amount"_s), test.amount);
+
+        m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"tax-pay-form"_s); }));
+        EXPECT_TRUE(onTop(u"tax-pays-header"_s));
+    }
+}
+
 } // namespace TaxViewsTests
