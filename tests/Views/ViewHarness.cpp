@@ -187,15 +187,21 @@ QStringList ViewHarness::shownTexts() const
 
 void ViewHarness::scrollTo(QQuickItem *item)
 {
-    QQuickItem *view = item ? item->parentItem() : nullptr;
-    while (view && !view->inherits("QQuickFlickable"))
-        view = view->parentItem();
-    if (!view)
+    if (!item)
         return;
-    auto *content = view->property("contentItem").value<QQuickItem *>();
-    const qreal top = item->mapToItem(content, QPointF()).y();
-    const qreal bottom = std::max(0.0, view->property("contentHeight").toReal() - view->height());
-    view->setProperty("contentY", std::clamp(top, 0.0, bottom));
+    // The nearest view first: a row of cards scrolled sideways inside a page scrolled down.
+    for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        auto *content = view->property("contentItem").value<QQuickItem *>();
+        const QPointF start = item->mapToItem(content, QPointF());
+        const qreal right = view->property("contentWidth").toReal() - view->width();
+        const qreal bottom = view->property("contentHeight").toReal() - view->height();
+        if (right > 0)
+            view->setProperty("contentX", std::clamp(start.x(), 0.0, right));
+        if (bottom > 0)
+            view->setProperty("contentY", std::clamp(start.y(), 0.0, bottom));
+    }
     settle();
 }
 
