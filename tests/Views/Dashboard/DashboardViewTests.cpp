@@ -25,9 +25,12 @@
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
 #include "ViewModels/Components/Theme.h"
 #include "ViewModels/Dashboard/DashboardScreen.h"
+#include "ViewModels/Gamification/GamificationViewModel.h"
+#include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickItem>
@@ -63,7 +66,13 @@ protected:
         UserStore::setShared(std::make_shared<UserStore>());
         m_stores = std::make_unique<TestSupport::HomeStores>(m_server.client());
         m_home = DashboardViewModel::create(m_server.client(), [] { return true; });
-        DashboardScreen::overrideDependencies(DashboardScreen::Dependencies {
+        DashboardScreen::overrideDependencies(dependencies());
+    }
+
+    // The screen's models and stores over this test's service, without the goal screens.
+    DashboardScreen::Dependencies dependencies() const
+    {
+        return {
                 .home = m_home,
                 .notifications = m_inbox,
                 .router = m_router,
@@ -77,7 +86,7 @@ protected:
                 .loadCurrency = []() -> QCoro::Task<> { co_return; },
                 .refreshBankConnection = []() -> QCoro::Task<> { co_return; },
                 .coins = CoinStore::shared(),
-        });
+        };
     }
 
     void TearDown() override
@@ -901,6 +910,126 @@ TEST_F(DashboardViewTest, ACardPushesTheScreenOfItsItemAndBackReturnsHome)
         m_view.settle();
         EXPECT_TRUE(m_view.isShown(u"dashboard"_s));
     }
+}
+
+// The checklist's goal step offers the service's suggestions; the one chosen opens the goal form
+// holding its name and amount, and Escape closes the form back to home.
+TEST_F(DashboardViewTest, TheChecklistsGoalStepOffersSuggestionsAndTheChosenOneFillsTheGoalForm)
+{
+    UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
+                                  QDate::currentDate().startOfDay());
+    auto onboarding = m_server.fake.demo("user-onboarding.json");
+    for (auto &step : onboarding["steps"]) {
+        if (step["id"] == "set_goal")
+            step["done"] = false;
+    }
+    m_server.fake.script("GET", "user/onboarding/", Fake::Answer::json(onboarding),
+                         FakeService::Repeat::Always);
+    const auto games = std::make_shared<GamificationService>(m_server.client());
+    auto withGoals = dependencies();
+    withGoals.goals = std::make_shared<GoalsHost>(GoalsHost::Dependencies {
+            .model = std::make_shared<GamificationViewModel>(games),
+            .saving = games,
+            .planning = games,
+            .transactions = games,
+            .sleep = {},
+            .accounts = []() -> QCoro::Task<QList<CachedAccount>> { co_return {}; },
+            .today = &QDate::currentDate});
+    withGoals.sleep = [](std::chrono::milliseconds, Async::CancellationToken) -> QCoro::Task<> {
+        co_return;
+    };
+    DashboardScreen::overrideDependencies(withGoals);
+    ASSERT_TRUE(showWithSheets());
+    m_view.activate();
+
+    QQuickItem *step = m_view.waitFor(u"onboarding-step-set_goal"_s);
+    ASSERT_TRUE(step);
+    m_view.scrollTo(step);
+    m_view.click(step);
+    QQuickItem *offered = m_view.waitFor(u"goal-suggestions-sheet"_s);
+    ASSERT_TRUE(offered);
+    const auto suggestions = m_server.fake.demo("user-goal-suggestions.json");
+    ASSERT_TRUE(runUntil([&] {
+        return itemsIn(offered, u"goal-suggestion-name"_s).size() == qsizetype(suggestions.size());
+    }));
+    // The second, so that the form is not merely showing the first it was given.
+    const auto &chosen = suggestions.at(1);
+    QQuickItem *row = itemsIn(offered, u"goal-suggestion-row"_s).value(1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(textIn(row, u"goal-suggestion-name"_s),
+              QString::fromStdString(chosen["name"].get<std::string>()));
+    m_view.click(row);
+
+    QQuickItem *form = m_view.waitFor(u"goal-form"_s);
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(m_view.isShown(u"goal-suggestions-sheet"_s));
+    EXPECT_EQ(m_view.text(u"goal-form-title"_s), u"New Goal"_s);
+    EXPECT_EQ(m_view.text(u"goal-form-name"_s),
+              QString::fromStdString(chosen["name"].get<std::string>()));
+    EXPECT_EQ(m_view.text(u"goal-form-amount"_s),
+              QString::fromStdString(chosen["suggestedAmount"].get<std::string>()));
+
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"goal-form"_s); }));
+    EXPECT_EQ(m_sheets.depth(), 0);
+    EXPECT_FALSE(screen()->showGoalForm() || screen()->showGoalSuggestions());
+    EXPECT_TRUE(m_view.isShown(u"dashboard"_s));
+    // The form's end reloads home, over this test's service.
+    EXPECT_TRUE(runUntil([&] { return !m_home->isRefreshing(); }));
+}
+
+// Yesterday's review, opened from its mission card, lists yesterday's purchase; its Change opens
+// the category sheet of that purchase over the review, and Escape returns to the review.
+TEST_F(DashboardViewTest, YesterdaysReviewChangesTheCategoryOfTheChosenPurchaseAndEscapeReturns)
+{
+    UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
+                                  QDate::currentDate().startOfDay());
+    const QDateTime noonYesterday(QDate::currentDate().addDays(-1), QTime(12, 0));
+    const auto purchase = [&](const char *id, const char *merchant) {
+        return nlohmann::json {
+                {"id", id},
+                {"transactionDate", noonYesterday.toUTC().toString(Qt::ISODate).toStdString()},
+                {"amount", "-18.40"},
+                {"transactionType", "debit"},
+                {"merchantName", merchant},
+                {"isIncome", false}};
+    };
+    m_server.fake.script("GET", transactionsPath,
+                         Fake::Answer::json({{"count", 2},
+                                             {"next", nullptr},
+                                             {"previous", nullptr},
+                                             {"results",
+                                              {purchase("y1", "Corner Bakery"),
+                                               purchase("y2", "Harbour Books")}}}),
+                         FakeService::Repeat::Always);
+    DailyChallengeViewModel::setMakeDependencies([this] {
+        return DailyChallengeViewModel::Dependencies {
+                std::make_shared<GamificationService>(m_server.client()),
+                std::make_shared<BankingService>(m_server.client())};
+    });
+    ASSERT_TRUE(showWithSheets());
+    m_view.activate();
+    QQuickItem *card = missionCard(u"Review yesterday"_s);
+    ASSERT_TRUE(card);
+    m_view.scrollTo(card);
+    m_view.click(TestSupport::ViewHarness::findIn(card, u"daily-challenge-action"_s));
+    QQuickItem *chosen = m_view.waitFor(u"daily-review-row-y2"_s);
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(m_view.isShown(u"daily-review-row-y1"_s));
+
+    m_view.click(TestSupport::ViewHarness::findIn(chosen, u"daily-review-change"_s));
+    QQuickItem *sheet = m_view.waitFor(u"change-category-sheet"_s);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(m_sheets.depth(), 2);
+    EXPECT_EQ(textIn(sheet, u"change-category-title"_s), u"Harbour Books"_s);
+
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 1; }));
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"change-category-sheet"_s));
+    EXPECT_TRUE(m_view.isShown(u"daily-review-row-y2"_s));
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
 }
 
 // Home's invitations to set up: the checklist's budget step opens the setup with the service's
