@@ -315,6 +315,39 @@ TEST_F(PeriodPlannerViewTest, ALinesScreenIsTitledByItAndBackReturnsAndAddOpensA
     EXPECT_FALSE(screen()->showCreateBudget());
 }
 
+// A category's line under other spending pushes its transactions, whose "Set a budget" opens the
+// budget form for that category; Escape closes the form back to the transactions.
+TEST_F(PeriodPlannerViewTest, AnOtherSpendingCategorysSetABudgetOpensTheFormForThatCategory)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    m_view.activate();
+    QQuickItem *line = lines(u"planner-other-spending"_s).value(0);
+    ASSERT_TRUE(line);
+    const QString category = line->property("label").toString();
+    ASSERT_FALSE(category.isEmpty());
+    m_view.scrollTo(line);
+    m_view.click(line);
+    QQuickItem *pushed = m_view.waitFor(u"other-spending-transactions"_s);
+    ASSERT_TRUE(pushed);
+    QQuickItem *setBudget = m_view.waitFor(u"other-spending-set-budget"_s);
+    ASSERT_TRUE(setBudget);
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
+    m_view.scrollTo(setBudget);
+    m_view.click(setBudget);
+
+    QQuickItem *form = m_view.waitFor(u"budget-form-sheet"_s);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(m_view.text(u"budgetForm.title"_s), u"New Budget"_s);
+    EXPECT_TRUE(runUntil([&] { return m_view.text(u"budgetForm.categoryName"_s) == category; }))
+            << m_view.text(u"budgetForm.categoryName"_s).toStdString() << " for "
+            << category.toStdString();
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"other-spending-transactions"_s));
+}
+
 TEST_F(PeriodPlannerViewTest, ABillTheServiceNoLongerKnowsShowsTheNotice)
 {
     m_server.fake.script("GET", "bank/recurring-expenses/",
