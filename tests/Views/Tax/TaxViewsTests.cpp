@@ -8,6 +8,7 @@
 #include "ViewModels/Tax/TaxPaysScreen.h"
 #include "ViewModels/Tax/TaxPickScreen.h"
 #include "ViewModels/Tax/TaxTimeScreen.h"
+#include "ViewModels/Window/PresentedSheets.h"
 
 #include <QQuickItem>
 
@@ -52,6 +53,8 @@ protected:
             import Pelfin
             Item {
                 anchors.fill: parent
+                property PresentedSheets sheets
+                WindowLayout.presentedSheets: sheets
                 StackView {
                     id: stack
                     objectName: "tax-stack"
@@ -63,7 +66,8 @@ protected:
                 }
                 SheetHost { id: host; anchors.fill: parent }
             })",
-                                 {}, QSize(640, 1100));
+                                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
+                                 QSize(640, 1100));
     }
 
     // The tax-time screen with the demo estimate.
@@ -124,6 +128,7 @@ protected:
     }
 
     ClientOverFake m_server;
+    PresentedSheets m_sheets;
 };
 
 TEST_F(TaxViewsTest, TaxTimeShowsTheDemoEstimateWithItsLinks)
@@ -434,6 +439,31 @@ TEST_F(TaxViewsTest, APaysEditFillsTheFormWithThatPayAndEscapeClosesIt)
         ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"tax-pay-form"_s); }));
         EXPECT_TRUE(onTop(u"tax-pays-header"_s));
     }
+}
+
+// The pick's Filter opens the transaction filters with the pick's own Show choice in them, set as
+// the pick stands; Escape closes them back to the pick.
+TEST_F(TaxViewsTest, ThePicksFilterOpensTheFiltersWithItsShowChoiceAndEscapeReturns)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(open(u"tax-pick-link"_s, u"tax-pick-filter"_s));
+    m_view.activate();
+    auto *pick = screen<TaxPickScreen>(u"tax-pick"_s);
+    ASSERT_TRUE(pick);
+    m_view.click(u"tax-pick-filter"_s);
+    QQuickItem *sheet = m_view.waitFor(u"transaction-filters-sheet"_s);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(m_sheets.depth(), 1);
+    QQuickItem *show = m_view.findIn(sheet, u"tax-pick-show"_s);
+    ASSERT_TRUE(show);
+    EXPECT_TRUE(show->isVisible());
+    EXPECT_EQ(show->property("selection"), pick->property("filter"));
+
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"transaction-filters-sheet"_s));
+    EXPECT_TRUE(onTop(u"tax-pick-filter"_s)) << "the pick stays";
 }
 
 } // namespace TaxViewsTests
