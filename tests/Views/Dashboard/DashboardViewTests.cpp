@@ -913,7 +913,8 @@ TEST_F(DashboardViewTest, ACardPushesTheScreenOfItsItemAndBackReturnsHome)
 }
 
 // The checklist's goal step offers the service's suggestions; the one chosen opens the goal form
-// holding its name and amount, and Escape closes the form back to home.
+// holding its name and amount. Escape closes the form back to home; a goal saved from it opens
+// its page, whose back control returns home.
 TEST_F(DashboardViewTest, TheChecklistsGoalStepOffersSuggestionsAndTheChosenOneFillsTheGoalForm)
 {
     UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
@@ -942,40 +943,68 @@ TEST_F(DashboardViewTest, TheChecklistsGoalStepOffersSuggestionsAndTheChosenOneF
     ASSERT_TRUE(showWithSheets());
     m_view.activate();
 
-    QQuickItem *step = m_view.waitFor(u"onboarding-step-set_goal"_s);
-    ASSERT_TRUE(step);
-    m_view.scrollTo(step);
-    m_view.click(step);
-    QQuickItem *offered = m_view.waitFor(u"goal-suggestions-sheet"_s);
-    ASSERT_TRUE(offered);
     const auto suggestions = m_server.fake.demo("user-goal-suggestions.json");
-    ASSERT_TRUE(runUntil([&] {
-        return itemsIn(offered, u"goal-suggestion-name"_s).size() == qsizetype(suggestions.size());
-    }));
     // The second, so that the form is not merely showing the first it was given.
     const auto &chosen = suggestions.at(1);
-    QQuickItem *row = itemsIn(offered, u"goal-suggestion-row"_s).value(1);
-    ASSERT_TRUE(row);
-    EXPECT_EQ(textIn(row, u"goal-suggestion-name"_s),
-              QString::fromStdString(chosen["name"].get<std::string>()));
-    m_view.click(row);
+    const QString chosenName = QString::fromStdString(chosen["name"].get<std::string>());
+    auto saved = m_server.fake.demo("user-goal.json");
+    saved["id"] = "goal-holiday";
+    saved["name"] = chosen["name"];
+    m_server.fake.script("POST", "user/goals/", Fake::Answer::json(saved, 201));
+    QQuickItem *stack = m_view.find(u"stack"_s);
+    for (const bool saves : {false, true}) {
+        SCOPED_TRACE(saves ? "saved" : "closed by Escape");
+        QQuickItem *step = m_view.waitFor(u"onboarding-step-set_goal"_s);
+        ASSERT_TRUE(step);
+        m_view.scrollTo(step);
+        m_view.click(step);
+        QQuickItem *offered = m_view.waitFor(u"goal-suggestions-sheet"_s);
+        ASSERT_TRUE(offered);
+        ASSERT_TRUE(runUntil([&] {
+            return itemsIn(offered, u"goal-suggestion-name"_s).size()
+                    == qsizetype(suggestions.size());
+        }));
+        QQuickItem *row = itemsIn(offered, u"goal-suggestion-row"_s).value(1);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(textIn(row, u"goal-suggestion-name"_s), chosenName);
+        m_view.click(row);
 
-    QQuickItem *form = m_view.waitFor(u"goal-form"_s);
-    ASSERT_TRUE(form);
-    EXPECT_FALSE(m_view.isShown(u"goal-suggestions-sheet"_s));
-    EXPECT_EQ(m_view.text(u"goal-form-title"_s), u"New Goal"_s);
-    EXPECT_EQ(m_view.text(u"goal-form-name"_s),
-              QString::fromStdString(chosen["name"].get<std::string>()));
-    EXPECT_EQ(m_view.text(u"goal-form-amount"_s),
-              QString::fromStdString(chosen["suggestedAmount"].get<std::string>()));
+        QQuickItem *form = m_view.waitFor(u"goal-form"_s);
+        ASSERT_TRUE(form);
+        EXPECT_FALSE(m_view.isShown(u"goal-suggestions-sheet"_s));
+        EXPECT_EQ(m_view.text(u"goal-form-title"_s), u"New Goal"_s);
+        EXPECT_EQ(m_view.text(u"goal-form-name"_s), chosenName);
+        EXPECT_EQ(m_view.text(u"goal-form-amount"_s),
+                  QString::fromStdString(chosen["suggestedAmount"].get<std::string>()));
 
-    m_view.press(Qt::Key_Escape);
-    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"goal-form"_s); }));
-    EXPECT_EQ(m_sheets.depth(), 0);
-    EXPECT_FALSE(screen()->showGoalForm() || screen()->showGoalSuggestions());
-    EXPECT_TRUE(m_view.isShown(u"dashboard"_s));
-    // The form's end reloads home, over this test's service.
-    EXPECT_TRUE(runUntil([&] { return !m_home->isRefreshing(); }));
+        if (saves) {
+            QQuickItem *save = m_view.find(u"goal-form-save"_s);
+            ASSERT_TRUE(runUntil([&] { return save->isEnabled(); }));
+            m_view.click(save);
+        } else {
+            m_view.press(Qt::Key_Escape);
+        }
+        ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"goal-form"_s); }));
+        EXPECT_EQ(m_sheets.depth(), 0);
+        EXPECT_FALSE(screen()->showGoalForm() || screen()->showGoalSuggestions());
+        // The form's end reloads home, over this test's service.
+        EXPECT_TRUE(runUntil([&] { return !m_home->isRefreshing(); }));
+        if (saves) {
+            QQuickItem *page = m_view.waitFor(u"goal-detail"_s);
+            ASSERT_TRUE(page);
+            ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
+            EXPECT_TRUE(runUntil([&] {
+                return textIn(page, u"pushed-bar-title"_s) == chosenName;
+            })) << textIn(page, u"pushed-bar-title"_s).toStdString();
+            m_view.click(TestSupport::ViewHarness::findIn(page, u"pushed-bar-back"_s));
+            ASSERT_TRUE(runUntil([&] {
+                return !stack->property("busy").toBool() && stack->property("depth").toInt() == 1;
+            }));
+        }
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(u"dashboard"_s));
+        EXPECT_EQ(stack->property("depth").toInt(), 1);
+    }
 }
 
 // Yesterday's review, opened from its mission card, lists yesterday's purchase; its Change opens
