@@ -126,13 +126,6 @@ protected:
 
     bool holdsBudget(const QString &id) const { return screen()->budget(id).isValid(); }
 
-    // The segment's pane the screen has built, shown or not.
-    QString paneName() const
-    {
-        const QQuickItem *pane = m_view.find(u"plan-pane"_s)->property("item").value<QQuickItem *>();
-        return pane ? pane->objectName() : QString();
-    }
-
     ClientOverFake m_server;
     PresentedSheets m_sheets;
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
@@ -439,13 +432,12 @@ TEST_F(PlanViewTest, RouterRequestsSwitchTheSegmentAndOpenTheRequestedBudget)
     EXPECT_EQ(
             UserDefaults::standard()->string(QString::fromLatin1(PlanScreenController::segmentKey)),
             u"shared"_s);
-    // The history pushed above hides the pane once its transition has ended: ask the pane's loader.
-    EXPECT_EQ(paneName(), u"shared-budgets-section"_s);
+    EXPECT_TRUE(m_view.isShown(u"shared-budgets-section"_s));
 
     m_router->setBudgetsSegment(TabRouter::BudgetsSegment::roundups);
     m_view.settle();
     EXPECT_EQ(screen()->segmentRawValue(), u"budgets"_s);
-    EXPECT_EQ(paneName(), u"plan-budgets-pane"_s);
+    EXPECT_TRUE(m_view.isShown(u"plan-budgets-pane"_s));
 
     // On Budgets with budgets it is selected in the list and nothing is pushed.
     m_router->setBudgetToOpen(u"budget-transport"_s);
