@@ -372,4 +372,64 @@ TEST_F(InsightsViewTest, TheTaxTimeCardOpensTaxTimeWithTheDemoEstimate)
     EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"tax-refund-card"_s); }));
 }
 
+// The screens the insights cards push, each with the item clicked as its title, and the store a
+// locked card's button opens; Back or Escape returns to the insights each time.
+TEST_F(InsightsViewTest, TheCardsOpenTheirScreensAndTheStoreAndBackOrEscapeReturns)
+{
+    // The pushed screens make their services over the shared client.
+    TestSupport::shareSignedInClient(m_server.fake.baseUrl());
+    auto profile = m_server.fake.demo("user-gamification-profile.json");
+    profile["entitlements"] = {std::string(InsightsScreen::spendingPerk)};
+    m_server.fake.script("GET", "user/gamification/", Fake::Answer::json(profile),
+                         FakeService::Repeat::Always);
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"spending-category"_s); }));
+    m_view.activate();
+    QQuickItem *stack = m_view.find(u"insights"_s)->parentItem();
+    const struct
+    {
+        const char *name;
+        QString control;
+        QString shown;
+        QString field;
+        QString text;
+        bool pushed;
+    } cases[] = {
+            {"a spending category", u"spending-category"_s, u"category-transactions"_s,
+             u"pushed-bar-title"_s, screen()->categoryDestination(0).value(u"group"_s).toString(),
+             true},
+            {"the recurring expenses link", u"recurring-expenses-link"_s,
+             u"recurring-expenses"_s, u"pushed-bar-title"_s, u"Recurring Expenses"_s, true},
+            {"the tax time link", u"tax-time-link"_s, u"tax-time"_s, u"pushed-bar-title"_s,
+             u"Tax time"_s, true},
+            {"the locked forecast's unlock", u"locked-feature-unlock"_s, u"store"_s,
+             u"store-balance"_s, u"85 coins available"_s, false},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        QQuickItem *control = m_view.find(test.control);
+        ASSERT_TRUE(control);
+        m_view.scrollTo(control);
+        m_view.click(test.control);
+        QQuickItem *shown = m_view.waitFor(test.shown);
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
+        EXPECT_TRUE(runUntil([&] {
+            QQuickItem *field = TestSupport::ViewHarness::findIn(shown, test.field);
+            return field && field->property("text").toString() == test.text;
+        })) << test.field.toStdString();
+
+        if (test.pushed)
+            m_view.click(TestSupport::ViewHarness::findIn(shown, u"pushed-bar-back"_s));
+        else
+            m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([&] {
+            return !m_view.isShown(test.shown) && !stack->property("busy").toBool();
+        }));
+        EXPECT_EQ(stack->property("depth").toInt(), 1);
+        EXPECT_TRUE(m_view.isShown(u"insights"_s));
+        EXPECT_FALSE(screen()->showStore() || screen()->showRecurringExpenses());
+    }
+}
+
 } // namespace InsightsViewTests

@@ -517,8 +517,16 @@ TEST_F(PlanViewTest, TheAddButtonAndAGoalsEditOpenTheirFormsWithTheChosenItemAnd
     ASSERT_TRUE(showLoaded());
     m_view.settle();
     m_view.activate();
+    const SavingsGoal first = screen()->vm()->goals().at(0);
     const SavingsGoal chosen = screen()->vm()->goals().at(1);
     const auto add = [&] { m_view.click(u"plan-add-button"_s); };
+    const auto editOnItsPage = [&] {
+        m_view.click(u"master-detail-row-0"_s);
+        QQuickItem *edit = m_view.waitFor(u"goal-edit"_s);
+        ASSERT_TRUE(edit);
+        ASSERT_TRUE(runUntil([&] { return edit->isEnabled(); }));
+        m_view.click(edit);
+    };
     const struct
     {
         const char *name;
@@ -536,6 +544,8 @@ TEST_F(PlanViewTest, TheAddButtonAndAGoalsEditOpenTheirFormsWithTheChosenItemAnd
             {"the second goal's Edit", u"goals"_s,
              [&] { ASSERT_TRUE(chooseFromMenu(1, u"Edit"_s)); }, u"goal-form"_s, u"Edit Goal"_s,
              u"goal-form-name"_s, chosen.name},
+            {"the first goal's page, its edit button", u"goals"_s, editOnItsPage, u"goal-form"_s,
+             u"Edit Goal"_s, u"goal-form-name"_s, first.name},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);

@@ -8,6 +8,7 @@
 #include "ViewModels/Tax/TaxPaysScreen.h"
 #include "ViewModels/Tax/TaxPickScreen.h"
 #include "ViewModels/Tax/TaxTimeScreen.h"
+#include "ViewModels/Window/PresentedSheets.h"
 
 #include <QQuickItem>
 
@@ -52,6 +53,8 @@ protected:
             import Pelfin
             Item {
                 anchors.fill: parent
+                property PresentedSheets sheets
+                WindowLayout.presentedSheets: sheets
                 StackView {
                     id: stack
                     objectName: "tax-stack"
@@ -63,7 +66,8 @@ protected:
                 }
                 SheetHost { id: host; anchors.fill: parent }
             })",
-                                 {}, QSize(640, 1100));
+                                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
+                                 QSize(640, 1100));
     }
 
     // The tax-time screen with the demo estimate.
@@ -124,6 +128,7 @@ protected:
     }
 
     ClientOverFake m_server;
+    PresentedSheets m_sheets;
 };
 
 TEST_F(TaxViewsTest, TaxTimeShowsTheDemoEstimateWithItsLinks)
@@ -368,6 +373,102 @@ TEST_F(TaxViewsTest, ThePickScreenShowsItsEmptyAndFailedLists)
         screenshotAll(u"TaxPickView-"_s + QString::fromLatin1(testCase.name));
         goBack(u"tax-pick"_s);
     }
+}
+
+// Each tool linked from tax time is pushed with its title, and its back control returns to tax
+// time.
+TEST_F(TaxViewsTest, EachToolLinkPushesItsScreenAndBackReturnsToTaxTime)
+{
+    ASSERT_TRUE(showTaxTime());
+    const struct
+    {
+        const char *name;
+        QString link;
+        QString shown;
+        // An item of the screen, there once it has loaded.
+        QString content;
+        QString title;
+    } cases[] = {
+            {"the pays", u"tax-pays-link"_s, u"tax-pays"_s, u"tax-pays-header"_s,
+             u"Your pays"_s},
+            {"the pick", u"tax-pick-link"_s, u"tax-pick"_s, u"tax-pick-filter"_s,
+             u"Pick expenses"_s},
+            {"the worldwide estimate", u"tax-worldwide-link"_s, u"tax-worldwide"_s,
+             u"tax-worldwide-update"_s, u"US tax on all income"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(open(test.link, test.content));
+        QQuickItem *pushed = m_view.find(test.shown);
+        EXPECT_EQ(TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-title"_s)
+                          ->property("text")
+                          .toString(),
+                  test.title);
+
+        m_view.click(TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-back"_s));
+        ASSERT_TRUE(stackSettled());
+        EXPECT_EQ(m_view.find(u"tax-stack"_s)->property("depth").toInt(), 1);
+        EXPECT_TRUE(onTop(u"tax-refund-card"_s));
+    }
+}
+
+// A pay's Edit, from the menu its card opens, fills the form with that pay; Escape closes it.
+TEST_F(TaxViewsTest, APaysEditFillsTheFormWithThatPayAndEscapeClosesIt)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-header"_s));
+    m_view.activate();
+    const struct
+    {
+        QString payId;
+        QString employer;
+        QString amount;
+    } cases[] = {
+            {u"pay-1"_s, u"Harbour Logistics"_s, u"3400.00"_s},
+            {u"pay-3"_s, QString(), u"3450.50"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.payId.toStdString());
+        QQuickItem *card = m_view.find(u"tax-pay-"_s + test.payId);
+        ASSERT_TRUE(card);
+        m_view.scrollTo(card);
+        m_view.click(card, Qt::RightButton);
+        ASSERT_TRUE(m_view.waitFor(u"row-action-Edit"_s));
+        m_view.click(u"row-action-Edit"_s);
+        ASSERT_TRUE(m_view.waitFor(u"tax-pay-form"_s));
+        EXPECT_EQ(m_view.text(u"tax-pay-save"_s), u"Save changes"_s);
+        EXPECT_EQ(m_view.text(u"tax-pay-employer"_s), test.employer);
+        EXPECT_EQ(m_view.text(u"tax-pay-amount"_s), test.amount);
+
+        m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"tax-pay-form"_s); }));
+        EXPECT_TRUE(onTop(u"tax-pays-header"_s));
+    }
+}
+
+// The pick's Filter opens the transaction filters with the pick's own Show choice in them, set as
+// the pick stands; Escape closes them back to the pick.
+TEST_F(TaxViewsTest, ThePicksFilterOpensTheFiltersWithItsShowChoiceAndEscapeReturns)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(open(u"tax-pick-link"_s, u"tax-pick-filter"_s));
+    m_view.activate();
+    auto *pick = screen<TaxPickScreen>(u"tax-pick"_s);
+    ASSERT_TRUE(pick);
+    m_view.click(u"tax-pick-filter"_s);
+    QQuickItem *sheet = m_view.waitFor(u"transaction-filters-sheet"_s);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(m_sheets.depth(), 1);
+    QQuickItem *show = m_view.findIn(sheet, u"tax-pick-show"_s);
+    ASSERT_TRUE(show);
+    EXPECT_TRUE(show->isVisible());
+    EXPECT_EQ(show->property("selection"), pick->property("filter"));
+
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"transaction-filters-sheet"_s));
+    EXPECT_TRUE(onTop(u"tax-pick-filter"_s)) << "the pick stays";
 }
 
 } // namespace TaxViewsTests
