@@ -1,8 +1,10 @@
 #include "Widgets/SharedWidgetFetch.h"
 
+#include "Platform/AnswerBound.h"
 #include "Platform/Async.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/SecureTransport.h"
+#include "Shared/AnswerLimits.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/ClientHeaders.h"
 
@@ -122,9 +124,10 @@ QCoro::Task<WidgetFetchOutcome> SharedWidgetFetch::fetchSummary(WidgetCredential
         co_return WidgetFetchOutcome {WidgetFetchOutcome::Failed {}};
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
             network.get(*request), [](QNetworkReply *finished) { finished->deleteLater(); });
+    const AnswerBound bound(*reply, "GET", AnswerLimits {}.json);
     co_await Async::finished(reply.get());
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || isTransportError(reply->error()))
+    if (bound.wasPassed() || !status.isValid() || isTransportError(reply->error()))
         co_return WidgetFetchOutcome {WidgetFetchOutcome::Failed {}};
     co_return WidgetFetchOutcome::classify(status.toInt(), reply->readAll());
 }

@@ -40,7 +40,8 @@ public:
                                         Async::CancellationToken cancellation = {});
 
     // Sends the summary request on the network manager and classifies the answer; every
-    // transport failure, and a base URL the token may not go to, is `failed`.
+    // transport failure, an answer past the JSON bound of AnswerLimits (stopped as it passes),
+    // and a base URL the token may not go to, is `failed`.
     static QCoro::Task<WidgetFetchOutcome> fetchSummary(WidgetCredential credential,
                                                         QNetworkAccessManager &network,
                                                         std::optional<QString> appVersion,

@@ -1,6 +1,7 @@
 #include "Widgets/SharedWidgetFetch.h"
 
 #include "Platform/BuildInfo.h"
+#include "Shared/AnswerLimits.h"
 #include "Shared/ClientHeaders.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/Gate.h"
@@ -76,6 +77,37 @@ TEST_F(SharedWidgetFetchTests, ClassifiesEveryKindOfAnswer)
             EXPECT_EQ(std::get<WidgetFetchOutcome::UpdateRequired>(outcome.value).url,
                       QUrl(u"https://example.com/get"_s));
         }
+    }
+}
+
+// The summary is read under the client's bound for JSON answers: one past it, or a head that
+// declares one, fails at once, and no part of it is read as a summary.
+TEST_F(SharedWidgetFetchTests, AnAnswerPastTheJsonBoundFails)
+{
+    const qint64 limit = AnswerLimits {}.json;
+    QByteArray atLimit = summaryBody;
+    atLimit.append(QByteArray(limit - atLimit.size(), ' '));
+    const struct
+    {
+        const char *name;
+        TestSupport::RawAnswer answer;
+        Kind expected;
+    } cases[] = {
+            {"at the bound", {.body = atLimit}, Kind::summary},
+            {"a byte past it", {.body = atLimit + ' '}, Kind::failed},
+            // Each of these would wait out the minute's time-out if the fetch read on.
+            {"a byte past it, its length undeclared, then silent",
+             {.body = atLimit + ' ', .declaresLength = false, .stall = true},
+             Kind::failed},
+            {"declaring a terabyte, then silent",
+             {.claimedLength = qint64(1) << 40, .stall = true},
+             Kind::failed},
+    };
+    for (const auto &scenario : cases) {
+        SCOPED_TRACE(scenario.name);
+        TestSupport::RawHttpServer server(
+                [&](const TestSupport::RawRequest &) { return scenario.answer; });
+        EXPECT_EQ(kindOf(fetch(credentialFor(server.baseUrl()))), scenario.expected);
     }
 }
 
