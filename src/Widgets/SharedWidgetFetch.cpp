@@ -4,7 +4,6 @@
 #include "Platform/Async.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/SecureTransport.h"
-#include "Shared/AnswerLimits.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/ClientHeaders.h"
 
@@ -117,14 +116,15 @@ SharedWidgetFetch::requestSummary(const WidgetCredential &credential,
 QCoro::Task<WidgetFetchOutcome> SharedWidgetFetch::fetchSummary(WidgetCredential credential,
                                                                 QNetworkAccessManager &network,
                                                                 std::optional<QString> appVersion,
-                                                                bool isReleaseBuild)
+                                                                bool isReleaseBuild,
+                                                                qint64 answerLimit)
 {
     const auto request = requestSummary(credential, appVersion, isReleaseBuild);
     if (!request)
         co_return WidgetFetchOutcome {WidgetFetchOutcome::Failed {}};
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
             network.get(*request), [](QNetworkReply *finished) { finished->deleteLater(); });
-    const AnswerBound bound(*reply, "GET", AnswerLimits {}.json);
+    const AnswerBound bound(*reply, "GET", answerLimit);
     co_await Async::finished(reply.get());
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (bound.wasPassed() || !status.isValid() || isTransportError(reply->error()))
