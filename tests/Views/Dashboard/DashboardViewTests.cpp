@@ -374,11 +374,17 @@ TEST_F(DashboardViewTest, WithoutAccountsBothSectionsInviteToConnectABank)
     EXPECT_EQ(analytics.client().captures.last().properties.value(u"entry"_s), u"card"_s);
 }
 
+// Accounts once received stay through a refresh that fails, under the failure's banner.
 TEST_F(DashboardViewTest, AFailedAccountRequestSaysHowToTryAgain)
 {
-    answer(accountsPath, {{"detail", "down"}}, 500);
     ASSERT_TRUE(show());
+    ASSERT_TRUE(m_view.isShown(u"accounts-row"_s));
+    answer(accountsPath, {{"detail", "down"}}, 500);
+    runTask(m_home->refresh());
+    m_view.settle();
 
+    EXPECT_TRUE(m_view.isShown(u"accounts-row"_s));
+    EXPECT_FALSE(m_view.isShown(u"accounts-failed"_s));
     EXPECT_TRUE(m_view.isShown(u"dashboard-error"_s));
     EXPECT_EQ(m_view.find(u"dashboard-error"_s)->property("message").toString(),
               u"Couldn't refresh your accounts. Press Ctrl-R to try again."_s);
@@ -459,7 +465,9 @@ TEST_F(DashboardViewTest, NoFigureOrEmptySectionShowsBeforeItsAnswerIsReceived)
     m_server.fake.script("GET", accountsPath, Fake::Answer {.status = 500, .body = "{}"});
     ASSERT_TRUE(show());
     ASSERT_TRUE(m_view.isShown(u"accounts-failed"_s));
-    m_server.holdNext("GET", accountsPath);
+    Fake::Answer accounts = *m_server.fake.routeAnswer("GET", accountsPath);
+    accounts.held = true;
+    m_server.fake.script("GET", accountsPath, accounts);
     m_view.click(u"accounts-failed-retry"_s);
     const auto held = m_server.heldRequest();
     ASSERT_TRUE(held);

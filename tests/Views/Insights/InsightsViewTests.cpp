@@ -366,7 +366,9 @@ TEST_F(InsightsViewTest, NoCardShowsBeforeAnAnswerIsReceived)
         m_server.fake.script("GET", path, Fake::Answer::json({{"detail", "down"}}, 500));
     ASSERT_TRUE(show());
     ASSERT_TRUE(m_view.isShown(u"insights-failed"_s));
-    m_server.holdNext("GET", forecastPath);
+    Fake::Answer forecast = *m_server.fake.routeAnswer("GET", forecastPath);
+    forecast.held = true;
+    m_server.fake.script("GET", forecastPath, forecast);
     m_view.click(u"insights-failed-retry"_s);
     const auto held = m_server.heldRequest();
     ASSERT_TRUE(held);

@@ -364,8 +364,9 @@ TEST_F(TaxViewsTest, ThePickScreenShowsItsEmptyAndFailedLists)
         m_view.settle();
         for (const QString &state : states)
             EXPECT_EQ(onTop(state), state == testCase.shown) << state.toStdString();
-        if (testCase.shown == u"tax-pick-empty"_s)
+        if (testCase.shown == u"tax-pick-empty"_s) {
             EXPECT_EQ(m_view.text(u"tax-pick-empty"_s), u"No spending to show here."_s);
+        }
         if (testCase.shown == u"tax-pick-failed"_s) {
             EXPECT_EQ(m_view.text(u"tax-pick-failed-message"_s),
                       u"Couldn't load your spending. Press Ctrl-R to try again."_s);
