@@ -41,6 +41,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +66,12 @@ protected:
         LocalCache::setContainer(m_cache);
         UserStore::setShared(std::make_shared<UserStore>());
         m_stores = std::make_unique<TestSupport::HomeStores>(m_server.client());
+        useNewHome();
+    }
+
+    // A home model of its own, as a new session has, for the screens shown from now on.
+    void useNewHome()
+    {
         m_home = DashboardViewModel::create(m_server.client(), [] { return true; });
         DashboardScreen::overrideDependencies(dependencies());
     }
@@ -180,6 +187,22 @@ protected:
         for (QQuickItem *child : item->childItems())
             found << itemsIn(child, name);
         return found;
+    }
+    // The texts shown within the items named, in item order.
+    QStringList textsIn(const QStringList &names) const
+    {
+        QStringList texts;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (!item || !item->isVisible())
+                return;
+            if (item->inherits("QQuickText"))
+                texts << item->property("text").toString();
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        for (const QString &name : names)
+            collect(m_view.find(name));
+        return texts;
     }
     int shownCount(const QString &within, const QString &name) const
     {
@@ -370,15 +393,110 @@ TEST_F(DashboardViewTest, WithoutAccountsBothSectionsInviteToConnectABank)
     EXPECT_EQ(analytics.client().captures.last().properties.value(u"entry"_s), u"card"_s);
 }
 
+// Accounts once received stay through a refresh that fails, under the failure's banner.
 TEST_F(DashboardViewTest, AFailedAccountRequestSaysHowToTryAgain)
 {
-    answer(accountsPath, {{"detail", "down"}}, 500);
     ASSERT_TRUE(show());
+    ASSERT_TRUE(m_view.isShown(u"accounts-row"_s));
+    answer(accountsPath, {{"detail", "down"}}, 500);
+    runTask(m_home->refresh());
+    m_view.settle();
 
+    EXPECT_TRUE(m_view.isShown(u"accounts-row"_s));
+    EXPECT_FALSE(m_view.isShown(u"accounts-failed"_s));
     EXPECT_TRUE(m_view.isShown(u"dashboard-error"_s));
     EXPECT_EQ(m_view.find(u"dashboard-error"_s)->property("message").toString(),
               u"Couldn't refresh your accounts. Press Ctrl-R to try again."_s);
     screenshotAll(u"DashboardView-error"_s);
+}
+
+// A figure shows only once it is received: while the accounts and transactions are on their way
+// the placeholders stand in, a failure says so with a way to try again, and only lists received
+// empty invite to connect a bank. No $0.00 net worth or "No accounts yet" stands for an answer
+// that never came.
+TEST_F(DashboardViewTest, NoFigureOrEmptySectionShowsBeforeItsAnswerIsReceived)
+{
+    const nlohmann::json empty = {{"count", 0},
+                                  {"next", nullptr},
+                                  {"previous", nullptr},
+                                  {"results", nlohmann::json::array()}};
+    const struct
+    {
+        const char *name;
+        Fake::Answer answer;
+        const char16_t *netWorthPage;
+        const char16_t *accounts;
+        const char16_t *transactions;
+    } cases[] = {
+            {"held", Fake::Answer {.held = true}, u"net-worth-skeleton-page",
+             u"accounts-placeholder", u"transactions-placeholder"},
+            {"a server error", Fake::Answer {.status = 500, .body = "{}"},
+             u"net-worth-failed-page", u"accounts-failed", u"transactions-failed"},
+            {"garbage", Fake::Answer {.body = "<html>Bad gateway</html>"}, u"net-worth-failed-page",
+             u"accounts-failed", u"transactions-failed"},
+            {"received empty", Fake::Answer::json(empty), u"net-worth-invitation-page",
+             u"accounts-empty", u"transactions-empty"},
+    };
+    const QStringList sectionStates = {u"accounts-placeholder"_s, u"accounts-failed"_s,
+                                       u"accounts-empty"_s, u"accounts-row"_s,
+                                       u"transactions-placeholder"_s, u"transactions-failed"_s,
+                                       u"transactions-empty"_s, u"transactions-rows"_s};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        useNewHome();
+        m_server.fake.script("GET", accountsPath, c.answer);
+        m_server.fake.script("GET", transactionsPath, c.answer);
+        ASSERT_TRUE(show(!c.answer.held));
+        if (c.answer.held) {
+            ASSERT_TRUE(runUntil([&] { return m_server.fake.heldCount() == 2; }));
+        }
+        m_view.settle();
+        for (const QString &name : sectionStates) {
+            EXPECT_EQ(m_view.isShown(name), name == QString::fromUtf16(c.accounts)
+                                                    || name == QString::fromUtf16(c.transactions))
+                    << name.toStdString();
+        }
+        EXPECT_TRUE(m_view.isShown(QString::fromUtf16(c.netWorthPage)));
+        EXPECT_FALSE(m_view.isShown(u"net-worth-page"_s));
+        if (QString::fromUtf16(c.accounts) != u"accounts-empty"_s) {
+            for (const QString &text : textsIn({u"net-worth-card"_s, u"accounts-section"_s,
+                                                u"transactions-section"_s})) {
+                EXPECT_FALSE(text.contains(u"$"_s) || text.contains(u"No accounts"_s)
+                             || text.contains(u"No transactions"_s))
+                        << text.toStdString();
+            }
+        }
+        if (QString::fromUtf16(c.accounts) == u"accounts-failed"_s) {
+            EXPECT_EQ(m_view.text(u"accounts-failed-message"_s),
+                      u"Couldn't refresh your accounts. Press Ctrl-R to try again."_s);
+            EXPECT_EQ(m_view.text(u"transactions-failed-message"_s),
+                      u"Couldn't load your recent transactions. Press Ctrl-R to try again."_s);
+            EXPECT_FALSE(m_view.isShown(u"dashboard-error"_s)) << "said by the section";
+        }
+        screenshotAll(u"DashboardView-answer-"_s + QString::fromUtf16(c.accounts));
+        for (const auto held : m_server.fake.heldRequests())
+            m_server.fake.release(held);
+        m_view.clear();
+    }
+
+    // Trying again waits for the answer with the placeholders, then shows it.
+    useNewHome();
+    m_server.fake.script("GET", accountsPath, Fake::Answer {.status = 500, .body = "{}"});
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(m_view.isShown(u"accounts-failed"_s));
+    Fake::Answer accounts = *m_server.fake.routeAnswer("GET", accountsPath);
+    accounts.held = true;
+    m_server.fake.script("GET", accountsPath, accounts);
+    m_view.click(u"accounts-failed-retry"_s);
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"accounts-placeholder"_s));
+    EXPECT_TRUE(m_view.isShown(u"net-worth-skeleton-page"_s));
+    EXPECT_FALSE(m_view.isShown(u"accounts-failed"_s));
+    m_server.fake.release(*held);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"accounts-row"_s); }));
+    EXPECT_TRUE(m_view.isShown(u"net-worth-page"_s));
 }
 
 TEST_F(DashboardViewTest, ADisconnectedBankKeepsTheGreetingAndReplacesTheSections)

@@ -343,6 +343,8 @@ TEST_F(TaxViewsTest, ThePaysScreenShowsEachOfItsStates)
     }
 }
 
+// Only a received empty list says there is no spending: while the list is on its way the loader
+// stands in, and a list that never came says so with a way to try again.
 TEST_F(TaxViewsTest, ThePickScreenShowsItsEmptyAndFailedLists)
 {
     ASSERT_TRUE(showTaxTime());
@@ -350,27 +352,38 @@ TEST_F(TaxViewsTest, ThePickScreenShowsItsEmptyAndFailedLists)
     {
         const char *name;
         Fake::Answer answer;
-        bool showsError;
+        QString shown;
     } cases[] = {
+            {"held", Fake::Answer {.held = true}, u"tax-pick-loader"_s},
+            {"error", Fake::Answer::json({{"detail", "down"}}, 500), u"tax-pick-failed"_s},
+            {"garbage", Fake::Answer {.body = "<html>Bad gateway</html>"}, u"tax-pick-failed"_s},
             {"empty",
              Fake::Answer::json(
                      {{"count", 0}, {"next", nullptr}, {"results", nlohmann::json::array()}}),
-             false},
-            {"error", Fake::Answer::json({{"detail", "down"}}, 500), true},
+             u"tax-pick-empty"_s},
     };
+    const QStringList states
+            = {u"tax-pick-loader"_s, u"tax-pick-failed"_s, u"tax-pick-empty"_s, u"tax-pick-error"_s};
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         m_server.fake.script("GET", "tax/transactions/", testCase.answer);
         const int asked = requests("GET", "tax/transactions/");
-        ASSERT_TRUE(open(u"tax-pick-link"_s, u"tax-pick-empty"_s));
-        ASSERT_TRUE(runUntil([&] {
-            return requests("GET", "tax/transactions/") > asked && !onTop(u"tax-pick-loader"_s)
-                    && onTop(u"tax-pick-error"_s) == testCase.showsError;
-        }));
+        ASSERT_TRUE(open(u"tax-pick-link"_s, testCase.shown));
+        ASSERT_TRUE(runUntil([&] { return requests("GET", "tax/transactions/") > asked; }));
+        ASSERT_TRUE(runUntil([&] { return onTop(testCase.shown); }));
         m_view.settle();
-        EXPECT_EQ(m_view.text(u"tax-pick-empty"_s), u"No spending to show here."_s);
-        EXPECT_EQ(onTop(u"tax-pick-error"_s), testCase.showsError);
+        for (const QString &state : states)
+            EXPECT_EQ(onTop(state), state == testCase.shown) << state.toStdString();
+        if (testCase.shown == u"tax-pick-empty"_s) {
+            EXPECT_EQ(m_view.text(u"tax-pick-empty"_s), u"No spending to show here."_s);
+        }
+        if (testCase.shown == u"tax-pick-failed"_s) {
+            EXPECT_EQ(m_view.text(u"tax-pick-failed-message"_s),
+                      u"Couldn't load your spending. Press Ctrl-R to try again."_s);
+        }
         screenshotAll(u"TaxPickView-"_s + QString::fromLatin1(testCase.name));
+        for (const auto held : m_server.fake.heldRequests())
+            m_server.fake.release(held);
         goBack(u"tax-pick"_s);
     }
 }
@@ -469,6 +482,25 @@ TEST_F(TaxViewsTest, ThePicksFilterOpensTheFiltersWithItsShowChoiceAndEscapeRetu
     m_view.settle();
     EXPECT_FALSE(m_view.isShown(u"transaction-filters-sheet"_s));
     EXPECT_TRUE(onTop(u"tax-pick-filter"_s)) << "the pick stays";
+}
+
+// No occupation is asked for before the recorded one came: a first load that fails says so with
+// a way to try again, never as an empty list of occupations to choose from.
+TEST_F(TaxViewsTest, TaxTimeAsksForNoOccupationBeforeItsAnswer)
+{
+    for (const char *path : {"tax/status/", "tax/profile/"}) {
+        SCOPED_TRACE(path);
+        m_server.fake.script("GET", path, Fake::Answer {.body = "<html>Bad gateway</html>"});
+        ASSERT_TRUE(place());
+        ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tax-time-retry"_s); }));
+        m_view.settle();
+        EXPECT_FALSE(m_view.isShown(u"tax-occupation-picker"_s));
+        EXPECT_TRUE(m_view.isShown(u"tax-time-error"_s));
+        // Trying again loads the whole screen, with the demo's occupation and estimate.
+        m_view.click(u"tax-time-retry"_s);
+        ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tax-refund-card"_s); }));
+        m_view.clear();
+    }
 }
 
 } // namespace TaxViewsTests
