@@ -112,7 +112,9 @@ QCoro::Task<> TaxPickViewModel::load()
     if (generation != m_generation)
         co_return;
     if (failed)
-        setError(AppLanguage::localized("Couldn't load your spending. %1").arg(retryHint()));
+        setError(LocalizedText([] {
+            return AppLanguage::localized("Couldn't load your spending. %1").arg(retryHint());
+        }));
     setLoading(false);
 }
 
@@ -143,7 +145,8 @@ QCoro::Task<> TaxPickViewModel::loadMoreIfNeeded(QString shownID)
             setRows(m_rows + page->results);
             setHasMore(page->next.has_value());
         } else {
-            setError(AppLanguage::localized("Couldn't load more of your spending."));
+            setError(LocalizedText(
+                    [] { return AppLanguage::localized("Couldn't load more of your spending."); }));
         }
     }
     setLoadingMore(false);
@@ -175,7 +178,7 @@ QCoro::Task<bool> TaxPickViewModel::setPicks(std::optional<QString> kind)
     if (token.isCancelled())
         co_return false;
     if (!saved) {
-        setError(AppLanguage::localized("Couldn't save your picks."));
+        setError(LocalizedText([] { return AppLanguage::localized("Couldn't save your picks."); }));
         setSaving(false);
         co_return false;
     }
@@ -246,7 +249,7 @@ void TaxPickViewModel::setSaving(bool saving)
     Q_EMIT isSavingChanged();
 }
 
-void TaxPickViewModel::setError(const std::optional<QString> &error)
+void TaxPickViewModel::setError(const std::optional<LocalizedText> &error)
 {
     if (m_error == error)
         return;
