@@ -1858,9 +1858,12 @@ el rumbo?</translation>
         <source>→ %1</source>
         <translation>→ %1</translation>
     </message>
-    <message>
-        <source>%1 coins</source>
-        <translation>%1 monedas</translation>
+    <message numerus="yes">
+        <source>%n coins</source>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Could not update password. Try again.</source>
@@ -3185,9 +3188,12 @@ en los últimos %n días.</numerusform>
         <source>+%1 XP</source>
         <translation>+%1 XP</translation>
     </message>
-    <message>
-        <source>+%1 coins</source>
-        <translation>+%1 monedas</translation>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Replace Budget</source>
@@ -3392,9 +3398,12 @@ y te sugeriremos presupuestos.</translation>
         <source>+%1 XP</source>
         <translation>+%1 XP</translation>
     </message>
-    <message>
-        <source>+%1 coins</source>
-        <translation>+%1 monedas</translation>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tap anywhere to continue</source>
@@ -3983,9 +3992,12 @@ más.</translation>
         <source>Store</source>
         <translation>Tienda</translation>
     </message>
-    <message>
-        <source>%1 coins available</source>
-        <translation>%1 monedas disponibles</translation>
+    <message numerus="yes">
+        <source>%n coins available</source>
+        <translation>
+            <numerusform>%n moneda disponible</numerusform>
+            <numerusform>%n monedas disponibles</numerusform>
+        </translation>
     </message>
     <message>
         <source>Power-Ups</source>
@@ -4368,9 +4380,12 @@ contraseña.</translation>
         <source>%1 XP</source>
         <translation>%1 XP</translation>
     </message>
-    <message>
-        <source>%1 coins</source>
-        <translation>%1 monedas</translation>
+    <message numerus="yes">
+        <source>%n coins</source>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Max level</source>
@@ -4384,9 +4399,12 @@ contraseña.</translation>
         <source>Best</source>
         <translation>Mejor</translation>
     </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 días</translation>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5142,9 +5160,12 @@ correo.</translation>
         <source>Challenge</source>
         <translation>Reto</translation>
     </message>
-    <message>
-        <source>%1 days to finish</source>
-        <translation>%1 días para terminar</translation>
+    <message numerus="yes">
+        <source>%n days to finish</source>
+        <translation>
+            <numerusform>%n día para terminar</numerusform>
+            <numerusform>%n días para terminar</numerusform>
+        </translation>
     </message>
     <message>
         <source>Progress</source>
@@ -5188,9 +5209,12 @@ correo.</translation>
         <source>Daily Challenge</source>
         <translation>Reto diario</translation>
     </message>
-    <message>
-        <source>Claim %1 coins</source>
-        <translation>Reclamar %1 monedas</translation>
+    <message numerus="yes">
+        <source>Claim %n coins</source>
+        <translation>
+            <numerusform>Reclamar %n moneda</numerusform>
+            <numerusform>Reclamar %n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>This one completes on its own as you use the app.</source>
@@ -5232,9 +5256,12 @@ correo.</translation>
         <source>Review yesterday&apos;s purchases</source>
         <translation>Revisar las compras de ayer</translation>
     </message>
-    <message>
-        <source>+%1 coins</source>
-        <translation>+%1 monedas</translation>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5276,9 +5303,12 @@ correo.</translation>
         <source>Level %1 reached</source>
         <translation>Nivel %1 alcanzado</translation>
     </message>
-    <message>
-        <source>+%1 coins bonus</source>
-        <translation>+%1 monedas de bonificación</translation>
+    <message numerus="yes">
+        <source>+%n coins bonus</source>
+        <translation>
+            <numerusform>+%n moneda de bonificación</numerusform>
+            <numerusform>+%n monedas de bonificación</numerusform>
+        </translation>
     </message>
     <message>
         <source>Badge unlocked</source>
@@ -5770,9 +5800,12 @@ correo.</translation>
         <source>Ask Orvanta</source>
         <translation>Pregunta a Orvanta</translation>
     </message>
-    <message>
-        <source>%1 coins</source>
-        <translation>%1 monedas</translation>
+    <message numerus="yes">
+        <source>%n coins</source>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ask about your money</source>
@@ -6263,16 +6296,22 @@ tras unas semanas de datos de transacciones.</translation>
         <source>%1</source>
         <translation>%1</translation>
     </message>
-    <message>
-        <source>%1 coins</source>
-        <translation>%1 monedas</translation>
+    <message numerus="yes">
+        <source>%n coins</source>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>SpendConfirmationSheet</name>
-    <message>
-        <source>%1 coins</source>
-        <translation>%1 monedas</translation>
+    <message numerus="yes">
+        <source>%n coins</source>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your balance</source>
@@ -7830,9 +7869,12 @@ tras unas semanas de datos de transacciones.</translation>
         <source>%1d</source>
         <translation>%1 d</translation>
     </message>
-    <message>
-        <source>+%1 coins</source>
-        <translation>+%1 monedas</translation>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Start</source>
@@ -7861,9 +7903,12 @@ tras unas semanas de datos de transacciones.</translation>
         <source>Not quite. Try again tomorrow</source>
         <translation>Casi. Inténtalo de nuevo mañana</translation>
     </message>
-    <message>
-        <source>+%1 coins earned</source>
-        <translation>+%1 monedas ganadas</translation>
+    <message numerus="yes">
+        <source>+%n coins earned</source>
+        <translation>
+            <numerusform>+%n moneda ganada</numerusform>
+            <numerusform>+%n monedas ganadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7900,9 +7945,12 @@ tras unas semanas de datos de transacciones.</translation>
         <source>= $%1 donated</source>
         <translation>= $%1 donados</translation>
     </message>
-    <message>
-        <source>Balance: %1 coins</source>
-        <translation>Saldo: %1 monedas</translation>
+    <message numerus="yes">
+        <source>Balance: %n coins</source>
+        <translation>
+            <numerusform>Saldo: %n moneda</numerusform>
+            <numerusform>Saldo: %n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>You need at least %1 coins to donate. Earn more by keeping up your streak and completing challenges.</source>
