@@ -5,6 +5,7 @@
 // may be asked for from any thread.
 #pragma once
 
+#include "DemoLanguage.h"
 #include "DemoLedger.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -18,7 +19,9 @@ struct SafeToSpendSettings
     bool includeBudgets = true;
 };
 
-nlohmann::json cashflowForecast(const DemoLedger &ledger);
+// Its financial-health words in the language asked for.
+nlohmann::json cashflowForecast(const DemoLedger &ledger,
+                                DemoLanguage language = DemoLanguage::english);
 // With the safe-to-spend figures of the settings given.
 nlohmann::json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings = {});
 nlohmann::json safeToSpend(const DemoLedger &ledger, const SafeToSpendSettings &settings);

@@ -3,6 +3,7 @@
 #include "DemoBudgets.h"
 #include "DemoHandoff.h"
 #include "DemoInsights.h"
+#include "DemoLanguage.h"
 #include "DemoPeriodOverview.h"
 #include "DemoRecords.h"
 #include "DemoRecurringChanges.h"
@@ -228,23 +229,35 @@ Answer changedProfile(const json &profile, const RecordedRequest &request)
 }
 
 // The e-mail disclosure: it applies to the demo user, who has not answered it.
-json disclosureState()
+json disclosureState(DemoLanguage language)
 {
+    const auto in = [language](const char *english, const char *spanish) {
+        return inLanguage(language, english, spanish);
+    };
     return {{"applies", true},
             {"granted", false},
             {"answered", false},
             {"disclosure",
              {{"version", "2026-01"},
-              {"title", "Get your money summary by email"},
+              {"title",
+               in("Get your money summary by email", "Recibe tu resumen de dinero por correo")},
               {"body",
-               "Orvanta can email you a weekly summary built from the bank data you "
-               "share with us under the Consumer Data Right."},
+               in("Orvanta can email you a weekly summary built from the bank data you "
+                  "share with us under the Consumer Data Right.",
+                  "Orvanta puede enviarte por correo un resumen semanal hecho con los datos "
+                  "bancarios que compartes con nosotros según el derecho a los datos del "
+                  "consumidor.")},
               {"points",
-               {"Your balances and the week's spending by category",
-                "Bills coming up in the next fortnight",
-                "Nothing is sent to anyone but you, and you can stop at any time"}},
-              {"checkbox", "I agree that Orvanta may include my bank data in emails to me."},
-              {"decline", "Not now"}}}};
+               {in("Your balances and the week's spending by category",
+                   "Tus saldos y el gasto de la semana por categoría"),
+                in("Bills coming up in the next fortnight",
+                   "Las facturas de las próximas dos semanas"),
+                in("Nothing is sent to anyone but you, and you can stop at any time",
+                   "No se envía nada a nadie más que a ti, y puedes dejarlo cuando quieras")}},
+              {"checkbox",
+               in("I agree that Orvanta may include my bank data in emails to me.",
+                  "Acepto que Orvanta incluya mis datos bancarios en los correos que me envía.")},
+              {"decline", in("Not now", "Ahora no")}}}};
 }
 
 // POST notifications/cdr-email-disclosure/ with {"granted": flag}; like every demo answer, the
@@ -339,7 +352,10 @@ void addRoutes(RouteTable &routes)
             return badRequest(error.what());
         }
     });
-    routes.add("GET", "bank/cashflow/forecast/", answering(DemoInsights::cashflowForecast));
+    routes.add("GET", "bank/cashflow/forecast/", [day](const RecordedRequest &request) {
+        return Answer::json(
+                DemoInsights::cashflowForecast(*yearUntil(day), demoLanguageOf(request)));
+    });
     const auto savedSettings = std::make_shared<SavedSafeToSpendSettings>();
     routes.add("GET", "bank/insights/daily/", [day, savedSettings](const RecordedRequest &) {
         return Answer::json(DemoInsights::dailyInsights(*yearUntil(day), savedSettings->get()));
@@ -387,8 +403,9 @@ void addRoutes(RouteTable &routes)
             return badRequest(error.what());
         }
     });
-    routes.add("GET", "notifications/cdr-email-disclosure/",
-               [](const RecordedRequest &) { return Answer::json(disclosureState()); });
+    routes.add("GET", "notifications/cdr-email-disclosure/", [](const RecordedRequest &request) {
+        return Answer::json(disclosureState(demoLanguageOf(request)));
+    });
     routes.add("POST", "notifications/cdr-email-disclosure/", disclosureElection);
     routes.add("GET", "auth/user/",
                [](const RecordedRequest &) { return Answer::json(DemoRecords::profile()); });
