@@ -1862,9 +1862,12 @@ el rumbo?</translation>
         <source>→ %1</source>
         <translation>→ %1</translation>
     </message>
-    <message>
-        <source>%1 coins</source>
-        <translation>%1 monedas</translation>
+    <message numerus="yes">
+        <source>%n coins</source>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Could not update password. Try again.</source>
@@ -3189,9 +3192,12 @@ en los últimos %n días.</numerusform>
         <source>+%1 XP</source>
         <translation>+%1 XP</translation>
     </message>
-    <message>
-        <source>+%1 coins</source>
-        <translation>+%1 monedas</translation>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Replace Budget</source>
@@ -3396,9 +3402,12 @@ y te sugeriremos presupuestos.</translation>
         <source>+%1 XP</source>
         <translation>+%1 XP</translation>
     </message>
-    <message>
-        <source>+%1 coins</source>
-        <translation>+%1 monedas</translation>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tap anywhere to continue</source>
@@ -3987,9 +3996,12 @@ más.</translation>
         <source>Store</source>
         <translation>Tienda</translation>
     </message>
-    <message>
-        <source>%1 coins available</source>
-        <translation>%1 monedas disponibles</translation>
+    <message numerus="yes">
+        <source>%n coins available</source>
+        <translation>
+            <numerusform>%n moneda disponible</numerusform>
+            <numerusform>%n monedas disponibles</numerusform>
+        </translation>
     </message>
     <message>
         <source>Power-Ups</source>
@@ -4372,9 +4384,12 @@ contraseña.</translation>
         <source>%1 XP</source>
         <translation>%1 XP</translation>
     </message>
-    <message>
-        <source>%1 coins</source>
-        <translation>%1 monedas</translation>
+    <message numerus="yes">
+        <source>%n coins</source>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Max level</source>
@@ -4388,9 +4403,12 @@ contraseña.</translation>
         <source>Best</source>
         <translation>Mejor</translation>
     </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 días</translation>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5146,9 +5164,12 @@ correo.</translation>
         <source>Challenge</source>
         <translation>Reto</translation>
     </message>
-    <message>
-        <source>%1 days to finish</source>
-        <translation>%1 días para terminar</translation>
+    <message numerus="yes">
+        <source>%n days to finish</source>
+        <translation>
+            <numerusform>%n día para terminar</numerusform>
+            <numerusform>%n días para terminar</numerusform>
+        </translation>
     </message>
     <message>
         <source>Progress</source>
@@ -5192,9 +5213,12 @@ correo.</translation>
         <source>Daily Challenge</source>
         <translation>Reto diario</translation>
     </message>
-    <message>
-        <source>Claim %1 coins</source>
-        <translation>Reclamar %1 monedas</translation>
+    <message numerus="yes">
+        <source>Claim %n coins</source>
+        <translation>
+            <numerusform>Reclamar %n moneda</numerusform>
+            <numerusform>Reclamar %n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>This one completes on its own as you use the app.</source>
@@ -5236,9 +5260,12 @@ correo.</translation>
         <source>Review yesterday&apos;s purchases</source>
         <translation>Revisar las compras de ayer</translation>
     </message>
-    <message>
-        <source>+%1 coins</source>
-        <translation>+%1 monedas</translation>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5280,9 +5307,12 @@ correo.</translation>
         <source>Level %1 reached</source>
         <translation>Nivel %1 alcanzado</translation>
     </message>
-    <message>
-        <source>+%1 coins bonus</source>
-        <translation>+%1 monedas de bonificación</translation>
+    <message numerus="yes">
+        <source>+%n coins bonus</source>
+        <translation>
+            <numerusform>+%n moneda de bonificación</numerusform>
+            <numerusform>+%n monedas de bonificación</numerusform>
+        </translation>
     </message>
     <message>
         <source>Badge unlocked</source>
@@ -5774,9 +5804,12 @@ correo.</translation>
         <source>Ask Orvanta</source>
         <translation>Pregunta a Orvanta</translation>
     </message>
-    <message>
-        <source>%1 coins</source>
-        <translation>%1 monedas</translation>
+    <message numerus="yes">
+        <source>%n coins</source>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ask about your money</source>
@@ -6267,16 +6300,22 @@ tras unas semanas de datos de transacciones.</translation>
         <source>%1</source>
         <translation>%1</translation>
     </message>
-    <message>
-        <source>%1 coins</source>
-        <translation>%1 monedas</translation>
+    <message numerus="yes">
+        <source>%n coins</source>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>SpendConfirmationSheet</name>
-    <message>
-        <source>%1 coins</source>
-        <translation>%1 monedas</translation>
+    <message numerus="yes">
+        <source>%n coins</source>
+        <translation>
+            <numerusform>%n moneda</numerusform>
+            <numerusform>%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your balance</source>
@@ -7834,9 +7873,12 @@ tras unas semanas de datos de transacciones.</translation>
         <source>%1d</source>
         <translation>%1 d</translation>
     </message>
-    <message>
-        <source>+%1 coins</source>
-        <translation>+%1 monedas</translation>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Start</source>
@@ -7865,9 +7907,12 @@ tras unas semanas de datos de transacciones.</translation>
         <source>Not quite. Try again tomorrow</source>
         <translation>Casi. Inténtalo de nuevo mañana</translation>
     </message>
-    <message>
-        <source>+%1 coins earned</source>
-        <translation>+%1 monedas ganadas</translation>
+    <message numerus="yes">
+        <source>+%n coins earned</source>
+        <translation>
+            <numerusform>+%n moneda ganada</numerusform>
+            <numerusform>+%n monedas ganadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7904,9 +7949,12 @@ tras unas semanas de datos de transacciones.</translation>
         <source>= $%1 donated</source>
         <translation>= $%1 donados</translation>
     </message>
-    <message>
-        <source>Balance: %1 coins</source>
-        <translation>Saldo: %1 monedas</translation>
+    <message numerus="yes">
+        <source>Balance: %n coins</source>
+        <translation>
+            <numerusform>Saldo: %n moneda</numerusform>
+            <numerusform>Saldo: %n monedas</numerusform>
+        </translation>
     </message>
     <message>
         <source>You need at least %1 coins to donate. Earn more by keeping up your streak and completing challenges.</source>

@@ -15,6 +15,8 @@ class DaysInZone
 public:
     explicit DaysInZone(const QTimeZone &timeZone);
 
+    const QTimeZone &timeZone() const { return m_timeZone; }
+
     QDate dayOf(const QDateTime &moment);
     // The Julian day number of that day, for an instant given in milliseconds since the epoch.
     qint64 julianDayOf(qint64 msecsSinceEpoch);

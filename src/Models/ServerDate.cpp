@@ -6,7 +6,6 @@
 #include "Shared/IcuConversions.h"
 
 #include <QRegularExpression>
-#include <QTime>
 
 #include <unicode/parsepos.h>
 #include <unicode/smpdtfmt.h>
@@ -35,29 +34,57 @@ std::optional<QDate> plainDay(QStringView text)
     return QDateTime::fromMSecsSinceEpoch(qint64(moment), Qt::UTC).date();
 }
 
-} // namespace
-
-std::optional<QDateTime> parseServerDate(QStringView text)
+// The moment of a date-time text, in UTC; a calendar day is left to the caller, who knows the
+// zone it is read in.
+std::optional<QDateTime> parseMoment(QStringView text)
 {
     if (const auto moment = WireDate::parseDateTime(text))
         return moment;
     static const QRegularExpression fraction(u"\\.\\d+"_s);
     const QString withoutFractions = text.toString().remove(fraction);
-    if (withoutFractions != text) {
-        if (const auto moment = WireDate::parseDateTime(withoutFractions))
-            return moment;
-    }
-    if (const auto day = WireDate::parseDate(text))
-        return QDateTime(*day, QTime(0, 0), Qt::UTC);
+    if (withoutFractions != text)
+        return WireDate::parseDateTime(withoutFractions);
     return std::nullopt;
+}
+
+template<typename DayStart> std::optional<QDateTime> parseWith(QStringView text, DayStart dayStart)
+{
+    if (const auto moment = parseMoment(text))
+        return moment;
+    if (const auto day = WireDate::parseDate(text))
+        return dayStart(*day).toUTC();
+    return std::nullopt;
+}
+
+template<typename DayStart>
+std::optional<qint64> parseMSecsWith(QStringView text, DayStart dayStart)
+{
+    if (const auto msecs = WireDate::parseMSecsSinceEpoch(text))
+        return msecs;
+    const std::optional<QDateTime> moment = parseWith(text, dayStart);
+    return moment ? std::optional(moment->toMSecsSinceEpoch()) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<QDateTime> parseServerDate(QStringView text, const QTimeZone &zone)
+{
+    return parseWith(text, [&](QDate day) { return day.startOfDay(zone); });
+}
+
+std::optional<QDateTime> parseServerDate(QStringView text)
+{
+    return parseWith(text, [](QDate day) { return day.startOfDay(); });
+}
+
+std::optional<qint64> parseServerMSecsSinceEpoch(QStringView text, const QTimeZone &zone)
+{
+    return parseMSecsWith(text, [&](QDate day) { return day.startOfDay(zone); });
 }
 
 std::optional<qint64> parseServerMSecsSinceEpoch(QStringView text)
 {
-    if (const auto msecs = WireDate::parseMSecsSinceEpoch(text))
-        return msecs;
-    const std::optional<QDateTime> moment = parseServerDate(text);
-    return moment ? std::optional(moment->toMSecsSinceEpoch()) : std::nullopt;
+    return parseMSecsWith(text, [](QDate day) { return day.startOfDay(); });
 }
 
 QString formatServerDate(QStringView text, const QLocale &locale)

@@ -52,7 +52,7 @@ struct SelectBudgetIntent
     // Most at risk for no entity or the most-at-risk entity, else the entity's budget by id.
     BudgetSelection selection() const;
 
-    // The intent's texts, resolved in the system's language rather than the application's.
+    // The intent's texts, in the language chosen in the application (SystemTexts).
     static QString title();
     static QString parameterTitle();
 };

@@ -11,7 +11,7 @@ namespace SystemTexts {
 QString translate(const char *key)
 {
     const std::unique_ptr<QTranslator> catalogue
-            = TranslationCatalogue::load(AppLanguage(AppLanguage::system).resolved());
+            = TranslationCatalogue::load(AppLanguage::current().resolved());
     const QString translated = catalogue ? catalogue->translate(context, key) : QString();
     return translated.isEmpty() ? QString::fromUtf8(key) : translated;
 }

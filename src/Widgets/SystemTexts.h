@@ -1,6 +1,8 @@
-// Texts the desktop shows in its own language rather than the application's: widget
-// descriptions and the configuration's titles. They are keys of the catalogue under the
-// "WidgetSystemTexts" context, so that the application's language choice never reaches them.
+// Texts a desktop with its own widget system would show in its own language: widget
+// descriptions and the configuration's titles. Here the gallery and the configuration window are
+// our widget host's, which speaks the application's language everywhere else, so they follow the
+// language chosen in the application too: a gallery half in Spanish and half in English reads as
+// a fault. They stay keys of the catalogue under the "WidgetSystemTexts" context.
 #pragma once
 
 #include <QString>
@@ -9,8 +11,7 @@ namespace SystemTexts {
 
 inline constexpr char context[] = "WidgetSystemTexts";
 
-// The key translated into the session's language (Spanish when the session prefers it,
-// else English), whatever the application's choice.
+// The key translated into the language chosen in the application at the moment of the call.
 QString translate(const char *key);
 
 } // namespace SystemTexts

@@ -19,7 +19,7 @@ struct WidgetDescriptor
     QString kind;
     // In the application's language, worked out when the bundle lists its widgets.
     QString displayName;
-    // Resolved in the desktop's language, not the application's.
+    // In the application's language too (SystemTexts).
     QString description;
     QList<WidgetFamily> families;
     // Whether the widget has a budget to choose (SelectBudgetIntent).

@@ -65,16 +65,30 @@ TEST_F(BudgetIntentTests, TheSelectionFollowsTheChosenIdAlone)
               BudgetSelection::budget(u"b2"_s));
 }
 
-TEST_F(BudgetIntentTests, MostAtRiskSpeaksTheApplicationsLanguageAndTheTitlesTheDesktops)
+// The host's configuration window is the application's own: its titles speak the language
+// chosen in the application, whatever the session prefers.
+TEST_F(BudgetIntentTests, TheChoiceAndItsTitlesSpeakTheApplicationsLanguage)
 {
-    storeChoice(u"es"_s);
-    EXPECT_EQ(BudgetEntity::mostAtRisk().name, u"Mayor riesgo"_s);
-    EXPECT_EQ(SelectBudgetIntent::title(), u"Choose a budget"_s);
-
-    storeChoice(u"en"_s);
-    useSession(u"es-ES"_s);
-    EXPECT_EQ(BudgetEntity::mostAtRisk().name, u"Most at risk"_s);
-    EXPECT_EQ(SelectBudgetIntent::title(), u"Elige un presupuesto"_s);
+    const struct
+    {
+        const char *choice;
+        const char *session;
+        QString mostAtRisk;
+        QString title;
+        QString parameterTitle;
+    } cases[] = {
+            {"es", "en-US", u"Mayor riesgo"_s, u"Elige un presupuesto"_s, u"Presupuesto"_s},
+            {"en", "es-ES", u"Most at risk"_s, u"Choose a budget"_s, u"Budget"_s},
+            {"system", "es-ES", u"Mayor riesgo"_s, u"Elige un presupuesto"_s, u"Presupuesto"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.choice) + " in " + c.session);
+        storeChoice(QString::fromLatin1(c.choice));
+        useSession(QString::fromLatin1(c.session));
+        EXPECT_EQ(BudgetEntity::mostAtRisk().name, c.mostAtRisk);
+        EXPECT_EQ(SelectBudgetIntent::title(), c.title);
+        EXPECT_EQ(SelectBudgetIntent::parameterTitle(), c.parameterTitle);
+    }
 }
 
 } // namespace BudgetIntentTestsFile

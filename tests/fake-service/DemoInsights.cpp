@@ -219,7 +219,7 @@ json expenseBreakdown(const DemoLedger &ledger)
             {"categories", lines}};
 }
 
-json financialHealth(const DemoLedger &ledger)
+json financialHealth(const DemoLedger &ledger, DemoLanguage language)
 {
     const auto quarter = flowsSince(ledger, ledger.lastDay() - days(healthDays - 1));
     const double monthlyIncome = jsonNumber(quarter.income) * 30 / healthDays;
@@ -233,26 +233,31 @@ json financialHealth(const DemoLedger &ledger)
     return {{"available", true},
             {"score", score},
             {"label",
-             score >= 80           ? "Excellent"
-                     : score >= 60 ? "Good"
-                                   : "Fair"},
+             score >= 80           ? inLanguage(language, "Excellent", "Excelente")
+                     : score >= 60 ? inLanguage(language, "Good", "Buena")
+                                   : inLanguage(language, "Fair", "Regular")},
             {"savingsRate", rounded(savingsRate, 1)},
             {"bufferMonths", rounded(bufferMonths, 1)},
             {"monthlyIncome", rounded(monthlyIncome, 2)},
             {"monthlySpending", rounded(monthlySpending, 2)},
             {"components",
-             {{{"label", "Savings rate"},
+             {{{"label", inLanguage(language, "Savings rate", "Tasa de ahorro")},
                {"detail",
-                "You kept " + std::to_string(std::lround(savingsRate))
-                        + "% of your income over the last three months."},
+                inLanguage(language, "You kept ", "Guardaste el ")
+                        + std::to_string(std::lround(savingsRate))
+                        + inLanguage(language, "% of your income over the last three months.",
+                                     "% de tus ingresos en los últimos tres meses.")},
                {"score", savingsScore}},
-              {{"label", "Emergency buffer"},
+              {{"label", inLanguage(language, "Emergency buffer", "Colchón para emergencias")},
                {"detail",
-                "Your savings would cover " + std::to_string(std::lround(bufferMonths))
-                        + " months of spending."},
+                inLanguage(language, "Your savings would cover ", "Tus ahorros cubrirían ")
+                        + std::to_string(std::lround(bufferMonths))
+                        + inLanguage(language, " months of spending.", " meses de gastos.")},
                {"score", bufferScore}},
-              {{"label", "Bills on time"},
-               {"detail", "Every bill of the last three months was paid on its day."},
+              {{"label", inLanguage(language, "Bills on time", "Facturas al día")},
+               {"detail",
+                inLanguage(language, "Every bill of the last three months was paid on its day.",
+                           "Todas las facturas de los últimos tres meses se pagaron a tiempo.")},
                {"score", billsScore}}}}};
 }
 
@@ -480,7 +485,7 @@ json netWorthPoint(sys_days day, Cents value)
 
 } // namespace
 
-json cashflowForecast(const DemoLedger &ledger)
+json cashflowForecast(const DemoLedger &ledger, DemoLanguage language)
 {
     const auto expected = expectedCash(ledger);
     return {{"cashNow", cashNow(ledger)},
@@ -491,7 +496,7 @@ json cashflowForecast(const DemoLedger &ledger)
             {"alerts", json::array()},
             {"borrowingCapacity", borrowingCapacity()},
             {"expenseBreakdown", expenseBreakdown(ledger)},
-            {"financialHealth", financialHealth(ledger)}};
+            {"financialHealth", financialHealth(ledger, language)}};
 }
 
 json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "DemoBudgets.h"
+#include "DemoLanguage.h"
 #include "DemoLedger.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -24,7 +25,9 @@ struct SafeToSpendSettings
     std::set<DemoLedger::AccountRole> includedAccounts {DemoLedger::AccountRole::everyday};
 };
 
-nlohmann::json cashflowForecast(const DemoLedger &ledger);
+// Its financial-health words in the language asked for.
+nlohmann::json cashflowForecast(const DemoLedger &ledger,
+                                DemoLanguage language = DemoLanguage::english);
 // With the safe-to-spend figures of the settings given, which set aside what the budgets have
 // left to spend until payday.
 nlohmann::json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings,

@@ -43,6 +43,22 @@ json refusedNames(const json &changes)
     return refused;
 }
 
+// The disclosure's words as the service writes them for a Spanish-speaking user.
+json spanishDisclosureWords(const json &english)
+{
+    auto words = english;
+    words["title"] = "Recibe tu resumen de dinero por correo";
+    words["body"] = "Orvanta puede enviarte por correo un resumen semanal hecho con los datos "
+                    "bancarios que compartes con nosotros según el derecho a los datos del "
+                    "consumidor.";
+    words["points"] = {"Tus saldos y el gasto de la semana por categoría",
+                       "Las facturas de las próximas dos semanas",
+                       "No se envía nada a nadie más que a ti, y puedes dejarlo cuando quieras"};
+    words["checkbox"] = "Acepto que Orvanta incluya mis datos bancarios en los correos que me envía.";
+    words["decline"] = "Ahora no";
+    return words;
+}
+
 } // namespace
 
 DemoProfile::DemoProfile(json profile, json goals, json disclosure)
@@ -78,10 +94,14 @@ json DemoProfile::profile() const
     return m_profile;
 }
 
-json DemoProfile::disclosure() const
+json DemoProfile::disclosure(DemoLanguage language) const
 {
     const std::lock_guard lock(m_mutex);
-    return m_disclosure;
+    if (language == DemoLanguage::english || !m_disclosure.contains("disclosure"))
+        return m_disclosure;
+    auto translated = m_disclosure;
+    translated["disclosure"] = spanishDisclosureWords(m_disclosure.at("disclosure"));
+    return translated;
 }
 
 Answer DemoProfile::changed(const json &profile, const RecordedRequest &request)
@@ -134,7 +154,9 @@ void DemoProfile::addRoutes(RouteTable &routes, std::shared_ptr<DemoProfile> pro
     routes.add("PUT", "user/onboarding/goals/",
                [profile](const RecordedRequest &request) { return profile->chooseGoals(request); });
     routes.add("GET", "notifications/cdr-email-disclosure/",
-               [profile](const RecordedRequest &) { return Answer::json(profile->disclosure()); });
+               [profile](const RecordedRequest &request) {
+                   return Answer::json(profile->disclosure(demoLanguageOf(request)));
+               });
     routes.add("POST", "notifications/cdr-email-disclosure/",
                [profile](const RecordedRequest &request) {
                    return profile->answerDisclosure(request);

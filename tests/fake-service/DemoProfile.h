@@ -4,6 +4,7 @@
 // not asked again. Safe to use from any thread.
 #pragma once
 
+#include "DemoLanguage.h"
 #include "RouteTable.h"
 
 #include <nlohmann/json.hpp>
@@ -21,7 +22,8 @@ public:
 
     // Adds GET and PATCH auth/user/, GET and PUT user/onboarding/goals/ (PUT takes {"goals": the
     // ids chosen among the options}; any other body is refused with 400) and GET and POST
-    // notifications/cdr-email-disclosure/, which win over the routes already in the table.
+    // notifications/cdr-email-disclosure/, which win over the routes already in the table. The
+    // disclosure's words come in Spanish when the request asks for it.
     static void addRoutes(RouteTable &routes, std::shared_ptr<DemoProfile> profile);
 
     nlohmann::json profile() const;
@@ -37,7 +39,7 @@ private:
     Answer change(const RecordedRequest &request);
     Answer answerDisclosure(const RecordedRequest &request);
     Answer chooseGoals(const RecordedRequest &request);
-    nlohmann::json disclosure() const;
+    nlohmann::json disclosure(DemoLanguage language) const;
     nlohmann::json goals() const;
 
     mutable std::mutex m_mutex;

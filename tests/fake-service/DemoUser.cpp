@@ -7,6 +7,7 @@
 #include "DemoHandoff.h"
 #include "DemoInbox.h"
 #include "DemoInsights.h"
+#include "DemoLanguage.h"
 #include "DemoNewcomer.h"
 #include "DemoNotifications.h"
 #include "DemoNotificationPreferences.h"
@@ -618,7 +619,9 @@ void addBankingRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                    return changes->remove(id);
                }));
     routes.add("GET", "bank/income/insights/", answering(DemoRecords::incomeInsights));
-    routes.add("GET", "bank/cashflow/forecast/", answering(DemoInsights::cashflowForecast));
+    routes.add("GET", "bank/cashflow/forecast/", [year](const RecordedRequest &request) {
+        return Answer::json(DemoInsights::cashflowForecast(*year(), demoLanguageOf(request)));
+    });
     routes.add("GET", "bank/insights/daily/", [world](const RecordedRequest &) {
         return Answer::json(DemoInsights::dailyInsights(
                 *world->year->current(), world->safeToSpend->get(), world->budgetList()));

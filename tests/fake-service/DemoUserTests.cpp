@@ -32,6 +32,7 @@
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -151,6 +152,38 @@ TEST_F(DemoUserTest, EveryAnswerDecodesWithTheModels)
         } catch (const DecodingError &error) {
             ADD_FAILURE() << error.what();
         }
+    }
+}
+
+// The service's own sentences come in the language the application asks for.
+TEST_F(DemoUserTest, TheServicesOwnSentencesComeInTheLanguageAskedFor)
+{
+    const auto answerIn = [this](const QString &path, const QByteArray &language) {
+        QNetworkRequest request(url(path));
+        if (!language.isEmpty())
+            request.setRawHeader("Accept-Language", language);
+        const std::unique_ptr<QNetworkReply> reply(network.get(request));
+        EXPECT_TRUE(runUntil([&] { return reply->isFinished(); }));
+        return nlohmann::json::parse(reply->readAll().toStdString());
+    };
+    const struct
+    {
+        QByteArray language;
+        std::string component;
+        std::string decline;
+    } cases[] = {
+            {"en", "Savings rate", "Not now"},
+            {"es", "Tasa de ahorro", "Ahora no"},
+            {"es-ES", "Tasa de ahorro", "Ahora no"},
+            {"fr", "Savings rate", "Not now"},
+            {"", "Savings rate", "Not now"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        const auto forecast = answerIn(u"bank/cashflow/forecast/"_s, c.language);
+        EXPECT_EQ(forecast["financialHealth"]["components"][0]["label"], c.component);
+        const auto disclosure = answerIn(u"notifications/cdr-email-disclosure/"_s, c.language);
+        EXPECT_EQ(disclosure["disclosure"]["decline"], c.decline);
     }
 }
 

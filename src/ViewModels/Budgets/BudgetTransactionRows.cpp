@@ -112,7 +112,8 @@ void BudgetTransactionRows::showRows()
         row.transaction = QVariant::fromValue(transaction);
         row.title = title(transaction);
         const std::optional<QDateTime> day = parseServerDate(transaction.transactionDate);
-        row.date = day ? DateLabels::dayMonthLabel(day->date(), AppLanguage::currentLocale())
+        row.date = day ? DateLabels::dayMonthLabel(DateLabels::localDay(*day),
+                                                   AppLanguage::currentLocale())
                        : QString();
         row.amount = signedAmount(transaction, currency);
         row.isIncome = transaction.isIncome;

@@ -20,12 +20,12 @@
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Dashboard/NotificationBadge.h"
 #include "ViewModels/Dashboard/NotificationsViewModel.h"
 #include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
-#include "ViewModels/Dashboard/RecurringDueLabel.h"
 #include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/Window/RetryHint.h"
 
@@ -44,12 +44,13 @@ std::optional<DashboardScreen::Dependencies> &overridden()
     return dependencies;
 }
 
-template<typename Row, typename Item> QList<Row> rowsOf(const QList<Item> &items)
+template<typename Row, typename Item, typename... Context>
+QList<Row> rowsOf(const QList<Item> &items, const Context &...context)
 {
     QList<Row> rows;
     rows.reserve(items.size());
     for (const auto &item : items)
-        rows.append(Row::from(item));
+        rows.append(Row::from(item, context...));
     return rows;
 }
 
@@ -130,6 +131,7 @@ DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
     , m_onboardingDismissed(OnboardingChecklistSnooze::isSnoozed())
     , m_netWorth(m_home)
     , m_progress(m_home, m_dependencies.coins)
+    , m_clock(m_dependencies.clock ? m_dependencies.clock : DayClock::shared())
 {
     // QML reads these through properties and must never collect them.
     for (QObject *object : std::initializer_list<QObject *> {
@@ -145,9 +147,10 @@ DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
     }
     m_joinRecheck.setSingleShot(true);
     connect(&m_joinRecheck, &QTimer::timeout, this, &DashboardScreen::stepJoinPresenter);
-    m_dayChange.setSingleShot(true);
-    m_dayChange.setTimerType(Qt::PreciseTimer);
-    connect(&m_dayChange, &QTimer::timeout, this, &DashboardScreen::rebuildRecurring);
+    // The bills' due days and the challenges' days left are counted again when the next local
+    // day begins.
+    connect(m_clock.get(), &DayClock::dayChanged, this, &DashboardScreen::rebuildRecurring);
+    connect(m_clock.get(), &DayClock::dayChanged, this, &DashboardScreen::rebuildGameCards);
     watch();
     watchJoinPresentation();
     rebuildRows();
@@ -256,9 +259,7 @@ void DashboardScreen::rebuildRows()
 void DashboardScreen::rebuildRecurring()
 {
     const auto &expenses = m_dependencies.recurring->expenses();
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate today = now.date();
-    m_dayChange.start(std::chrono::milliseconds(RecurringDueLabel::msecsUntilNextDay(now)));
+    const QDate today = m_clock->today();
     QList<HomeRecurringRow> rows;
     for (const auto &expense : expenses.first(std::min(expenses.size(), recurringRowLimit)))
         rows.append(HomeRecurringRow::from(expense, today));
@@ -287,8 +288,9 @@ void DashboardScreen::rebuildGameCards()
     m_missionCards.replace(rowsOf<HomeMissionCard>(shown));
     const auto &quest = m_home->currentQuest();
     m_questCard.replace(quest ? QList {HomeQuestCard::from(*quest)} : QList<HomeQuestCard> {});
-    m_activeChallengeCards.replace(rowsOf<HomeChallengeCard>(m_home->activeChallenges()));
-    m_dailyChallengeCards.replace(rowsOf<HomeChallengeCard>(m_home->activeDailyChallenges()));
+    const QDateTime now = m_clock->now();
+    m_activeChallengeCards.replace(rowsOf<HomeChallengeCard>(m_home->activeChallenges(), now));
+    m_dailyChallengeCards.replace(rowsOf<HomeChallengeCard>(m_home->activeDailyChallenges(), now));
     Q_EMIT sectionsChanged();
 }
 

@@ -62,6 +62,7 @@ class AppLock;
 class AppRouter;
 class CDRDisclosureServicing;
 class CoinStore;
+class DayClock;
 class MacAppState;
 class OffboardedStore;
 class RecurringExpenseStore;
@@ -209,6 +210,8 @@ public:
         // Both, or neither: without them the screen offers no e-mail disclosure.
         std::shared_ptr<AppRouter> appRouter;
         std::shared_ptr<CDRDisclosureServicing> disclosure;
+        // The day the bills' due labels count from; the shared clock when none is given.
+        std::shared_ptr<DayClock> clock;
         // The hand-over waits; Async::sleep when none is given.
         std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)> sleep;
 
@@ -462,8 +465,7 @@ private:
     JoinPresenter m_joinPresenter;
     // The pending re-check of the join presentation; stopped at every step and with the screen.
     QTimer m_joinRecheck;
-    // Counts the recurring bills' due days again when the next local day begins.
-    QTimer m_dayChange;
+    const std::shared_ptr<DayClock> m_clock;
     // The value of isAnyHomePresentationShown() the join presentation last saw.
     bool m_presentationShown = false;
     bool m_showCDRDisclosure = false;

@@ -94,5 +94,5 @@ QString ProgressStripModel::badgesLabel() const
 
 QString ProgressStripModel::coinsText() const
 {
-    return AppLanguage::localized("%1 coins").arg(m_coins->coins());
+    return AppLanguage::localizedPlural("%n coins", m_coins->coins());
 }

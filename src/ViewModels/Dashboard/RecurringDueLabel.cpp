@@ -20,9 +20,3 @@ QString RecurringDueLabel::text(const std::optional<QString> &nextExpected, QDat
         return AppLanguage::localizedPlural("In %n days", days);
     return DateLabels::dayMonthLabel(due, locale);
 }
-
-qint64 RecurringDueLabel::msecsUntilNextDay(const QDateTime &now)
-{
-    const QDateTime local = now.toLocalTime();
-    return local.msecsTo(QDateTime(local.date().addDays(1), QTime(0, 0)));
-}

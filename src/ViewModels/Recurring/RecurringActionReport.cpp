@@ -16,8 +16,9 @@ reportRecurringAction(QCoro::Task<RecurringExpenseStore::ActionOutcome> action)
     co_return RecurringActionReport::failed;
 }
 
-std::optional<QString> errorAfter(RecurringActionReport report,
-                                  const std::optional<QString> &current, const QString &failureText)
+std::optional<LocalizedText> errorAfter(RecurringActionReport report,
+                                        const std::optional<LocalizedText> &current,
+                                        const LocalizedText &failureText)
 {
     switch (report) {
     case RecurringActionReport::done:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Services/RecurringExpenseStore.h"
+#include "Shared/LocalizedText.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -16,6 +17,6 @@ QCoro::Task<RecurringActionReport>
 reportRecurringAction(QCoro::Task<RecurringExpenseStore::ActionOutcome> action);
 
 // None once the action happened, the failure text when it failed, the current text when skipped.
-std::optional<QString> errorAfter(RecurringActionReport report,
-                                  const std::optional<QString> &current,
-                                  const QString &failureText);
+std::optional<LocalizedText> errorAfter(RecurringActionReport report,
+                                        const std::optional<LocalizedText> &current,
+                                        const LocalizedText &failureText);

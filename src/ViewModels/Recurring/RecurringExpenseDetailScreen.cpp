@@ -54,8 +54,10 @@ RecurringExpenseDetailScreen::RecurringExpenseDetailScreen(
         m_wasUpdating = isUpdating();
         Q_EMIT isUpdatingChanged();
     });
-    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
-            &RecurringExpenseDetailScreen::rebuild);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+        rebuild();
+        Q_EMIT errorChanged();
+    });
 }
 
 RecurringExpenseDetailScreen::~RecurringExpenseDetailScreen() = default;

@@ -17,14 +17,16 @@ RecurringExpenseDetailViewModel::RecurringExpenseDetailViewModel(
 
 QCoro::Task<> RecurringExpenseDetailViewModel::confirm()
 {
-    auto failureText = AppLanguage::localized("Failed to confirm. Try again.");
+    LocalizedText failureText(
+            [] { return AppLanguage::localized("Failed to confirm. Try again."); });
     auto performing = perform(m_store->confirm(m_opened.id), std::move(failureText));
     co_await performing;
 }
 
 QCoro::Task<> RecurringExpenseDetailViewModel::setReminder(std::optional<int> daysBefore)
 {
-    auto failureText = AppLanguage::localized("Failed to update reminder. Try again.");
+    LocalizedText failureText(
+            [] { return AppLanguage::localized("Failed to update reminder. Try again."); });
     auto performing
             = perform(m_store->updateReminder(m_opened.id, daysBefore), std::move(failureText));
     co_await performing;
@@ -32,13 +34,14 @@ QCoro::Task<> RecurringExpenseDetailViewModel::setReminder(std::optional<int> da
 
 QCoro::Task<bool> RecurringExpenseDetailViewModel::remove()
 {
-    auto failureText = AppLanguage::localized("Failed to remove. Try again.");
+    LocalizedText failureText(
+            [] { return AppLanguage::localized("Failed to remove. Try again."); });
     auto performing = perform(m_store->remove(m_opened.id), std::move(failureText));
     co_return co_await performing == RecurringActionReport::done;
 }
 
 QCoro::Task<RecurringActionReport>
-RecurringExpenseDetailViewModel::perform(QCoro::Task<Outcome> action, QString failureText)
+RecurringExpenseDetailViewModel::perform(QCoro::Task<Outcome> action, LocalizedText failureText)
 {
     const QPointer<RecurringExpenseDetailViewModel> self(this);
     auto reporting = reportRecurringAction(std::move(action));
@@ -50,7 +53,7 @@ RecurringExpenseDetailViewModel::perform(QCoro::Task<Outcome> action, QString fa
     co_return report;
 }
 
-void RecurringExpenseDetailViewModel::setError(const std::optional<QString> &error)
+void RecurringExpenseDetailViewModel::setError(const std::optional<LocalizedText> &error)
 {
     if (m_error == error)
         return;

@@ -33,8 +33,12 @@ public:
     const RecurringExpense &opened() const { return m_opened; }
     // The last failure's text; it stays while the next action runs, and a successful action
     // clears it. An action skipped because another one on the expense was running leaves it.
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    // In the language of the moment.
+    std::optional<QString> error() const
+    {
+        return m_error ? std::optional(m_error->text()) : std::nullopt;
+    }
+    QString errorText() const { return error().value_or(QString()); }
 
     QCoro::Task<> confirm();
     // None turns the reminder off.
@@ -47,13 +51,13 @@ Q_SIGNALS:
     void errorChanged();
 
 private:
-    // Awaits the store's action and sets the error it leaves; `failureText` is fixed in the
-    // language chosen when the action started.
+    // Awaits the store's action and sets the error it leaves; `failureText` reads in the language
+    // of the moment it is shown.
     QCoro::Task<RecurringActionReport>
-    perform(QCoro::Task<RecurringExpenseStore::ActionOutcome> action, QString failureText);
-    void setError(const std::optional<QString> &error);
+    perform(QCoro::Task<RecurringExpenseStore::ActionOutcome> action, LocalizedText failureText);
+    void setError(const std::optional<LocalizedText> &error);
 
     const RecurringExpense m_opened;
     const std::shared_ptr<RecurringExpenseStore> m_store;
-    std::optional<QString> m_error;
+    std::optional<LocalizedText> m_error;
 };

@@ -7,6 +7,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/DateLabels.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Recurring/RecurringCalendar.h"
 #include "ViewModels/Recurring/RecurringExpensesViewModel.h"
 
@@ -30,20 +31,20 @@ std::shared_ptr<PaydayProviding> paydaySource()
 } // namespace
 
 RecurringExpensesScreen::RecurringExpensesScreen(QObject *parent)
-    : RecurringExpensesScreen(RecurringExpenseStore::shared(), paydaySource(), QDate::currentDate(),
+    : RecurringExpensesScreen(RecurringExpenseStore::shared(), paydaySource(), DayClock::shared(),
                               RecurringCalendar::systemFirstWeekday(), parent)
 { }
 
 RecurringExpensesScreen::RecurringExpensesScreen(std::shared_ptr<RecurringExpenseStore> store,
                                                  std::shared_ptr<PaydayProviding> payday,
-                                                 QDate today, Qt::DayOfWeek firstWeekday,
-                                                 QObject *parent)
+                                                 std::shared_ptr<DayClock> clock,
+                                                 Qt::DayOfWeek firstWeekday, QObject *parent)
     : QObject(parent)
     , m_store(store)
-    , m_today(today)
+    , m_clock(std::move(clock))
     , m_firstWeekday(firstWeekday)
     , m_model(std::make_unique<RecurringExpensesViewModel>(std::move(store), std::move(payday),
-                                                           today))
+                                                           m_clock->today()))
 {
     RecurringExpensesViewModel *model = m_model.get();
     connect(model, &RecurringExpensesViewModel::isLoadingChanged, this,
@@ -67,11 +68,14 @@ RecurringExpensesScreen::RecurringExpensesScreen(std::shared_ptr<RecurringExpens
     connect(m_store.get(), &RecurringExpenseStore::summaryChanged, this,
             &RecurringExpensesScreen::summaryChanged);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+        Q_EMIT errorChanged();
         Q_EMIT calendarChanged();
         Q_EMIT summaryChanged();
         Q_EMIT pendingRemovalChanged();
         rebuildList();
     });
+    // A screen left open past midnight rings the new today.
+    connect(m_clock.get(), &DayClock::dayChanged, this, &RecurringExpensesScreen::rebuildDays);
     rebuildDays();
     rebuildList();
 }
@@ -241,7 +245,7 @@ void RecurringExpensesScreen::cancelRemoval()
 void RecurringExpensesScreen::rebuildDays()
 {
     const RecurringCalendarCell::Marks marks {
-            .today = m_today,
+            .today = m_clock->today(),
             .selected = m_model->selectedDate()
                     ? std::optional<QDate>(m_model->selectedDate()->date())
                     : std::nullopt,

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class DayClock;
 class PaydayProviding;
 class RecurringExpenseStore;
 class RecurringExpensesViewModel;
@@ -60,12 +61,14 @@ class RecurringExpensesScreen
     Q_PROPERTY(QString removalTitle READ removalTitle NOTIFY pendingRemovalChanged)
 
 public:
-    // Over the shared store and the pay day of the banking service (or the tests' own), from
-    // today, the week starting as the system's calendar has it.
+    // Over the shared store, the pay day of the banking service (or the tests' own) and the
+    // shared day clock, the week starting as the system's calendar has it. The calendar opens on
+    // the month of the clock's today and marks whatever day the clock says it is.
     explicit RecurringExpensesScreen(QObject *parent = nullptr);
     RecurringExpensesScreen(std::shared_ptr<RecurringExpenseStore> store,
-                            std::shared_ptr<PaydayProviding> payday, QDate today,
-                            Qt::DayOfWeek firstWeekday, QObject *parent = nullptr);
+                            std::shared_ptr<PaydayProviding> payday,
+                            std::shared_ptr<DayClock> clock, Qt::DayOfWeek firstWeekday,
+                            QObject *parent = nullptr);
     ~RecurringExpensesScreen() override;
 
     // Tests give the screens their own pay-day source; none restores the banking service.
@@ -119,7 +122,7 @@ private:
     std::optional<RecurringExpense> expense(const QString &id) const;
 
     const std::shared_ptr<RecurringExpenseStore> m_store;
-    const QDate m_today;
+    const std::shared_ptr<DayClock> m_clock;
     const Qt::DayOfWeek m_firstWeekday;
     std::unique_ptr<RecurringExpensesViewModel> m_model;
     KeyedListModel<RecurringCalendarCell> m_days;

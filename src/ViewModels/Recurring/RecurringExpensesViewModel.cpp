@@ -2,11 +2,11 @@
 
 #include "Models/ServerDate.h"
 #include "Platform/Async.h"
-#include "Platform/WireDate.h"
 #include "Services/BankingService.h"
 #include "Services/PaydayProviding.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/DateLabels.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <QPointer>
@@ -23,16 +23,12 @@ bool sameMonth(const QDate &day, const QDate &month)
 
 } // namespace
 
-// A day alone names that calendar day wherever the user is (read as a moment, midnight in UTC,
-// it would mark the day before west of UTC); a moment is taken in the local zone.
 std::optional<QDate> RecurringExpensesViewModel::expectedDay(const RecurringExpense &expense)
 {
     if (!expense.nextExpected)
         return std::nullopt;
-    if (const auto day = WireDate::parseDate(*expense.nextExpected))
-        return day;
     if (const auto moment = parseServerDate(*expense.nextExpected))
-        return moment->toLocalTime().date();
+        return DateLabels::localDay(*moment);
     return std::nullopt;
 }
 
@@ -150,7 +146,7 @@ QCoro::Task<> RecurringExpensesViewModel::refresh()
     if (token.isCancelled())
         co_return;
     if (failed)
-        setError(loadFailedMessage());
+        setError(LocalizedText(&RecurringExpensesViewModel::loadFailedMessage));
     co_await paying;
 }
 
@@ -180,21 +176,23 @@ void RecurringExpensesViewModel::moveMonth(int by)
 
 QCoro::Task<> RecurringExpensesViewModel::confirm(QUuid id)
 {
-    auto failureText = AppLanguage::localized("Failed to confirm. Try again.");
+    LocalizedText failureText(
+            [] { return AppLanguage::localized("Failed to confirm. Try again."); });
     auto acting = act(m_store->confirm(id), std::move(failureText));
     co_await acting;
 }
 
 QCoro::Task<> RecurringExpensesViewModel::remove(QUuid id)
 {
-    auto failureText = AppLanguage::localized("Failed to remove. Try again.");
+    LocalizedText failureText(
+            [] { return AppLanguage::localized("Failed to remove. Try again."); });
     auto acting = act(m_store->remove(id), std::move(failureText));
     co_await acting;
 }
 
 QCoro::Task<>
 RecurringExpensesViewModel::act(QCoro::Task<RecurringExpenseStore::ActionOutcome> action,
-                                QString failureText)
+                                LocalizedText failureText)
 {
     const QPointer<RecurringExpensesViewModel> self(this);
     auto reporting = reportRecurringAction(std::move(action));
@@ -213,7 +211,7 @@ void RecurringExpensesViewModel::setLoading(bool loading)
     Q_EMIT isLoadingChanged();
 }
 
-void RecurringExpensesViewModel::setError(const std::optional<QString> &error)
+void RecurringExpensesViewModel::setError(const std::optional<LocalizedText> &error)
 {
     if (m_error == error)
         return;

@@ -54,8 +54,12 @@ public:
     ~RecurringExpensesViewModel() override;
 
     bool isLoading() const { return m_isLoading; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    // In the language of the moment.
+    std::optional<QString> error() const
+    {
+        return m_error ? std::optional(m_error->text()) : std::nullopt;
+    }
+    QString errorText() const { return error().value_or(QString()); }
     const QDateTime &displayedMonth() const { return m_displayedMonth; }
     const std::optional<QDateTime> &selectedDate() const { return m_selectedDate; }
     void setSelectedDate(const std::optional<QDateTime> &date);
@@ -101,17 +105,17 @@ Q_SIGNALS:
 private:
     QCoro::Task<> refreshNextPayDate();
     QCoro::Task<> act(QCoro::Task<RecurringExpenseStore::ActionOutcome> action,
-                      QString failureText);
+                      LocalizedText failureText);
     QSet<int> daysWhere(bool confirmed) const;
     void setLoading(bool loading);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void setDisplayedMonth(const QDateTime &month);
     void setNextPayDate(const std::optional<QDateTime> &date);
 
     const std::shared_ptr<RecurringExpenseStore> m_store;
     const std::shared_ptr<PaydayProviding> m_payday;
     bool m_isLoading = false;
-    std::optional<QString> m_error;
+    std::optional<LocalizedText> m_error;
     QDateTime m_displayedMonth;
     std::optional<QDateTime> m_selectedDate;
     std::optional<QDateTime> m_nextPayDate;

@@ -174,7 +174,8 @@ QCoro::Task<TagDetailViewModel::Page> TagDetailViewModel::fetchPage(TagPeriod::D
     // list is older still.
     bool reachesPeriod = true;
     if (!answer.results.isEmpty()) {
-        const auto lastDate = parseServerDate(answer.results.last().transactionDate);
+        const auto lastDate
+                = parseServerDate(answer.results.last().transactionDate, m_dependencies.timeZone);
         reachesPeriod = !lastDate
                 || lastDate->toTimeZone(m_dependencies.timeZone).date() >= range.first.date();
     }
@@ -230,7 +231,7 @@ QCoro::Task<TagDetailViewModel::Walk> TagDetailViewModel::walk(TagPeriod::DateRa
 bool TagDetailViewModel::isWithin(const Transaction &transaction,
                                   const TagPeriod::DateRange &range) const
 {
-    const auto date = parseServerDate(transaction.transactionDate);
+    const auto date = parseServerDate(transaction.transactionDate, m_dependencies.timeZone);
     if (!date)
         return false;
     const QDate day = date->toTimeZone(m_dependencies.timeZone).date();

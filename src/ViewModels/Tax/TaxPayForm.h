@@ -55,7 +55,7 @@ public:
     // currency.
     static QString amountPrefix(const QString &currency, const QString &displayCurrency);
 
-    TaxPaysScreen *screen() const { return m_screen; }
+    TaxPaysScreen *screen() const;
     void setScreen(TaxPaysScreen *screen);
     const QString &payId() const { return m_payId; }
     void setPayId(const QString &payId);

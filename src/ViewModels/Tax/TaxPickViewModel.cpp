@@ -114,7 +114,9 @@ QCoro::Task<> TaxPickViewModel::load()
     if (generation != m_generation)
         co_return;
     if (failed)
-        setError(AppLanguage::localized("Couldn't load your spending. %1").arg(retryHint()));
+        setError(LocalizedText([] {
+            return AppLanguage::localized("Couldn't load your spending. %1").arg(retryHint());
+        }));
     setListAnswer(failed ? AnswerState::failed : AnswerState::received);
     setLoading(false);
 }
@@ -146,7 +148,8 @@ QCoro::Task<> TaxPickViewModel::loadMoreIfNeeded(QString shownID)
             setRows(m_rows + page->results);
             setHasMore(page->next.has_value());
         } else {
-            setError(AppLanguage::localized("Couldn't load more of your spending."));
+            setError(LocalizedText(
+                    [] { return AppLanguage::localized("Couldn't load more of your spending."); }));
         }
     }
     setLoadingMore(false);
@@ -178,7 +181,7 @@ QCoro::Task<bool> TaxPickViewModel::setPicks(std::optional<QString> kind)
     if (token.isCancelled())
         co_return false;
     if (!saved) {
-        setError(AppLanguage::localized("Couldn't save your picks."));
+        setError(LocalizedText([] { return AppLanguage::localized("Couldn't save your picks."); }));
         setSaving(false);
         co_return false;
     }
@@ -257,7 +260,7 @@ void TaxPickViewModel::setSaving(bool saving)
     Q_EMIT isSavingChanged();
 }
 
-void TaxPickViewModel::setError(const std::optional<QString> &error)
+void TaxPickViewModel::setError(const std::optional<LocalizedText> &error)
 {
     if (m_error == error)
         return;

@@ -12,6 +12,7 @@
 #include "Models/TaxExpenseKind.h"
 #include "Networking/Requests/TransactionFilters.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedText.h"
 #include "ViewModels/Components/AnswerState.h"
 
 #include <QCoroTask>
@@ -58,8 +59,8 @@ public:
     bool isLoading() const { return m_isLoading; }
     bool isLoadingMore() const { return m_isLoadingMore; }
     bool isSaving() const { return m_isSaving; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    // In the language of the moment; empty without a failure.
+    QString errorText() const { return m_error ? m_error->text() : QString(); }
     const TransactionFilters &filters() const { return m_filters; }
     void setFilters(const TransactionFilters &filters);
     Filter filter() const { return m_filter; }
@@ -102,8 +103,8 @@ private:
     void setLoading(bool loading);
     void setLoadingMore(bool loadingMore);
     void setSaving(bool saving);
-    void setError(const std::optional<QString> &error);
     void setListAnswer(AnswerState answer);
+    void setError(const std::optional<LocalizedText> &error);
 
     const std::shared_ptr<TaxEstimating> m_service;
     QList<TaxClaimableTransaction> m_rows;
@@ -114,7 +115,7 @@ private:
     bool m_isLoading = false;
     bool m_isLoadingMore = false;
     bool m_isSaving = false;
-    std::optional<QString> m_error;
+    std::optional<LocalizedText> m_error;
     TransactionFilters m_filters;
     Filter m_filter = Filter::all;
     quint64 m_generation = 0;

@@ -52,7 +52,7 @@ QList<Transaction> ReviewYesterdayViewModel::yesterdayOnly(const QList<Transacti
     DaysInZone days(timeZone);
     QList<Transaction> kept;
     for (const Transaction &transaction : transactions) {
-        const auto moment = parseServerMSecsSinceEpoch(transaction.transactionDate);
+        const auto moment = parseServerMSecsSinceEpoch(transaction.transactionDate, timeZone);
         if (moment && days.julianDayOf(*moment) == day.toJulianDay())
             kept.append(transaction);
     }

@@ -39,7 +39,8 @@ std::vector<DatedPosition> transactionsByDay(const QList<Transaction> &transacti
     dated.reserve(std::size_t(transactions.size()));
     for (qsizetype position = 0; position < transactions.size(); ++position) {
         const Transaction &transaction = transactions[position];
-        const auto instant = parseServerMSecsSinceEpoch(transaction.transactionDate);
+        const auto instant
+                = parseServerMSecsSinceEpoch(transaction.transactionDate, days.timeZone());
         if (!instant)
             continue;
         dated.push_back({.julianDay = days.julianDayOf(*instant),

@@ -22,7 +22,8 @@ const QString debitType = u"debit"_s;
 
 std::optional<qint64> julianDayOf(DaysInZone &days, const Transaction &transaction)
 {
-    const std::optional<qint64> moment = parseServerMSecsSinceEpoch(transaction.transactionDate);
+    const std::optional<qint64> moment
+            = parseServerMSecsSinceEpoch(transaction.transactionDate, days.timeZone());
     if (!moment)
         return std::nullopt;
     return days.julianDayOf(*moment);
@@ -161,15 +162,15 @@ QList<QDateTime> transactionMonths(const QList<Transaction> &transactions)
 
 std::optional<QDateTime> newestTransactionMonth(const QList<Transaction> &transactions)
 {
+    const QTimeZone zone = QTimeZone::systemTimeZone();
     std::optional<qint64> newest;
     for (const Transaction &transaction : transactions) {
-        const auto moment = parseServerMSecsSinceEpoch(transaction.transactionDate);
+        const auto moment = parseServerMSecsSinceEpoch(transaction.transactionDate, zone);
         if (moment && (!newest || *moment > *newest))
             newest = moment;
     }
     if (!newest)
         return std::nullopt;
-    const QTimeZone zone = QTimeZone::systemTimeZone();
     const QDate day = QDate::fromJulianDay(DaysInZone(zone).julianDayOf(*newest));
     return firstDayOfMonth(day).startOfDay(zone);
 }

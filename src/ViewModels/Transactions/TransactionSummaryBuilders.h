@@ -4,11 +4,11 @@
 //
 // They read only a transaction's date, amount, type, category and label. A date is read as
 // parseServerDate reads it, and its day and month are those of that moment in the given time
-// zone (the system's where none is given); a day written without a time is midnight in UTC, so
-// west of UTC it falls on the day before, and on the first of a month in the month before. A
-// transaction whose date does not read falls in no month and on no day. An amount is read as
-// WireNumber::parseDouble reads it (the whole text, no blanks, no grouping, no "nan"); what does
-// not read adds nothing, and what reads is added as it is, sign and currency untouched.
+// zone (the system's where none is given); a day written without a time is that day in the
+// zone, east or west of UTC. A transaction whose date does not read falls in no month and on no
+// day. An amount is read as WireNumber::parseDouble reads it (the whole text, no blanks, no
+// grouping, no "nan"); what does not read adds nothing, and what reads is added as it is, sign and
+// currency untouched.
 #pragma once
 
 #include "Models/Transaction.h"

@@ -390,7 +390,7 @@ Item {
                     objectName: "budgetForm.rewardCoins"
                     tint: Theme.palette.warning
                     symbol: "bitcoinsign.circle.fill"
-                    text: qsTr("+%1 coins").arg(sheet.form.rewardAmount)
+                    text: qsTr("+%n coins", "", sheet.form.rewardAmount)
                 }
             }
             PrimaryActionButton {

@@ -65,7 +65,7 @@ RaisedCard {
             }
             ChallengeChip {
                 symbol: "bitcoinsign.circle.fill"
-                text: qsTr("+%1 coins").arg(joinable.coinReward)
+                text: qsTr("+%n coins", "", joinable.coinReward)
                 tint: Theme.palette.warning
                 fill: Qt.alpha(Theme.palette.warning, 0.1)
             }

@@ -116,7 +116,7 @@ Item {
                             Text {
                                 objectName: "challenge-detail-days"
                                 visible: view.detail.durationDays >= 0
-                                text: qsTr("%1 days to finish").arg(view.detail.durationDays)
+                                text: qsTr("%n days to finish", "", view.detail.durationDays)
                                 textFormat: Text.PlainText
                                 font.pixelSize: 11
                                 color: Theme.palette.secondaryText

@@ -79,7 +79,7 @@ Item {
                 objectName: "daily-claim"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.bottomMargin: 32
-                text: qsTr("Claim %1 coins").arg(sheet.model.coinReward)
+                text: qsTr("Claim %n coins", "", sheet.model.coinReward)
                 tint: Theme.palette.indigo
                 busy: sheet.model.isSubmitting
                 onClicked: sheet.model.finish()
@@ -366,7 +366,7 @@ Item {
             symbol: "bitcoinsign.circle.fill"
             symbolSize: 14
             spacing: 4
-            text: qsTr("+%1 coins").arg(sheet.model.coinReward)
+            text: qsTr("+%n coins", "", sheet.model.coinReward)
             fillOpacity: 0.1
             horizontalInset: 14
             verticalInset: 7

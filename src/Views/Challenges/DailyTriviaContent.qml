@@ -188,7 +188,7 @@ Item {
             Text {
                 objectName: "daily-trivia-coins"
                 visible: content.model.coinsEarned >= 0
-                text: qsTr("+%1 coins earned").arg(content.model.coinsEarned)
+                text: qsTr("+%n coins earned", "", content.model.coinsEarned)
                 textFormat: Text.PlainText
                 font.pixelSize: 10
                 color: Theme.palette.secondaryText

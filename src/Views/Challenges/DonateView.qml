@@ -229,7 +229,7 @@ Item {
                                 color: Theme.palette.pink
                             }
                             Text {
-                                text: qsTr("Balance: %1 coins").arg(screen.balance)
+                                text: qsTr("Balance: %n coins", "", screen.balance)
                                 textFormat: Text.PlainText
                                 font.pixelSize: 10
                                 color: Theme.palette.secondaryText

@@ -196,7 +196,7 @@ Item {
                         symbol: "bitcoinsign.circle.fill"
                         symbolSize: 14
                         tint: Theme.palette.warning
-                        text: qsTr("+%1 coins").arg(overlay.coinsEarned)
+                        text: qsTr("+%n coins", "", overlay.coinsEarned)
                     }
                 }
                 Text {

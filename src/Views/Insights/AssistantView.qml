@@ -44,7 +44,7 @@ Item {
         anchors.verticalCenter: bar.verticalCenter
         spacing: 4
         Accessible.role: Accessible.StaticText
-        Accessible.name: qsTr("%1 coins").arg(coinCount.text)
+        Accessible.name: qsTr("%n coins", "", screen.coins)
 
         Symbol {
             anchors.verticalCenter: parent.verticalCenter

@@ -129,7 +129,7 @@ Item {
                 Text {
                     objectName: "level-up-bonus"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("+%1 coins bonus").arg(celebration.coinBonus)
+                    text: qsTr("+%n coins bonus", "", celebration.coinBonus)
                     textFormat: Text.PlainText
                     font.pixelSize: 12
                     font.weight: Font.DemiBold

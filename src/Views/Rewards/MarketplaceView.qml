@@ -95,7 +95,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     horizontalInset: 16
                     verticalInset: 8
-                    text: qsTr("%1 coins available").arg(store.coins)
+                    text: qsTr("%n coins available", "", store.coins)
                 }
                 Item {
                     width: 1

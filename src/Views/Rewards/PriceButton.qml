@@ -18,7 +18,7 @@ AbstractButton {
     font.pixelSize: 11
     font.weight: Font.DemiBold
     text: qsTr("%1").arg(cost)
-    Accessible.name: qsTr("%1 coins").arg(cost)
+    Accessible.name: qsTr("%n coins", "", cost)
 
     background: Rectangle {
         radius: height / 2

@@ -291,7 +291,7 @@ Item {
                     objectName: "rewards-coins"
                     tint: Theme.palette.warning
                     symbol: "bitcoinsign.circle.fill"
-                    text: qsTr("%1 coins").arg(screen.coins)
+                    text: qsTr("%n coins", "", screen.coins)
                 }
             }
         }
@@ -426,7 +426,7 @@ Item {
         }
         Text {
             Layout.alignment: figure.alignment
-            text: qsTr("%1 days").arg(figure.days)
+            text: qsTr("%n days", "", figure.days)
             textFormat: Text.PlainText
             font.pixelSize: 19
             font.bold: true

@@ -57,7 +57,7 @@ Item {
             CoinPill {
                 objectName: "spend-confirmation-price"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("%1 coins").arg(sheet.cost)
+                text: qsTr("%n coins", "", sheet.cost)
             }
         }
 
@@ -94,7 +94,7 @@ Item {
                     }
                     Text {
                         objectName: "spend-confirmation-coins"
-                        text: qsTr("%1 coins").arg(sheet.currentCoins)
+                        text: qsTr("%n coins", "", sheet.currentCoins)
                         textFormat: Text.PlainText
                         font.pixelSize: 23
                         font.bold: true

@@ -19,6 +19,7 @@
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
 #include "ViewModels/FakeCDRDisclosureService.h"
 
@@ -497,6 +498,31 @@ TEST_F(DashboardScreenTest, ChecklistStepsOpenWhatTheirRouteNamesAndOthersDoNoth
     m_screen->openChecklistStep(u"Budgets"_s);
     EXPECT_EQ(m_router->selection(), 0);
     EXPECT_FALSE(m_screen->showConnectBank());
+}
+
+TEST_F(DashboardScreenTest, TheNextBillCountsItsDueDayAgainWhenTheClockPassesMidnight)
+{
+    QDateTime now(QDate(2026, 12, 18), QTime(23, 59));
+    const auto clock = std::make_shared<DayClock>([&] { return now; });
+    DashboardScreen::Dependencies withClock = dependencies();
+    withClock.clock = clock;
+    DashboardScreen screen(withClock);
+    RecurringExpense bill {.id = QUuid::createUuid(),
+                           .merchantName = u"City Water"_s,
+                           .averageAmount = u"42.50"_s,
+                           .frequency = RecurringFrequency::monthly,
+                           .nextExpected = u"2026-12-20"_s};
+    RecurringExpenseStore::shared()->apply({.expenses = {bill}});
+    const auto dueLabel = [&] {
+        return screen.nextBill()->get(0).value(u"dueLabel"_s).toString();
+    };
+    EXPECT_EQ(dueLabel(), u"In 2 days"_s);
+    now = QDateTime(QDate(2026, 12, 19), QTime(0, 0, 1));
+    clock->check();
+    EXPECT_EQ(dueLabel(), u"Tomorrow"_s);
+    now = QDateTime(QDate(2026, 12, 20), QTime(8, 0));
+    clock->check();
+    EXPECT_EQ(dueLabel(), u"Today"_s);
 }
 
 TEST_F(DashboardScreenTest, DismissingTheChecklistSnoozesItAndTakesItAwayAtOnce)

@@ -51,22 +51,35 @@ TEST_F(RecurringDueLabelTest, CountsLocalCalendarDaysThenWritesTheDate)
     }
 }
 
-TEST_F(RecurringDueLabelTest, TheLabelsAreCountedAgainWhenTheNextLocalDayBegins)
+// A due day written without a time is that calendar day for the user, west or east of UTC, and
+// across a change of the clocks.
+TEST_F(RecurringDueLabelTest, ADayAloneIsCountedAsTheDayWrittenInEveryZone)
 {
     const struct
     {
-        const char *name;
-        QDateTime now;
-        qint64 msecs;
+        const char *zone;
+        QDate today;
+        QString nextExpected;
+        QString english;
     } cases[] = {
-            {"an hour before midnight", QDateTime(QDate(2026, 3, 10), QTime(23, 0)), 3'600'000},
-            {"at midnight, a whole day", QDateTime(QDate(2026, 3, 10), QTime(0, 0)), 86'400'000},
-            // The clock goes forward at 2:00 on 8 March: that day has 23 hours.
-            {"the short day", QDateTime(QDate(2026, 3, 8), QTime(0, 0)), 82'800'000},
+            {"America/New_York", QDate(2026, 12, 18), u"2026-12-20"_s, u"In 2 days"_s},
+            {"America/New_York", QDate(2026, 12, 18), u"2026-12-19"_s, u"Tomorrow"_s},
+            {"America/New_York", QDate(2026, 12, 18), u"2026-12-18"_s, u"Today"_s},
+            {"America/Los_Angeles", QDate(2026, 12, 18), u"2026-12-26"_s, u"Dec 26"_s},
+            {"Asia/Tokyo", QDate(2026, 12, 18), u"2026-12-20"_s, u"In 2 days"_s},
+            {"Asia/Tokyo", QDate(2026, 12, 18), u"2026-12-19"_s, u"Tomorrow"_s},
+            {"Pacific/Kiritimati", QDate(2026, 12, 18), u"2026-12-25"_s, u"In 7 days"_s},
+            // Over the short day of 8 March and the long one of 1 November in New York.
+            {"America/New_York", QDate(2026, 3, 7), u"2026-03-09"_s, u"In 2 days"_s},
+            {"America/New_York", QDate(2026, 3, 8), u"2026-03-08"_s, u"Today"_s},
+            {"America/New_York", QDate(2026, 10, 31), u"2026-11-02"_s, u"In 2 days"_s},
+            // Santiago's 6 September begins at 1:00.
+            {"America/Santiago", QDate(2026, 9, 5), u"2026-09-06"_s, u"Tomorrow"_s},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(RecurringDueLabel::msecsUntilNextDay(c.now), c.msecs);
+        SCOPED_TRACE(std::string(c.zone) + " " + c.nextExpected.toStdString());
+        useTimeZone(c.zone);
+        EXPECT_EQ(RecurringDueLabel::text(c.nextExpected, c.today, QLocale(u"en_US"_s)), c.english);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Recurring/RecurringDetailFigure.h"
 #include "ViewModels/Recurring/RecurringExpenseDetailScreen.h"
 #include "ViewModels/Recurring/RecurringExpenseListRow.h"
@@ -98,11 +99,14 @@ protected:
     std::shared_ptr<PendingRecurringService> service = std::make_shared<PendingRecurringService>();
     std::shared_ptr<RecurringExpenseStore> store = std::make_shared<RecurringExpenseStore>(service);
     std::shared_ptr<PendingPayday> payday = std::make_shared<PendingPayday>();
+    // Noon on 17 June until a test moves it.
+    QDateTime now {QDate(2026, 6, 17), QTime(12, 0)};
+    std::shared_ptr<DayClock> clock = std::make_shared<DayClock>([this] { return now; });
 };
 
 TEST_F(RecurringScreenTest, TappingADayNarrowsTheListAndTappingItAgainOrClearingWidensIt)
 {
-    RecurringExpensesScreen screen(store, payday, {2026, 6, 17}, Qt::Monday);
+    RecurringExpensesScreen screen(store, payday, clock, Qt::Monday);
     QAbstractItemModelTester days(screen.days(),
                                   QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester rows(screen.expenses(),
@@ -163,9 +167,45 @@ TEST_F(RecurringScreenTest, TappingADayNarrowsTheListAndTappingItAgainOrClearing
     EXPECT_TRUE(screen.days()->get(cellOfDay(screen, 17)).value(u"isToday"_s).toBool());
 }
 
+TEST_F(RecurringScreenTest, AScreenLeftOpenPastMidnightRingsTheNewToday)
+{
+    now = QDateTime(QDate(2026, 6, 30), QTime(23, 59));
+    RecurringExpensesScreen screen(store, payday, clock, Qt::Monday);
+    const auto today = [&] {
+        QList<int> days;
+        for (int row = 0; row < screen.days()->count(); ++row) {
+            if (screen.days()->get(row).value(u"isToday"_s).toBool())
+                days.append(screen.days()->get(row).value(u"day"_s).toInt());
+        }
+        return days;
+    };
+    EXPECT_EQ(today(), QList {30});
+    const struct
+    {
+        const char *name;
+        QDateTime now;
+        QList<int> today;
+    } steps[] = {
+            {"a minute later, the next month", QDateTime(QDate(2026, 7, 1), QTime(0, 0)), {}},
+            {"back to June", QDateTime(QDate(2026, 6, 30), QTime(9, 0)), {30}},
+            {"the next morning, June shown", QDateTime(QDate(2026, 7, 1), QTime(9, 0)), {}},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        now = step.now;
+        clock->check();
+        EXPECT_EQ(today(), step.today);
+    }
+    screen.moveMonth(1);
+    EXPECT_EQ(today(), QList {1});
+    now = QDateTime(QDate(2026, 7, 2), QTime(0, 0, 1));
+    clock->check();
+    EXPECT_EQ(today(), QList {2});
+}
+
 TEST_F(RecurringScreenTest, RefreshLetsGoOfThePickedDayBeforeTheReloadAnswers)
 {
-    RecurringExpensesScreen screen(store, payday, {2026, 6, 17}, Qt::Sunday);
+    RecurringExpensesScreen screen(store, payday, clock, Qt::Sunday);
     screen.tapDay(cellOfDay(screen, 10));
     ASSERT_TRUE(screen.hasSelection());
     auto refreshing = screen.refresh();
@@ -181,7 +221,7 @@ TEST_F(RecurringScreenTest, RefreshLetsGoOfThePickedDayBeforeTheReloadAnswers)
 
 TEST_F(RecurringScreenTest, ConfirmingShowsTheRowBusyAndASecondPressSendsNothing)
 {
-    RecurringExpensesScreen screen(store, payday, {2026, 6, 17}, Qt::Sunday);
+    RecurringExpensesScreen screen(store, payday, clock, Qt::Sunday);
     const QString id = water.id.toString(QUuid::WithoutBraces);
     screen.confirm(id);
     EXPECT_TRUE(screen.expenses()->get(0).value(u"isConfirming"_s).toBool());
@@ -198,7 +238,7 @@ TEST_F(RecurringScreenTest, ConfirmingShowsTheRowBusyAndASecondPressSendsNothing
 
 TEST_F(RecurringScreenTest, RemovalAsksFirstAndCancelKeepsTheCharge)
 {
-    RecurringExpensesScreen screen(store, payday, {2026, 6, 17}, Qt::Sunday);
+    RecurringExpensesScreen screen(store, payday, clock, Qt::Sunday);
     EXPECT_EQ(screen.removalTitle(), u"Remove this payment?"_s);
     screen.requestRemoval(water.id.toString(QUuid::WithoutBraces));
     EXPECT_TRUE(screen.hasPendingRemoval());
@@ -216,6 +256,34 @@ TEST_F(RecurringScreenTest, RemovalAsksFirstAndCancelKeepsTheCharge)
     ASSERT_TRUE(runUntil([&] { return !screen.error().isEmpty(); }));
     EXPECT_EQ(screen.error(), u"Failed to remove. Try again."_s);
     EXPECT_EQ(screen.expenses()->count(), 3) << "a failed removal loses nothing";
+}
+
+// A failure on screen stays the same failure across a change of language, and reads in the new
+// one.
+TEST_F(RecurringScreenTest, AShownFailureFollowsTheLanguage)
+{
+    RecurringExpensesScreen screen(store, payday, clock, Qt::Sunday);
+    screen.requestRemoval(water.id.toString(QUuid::WithoutBraces));
+    screen.confirmRemoval();
+    service->actions.fail(0);
+    ASSERT_TRUE(runUntil([&] { return !screen.error().isEmpty(); }));
+    QSignalSpy announced(&screen, &RecurringExpensesScreen::errorChanged);
+    const struct
+    {
+        const char *language;
+        QString error;
+    } steps[] = {
+            {"es", u"No se pudo quitar. Vuelve a intentarlo."_s},
+            {"en", u"Failed to remove. Try again."_s},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.language);
+        const qsizetype before = announced.count();
+        storeChoice(QString::fromLatin1(step.language));
+        AppTranslator::shared()->refresh();
+        EXPECT_GT(announced.count(), before);
+        EXPECT_EQ(screen.error(), step.error);
+    }
 }
 
 TEST_F(RecurringScreenTest, ARowShowsItsChargeAndOffersConfirmOnlyWhileUnconfirmed)

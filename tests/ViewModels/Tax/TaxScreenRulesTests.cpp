@@ -4,6 +4,7 @@
 #include "ViewModels/Tax/TaxTimeScreen.h"
 #include "ViewModels/Tax/TaxWorldwideScreen.h"
 
+#include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/OfflineClient.h"
 
@@ -194,8 +195,35 @@ TEST_F(TaxScreenRulesTest, OnlyTheGroupsLabelledLikeTheLastHaveNoDivider)
     EXPECT_EQ(dividers(TaxDeductionRow::rows({group(u"A"_s)})), QList<bool>({false}));
     EXPECT_EQ(dividers(TaxDeductionRow::rows({group(u"A"_s), group(u"B"_s), group(u"A"_s)})),
               QList<bool>({false, true, false}));
-    const TaxDeductionRow withoutExamples = TaxDeductionRow::rows({group(u"A"_s)}).first();
-    EXPECT_EQ(withoutExamples.detail, u"1 transactions · e.g. "_s);
+}
+
+// The count agrees with its noun in both languages, through the catalogues' plural rules.
+TEST_F(TaxScreenRulesTest, TheGroupsDetailCountsItsTransactionsInTheChosenLanguage)
+{
+    const struct
+    {
+        const char *language;
+        int count;
+        QString detail;
+    } cases[] = {
+            {"en", 1, u"1 transaction · e.g. Nursing Board"_s},
+            {"en", 2, u"2 transactions · e.g. Nursing Board"_s},
+            {"en", 0, u"0 transactions · e.g. Nursing Board"_s},
+            {"es", 1, u"1 movimiento · p. ej. Nursing Board"_s},
+            {"es", 3, u"3 movimientos · p. ej. Nursing Board"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+        storeChoice(QString::fromLatin1(c.language));
+        AppTranslator::shared()->refresh();
+        const TaxDeductionGroup group {.label = u"Registration"_s,
+                                       .total = u"1.00"_s,
+                                       .count = c.count,
+                                       .examples = {u"Nursing Board"_s}};
+        EXPECT_EQ(TaxDeductionRow::rows({group}).first().detail, c.detail);
+    }
+    storeChoice(u"system"_s);
+    AppTranslator::shared()->refresh();
 }
 
 TEST_F(TaxScreenRulesTest, TheBreakdownLeavesOutOnlyAnExclusionWrittenAsZero)

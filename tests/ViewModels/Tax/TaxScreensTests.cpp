@@ -9,6 +9,7 @@
 #include "FakeTaxService.h"
 #include "Networking/Requests/TaxCountrySelection.h"
 #include "Services/CategoryStore.h"
+#include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/OfflineClient.h"
 
@@ -170,6 +171,33 @@ TEST_F(TaxScreensTest, ClearPickSendsNoKindAndAnnouncesTheSaveOnce)
     m_service->picks.fail(1);
     EXPECT_EQ(changed.count(), 1) << "a failed save is not announced";
     EXPECT_EQ(screen.selectedCount(), 1);
+}
+
+// The failed save's banner stays on screen across a change of language and reads in the new one.
+TEST_F(TaxScreensTest, AFailedSavesBannerFollowsTheLanguage)
+{
+    TaxPickScreen screen(m_service, nullptr, CategoryStore::shared(), sleep());
+    showPick(screen, 1);
+    screen.toggle(u"t0"_s);
+    screen.mark(u"uniform"_s);
+    m_service->picks.fail(0);
+    EXPECT_EQ(screen.error(), u"Couldn't save your picks."_s);
+    const struct
+    {
+        const char *language;
+        QString error;
+    } steps[] = {
+            {"es", u"No se pudieron guardar tus marcas."_s},
+            {"en", u"Couldn't save your picks."_s},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.language);
+        storeChoice(QString::fromLatin1(step.language));
+        AppTranslator::shared()->refresh();
+        EXPECT_EQ(screen.error(), step.error);
+    }
+    storeChoice(u"system"_s);
+    AppTranslator::shared()->refresh();
 }
 
 TEST_F(TaxScreensTest, ReasonChipsSendTheToggledListAndNeverAnnounceAChange)

@@ -205,26 +205,28 @@ TEST_F(TransactionSummaryBuilders, AGroupTakesTheFirstLabelWithCharactersInListO
     CategoryName::ListedNames::shared().replace({});
 }
 
-// A day written without a time is midnight in UTC: the evening before in New York.
-TEST_F(TransactionSummaryBuilders, ADayWithoutATimeFallsOnTheLocalDayBefore)
+// A day written without a time is that calendar day in New York too, not the evening before,
+// and the first of a month stays in its month.
+TEST_F(TransactionSummaryBuilders, ADayWithoutATimeFallsOnThatDayInTheZone)
 {
     const QList<Transaction> list {
             transactionSummaryBuildersTransaction(u"first"_s, u"2025-03-01"_s, u"1"_s),
             transactionSummaryBuildersTransaction(u"march"_s, u"2025-03-01T12:00:00Z"_s, u"1"_s),
     };
 
-    EXPECT_EQ(transactionMonths(list),
-              (QList<QDateTime> {newYork(2025, 3, 1), newYork(2025, 2, 1)}));
-    EXPECT_EQ(transactionSummaryBuildersIds(transactionsInMonth(list, newYork(2025, 2, 14), zone)),
-              QStringList {u"first"_s});
+    EXPECT_EQ(transactionMonths(list), QList<QDateTime> {newYork(2025, 3, 1)});
+    EXPECT_TRUE(transactionsInMonth(list, newYork(2025, 2, 14), zone).isEmpty());
+    EXPECT_EQ(transactionSummaryBuildersIds(transactionsInMonth(list, newYork(2025, 3, 14), zone)),
+              (QStringList {u"first"_s, u"march"_s}));
     const QList<TransactionDayGroup> days = groupTransactionsByDay(list, zone);
-    ASSERT_EQ(days.size(), 2);
-    EXPECT_EQ(days[1].id, newYork(2025, 2, 28));
-    EXPECT_EQ(transactionSummaryBuildersIds(days[1].transactions), QStringList {u"first"_s});
+    ASSERT_EQ(days.size(), 1);
+    EXPECT_EQ(days[0].id, newYork(2025, 3, 1));
+    EXPECT_EQ(transactionSummaryBuildersIds(days[0].transactions),
+              (QStringList {u"march"_s, u"first"_s}));
     const QList<DailySpend> series = buildDailySpends(list, zone);
-    ASSERT_EQ(series.size(), 2);
-    EXPECT_EQ(series[0].id, newYork(2025, 2, 28));
-    EXPECT_EQ(series[0].day, 28);
+    ASSERT_EQ(series.size(), 1);
+    EXPECT_EQ(series[0].id, newYork(2025, 3, 1));
+    EXPECT_EQ(series[0].day, 1);
 }
 
 TEST_F(TransactionSummaryBuilders, MonthsAreEachListedOnceNewestFirst)
@@ -310,7 +312,7 @@ TEST_F(TransactionSummaryBuilders, DayGroupsRunNewestFirstWithTheirNetInCents)
     EXPECT_EQ(days[0].net, 10.25);
     // Both read as the same midnight, so they keep their order; the net takes halves of a cent
     // away from zero.
-    EXPECT_EQ(days[1].id, newYork(2025, 3, 5));
+    EXPECT_EQ(days[1].id, newYork(2025, 3, 6));
     EXPECT_EQ(transactionSummaryBuildersIds(days[1].transactions),
               (QStringList {u"dayOnlyA"_s, u"dayOnlyB"_s}));
     EXPECT_EQ(days[1].net, 0.13);
@@ -327,7 +329,7 @@ TEST_F(TransactionSummaryBuilders, DaysComeOutTheSameWhicheverWayTheListRuns)
             transactionSummaryBuildersTransaction(u"early"_s, u"2025-03-10T13:00:00Z"_s, u"1.5"_s),
             transactionSummaryBuildersTransaction(u"lateEvening"_s, u"2025-03-09T03:00:00Z"_s,
                                                   u"2"_s),
-            transactionSummaryBuildersTransaction(u"dayOnly"_s, u"2025-03-01"_s, u"8"_s),
+            transactionSummaryBuildersTransaction(u"dayOnly"_s, u"2025-02-28"_s, u"8"_s),
             transactionSummaryBuildersTransaction(u"lastOfFebruary"_s, u"2025-02-28T12:00:00Z"_s,
                                                   u"0.5"_s, u"credit"_s),
     };
@@ -350,7 +352,7 @@ TEST_F(TransactionSummaryBuilders, DaysComeOutTheSameWhicheverWayTheListRuns)
                   QStringList {u"lateEvening"_s});
         EXPECT_EQ(days[2].id, newYork(2025, 2, 28));
         EXPECT_EQ(transactionSummaryBuildersIds(days[2].transactions),
-                  (QStringList {u"dayOnly"_s, u"lastOfFebruary"_s}));
+                  (QStringList {u"lastOfFebruary"_s, u"dayOnly"_s}));
         EXPECT_EQ(days[2].net, -7.5);
 
         const QList<DailySpend> series = buildDailySpends(list, zone);
