@@ -912,7 +912,10 @@ TEST_F(DashboardViewTest, AMissionCardOpensItsOwnChallengeWhichClosesOnceDone)
 // Escape closing each back to home.
 TEST_F(DashboardViewTest, TheHeaderAndStripButtonsOpenTheirSheetsWithTheUsersDataAndEscapeCloses)
 {
-    answer("user/gamification/", dashboardViewProfile(2000, 1, 7));
+    // Each sheet fetches the profile again; every fetch gets this user's.
+    m_server.fake.script("GET", "user/gamification/",
+                         Fake::Answer::json(dashboardViewProfile(2000, 1, 7)),
+                         FakeService::Repeat::Always);
     ASSERT_TRUE(showWithSheets());
     m_view.activate();
 
@@ -1043,6 +1046,10 @@ TEST_F(DashboardViewTest, TheChecklistsGoalStepOffersSuggestionsAndTheChosenOneF
             step["done"] = false;
     }
     m_server.fake.script("GET", "user/onboarding/", Fake::Answer::json(onboarding),
+                         FakeService::Repeat::Always);
+    // Home reloads under the test; a level reached meanwhile would cover it with the level-up.
+    m_server.fake.script("GET", "user/gamification/",
+                         Fake::Answer::json(dashboardViewProfile(2000, 1, 7)),
                          FakeService::Repeat::Always);
     const auto games = std::make_shared<GamificationService>(m_server.client());
     auto withGoals = dependencies();
@@ -1195,6 +1202,23 @@ TEST_F(DashboardViewTest, TheChecklistAndTheEmptyAccountsOpenTheirSetUpSheetsAnd
     // Closing the setup reloads home, which must still find no accounts.
     m_server.fake.script("GET", accountsPath, Fake::Answer::json(empty),
                          FakeService::Repeat::Always);
+    // The checklist still offers its budget step, with suggestions to set up from.
+    auto onboarding = m_server.fake.demo("user-onboarding.json");
+    for (auto &step : onboarding["steps"]) {
+        if (step["id"] == "set_budget") {
+            step["done"] = false;
+            step["ready"] = true;
+        }
+    }
+    m_server.fake.script("GET", "user/onboarding/", Fake::Answer::json(onboarding),
+                         FakeService::Repeat::Always);
+    const auto suggestions = m_server.fake.demo("user-budget-suggestions.json");
+    m_server.fake.script("GET", "user/budgets/suggestions/", Fake::Answer::json(suggestions),
+                         FakeService::Repeat::Always);
+    // Home reloads under the test; a level reached meanwhile would cover it with the level-up.
+    m_server.fake.script("GET", "user/gamification/",
+                         Fake::Answer::json(dashboardViewProfile(2000, 1, 7)),
+                         FakeService::Repeat::Always);
     ASSERT_TRUE(showWithSheets());
     const struct
     {
@@ -1208,8 +1232,7 @@ TEST_F(DashboardViewTest, TheChecklistAndTheEmptyAccountsOpenTheirSetUpSheetsAnd
     } cases[] = {
             {"the checklist's budget step",
              [&] { return m_view.find(u"onboarding-step-set_budget"_s); }, u"budget-setup"_s,
-             u"budget-setup-rows"_s, "count",
-             int(m_server.fake.demo("user-budget-suggestions.json").size()),
+             u"budget-setup-rows"_s, "count", int(suggestions.size()),
              u"budget-setup-skip"_s},
             {"the empty accounts row",
              [&] {

@@ -7,9 +7,12 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
 #include "ViewModels/Plan/PeriodPlannerScreen.h"
+#include "ViewModels/Plan/PlannerDest.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
 #include <QQuickItem>
+#include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -267,20 +270,35 @@ TEST_F(PeriodPlannerViewTest, ALinesScreenIsTitledByItAndBackReturnsAndAddOpensA
     {
         const char *name;
         QString card;
-        int line;
+        // Picks the card's first line that opens this.
+        std::function<bool(const PlannerDest &)> opens;
         const char *title;
         QString shown;
     } cases[] = {
-            {"a budget", u"planner-budgets"_s, 0, "label", u"budget-history"_s},
-            {"a shared budget", u"planner-budgets"_s, 2, "label", u"shared-budget-detail"_s},
-            {"uncategorised spending", u"planner-other-spending"_s, 1, "label",
-             u"other-spending-transactions"_s},
-            {"a bill", u"planner-bills"_s, 0, "merchantName", u"recurring-detail"_s},
+            {"a budget", u"planner-budgets"_s,
+             [](const PlannerDest &dest) { return dest.kind == PlannerDest::Kind::budgetHistory; },
+             "label", u"budget-history"_s},
+            {"a shared budget", u"planner-budgets"_s,
+             [](const PlannerDest &dest) { return dest.kind == PlannerDest::Kind::sharedBudget; },
+             "label", u"shared-budget-detail"_s},
+            {"uncategorised spending", u"planner-other-spending"_s,
+             [](const PlannerDest &dest) {
+                 return dest.kind == PlannerDest::Kind::otherSpending && dest.otherExpense
+                         && !dest.otherExpense->category;
+             },
+             "label", u"other-spending-transactions"_s},
+            {"a bill", u"planner-bills"_s,
+             [](const PlannerDest &dest) { return dest.kind == PlannerDest::Kind::bill; },
+             "merchantName", u"recurring-detail"_s},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
-        QQuickItem *line = lines(test.card).value(test.line);
-        ASSERT_TRUE(line);
+        const QList<QQuickItem *> candidates = lines(test.card);
+        const auto found = std::find_if(candidates.cbegin(), candidates.cend(), [&](QQuickItem *line) {
+            return test.opens(line->property("destination").value<PlannerDest>());
+        });
+        ASSERT_NE(found, candidates.cend());
+        QQuickItem *line = *found;
         const QString title = line->property(test.title).toString();
         ASSERT_FALSE(title.isEmpty());
         m_view.scrollTo(line);
