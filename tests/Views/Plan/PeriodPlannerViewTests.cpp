@@ -294,10 +294,10 @@ TEST_F(PeriodPlannerViewTest, ALinesScreenIsTitledByItAndBackReturnsAndAddOpensA
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
         const QList<QQuickItem *> candidates = lines(test.card);
-        const auto found = std::find_if(candidates.cbegin(), candidates.cend(), [&](QQuickItem *line) {
+        const auto found = std::ranges::find_if(candidates, [&](QQuickItem *line) {
             return test.opens(line->property("destination").value<PlannerDest>());
         });
-        ASSERT_NE(found, candidates.cend());
+        ASSERT_NE(found, candidates.end());
         QQuickItem *line = *found;
         const QString title = line->property(test.title).toString();
         ASSERT_FALSE(title.isEmpty());
