@@ -227,9 +227,12 @@ TEST(SessionWalk, TheApplicationWalksEveryScreenAndTheHostDrawsEveryWidget)
             << "the application did not sign in; it printed:\n"
             << application.output().toStdString();
 
+    // Kept in PELFIN_SCREENSHOTS when it names a folder, to be looked at.
+    const QString shots = qEnvironmentVariable("PELFIN_SCREENSHOTS");
+    const QString pictures = shots.isEmpty() ? desktop.path() : shots;
     for (const auto &[kind, size] : widgetSizes) {
         const QString what = u"the widget host drawing %1 (%2)"_s.arg(kind, size);
-        const QString picture = desktop.path() + u"/%1-%2.png"_s.arg(kind, size);
+        const QString picture = QDir(pictures).filePath(u"SessionWalk-%1-%2.png"_s.arg(kind, size));
         ProgramRun host(TestSupport::widgetHostProgram(),
                         {u"--render"_s, kind, u"--family"_s, size, u"--out"_s, picture},
                         desktop.environment());
