@@ -28,8 +28,8 @@ namespace {
 
 // Far beyond what the walk takes in the sanitized build on two cores, so that only a walk that
 // is stuck runs into it.
-constexpr auto walkBound = 8min;
-constexpr auto renderBound = 2min;
+constexpr auto walkBound = 6min;
+constexpr auto renderBound = 1min;
 
 const QString walkSignIn = u"quick@orvanta.example:orvanta-demo"_s;
 
