@@ -38,20 +38,12 @@ QString demangled(const char *name)
     return QString::fromUtf8(status == 0 && readable ? readable.get() : name);
 }
 
-// Period types already reported in this run; never cleared.
+// The period types the installed reporter has been told of. Installing a reporter forgets them,
+// under the same lock as the telling, so that each reporter hears of each type once.
 struct ReportedPeriodTypes
 {
     std::mutex mutex;
     QSet<QString> types;
-
-    // Whether the type is new to the set.
-    bool insert(const QString &type)
-    {
-        const std::scoped_lock lock(mutex);
-        const auto size = types.size();
-        types.insert(type);
-        return types.size() != size;
-    }
 };
 
 ReportedPeriodTypes &reportedMissingPeriodTypes()
@@ -82,7 +74,10 @@ std::shared_ptr<ErrorReporter> ErrorReporter::shared()
 
 void ErrorReporter::setShared(std::shared_ptr<ErrorReporter> reporter)
 {
+    ReportedPeriodTypes &reported = reportedMissingPeriodTypes();
+    const std::scoped_lock lock(reported.mutex);
     sharedErrorReporter().set(std::move(reporter));
+    reported.types.clear();
 }
 
 void captureReporterMessage(const QString &message, const QMap<QString, QString> &facts)
@@ -108,11 +103,18 @@ void addSessionRefreshBreadcrumb(int status)
 
 void reportBudgetSuggestionMissingPeriod(const QString &periodType)
 {
+    std::shared_ptr<ErrorReporter> reporter;
+    {
+        ReportedPeriodTypes &reported = reportedMissingPeriodTypes();
+        const std::scoped_lock lock(reported.mutex);
+        if (reported.types.contains(periodType))
+            return;
+        reported.types.insert(periodType);
+        reporter = ErrorReporter::shared();
+    }
     // The lock is not held while capturing: the reporter takes locks of its own.
-    if (!reportedMissingPeriodTypes().insert(periodType))
-        return;
     ReportScope scope;
     scope.level = ReportLevel::warning;
     scope.tags.insert(u"period_type"_s, periodType);
-    ErrorReporter::shared()->captureMessage(u"Budget suggestion missing a period"_s, scope);
+    reporter->captureMessage(u"Budget suggestion missing a period"_s, scope);
 }

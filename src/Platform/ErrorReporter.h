@@ -66,7 +66,8 @@ public:
     // every report.
     static std::shared_ptr<ErrorReporter> shared();
     // Installs the reporter of the process; none restores the default. Holders of the reporter
-    // it replaces may go on using it.
+    // it replaces may go on using it. The new reporter has heard of no missing period type
+    // (reportBudgetSuggestionMissingPeriod).
     static void setShared(std::shared_ptr<ErrorReporter> reporter);
 
 protected:
@@ -86,6 +87,7 @@ void captureError(const std::exception &error, const QMap<QString, QString> &con
 // number under "status".
 void addSessionRefreshBreadcrumb(int status);
 
-// Tells, once per period type in a run, that a budget suggestion lacked that period: the warning
-// message "Budget suggestion missing a period" with the tag "period_type". Safe from any thread.
+// Tells the installed reporter, once per period type (once per run for the application's one
+// reporter), that a budget suggestion lacked that period: the warning message "Budget suggestion
+// missing a period" with the tag "period_type". Safe from any thread.
 void reportBudgetSuggestionMissingPeriod(const QString &periodType);

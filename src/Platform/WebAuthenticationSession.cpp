@@ -208,3 +208,8 @@ bool WebAuthenticationSession::deliver(const QString &link)
     finish(attempt, Result::returned(link));
     return true;
 }
+
+void WebAuthenticationSession::forgetTakenLinks()
+{
+    registry().taken.clear();
+}

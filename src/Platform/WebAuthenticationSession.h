@@ -98,4 +98,7 @@ public:
     // same link was taken before (a late duplicate must not finish a newer attempt): the caller
     // then treats it as any other incoming link.
     static bool deliver(const QString &link);
+    // Forgets which links were taken, so that each may be taken once more: for a process that
+    // goes through independent runs of the sign-in one after another, as a test program does.
+    static void forgetTakenLinks();
 };

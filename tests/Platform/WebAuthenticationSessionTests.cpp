@@ -226,6 +226,20 @@ TEST_F(WebAuthenticationSessionTest, ALinkIsTakenOnceEvenByANewerAttemptThatWoul
     EXPECT_EQ(ended(second), Result::returned(own));
 }
 
+TEST_F(WebAuthenticationSessionTest, AForgottenLinkIsTakenOnceMore)
+{
+    const auto session = makeSession();
+    const Callback bank {u"lumbry"_s, u"bank-connected"_s, std::nullopt};
+    const QString link = u"lumbry://bank-connected?consent=%1"_s.arg(freshState());
+    auto first = session->start(webAuthenticationSessionPage, bank);
+    ASSERT_TRUE(WebAuthenticationSession::deliver(link));
+
+    WebAuthenticationSession::forgetTakenLinks();
+    auto second = session->start(webAuthenticationSessionPage, bank);
+    EXPECT_TRUE(WebAuthenticationSession::deliver(link));
+    EXPECT_EQ(ended(second), Result::returned(link));
+}
+
 TEST_F(WebAuthenticationSessionTest, NothingIsTakenWhenNoAttemptWaits)
 {
     EXPECT_FALSE(WebAuthenticationSession::deliver(u"lumbry://bank-connected?consent=1"_s));

@@ -76,28 +76,35 @@ TEST(ErrorReporterTest, anErrorCarriesItsTypeItsTextAndEachContextEntry)
     EXPECT_EQ(errors[0].scope.level, std::nullopt);
 }
 
-TEST(ErrorReporterTest, aMissingBudgetPeriodIsReportedOncePerPeriodTypeInARun)
+TEST(ErrorReporterTest, aMissingBudgetPeriodIsReportedOncePerPeriodTypeToEachReporter)
 {
-    const RecordingErrorReporter::Installation recording;
+    {
+        const RecordingErrorReporter::Installation recording;
+        std::vector<std::thread> loads;
+        for (int load = 0; load < 8; ++load)
+            loads.emplace_back([] { reportBudgetSuggestionMissingPeriod(u"weekly"_s); });
+        for (auto &load : loads)
+            load.join();
+        reportBudgetSuggestionMissingPeriod(u"monthly"_s);
+        reportBudgetSuggestionMissingPeriod(u"weekly"_s);
 
-    // The set of reported types lives as long as the process: these types are this test's own.
-    std::vector<std::thread> loads;
-    for (int load = 0; load < 8; ++load)
-        loads.emplace_back([] { reportBudgetSuggestionMissingPeriod(u"test-weekly"_s); });
-    for (auto &load : loads)
-        load.join();
-    reportBudgetSuggestionMissingPeriod(u"test-monthly"_s);
-    reportBudgetSuggestionMissingPeriod(u"test-weekly"_s);
-
-    const auto &captures = recording.reporter().captures;
-    ASSERT_EQ(captures.size(), 2);
-    for (const auto &[capture, periodType] :
-         {std::pair {captures[0], u"test-weekly"_s}, std::pair {captures[1], u"test-monthly"_s}}) {
-        EXPECT_EQ(capture.message, u"Budget suggestion missing a period"_s);
-        EXPECT_EQ(capture.scope.level, ReportLevel::warning);
-        EXPECT_EQ(capture.scope.tags, (QMap<QString, QString> {{u"period_type"_s, periodType}}));
-        EXPECT_TRUE(capture.scope.contexts.isEmpty());
+        const auto &captures = recording.reporter().captures;
+        ASSERT_EQ(captures.size(), 2);
+        for (const auto &[capture, periodType] :
+             {std::pair {captures[0], u"weekly"_s}, std::pair {captures[1], u"monthly"_s}}) {
+            EXPECT_EQ(capture.message, u"Budget suggestion missing a period"_s);
+            EXPECT_EQ(capture.scope.level, ReportLevel::warning);
+            EXPECT_EQ(capture.scope.tags,
+                      (QMap<QString, QString> {{u"period_type"_s, periodType}}));
+            EXPECT_TRUE(capture.scope.contexts.isEmpty());
+        }
     }
+
+    // A reporter installed later has heard of none of them.
+    const RecordingErrorReporter::Installation next;
+    reportBudgetSuggestionMissingPeriod(u"weekly"_s);
+    ASSERT_EQ(next.reporter().captures.size(), 1);
+    EXPECT_EQ(next.reporter().captures[0].scope.tags.value(u"period_type"_s), u"weekly"_s);
 }
 
 TEST(ErrorReporterTest, replacingTheReporterLetsHoldersOfTheOldOneKeepIt)

@@ -194,8 +194,8 @@ TEST_F(GamificationServiceTest, BodiesCarryExactlyTheGivenValues)
     }
 }
 
-// The reporter remembers reported periods for the whole process, and this is the one test that
-// meets the real period keys, so it walks the whole story in order.
+// The installed reporter remembers the periods it was told of, so the test walks the whole story
+// in order with the one reporter of its own.
 TEST_F(GamificationServiceTest, SuggestionsWithoutEveryPeriodAreDroppedAndEachGapReportedOnce)
 {
     const TestSupport::RecordingErrorReporter::Installation recording;

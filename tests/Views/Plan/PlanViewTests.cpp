@@ -126,13 +126,6 @@ protected:
 
     bool holdsBudget(const QString &id) const { return screen()->budget(id).isValid(); }
 
-    // The segment's pane the screen has built, shown or not.
-    QString paneName() const
-    {
-        const QQuickItem *pane = m_view.find(u"plan-pane"_s)->property("item").value<QQuickItem *>();
-        return pane ? pane->objectName() : QString();
-    }
-
     ClientOverFake m_server;
     PresentedSheets m_sheets;
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
@@ -422,6 +415,15 @@ TEST_F(PlanViewTest, RouterRequestsSwitchTheSegmentAndOpenTheRequestedBudget)
     m_view.settle();
     EXPECT_EQ(screen()->openedBudgetID(), u"budget-dining"_s);
     EXPECT_EQ(m_view.find(u"stack"_s)->property("depth").toInt(), 2);
+    // Once pushed, the history hides the plan: the user goes back to it to see the segments.
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
+    QQuickItem *back = TestSupport::ViewHarness::findIn(m_view.find(u"budget-history"_s),
+                                                        u"pushed-bar-back"_s);
+    ASSERT_TRUE(back && back->isVisible());
+    m_view.click(back);
+    EXPECT_EQ(m_view.find(u"stack"_s)->property("depth").toInt(), 1);
+    // The history is let go of once it has left: the same budget can be opened again.
+    EXPECT_TRUE(runUntil([&] { return screen()->openedBudgetID().isEmpty(); }));
 
     m_router->setBudgetsSegment(TabRouter::BudgetsSegment::shared);
     m_view.settle();
@@ -430,20 +432,19 @@ TEST_F(PlanViewTest, RouterRequestsSwitchTheSegmentAndOpenTheRequestedBudget)
     EXPECT_EQ(
             UserDefaults::standard()->string(QString::fromLatin1(PlanScreenController::segmentKey)),
             u"shared"_s);
-    // The history pushed above hides the pane once its transition has ended: ask the pane's loader.
-    EXPECT_EQ(paneName(), u"shared-budgets-section"_s);
+    EXPECT_TRUE(m_view.isShown(u"shared-budgets-section"_s));
 
     m_router->setBudgetsSegment(TabRouter::BudgetsSegment::roundups);
     m_view.settle();
     EXPECT_EQ(screen()->segmentRawValue(), u"budgets"_s);
-    EXPECT_EQ(paneName(), u"plan-budgets-pane"_s);
+    EXPECT_TRUE(m_view.isShown(u"plan-budgets-pane"_s));
 
     // On Budgets with budgets it is selected in the list and nothing is pushed.
     m_router->setBudgetToOpen(u"budget-transport"_s);
     ASSERT_TRUE(runUntil([&] { return !m_router->budgetToOpen(); }));
     m_view.settle();
     EXPECT_EQ(screen()->selectedBudgetID(), u"budget-transport"_s);
-    EXPECT_EQ(m_view.find(u"stack"_s)->property("depth").toInt(), 2) << "nothing more pushed";
+    EXPECT_EQ(m_view.find(u"stack"_s)->property("depth").toInt(), 1) << "nothing pushed";
 
     m_router->setNewBudgetRequested(true);
     m_view.settle();

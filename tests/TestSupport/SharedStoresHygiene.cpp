@@ -1,0 +1,55 @@
+// Every test of a program that reaches the services ends without the shared stores made over what
+// the test installed: the standard preferences (a test with preferences of its own deletes them
+// when it ends) and the shared client of the service (a test's client goes with the test). A
+// store made lazily over either would otherwise reach freed memory in whichever later test used it
+// first, which depends on the order the tests run in and on how the run is sharded.
+
+#include "Services/AccountDeletionStore.h"
+#include "Services/CategoryStore.h"
+#include "Services/CoinStore.h"
+#include "Services/CurrencyStore.h"
+#include "Services/FeatureFlagStore.h"
+#include "Services/HandoffRedeemer.h"
+#include "Services/LanguageSync.h"
+#include "Services/OffboardedStore.h"
+#include "Services/PasskeyPromptStore.h"
+#include "Services/RecurringExpenseStore.h"
+#include "Services/TokenStore.h"
+#include "Services/WhatsNewStore.h"
+#include "ViewModels/App/HelpCommands.h"
+#include "ViewModels/Help/HelpCenter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ForgetSharedStores final : public testing::EmptyTestEventListener
+{
+    void OnTestEnd(const testing::TestInfo &) override
+    {
+        // Over the standard preferences.
+        CategoryStore::setShared(nullptr);
+        FeatureFlagStore::setShared(nullptr);
+        HandoffRedeemer::setShared(nullptr);
+        TokenStore::setShared(nullptr);
+        // Over the shared client, through a service made with the store.
+        AccountDeletionStore::setShared(nullptr);
+        CoinStore::setShared(nullptr);
+        CurrencyStore::setShared(nullptr);
+        LanguageSync::setShared(nullptr);
+        OffboardedStore::setShared(nullptr);
+        PasskeyPromptStore::setShared(nullptr);
+        RecurringExpenseStore::setShared(nullptr);
+        WhatsNewStore::setShared(nullptr);
+        // The help commands hold the help centre, whose idea board is over the client.
+        HelpCommands::setShared(nullptr);
+        HelpCenter::setShared(nullptr);
+    }
+};
+
+const bool sharedStoresForgotten = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new ForgetSharedStores);
+    return true;
+}();
+
+} // namespace
