@@ -992,6 +992,10 @@ el rumbo?</translation>
         <source>Couldn&apos;t refresh your accounts. %1</source>
         <translation>No se pudieron actualizar tus cuentas. %1</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t load your recent transactions. %1</source>
+        <translation>No se pudieron cargar tus transacciones recientes. %1</translation>
+    </message>
     <message numerus="yes">
         <source>Leaves out %n accounts whose balances are unavailable</source>
         <translation>

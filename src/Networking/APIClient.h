@@ -19,7 +19,7 @@
 #pragma once
 
 #include "Networking/APIError.h"
-#include "Networking/AnswerLimits.h"
+#include "Shared/AnswerLimits.h"
 #include "Networking/CodedRefusal.h"
 #include "Networking/DecodeFailureReport.h"
 #include "Networking/HTTPSession.h"

@@ -2,6 +2,7 @@
 
 #include "Networking/RequestAdapter.h"
 #include "Networking/RequestRetrier.h"
+#include "Platform/AnswerBound.h"
 #include "Platform/Async.h"
 
 #include <QNetworkAccessManager>
@@ -64,57 +65,13 @@ bool brokeOff(QNetworkReply::NetworkError error)
     }
 }
 
-// Whether Qt reads the body of an answer: not for a HEAD request, 1xx, 204, nor the 3xx (a
-// redirect it does not follow keeps its status, not its body).
-bool bodyIsRead(const QByteArray &method, int status)
-{
-    return method != "HEAD" && status >= 200 && status != 204 && (status < 300 || status >= 400);
-}
-
-// The length the answer's head declares for a body Qt reads. Qt keeps the Content-Length header
-// only on a body it does not decompress, and such a body must be that long.
-std::optional<qint64> declaredLength(const QNetworkReply &reply, const QByteArray &method)
-{
-    const auto status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const auto declared = reply.header(QNetworkRequest::ContentLengthHeader);
-    if (!status.isValid() || !declared.isValid() || !bodyIsRead(method, status.toInt()))
-        return std::nullopt;
-    return declared.toLongLong();
-}
-
 // Qt may also finish a reply whose connection closed part-way through the body as though the
 // body ended there, without an error; the declared length tells.
 bool hasItsDeclaredLength(const QNetworkReply &reply, const QByteArray &method,
                           const QByteArray &body)
 {
-    const auto declared = declaredLength(reply, method);
+    const auto declared = AnswerBound::declaredLength(reply, method);
     return !declared || *declared == body.size();
-}
-
-// Stops the transfer as soon as its answer passes the limit: when the head declares a longer
-// body, or more than that has arrived. Qt reads on only while it holds no more than the limit, so
-// the answer never costs more than the limit and one read. (Stopping an answer whose status Qt
-// has already flagged, a 4xx or 5xx, makes Qt log an "internal problem"; it stops all the same.)
-void abortPastLimit(QNetworkReply *reply, const QByteArray &method, qint64 limit,
-                    std::shared_ptr<bool> pastLimit)
-{
-    reply->setReadBufferSize(limit + 1);
-    const auto stop = [reply, pastLimit] {
-        if (!*pastLimit) {
-            *pastLimit = true;
-            reply->abort();
-        }
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, method, limit, stop] {
-        if (declaredLength(*reply, method).value_or(0) > limit)
-            stop();
-    });
-    // Nothing is read from the reply before it finishes, so what it holds is all that came. (Its
-    // progress signal would not do: Qt sends it at most every 100 ms.)
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, limit, stop] {
-        if (reply->bytesAvailable() > limit)
-            stop();
-    });
 }
 
 // Ends a transfer that is still going when its deadline passes, however steadily it progresses.
@@ -241,8 +198,7 @@ QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::Canc
                     ? m_network->sendCustomRequest(qtRequest, request.method(),
                                                    request.body().value_or(QByteArray()))
                     : m_network->sendCustomRequest(qtRequest, request.method()));
-    const auto pastLimit = std::make_shared<bool>(false);
-    abortPastLimit(reply.get(), request.method(), *request.answerLimit(), pastLimit);
+    const AnswerBound bound(*reply, request.method(), *request.answerLimit());
     // Ended with the transfer: the scope goes before the reply.
     Async::CancellationScope deadline;
     const auto overdue = std::make_shared<bool>(false);
@@ -257,7 +213,7 @@ QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::Canc
     if (*overdue) {
         response.error = HTTPError::noAnswer(QNetworkReply::TimeoutError,
                                              u"The transfer outlasted its deadline"_s);
-    } else if (*pastLimit) {
+    } else if (bound.wasPassed()) {
         response.error = HTTPError::noAnswer(
                 QNetworkReply::ProtocolFailure,
                 u"The answer passed its limit of %1 bytes"_s.arg(*request.answerLimit()));

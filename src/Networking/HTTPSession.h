@@ -8,7 +8,7 @@
 // Lives on the main thread.
 #pragma once
 
-#include "Networking/AnswerLimits.h"
+#include "Shared/AnswerLimits.h"
 #include "Networking/HTTPRequest.h"
 #include "Networking/HTTPResponse.h"
 #include "Networking/ResponseValidation.h"

@@ -1,5 +1,6 @@
 #include "Widgets/SharedWidgetFetch.h"
 
+#include "Platform/AnswerBound.h"
 #include "Platform/Async.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/SecureTransport.h"
@@ -115,16 +116,18 @@ SharedWidgetFetch::requestSummary(const WidgetCredential &credential,
 QCoro::Task<WidgetFetchOutcome> SharedWidgetFetch::fetchSummary(WidgetCredential credential,
                                                                 QNetworkAccessManager &network,
                                                                 std::optional<QString> appVersion,
-                                                                bool isReleaseBuild)
+                                                                bool isReleaseBuild,
+                                                                qint64 answerLimit)
 {
     const auto request = requestSummary(credential, appVersion, isReleaseBuild);
     if (!request)
         co_return WidgetFetchOutcome {WidgetFetchOutcome::Failed {}};
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
             network.get(*request), [](QNetworkReply *finished) { finished->deleteLater(); });
+    const AnswerBound bound(*reply, "GET", answerLimit);
     co_await Async::finished(reply.get());
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || isTransportError(reply->error()))
+    if (bound.wasPassed() || !status.isValid() || isTransportError(reply->error()))
         co_return WidgetFetchOutcome {WidgetFetchOutcome::Failed {}};
     co_return WidgetFetchOutcome::classify(status.toInt(), reply->readAll());
 }

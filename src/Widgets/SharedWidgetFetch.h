@@ -4,6 +4,7 @@
 
 #include "Platform/CancellationToken.h"
 #include "Platform/SharedTask.h"
+#include "Shared/AnswerLimits.h"
 #include "Shared/WidgetCredential.h"
 #include "Shared/WidgetFetchOutcome.h"
 
@@ -40,11 +41,14 @@ public:
                                         Async::CancellationToken cancellation = {});
 
     // Sends the summary request on the network manager and classifies the answer; every
-    // transport failure, and a base URL the token may not go to, is `failed`.
+    // transport failure, an answer past `answerLimit` bytes (stopped as it passes; the client's
+    // bound for JSON answers unless a test gives another), and a base URL the token may not go
+    // to, is `failed`.
     static QCoro::Task<WidgetFetchOutcome> fetchSummary(WidgetCredential credential,
                                                         QNetworkAccessManager &network,
                                                         std::optional<QString> appVersion,
-                                                        bool isReleaseBuild);
+                                                        bool isReleaseBuild,
+                                                        qint64 answerLimit = AnswerLimits {}.json);
     // None when the credential's base URL is not one the token may be sent to: https on the
     // build's service hosts, or this computer in a development build.
     static std::optional<QNetworkRequest> requestSummary(const WidgetCredential &credential,

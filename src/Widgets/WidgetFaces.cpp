@@ -9,6 +9,7 @@
 #include <QVariantList>
 
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -20,9 +21,13 @@ QString glyphOf(const QString &symbol)
     return codePoint ? QString(QChar(*codePoint)) : QString();
 }
 
-double amountOf(const QString &text)
+// The amount in the summary's currency; the mask when amounts are hidden or the text does not
+// read as a number, as for a bill, so that an amount that could not be read never shows as 0.
+QString budgetAmountText(const std::optional<double> &amount, const QString &currency,
+                         bool showsAmounts)
 {
-    return WidgetTexts::readNumber(text).value_or(0);
+    return showsAmounts && amount ? WidgetTexts::formatWidgetAmount(*amount, currency)
+                                  : widgetMask;
 }
 
 int shownCount(WidgetFamily family, int medium, int large)
@@ -97,9 +102,8 @@ QVariantMap budgetsContent(const WidgetSummary &summary, const QDateTime &update
     const QString updatedNote = WidgetTexts::updatedNoteText(updatedAt, drawing.now);
     if (drawing.family == WidgetFamily::systemSmall) {
         const WidgetBudget &budget = shown.front();
-        const QString limit = entry.showsAmounts
-                ? WidgetTexts::formatWidgetAmount(amountOf(budget.limit), summary.currency)
-                : widgetMask;
+        const QString limit = budgetAmountText(WidgetTexts::readNumber(budget.limit),
+                                               summary.currency, entry.showsAmounts);
         return {
                 {u"layout"_s, u"singleBudget"_s},
                 {u"name"_s, budget.displayName()},
@@ -231,12 +235,11 @@ double barFraction(double fraction)
 
 QString remainingText(const WidgetBudget &budget, const QString &currency, bool showsAmounts)
 {
-    const double remaining = amountOf(budget.remaining);
-    const QString amount = showsAmounts
-            ? WidgetTexts::formatWidgetAmount(std::abs(remaining), currency)
-            : widgetMask;
-    return remaining < 0 ? AppLanguage::localized("%1 over").arg(amount)
-                         : AppLanguage::localized("%1 left").arg(amount);
+    const std::optional<double> remaining = WidgetTexts::readNumber(budget.remaining);
+    const QString amount = budgetAmountText(
+            remaining ? std::optional(std::abs(*remaining)) : std::nullopt, currency, showsAmounts);
+    return remaining && *remaining < 0 ? AppLanguage::localized("%1 over").arg(amount)
+                                       : AppLanguage::localized("%1 left").arg(amount);
 }
 
 } // namespace WidgetFaces

@@ -43,7 +43,7 @@ QVariantMap bills(const PelfinEntry &entry, const WidgetDrawing &drawing);
 // The clamped share of the bar's track: 0 for a negative fraction or one that is not a number.
 double barFraction(double fraction);
 // The budget's remaining amount as the widgets word it ("$12.50 over", "$40.00 left"), with the
-// mask in place of the amount when amounts are hidden.
+// mask in place of the amount when amounts are hidden or it does not read as a number.
 QString remainingText(const WidgetBudget &budget, const QString &currency, bool showsAmounts);
 
 } // namespace WidgetFaces

@@ -34,19 +34,20 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace {
 
 template<typename T>
 T decodeRouteAnswer(const FakeService &service, std::string_view path,
-                    std::string_view method = "GET")
+                    std::string_view method = "GET", std::string body = {})
 {
-    const std::optional<Fake::Answer> answer = service.routeAnswer(method, path);
+    const std::optional<Fake::Answer> answer = service.routeAnswer(method, path, std::move(body));
     if (!answer)
         throw std::runtime_error("no route answers " + std::string(method) + " "
                                  + std::string(path));
-    EXPECT_EQ(answer->status, 200);
+    EXPECT_LT(answer->status, 300) << answer->body;
     return Decoder::parse(QByteArray::fromStdString(answer->body)).value<T>();
 }
 
@@ -84,14 +85,13 @@ TEST(FakeUserAnswersTest, DecodeUnderTheGameRecords)
     EXPECT_TRUE(std::any_of(perks.begin(), perks.end(), [](const PerkDefinition &perk) {
         return perk.isOwned && perk.expiresAt;
     })) << "an owned perk with its expiry";
-    EXPECT_TRUE(decodeRouteAnswer<PerkDefinition>(service, "user/marketplace/purchase/", "POST")
-                        .isOwned);
 
     const auto charities = decodeRouteAnswer<QList<CharityPartner>>(service, "user/charities/");
     EXPECT_TRUE(std::any_of(charities.begin(), charities.end(), [](const CharityPartner &charity) {
         return charity.contributedText().has_value();
     }));
-    decodeRouteAnswer<CharityDonation>(service, "user/donations/", "POST");
+    decodeRouteAnswer<CharityDonation>(service, "user/donations/", "POST",
+                                       R"({"charityId": "charity-coasts", "coins": 20})");
     EXPECT_FALSE(decodeRouteAnswer<DonationHistoryResponse>(service, "user/donations/history/")
                          .results.isEmpty());
 
@@ -102,9 +102,12 @@ TEST(FakeUserAnswersTest, DecodeUnderTheGameRecords)
     EXPECT_TRUE(std::any_of(active.begin(), active.end(), [](const UserChallenge &challenge) {
         return challenge.challengeSlug == u"daily_trivia" && challenge.status == u"active";
     })) << "the daily trivia under way";
-    decodeRouteAnswer<UserChallenge>(service, "user/challenges/review_transactions/enroll/",
-                                     "POST");
+    decodeRouteAnswer<UserChallenge>(service, "user/challenges/review_week/enroll/", "POST");
     decodeRouteAnswer<UserChallenge>(service, "user/challenges/daily_checkin/complete/", "POST");
+    // The check-in's new level brings the coins for a perk.
+    EXPECT_TRUE(decodeRouteAnswer<PerkDefinition>(service, "user/marketplace/purchase/", "POST",
+                                                  R"({"perkId": "spending_insights_7d"})")
+                        .isOwned);
     EXPECT_EQ(decodeRouteAnswer<TriviaQuestion>(service, "user/challenges/trivia/today/")
                       .options.size(),
               4);
@@ -145,14 +148,16 @@ TEST(FakeUserAnswersTest, DecodeUnderTheGameRecords)
 
     EXPECT_FALSE(
             decodeRouteAnswer<FriendGroupList>(service, "user/friend-groups/").groups.isEmpty());
-    for (const auto &[method, path] : {std::pair {"GET", "user/friend-groups/group-flat/"},
-                                       std::pair {"POST", "user/friend-groups/"},
-                                       std::pair {"POST", "user/friend-groups/join/"}}) {
+    for (const auto &[method, path, body] :
+         {std::tuple {"GET", "user/friend-groups/group-flat/", ""},
+          std::tuple {"POST", "user/friend-groups/", R"({"name": "Cousins"})"},
+          std::tuple {"POST", "user/friend-groups/join/", R"({"code": "CLIMBERS"})"}}) {
         SCOPED_TRACE(path);
-        EXPECT_FALSE(decodeRouteAnswer<FriendGroupBoard>(service, path, method).entries.isEmpty());
+        EXPECT_FALSE(
+                decodeRouteAnswer<FriendGroupBoard>(service, path, method, body).entries.isEmpty());
     }
     decodeRouteAnswer<FriendGroupInvite>(service, "user/friend-groups/group-flat/invites/", "POST");
-    decodeRouteAnswer<FriendGroupInvitePreview>(service, "user/friend-groups/invites/K7Q2MX/");
+    decodeRouteAnswer<FriendGroupInvitePreview>(service, "user/friend-groups/invites/CLIMBERS/");
     decodeRouteAnswer<FriendGroupConsentState>(service, "user/friend-groups/consent/");
 }
 

@@ -101,9 +101,11 @@ TEST(NotificationPage, TheFakeServiceInboxDecodes)
     const FakeService fake;
     const auto inbox = Decoder::parse(DecodeCase::text(fake.demo("notifications-page.json")))
                                .value<NotificationPage>();
-    EXPECT_GT(inbox.count, inbox.results.size());
+    EXPECT_EQ(inbox.count, inbox.results.size());
     ASSERT_FALSE(inbox.results.isEmpty());
-    EXPECT_EQ(inbox.results.front(), budgetAlertItem(NotificationData {u"budgets"_s}));
+    const auto &document = fake.demo("notifications-page.json").at("results");
+    for (qsizetype index = 0; index < inbox.results.size(); ++index)
+        EXPECT_EQ(inbox.results[index].id.toStdString(), document.at(index).at("id"));
 }
 
 } // namespace

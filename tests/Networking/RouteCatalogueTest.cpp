@@ -89,7 +89,9 @@ TEST_P(RouteCatalogueTest, BuildsTheRequestTheServiceExpects)
     const auto answer = service.routeAnswer(row.method, decodedPath.toStdString(),
                                             row.body ? row.body->dump() : "");
     ASSERT_TRUE(answer) << "the fake service has no route for " << row.method << ' ' << row.path;
-    // The request as built is accepted; the demo user's routes may not hold the row's made-up id.
-    EXPECT_TRUE((answer->status >= 200 && answer->status < 300) || answer->status == 404)
+    // The request as built is accepted; the demo user's routes may not hold the row's made-up id,
+    // nor the coins for what the row buys.
+    EXPECT_TRUE((answer->status >= 200 && answer->status < 300) || answer->status == 404
+                || answer->status == 402)
             << "status " << answer->status << ": " << answer->body;
 }

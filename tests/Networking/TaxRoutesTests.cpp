@@ -4,6 +4,8 @@
 #include "Networking/Routers/TaxRouter.h"
 #include "TestSupport/ForeignLocaleAndZoneTest.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +33,7 @@ const TaxPayChange clearedAnswerAndNewAmount {.grossAmount = u"3400.00"_s,
 // Rows are built when the tests are registered, before any test chooses a jurisdiction.
 std::vector<RouteCatalogue::Row> taxRoutes()
 {
+    const QString today = QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
     return {
             {.name = "setOccupation",
              .built = built(TaxRouter::setOccupation(u"nurse"_s)),
@@ -69,10 +72,10 @@ std::vector<RouteCatalogue::Row> taxRoutes()
              .path = "tax/picks/",
              .body = R"({"transactionIds": [], "kind": null})"_json},
             {.name = "setPicks keeps the order of the ids",
-             .built = built(TaxRouter::setPicks({u"t2"_s, u"t1"_s}, u"uniforms"_s)),
+             .built = built(TaxRouter::setPicks({u"t2"_s, u"t1"_s}, u"uniform"_s)),
              .method = "PUT",
              .path = "tax/picks/",
-             .body = R"({"transactionIds": ["t2", "t1"], "kind": "uniforms"})"_json},
+             .body = R"({"transactionIds": ["t2", "t1"], "kind": "uniform"})"_json},
             {.name = "payLedger without a financial year has no query string",
              .built = built(TaxRouter::payLedger(std::nullopt)),
              .method = "GET",
@@ -82,13 +85,14 @@ std::vector<RouteCatalogue::Row> taxRoutes()
              .method = "GET",
              .path = "tax/pays/",
              .query = "fyStart=2023-07-01"},
+            // A pay of today, in the financial year the demo user's ledger keeps.
             {.name = "enterPay shares the path of payLedger",
-             .built
-             = built(TaxRouter::enterPay(u"2024-06-15"_s, u"3400.00"_s, u"Harbour Logistics"_s)),
+             .built = built(TaxRouter::enterPay(today, u"3400.00"_s, u"Harbour Logistics"_s)),
              .method = "POST",
              .path = "tax/pays/",
-             .body = R"({"payDate": "2024-06-15", "grossAmount": "3400.00",
-                         "employer": "Harbour Logistics"})"_json},
+             .body = nlohmann::json {{"payDate", today.toStdString()},
+                                     {"grossAmount", "3400.00"},
+                                     {"employer", "Harbour Logistics"}}},
             {.name = "updatePay sends the change as the whole body",
              .built = built(TaxRouter::updatePay(u"pay 1"_s, clearedAnswerAndNewAmount)),
              .method = "PATCH",

@@ -15,9 +15,23 @@ using TestSupport::runTask;
 
 namespace {
 
+// The service's requests with made-up ids, codes and amounts, which the demo user's world would
+// refuse for what it does not hold: the user routes answer as their table does, with its samples.
 class GamificationServiceTest : public ::testing::Test
 {
 protected:
+    GamificationServiceTest()
+    {
+        for (const auto &entry : m_fake.fake.demo("routes-user.json")) {
+            const auto answer = entry.contains("file")
+                    ? Fake::Answer::json(m_fake.fake.demo(entry.at("file").get<std::string>()),
+                                         entry.value("status", 200))
+                    : Fake::Answer {.status = entry.value("status", 204), .contentType = {}};
+            m_fake.fake.route(entry.at("method"), entry.at("path").get<std::string>(),
+                              [answer](const Fake::RecordedRequest &) { return answer; });
+        }
+    }
+
     ServiceOverFake<GamificationService> m_fake;
     GamificationService &m_service = m_fake.service();
 };

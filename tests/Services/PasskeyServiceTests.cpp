@@ -83,7 +83,7 @@ TEST_F(PasskeyServiceTest, RegistersWithTheCurrentPasswordAndListsTheAccountsPas
             m_service.fetchRegistrationOptions(PasskeyProof::password(u"s3cret pass"_s), {}));
     EXPECT_EQ(m_fake.lastRequest("POST", "auth/passkeys/register/options/").jsonBody(),
               R"({"currentPassword": "s3cret pass"})"_json);
-    EXPECT_EQ(options.options.user.name, u"maya.lindqvist@example.com"_s);
+    EXPECT_EQ(options.options.user.name, u"demo@orvanta.example"_s);
     EXPECT_EQ(options.options.rp->id, u"app.orvanta.example"_s);
 
     const Passkey added = runTask(m_service.register_(passkeyRegistration, std::nullopt, {}));

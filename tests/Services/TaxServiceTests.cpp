@@ -275,7 +275,7 @@ TEST_F(TaxServiceOverDemoTest, TheLedgerSpansTwoYearsAndRefusesAsTheServiceDoes)
             {"the same pay again",
              [&] { return m_service.enterPay(matched.payDate, matched.earned, matched.employer); },
              u"duplicate_pay"_s},
-            {"a new pay", [&] { return m_service.enterPay(u"2024-06-01"_s, u"10.00"_s, u""_s); },
+            {"a new pay", [&] { return m_service.enterPay(current.fyStart, u"10.00"_s, u""_s); },
              std::nullopt},
             {"an unknown reason",
              [&] { return m_service.updatePay(matched.id, {.reasons = QStringList {u"x"_s}}); },

@@ -14,6 +14,7 @@
 #include "Services/OffboardedStore.h"
 #include "Services/PasskeyPromptStore.h"
 #include "Services/RecurringExpenseStore.h"
+#include "Services/ReviewPromptStore.h"
 #include "Services/TokenStore.h"
 #include "Services/WhatsNewStore.h"
 #include "ViewModels/App/HelpCommands.h"
@@ -31,6 +32,8 @@ class ForgetSharedStores final : public testing::EmptyTestEventListener
         CategoryStore::setShared(nullptr);
         FeatureFlagStore::setShared(nullptr);
         HandoffRedeemer::setShared(nullptr);
+        // Its history of prompts is kept in them; a saved goal or budget asks it.
+        ReviewPromptStore::setShared(nullptr);
         TokenStore::setShared(nullptr);
         // Over the shared client, through a service made with the store.
         AccountDeletionStore::setShared(nullptr);

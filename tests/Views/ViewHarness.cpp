@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -182,6 +183,26 @@ QStringList ViewHarness::shownTexts() const
     };
     collect(m_window->contentItem());
     return texts;
+}
+
+void ViewHarness::scrollTo(QQuickItem *item)
+{
+    if (!item)
+        return;
+    // The nearest view first: a row of cards scrolled sideways inside a page scrolled down.
+    for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        auto *content = view->property("contentItem").value<QQuickItem *>();
+        const QPointF start = item->mapToItem(content, QPointF());
+        const qreal right = view->property("contentWidth").toReal() - view->width();
+        const qreal bottom = view->property("contentHeight").toReal() - view->height();
+        if (right > 0)
+            view->setProperty("contentX", std::clamp(start.x(), 0.0, right));
+        if (bottom > 0)
+            view->setProperty("contentY", std::clamp(start.y(), 0.0, bottom));
+    }
+    settle();
 }
 
 void ViewHarness::click(const QString &name, Qt::MouseButton button)

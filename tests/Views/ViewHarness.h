@@ -67,6 +67,9 @@ public:
     // The texts of every text item that shows, in item order: what a person reads on the screen.
     QStringList shownTexts() const;
 
+    // Scrolls each scrolling view around `item`, down and sideways as far as its content goes,
+    // so that the item stands at its top left, as a person scrolls to what they mean to click.
+    void scrollTo(QQuickItem *item);
     // A click at the centre of the item `name` (or `item`). Fails the test when it is not
     // visible.
     void click(const QString &name, Qt::MouseButton button = Qt::LeftButton);

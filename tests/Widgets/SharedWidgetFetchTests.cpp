@@ -1,6 +1,7 @@
 #include "Widgets/SharedWidgetFetch.h"
 
 #include "Platform/BuildInfo.h"
+#include "Shared/AnswerLimits.h"
 #include "Shared/ClientHeaders.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/Gate.h"
@@ -76,6 +77,47 @@ TEST_F(SharedWidgetFetchTests, ClassifiesEveryKindOfAnswer)
             EXPECT_EQ(std::get<WidgetFetchOutcome::UpdateRequired>(outcome.value).url,
                       QUrl(u"https://example.com/get"_s));
         }
+    }
+}
+
+// The summary is read under a bound, the client's for JSON answers unless given another: an
+// answer past it, or a head that declares one, fails at once, and no part of it is read as a
+// summary.
+TEST_F(SharedWidgetFetchTests, AnAnswerPastItsBoundFailsAtOnce)
+{
+    const qint64 limit = 1000;
+    QByteArray atLimit = summaryBody;
+    atLimit.append(QByteArray(limit - atLimit.size(), ' '));
+    const struct
+    {
+        const char *name;
+        TestSupport::RawAnswer answer;
+        std::optional<qint64> answerLimit;
+        Kind expected;
+    } cases[] = {
+            {"at the bound", {.body = atLimit}, limit, Kind::summary},
+            {"a byte past it", {.body = atLimit + ' '}, limit, Kind::failed},
+            // Each of these would wait out the minute's time-out if the fetch read on.
+            {"a byte past it, its length undeclared, then silent",
+             {.body = atLimit + ' ', .declaresLength = false, .stall = true},
+             limit,
+             Kind::failed},
+            {"declaring more than the JSON bound, then silent",
+             {.claimedLength = AnswerLimits {}.json + 1, .stall = true},
+             std::nullopt,
+             Kind::failed},
+    };
+    for (const auto &scenario : cases) {
+        SCOPED_TRACE(scenario.name);
+        TestSupport::RawHttpServer server(
+                [&](const TestSupport::RawRequest &) { return scenario.answer; });
+        const auto credential = credentialFor(server.baseUrl());
+        const WidgetFetchOutcome outcome = TestSupport::runTask(
+                scenario.answerLimit
+                        ? SharedWidgetFetch::fetchSummary(credential, network, u"3.1.0"_s, false,
+                                                          *scenario.answerLimit)
+                        : SharedWidgetFetch::fetchSummary(credential, network, u"3.1.0"_s, false));
+        EXPECT_EQ(kindOf(outcome), scenario.expected);
     }
 }
 

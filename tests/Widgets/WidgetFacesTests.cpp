@@ -90,7 +90,7 @@ TEST_F(WidgetFacesTests, RemainingAmountsSayLeftOrOverAndHideBehindTheMask)
     const Case cases[] = {
             {u"-12.5"_s, true, u"$12.50 over"_s}, {u"40"_s, true, u"$40.00 left"_s},
             {u"0"_s, true, u"$0.00 left"_s},      {u"-0"_s, true, u"$0.00 left"_s},
-            {u" 5"_s, true, u"$0.00 left"_s},     {u"nan"_s, true, u"$0.00 left"_s},
+            {u" 5"_s, true, u"•••• left"_s},      {u"nan"_s, true, u"•••• left"_s},
             {u"-12.5"_s, false, u"•••• over"_s},  {u"40"_s, false, u"•••• left"_s},
     };
     for (const Case &each : cases) {
@@ -104,6 +104,13 @@ TEST_F(WidgetFacesTests, RemainingAmountsSayLeftOrOverAndHideBehindTheMask)
                                    drawn(WidgetFamily::systemSmall));
     EXPECT_EQ(hidden.value(u"limit"_s), u"of ••••"_s);
     EXPECT_EQ(hidden.value(u"name"_s), u"A"_s);
+    // A limit that does not read is not stated as $0.00.
+    WidgetBudget unreadable = benchBudget(u"A"_s);
+    unreadable.limit = u"<html>"_s;
+    EXPECT_EQ(WidgetFaces::budgets(entryShowing(benchSummary({unreadable})),
+                                   drawn(WidgetFamily::systemSmall))
+                      .value(u"limit"_s),
+              u"of ••••"_s);
 }
 
 TEST_F(WidgetFacesTests, StatusesTintTheLineAndTheBarsAndOverReddensTheRow)

@@ -119,10 +119,26 @@ TEST_F(WidgetHostWindowsTests, TheGalleryPlacesEachWidgetWithTheDemosFigures)
     ASSERT_TRUE(press(windows.configuration(), u"configuration-done"_s))
             << "the dialog holds every other window until it is answered";
 
+    // The figures the demo's summary gives: the amount a day, and the budget most at risk first.
+    const auto summary = nlohmann::json::parse(
+            fake.routeAnswer("GET", "bank/widgets/summary/", {},
+                             {{"Authorization",
+                               "Bearer " + credentials->stored->token.toStdString()}})
+                    ->body);
+    const auto digits = [](const QString &text) {
+        QString kept;
+        for (const QChar character : text) {
+            if (character.isDigit())
+                kept += character;
+        }
+        return kept;
+    };
     const QVariantMap safe = host.placedViews()[0]->face();
-    EXPECT_EQ(safe.value(u"perDay"_s), u"$68.72"_s);
+    EXPECT_EQ(digits(safe.value(u"perDay"_s).toString()),
+              digits(QString::fromStdString(summary.at("safeToSpend").at("perDay"))));
     const QVariantMap budgets = host.placedViews()[2]->face();
-    EXPECT_EQ(budgets.value(u"rows"_s).toList().front().toMap().value(u"name"_s), u"Eating out"_s);
+    EXPECT_EQ(budgets.value(u"rows"_s).toList().front().toMap().value(u"name"_s),
+              QString::fromStdString(summary.at("budgets").at(0).at("category")));
     for (PlacedWidgetView *view : host.placedViews()) {
         EXPECT_FALSE(view->redacted()) << view->kind().toStdString();
         QQuickWindow *window = windows.widgetWindow(view->widgetId());

@@ -41,7 +41,7 @@ json session(bool remembersDevice)
                    {"refreshToken", "demo-refresh-c84f1a6e2d97"},
                    {"user",
                     {{"id", "usr_demo"},
-                     {"email", "maya.lindqvist@example.com"},
+                     {"email", "demo@orvanta.example"},
                      {"firstName", "Maya"},
                      {"lastName", "Lindqvist"}}}};
     if (remembersDevice)

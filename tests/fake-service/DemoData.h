@@ -1,9 +1,15 @@
 // The demo documents the fake service answers with: every *.json file of its data directory,
 // parsed once when the service is made, so that a broken file is reported before any request.
+//
+// The demo world is always current: wherever a text of a document holds "{{today}}", or
+// "{{today-N}}" or "{{today+N}}" for a whole number of days N, that part becomes the day it
+// names, written "yyyy-MM-dd"; so "{{today-2}}T07:45:00Z" is a moment of the day before
+// yesterday. Days are counted in UTC, as the demo year's are.
 #pragma once
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -16,8 +22,13 @@ namespace Fake {
 class DemoData
 {
 public:
-    // Throws std::runtime_error naming the directory or the file that cannot be read.
-    explicit DemoData(const std::filesystem::path &directory);
+    // The current day, in UTC.
+    static std::chrono::sys_days today();
+
+    // Days in the documents count from `today`. Throws std::runtime_error naming the directory or
+    // the file that cannot be read, or the file and the text of a day it cannot place.
+    explicit DemoData(const std::filesystem::path &directory,
+                      std::chrono::sys_days today = DemoData::today());
 
     // Throws std::out_of_range naming the file when the directory has no such document.
     const nlohmann::json &document(std::string_view fileName) const;

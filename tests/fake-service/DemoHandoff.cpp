@@ -15,6 +15,8 @@ namespace {
 using nlohmann::json;
 using namespace std::chrono;
 
+constexpr int handedOver = 3;
+
 Answer refusal(const std::string &detail, int status)
 {
     return Answer::json({{"detail", detail}}, status);
@@ -60,8 +62,8 @@ Answer DemoHandoff::redeem(const RecordedRequest &request)
         return refusal("This code is not valid or has expired.", 404);
     const std::lock_guard lock(m_mutex);
     const bool alreadyTracked = std::exchange(m_redeemed, true);
-    return Answer::json({{"imported", alreadyTracked ? 0 : 2},
-                         {"alreadyTracked", alreadyTracked ? 2 : 0},
+    return Answer::json({{"imported", alreadyTracked ? 0 : handedOver},
+                         {"alreadyTracked", alreadyTracked ? handedOver : 0},
                          {"source", "assistant"}});
 }
 
@@ -75,7 +77,12 @@ json DemoHandoff::redeemedExpenses() const
                                          m_today + days(9), "Transport", "1014.00"),
                         handedOverCharge("a83f5b12-6c9e-4d07-b2e1-47d9c0a6e8f3", "Swimming lessons",
                                          "Little Dolphins Swim School", "38.00", "fortnightly",
-                                         m_today + days(4), "Family", "988.00")});
+                                         m_today + days(4), "Family", "988.00"),
+                        // The assistant could not read an amount from what it was shown, and
+                        // hands the words over as they stood.
+                        handedOverCharge("e17b9d64-3a2f-4c85-9b06-d5f8a1c4e237", "Tutoring",
+                                         "Bright Minds Tutoring", "varies", "weekly",
+                                         m_today + days(2), "Family", "varies")});
 }
 
 } // namespace Fake

@@ -17,8 +17,8 @@ namespace Fake {
 class DemoHandoff
 {
 public:
-    // Hands over two charges in the account's currency; once they are in, they are already
-    // tracked.
+    // Hands over three charges in the account's currency, one of them with an amount that is not
+    // a number; once they are in, they are already tracked.
     static constexpr auto chargesCode = "ABCD23";
     // Hands over charges in another currency than the account's, which the service refuses (409).
     static constexpr auto foreignCurrencyCode = "FXRATE";

@@ -32,20 +32,6 @@ constexpr auto windowLabel = "until payday";
 // The accounts that hold cash, as opposed to the credit card.
 constexpr std::array cashAccounts {Role::everyday, Role::savings, Role::travel};
 
-// The budgets whose amounts still to spend safe-to-spend sets aside: the demo's own budgets, so
-// that a line opens the budget it names.
-struct Budget
-{
-    const char *id;
-    const char *category;
-    Cents monthly;
-};
-
-constexpr std::array budgets {
-        Budget {"budget-groceries", "Groceries", 70'000},
-        Budget {"budget-dining", "Dining", 35'000},
-};
-
 double jsonNumber(Cents cents)
 {
     return double(cents) / 100;
@@ -331,11 +317,12 @@ json billLine(const DemoLedger &ledger, const Bill &bill, const std::vector<sys_
     return line;
 }
 
-void addAccounts(const DemoLedger &ledger, SafeToSpendFigure &figure)
+void addAccounts(const DemoLedger &ledger, const SafeToSpendSettings &settings,
+                 SafeToSpendFigure &figure)
 {
     for (const auto role : DemoLedger::accountRoles) {
         const auto &account = ledger.account(role);
-        const bool included = role == Role::everyday;
+        const bool included = settings.includedAccounts.contains(role);
         const Cents amount = ledger.homeBalance(role, ledger.lastDay());
         json line {{"id", account.id},
                    {"name", account.name},
@@ -379,22 +366,21 @@ void addPaymentsDue(const DemoLedger &ledger, SafeToSpendFigure &figure)
     }
 }
 
-// What is left of each budget this month, spread evenly over the month's remaining days, for the
-// days of the window that fall in this month.
-void addBudgets(const DemoLedger &ledger, SafeToSpendFigure &figure)
+// What is left of each budget in its current period, spread evenly over the period's remaining
+// days, for the days of the window that fall in that period.
+void addBudgets(const DemoLedger &ledger, const std::vector<DemoBudgets::Budget> &budgets,
+                SafeToSpendFigure &figure)
 {
     const auto today = ledger.lastDay();
-    const year_month_day date(today);
-    const sys_days monthEnd = date.year() / date.month() / last;
-    const auto spent = flowsSince(ledger, date.year() / date.month() / 1);
-    const Cents daysLeftInMonth = (monthEnd - today).count() + 1;
-    const Cents windowDaysInMonth = (std::min(monthEnd, figure.windowEnd) - today).count() + 1;
     for (const auto &budget : budgets) {
-        const Cents remaining = std::max<Cents>(0, budget.monthly - spent.spentOn(budget.category));
-        const Cents prorated = remaining * windowDaysInMonth / daysLeftInMonth;
+        const auto period = DemoBudgets::standing(ledger, budget, today);
+        const Cents remaining = std::max<Cents>(0, budget.amount - period.spent);
+        const Cents daysLeftInPeriod = (period.last - today).count() + 1;
+        const Cents windowDaysInPeriod = (std::min(period.last, figure.windowEnd) - today).count() + 1;
+        const Cents prorated = remaining * windowDaysInPeriod / daysLeftInPeriod;
         figure.budgetLines.push_back({{"budgetId", budget.id},
                                       {"category", budget.category},
-                                      {"categoryLabel", budget.category},
+                                      {"categoryLabel", nullptr},
                                       {"remainingInPeriod", moneyText(remaining)},
                                       {"prorated", moneyText(prorated)},
                                       {"billsDue", moneyText(0)},
@@ -404,15 +390,16 @@ void addBudgets(const DemoLedger &ledger, SafeToSpendFigure &figure)
     }
 }
 
-SafeToSpendFigure workOut(const DemoLedger &ledger, const SafeToSpendSettings &settings)
+SafeToSpendFigure workOut(const DemoLedger &ledger, const SafeToSpendSettings &settings,
+                          const std::vector<DemoBudgets::Budget> &budgets)
 {
     SafeToSpendFigure figure;
     figure.nextIncome = ledger.nextPayday();
     figure.windowEnd = figure.nextIncome - days(1);
     figure.daysInWindow = int((figure.nextIncome - ledger.lastDay()).count());
-    addAccounts(ledger, figure);
+    addAccounts(ledger, settings, figure);
     addPaymentsDue(ledger, figure);
-    addBudgets(ledger, figure);
+    addBudgets(ledger, budgets, figure);
     figure.beforeFloor = figure.startingBalance - figure.bills - figure.savingsAndInvestments
             - figure.repayments - (settings.includeBudgets ? figure.budgets : 0) - settings.buffer;
     figure.safeToSpend = std::max<Cents>(0, figure.beforeFloor);
@@ -448,7 +435,7 @@ json moneyMoment(const DemoLedger &ledger, const SafeToSpendFigure &figure)
     if (figure.beforeFloor < 0) {
         return {{"type", "tight_cash"},
                 {"title", "Cash is tight until payday"},
-                {"body", "Your bills until payday come to more than your Everyday Account holds."}};
+                {"body", "Your bills until payday come to more than the accounts you count hold."}};
     }
     return {{"type", "found_money"},
             {"title", "Room to spare"},
@@ -507,9 +494,10 @@ json cashflowForecast(const DemoLedger &ledger)
             {"financialHealth", financialHealth(ledger)}};
 }
 
-json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings)
+json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings,
+                   const std::vector<DemoBudgets::Budget> &budgets)
 {
-    const auto figure = workOut(ledger, settings);
+    const auto figure = workOut(ledger, settings, budgets);
     return {{"safeToSpend",
              {{"available", true},
               {"availableBalance", moneyText(figure.startingBalance)},
@@ -532,9 +520,10 @@ json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings
             {"moneyMoment", moneyMoment(ledger, figure)}};
 }
 
-json safeToSpend(const DemoLedger &ledger, const SafeToSpendSettings &settings)
+json safeToSpend(const DemoLedger &ledger, const SafeToSpendSettings &settings,
+                 const std::vector<DemoBudgets::Budget> &budgets)
 {
-    const auto figure = workOut(ledger, settings);
+    const auto figure = workOut(ledger, settings, budgets);
     const auto group = [](Cents total, const json &items) {
         return json {{"total", moneyText(total)}, {"items", items}};
     };

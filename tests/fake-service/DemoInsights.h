@@ -5,9 +5,13 @@
 // may be asked for from any thread.
 #pragma once
 
+#include "DemoBudgets.h"
 #include "DemoLedger.h"
 
 #include <nlohmann/json_fwd.hpp>
+
+#include <set>
+#include <vector>
 
 namespace Fake::DemoInsights {
 
@@ -16,12 +20,17 @@ struct SafeToSpendSettings
 {
     Cents buffer = 50'000;
     bool includeBudgets = true;
+    // The accounts whose balances it starts from.
+    std::set<DemoLedger::AccountRole> includedAccounts {DemoLedger::AccountRole::everyday};
 };
 
 nlohmann::json cashflowForecast(const DemoLedger &ledger);
-// With the safe-to-spend figures of the settings given.
-nlohmann::json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings = {});
-nlohmann::json safeToSpend(const DemoLedger &ledger, const SafeToSpendSettings &settings);
+// With the safe-to-spend figures of the settings given, which set aside what the budgets have
+// left to spend until payday.
+nlohmann::json dailyInsights(const DemoLedger &ledger, const SafeToSpendSettings &settings,
+                             const std::vector<DemoBudgets::Budget> &budgets);
+nlohmann::json safeToSpend(const DemoLedger &ledger, const SafeToSpendSettings &settings,
+                           const std::vector<DemoBudgets::Budget> &budgets);
 nlohmann::json netWorthHistory(const DemoLedger &ledger);
 
 } // namespace Fake::DemoInsights

@@ -32,6 +32,12 @@ constexpr Cents everydayCushion = dollars(6000);
 constexpr Cents monthlyInterestBasisPoints = 35;
 // How long a round-up waits before it is invested.
 constexpr days roundupSettling {3};
+// The purchases of an ordinary day, and what a year of them brings with the bills and pays.
+constexpr int fewestPurchases = 1;
+constexpr int mostPurchases = 4;
+constexpr std::size_t ordinaryYear = 1'300;
+// A history drawn at scale is spread over at most this many years.
+constexpr int scaleYears = 5;
 
 // The trip abroad, in days before the last day.
 constexpr days flightBooked {190};
@@ -77,8 +83,9 @@ std::vector<Bill> billTable()
             {"1d4f7a92-c3e8-4b16-a5d0-9f2e6c8b3a71", "Electricity and gas", "Brightline Energy",
              "Utilities", Kind::bill, Frequency::quarterly, 12, Role::everyday, dollars(310),
              dollars(420), false, true, 5},
+            // Due on the same day as the streaming service, so that one day holds two charges.
             {"9a3c5e17-4f82-4d6b-b1e9-0c7a2f5d8e36", "Mobile plan", "Telco One", "Bills & Fees",
-             Kind::bill, Frequency::monthly, 18, Role::creditCard, dollars(55), dollars(55), false,
+             Kind::bill, Frequency::monthly, 7, Role::creditCard, dollars(55), dollars(55), false,
              true, std::nullopt},
             {"3e8b1d64-a7f2-4c95-8d3a-5b0e9c2f7a18", "Streaming", "Streamly", "Entertainment",
              Kind::subscription, Frequency::monthly, 7, Role::creditCard, dollars(16, 99),
@@ -112,7 +119,8 @@ struct Purchase
     bool workLunch = false;
 };
 
-// Life at home, in Australian dollars: every budget category that no bill or transfer covers.
+// Life at home, in Australian dollars: every budget category that no bill or transfer covers, and
+// some purchases without a category.
 constexpr std::array homePurchases {
         Purchase {"Harbour Grocer", "Groceries", dollars(18), dollars(165), 10, Role::everyday},
         Purchase {"FreshWay Market", "Groceries", dollars(8), dollars(60), 5, Role::everyday},
@@ -139,6 +147,9 @@ constexpr std::array homePurchases {
                   Role::creditCard},
         Purchase {"Cowork Hub", "Work & Business", dollars(25), dollars(35), 1, Role::everyday},
         Purchase {"Post Office", "Miscellaneous", dollars(4), dollars(28), 2, Role::everyday},
+        // Stalls and small traders the bank cannot put in a category.
+        Purchase {"Saturday Market Stall", "", dollars(6), dollars(38), 2, Role::everyday},
+        Purchase {"SQ *Harbourside Traders", "", dollars(12), dollars(64), 1, Role::creditCard},
 };
 
 // On the trip, in US dollars; the account is chosen when paying.
@@ -232,9 +243,10 @@ private:
 class YearWriter
 {
 public:
-    YearWriter(sys_days lastDay, const std::vector<Account> &accounts,
-               const std::vector<Bill> &bills)
+    YearWriter(sys_days lastDay, std::pair<int, int> purchasesADay,
+               const std::vector<Account> &accounts, const std::vector<Bill> &bills)
         : m_lastDay(lastDay)
+        , m_purchasesADay(purchasesADay)
         , m_accounts(accounts)
         , m_bills(bills)
         , m_balances(openingBalances)
@@ -392,7 +404,8 @@ private:
     void shop(sys_days day)
     {
         const bool away = isAway(day);
-        const auto count = away ? m_random.between(2, 4) : m_random.between(1, 4);
+        const auto count = away ? m_random.between(2, 4)
+                                : m_random.between(m_purchasesADay.first, m_purchasesADay.second);
         for (std::int64_t index = 0; index < count; ++index) {
             const auto at = day + m_random.timeOfDay(7, 21);
             if (away) {
@@ -431,6 +444,7 @@ private:
     }
 
     sys_days m_lastDay;
+    std::pair<int, int> m_purchasesADay;
     const std::vector<Account> &m_accounts;
     const std::vector<Bill> &m_bills;
     Random m_random {seed};
@@ -497,12 +511,21 @@ Cents DemoLedger::BillHistory::averageCharge() const
     return charges == 0 ? 0 : total / charges;
 }
 
-DemoLedger::DemoLedger(sys_days lastDay)
+DemoLedger::DemoLedger(sys_days lastDay, std::size_t transactions)
     : m_lastDay(lastDay)
+    , m_dayCount(yearDays)
     , m_accounts(accountTable())
     , m_bills(billTable())
 {
-    YearWriter writer(lastDay, m_accounts, m_bills);
+    std::pair purchasesADay {fewestPurchases, mostPurchases};
+    if (transactions > 0) {
+        const auto years = std::clamp<std::size_t>(transactions / (ordinaryYear * 10), 1, scaleYears);
+        m_dayCount = int(years) * yearDays;
+        // Bills, pays and transfers bring about one transaction a day of their own.
+        const auto average = std::max<std::size_t>(1, transactions / std::size_t(m_dayCount)) - 1;
+        purchasesADay = {int(std::max<std::size_t>(1, average / 2)), int(average * 3 / 2 + 1)};
+    }
+    YearWriter writer(lastDay, purchasesADay, m_accounts, m_bills);
     for (auto day = firstDay(); day <= lastDay; day += days(1))
         writer.writeDay(day);
     m_transactions = writer.takeTransactions();
@@ -512,7 +535,7 @@ DemoLedger::DemoLedger(sys_days lastDay)
 
 sys_days DemoLedger::firstDay() const
 {
-    return m_lastDay - days(yearDays - 1);
+    return m_lastDay - days(m_dayCount - 1);
 }
 
 sys_days DemoLedger::lastDay() const
@@ -539,7 +562,7 @@ Cents DemoLedger::balance(AccountRole role, sys_days day) const
 {
     if (day < firstDay())
         return openingBalances.at(std::size_t(role));
-    const auto index = std::min((day - firstDay()).count(), days(yearDays - 1).count());
+    const auto index = std::min((day - firstDay()).count(), days(m_dayCount - 1).count());
     return m_closingBalances.at(std::size_t(index)).at(std::size_t(role));
 }
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -125,8 +126,10 @@ public:
     static constexpr auto foreignCurrency = "USD";
     static constexpr int yearDays = 365;
 
-    // The year of `yearDays` days ending on `lastDay`, today's purchases included.
-    explicit DemoLedger(std::chrono::sys_days lastDay);
+    // The year of `yearDays` days ending on `lastDay`, today's purchases included. For measuring
+    // at scale, a number of `transactions` draws about that many instead, over as many years as
+    // it takes (five at most) with busier days.
+    explicit DemoLedger(std::chrono::sys_days lastDay, std::size_t transactions = 0);
 
     std::chrono::sys_days firstDay() const;
     std::chrono::sys_days lastDay() const;
@@ -160,11 +163,15 @@ public:
 
 private:
     std::chrono::sys_days m_lastDay;
+    int m_dayCount;
     std::vector<Account> m_accounts;
     std::vector<Bill> m_bills;
     std::vector<Transaction> m_transactions;
     // One entry a day from the first day, in each account's own currency.
     std::vector<std::array<Cents, accountCount>> m_closingBalances;
 };
+
+// The year as it stands when asked: drawn on first use, and copied anew as the user edits it.
+using DemoYear = std::function<std::shared_ptr<const DemoLedger>()>;
 
 } // namespace Fake

@@ -1,7 +1,6 @@
 #include "DemoNewcomer.h"
 
 #include "DemoLedger.h"
-#include "DemoUser.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +15,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::string_view accessToken = "demo-access-newcomer-9d4b2a";
 constexpr std::string_view refreshToken = "demo-refresh-newcomer-61f0c8";
 
 // The bank's consent page; a reserved name, since no page stands behind it.
@@ -49,22 +47,6 @@ constexpr std::array bankRoutes {
         Route {"GET", "tags/summary/"},
 };
 
-json profile()
-{
-    return {{"id", "5c2e8f10-3b7d-4a96-9e41-d08a6b3f27c5"},
-            {"email", email},
-            {"firstName", "Sam"},
-            {"lastName", "Okafor"},
-            {"displayCurrency", DemoLedger::homeCurrency},
-            {"hasPassword", true},
-            {"language", "en"}};
-}
-
-bool isNewcomer(const RecordedRequest &request)
-{
-    return request.header("Authorization") == "Bearer " + std::string(accessToken);
-}
-
 // The answer's document with one change, when the answer is a JSON object.
 template<typename Change> Answer changed(Answer answer, Change change)
 {
@@ -92,14 +74,30 @@ Answer consentCallback(const RecordedRequest &request, std::atomic<bool> &connec
 
 } // namespace
 
+json profile()
+{
+    return {{"id", "5c2e8f10-3b7d-4a96-9e41-d08a6b3f27c5"},
+            {"email", email},
+            {"firstName", "Sam"},
+            {"lastName", "Okafor"},
+            {"displayCurrency", DemoLedger::homeCurrency},
+            {"hasPassword", true},
+            {"language", "en"}};
+}
+
+bool isNewcomer(const RecordedRequest &request)
+{
+    return request.header("Authorization") == "Bearer " + std::string(accessToken);
+}
+
 json session()
 {
     return {{"accessToken", accessToken}, {"refreshToken", refreshToken}, {"user", profile()}};
 }
 
-void addRoutes(RouteTable &routes, const RouteTable &withoutBank)
+void addRoutes(RouteTable &routes, const RouteTable &withoutBank,
+               std::shared_ptr<std::atomic<bool>> connected)
 {
-    const auto connected = std::make_shared<std::atomic<bool>>(false);
     using Original = const RouteTable::Handler &;
     // A route the data directory does not have is left alone: there is nothing to answer for.
     const auto wrap = [&routes](const Route &route, auto answer) {
@@ -111,20 +109,6 @@ void addRoutes(RouteTable &routes, const RouteTable &withoutBank)
                            const RecordedRequest &request) { return answer(request, handler); });
     };
 
-    // DemoUser put the demo user's profile into every session.
-    wrap({"POST", "auth/login/"}, [](const RecordedRequest &request, Original original) {
-        return changed(original(request), [](json &document) {
-            if (document.value("accessToken", std::string()) == accessToken)
-                document["user"] = profile();
-        });
-    });
-    wrap({"GET", "auth/user/"}, [](const RecordedRequest &request, Original original) {
-        return isNewcomer(request) ? Answer::json(profile()) : original(request);
-    });
-    wrap({"PATCH", "auth/user/"}, [](const RecordedRequest &request, Original original) {
-        return isNewcomer(request) ? DemoUser::changedProfile(profile(), request)
-                                   : original(request);
-    });
     wrap({"GET", "features/experiments/"}, [](const RecordedRequest &request, Original original) {
         if (!isNewcomer(request))
             return original(request);

@@ -1,6 +1,7 @@
 // The newcomer: the fake service's user for walking the onboarding against it. The sign-in
-// newcomer@orvanta.example (DemoAccounts.h) opens a profile of its own with no bank connected, in
-// the arm of the onboarding experiment that asks for a bank ("bank_first").
+// newcomer@orvanta.example (DemoAccounts.h) opens a world of its own (DemoUser.h) with no bank
+// connected, no budget, goal or shared budget, a game not yet played and no answer to any
+// consent, in the arm of the onboarding experiment that asks for a bank ("bank_first").
 //
 // Connecting a bank goes as it does with the service: the consent link (POST
 // bank/connections/auth-link/) names the bank's page, the page sends the browser back to the
@@ -12,29 +13,36 @@
 // user's year, which the bank brought along. The connection lasts as long as the service.
 //
 // The newcomer's requests are told apart by the access token of its sessions; every other request
-// is the demo user's, as before.
+// is the demo user's.
 #pragma once
 
 #include "RouteTable.h"
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <atomic>
+#include <memory>
 #include <string_view>
 
 namespace Fake::DemoNewcomer {
 
 inline constexpr std::string_view email = "newcomer@orvanta.example";
+inline constexpr std::string_view accessToken = "demo-access-newcomer-9d4b2a";
 // The link the bank's consent page ends with when the user consents.
 inline constexpr std::string_view returnLink = "lumbry://bank-connected?code=demo-consent-7c1e";
 
 // A started session of the newcomer, as the sign-in answers carry it.
 nlohmann::json session();
+// The newcomer's profile before any change.
+nlohmann::json profile();
+// Whether the request carries the newcomer's access token.
+bool isNewcomer(const RecordedRequest &request);
 
 // Wraps the routes of `routes` that answer for the signed-in user so that they answer the
-// newcomer as above: the sign-in (whose user DemoUser's profile replaced), the profile, the
-// experiments, the consent link and callback, and the bank's routes; routes the table lacks stay
-// without. Must come after DemoUser::addRoutes. `withoutBank` holds the routes of the data
-// directory's tables.
-void addRoutes(RouteTable &routes, const RouteTable &withoutBank);
+// newcomer as above: the experiments, the consent link and callback, and the bank's routes;
+// routes the table lacks stay without. Must come after DemoUser::addRoutes. `withoutBank` holds
+// the routes of the data directory's tables. A consent sets `connected`.
+void addRoutes(RouteTable &routes, const RouteTable &withoutBank,
+               std::shared_ptr<std::atomic<bool>> connected);
 
 } // namespace Fake::DemoNewcomer

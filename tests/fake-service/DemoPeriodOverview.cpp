@@ -1,11 +1,14 @@
 #include "DemoPeriodOverview.h"
 
 #include "DemoPeriod.h"
+#include "DemoRecords.h"
 #include "DemoWire.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <vector>
 #include <optional>
 #include <stdexcept>
 
@@ -20,27 +23,10 @@ using Period = DemoPeriod;
 
 Period periodOf(const std::string &type)
 {
-    if (type == "weekly")
-        return Period::weekly;
-    if (type == "fortnightly")
-        return Period::fortnightly;
-    if (type == "monthly")
-        return Period::monthly;
+    if (const auto period = demoPeriodNamed(type))
+        return *period;
     throw std::invalid_argument("\"period_type\" must be weekly, fortnightly or monthly, not \""
                                 + type + "\"");
-}
-
-std::string typeText(Period period)
-{
-    switch (period) {
-    case Period::weekly:
-        return "weekly";
-    case Period::fortnightly:
-        return "fortnightly";
-    case Period::monthly:
-        break;
-    }
-    return "monthly";
 }
 
 // The first day of the period that holds `day`.
@@ -63,10 +49,15 @@ sys_days startHolding(Period period, sys_days day)
     return sys_days(date.year() / date.month() / 1);
 }
 
-// Cents per day of a limit over a period of that many days.
+// A limit per period of `periodDays` days over a period of `days` days.
 Cents scaled(Cents perPeriod, int periodDays, int days)
 {
     return perPeriod * days / periodDays;
+}
+
+int lengthOf(DemoPeriod period, sys_days start)
+{
+    return int((lastDayOf(period, start) - start).count()) + 1;
 }
 
 struct Line
@@ -75,30 +66,24 @@ struct Line
     Cents actual = 0;
 };
 
-// Spending that grows with the days gone: a share of the projection, a little over or under it
-// by the period's own factor so that periods differ.
-Line spending(Cents projected, int daysGone, int length, int factorPercent)
-{
-    return {projected, projected * daysGone / length * factorPercent / 100};
-}
-
 json budgetLine(const std::string &id, const std::string &budgetId, const std::string &category,
-                const std::string &label, const Line &line)
+                const Line &line)
 {
     return {{"id", id},
             {"budgetId", budgetId},
             {"category", category},
-            {"categoryLabel", label},
+            {"categoryLabel", nullptr},
             {"projectedAmount", DemoWire::moneyText(line.projected)},
             {"actualSpend", DemoWire::moneyText(line.actual)},
             {"excess", DemoWire::moneyText(line.projected - line.actual)},
             {"status", line.actual > line.projected ? "over" : "on_track"}};
 }
 
-json otherLine(std::optional<std::string> category, const Line &line, int transactions, int bills)
+json otherLine(const std::string &category, const Line &line, int transactions, int bills)
 {
-    return {{"category", category ? json(*category) : json(nullptr)},
-            {"categoryLabel", category ? json(*category) : json(nullptr)},
+    const json named = category.empty() ? json(nullptr) : json(category);
+    return {{"category", named},
+            {"categoryLabel", nullptr},
             {"actualSpend", DemoWire::moneyText(line.actual)},
             {"upcomingAmount", DemoWire::moneyText(line.projected - line.actual)},
             {"projectedAmount", DemoWire::moneyText(line.projected)},
@@ -106,10 +91,35 @@ json otherLine(std::optional<std::string> category, const Line &line, int transa
             {"billCount", bills}};
 }
 
+// Spending in the period as the planner's rows open it: debits between the period's days, without
+// the transfers between the user's own accounts, by category (empty for none).
+struct Spent
+{
+    Cents amount = 0;
+    int count = 0;
+};
+
+std::map<std::string, Spent> spendingBetween(const DemoLedger &ledger, sys_days first, sys_days last)
+{
+    std::map<std::string, Spent> spent;
+    for (const auto *transaction : DemoRecords::matchingTransactions(
+                 ledger, {{"transaction_type", "debit"},
+                          {"from_date", DemoWire::dayText(first)},
+                          {"to_date", DemoWire::dayText(last)},
+                          {"exclude_internal_transfers", "true"}})) {
+        auto &line = spent[transaction->category];
+        line.amount -= transaction->amount;
+        ++line.count;
+    }
+    return spent;
+}
+
 } // namespace
 
 json overview(const DemoLedger &ledger,
-              const std::vector<std::pair<std::string, std::string>> &query)
+              const std::vector<std::pair<std::string, std::string>> &query,
+              const std::vector<DemoBudgets::Budget> &budgets,
+              const std::vector<DemoSharedBudgets::Share> &shares)
 {
     Period period = Period::fortnightly;
     std::optional<sys_days> requestedStart;
@@ -127,28 +137,50 @@ json overview(const DemoLedger &ledger,
     const sys_days start = requestedStart.value_or(startHolding(period, today));
     const sys_days end = lastDayOf(period, start);
     const int length = int((end - start).count()) + 1;
-    const int daysGone = int(std::clamp<long>((today - start).count() + 1, 0, length));
-    const int factor = 85 + int(start.time_since_epoch().count() % 5) * 8;
 
-    int paydays = 0;
-    int paid = 0;
-    for (auto day = start; day <= end; day += days(1)) {
-        if (DemoLedger::isPayday(day)) {
-            ++paydays;
-            paid += day <= today ? 1 : 0;
-        }
+    Line salary;
+    Line interest {scaled(12'00, 30, length), 0};
+    for (const auto &transaction : ledger.transactions()) {
+        const auto day = floor<days>(transaction.at);
+        if (!transaction.isIncome || day < start || day > end)
+            continue;
+        (transaction.merchant.empty() ? interest : salary).actual += transaction.amount;
     }
-    const Line salary {DemoLedger::netPay * paydays, DemoLedger::netPay * paid};
-    const Line interest {scaled(12'00, 30, length), scaled(12'00, 30, daysGone)};
+    for (auto day = start; day <= end; day += days(1)) {
+        if (DemoLedger::isPayday(day))
+            salary.projected += DemoLedger::netPay;
+    }
+    interest.projected = std::max(interest.projected, interest.actual);
 
-    const Line groceries = spending(scaled(600'00 * 12, 365, length), daysGone, length, factor);
-    const Line transport = spending(scaled(150'00, 14, length), daysGone, length, 190 - factor);
-    // The user's 60 % of the household's 1,500 a month.
-    const Line household = spending(scaled(900'00 * 12, 365, length), daysGone, length, factor);
+    auto spent = spendingBetween(ledger, start, end);
+    json expenseItems = json::array();
+    Line budgetTotal;
+    for (const auto &budget : budgets) {
+        const Line line {scaled(budget.amount, lengthOf(budget.period, start), length),
+                         spent[budget.category].amount};
+        budgetTotal.projected += line.projected;
+        budgetTotal.actual += line.actual;
+        expenseItems.push_back(budgetLine("line-" + budget.id, budget.id, budget.category, line));
+    }
+    // The user's own purchases linked to each shared budget count as its spending.
+    std::map<std::string, Cents> linked;
+    for (const auto &transaction : ledger.transactions()) {
+        const auto day = floor<days>(transaction.at);
+        if (!transaction.sharedBudgetId.empty() && day >= start && day <= end)
+            linked[transaction.sharedBudgetId] -= transaction.amount;
+    }
+    for (const auto &share : shares) {
+        const Line line {scaled(share.monthly * 12, 365, length), linked[share.id]};
+        budgetTotal.projected += line.projected;
+        budgetTotal.actual += line.actual;
+        auto item = budgetLine("line-" + share.id, share.id, share.category, line);
+        item["sharedBudgetId"] = share.id;
+        item["sharedBudgetName"] = share.name;
+        expenseItems.push_back(std::move(item));
+    }
 
     json bills = json::array();
-    Cents billsTotal = 0;
-    Cents billsPaid = 0;
+    std::map<std::string, std::pair<Cents, int>> comingBills;
     for (const auto &bill : ledger.bills()) {
         using Kind = DemoLedger::Bill::Kind;
         if (bill.kind == Kind::dormantSubscription || bill.kind == Kind::investment)
@@ -156,15 +188,16 @@ json overview(const DemoLedger &ledger,
         const auto due = bill.dueDates(start, end);
         if (due.empty())
             continue;
-        const Cents amount = bill.lowest;
+        const Cents amount = ledger.history(bill).averageCharge();
         const auto upcoming
                 = std::find_if(due.begin(), due.end(), [&](sys_days day) { return day > today; });
-        billsTotal += amount * Cents(due.size());
-        billsPaid += amount * Cents(upcoming - due.begin());
+        auto &[coming, count] = comingBills[bill.category];
+        coming += amount * Cents(due.end() - upcoming);
+        ++count;
         bills.push_back({{"id", bill.id},
                          {"merchantName", bill.merchant},
                          {"category", bill.category},
-                         {"categoryLabel", bill.category},
+                         {"categoryLabel", nullptr},
                          {"frequency", DemoWire::frequencyText(bill.frequency)},
                          {"confirmed", bill.confirmed},
                          {"nextDueDate",
@@ -173,17 +206,38 @@ json overview(const DemoLedger &ledger,
                          {"amount", DemoWire::moneyText(amount)},
                          {"totalInPeriod", DemoWire::moneyText(amount * Cents(due.size()))}});
     }
-    const Line billLine {billsTotal, billsPaid};
-    const Line uncategorised = spending(scaled(45'00, 1, length), daysGone, length, factor);
+
+    // Every other category with spending or a bill in the period, the most projected first, and
+    // the spending without a category last (always, if only to tell that there is none).
+    for (const auto &bill : comingBills)
+        spent[bill.first];
+    std::vector<std::pair<Line, json>> others;
+    Line otherTotal;
+    for (const auto &[category, seen] : spent) {
+        if (std::ranges::find(budgets, category, &DemoBudgets::Budget::category) != budgets.end())
+            continue;
+        const auto bill = comingBills.find(category);
+        const Cents toCome = bill == comingBills.end() ? 0 : bill->second.first;
+        const Line line {seen.amount + toCome, seen.amount};
+        otherTotal.projected += line.projected;
+        otherTotal.actual += line.actual;
+        if (!category.empty())
+            others.emplace_back(line, otherLine(category, line, seen.count,
+                                                bill == comingBills.end() ? 0 : bill->second.second));
+    }
+    std::ranges::stable_sort(others, std::ranges::greater {},
+                             [](const auto &other) { return other.first.projected; });
+    json otherItems = json::array();
+    for (auto &other : others)
+        otherItems.push_back(std::move(other.second));
+    const auto &uncategorised = spent[std::string()];
+    otherItems.push_back(otherLine({}, {uncategorised.amount, uncategorised.amount},
+                                   uncategorised.count, 0));
 
     const Line income {salary.projected + interest.projected, salary.actual + interest.actual};
-    const Line budgets {groceries.projected + transport.projected + household.projected,
-                        groceries.actual + transport.actual + household.actual};
-    const Line other {billLine.projected + uncategorised.projected,
-                      billLine.actual + uncategorised.actual};
-    const Cents spent = budgets.actual + other.actual;
+    const Cents spentTotal = budgetTotal.actual + otherTotal.actual;
     const Cents earned = income.actual > 0 ? income.actual : income.projected;
-    const double percentSpent = earned > 0 ? double(spent) * 100 / double(earned) : 0;
+    const double percentSpent = earned > 0 ? double(spentTotal) * 100 / double(earned) : 0;
     char percentText[32];
     std::snprintf(percentText, sizeof percentText, "%.2f", percentSpent);
 
@@ -193,34 +247,26 @@ json overview(const DemoLedger &ledger,
                      {"actual", DemoWire::moneyText(line.actual)},
                      {"excess", DemoWire::moneyText(line.actual - line.projected)}};
     };
-    json expenseItems = json::array(
-            {budgetLine("line-groceries", "budget-groceries", "Groceries", "Groceries", groceries),
-             budgetLine("line-transport", "budget-transport", "Transport", "Transport", transport),
-             budgetLine("line-household", "sb-household", "Groceries", "Groceries", household)});
-    expenseItems[2]["sharedBudgetId"] = "sb-household";
-    expenseItems[2]["sharedBudgetName"] = "Household groceries";
-
     return {{"periodStart", DemoWire::dayText(start)},
             {"periodEnd", DemoWire::dayText(end)},
-            {"payCycle", typeText(period)},
+            {"payCycle", periodKey(period)},
             {"incomeItems",
              json::array({incomeItem("Salary", salary), incomeItem("Interest", interest)})},
             {"totalProjectedIncome", DemoWire::moneyText(income.projected)},
             {"totalActualIncome", DemoWire::moneyText(income.actual)},
             {"expenseItems", expenseItems},
-            {"totalProjectedExpenses", DemoWire::moneyText(budgets.projected + other.projected)},
-            {"totalActualExpenses", DemoWire::moneyText(spent)},
-            {"excessCashBalance", DemoWire::moneyText(income.actual - spent)},
+            {"totalProjectedExpenses",
+             DemoWire::moneyText(budgetTotal.projected + otherTotal.projected)},
+            {"totalActualExpenses", DemoWire::moneyText(spentTotal)},
+            {"excessCashBalance", DemoWire::moneyText(income.actual - spentTotal)},
             {"projectedCashBalance",
-             DemoWire::moneyText(income.projected - budgets.projected - other.projected)},
+             DemoWire::moneyText(income.projected - budgetTotal.projected - otherTotal.projected)},
             {"percentageIncomeSpent", percentText},
-            {"totalProjectedBudgetExpenses", DemoWire::moneyText(budgets.projected)},
-            {"totalActualBudgetExpenses", DemoWire::moneyText(budgets.actual)},
-            {"totalProjectedOtherExpenses", DemoWire::moneyText(other.projected)},
-            {"totalActualOtherExpenses", DemoWire::moneyText(other.actual)},
-            {"otherExpenseItems",
-             json::array({otherLine("Bills & Fees", billLine, int(bills.size()), int(bills.size())),
-                          otherLine(std::nullopt, uncategorised, daysGone, 0)})},
+            {"totalProjectedBudgetExpenses", DemoWire::moneyText(budgetTotal.projected)},
+            {"totalActualBudgetExpenses", DemoWire::moneyText(budgetTotal.actual)},
+            {"totalProjectedOtherExpenses", DemoWire::moneyText(otherTotal.projected)},
+            {"totalActualOtherExpenses", DemoWire::moneyText(otherTotal.actual)},
+            {"otherExpenseItems", otherItems},
             {"upcomingBills", bills}};
 }
 

@@ -201,45 +201,6 @@ std::string pageLink(const std::string &baseUrl, const TransactionQuery &query, 
     return link + "limit=" + std::to_string(query.limit) + "&offset=" + std::to_string(offset);
 }
 
-json transactionJson(const DemoLedger &ledger, const Transaction &transaction)
-{
-    const auto &account = ledger.account(transaction.account);
-    json tags = json::array();
-    for (const auto &tag : transaction.tags)
-        tags.push_back({{"id", tag.id}, {"name", tag.name}});
-    const auto &foreign = transaction.foreignAmount;
-    // The service sends magnitudes; the type says which way the money went.
-    const auto magnitude = [](Cents cents) {
-        return moneyText(cents < 0 ? -cents : cents);
-    };
-    const json roundup = transaction.roundup ? json {{"amount", moneyText(*transaction.roundup)},
-                                                     {"currency", DemoLedger::homeCurrency},
-                                                     {"invested", transaction.roundupInvested}}
-                                             : json(nullptr);
-    return {
-            {"id", transaction.id},
-            {"transactionDate", momentText(transaction.at)},
-            {"amount", magnitude(transaction.amount)},
-            {"currency", DemoLedger::homeCurrency},
-            {"originalAmount", foreign ? json(magnitude(*foreign)) : json(nullptr)},
-            {"originalCurrency", foreign ? json(DemoLedger::foreignCurrency) : json(nullptr)},
-            {"transactionType", transactionType(transaction)},
-            {"description", transaction.description},
-            {"merchantName", textOrNull(transaction.merchant)},
-            {"category", textOrNull(transaction.category)},
-            {"categoryLabel", textOrNull(transaction.category)},
-            {"isIncome", transaction.isIncome},
-            {"accountId", account.id},
-            {"accountName", account.name},
-            {"institution", account.institution},
-            {"roundup", roundup},
-            {"originalCategory", textOrNull(transaction.originalCategory)},
-            {"isRecategorised", !transaction.originalCategory.empty()},
-            {"tags", tags},
-            {"sharedBudgetId", textOrNull(transaction.sharedBudgetId)},
-    };
-}
-
 json recurringExpense(const DemoLedger &ledger, const Bill &bill)
 {
     const auto history = ledger.history(bill);
@@ -285,10 +246,49 @@ std::string csvField(const std::string &text)
 
 } // namespace
 
+json transactionJson(const DemoLedger &ledger, const Transaction &transaction)
+{
+    const auto &account = ledger.account(transaction.account);
+    json tags = json::array();
+    for (const auto &tag : transaction.tags)
+        tags.push_back({{"id", tag.id}, {"name", tag.name}});
+    const auto &foreign = transaction.foreignAmount;
+    // The service sends magnitudes; the type says which way the money went.
+    const auto magnitude = [](Cents cents) {
+        return moneyText(cents < 0 ? -cents : cents);
+    };
+    const json roundup = transaction.roundup ? json {{"amount", moneyText(*transaction.roundup)},
+                                                     {"currency", DemoLedger::homeCurrency},
+                                                     {"invested", transaction.roundupInvested}}
+                                             : json(nullptr);
+    return {
+            {"id", transaction.id},
+            {"transactionDate", momentText(transaction.at)},
+            {"amount", magnitude(transaction.amount)},
+            {"currency", DemoLedger::homeCurrency},
+            {"originalAmount", foreign ? json(magnitude(*foreign)) : json(nullptr)},
+            {"originalCurrency", foreign ? json(DemoLedger::foreignCurrency) : json(nullptr)},
+            {"transactionType", transactionType(transaction)},
+            {"description", transaction.description},
+            {"merchantName", textOrNull(transaction.merchant)},
+            {"category", textOrNull(transaction.category)},
+            {"categoryLabel", textOrNull(transaction.category)},
+            {"isIncome", transaction.isIncome},
+            {"accountId", account.id},
+            {"accountName", account.name},
+            {"institution", account.institution},
+            {"roundup", roundup},
+            {"originalCategory", textOrNull(transaction.originalCategory)},
+            {"isRecategorised", !transaction.originalCategory.empty()},
+            {"tags", tags},
+            {"sharedBudgetId", textOrNull(transaction.sharedBudgetId)},
+    };
+}
+
 json profile()
 {
     return {{"id", "3f6b1d2e-8a47-4c59-b0e3-91d7c2a5f864"},
-            {"email", "maya.lindqvist@example.com"},
+            {"email", "demo@orvanta.example"},
             {"firstName", "Maya"},
             {"lastName", "Lindqvist"},
             {"displayCurrency", DemoLedger::homeCurrency},

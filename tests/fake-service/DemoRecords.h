@@ -41,6 +41,9 @@ nlohmann::json transactions(const DemoLedger &ledger,
                             const std::vector<std::pair<std::string, std::string>> &query,
                             const std::string &baseUrl);
 
+// One transaction as the service writes it.
+nlohmann::json transactionJson(const DemoLedger &ledger, const DemoLedger::Transaction &transaction);
+
 // The transactions, newest first, that pass the filters of the query as transactions() reads
 // them ("limit" and "offset" do not apply). Throws as transactions() does.
 std::vector<const DemoLedger::Transaction *>

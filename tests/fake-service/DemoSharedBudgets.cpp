@@ -19,7 +19,6 @@ using namespace std::chrono;
 using namespace Fake::DemoWire;
 using nlohmann::json;
 
-constexpr auto userName = "Maya Lindqvist";
 constexpr int maxBudgets = 5;
 constexpr int maxMembers = 6;
 constexpr std::size_t purchasePageSize = 50;
@@ -71,9 +70,14 @@ int percentOf(Cents part, Cents whole)
 
 } // namespace
 
-DemoSharedBudgets::DemoSharedBudgets(std::function<std::shared_ptr<const DemoLedger>()> year)
+DemoSharedBudgets::DemoSharedBudgets(DemoYear year, std::string userName, Start start)
     : m_year(std::move(year))
-{ }
+    , m_userName(std::move(userName))
+    , m_start(start)
+{
+    if (start == Start::demo)
+        m_consentGranted = true;
+}
 
 void DemoSharedBudgets::seedOnce()
 {
@@ -97,6 +101,36 @@ std::map<std::string, std::string> DemoSharedBudgets::ownLinks()
         }
     }
     return links;
+}
+
+std::vector<DemoSharedBudgets::Share> DemoSharedBudgets::userShares()
+{
+    const std::lock_guard lock(m_mutex);
+    seedOnce();
+    std::vector<Share> shares;
+    if (!m_consentGranted.value_or(false))
+        return shares;
+    for (const auto &budget : m_budgets) {
+        if (!userBudget(budget.id))
+            continue;
+        const auto percents = splitPercents(budget);
+        const auto user = percents.find(userMember(budget)->id);
+        const Cents limit = budget.limit * (user == percents.end() ? 0 : user->second) / 100;
+        // A month holds 52/12 weeks.
+        shares.push_back({budget.id, budget.name, budget.category,
+                          budget.period == "weekly" ? limit * 52 / 12 : limit});
+    }
+    return shares;
+}
+
+bool DemoSharedBudgets::sharesWithOthers()
+{
+    const std::lock_guard lock(m_mutex);
+    seedOnce();
+    return std::ranges::any_of(m_budgets, [this](const Budget &budget) {
+        return userBudget(budget.id)
+                && std::ranges::count_if(budget.members, &Member::isActive) > 1;
+    });
 }
 
 unsigned long DemoSharedBudgets::linkVersion()
@@ -142,8 +176,8 @@ void DemoSharedBudgets::addRoutes(RouteTable &routes, std::shared_ptr<DemoShared
                    if (!consent.is_object())
                        consent = json::object();
                    const std::lock_guard lock(budgets->m_mutex);
-                   consent["granted"] = budgets->m_consentGranted;
-                   consent["answered"] = true;
+                   consent["granted"] = budgets->m_consentGranted.value_or(false);
+                   consent["answered"] = budgets->m_consentGranted.has_value();
                    return Answer::json(consent);
                });
     routes.add("POST", "shared-budgets/consent/", [budgets](const RecordedRequest &request) {
@@ -160,7 +194,7 @@ Answer DemoSharedBudgets::handle(const std::function<Answer()> &act)
 {
     const std::lock_guard lock(m_mutex);
     seedOnce();
-    if (!m_consentGranted)
+    if (!m_consentGranted.value_or(false))
         return budgetRefusal(403, "consent_required");
     return act();
 }
@@ -170,17 +204,29 @@ void DemoSharedBudgets::seed(const DemoLedger &year)
     const auto member = [](std::string id, std::string name, bool isUser = false) {
         return Member {.id = std::move(id), .displayName = std::move(name), .isUser = isUser};
     };
+    // Someone else's, for the user to join.
+    m_budgets.push_back({.id = "sb-bookclub",
+                         .name = "Book club snacks",
+                         .category = groceriesCategory,
+                         .limit = 120'00,
+                         .period = "monthly",
+                         .ownerId = "sb-bookclub-m1",
+                         .members = {member("sb-bookclub-m1", "Ana Costa")},
+                         .invites = {{"sb-bookclub-i1", joinableCode}}});
+    if (m_start == Start::afresh)
+        return;
+    const auto householdIndex = m_budgets.size();
 
-    Budget household {.id = "sb-household",
+    auto &household = m_budgets.emplace_back(Budget {.id = "sb-household",
                       .name = "Household groceries",
                       .category = groceriesCategory,
                       .limit = 1'500'00,
                       .period = "monthly",
                       .ownerId = "sb-household-m1",
-                      .members = {member("sb-household-m1", userName, true),
+                      .members = {member("sb-household-m1", m_userName, true),
                                   member("sb-household-m2", "Sam Okafor"),
                                   member("sb-household-m3", "Priya Natarajan")},
-                      .customShares = {{"sb-household-m1", 60}, {"sb-household-m2", 40}}};
+                      .customShares = {{"sb-household-m1", 60}, {"sb-household-m2", 40}}});
     household.members[2].isActive = false;
     const auto period = periodOf(household);
     // Enough purchases of the others for two pages, spread over the days of the period so far.
@@ -197,7 +243,6 @@ void DemoSharedBudgets::seed(const DemoLedger &year)
                  .category = groceriesCategory,
                  .foreignAmount = index == 7 ? std::optional<Cents>(24'12) : std::nullopt});
     }
-    m_budgets.push_back(std::move(household));
 
     m_budgets.push_back({.id = "sb-dinners-lena",
                          .name = "Dinners out",
@@ -206,7 +251,7 @@ void DemoSharedBudgets::seed(const DemoLedger &year)
                          .period = "monthly",
                          .ownerId = "sb-dinners-lena-m1",
                          .members = {member("sb-dinners-lena-m1", "Lena Fischer"),
-                                     member("sb-dinners-lena-m2", userName, true)}});
+                                     member("sb-dinners-lena-m2", m_userName, true)}});
     m_budgets.back().purchases.push_back({.id = "sb-dinners-lena-t1",
                                           .memberId = "sb-dinners-lena-m1",
                                           .merchant = "Trattoria Sole",
@@ -219,16 +264,8 @@ void DemoSharedBudgets::seed(const DemoLedger &year)
                          .limit = 250'00,
                          .period = "monthly",
                          .ownerId = "sb-dinners-own-m1",
-                         .members = {member("sb-dinners-own-m1", userName, true),
+                         .members = {member("sb-dinners-own-m1", m_userName, true),
                                      member("sb-dinners-own-m2", "Sam Okafor")}});
-    m_budgets.push_back({.id = "sb-bookclub",
-                         .name = "Book club snacks",
-                         .category = groceriesCategory,
-                         .limit = 120'00,
-                         .period = "monthly",
-                         .ownerId = "sb-bookclub-m1",
-                         .members = {member("sb-bookclub-m1", "Ana Costa")},
-                         .invites = {{"sb-bookclub-i1", joinableCode}}});
 
     // The user's own grocery purchases of the period, the oldest of them with two refunds.
     std::vector<const DemoLedger::Transaction *> own;
@@ -251,8 +288,9 @@ void DemoSharedBudgets::seed(const DemoLedger &year)
         }
     }
     for (const auto *transaction : own)
-        addOwnPurchase(m_budgets.front(), *transaction);
-    std::ranges::stable_sort(m_budgets.front().purchases, std::greater<> {}, &Purchase::day);
+        addOwnPurchase(m_budgets.at(householdIndex), *transaction);
+    std::ranges::stable_sort(m_budgets.at(householdIndex).purchases, std::greater<> {},
+                             &Purchase::day);
 }
 
 DemoSharedBudgets::Budget *DemoSharedBudgets::userBudget(const std::string &id)
@@ -511,7 +549,7 @@ Answer DemoSharedBudgets::create(const RecordedRequest &request)
                       .limit = *limit,
                       .period = *period,
                       .ownerId = id + "-m1",
-                      .members = {{.id = id + "-m1", .displayName = userName, .isUser = true}}});
+                      .members = {{.id = id + "-m1", .displayName = m_userName, .isUser = true}}});
     return Answer::json(detailJson(m_budgets.front()), 201);
 }
 
@@ -707,7 +745,7 @@ Answer DemoSharedBudgets::join(const RecordedRequest &request)
         user->isActive = true;
     else
         budget.members.push_back(
-                {.id = nextId(budget.id + "-m"), .displayName = userName, .isUser = true});
+                {.id = nextId(budget.id + "-m"), .displayName = m_userName, .isUser = true});
     budget.customShares.clear();
     return Answer::json(detailJson(budget));
 }

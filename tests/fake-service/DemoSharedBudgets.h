@@ -7,9 +7,11 @@
 // - two budgets named "Dinners out": one the user owns, one Lena owns and the user joined;
 // - "Book club snacks", which the user is not in, joined with the invite code "BOOKCLUB".
 // A page after the first starts again with the purchase the page before ended with, as a list
-// that moved while it was paged does. While sharing is turned off every route but the consent
-// answers 403 "consent_required"; a budget the user is not in is answered 404. Refusals carry
-// the service's codes ({"error": code}). Safe to use from any thread.
+// that moved while it was paged does. While sharing is turned off, or the user has not yet agreed
+// to it, every route but the consent answers 403 "consent_required"; a budget the user is not in
+// is answered 404. Refusals carry the service's codes ({"error": code}). A user who starts afresh
+// (the newcomer) has no shared budget and has not yet answered the consent; only the invite code
+// "BOOKCLUB" is there to join. Safe to use from any thread.
 #pragma once
 
 #include "DemoLedger.h"
@@ -31,12 +33,33 @@ namespace Fake {
 class DemoSharedBudgets
 {
 public:
+    enum class Start {
+        demo, // the demo's budgets, sharing agreed
+        afresh, // no budget of the user's own, the consent unanswered
+    };
+
     // The year is asked for on the first request, not before: drawing it takes a moment.
-    explicit DemoSharedBudgets(std::function<std::shared_ptr<const DemoLedger>()> year);
+    // `userName` is how the budgets name the user to the other members.
+    DemoSharedBudgets(DemoYear year, std::string userName, Start start);
 
     // Adds the shared-budget routes to the table, where they win over those already in it; the
     // consent's disclosure stays the one the table answered.
     static void addRoutes(RouteTable &routes, std::shared_ptr<DemoSharedBudgets> budgets);
+
+    // The user's part of a shared budget they are in.
+    struct Share
+    {
+        std::string id;
+        std::string name;
+        std::string category;
+        // The user's split of the limit, as a month's amount.
+        Cents monthly = 0;
+    };
+
+    // The shared budgets the user is in, while sharing is on.
+    std::vector<Share> userShares();
+    // Whether the user shares a budget with someone still in it.
+    bool sharesWithOthers();
 
     // The budget each of the user's linked transactions counts in, by transaction id.
     std::map<std::string, std::string> ownLinks();
@@ -132,13 +155,16 @@ private:
     int addOwnPurchase(Budget &budget, const DemoLedger::Transaction &transaction);
     std::string nextId(const std::string &prefix);
 
-    const std::function<std::shared_ptr<const DemoLedger>()> m_year;
+    const DemoYear m_year;
     mutable std::mutex m_mutex;
     std::shared_ptr<const DemoLedger> m_ledger;
     std::vector<Budget> m_budgets;
     // The refunds of the user's purchases, which move with them, by purchase id.
     std::map<std::string, std::vector<Purchase>> m_refunds;
-    bool m_consentGranted = true;
+    const std::string m_userName;
+    const Start m_start;
+    // None until the user answers.
+    std::optional<bool> m_consentGranted;
     int m_lastId = 0;
     unsigned long m_linkVersion = 0;
 };

@@ -37,7 +37,7 @@ json tagsJson(const std::vector<DemoLedger::Tag> &tags)
 
 } // namespace
 
-DemoTagChanges::DemoTagChanges(std::function<std::shared_ptr<const DemoLedger>()> year)
+DemoTagChanges::DemoTagChanges(DemoYear year)
     : m_year(std::move(year))
 { }
 

@@ -31,7 +31,7 @@ public:
     static constexpr int tagsPerTransaction = 10;
 
     // The year is asked for on the first request, not before: drawing it takes a moment.
-    explicit DemoTagChanges(std::function<std::shared_ptr<const DemoLedger>()> year);
+    explicit DemoTagChanges(DemoYear year);
 
     // Adds the routes that change tags to the table (making one, adding it to and taking it from
     // a transaction, applying it by filters, reporting it opened), where they win over those
@@ -62,7 +62,7 @@ private:
     Answer apply(const RecordedRequest &request);
     Answer opened(const RecordedRequest &request);
 
-    const std::function<std::shared_ptr<const DemoLedger>()> m_year;
+    const DemoYear m_year;
     std::mutex m_mutex;
     std::shared_ptr<const DemoLedger> m_ledger;
     std::vector<DemoTags::Known> m_known;

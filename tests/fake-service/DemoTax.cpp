@@ -1,13 +1,18 @@
 #include "DemoTax.h"
 
 #include "Answer.h"
+#include "DemoWire.h"
 #include "RecordedRequest.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,10 +22,72 @@ namespace Fake::DemoTax {
 namespace {
 
 using json = nlohmann::json;
+using namespace std::chrono;
 
 constexpr int claimableCount = 120;
-const char *const currentYear = "2023-07-01";
-const char *const earlierYear = "2022-07-01";
+
+// The financial year that holds today, which begins on 1 July, and the one before it.
+struct TaxYears
+{
+    explicit TaxYears(sys_days day)
+        : today(day)
+    {
+        const year_month_day date(day);
+        const auto startYear = date.month() >= July ? date.year() : date.year() - years(1);
+        currentStart = sys_days(startYear / July / 1);
+        earlierStart = sys_days((startYear - years(1)) / July / 1);
+    }
+
+    std::string current() const { return DemoWire::dayText(currentStart); }
+    std::string earlier() const { return DemoWire::dayText(earlierStart); }
+    std::string endOf(std::string_view start) const
+    {
+        const auto first = DemoWire::dayOf(start).value();
+        return DemoWire::dayText(sys_days(year_month_day(first) + years(1)) - days(1));
+    }
+    // The day `share` percent of the way from the year's start to today.
+    std::string dayOfCurrent(int share) const
+    {
+        return DemoWire::dayText(currentStart + (today - currentStart) * share / 100);
+    }
+    // The same day of the earlier year.
+    std::string dayOfEarlier(int share) const
+    {
+        return DemoWire::dayText(earlierStart + days(365) * share / 100);
+    }
+
+    sys_days today;
+    sys_days currentStart;
+    sys_days earlierStart;
+};
+
+json pays(const TaxYears &years, std::string_view fyStart);
+
+// What the user has told the tax tools, kept for the service's life: the occupation, the kinds of
+// the purchases picked (null for one unpicked), and the pays of each year as entered, changed and
+// removed. Its members are used under its lock.
+struct TaxBook
+{
+    explicit TaxBook(sys_days today)
+        : years(today)
+    { }
+
+    // The pays of the year that starts on `fyStart`, as the user left them.
+    json &yearPays(const std::string &fyStart)
+    {
+        if (!kept.contains(fyStart))
+            kept[fyStart] = pays(years, fyStart);
+        return kept.at(fyStart);
+    }
+
+    const TaxYears years;
+    std::mutex mutex;
+    std::string occupation = "nurse";
+    std::map<std::string, json> picks;
+    // By the day each year starts.
+    std::map<std::string, json> kept;
+    int lastId = 0;
+};
 
 std::optional<std::string> queryItem(const RecordedRequest &request, std::string_view name)
 {
@@ -58,11 +125,13 @@ json occupations()
               {{"key", "teacher"}, {"label", "Teacher"}, {"icon", "📚"}}}}};
 }
 
-json refundEstimate()
+json refundEstimate(const TaxYears &years)
 {
+    const auto monthsCovered
+            = std::max<long>(1, (years.today - years.currentStart).count() * 12 / 365 + 1);
     return {{"occupation", "nurse"},
-            {"fyStart", currentYear},
-            {"fyEnd", "2024-06-30"},
+            {"fyStart", years.current()},
+            {"fyEnd", years.endOf(years.current())},
             {"groups",
              {{{"label", "Uniforms and laundry"},
                {"note", "Clothing with your employer's logo, and washing it."},
@@ -80,7 +149,7 @@ json refundEstimate()
                {"count", 3},
                {"examples", {"Clinical Skills Online", "Harbour Books"}}}}},
             {"totalCandidates", "1318.30"},
-            {"monthsCovered", 11},
+            {"monthsCovered", monthsCovered},
             {"grossIncomeEstimate", "84000.00"},
             {"grossIncomeSource", "entered"},
             {"marginalRatePct", "32.5"},
@@ -102,9 +171,9 @@ json expenseKinds()
                {"note", "Trips between work places."}}}}};
 }
 
-// Row n of the claimable purchases, newest first: every fourth is picked, every third of the
-// others carries a suggestion.
-json claimable(int index)
+// Row n of the claimable purchases of the current year, newest first: every fourth is picked,
+// every third of the others carries a suggestion.
+json claimable(const TaxYears &years, int index)
 {
     static const char *const merchants[]
             = {"Scrubs Direct", "Harbour Books",          "Officeworks",
@@ -112,12 +181,8 @@ json claimable(int index)
     static const char *const kinds[]
             = {"uniform", "education", "equipment", "uniform", "education", "travel"};
     const int merchant = index % 6;
-    const int day = 28 - index % 28;
-    const int month = 6 - index / 28;
-    char date[32];
-    std::snprintf(date, sizeof date, "2024-%02d-%02d", month, day);
     json row {{"id", "tax-t-" + std::to_string(1000 + index)},
-              {"date", date},
+              {"date", years.dayOfCurrent(100 - index * 100 / claimableCount)},
               {"name", merchants[merchant]},
               {"amount",
                "-" + std::to_string(12 + index % 90) + "." + std::to_string(10 + index % 80)},
@@ -137,7 +202,7 @@ std::string lowered(std::string text)
     return text;
 }
 
-Answer claimablePage(const RecordedRequest &request)
+Answer claimablePage(TaxBook &book, const RecordedRequest &request)
 {
     const auto number = [&request](std::string_view name, int fallback) {
         const auto text = queryItem(request, name);
@@ -154,8 +219,11 @@ Answer claimablePage(const RecordedRequest &request)
     const auto search = lowered(queryItem(request, "search").value_or(""));
     const auto picked = queryItem(request, "picked");
     json matching = json::array();
+    const std::lock_guard lock(book.mutex);
     for (int index = 0; index < claimableCount; ++index) {
-        json row = claimable(index);
+        json row = claimable(book.years, index);
+        if (const auto pick = book.picks.find(row["id"]); pick != book.picks.end())
+            row["kind"] = pick->second;
         if (picked && (*picked == "true") == row["kind"].is_null())
             continue;
         if (!search.empty()
@@ -187,12 +255,13 @@ json question()
               {{"key", "not_paid"}, {"label", "It wasn't paid"}}}}};
 }
 
-json pays(std::string_view fyStart)
+json pays(const TaxYears &years, std::string_view fyStart)
 {
-    if (fyStart == earlierYear) {
+    if (fyStart == years.earlier()) {
+        const auto payDay = years.dayOfEarlier(70);
         return {{{"id", "pay-21"},
                  {"employer", "Coastal Health"},
-                 {"payDate", "2023-03-15"},
+                 {"payDate", payDay},
                  {"earned", "3100.00"},
                  {"currency", "AUD"},
                  {"status", "matched"},
@@ -200,14 +269,15 @@ json pays(std::string_view fyStart)
                  {"leftToExplain", "0.00"},
                  {"deposit",
                   {{"id", "txn-5120"},
-                   {"date", "2023-03-15"},
+                   {"date", payDay},
                    {"name", "COASTAL HEALTH SALARY"},
                    {"amount", "2390.40"}}},
                  {"reasons", {"tax_withheld", "super"}}}};
     }
+    const auto matchedDay = years.dayOfCurrent(80);
     return {{{"id", "pay-1"},
              {"employer", "Harbour Logistics"},
-             {"payDate", "2024-05-15"},
+             {"payDate", matchedDay},
              {"earned", "3400.00"},
              {"currency", "AUD"},
              {"status", "matched"},
@@ -215,13 +285,13 @@ json pays(std::string_view fyStart)
              {"leftToExplain", "0.00"},
              {"deposit",
               {{"id", "txn-8841"},
-               {"date", "2024-05-15"},
+               {"date", matchedDay},
                {"name", "HARBOUR LOGISTICS PAY"},
                {"amount", "2615.20"}}},
              {"reasons", {"tax_withheld", "super"}}},
             {{"id", "pay-2"},
              {"employer", "Harbour Logistics"},
-             {"payDate", "2024-06-12"},
+             {"payDate", years.dayOfCurrent(95)},
              {"earned", "3400.00"},
              {"currency", "AUD"},
              {"status", "not_seen"},
@@ -231,7 +301,7 @@ json pays(std::string_view fyStart)
              {"question", question()}},
             {{"id", "pay-3"},
              {"employer", nullptr},
-             {"payDate", "2024-04-02"},
+             {"payDate", years.dayOfCurrent(50)},
              {"earned", "3450.50"},
              {"currency", "AUD"},
              {"status", "not_seen"},
@@ -242,7 +312,7 @@ json pays(std::string_view fyStart)
 }
 
 // The ledger of the year that starts on that day, its total worked out from its pays.
-json ledger(std::string_view fyStart, json yearPays)
+json ledger(const TaxYears &years, std::string_view fyStart, json yearPays)
 {
     long cents = 0;
     for (const auto &pay : yearPays) {
@@ -252,13 +322,12 @@ json ledger(std::string_view fyStart, json yearPays)
     }
     char total[32];
     std::snprintf(total, sizeof total, "%ld.%02ld", cents / 100, cents % 100);
-    const bool current = fyStart == currentYear;
     return {{"id", "ledger-" + std::string(fyStart)},
             {"fyStart", fyStart},
-            {"fyEnd", current ? "2024-06-30" : "2023-06-30"},
+            {"fyEnd", years.endOf(fyStart)},
             {"years",
-             {{{"fyStart", currentYear}, {"fyEnd", "2024-06-30"}},
-              {{"fyStart", earlierYear}, {"fyEnd", "2023-06-30"}}}},
+             {{{"fyStart", years.current()}, {"fyEnd", years.endOf(years.current())}},
+              {{"fyStart", years.earlier()}, {"fyEnd", years.endOf(years.earlier())}}}},
             {"currency", "AUD"},
             {"total", total},
             {"pays", std::move(yearPays)},
@@ -266,12 +335,12 @@ json ledger(std::string_view fyStart, json yearPays)
 }
 
 // The year a pay day falls in, if the ledger keeps it.
-std::optional<std::string_view> yearOf(std::string_view payDate)
+std::optional<std::string> yearOf(const TaxYears &years, std::string_view payDate)
 {
-    if (payDate >= std::string_view(currentYear) && payDate <= "2024-06-30")
-        return currentYear;
-    if (payDate >= std::string_view(earlierYear) && payDate <= "2023-06-30")
-        return earlierYear;
+    for (const auto &start : {years.current(), years.earlier()}) {
+        if (payDate >= start && payDate <= years.endOf(start))
+            return start;
+    }
     return std::nullopt;
 }
 
@@ -285,41 +354,43 @@ std::optional<json> bodyOf(const RecordedRequest &request)
     return std::nullopt;
 }
 
-Answer enteredPay(const RecordedRequest &request)
+Answer enteredPay(TaxBook &book, const RecordedRequest &request)
 {
     const auto body = bodyOf(request);
     if (!body || !body->value("payDate", json()).is_string()
         || !body->value("grossAmount", json()).is_string())
         return Answer::json({{"detail", "payDate and grossAmount must be text."}}, 400);
     const auto payDate = (*body)["payDate"].get<std::string>();
-    const auto year = yearOf(payDate);
+    const std::lock_guard lock(book.mutex);
+    const auto year = yearOf(book.years, payDate);
     if (!year)
         return refusal(400, "outside_financial_year");
-    auto yearPays = pays(*year);
+    auto &yearPays = book.yearPays(*year);
     const auto employer = body->value("employer", std::string());
     for (const auto &pay : yearPays) {
         if (pay["payDate"] == payDate && pay["earned"] == (*body)["grossAmount"]
             && pay.value("employer", json()) == json(employer))
             return refusal(409, "duplicate_pay");
     }
-    yearPays.push_back({{"id", "pay-new"},
+    yearPays.push_back({{"id", "pay-made-" + std::to_string(++book.lastId)},
                         {"employer", employer},
                         {"payDate", payDate},
                         {"earned", (*body)["grossAmount"]},
                         {"currency", "AUD"},
                         {"status", "no_bank_data"},
                         {"reasons", json::array()}});
-    return Answer::json(ledger(*year, std::move(yearPays)));
+    return Answer::json(ledger(book.years, *year, yearPays));
 }
 
-Answer changedPay(const RecordedRequest &request)
+Answer changedPay(TaxBook &book, const RecordedRequest &request)
 {
     const auto &id = request.pathParameters.at("id");
     const auto body = bodyOf(request);
     if (!body)
         return Answer::json({{"detail", "The change must be a JSON object."}}, 400);
-    for (const char *year : {currentYear, earlierYear}) {
-        auto yearPays = pays(year);
+    const std::lock_guard lock(book.mutex);
+    for (const auto &year : {book.years.current(), book.years.earlier()}) {
+        auto &yearPays = book.yearPays(year);
         for (auto &pay : yearPays) {
             if (pay["id"] != id)
                 continue;
@@ -345,41 +416,66 @@ Answer changedPay(const RecordedRequest &request)
             }
             if (body->contains("grossAmount"))
                 pay["earned"] = (*body)["grossAmount"];
-            return Answer::json(ledger(year, std::move(yearPays)));
+            return Answer::json(ledger(book.years, year, yearPays));
         }
     }
     return refusal(404, "pay_not_found");
 }
 
-Answer removedPay(const RecordedRequest &request)
+Answer removedPay(TaxBook &book, const RecordedRequest &request)
 {
     const auto &id = request.pathParameters.at("id");
-    for (const char *year : {currentYear, earlierYear}) {
-        for (const auto &pay : pays(year)) {
-            if (pay["id"] == id)
-                return {.status = 204, .body = {}, .contentType = std::nullopt};
-        }
+    const std::lock_guard lock(book.mutex);
+    for (const auto &year : {book.years.current(), book.years.earlier()}) {
+        auto &yearPays = book.yearPays(year);
+        const auto before = yearPays.size();
+        yearPays.erase(std::remove_if(yearPays.begin(), yearPays.end(),
+                                      [&](const json &pay) { return pay["id"] == id; }),
+                       yearPays.end());
+        if (yearPays.size() != before)
+            return {.status = 204, .body = {}, .contentType = std::nullopt};
     }
     return refusal(404, "pay_not_found");
 }
 
-Answer payLedger(const RecordedRequest &request)
+Answer payLedger(TaxBook &book, const RecordedRequest &request)
 {
-    const auto fyStart = queryItem(request, "fyStart").value_or(currentYear);
-    if (fyStart != currentYear && fyStart != earlierYear)
+    const auto fyStart = queryItem(request, "fyStart").value_or(book.years.current());
+    if (fyStart != book.years.current() && fyStart != book.years.earlier())
         return refusal(400, "invalid_financial_year");
-    return Answer::json(ledger(fyStart, pays(fyStart)));
+    const std::lock_guard lock(book.mutex);
+    return Answer::json(ledger(book.years, fyStart, book.yearPays(fyStart)));
 }
 
-Answer worldwideEstimate(const RecordedRequest &request)
+// PUT tax/picks/ with {"transactionIds": [text], "kind": a kind's key or null}.
+Answer setPicks(TaxBook &book, const RecordedRequest &request)
+{
+    const auto body = bodyOf(request);
+    if (!body || !body->value("transactionIds", json()).is_array()
+        || !std::ranges::all_of((*body)["transactionIds"], &json::is_string))
+        return Answer::json({{"detail", "transactionIds must be a list of ids."}}, 400);
+    const auto kind = body->value("kind", json());
+    const auto kinds = expenseKinds().at("kinds");
+    if (!kind.is_null()
+        && std::ranges::none_of(kinds, [&](const json &known) { return known["key"] == kind; }))
+        return Answer::json({{"detail", "kind must be the key of an expense kind, or null."}}, 400);
+    const std::lock_guard lock(book.mutex);
+    for (const auto &id : (*body)["transactionIds"])
+        book.picks[id.get<std::string>()] = kind;
+    return Answer::json({{"count", (*body)["transactionIds"].size()}});
+}
+
+// For the last whole calendar year, the worldwide jurisdiction's tax year.
+Answer worldwideEstimate(const TaxYears &years, const RecordedRequest &request)
 {
     // The user earns nothing in the market's own jurisdiction that the estimate could add up.
     if (queryItem(request, "jurisdiction") == "AU")
         return refusal(409, "no_income");
     const auto homeTaxPaid = queryItem(request, "homeTaxPaid");
     const bool excluded = queryItem(request, "exclusion") == "true";
-    return Answer::json({{"fyStart", "2024-01-01"},
-                         {"fyEnd", "2024-12-31"},
+    const auto lastYear = year_month_day(years.today).year() - std::chrono::years(1);
+    return Answer::json({{"fyStart", DemoWire::dayText(sys_days(lastYear / January / 1))},
+                         {"fyEnd", DemoWire::dayText(sys_days(lastYear / December / 31))},
                          {"homeIncome", "84000.00"},
                          {"usIncome", "12000.00"},
                          {"worldwideIncome", "96000.00"},
@@ -394,38 +490,47 @@ Answer worldwideEstimate(const RecordedRequest &request)
 
 } // namespace
 
-void addRoutes(RouteTable &routes)
+void addRoutes(RouteTable &routes, sys_days today)
 {
+    const auto book = std::make_shared<TaxBook>(today);
     const auto answering = [](json (*answer)()) {
         return [answer](const RecordedRequest &) {
             return Answer::json(answer());
         };
     };
+    const auto withBook = [book](Answer (*answer)(TaxBook &, const RecordedRequest &)) {
+        return [book, answer](const RecordedRequest &request) { return answer(*book, request); };
+    };
     routes.add("GET", "tax/status/", answering(status));
     routes.add("GET", "tax/occupations/", answering(occupations));
-    routes.add("GET", "tax/profile/", [](const RecordedRequest &) {
-        return Answer::json({{"occupation", "nurse"}});
+    routes.add("GET", "tax/profile/", [book](const RecordedRequest &) {
+        const std::lock_guard lock(book->mutex);
+        return Answer::json({{"occupation", book->occupation}});
     });
-    routes.add("PUT", "tax/profile/", [](const RecordedRequest &request) {
+    routes.add("PUT", "tax/profile/", [book](const RecordedRequest &request) {
         const auto body = bodyOf(request);
         if (!body || !body->value("occupation", json()).is_string())
             return Answer::json({{"detail", "occupation must be text."}}, 400);
-        return Answer::json({{"occupation", (*body)["occupation"]}});
+        const std::lock_guard lock(book->mutex);
+        book->occupation = (*body)["occupation"];
+        return Answer::json({{"occupation", book->occupation}});
     });
-    routes.add("GET", "tax/refund-estimate/", answering(refundEstimate));
-    routes.add("GET", "tax/worldwide-estimate/", worldwideEstimate);
+    routes.add("GET", "tax/refund-estimate/", [book](const RecordedRequest &) {
+        const std::lock_guard lock(book->mutex);
+        auto estimate = refundEstimate(book->years);
+        estimate["occupation"] = book->occupation;
+        return Answer::json(estimate);
+    });
+    routes.add("GET", "tax/worldwide-estimate/", [book](const RecordedRequest &request) {
+        return worldwideEstimate(book->years, request);
+    });
     routes.add("GET", "tax/expense-kinds/", answering(expenseKinds));
-    routes.add("GET", "tax/transactions/", claimablePage);
-    routes.add("PUT", "tax/picks/", [](const RecordedRequest &request) {
-        const auto body = bodyOf(request);
-        if (!body || !body->value("transactionIds", json()).is_array())
-            return Answer::json({{"detail", "transactionIds must be a list."}}, 400);
-        return Answer::json({{"count", (*body)["transactionIds"].size()}});
-    });
-    routes.add("GET", "tax/pays/", payLedger);
-    routes.add("POST", "tax/pays/", enteredPay);
-    routes.add("PATCH", "tax/pays/{id}/", changedPay);
-    routes.add("DELETE", "tax/pays/{id}/", removedPay);
+    routes.add("GET", "tax/transactions/", withBook(claimablePage));
+    routes.add("PUT", "tax/picks/", withBook(setPicks));
+    routes.add("GET", "tax/pays/", withBook(payLedger));
+    routes.add("POST", "tax/pays/", withBook(enteredPay));
+    routes.add("PATCH", "tax/pays/{id}/", withBook(changedPay));
+    routes.add("DELETE", "tax/pays/{id}/", withBook(removedPay));
 }
 
 } // namespace Fake::DemoTax

@@ -1,9 +1,17 @@
 #include "DemoUser.h"
 
 #include "DemoBudgets.h"
+#include "DemoFriendGroups.h"
+#include "DemoGame.h"
+#include "DemoGoals.h"
 #include "DemoHandoff.h"
+#include "DemoInbox.h"
 #include "DemoInsights.h"
+#include "DemoNewcomer.h"
+#include "DemoNotifications.h"
+#include "DemoNotificationPreferences.h"
 #include "DemoPeriodOverview.h"
+#include "DemoProfile.h"
 #include "DemoRecords.h"
 #include "DemoRecurringChanges.h"
 #include "DemoSharedBudgets.h"
@@ -16,8 +24,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,6 +38,7 @@ namespace {
 
 using namespace std::chrono;
 using nlohmann::json;
+using Role = DemoLedger::AccountRole;
 
 // The base of the fake that scripts/run starts.
 constexpr auto localBaseUrl = "http://127.0.0.1:8000/";
@@ -38,7 +47,23 @@ constexpr auto localBaseUrl = "http://127.0.0.1:8000/";
 constexpr std::array signInPaths {"auth/login/", "auth/login/verify/", "auth/external/apple/",
                                   "auth/external/apple/app-code/", "auth/passkeys/authenticate/"};
 
-constexpr std::array changeableProfileKeys {"firstName", "lastName", "displayCurrency", "language"};
+constexpr int widgetRefreshSeconds = 1800;
+constexpr int widgetBillDays = 14;
+// XP for setting up a budget or a goal.
+constexpr int setUpXp = 25;
+// The goal the savings quest steps towards.
+constexpr auto questGoal = "goal-5c08";
+
+// The documents the demo user's world starts from.
+constexpr std::array worldDocuments {
+        "notifications-cdr-disclosure.json", "user-budgets.json",
+        "user-goals.json",                   "user-gamification-profile.json",
+        "user-marketplace-perks.json",       "user-challenges-available.json",
+        "user-challenges-active.json",       "user-charities.json",
+        "user-donations-history.json",       "user-trivia-today.json",
+        "notifications-page.json",           "user-friend-groups.json",
+        "notifications-preferences.json",    "auth-widget-token.json",
+        "user-onboarding-goals.json",        "user-gamification-current-quest.json"};
 
 sys_days currentDay()
 {
@@ -46,42 +71,118 @@ sys_days currentDay()
 }
 
 // Drawing a year takes a moment and a fake service is made for every test, so the year is drawn
-// when first asked for, and once a day for the whole process.
-std::shared_ptr<const DemoLedger> yearUntil(sys_days day)
+// when first asked for, and once a day for the whole process (with the size of history asked for:
+// 0 for the ordinary year).
+std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactions = 0)
 {
     static std::mutex mutex;
     static std::shared_ptr<const DemoLedger> latest;
+    static std::size_t latestSize = 0;
     const std::lock_guard lock(mutex);
-    if (!latest || latest->lastDay() != day)
-        latest = std::make_shared<const DemoLedger>(day);
+    if (!latest || latest->lastDay() != day || latestSize != transactions) {
+        latest = std::make_shared<const DemoLedger>(day, transactions);
+        latestSize = transactions;
+    }
     return latest;
 }
 
-// The year with the user's tags and shared-budget links as they are now, copied anew only after
-// one of them changed.
+Answer worldRefusal(const std::string &detail)
+{
+    return Answer::json({{"detail", detail}}, 400);
+}
+
+Answer worldNotFound()
+{
+    return Answer::json({{"detail", "Not found."}}, 404);
+}
+
+// A request without a body changes nothing; a body that is not JSON is no object.
+json worldChanges(const RecordedRequest &request)
+{
+    return request.body.empty() ? json::object() : json::parse(request.body, nullptr, false);
+}
+
+// The categories the user moved transactions to, by transaction id, and the merchants whose
+// transactions always go to a category.
+class Recategorisations
+{
+public:
+    void move(const std::string &transactionId, const std::string &category)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_transactions[transactionId] = category;
+        ++m_version;
+    }
+
+    void moveMerchant(const std::string &merchant, const std::string &category)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_merchants[merchant] = category;
+        ++m_version;
+    }
+
+    unsigned long version() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_version;
+    }
+
+    // The bank's own category stays as the original; an empty category gives it back.
+    void applyTo(DemoLedger::Transaction &transaction) const
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto byTransaction = m_transactions.find(transaction.id);
+        const auto byMerchant = m_merchants.find(transaction.merchant);
+        const std::string *moved = byTransaction != m_transactions.end() ? &byTransaction->second
+                : byMerchant != m_merchants.end() && !transaction.merchant.empty()
+                ? &byMerchant->second
+                : nullptr;
+        if (!moved)
+            return;
+        const auto bankCategory = transaction.originalCategory.empty()
+                ? transaction.category
+                : transaction.originalCategory;
+        transaction.category = moved->empty() ? bankCategory : *moved;
+        transaction.originalCategory
+                = transaction.category == bankCategory ? std::string() : bankCategory;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<std::string, std::string> m_transactions;
+    std::map<std::string, std::string> m_merchants;
+    unsigned long m_version = 0;
+};
+
+// The year with the user's categories, tags and shared-budget links as they are now, copied anew
+// only after one of them changed.
 class EditedYear
 {
 public:
-    EditedYear(sys_days day, std::shared_ptr<DemoTagChanges> tags,
-               std::shared_ptr<DemoSharedBudgets> budgets)
-        : m_day(day)
+    EditedYear(DemoYear drawn, std::shared_ptr<DemoTagChanges> tags,
+               std::shared_ptr<DemoSharedBudgets> budgets,
+               std::shared_ptr<Recategorisations> categories)
+        : m_drawn(std::move(drawn))
         , m_tags(std::move(tags))
         , m_budgets(std::move(budgets))
+        , m_categories(std::move(categories))
     { }
 
     std::shared_ptr<const DemoLedger> current()
     {
-        const auto base = yearUntil(m_day);
-        const std::pair versions {m_tags->version(), m_budgets->linkVersion()};
+        const auto base = m_drawn();
+        const std::array versions {m_tags->version(), m_budgets->linkVersion(),
+                                   m_categories->version()};
         const std::lock_guard lock(m_mutex);
         if (m_copy && m_base == base && m_versions == versions)
             return m_copy;
         auto copy = std::make_shared<DemoLedger>(*base);
         m_tags->applyTo(*copy);
         const auto links = m_budgets->ownLinks();
-        copy->edit([&links](DemoLedger::Transaction &transaction) {
+        copy->edit([&](DemoLedger::Transaction &transaction) {
             const auto linked = links.find(transaction.id);
             transaction.sharedBudgetId = linked == links.end() ? std::string() : linked->second;
+            m_categories->applyTo(transaction);
         });
         m_base = base;
         m_versions = versions;
@@ -90,35 +191,18 @@ public:
     }
 
 private:
-    const sys_days m_day;
+    const DemoYear m_drawn;
     const std::shared_ptr<DemoTagChanges> m_tags;
     const std::shared_ptr<DemoSharedBudgets> m_budgets;
+    const std::shared_ptr<Recategorisations> m_categories;
     std::mutex m_mutex;
     std::shared_ptr<const DemoLedger> m_base;
-    std::pair<unsigned long, unsigned long> m_versions;
+    std::array<unsigned long, 3> m_versions {};
     std::shared_ptr<const DemoLedger> m_copy;
 };
 
-Answer badRequest(const std::string &detail)
-{
-    return Answer::json({{"detail", detail}}, 400);
-}
-
-std::string baseUrlOf(const RecordedRequest &request)
-{
-    const auto host = request.header("Host");
-    return host ? "http://" + *host + "/" : std::string();
-}
-
-// A request without a body changes nothing; a body that is not JSON is no object.
-json changesOf(const RecordedRequest &request)
-{
-    return request.body.empty() ? json::object() : json::parse(request.body, nullptr, false);
-}
-
-// The figure as the new settings give it; like every demo answer, it is not kept.
-// The safe-to-spend settings the demo user saved last, which every later figure uses; shared by
-// the service's threads.
+// The safe-to-spend settings the user saved last, which every later figure uses; shared by the
+// service's threads.
 class SavedSafeToSpendSettings
 {
 public:
@@ -138,149 +222,362 @@ private:
     DemoInsights::SafeToSpendSettings m_settings;
 };
 
-Answer safeToSpendWithSettings(const DemoLedger &ledger, const RecordedRequest &request,
-                               SavedSafeToSpendSettings &saved)
+// Everything one user has and has done.
+struct World
 {
-    const auto body = changesOf(request);
+    // False for the newcomer until a bank is connected.
+    std::function<bool()> hasBank;
+    std::shared_ptr<DemoTagChanges> tags;
+    std::shared_ptr<DemoSharedBudgets> sharedBudgets;
+    std::shared_ptr<Recategorisations> categories = std::make_shared<Recategorisations>();
+    std::shared_ptr<EditedYear> year;
+    std::shared_ptr<SavedSafeToSpendSettings> safeToSpend
+            = std::make_shared<SavedSafeToSpendSettings>();
+    std::shared_ptr<DemoHandoff> handoff;
+    std::shared_ptr<DemoRecurringChanges> recurring = std::make_shared<DemoRecurringChanges>();
+    // The rest start from the data directory's documents, when it has them.
+    std::shared_ptr<DemoProfile> profile;
+    std::shared_ptr<DemoBudgets> budgets;
+    std::shared_ptr<DemoGoals> goals;
+    // The savings quest, as user/gamification/current-quest/ answers it.
+    json quest;
+    std::shared_ptr<DemoGame> game;
+    std::shared_ptr<DemoInbox> inbox;
+    std::shared_ptr<DemoFriendGroups> friendGroups;
+    std::shared_ptr<DemoNotificationPreferences> notificationPreferences;
+    // The widget token as auth/widget-token/ issues it.
+    json widgetToken;
+
+    DemoYear editedYear() const
+    {
+        return [year = this->year] { return year->current(); };
+    }
+    std::vector<DemoBudgets::Budget> budgetList() const
+    {
+        return budgets ? budgets->budgets() : std::vector<DemoBudgets::Budget>();
+    }
+};
+
+enum class Who { demo, newcomer };
+
+std::shared_ptr<World> bankingWorld(Who who, sys_days day, std::size_t transactions,
+                                    std::function<bool()> hasBank)
+{
+    auto world = std::make_shared<World>();
+    world->hasBank = std::move(hasBank);
+    const DemoYear year = [day, transactions] {
+        return yearUntil(day, transactions);
+    };
+    world->tags = std::make_shared<DemoTagChanges>(year);
+    world->sharedBudgets = who == Who::demo
+            ? std::make_shared<DemoSharedBudgets>(year, "Maya Lindqvist",
+                                                  DemoSharedBudgets::Start::demo)
+            : std::make_shared<DemoSharedBudgets>(year, "Sam Okafor",
+                                                  DemoSharedBudgets::Start::afresh);
+    world->year = std::make_shared<EditedYear>(year, world->tags, world->sharedBudgets,
+                                               world->categories);
+    world->handoff = std::make_shared<DemoHandoff>(day);
+    return world;
+}
+
+// A game profile as a new user's: no XP, coins, badges earned or perks.
+json freshGameProfile(json profile)
+{
+    profile["score"] = 0;
+    profile["coins"] = 0;
+    profile["streakDays"] = 1;
+    profile["longestStreak"] = 1;
+    profile["xpBoostExpiresAt"] = nullptr;
+    profile["entitlements"] = json::array();
+    for (auto &badge : profile["badges"]) {
+        badge["isEarned"] = false;
+        badge["earnedAt"] = nullptr;
+    }
+    return profile;
+}
+
+json perksNotOwned(json perks)
+{
+    for (auto &perk : perks) {
+        perk["isOwned"] = false;
+        perk["expiresAt"] = nullptr;
+    }
+    return perks;
+}
+
+json dailyChallenges(const json &active, sys_days day)
+{
+    json daily = json::array();
+    for (auto challenge : active) {
+        if (challenge.value("isDaily", false)) {
+            challenge["enrolledAt"] = DemoWire::dayText(day) + "T00:00:00Z";
+            daily.push_back(std::move(challenge));
+        }
+    }
+    return daily;
+}
+
+void furnish(World &world, Who who, const DemoData &demo, sys_days day)
+{
+    const auto document = [&demo](const char *name) {
+        return demo.document(name);
+    };
+    const auto editedYear = world.editedYear();
+    const bool newcomer = who == Who::newcomer;
+    auto onboardingGoals = document("user-onboarding-goals.json");
+    if (newcomer)
+        onboardingGoals["selected"] = json::array();
+    world.profile = std::make_shared<DemoProfile>(
+            newcomer ? DemoNewcomer::profile() : DemoRecords::profile(), std::move(onboardingGoals),
+            document("notifications-cdr-disclosure.json"));
+    world.budgets = std::make_shared<DemoBudgets>(
+            editedYear, newcomer ? json::array() : document("user-budgets.json"));
+    world.goals = std::make_shared<DemoGoals>(
+            editedYear, newcomer ? json::array() : document("user-goals.json").at("results"));
+    world.quest = document("user-gamification-current-quest.json");
+    DemoGame::Start game {.profile = document("user-gamification-profile.json"),
+                          .perks = document("user-marketplace-perks.json"),
+                          .available = document("user-challenges-available.json"),
+                          .active = document("user-challenges-active.json"),
+                          .charities = document("user-charities.json"),
+                          .donations = document("user-donations-history.json"),
+                          .trivia = document("user-trivia-today.json")};
+    if (newcomer) {
+        game.profile = freshGameProfile(std::move(game.profile));
+        game.perks = perksNotOwned(std::move(game.perks));
+        game.active = dailyChallenges(game.active, day);
+        game.donations = {{"totalDonated", "0.00"}, {"results", json::array()}};
+    }
+    world.game = std::make_shared<DemoGame>(std::move(game), [] {
+        return floor<seconds>(system_clock::now());
+    });
+    const auto welcome = json::array({{{"id", "ntf_welcome"},
+                                       {"title", "Welcome to Orvanta"},
+                                       {"body", "Connect your bank to see all your money in one "
+                                                "place."},
+                                       {"notificationType", "welcome"},
+                                       {"channel", "in_app"},
+                                       {"isRead", false},
+                                       {"createdAt", DemoWire::dayText(day) + "T00:00:00Z"},
+                                       {"data", {{"route", "home"}}}}});
+    world.inbox = std::make_shared<DemoInbox>(
+            [newcomer, welcome, editedYear, budgets = world.budgets,
+             events = document("notifications-page.json").at("results")] {
+                return newcomer ? welcome
+                                : DemoNotifications::inbox(*editedYear(), budgets->list(),
+                                                           budgets->history(), events);
+            });
+    std::vector<json> boards;
+    for (const auto &name : demo.documentNames()) {
+        if (name.starts_with("user-friend-group-board"))
+            boards.push_back(demo.document(name));
+    }
+    world.friendGroups = std::make_shared<DemoFriendGroups>(
+            newcomer ? json {{"groups", json::array()}, {"maxGroups", 5}}
+                     : document("user-friend-groups.json"),
+            std::move(boards));
+    world.notificationPreferences = std::make_shared<DemoNotificationPreferences>(
+            document("notifications-preferences.json"));
+    world.widgetToken = document("auth-widget-token.json");
+    if (newcomer)
+        world.widgetToken["widgetToken"] = world.widgetToken.at("widgetToken").get<std::string>()
+                + "-newcomer";
+}
+
+Answer safeToSpendWithSettings(const World &world, const RecordedRequest &request)
+{
+    const auto body = worldChanges(request);
     if (!body.is_object())
-        return badRequest("The settings must be a JSON object.");
-    DemoInsights::SafeToSpendSettings settings = saved.get();
+        return worldRefusal("The settings must be a JSON object.");
+    auto settings = world.safeToSpend->get();
     if (body.contains("bufferAmount")) {
         const auto &amount = body.at("bufferAmount");
         const auto cents
                 = amount.is_string() ? DemoWire::centsOf(amount.get<std::string>()) : std::nullopt;
         if (!cents)
-            return badRequest("bufferAmount must be an amount as decimal text, such as \"500\".");
+            return worldRefusal("bufferAmount must be an amount as decimal text, such as \"500\".");
         settings.buffer = *cents;
     }
     if (body.contains("includeBudgets")) {
         if (!body.at("includeBudgets").is_boolean())
-            return badRequest("includeBudgets must be true or false.");
+            return worldRefusal("includeBudgets must be true or false.");
         settings.includeBudgets = body.at("includeBudgets").get<bool>();
     }
-    saved.set(settings);
-    return Answer::json(DemoInsights::safeToSpend(ledger, settings));
+    world.safeToSpend->set(settings);
+    return Answer::json(
+            DemoInsights::safeToSpend(*world.year->current(), settings, world.budgetList()));
 }
 
-// PATCH bank/transactions/<id>/ with {"category": text or null, "alwaysForMerchant": flag}.
-Answer recategorisedTransaction(const DemoLedger &ledger, const RecordedRequest &request)
+// PATCH bank/accounts/<id>/ with {"includeInSafeToSpend": flag}.
+Answer changedAccountInclusion(const World &world, const RecordedRequest &request)
 {
-    const auto body = changesOf(request);
+    const auto body = worldChanges(request);
+    if (!body.is_object() || !body.contains("includeInSafeToSpend")
+        || !body.at("includeInSafeToSpend").is_boolean())
+        return worldRefusal("includeInSafeToSpend must be true or false.");
+    const auto ledger = world.year->current();
+    const auto &id = request.pathParameters.at("id");
+    for (const auto role : DemoLedger::accountRoles) {
+        if (DemoWire::lowerCase(ledger->account(role).id) != DemoWire::lowerCase(id))
+            continue;
+        auto settings = world.safeToSpend->get();
+        if (body.at("includeInSafeToSpend").get<bool>())
+            settings.includedAccounts.insert(role);
+        else
+            settings.includedAccounts.erase(role);
+        world.safeToSpend->set(settings);
+        return Answer {204, {}, std::nullopt};
+    }
+    return worldNotFound();
+}
+
+// PATCH bank/transactions/<id>/ with {"category": text or null, "alwaysForMerchant": flag}; the
+// move is kept, for the merchant's every transaction when it is to be always.
+Answer recategorisedTransaction(const World &world, const RecordedRequest &request)
+{
+    const auto body = worldChanges(request);
     if (!body.is_object() || !body.contains("category")
         || !(body.at("category").is_string() || body.at("category").is_null()))
-        return badRequest("category must be a category's name or null.");
+        return worldRefusal("category must be a category's name or null.");
     if (!body.contains("alwaysForMerchant") || !body.at("alwaysForMerchant").is_boolean())
-        return badRequest("alwaysForMerchant must be true or false.");
+        return worldRefusal("alwaysForMerchant must be true or false.");
     const auto &id = request.pathParameters.at("id");
     const auto category = body.at("category").is_null() ? std::string()
                                                         : body.at("category").get<std::string>();
-    if (auto answer = DemoRecords::recategorised(ledger, id, category))
-        return Answer::json(*answer);
-    return Answer::json({{"detail", "Not found."}}, 404);
-}
-
-Answer withDemoProfile(Answer answer)
-{
-    auto document = json::parse(answer.body, nullptr, false);
-    if (document.is_object() && document.contains("user")) {
-        document["user"] = DemoRecords::profile();
-        answer.body = document.dump();
+    const auto before = world.year->current();
+    const auto &all = before->transactions();
+    const auto found = std::ranges::find(all, id, &DemoLedger::Transaction::id);
+    if (found == all.end())
+        return worldNotFound();
+    const bool always = body.at("alwaysForMerchant").get<bool>() && !found->merchant.empty();
+    int others = 0;
+    if (always) {
+        others = int(std::ranges::count_if(all, [&](const DemoLedger::Transaction &other) {
+            return other.merchant == found->merchant && other.id != id;
+        }));
+        world.categories->moveMerchant(found->merchant, category);
     }
-    return answer;
+    world.categories->move(id, category);
+    const auto after = world.year->current();
+    const auto moved = std::ranges::find(after->transactions(), id, &DemoLedger::Transaction::id);
+    return Answer::json({{"transaction", DemoRecords::transactionJson(*after, *moved)},
+                         {"ruleSaved", always},
+                         {"otherTransactionsUpdated", others},
+                         {"leftSharedBudget", nullptr}});
 }
 
-} // namespace
-
-// Messages per field, as the service refuses names it will not store.
-json refusedNames(const json &changes)
+// The service's setup checklist, as far as the user has got.
+json checklist(const World &world)
 {
-    json refused = json::object();
-    for (const auto *key : {"firstName", "lastName"}) {
-        if (!changes.contains(key) || !changes.at(key).is_string())
-            continue;
-        const auto name = changes.at(key).get<std::string>();
-        if (std::ranges::any_of(name, [](unsigned char c) { return std::isdigit(c) != 0; }))
-            refused[key] = {"Names can't contain digits."};
-    }
-    if (changes.contains("lastName") && changes.at("lastName") == "Admin") {
-        refused["lastName"] = {"This name is reserved."};
-        refused["email"] = {"Confirm your e-mail address before you change your name."};
-    }
-    return refused;
-}
-
-Answer changedProfile(const json &profile, const RecordedRequest &request)
-{
-    const auto changes = changesOf(request);
-    if (!changes.is_object())
-        return badRequest("The profile changes must be a JSON object.");
-    if (const auto refused = refusedNames(changes); !refused.empty())
-        return Answer::json(refused, 400);
-    auto changed = profile;
-    for (const auto *key : changeableProfileKeys) {
-        if (!changes.contains(key))
-            continue;
-        if (!changes.at(key).is_string())
-            return badRequest(std::string(key) + " must be text.");
-        changed[key] = changes.at(key);
-    }
-    return Answer::json(changed);
-}
-
-// The e-mail disclosure: it applies to the demo user, who has not answered it.
-json disclosureState()
-{
-    return {{"applies", true},
-            {"granted", false},
-            {"answered", false},
-            {"disclosure",
-             {{"version", "2026-01"},
-              {"title", "Get your money summary by email"},
-              {"body",
-               "Orvanta can email you a weekly summary built from the bank data you "
-               "share with us under the Consumer Data Right."},
-              {"points",
-               {"Your balances and the week's spending by category",
-                "Bills coming up in the next fortnight",
-                "Nothing is sent to anyone but you, and you can stop at any time"}},
-              {"checkbox", "I agree that Orvanta may include my bank data in emails to me."},
-              {"decline", "Not now"}}}};
-}
-
-// POST notifications/cdr-email-disclosure/ with {"granted": flag}; like every demo answer, the
-// choice is not kept.
-Answer disclosureElection(const RecordedRequest &request)
-{
-    const auto body = changesOf(request);
-    if (!body.is_object() || !body.contains("granted") || !body.at("granted").is_boolean())
-        return badRequest("granted must be true or false.");
-    return Answer::json({{"granted", body.at("granted")}});
-}
-
-void addRoutes(RouteTable &routes)
-{
-    const auto day = currentDay();
-    const auto year = [day] {
-        return yearUntil(day);
+    const bool bank = world.hasBank();
+    const std::array steps {
+            json {{"id", "connect_bank"},
+                  {"title", "Connect your bank"},
+                  {"subtitle", "See every account and balance in one place."},
+                  {"done", bank},
+                  {"ready", true},
+                  {"route", "connect"}},
+            json {{"id", "set_budget"},
+                  {"title", "Set your first budget"},
+                  {"subtitle", "Pick a limit for the category you spend most on."},
+                  {"done", !world.budgetList().empty()},
+                  {"ready", bank},
+                  {"route", "budgets"}},
+            json {{"id", "set_goal"},
+                  {"title", "Start a savings goal"},
+                  {"subtitle", "Choose what you are saving for and we will plan the steps."},
+                  {"done", world.goals->hasGoals()},
+                  {"ready", bank},
+                  {"route", "goals"}},
+            json {{"id", "invite_partner"},
+                  {"title", "Share a budget"},
+                  {"subtitle", "Split a budget with the people you live with."},
+                  {"done", world.sharedBudgets->sharesWithOthers()},
+                  {"ready", bank},
+                  {"route", "plan"}},
     };
-    const auto tagChanges = std::make_shared<DemoTagChanges>(year);
-    const auto sharedBudgets = std::make_shared<DemoSharedBudgets>(year);
-    const auto edited = std::make_shared<EditedYear>(day, tagChanges, sharedBudgets);
-    DemoTagChanges::addRoutes(routes, tagChanges);
-    DemoSharedBudgets::addRoutes(routes, sharedBudgets);
-    const auto answering = [day](json (*answer)(const DemoLedger &)) {
-        return [day, answer](const RecordedRequest &) {
-            return Answer::json(answer(*yearUntil(day)));
-        };
+    const auto outstanding
+            = std::ranges::count_if(steps, [](const json &step) { return step.at("done") == false; });
+    return {{"steps", steps}, {"outstandingCount", outstanding}, {"complete", outstanding == 0}};
+}
+
+// The summary the widgets show: the same safe-to-spend figure, budgets and bills as the
+// application's.
+json widgetSummary(const World &world)
+{
+    const auto ledger = world.year->current();
+    const auto budgets = world.budgetList();
+    const auto figure = DemoInsights::safeToSpend(*ledger, world.safeToSpend->get(), budgets);
+    // The budget most at risk first, as the widgets show them.
+    auto listed = world.budgets->list();
+    std::stable_sort(listed.begin(), listed.end(), [](const json &one, const json &other) {
+        return one.at("fraction").get<double>() > other.at("fraction").get<double>();
+    });
+    json widgetBudgets = json::array();
+    for (const auto &budget : listed) {
+        widgetBudgets.push_back({{"id", budget.at("id")},
+                                 {"category", budget.at("category")},
+                                 {"limit", budget.at("amount")},
+                                 {"spent", budget.at("spent")},
+                                 {"remaining", budget.at("remaining")},
+                                 {"fraction", budget.at("fraction")},
+                                 {"status", budget.at("status")},
+                                 {"periodEnd", budget.at("periodEnd")},
+                                 {"daysLeft", budget.at("daysLeft")}});
+    }
+    const auto today = ledger->lastDay();
+    std::vector<std::pair<sys_days, json>> due;
+    for (const auto &bill : world.recurring->applied(ledger->bills())) {
+        const auto next = bill.nextDue(today);
+        if (bill.confirmed && next <= today + days(widgetBillDays))
+            due.emplace_back(next, json {{"id", bill.id},
+                                         {"merchantName", bill.merchant},
+                                         {"amount", DemoWire::moneyText(
+                                                            ledger->history(bill).averageCharge())},
+                                         {"dueDate", DemoWire::dayText(next)}});
+    }
+    std::ranges::stable_sort(due, std::ranges::less {}, &std::pair<sys_days, json>::first);
+    json bills = json::array();
+    for (auto &[day, bill] : due)
+        bills.push_back(std::move(bill));
+    const auto now = floor<seconds>(system_clock::now());
+    return {{"generatedAt", DemoWire::momentText(now)},
+            {"dataAsOf", DemoWire::momentText(sys_seconds(today))},
+            {"currency", DemoLedger::homeCurrency},
+            {"hasBank", world.hasBank()},
+            {"refreshAfterSeconds", widgetRefreshSeconds},
+            {"safeToSpend",
+             {{"available", true},
+              {"amount", figure.at("safeToSpend")},
+              {"perDay", figure.at("perDay")},
+              {"daysInWindow", figure.at("daysInWindow")},
+              {"windowLabel", figure.at("windowLabel")},
+              {"nextIncomeDate", figure.at("nextIncomeDate")}}},
+            {"budgets", widgetBudgets},
+            {"bills", bills}};
+}
+
+// The banking routes: what the bank brings and what the service works out from it.
+void addBankingRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
+{
+    const auto year = [world] {
+        return world->year->current();
     };
+    const auto answering = [year](json (*answer)(const DemoLedger &)) {
+        return [year, answer](const RecordedRequest &) { return Answer::json(answer(*year())); };
+    };
+    DemoTagChanges::addRoutes(routes, world->tags);
+    DemoSharedBudgets::addRoutes(routes, world->sharedBudgets);
     routes.add("GET", "bank/accounts/", answering(DemoRecords::accounts));
+    routes.add("PATCH", "bank/accounts/{id}/", [world](const RecordedRequest &request) {
+        return changedAccountInclusion(*world, request);
+    });
     routes.add("GET", "bank/connections/", answering(DemoRecords::connections));
-    const auto handoff = std::make_shared<DemoHandoff>(day);
-    const auto changes = std::make_shared<DemoRecurringChanges>();
-    const auto recurringExpenses = [day, handoff, changes] {
-        const auto ledger = yearUntil(day);
-        auto page = DemoRecords::recurringExpenses(*ledger, changes->applied(ledger->bills()));
-        for (const auto &charge : changes->applied(handoff->redeemedExpenses()))
+    const auto recurringExpenses = [world] {
+        const auto ledger = world->year->current();
+        auto page = DemoRecords::recurringExpenses(*ledger,
+                                                   world->recurring->applied(ledger->bills()));
+        for (const auto &charge : world->recurring->applied(world->handoff->redeemedExpenses()))
             page["results"].push_back(charge);
         page["count"] = page["results"].size();
         return page;
@@ -289,26 +586,25 @@ void addRoutes(RouteTable &routes)
         return Answer::json(recurringExpenses());
     });
     routes.add("POST", "connectors/handoff/redeem/",
-               [handoff](const RecordedRequest &request) { return handoff->redeem(request); });
-    routes.add("GET", "bank/recurring-expenses/summary/", [day, changes](const RecordedRequest &) {
-        const auto ledger = yearUntil(day);
-        return Answer::json(
-                DemoRecords::recurringSummary(*ledger, changes->applied(ledger->bills())));
+               [world](const RecordedRequest &request) { return world->handoff->redeem(request); });
+    routes.add("GET", "bank/recurring-expenses/summary/", [world](const RecordedRequest &) {
+        const auto ledger = world->year->current();
+        return Answer::json(DemoRecords::recurringSummary(
+                *ledger, world->recurring->applied(ledger->bills())));
     });
     // An action on a charge the list does not hold (any more) is answered 404.
     const auto onListed = [recurringExpenses](auto act) {
         return [recurringExpenses, act](const RecordedRequest &request) {
             const auto &id = request.pathParameters.at("id");
             const auto page = recurringExpenses();
-            bool listed = false;
-            for (const auto &charge : page.at("results")) {
-                listed = listed
-                        || DemoWire::lowerCase(charge.at("id").get<std::string>())
-                                == DemoWire::lowerCase(id);
-            }
-            return listed ? act(id, request) : Answer::json({{"detail", "Not found."}}, 404);
+            const bool listed = std::ranges::any_of(page.at("results"), [&](const json &charge) {
+                return DemoWire::lowerCase(charge.at("id").get<std::string>())
+                        == DemoWire::lowerCase(id);
+            });
+            return listed ? act(id, request) : worldNotFound();
         };
     };
+    const auto changes = world->recurring;
     routes.add("POST", "bank/recurring-expenses/{id}/confirm/",
                onListed([changes](const std::string &id, const RecordedRequest &) {
                    return changes->confirm(id);
@@ -322,87 +618,198 @@ void addRoutes(RouteTable &routes)
                    return changes->remove(id);
                }));
     routes.add("GET", "bank/income/insights/", answering(DemoRecords::incomeInsights));
-    routes.add("GET", "user/budgets/{id}/transactions/", [edited](const RecordedRequest &request) {
-        try {
-            const auto page
-                    = DemoBudgets::transactions(*edited->current(), request.pathParameters.at("id"),
-                                                request.query, baseUrlOf(request));
-            return page ? Answer::json(*page) : Answer::json({{"detail", "Not found."}}, 404);
-        } catch (const std::invalid_argument &error) {
-            return badRequest(error.what());
-        }
-    });
-    routes.add("GET", "user/period-overview/", [day](const RecordedRequest &request) {
-        try {
-            return Answer::json(DemoPeriodOverview::overview(*yearUntil(day), request.query));
-        } catch (const std::invalid_argument &error) {
-            return badRequest(error.what());
-        }
-    });
     routes.add("GET", "bank/cashflow/forecast/", answering(DemoInsights::cashflowForecast));
-    const auto savedSettings = std::make_shared<SavedSafeToSpendSettings>();
-    routes.add("GET", "bank/insights/daily/", [day, savedSettings](const RecordedRequest &) {
-        return Answer::json(DemoInsights::dailyInsights(*yearUntil(day), savedSettings->get()));
+    routes.add("GET", "bank/insights/daily/", [world](const RecordedRequest &) {
+        return Answer::json(DemoInsights::dailyInsights(
+                *world->year->current(), world->safeToSpend->get(), world->budgetList()));
     });
-    routes.add("GET", "bank/networth/history/", answering(DemoInsights::netWorthHistory));
-    DemoTax::addRoutes(routes);
-    routes.add("GET", "tags/", [edited, tagChanges](const RecordedRequest &) {
-        return Answer::json(DemoTags::tags(*edited->current(), tagChanges->known()));
+    routes.add("GET", "bank/insights/safe-to-spend/", [world](const RecordedRequest &) {
+        return Answer::json(DemoInsights::safeToSpend(
+                *world->year->current(), world->safeToSpend->get(), world->budgetList()));
     });
-    routes.add("GET", "tags/summary/", [edited, tagChanges](const RecordedRequest &request) {
-        try {
-            return Answer::json(
-                    DemoTags::summary(*edited->current(), request.query, tagChanges->known()));
-        } catch (const std::invalid_argument &error) {
-            return badRequest(error.what());
-        }
-    });
-    routes.add("GET", "bank/insights/safe-to-spend/",
-               [day, savedSettings](const RecordedRequest &) {
-                   return Answer::json(
-                           DemoInsights::safeToSpend(*yearUntil(day), savedSettings->get()));
-               });
     routes.add("PUT", "bank/insights/safe-to-spend/settings/",
-               [day, savedSettings](const RecordedRequest &request) {
-                   return safeToSpendWithSettings(*yearUntil(day), request, *savedSettings);
+               [world](const RecordedRequest &request) {
+                   return safeToSpendWithSettings(*world, request);
                });
-    routes.add("GET", "bank/transactions/", [edited](const RecordedRequest &request) {
+    routes.add("GET", "bank/networth/history/", answering(DemoInsights::netWorthHistory));
+    DemoTax::addRoutes(routes, currentDay());
+    routes.add("GET", "tags/", [world](const RecordedRequest &) {
+        return Answer::json(DemoTags::tags(*world->year->current(), world->tags->known()));
+    });
+    routes.add("GET", "tags/summary/", [world](const RecordedRequest &request) {
         try {
-            return Answer::json(DemoRecords::transactions(*edited->current(), request.query,
-                                                          baseUrlOf(request)));
+            return Answer::json(DemoTags::summary(*world->year->current(), request.query,
+                                                  world->tags->known()));
         } catch (const std::invalid_argument &error) {
-            return badRequest(error.what());
+            return worldRefusal(error.what());
         }
     });
-    routes.add("PATCH", "bank/transactions/{id}/", [edited](const RecordedRequest &request) {
-        return recategorisedTransaction(*edited->current(), request);
+    routes.add("GET", "bank/transactions/", [year](const RecordedRequest &request) {
+        try {
+            return Answer::json(DemoRecords::transactions(*year(), request.query,
+                                                          DemoWire::baseUrlOf(request)));
+        } catch (const std::invalid_argument &error) {
+            return worldRefusal(error.what());
+        }
     });
-    routes.add("GET", "bank/transactions/export/", [edited](const RecordedRequest &request) {
+    routes.add("PATCH", "bank/transactions/{id}/", [world](const RecordedRequest &request) {
+        return recategorisedTransaction(*world, request);
+    });
+    routes.add("GET", "bank/transactions/export/", [year](const RecordedRequest &request) {
         try {
             Answer answer;
-            answer.body = DemoRecords::transactionsCsv(*edited->current(), request.query);
+            answer.body = DemoRecords::transactionsCsv(*year(), request.query);
             answer.contentType = "text/csv";
             return answer;
         } catch (const std::invalid_argument &error) {
-            return badRequest(error.what());
+            return worldRefusal(error.what());
         }
     });
-    routes.add("GET", "notifications/cdr-email-disclosure/",
-               [](const RecordedRequest &) { return Answer::json(disclosureState()); });
-    routes.add("POST", "notifications/cdr-email-disclosure/", disclosureElection);
-    routes.add("GET", "auth/user/",
-               [](const RecordedRequest &) { return Answer::json(DemoRecords::profile()); });
-    routes.add("PATCH", "auth/user/", [](const RecordedRequest &request) {
-        return changedProfile(DemoRecords::profile(), request);
+    routes.add("GET", "user/period-overview/", [world](const RecordedRequest &request) {
+        try {
+            return Answer::json(DemoPeriodOverview::overview(*world->year->current(),
+                                                             request.query, world->budgetList(),
+                                                             world->sharedBudgets->userShares()));
+        } catch (const std::invalid_argument &error) {
+            return worldRefusal(error.what());
+        }
     });
-    for (const auto *path : signInPaths) {
-        if (auto signIn = routes.find("POST", path)) {
+}
+
+// The routes of what the user sets up and plays: profile, budgets, goals, game, inbox, checklist.
+void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
+{
+    DemoProfile::addRoutes(routes, world->profile);
+    DemoBudgets::addRoutes(routes, world->budgets);
+    DemoGoals::addRoutes(routes, world->goals);
+    DemoGame::addRoutes(routes, world->game);
+    DemoInbox::addRoutes(routes, world->inbox);
+    DemoFriendGroups::addRoutes(routes, world->friendGroups);
+    DemoNotificationPreferences::addRoutes(routes, world->notificationPreferences);
+    // Setting up a budget or a goal earns XP, as the service rewards it.
+    for (const auto *path : {"user/budgets/", "user/goals/"}) {
+        if (auto made = routes.find("POST", path)) {
             routes.add("POST", path,
-                       [handler = std::move(signIn->handler)](const RecordedRequest &request) {
-                           return withDemoProfile(handler(request));
+                       [world, handler = std::move(made->handler)](const RecordedRequest &request) {
+                           auto answer = handler(request);
+                           if (answer.status / 100 == 2)
+                               world->game->reward(setUpXp, 0);
+                           return answer;
                        });
         }
     }
+    // Budgets are suggested from the spending the bank brought: none before a bank is connected.
+    if (auto suggested = routes.find("GET", "user/budgets/suggestions/")) {
+        routes.add("GET", "user/budgets/suggestions/",
+                   [world, handler = std::move(suggested->handler)](const RecordedRequest &request) {
+                       return world->hasBank() ? handler(request) : Answer::json(json::array());
+                   });
+    }
+    // No board credits the user with more XP than they have earned at all: the newcomer has none.
+    for (const auto *path : {"user/leaderboard/weekly/", "user/leaderboard/monthly/"}) {
+        if (auto board = routes.find("GET", path)) {
+            routes.add("GET", path,
+                       [world, handler = std::move(board->handler)](const RecordedRequest &request) {
+                           auto answer = handler(request);
+                           auto document = json::parse(answer.body, nullptr, false);
+                           if (!document.is_object() || !document.contains("myXp"))
+                               return answer;
+                           const auto earned = world->game->profile().at("score");
+                           if (document.at("myXp") > earned)
+                               document["myXp"] = earned;
+                           answer.body = document.dump();
+                           return answer;
+                       });
+        }
+    }
+    // The savings quest is a step towards the laptop goal: it is there while that goal is under
+    // way, with what the goal has saved, and a user without the goal has none.
+    routes.add("GET", "user/gamification/current-quest/", [world](const RecordedRequest &) {
+        const auto goal = world->goals->activeGoal(questGoal);
+        if (!goal)
+            return Answer::json(nullptr);
+        auto quest = world->quest;
+        quest["currentAmount"] = goal->at("currentAmount");
+        return Answer::json(quest);
+    });
+    routes.add("GET", "user/onboarding/",
+               [world](const RecordedRequest &) { return Answer::json(checklist(*world)); });
+    routes.add("POST", "auth/widget-token/",
+               [world](const RecordedRequest &) { return Answer::json(world->widgetToken); });
+}
+
+// The routes added from `first` on answer in the newcomer's world for the newcomer's requests.
+void answerNewcomerApart(RouteTable &routes, std::size_t first,
+                         const std::shared_ptr<const RouteTable> &newcomerRoutes)
+{
+    for (auto &route : routes.routesFrom(first)) {
+        routes.add(route.method, route.pattern,
+                   [method = route.method, demoHandler = std::move(route.handler),
+                    newcomerRoutes](const RecordedRequest &request) {
+                       if (!DemoNewcomer::isNewcomer(request))
+                           return demoHandler(request);
+                       const auto found = newcomerRoutes->find(method, request.path);
+                       return found ? found->handler(request) : worldNotFound();
+                   });
+    }
+}
+
+} // namespace
+
+void addRoutes(RouteTable &routes, const DemoData &demo,
+               std::shared_ptr<const std::atomic<bool>> newcomerBank, std::size_t transactions)
+{
+    const auto day = currentDay();
+    const auto names = demo.documentNames();
+    const bool furnished = std::ranges::all_of(worldDocuments, [&](const char *name) {
+        return std::ranges::find(names, name) != names.end();
+    });
+    const auto demoWorld = bankingWorld(Who::demo, day, transactions, [] { return true; });
+    const auto newcomerWorld = bankingWorld(Who::newcomer, day, transactions,
+                                            [newcomerBank] { return newcomerBank->load(); });
+    // The newcomer's routes live as long as the handlers that reach them.
+    const auto newcomerRoutes = std::make_shared<RouteTable>(routes);
+    const auto first = routes.size();
+    for (const auto &[world, table] :
+         {std::pair {demoWorld, &routes}, std::pair {newcomerWorld, newcomerRoutes.get()}}) {
+        addBankingRoutes(*table, world);
+        if (furnished) {
+            furnish(*world, world == demoWorld ? Who::demo : Who::newcomer, demo, day);
+            addPlanningRoutes(*table, world);
+        }
+    }
+    answerNewcomerApart(routes, first, newcomerRoutes);
+    if (!furnished)
+        return;
+
+    // The sign-in answers carry the profile of the world whose session they start.
+    for (const auto *path : signInPaths) {
+        if (auto signIn = routes.find("POST", path)) {
+            routes.add("POST", path,
+                       [handler = std::move(signIn->handler), demoWorld,
+                        newcomerWorld](const RecordedRequest &request) {
+                           auto answer = handler(request);
+                           auto document = json::parse(answer.body, nullptr, false);
+                           if (!document.is_object() || !document.contains("user"))
+                               return answer;
+                           const bool newcomer = document.value("accessToken", std::string())
+                                   == DemoNewcomer::accessToken;
+                           document["user"] = (newcomer ? newcomerWorld : demoWorld)
+                                                      ->profile->profile();
+                           answer.body = document.dump();
+                           return answer;
+                       });
+        }
+    }
+    // The widgets present the widget token, which names the world.
+    routes.add("GET", "bank/widgets/summary/", [demoWorld, newcomerWorld](const RecordedRequest &request) {
+        for (const auto &world : {demoWorld, newcomerWorld}) {
+            if (request.header("Authorization")
+                == "Bearer " + world->widgetToken.at("widgetToken").get<std::string>())
+                return Answer::json(widgetSummary(*world));
+        }
+        return Answer::json({{"detail", "Invalid widget token."}}, 401);
+    });
 }
 
 std::string transactionPage(int count)

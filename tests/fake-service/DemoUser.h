@@ -1,37 +1,44 @@
-// The demo user of the fake service: one signed-in user with a year of banking that ends on the
-// current day (UTC), so that the application always shows recent data. Two banks, an everyday
-// account, a savings account, a credit card and a US-dollar account; a salary every second
-// Thursday, bills that also show as recurring expenses, transfers between the accounts, a trip
-// paid in US dollars, round-ups and tags; and the insights the service works out from all that.
+// The users of the fake service and the world each of them lives in: the demo user, with a year
+// of banking that ends on the current day (UTC), so that the application always shows recent
+// data, and the newcomer, who starts afresh (DemoNewcomer.h). Two banks, an everyday account, a
+// savings account, a credit card and a US-dollar account; a salary every second Thursday, bills
+// that also show as recurring expenses, transfers between the accounts, a trip paid in US
+// dollars, round-ups, tags, purchases the bank could not put in a category; and everything the
+// service works out from all that, over the same transactions, so that no screen contradicts
+// another. Every change the application can make is kept until the service stops.
 #pragma once
 
+#include "DemoData.h"
 #include "RouteTable.h"
 
-#include <nlohmann/json_fwd.hpp>
-
+#include <atomic>
+#include <cstddef>
+#include <memory>
 #include <string>
 
 namespace Fake::DemoUser {
 
-// Adds the demo user's answers to the table, where they win over the routes already in it: the
-// profile (auth/user/, and the user that the sign-in answers already routed carry), the
-// accounts, connections, transactions (their pages, CSV export and recategorising) and recurring
-// expenses of bank/, the pay-period planner's overviews (DemoPeriodOverview.h), the income,
-// forecast, daily, safe-to-spend and net-worth insights, the list and totals of the tags on those
-// transactions with the tags the user makes, opens and changes (DemoTagChanges.h), the shared
-// budgets (DemoSharedBudgets.h), whose links the transactions name, and the redemption of the
-// assistant's handoff codes (DemoHandoff.h), whose charges then join the recurring expenses. The
-// year ends on the day the routes are added. Pages of transactions link to their neighbours with
-// absolute URLs on the host the request named, as a real service does; relative to the base for a
-// request without a Host header.
-void addRoutes(RouteTable &routes);
-
-// The answer to PATCH auth/user/ for a user whose profile is `profile`: the profile with the
-// request's changes of "firstName", "lastName", "displayCurrency" and "language", which, like
-// every demo answer, are not kept; 400 when the changes are not a JSON object of texts. A name
-// holding a digit is refused with a message under its key; the last name "Admin" is refused with
-// a message under "lastName" and one under "email", as a refusal of more than the form's fields.
-Answer changedProfile(const nlohmann::json &profile, const RecordedRequest &request);
+// Adds each user's answers to the table, where they win over the routes already in it; a request
+// is answered in the world of the user whose access token it carries (the demo user's without
+// one). Each world holds the profile (auth/user/, and the user that the sign-in answers carry)
+// with the e-mail disclosure; the accounts, connections, transactions (their pages, CSV export and
+// recategorising, which is kept), recurring expenses and the accounts counted in safe-to-spend of
+// bank/; the budgets (DemoBudgets.h), the pay-period planner (DemoPeriodOverview.h), the goals
+// (DemoGoals.h), the game (DemoGame.h), the inbox (DemoInbox.h), the setup checklist, the friend
+// groups (DemoFriendGroups.h), the notification switches; the income, forecast, daily,
+// safe-to-spend and net-worth insights; the tags with the changes the user makes
+// (DemoTagChanges.h); the shared budgets (DemoSharedBudgets.h), whose links the transactions name;
+// the tax tools (DemoTax.h); the redemption of the assistant's handoff codes (DemoHandoff.h),
+// whose charges then join the recurring expenses; and the widget token with the summary the
+// widgets fetch with it, made of the same figures. The world of the demo user starts from the
+// documents of `demo`; a data directory without them has the banking routes only. The newcomer's
+// bank is connected once `newcomerBank` is set (DemoNewcomer.h). The year ends on the day the
+// routes are added. Pages of transactions link to their neighbours with absolute URLs on the host
+// the request named, as a real service does; relative to the base for a request without a Host
+// header. A number of `transactions` gives both users a history of about that many instead of the
+// year (DemoLedger.h), for measuring the application at scale.
+void addRoutes(RouteTable &routes, const DemoData &demo,
+               std::shared_ptr<const std::atomic<bool>> newcomerBank, std::size_t transactions = 0);
 
 // The newest `count` transactions of a year that ends today (at most the whole year), as the
 // JSON text of one page of bank/transactions/; for benchmarks. Its links name

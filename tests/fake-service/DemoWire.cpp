@@ -104,6 +104,12 @@ std::optional<Cents> centsOf(std::string_view text)
     return *dollars * 100 + *cents * (fraction.size() == 1 ? 10 : 1);
 }
 
+std::string baseUrlOf(const RecordedRequest &request)
+{
+    const auto host = request.header("Host");
+    return host ? "http://" + *host + "/" : std::string();
+}
+
 std::string trimmed(const std::string &text)
 {
     const auto first = text.find_first_not_of(" \t\r\n");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DemoLedger.h"
+#include "RecordedRequest.h"
 
 #include <chrono>
 #include <optional>
@@ -28,6 +29,11 @@ std::optional<Cents> centsOf(std::string_view text);
 
 // Without the spaces, tabs and line breaks at either end.
 std::string trimmed(const std::string &text);
+
+// The base URL of the host the request named ("http://127.0.0.1:8000/"), to which links in an
+// answer point as a real service's do; empty for a request without a Host header, whose links are
+// then relative to the base.
+std::string baseUrlOf(const RecordedRequest &request);
 
 // ASCII letters in lower case, for the comparisons of ids and texts that ignore case.
 std::string lowerCase(std::string text);

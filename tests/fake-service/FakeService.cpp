@@ -2,11 +2,8 @@
 
 #include "ConnectionServer.h"
 #include "DemoAccounts.h"
-#include "DemoChallenges.h"
 #include "DemoData.h"
-#include "DemoFriendGroups.h"
 #include "DemoNewcomer.h"
-#include "DemoNotificationPreferences.h"
 #include "DemoPasskeys.h"
 #include "DemoUser.h"
 #include "RoutePattern.h"
@@ -15,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -156,40 +154,6 @@ void addDemoRoutes(Fake::RouteTable &routes, const Fake::DemoData &demo)
         throw std::runtime_error("the demo data has no routes-<area>.json route table");
 }
 
-// The summary goes only to the bearer of the widget token that POST auth/widget-token/ issues,
-// so a widget host that sends another user's token, or none, is refused as the service does.
-// A data directory without the two documents has no widget summary to guard.
-// The demo user's notification switches keep what the user sets; a data directory without the
-// list has none to keep.
-void addNotificationPreferenceRoutes(Fake::RouteTable &routes, const Fake::DemoData &demo)
-{
-    const auto names = demo.documentNames();
-    if (std::find(names.begin(), names.end(), "notifications-preferences.json") == names.end())
-        return;
-    Fake::DemoNotificationPreferences::addRoutes(
-            routes,
-            std::make_shared<Fake::DemoNotificationPreferences>(
-                    demo.document("notifications-preferences.json")));
-}
-
-void addWidgetSummaryRoute(Fake::RouteTable &routes, const Fake::DemoData &demo)
-{
-    const auto names = demo.documentNames();
-    const auto has = [&](std::string_view name) {
-        return std::find(names.begin(), names.end(), name) != names.end();
-    };
-    if (!has("auth-widget-token.json") || !has("widgets-summary.json"))
-        return;
-    const std::string issued = demo.document("auth-widget-token.json").at("widgetToken");
-    routes.add("GET", "bank/widgets/summary/",
-               [summary = Answer::json(demo.document("widgets-summary.json")),
-                bearer = "Bearer " + issued](const RecordedRequest &request) {
-                   if (request.header("Authorization") != bearer)
-                       return Answer::json({{"detail", "Invalid widget token."}}, 401);
-                   return summary;
-               });
-}
-
 struct ScriptedAnswer
 {
     std::string method;
@@ -226,7 +190,7 @@ enum class Hold { Waiting, Released };
 class FakeService::Impl
 {
 public:
-    explicit Impl(const std::filesystem::path &dataDirectory);
+    Impl(const std::filesystem::path &dataDirectory, std::size_t demoTransactions);
 
     void serve(const httplib::Request &request, httplib::Response &response);
     std::vector<RecordedRequest> requestsTo(std::string_view method,
@@ -251,22 +215,17 @@ private:
     bool waitOut(std::chrono::milliseconds delay);
 };
 
-FakeService::Impl::Impl(const std::filesystem::path &dataDirectory)
+FakeService::Impl::Impl(const std::filesystem::path &dataDirectory,
+                        std::size_t demoTransactions)
     : demo(dataDirectory)
 {
     addDemoRoutes(routes, demo);
-    addWidgetSummaryRoute(routes, demo);
     const Fake::RouteTable tablesOnly = routes;
     Fake::DemoAccounts::addRoutes(routes);
-    Fake::DemoUser::addRoutes(routes);
-    addNotificationPreferenceRoutes(routes, demo);
+    const auto newcomerBank = std::make_shared<std::atomic<bool>>(false);
+    Fake::DemoUser::addRoutes(routes, demo, newcomerBank, demoTransactions);
     Fake::DemoPasskeys::addRoutes(routes);
-    Fake::DemoNewcomer::addRoutes(routes, tablesOnly);
-    Fake::DemoFriendGroups::addRoutes(routes);
-    // A data directory of a test's own may lack the trivia answer; its tables answer as they are.
-    if (const auto names = demo.documentNames();
-        std::ranges::find(names, "user-trivia-answer.json") != names.end())
-        Fake::DemoChallenges::addRoutes(routes, demo.document("user-trivia-answer.json"));
+    Fake::DemoNewcomer::addRoutes(routes, tablesOnly, newcomerBank);
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
         serve(request, response);
     };
@@ -365,8 +324,9 @@ bool FakeService::Impl::waitOut(std::chrono::milliseconds delay)
     return !changed.wait_for(lock, delay, [this] { return stopping; });
 }
 
-FakeService::FakeService(const std::filesystem::path &dataDirectory)
-    : m_impl(std::make_unique<Impl>(dataDirectory))
+FakeService::FakeService(const std::filesystem::path &dataDirectory,
+                         std::size_t demoTransactions)
+    : m_impl(std::make_unique<Impl>(dataDirectory, demoTransactions))
 { }
 
 FakeService::~FakeService()

@@ -1,9 +1,10 @@
 // The fake of the web service, for tests (in process) and for local runs (pelfin-fake-service).
 // A request is answered by the first of: an answer a test scripted for it, the route table (the
 // demo routes of the data directory's routes-<area>.json tables, the sign-in accounts
-// (DemoAccounts.h), the demo user's answers that replace some of them (DemoUser.h), the
-// newcomer's, who has no bank until one is connected (DemoNewcomer.h), the refusals of the
-// passkey routes (DemoPasskeys.h), and handlers added with route()), or 404. Every request is
+// (DemoAccounts.h), the worlds of the demo user and the newcomer, which replace most of them and
+// keep what the user changes (DemoUser.h), the newcomer's bank, which is not there until it is
+// connected (DemoNewcomer.h), the refusals of the passkey routes (DemoPasskeys.h), and handlers
+// added with route()), or 404. Every request is
 // recorded. The service serves on threads of its own: scripts, routes, the record and held
 // requests may be used from any thread, and no member waits for a request, so a test waits with
 // TestSupport::runUntil while its event loop runs.
@@ -35,8 +36,11 @@ public:
     // The demo data of the checkout this build was configured from (tests/fake-service/data).
     static std::filesystem::path sourceDataDirectory();
 
-    // Throws std::runtime_error when the data directory or one of its files cannot be read.
-    explicit FakeService(const std::filesystem::path &dataDirectory = sourceDataDirectory());
+    // Throws std::runtime_error when the data directory or one of its files cannot be read. A
+    // number of `demoTransactions` gives the users a history of about that many transactions
+    // instead of a year's, for measuring the application at scale.
+    explicit FakeService(const std::filesystem::path &dataDirectory = sourceDataDirectory(),
+                         std::size_t demoTransactions = 0);
     // Stops the service.
     ~FakeService();
     FakeService(const FakeService &) = delete;

@@ -24,20 +24,31 @@ public:
         PathParameters parameters;
     };
 
+    struct Route
+    {
+        std::string method;
+        std::string pattern;
+        Handler handler;
+    };
+
     // A route added later wins over an earlier one for the same request, so that a test can
     // replace a demo route.
     void add(std::string method, std::string_view pattern, Handler handler);
     std::optional<Match> find(std::string_view method, std::string_view path) const;
 
+    // How many routes were added; the index of the next one.
+    std::size_t size() const;
+    // The routes added from index `first` on, in the order they were added.
+    std::vector<Route> routesFrom(std::size_t first) const;
+
 private:
-    struct Route
+    struct Entry
     {
-        std::string method;
+        Route route;
         RoutePattern pattern;
-        Handler handler;
     };
 
-    std::vector<Route> m_routes;
+    std::vector<Entry> m_routes;
 };
 
 } // namespace Fake

@@ -13,6 +13,7 @@
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
+#include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CategoryName.h"
 #include "ViewModels/App/AppLock.h"
@@ -26,6 +27,7 @@
 #include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
 #include "ViewModels/Dashboard/RecurringDueLabel.h"
 #include "ViewModels/Goals/GoalsHost.h"
+#include "ViewModels/Window/RetryHint.h"
 
 #include <QPointer>
 
@@ -170,8 +172,10 @@ void DashboardScreen::watch()
         connect(home, signal, this, &DashboardScreen::rebuildRows);
     }
     connect(home, &DashboardViewModel::onboardingChanged, this, &DashboardScreen::rebuildChecklist);
+    connect(home, &DashboardViewModel::errorChanged, this, &DashboardScreen::sectionsChanged);
     for (const auto signal :
-         {&DashboardViewModel::isLoadingChanged, &DashboardViewModel::gamificationProfileChanged,
+         {&DashboardViewModel::isLoadingChanged, &DashboardViewModel::answersChanged,
+          &DashboardViewModel::gamificationProfileChanged,
           &DashboardViewModel::currentQuestChanged, &DashboardViewModel::activeChallengesChanged,
           &DashboardViewModel::activeDailyChallengesChanged,
           &DashboardViewModel::dailyChallengesExistedChanged,
@@ -186,6 +190,8 @@ void DashboardScreen::watch()
             &DashboardScreen::sectionsChanged);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::rebuildChecklist);
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &DashboardScreen::sectionsChanged);
     // Due labels and frequencies are words of the chosen language.
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &DashboardScreen::rebuildRecurring);
@@ -294,17 +300,19 @@ void DashboardScreen::rebuildJoinableCards()
     m_joinableCards.replace(cards);
 }
 
-DashboardScreen::SectionState DashboardScreen::accountsState(qsizetype accountCount, bool isLoading)
+DashboardScreen::SectionState DashboardScreen::sectionState(qsizetype rowCount, AnswerState answer)
 {
-    if (accountCount > 0)
+    if (rowCount > 0)
         return SectionState::Rows;
-    return isLoading ? SectionState::Loading : SectionState::Empty;
-}
-
-DashboardScreen::SectionState DashboardScreen::transactionsState(qsizetype transactionCount,
-                                                                 bool isLoading)
-{
-    return accountsState(transactionCount, isLoading);
+    switch (answer) {
+    case AnswerState::waiting:
+        return SectionState::Loading;
+    case AnswerState::failed:
+        return SectionState::Failed;
+    case AnswerState::received:
+        break;
+    }
+    return SectionState::Empty;
 }
 
 DashboardScreen::ProgressSlot DashboardScreen::progressSlot(bool hasProfile, bool isLoading)
@@ -347,7 +355,7 @@ DashboardScreen::nextRecurringExpense(const QList<RecurringExpense> &expenses)
 
 DashboardScreen::SectionState DashboardScreen::accountsState() const
 {
-    return accountsState(m_home->accounts().size(), m_home->isLoading());
+    return sectionState(m_home->accounts().size(), m_home->accountsAnswer());
 }
 
 int DashboardScreen::accountCount() const
@@ -355,9 +363,27 @@ int DashboardScreen::accountCount() const
     return int(m_home->accounts().size());
 }
 
+QVariant DashboardScreen::accountsHeaderCount() const
+{
+    const SectionState state = accountsState();
+    return state == SectionState::Rows || state == SectionState::Empty ? QVariant(accountCount())
+                                                                        : QVariant();
+}
+
+bool DashboardScreen::showsErrorBanner() const
+{
+    return !isOffboarded() && !m_home->error().value_or(QString()).isEmpty()
+            && accountsState() != SectionState::Failed;
+}
+
 DashboardScreen::SectionState DashboardScreen::transactionsState() const
 {
-    return transactionsState(m_home->recentTransactions().size(), m_home->isLoading());
+    return sectionState(m_home->recentTransactions().size(), m_home->transactionsAnswer());
+}
+
+QString DashboardScreen::transactionsFailure()
+{
+    return AppLanguage::localized("Couldn't load your recent transactions. %1").arg(retryHint());
 }
 
 bool DashboardScreen::hasAccounts() const

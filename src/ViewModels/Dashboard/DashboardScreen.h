@@ -85,7 +85,14 @@ class DashboardScreen
     Q_PROPERTY(KeyedListModelBase *checklistSteps READ checklistSteps CONSTANT)
     Q_PROPERTY(SectionState accountsState READ accountsState NOTIFY sectionsChanged)
     Q_PROPERTY(int accountCount READ accountCount NOTIFY sectionsChanged)
+    // The accounts header's count: accountCount once the accounts are known (rows or a received
+    // empty list), else undefined.
+    Q_PROPERTY(QVariant accountsHeaderCount READ accountsHeaderCount NOTIFY sectionsChanged)
+    // The failure's banner stands over the sections unless a section says the same itself.
+    Q_PROPERTY(bool showsErrorBanner READ showsErrorBanner NOTIFY sectionsChanged)
     Q_PROPERTY(SectionState transactionsState READ transactionsState NOTIFY sectionsChanged)
+    // What the transactions section says when no list came.
+    Q_PROPERTY(QString transactionsFailure READ transactionsFailure NOTIFY sectionsChanged)
     Q_PROPERTY(bool hasAccounts READ hasAccounts NOTIFY sectionsChanged)
     Q_PROPERTY(ProgressSlot progressSlot READ progressSlot NOTIFY sectionsChanged)
     Q_PROPERTY(bool showsChecklist READ showsChecklist NOTIFY sectionsChanged)
@@ -162,9 +169,10 @@ class DashboardScreen
                        showCDRDisclosureChanged)
 
 public:
-    // Loading: nothing to show yet while the first data loads; Rows: the list; Empty: the
-    // invitation or the empty text.
-    enum class SectionState { Loading, Rows, Empty };
+    // Loading: nothing to show yet while the first answer is awaited; Rows: the list; Empty: the
+    // invitation or the empty text, only for a received empty list; Failed: no answer came, and
+    // the section says so with a way to try again.
+    enum class SectionState { Loading, Rows, Empty, Failed };
     Q_ENUM(SectionState)
     enum class ProgressSlot { Strip, Placeholder, None };
     Q_ENUM(ProgressSlot)
@@ -217,8 +225,8 @@ public:
     static void overrideDependencies(std::optional<Dependencies> dependencies);
 
     // The section rules, over plain values.
-    static SectionState accountsState(qsizetype accountCount, bool isLoading);
-    static SectionState transactionsState(qsizetype transactionCount, bool isLoading);
+    // Rows whenever some are held, else what is known of the answer.
+    static SectionState sectionState(qsizetype rowCount, AnswerState answer);
     static ProgressSlot progressSlot(bool hasProfile, bool isLoading);
     // The bill whose next date, read as a server date, is earliest; overdue ones count, ties go
     // to the earlier one in the list; bills without a readable date are never chosen.
@@ -245,7 +253,10 @@ public:
     KeyedListModelBase *checklistSteps() { return &m_checklistSteps; }
     SectionState accountsState() const;
     int accountCount() const;
+    QVariant accountsHeaderCount() const;
+    bool showsErrorBanner() const;
     SectionState transactionsState() const;
+    static QString transactionsFailure();
     bool hasAccounts() const;
     ProgressSlot progressSlot() const;
     bool showsChecklist() const;

@@ -217,6 +217,9 @@ QCoro::Task<> DashboardViewModel::fillFromCache()
     for (const CachedTransaction &row : rows.transactions)
         transactions.append(row.transaction());
     setRecentTransactions(transactions);
+    // The cache holds the last answer of both together; an empty one may be no answer at all.
+    if (!rows.accounts.isEmpty() || !rows.transactions.isEmpty())
+        setAnswers(AnswerState::received, AnswerState::received);
 }
 
 QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
@@ -224,6 +227,7 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     const auto self = shared_from_this();
     Snapshot snapshot;
     snapshot.serial = ++m_fetchSerial;
+    setAnswers(afterAsking(m_accountsAnswer), afterAsking(m_transactionsAnswer));
     snapshot.signOutGeneration = signOutGeneration();
     snapshot.coinGeneration = CoinStore::shared()->signOutGeneration();
 
@@ -356,6 +360,8 @@ void DashboardViewModel::apply(const Snapshot &snapshot, bool finishLoading)
         setAccounts(*snapshot.accounts);
     if (snapshot.transactions)
         setRecentTransactions(*snapshot.transactions);
+    setAnswers(afterAttempt(m_accountsAnswer, snapshot.accounts.has_value()),
+               afterAttempt(m_transactionsAnswer, snapshot.transactions.has_value()));
     setLastSynced(QDateTime::currentDateTimeUtc());
     if (snapshot.checkInCoinsEarned) {
         setCheckInCoinsEarned(*snapshot.checkInCoinsEarned);
@@ -481,7 +487,8 @@ bool DashboardViewModel::isWaitingForFirstTransactions() const
                                        [](const BankAccount &account) { return account.isActive; });
     const bool historyShowsChange = m_netWorthHistory && m_netWorthHistory->data.size() >= 2
             && m_netWorthHistory->changeAmount != 0;
-    return !m_isLoading && anyActive && m_recentTransactions.isEmpty() && !historyShowsChange;
+    return !m_isLoading && anyActive && m_transactionsAnswer == AnswerState::received
+            && m_recentTransactions.isEmpty() && !historyShowsChange;
 }
 
 QString DashboardViewModel::syncingNotice()
@@ -519,6 +526,7 @@ void DashboardViewModel::reset()
     setNetWorthHistory(std::nullopt);
     setOnboarding(std::nullopt);
     setEnrolledChallenge(std::nullopt);
+    setAnswers(AnswerState::waiting, AnswerState::waiting);
     setHasLoaded(false);
     setIsLoading(false);
     setIsRefreshing(false);
@@ -531,6 +539,16 @@ void DashboardViewModel::reset()
     setShowLevelUp(false);
     setStreakMilestone(std::nullopt);
     setEnrollingSlug(std::nullopt);
+}
+
+void DashboardViewModel::setAnswers(AnswerState accounts, AnswerState transactions)
+{
+    if (m_accountsAnswer == accounts && m_transactionsAnswer == transactions)
+        return;
+    m_accountsAnswer = accounts;
+    m_transactionsAnswer = transactions;
+    Q_EMIT answersChanged();
+    Q_EMIT derivedValuesChanged();
 }
 
 void DashboardViewModel::setAccounts(const QList<BankAccount> &accounts)

@@ -16,6 +16,10 @@
 // - a snapshot that started before the last one that landed is dropped, so the first load and a
 //   refresh that overlap never put older data over newer.
 // Operations never throw: failures are contained and mostly silent (see each).
+//
+// No figure is stated before it is received: the accounts and the recent transactions each tell
+// whether an answer came (from the service, or from the cache of an earlier one), is awaited, or
+// failed before any came. A later failure keeps what was received.
 #pragma once
 
 #include "Models/BankAccount.h"
@@ -31,6 +35,7 @@
 #include "Platform/CoalescedReload.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserService.h"
+#include "ViewModels/Components/AnswerState.h"
 #include "ViewModels/Dashboard/DailyCheckIn.h"
 
 #include <QCoroTask>
@@ -138,6 +143,8 @@ public:
         return m_enrolledChallenge;
     }
 
+    AnswerState accountsAnswer() const { return m_accountsAnswer; }
+    AnswerState transactionsAnswer() const { return m_transactionsAnswer; }
     bool hasLoaded() const { return m_hasLoaded; }
     bool isLoading() const { return m_isLoading; }
     bool isRefreshing() const { return m_isRefreshing; }
@@ -203,8 +210,9 @@ public:
     {
         return unavailableBalancesNote().value_or(QString());
     }
-    // Not loading, some account active, no recent transaction, and no net worth history that
-    // shows a change (absent, fewer than two points, or a change of 0).
+    // Not loading, some account active, the recent transactions received and none among them,
+    // and no net worth history that shows a change (absent, fewer than two points, or a change
+    // of 0).
     bool isWaitingForFirstTransactions() const;
     static QString syncingNotice();
     static QString awaitingTransactionsNotice();
@@ -222,6 +230,8 @@ Q_SIGNALS:
     void netWorthHistoryChanged();
     void onboardingChanged();
     void enrolledChallengeChanged();
+    // accountsAnswer() or transactionsAnswer() changed.
+    void answersChanged();
     void hasLoadedChanged();
     void isLoadingChanged();
     void isRefreshingChanged();
@@ -286,6 +296,7 @@ private:
     void setNetWorthHistory(const std::optional<NetWorthHistory> &history);
     void setOnboarding(const std::optional<OnboardingSummary> &onboarding);
     void setEnrolledChallenge(const std::optional<ChallengeDefinition> &challenge);
+    void setAnswers(AnswerState accounts, AnswerState transactions);
     void setHasLoaded(bool loaded);
     void setIsLoading(bool loading);
     void setIsRefreshing(bool refreshing);
@@ -320,6 +331,8 @@ private:
     std::optional<NetWorthHistory> m_netWorthHistory;
     std::optional<OnboardingSummary> m_onboarding;
     std::optional<ChallengeDefinition> m_enrolledChallenge;
+    AnswerState m_accountsAnswer = AnswerState::waiting;
+    AnswerState m_transactionsAnswer = AnswerState::waiting;
     bool m_hasLoaded = false;
     bool m_isLoading = false;
     bool m_isRefreshing = false;

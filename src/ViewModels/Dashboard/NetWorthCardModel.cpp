@@ -19,11 +19,20 @@ QVariant pointList(const std::optional<QList<NetWorthPoint>> &points)
 
 } // namespace
 
-NetWorthCardModel::Pages NetWorthCardModel::pages(bool hasAccounts, bool isLoading,
+NetWorthCardModel::Pages NetWorthCardModel::pages(bool hasAccounts, AnswerState accounts,
                                                   const std::optional<NetWorthHistory> &history)
 {
-    if (!hasAccounts)
-        return {.kind = isLoading ? Kind::Loading : Kind::Invitation};
+    if (!hasAccounts) {
+        switch (accounts) {
+        case AnswerState::waiting:
+            return {.kind = Kind::Loading};
+        case AnswerState::failed:
+            return {.kind = Kind::Failed};
+        case AnswerState::received:
+            break;
+        }
+        return {.kind = Kind::Invitation};
+    }
     Pages pages {.kind = Kind::Data};
     if (history && history->assets)
         pages.assetsTag = pages.count++;
@@ -52,19 +61,22 @@ NetWorthCardModel::NetWorthCardModel(std::shared_ptr<DashboardViewModel> home, Q
     DashboardViewModel *model = m_home.get();
     for (const auto signal :
          {&DashboardViewModel::accountsChanged, &DashboardViewModel::isLoadingChanged,
+          &DashboardViewModel::answersChanged,
           &DashboardViewModel::netWorthHistoryChanged, &DashboardViewModel::lastSyncedChanged,
           &DashboardViewModel::derivedValuesChanged}) {
         connect(model, signal, this, &NetWorthCardModel::update);
     }
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &NetWorthCardModel::changed);
-    m_pages = pages(!m_home->accounts().isEmpty(), m_home->isLoading(), m_home->netWorthHistory());
+    m_pages = pages(!m_home->accounts().isEmpty(), m_home->accountsAnswer(),
+                    m_home->netWorthHistory());
 }
 
 void NetWorthCardModel::update()
 {
     const Pages now
-            = pages(!m_home->accounts().isEmpty(), m_home->isLoading(), m_home->netWorthHistory());
+            = pages(!m_home->accounts().isEmpty(), m_home->accountsAnswer(),
+                    m_home->netWorthHistory());
     const bool countChanged = now.count != m_pages.count;
     m_pages = now;
     Q_EMIT changed();

@@ -1,5 +1,6 @@
-// The home screen's net worth card: which pages it holds (a skeleton while the first data loads,
-// an invitation without accounts, else the net worth and, when the service reports them, the
+// The home screen's net worth card: which pages it holds (a skeleton while the accounts are
+// awaited, the failure with a way to try again when none came, an invitation for a received
+// empty list of accounts, else the net worth and, when the service reports them, the
 // assets and what is owed), the page shown, and what the net worth page says while the user
 // scrubs its chart or not.
 //
@@ -9,6 +10,7 @@
 
 #include "Models/NetWorthHistory.h"
 #include "Models/NetWorthPoint.h"
+#include "ViewModels/Components/AnswerState.h"
 
 #include <QObject>
 #include <QString>
@@ -55,7 +57,7 @@ class NetWorthCardModel : public QObject
     Q_PROPERTY(bool isWaitingForFirstTransactions READ isWaitingForFirstTransactions NOTIFY changed)
 
 public:
-    enum class Kind { Loading, Invitation, Data };
+    enum class Kind { Loading, Failed, Invitation, Data };
     Q_ENUM(Kind)
 
     struct Pages
@@ -70,7 +72,7 @@ public:
 
     // The assets page needs a reported `assets`, 0 included; the owing page a reported
     // `liabilities` other than 0.
-    static Pages pages(bool hasAccounts, bool isLoading,
+    static Pages pages(bool hasAccounts, AnswerState accounts,
                        const std::optional<NetWorthHistory> &history);
     // The page kept within 0 and count - 1; 0 without pages.
     static int clampedPage(int page, int count);

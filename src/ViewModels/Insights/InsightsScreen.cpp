@@ -105,6 +105,8 @@ InsightsScreen::InsightsScreen(Dependencies dependencies, QObject *parent)
     });
     connect(m_dependencies.offboarded.get(), &OffboardedStore::noticeChanged, this,
             &InsightsScreen::offboardedChanged);
+    connect(this, &InsightsScreen::offboardedChanged, this, &InsightsScreen::areaChanged);
+    connect(vm, &InsightsViewModel::answerChanged, this, &InsightsScreen::areaChanged);
     TabRouter *router = m_dependencies.router.get();
     connect(router, &TabRouter::showRecurringExpensesChanged, this, [this] {
         if (m_dependencies.router->showRecurringExpenses())
@@ -121,6 +123,15 @@ InsightsScreen::~InsightsScreen() = default;
 void InsightsScreen::overrideDependencies(std::optional<Dependencies> dependencies)
 {
     overriddenInsightsDependencies() = std::move(dependencies);
+}
+
+InsightsScreen::Area InsightsScreen::areaFor(AnswerState answer, bool isOffboarded)
+{
+    if (answer == AnswerState::waiting)
+        return Area::Loader;
+    if (isOffboarded)
+        return Area::Offboarded;
+    return answer == AnswerState::failed ? Area::Failed : Area::Cards;
 }
 
 QList<InsightsScreen::Cell> InsightsScreen::cellsFor(const CellInputs &inputs)
@@ -172,6 +183,11 @@ double InsightsScreen::estimatedNetPay(const QList<IncomeInsights> &incomes)
 qsizetype InsightsScreen::listedCategoryCount(qsizetype count, bool showAll)
 {
     return showAll ? count : std::min(count, collapsedCategoryLimit);
+}
+
+InsightsScreen::Area InsightsScreen::area() const
+{
+    return areaFor(m_vm->answer(), isOffboarded());
 }
 
 bool InsightsScreen::isOffboarded() const

@@ -48,6 +48,9 @@ class InsightsScreen
     Q_PROPERTY(DailyInsightCards *daily READ daily CONSTANT)
     // The names of the cells shown (as in Cell), in the grid's order.
     Q_PROPERTY(QStringList shownCells READ shownCells NOTIFY shownCellsChanged)
+    // What fills the screen: the loader until some answer is received, the disconnection notice,
+    // the failure with a way to try again when nothing came, else the cards.
+    Q_PROPERTY(Area area READ area NOTIFY areaChanged)
     Q_PROPERTY(bool isOffboarded READ isOffboarded NOTIFY offboardedChanged)
     Q_PROPERTY(QString offboardedReason READ offboardedReason NOTIFY offboardedChanged)
     Q_PROPERTY(bool showsAssistantEntry READ showsAssistantEntry NOTIFY showsAssistantEntryChanged)
@@ -95,6 +98,9 @@ class InsightsScreen
     Q_PROPERTY(QString categoryToggleText READ categoryToggleText NOTIFY categoriesShownChanged)
 
 public:
+    enum class Area { Loader, Offboarded, Failed, Cards };
+    Q_ENUM(Area)
+
     // A cell of the grid, in the grid's order.
     enum class Cell {
         MoneyMoment,
@@ -161,6 +167,7 @@ public:
     static void overrideDependencies(std::optional<Dependencies> dependencies);
 
     // The rules, over plain values.
+    static Area areaFor(AnswerState answer, bool isOffboarded);
     static QList<Cell> cellsFor(const CellInputs &inputs);
     // The money-moment types that get a card.
     static bool showsMoneyMoment(const QString &type);
@@ -172,6 +179,7 @@ public:
     InsightsViewModel *vm() const { return m_vm.get(); }
     DailyInsightCards *daily() { return &m_daily; }
     QStringList shownCells() const { return m_shownCells; }
+    Area area() const;
     bool isOffboarded() const;
     QString offboardedReason() const;
     bool showsAssistantEntry() const;
@@ -235,6 +243,7 @@ public:
 Q_SIGNALS:
     void shownCellsChanged();
     void offboardedChanged();
+    void areaChanged();
     void showsAssistantEntryChanged();
     void showAssistantChanged();
     void showStoreChanged();

@@ -53,6 +53,7 @@ QCoro::Task<> InsightsViewModel::reloadDaily()
 QCoro::Task<bool> InsightsViewModel::fetchAll()
 {
     setError(std::nullopt);
+    setAnswer(afterAsking(m_answer));
     const Async::CancellationToken token = m_work.token();
     auto offerFetch = settled(m_advance->fetchOffer(token));
     auto incomesFetch = settled(m_client.request<BankingRouter, QList<IncomeInsights>>(
@@ -64,23 +65,29 @@ QCoro::Task<bool> InsightsViewModel::fetchAll()
     auto statusFetch = settled(m_tax->fetchStatus(token));
 
     // Every request is awaited even once the model is going, so none is left running; only the
-    // writes stop. What failed keeps what was shown.
+    // writes stop. What failed keeps what was shown. Any of the four that came, even empty, is an
+    // answer the cards can tell.
+    bool answered = false;
     auto offer = co_await offerFetch;
+    answered |= offer.has_value();
     if (offer && !token.isCancelled()) {
         m_offer = std::move(offer);
         Q_EMIT offerChanged();
     }
     auto incomes = co_await incomesFetch;
+    answered |= incomes.has_value();
     if (incomes && !token.isCancelled()) {
         m_incomes = std::move(*incomes);
         Q_EMIT incomesChanged();
     }
     auto cashflow = co_await cashflowFetch;
+    answered |= cashflow.has_value();
     if (cashflow && !token.isCancelled()) {
         m_cashflow = std::move(cashflow);
         Q_EMIT cashflowChanged();
     }
     auto daily = co_await dailyFetch;
+    answered |= daily.has_value();
     if (daily && !token.isCancelled()) {
         m_daily = std::move(daily);
         Q_EMIT dailyChanged();
@@ -93,6 +100,7 @@ QCoro::Task<bool> InsightsViewModel::fetchAll()
     // The tax status alone is nothing to show.
     if (isEmpty())
         setError(AppLanguage::localized("Could not load insights. %1").arg(retryHint()));
+    setAnswer(afterAttempt(m_answer, answered));
     co_return true;
 }
 
@@ -105,6 +113,7 @@ QCoro::Task<> InsightsViewModel::fetchDaily()
     if (daily && !token.isCancelled()) {
         m_daily = std::move(daily);
         Q_EMIT dailyChanged();
+        setAnswer(AnswerState::received);
     }
 }
 
@@ -119,6 +128,14 @@ void InsightsViewModel::setTaxAvailable(bool available)
         return;
     m_taxAvailable = available;
     Q_EMIT taxAvailableChanged();
+}
+
+void InsightsViewModel::setAnswer(AnswerState answer)
+{
+    if (m_answer == answer)
+        return;
+    m_answer = answer;
+    Q_EMIT answerChanged();
 }
 
 void InsightsViewModel::setLoading(bool loading)

@@ -3,7 +3,9 @@
 //
 // A full load asks for the five at once and applies the answers strictly in that order, whatever
 // order they arrive in. What fails keeps what was shown; only when the offer, the incomes,
-// the forecast and the daily insights are all empty is a failure told. The daily insights reload
+// the forecast and the daily insights are all empty is a failure told. answer() tells whether any
+// of them was received, is awaited, or failed before anything came, so that no figure and no
+// empty card stands for answers that never came. The daily insights reload
 // alone through one gate: any number of reloads asked during one become one more request.
 //
 // Main thread only; bound to its screen: destroying the model stops its requests, which then
@@ -18,6 +20,7 @@
 #include "Models/IncomeInsights.h"
 #include "Platform/CancellationToken.h"
 #include "Platform/CoalescedReload.h"
+#include "ViewModels/Components/AnswerState.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -61,6 +64,7 @@ public:
     const std::optional<DailyInsights> &daily() const { return m_daily; }
     bool hasDaily() const { return m_daily.has_value(); }
     bool taxAvailable() const { return m_taxAvailable; }
+    AnswerState answer() const { return m_answer; }
     bool isLoading() const { return m_isLoading; }
     bool isRefreshing() const { return m_isRefreshing; }
     const std::optional<QString> &error() const { return m_error; }
@@ -83,6 +87,7 @@ Q_SIGNALS:
     void isLoadingChanged();
     void isRefreshingChanged();
     void errorChanged();
+    void answerChanged();
 
 private:
     // The five requests; false when the model went meanwhile.
@@ -93,6 +98,7 @@ private:
     void setLoading(bool loading);
     void setRefreshing(bool refreshing);
     void setError(const std::optional<QString> &error);
+    void setAnswer(AnswerState answer);
 
     APIClient &m_client;
     const std::unique_ptr<AdvanceService> m_advance;
@@ -102,6 +108,7 @@ private:
     std::optional<CashflowForecast> m_cashflow;
     std::optional<DailyInsights> m_daily;
     bool m_taxAvailable = false;
+    AnswerState m_answer = AnswerState::waiting;
     bool m_isLoading = false;
     bool m_isRefreshing = false;
     std::optional<QString> m_error;

@@ -58,7 +58,7 @@ TaxPickScreen::TaxPickScreen(std::shared_ptr<TaxEstimating> service,
          {&TaxPickViewModel::isLoadingChanged, &TaxPickViewModel::isLoadingMoreChanged,
           &TaxPickViewModel::isSavingChanged, &TaxPickViewModel::errorChanged,
           &TaxPickViewModel::isFilteringChanged, &TaxPickViewModel::selectedChanged,
-          &TaxPickViewModel::rowsChanged}) {
+          &TaxPickViewModel::rowsChanged, &TaxPickViewModel::listAnswerChanged}) {
         connect(model, changed, this, &TaxPickScreen::stateChanged);
     }
     connect(model, &TaxPickViewModel::rowsChanged, this, &TaxPickScreen::rebuildRows);
@@ -113,10 +113,20 @@ bool TaxPickScreen::showsLoader() const
 
 QString TaxPickScreen::emptyText() const
 {
-    if (!m_model->rows().isEmpty() || m_model->isLoading())
+    if (!m_model->rows().isEmpty() || m_model->listAnswer() != AnswerState::received)
         return {};
     return isFiltering() ? AppLanguage::localized("Nothing matches those filters.")
                          : AppLanguage::localized("No spending to show here.");
+}
+
+bool TaxPickScreen::showsLoadFailure() const
+{
+    return m_model->rows().isEmpty() && m_model->listAnswer() == AnswerState::failed;
+}
+
+bool TaxPickScreen::showsErrorBanner() const
+{
+    return !m_model->errorText().isEmpty() && !showsLoadFailure();
 }
 
 bool TaxPickScreen::isLoadingMore() const
@@ -210,6 +220,11 @@ void TaxPickScreen::disappear()
 QCoro::Task<> TaxPickScreen::refresh()
 {
     co_await m_model->load();
+}
+
+void TaxPickScreen::retry()
+{
+    m_model->load();
 }
 
 void TaxPickScreen::rowShown(const QString &id)

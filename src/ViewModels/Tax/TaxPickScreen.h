@@ -73,8 +73,12 @@ class TaxPickScreen
     // Empty when there is none.
     Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     Q_PROPERTY(bool showsLoader READ showsLoader NOTIFY stateChanged)
-    // Empty while rows are listed or the first page loads.
+    // Empty unless the first page came without rows.
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY stateChanged)
+    // The first page failed and no rows are listed: the failure stands in for the list, with a
+    // way to try again, and the banner gives way to it.
+    Q_PROPERTY(bool showsLoadFailure READ showsLoadFailure NOTIFY stateChanged)
+    Q_PROPERTY(bool showsErrorBanner READ showsErrorBanner NOTIFY stateChanged)
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY stateChanged)
     Q_PROPERTY(bool isFiltering READ isFiltering NOTIFY stateChanged)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY stateChanged)
@@ -114,6 +118,8 @@ public:
     QString error() const;
     bool showsLoader() const;
     QString emptyText() const;
+    bool showsLoadFailure() const;
+    bool showsErrorBanner() const;
     bool isLoadingMore() const;
     bool isFiltering() const;
     bool isSaving() const;
@@ -132,6 +138,8 @@ public:
     Q_INVOKABLE void disappear();
     QCoro::Task<> refresh() override;
     // A row came into view.
+    // The load failure's "Try again".
+    Q_INVOKABLE void retry();
     Q_INVOKABLE void rowShown(const QString &id);
     Q_INVOKABLE void toggle(const QString &id);
     Q_INVOKABLE void deselect();

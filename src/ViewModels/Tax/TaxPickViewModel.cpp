@@ -82,6 +82,8 @@ QCoro::Task<> TaxPickViewModel::load()
     const quint64 generation = ++m_generation;
     setLoading(true);
     setError(std::nullopt);
+    // The rows of an earlier query tell nothing of this one.
+    setListAnswer(AnswerState::waiting);
     bool failed = false;
     try {
         if (m_kinds.isEmpty()) {
@@ -113,6 +115,7 @@ QCoro::Task<> TaxPickViewModel::load()
         co_return;
     if (failed)
         setError(AppLanguage::localized("Couldn't load your spending. %1").arg(retryHint()));
+    setListAnswer(failed ? AnswerState::failed : AnswerState::received);
     setLoading(false);
 }
 
@@ -220,6 +223,14 @@ void TaxPickViewModel::setHasMore(bool hasMore)
         return;
     m_hasMore = hasMore;
     Q_EMIT hasMoreChanged();
+}
+
+void TaxPickViewModel::setListAnswer(AnswerState answer)
+{
+    if (m_listAnswer == answer)
+        return;
+    m_listAnswer = answer;
+    Q_EMIT listAnswerChanged();
 }
 
 void TaxPickViewModel::setLoading(bool loading)

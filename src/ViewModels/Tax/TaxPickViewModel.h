@@ -12,6 +12,7 @@
 #include "Models/TaxExpenseKind.h"
 #include "Networking/Requests/TransactionFilters.h"
 #include "Platform/CancellationToken.h"
+#include "ViewModels/Components/AnswerState.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -52,6 +53,8 @@ public:
     const QSet<QString> &selected() const { return m_selected; }
     void setSelected(const QSet<QString> &ids);
     bool hasMore() const { return m_hasMore; }
+    // Whether the first page of the current query came: the list is empty only when it did.
+    AnswerState listAnswer() const { return m_listAnswer; }
     bool isLoading() const { return m_isLoading; }
     bool isLoadingMore() const { return m_isLoadingMore; }
     bool isSaving() const { return m_isSaving; }
@@ -82,6 +85,7 @@ Q_SIGNALS:
     void kindsChanged();
     void selectedChanged();
     void hasMoreChanged();
+    void listAnswerChanged();
     void isLoadingChanged();
     void isLoadingMoreChanged();
     void isSavingChanged();
@@ -99,12 +103,14 @@ private:
     void setLoadingMore(bool loadingMore);
     void setSaving(bool saving);
     void setError(const std::optional<QString> &error);
+    void setListAnswer(AnswerState answer);
 
     const std::shared_ptr<TaxEstimating> m_service;
     QList<TaxClaimableTransaction> m_rows;
     QList<TaxExpenseKind> m_kinds;
     QSet<QString> m_selected;
     bool m_hasMore = false;
+    AnswerState m_listAnswer = AnswerState::waiting;
     bool m_isLoading = false;
     bool m_isLoadingMore = false;
     bool m_isSaving = false;

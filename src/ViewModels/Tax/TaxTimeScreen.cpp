@@ -78,7 +78,7 @@ TaxTimeScreen::TaxTimeScreen(std::shared_ptr<TaxEstimating> service, QObject *pa
          {&TaxTimeViewModel::isLoadingChanged, &TaxTimeViewModel::isRecalculatingChanged,
           &TaxTimeViewModel::isChangingOccupationChanged, &TaxTimeViewModel::errorChanged,
           &TaxTimeViewModel::unavailableChanged, &TaxTimeViewModel::occupationChanged,
-          &TaxTimeViewModel::estimateChanged}) {
+          &TaxTimeViewModel::estimateChanged, &TaxTimeViewModel::occupationAnswerChanged}) {
         connect(model, changed, this, &TaxTimeScreen::stateChanged);
     }
     connect(model, &TaxTimeViewModel::jurisdictionsChanged, this,
@@ -95,12 +95,16 @@ TaxTimeScreen::TaxTimeScreen(std::shared_ptr<TaxEstimating> service, QObject *pa
 
 TaxTimeScreen::~TaxTimeScreen() = default;
 
-TaxTimeScreen::Content TaxTimeScreen::mainContent(bool unavailable, bool hasOccupation,
-                                                  bool isChangingOccupation, bool hasEstimate,
-                                                  bool isLoading)
+TaxTimeScreen::Content TaxTimeScreen::mainContent(bool unavailable, AnswerState occupationAnswer,
+                                                  bool hasOccupation, bool isChangingOccupation,
+                                                  bool hasEstimate, bool isLoading)
 {
     if (unavailable)
         return Content::Unavailable;
+    if (occupationAnswer == AnswerState::waiting)
+        return Content::Nothing;
+    if (occupationAnswer == AnswerState::failed)
+        return Content::Retry;
     if (!hasOccupation || isChangingOccupation)
         return Content::OccupationPicker;
     if (hasEstimate)
@@ -162,7 +166,8 @@ bool TaxTimeScreen::showsLoader() const
 
 TaxTimeScreen::Content TaxTimeScreen::content() const
 {
-    return mainContent(m_model->unavailable(), m_model->occupation().has_value(),
+    return mainContent(m_model->unavailable(), m_model->occupationAnswer(),
+                       m_model->occupation().has_value(),
                        m_model->isChangingOccupation(), m_model->estimate().has_value(),
                        m_model->isLoading());
 }
@@ -284,6 +289,14 @@ void TaxTimeScreen::chooseOccupation(const QString &key)
 void TaxTimeScreen::recalculate()
 {
     m_model->recalculate();
+}
+
+void TaxTimeScreen::retry()
+{
+    if (m_model->occupationAnswer() == AnswerState::received)
+        m_model->recalculate();
+    else
+        m_model->refresh();
 }
 
 void TaxTimeScreen::changeOccupation()

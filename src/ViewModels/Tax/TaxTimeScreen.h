@@ -9,6 +9,7 @@
 
 #include "Models/TaxJurisdictionOption.h"
 #include "Models/TaxRefundEstimate.h"
+#include "ViewModels/Components/AnswerState.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Window/Refreshable.h"
 
@@ -104,8 +105,10 @@ public:
     TaxTimeScreen(std::shared_ptr<TaxEstimating> service, QObject *parent = nullptr);
     ~TaxTimeScreen() override;
 
-    static Content mainContent(bool unavailable, bool hasOccupation, bool isChangingOccupation,
-                               bool hasEstimate, bool isLoading);
+    // No occupation is asked for before the recorded one and the list came: until then nothing
+    // shows under the loader, and a failure offers to try again.
+    static Content mainContent(bool unavailable, AnswerState occupationAnswer, bool hasOccupation,
+                               bool isChangingOccupation, bool hasEstimate, bool isLoading);
     static bool showsWorldwideLink(const QList<TaxJurisdictionOption> &jurisdictions,
                                    const std::optional<QString> &selectedCountry);
     // The months note; none for a whole year or an income from the pays entered.
@@ -143,6 +146,8 @@ public:
     Q_INVOKABLE void chooseOccupation(const QString &key);
     // "Try again", "Recalculate", and a change reported by the pays or pick screen.
     Q_INVOKABLE void recalculate();
+    // "Try again": the whole load when the occupation never came, else the estimate again.
+    Q_INVOKABLE void retry();
     // Opens the picker over the saved occupation; the banner goes with it.
     Q_INVOKABLE void changeOccupation();
     // Closes it again, keeping the banner.

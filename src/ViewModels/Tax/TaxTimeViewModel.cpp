@@ -30,6 +30,7 @@ QCoro::Task<> TaxTimeViewModel::load()
     const Async::CancellationToken token = m_work.token();
     setLoading(true);
     setError(std::nullopt);
+    setOccupationAnswer(afterAsking(m_occupationAnswer));
     bool failed = false;
     try {
         auto askingStatus = m_service->fetchStatus(token);
@@ -55,6 +56,7 @@ QCoro::Task<> TaxTimeViewModel::load()
         if (token.isCancelled())
             co_return;
         setOccupations(occupations.occupations);
+        setOccupationAnswer(AnswerState::received);
 
         if (m_occupation) {
             auto askingEstimate = m_service->fetchRefundEstimate(token);
@@ -68,8 +70,10 @@ QCoro::Task<> TaxTimeViewModel::load()
             co_return;
         failed = true;
     }
-    if (failed)
+    if (failed) {
         setError(AppLanguage::localized("Couldn't load your tax estimate. %1").arg(retryHint()));
+        setOccupationAnswer(afterAttempt(m_occupationAnswer, false));
+    }
     setLoading(false);
 }
 
@@ -216,6 +220,14 @@ void TaxTimeViewModel::setEstimate(const std::optional<TaxRefundEstimate> &estim
         return;
     m_estimate = estimate;
     Q_EMIT estimateChanged();
+}
+
+void TaxTimeViewModel::setOccupationAnswer(AnswerState answer)
+{
+    if (m_occupationAnswer == answer)
+        return;
+    m_occupationAnswer = answer;
+    Q_EMIT occupationAnswerChanged();
 }
 
 void TaxTimeViewModel::setLoading(bool loading)

@@ -13,6 +13,7 @@
 #include "Models/TaxOccupation.h"
 #include "Models/TaxRefundEstimate.h"
 #include "Platform/CancellationToken.h"
+#include "ViewModels/Components/AnswerState.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -49,6 +50,9 @@ public:
     // The recorded occupation's key.
     const std::optional<QString> &occupation() const { return m_occupation; }
     const std::optional<TaxRefundEstimate> &estimate() const { return m_estimate; }
+    // Whether the recorded occupation and the list to choose from came: until they do, no
+    // choice of occupation is asked for.
+    AnswerState occupationAnswer() const { return m_occupationAnswer; }
     bool isLoading() const { return m_isLoading; }
     bool isRecalculating() const { return m_isRecalculating; }
     bool isChangingOccupation() const { return m_isChangingOccupation; }
@@ -77,6 +81,7 @@ Q_SIGNALS:
     void occupationsChanged();
     void occupationChanged();
     void estimateChanged();
+    void occupationAnswerChanged();
     void isLoadingChanged();
     void isRecalculatingChanged();
     void isChangingOccupationChanged();
@@ -92,6 +97,7 @@ private:
     void setOccupations(const QList<TaxOccupation> &occupations);
     void setOccupation(const std::optional<QString> &occupation);
     void setEstimate(const std::optional<TaxRefundEstimate> &estimate);
+    void setOccupationAnswer(AnswerState answer);
     void setLoading(bool loading);
     void setRecalculating(bool recalculating);
     void setError(const std::optional<QString> &error);
@@ -104,6 +110,7 @@ private:
     QList<TaxOccupation> m_occupations;
     std::optional<QString> m_occupation;
     std::optional<TaxRefundEstimate> m_estimate;
+    AnswerState m_occupationAnswer = AnswerState::waiting;
     bool m_isLoading = false;
     bool m_isRecalculating = false;
     bool m_isChangingOccupation = false;

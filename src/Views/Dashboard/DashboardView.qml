@@ -347,7 +347,7 @@ Item {
                     Layout.leftMargin: 24
                     Layout.rightMargin: 24
                     Layout.bottomMargin: 20
-                    visible: !screen.isOffboarded && message.length > 0
+                    visible: screen.showsErrorBanner
                     message: screen.home.error
                 }
 
@@ -362,7 +362,9 @@ Item {
                             id: netWorth
                             width: parent.width
                             card: screen.netWorth
+                            failureMessage: screen.home.error
                             onConnectBankRequested: screen.connectBank("card")
+                            onRetryRequested: screen.refreshHome()
                             onInsightsRequested: screen.openInsightsFromNetWorth()
                         }
                     }
@@ -482,8 +484,7 @@ Item {
                             Layout.leftMargin: 24
                             Layout.rightMargin: 24
                             title: qsTr("Accounts")
-                            count: screen.accountsState === DashboardScreen.Loading
-                                   ? undefined : screen.accountCount
+                            count: screen.accountsHeaderCount
                         }
                         CardRow {
                             objectName: "accounts-placeholder"
@@ -544,6 +545,13 @@ Item {
                             message: qsTr("No accounts yet")
                             actionTitle: qsTr("Connect a bank")
                             action: () => screen.connectBank("accounts_row")
+                        }
+                        LoadFailure {
+                            objectName: "accounts-failed"
+                            Layout.fillWidth: true
+                            visible: screen.accountsState === DashboardScreen.Failed
+                            message: screen.home.error
+                            onRetried: screen.refreshHome()
                         }
                         Item {
                             implicitHeight: 18
@@ -661,6 +669,7 @@ Item {
                             }
                         }
                         SkeletonPulse {
+                            objectName: "transactions-placeholder"
                             Layout.fillWidth: true
                             Layout.leftMargin: 24
                             Layout.rightMargin: 24
@@ -791,6 +800,13 @@ Item {
                                      : qsTr("Transactions appear once a bank is connected")
                             actionTitle: screen.hasAccounts ? "" : qsTr("Connect a bank")
                             action: () => screen.connectBank("transactions_row")
+                        }
+                        LoadFailure {
+                            objectName: "transactions-failed"
+                            Layout.fillWidth: true
+                            visible: screen.transactionsState === DashboardScreen.Failed
+                            message: screen.transactionsFailure
+                            onRetried: screen.refreshHome()
                         }
                         Item {
                             implicitHeight: 26

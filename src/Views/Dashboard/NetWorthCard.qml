@@ -5,15 +5,19 @@ import QtQuick.Layouts
 import Pelfin
 
 // The first home section: pages of equal height with dots under them. A skeleton while the
-// first data loads, an invitation to connect a bank without accounts, else the net worth with
+// accounts are awaited, the failure with "Try again" when none came, an invitation to connect a
+// bank for a received empty list, else the net worth with
 // its change and a chart the user can scrub, then the assets and what is owed when the service
 // reports them. Which pages stand and what they say is the card model's; this file draws.
 ColumnLayout {
     id: netWorthCard
 
     required property NetWorthCardModel card
+    // The sentence of a failure before any account came.
+    property string failureMessage
 
     signal connectBankRequested()
+    signal retryRequested()
     signal insightsRequested()
 
     objectName: "net-worth-card"
@@ -161,6 +165,20 @@ ColumnLayout {
                     SkeletonBlock { Layout.topMargin: 12; fixedWidth: 240; fixedHeight: 12; cornerRadius: 6 }
                     SkeletonBlock { Layout.topMargin: 16; fixedHeight: 64; cornerRadius: 12 }
                 }
+            }
+        }
+
+        Page {
+            objectName: "net-worth-failed-page"
+            tag: netWorthCard.card.kind === NetWorthCardModel.Failed ? 0 : -1
+            inset: 12
+
+            LoadFailure {
+                objectName: "net-worth-failed"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                message: netWorthCard.failureMessage
+                onRetried: netWorthCard.retryRequested()
             }
         }
 

@@ -138,13 +138,21 @@ Item {
 
         FullScreenLoader {
             anchors.fill: parent
-            visible: insightsScreen.vm.isLoading
+            visible: insightsScreen.area === InsightsScreen.Loader
+        }
+
+        LoadFailure {
+            objectName: "insights-failed"
+            anchors.fill: parent
+            visible: insightsScreen.area === InsightsScreen.Failed
+            message: insightsScreen.vm.error
+            onRetried: insightsScreen.refreshAll()
         }
 
         Flickable {
             objectName: "insights-offboarded"
             anchors.fill: parent
-            visible: !insightsScreen.vm.isLoading && insightsScreen.isOffboarded
+            visible: insightsScreen.area === InsightsScreen.Offboarded
             contentWidth: width
             contentHeight: offboarded.implicitHeight
             clip: true
@@ -164,7 +172,7 @@ Item {
             id: scroller
             objectName: "insights-scroll"
             anchors.fill: parent
-            visible: !insightsScreen.vm.isLoading && !insightsScreen.isOffboarded
+            visible: insightsScreen.area === InsightsScreen.Cards
             contentWidth: width
             contentHeight: page.implicitHeight + 32
             clip: true

@@ -420,6 +420,7 @@ Item {
                                         spacing: 0
                                         BreakdownDivider {}
                                         ExpandableHeader {
+                                            objectName: "breakdown-budget-" + budgetItem.budgetId
                                             title: budgetItem.title
                                             titleSize: 12
                                             line: ({text: budgetItem.amountText, adds: false,

@@ -89,6 +89,7 @@ Item {
 
     Text {
         id: title
+        objectName: "shared-budget-form-title"
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         height: 38

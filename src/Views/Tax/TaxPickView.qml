@@ -163,7 +163,7 @@ Item {
             ErrorBanner {
                 objectName: "tax-pick-error"
                 Layout.fillWidth: true
-                visible: message.length > 0
+                visible: screen.showsErrorBanner
                 message: screen.error
             }
             Text {
@@ -224,6 +224,15 @@ Item {
                 visible: screen.isLoadingMore
                 running: visible
             }
+        }
+
+        LoadFailure {
+            objectName: "tax-pick-failed"
+            anchors.fill: parent
+            anchors.topMargin: top.height
+            visible: screen.showsLoadFailure
+            message: screen.error
+            onRetried: screen.retry()
         }
 
         FullScreenLoader {

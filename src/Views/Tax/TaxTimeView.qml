@@ -202,7 +202,7 @@ Item {
                     bottomPadding: 12
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
-                    onClicked: screen.recalculate()
+                    onClicked: screen.retry()
                     background: Rectangle {
                         radius: height / 2
                         color: Qt.alpha(Theme.palette.brand, 0.12)

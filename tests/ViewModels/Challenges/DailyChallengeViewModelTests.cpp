@@ -235,8 +235,9 @@ TEST_F(DailyChallengeViewModelTest, ARightAnswerHandsOverItsChallengeOrCompletes
         EXPECT_EQ(m_game.sent("POST", completePath) - completionsBefore, withChallenge ? 0u : 1u);
         EXPECT_EQ(m_game.lastBody("POST", triviaAnswerPath),
                   (nlohmann::json {{"questionId", "trivia-sinking-fund"}, {"answerIndex", 0}}));
+        // Handed over with the answer, or completed apart: the trivia challenge either way.
         EXPECT_EQ(completed.first().first().value<UserChallenge>().id,
-                  withChallenge ? u"user-challenge-trivia"_s : u"user-challenge-checkin"_s);
+                  u"user-challenge-trivia"_s);
     }
 }
 

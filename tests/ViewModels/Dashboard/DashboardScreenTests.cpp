@@ -42,23 +42,26 @@ namespace {
 using State = DashboardScreen::SectionState;
 using Slot = DashboardScreen::ProgressSlot;
 
-TEST(DashboardSectionRulesTest, PlaceholdersShowOnlyWhileEmptyAndLoading)
+// Only a received empty list is empty: an awaited one shows placeholders, one that never came
+// its failure, and rows held from an earlier answer stay through both.
+TEST(DashboardSectionRulesTest, ASectionIsEmptyOnlyForAReceivedEmptyList)
 {
     const struct
     {
         qsizetype count;
-        bool isLoading;
+        AnswerState answer;
         State state;
     } cases[] = {
-            {0, true, State::Loading},
-            {0, false, State::Empty},
-            {2, true, State::Rows},
-            {2, false, State::Rows},
+            {0, AnswerState::waiting, State::Loading},
+            {0, AnswerState::failed, State::Failed},
+            {0, AnswerState::received, State::Empty},
+            {2, AnswerState::waiting, State::Rows},
+            {2, AnswerState::failed, State::Rows},
+            {2, AnswerState::received, State::Rows},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.count << (c.isLoading ? " loading" : " loaded"));
-        EXPECT_EQ(DashboardScreen::accountsState(c.count, c.isLoading), c.state);
-        EXPECT_EQ(DashboardScreen::transactionsState(c.count, c.isLoading), c.state);
+        SCOPED_TRACE(testing::Message() << c.count << " rows, answer " << int(c.answer));
+        EXPECT_EQ(DashboardScreen::sectionState(c.count, c.answer), c.state);
     }
     EXPECT_EQ(DashboardScreen::progressSlot(true, true), Slot::Strip);
     EXPECT_EQ(DashboardScreen::progressSlot(true, false), Slot::Strip);

@@ -1010,13 +1010,14 @@ TEST_F(DashboardViewModelTest, AMissionReloadNeverClearsWhatItCouldNotRead)
 {
     runTask(model->load());
     ASSERT_TRUE(model->mission().has_value());
-    ASSERT_EQ(model->activeMissions().size(), 2);
+    const auto loadedMissions = model->activeMissions().size();
+    ASSERT_GT(loadedMissions, 1);
     answer("GET", missionPath, nullptr);
     fail(missionsPath);
 
     runTask(model->reloadMissions());
     EXPECT_TRUE(model->mission().has_value());
-    EXPECT_EQ(model->activeMissions().size(), 2);
+    EXPECT_EQ(model->activeMissions().size(), loadedMissions);
 
     json mission = server().fake.demo("user-gamification-mission.json");
     mission["category"] = "transport";

@@ -261,20 +261,25 @@ TEST(NetWorthCardRulesTest, PagesFollowTheAccountsAndWhatTheServiceReports)
     {
         const char *name;
         bool hasAccounts;
-        bool isLoading;
+        AnswerState accounts;
         std::optional<NetWorthHistory> history;
         Pages pages;
     } cases[] = {
-            {"first load", false, true, std::nullopt, {Kind::Loading, -1, -1, 1}},
-            {"no accounts", false, false, history(10, 10), {Kind::Invitation, -1, -1, 1}},
-            {"no history", true, false, std::nullopt, {Kind::Data, -1, -1, 1}},
-            {"zero assets, zero owing", true, false, history(0, 0), {Kind::Data, 1, -1, 2}},
-            {"owing only", true, false, history(std::nullopt, 1200), {Kind::Data, -1, 1, 2}},
-            {"both", true, true, history(5, -3), {Kind::Data, 1, 2, 3}},
+            {"first load", false, AnswerState::waiting, std::nullopt, {Kind::Loading, -1, -1, 1}},
+            {"no answer", false, AnswerState::failed, history(10, 10), {Kind::Failed, -1, -1, 1}},
+            {"no accounts", false, AnswerState::received, history(10, 10),
+             {Kind::Invitation, -1, -1, 1}},
+            {"no history", true, AnswerState::received, std::nullopt, {Kind::Data, -1, -1, 1}},
+            {"zero assets, zero owing", true, AnswerState::received, history(0, 0),
+             {Kind::Data, 1, -1, 2}},
+            {"owing only", true, AnswerState::received, history(std::nullopt, 1200),
+             {Kind::Data, -1, 1, 2}},
+            {"both, refresh failed", true, AnswerState::failed, history(5, -3),
+             {Kind::Data, 1, 2, 3}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(NetWorthCardModel::pages(c.hasAccounts, c.isLoading, c.history), c.pages);
+        EXPECT_EQ(NetWorthCardModel::pages(c.hasAccounts, c.accounts, c.history), c.pages);
     }
     EXPECT_EQ(NetWorthCardModel::clampedPage(2, 2), 1);
     EXPECT_EQ(NetWorthCardModel::clampedPage(-1, 3), 0);

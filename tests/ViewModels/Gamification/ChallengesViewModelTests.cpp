@@ -87,15 +87,19 @@ TEST_F(ChallengesViewModelTest, EnrollingMovesEveryDefinitionOfTheSlug)
                               {challengesDefinition("twin", "spending", false),
                                challengesDefinition("other", "spending", false),
                                challengesDefinition("twin", "spending", false)});
+    const auto enrolled = m_game.demo("user-challenge-enrolled.json");
+    m_game.answer("POST", "user/challenges/{slug}/enroll/", enrolled);
     runTask(model.enroll(u"twin"_s));
     EXPECT_EQ(challengesIdsOf(model.available()), QStringList {u"other"_s});
-    EXPECT_EQ(challengesIdsOf(model.active()), QStringList {u"user-challenge-review"_s});
+    EXPECT_EQ(challengesIdsOf(model.active()),
+              QStringList {QString::fromStdString(enrolled.at("id"))});
     ASSERT_TRUE(model.enrolledChallenge());
     EXPECT_EQ(model.enrolledChallenge()->id, u"twin"_s);
     EXPECT_EQ(m_game.over.fake.requests().back().target, "/user/challenges/twin/enroll/");
 
     // Not offered: joined all the same, with no banner.
     model.setEnrolledChallenge(std::nullopt);
+    m_game.answer("POST", "user/challenges/{slug}/enroll/", enrolled);
     runTask(model.enroll(u"not offered"_s));
     EXPECT_EQ(model.active().size(), 2);
     EXPECT_FALSE(model.enrolledChallenge());

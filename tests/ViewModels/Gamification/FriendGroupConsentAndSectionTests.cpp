@@ -157,7 +157,8 @@ TEST(FriendGroupsSectionStateTest, TheFourStatesComeInOrder)
                 << c.isLoading << c.hasConsent << c.hasGroups;
 }
 
-// The demo user has agreed to share; the list answered is the test's own.
+// The demo user has agreed to share; the list answered is the test's own, each of its groups
+// with the demo's board under its id, and a group left is gone.
 class FriendGroupsSectionScreenTest : public ::testing::Test
 {
 protected:
@@ -168,6 +169,13 @@ protected:
         consent["answered"] = true;
         m_game.over.fake.script("GET", consentPath, Fake::Answer::json(consent),
                                 FakeService::Repeat::Always);
+        m_game.over.fake.route("GET", boardPath, [this](const Fake::RecordedRequest &request) {
+            return Fake::Answer::json(board(request.pathParameters.at("id").c_str()));
+        });
+        m_game.over.fake.route("POST", "user/friend-groups/{id}/leave/",
+                               [](const Fake::RecordedRequest &) {
+                                   return Fake::Answer {.status = 204, .contentType = {}};
+                               });
         m_section.setGroups(&m_groups);
     }
 
@@ -281,9 +289,12 @@ TEST_F(FriendGroupsSectionScreenTest, AFailedInviteOpensNoSheetAndShowsWhy)
     EXPECT_FALSE(m_groups.hasPendingInvite());
     EXPECT_GE(errors.count(), 1);
 
+    // The group this test lists is not one the fake service keeps, so it answers for it.
+    const nlohmann::json invite = m_game.demo("user-friend-group-invite.json");
+    m_game.answer("POST", "user/friend-groups/{id}/invites/", invite);
     m_section.invite();
     ASSERT_TRUE(runUntil([&] { return m_groups.hasPendingInvite(); }));
-    EXPECT_EQ(m_groups.pendingInviteCode(), u"K7Q2MX"_s);
+    EXPECT_EQ(m_groups.pendingInviteCode(), QString::fromStdString(invite.at("code")));
 }
 
 TEST_F(FriendGroupsSectionScreenTest, TheSectionLoadsOncePerModelAndRefreshLoadsAgain)

@@ -8,6 +8,8 @@
 
 #include <QSignalSpy>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -19,10 +21,20 @@ namespace FriendGroupFormsTests {
 constexpr auto previewPath = "user/friend-groups/invites/{code}/";
 constexpr auto joinPath = "user/friend-groups/join/";
 
+// Every code the tests type names the demo's sample group, which joins.
 class JoinFriendGroupFormTest : public ::testing::Test
 {
 protected:
-    JoinFriendGroupFormTest() { m_form.setGroups(&m_groups); }
+    JoinFriendGroupFormTest()
+    {
+        m_form.setGroups(&m_groups);
+        for (const auto &[method, path, file] :
+             {std::tuple {"GET", previewPath, "user-friend-group-invite-preview.json"},
+              std::tuple {"POST", joinPath, "user-friend-group-board.json"}})
+            m_game.over.fake.route(method, path,
+                                   [answer = Fake::Answer::json(m_game.demo(file))](
+                                           const Fake::RecordedRequest &) { return answer; });
+    }
 
     nlohmann::json preview(const char *name) const
     {
@@ -43,7 +55,9 @@ TEST_F(JoinFriendGroupFormTest, ACodeIsNormalisedAndItsPreviewAskedAsTyped)
     EXPECT_TRUE(m_form.canJoin());
     ASSERT_TRUE(runUntil([&] { return m_form.hasPreview(); }));
     EXPECT_EQ(m_game.over.fake.requests().back().target, "/user/friend-groups/invites/ABC%201234/");
-    EXPECT_EQ(m_form.previewName(), u"Flatmates"_s);
+    EXPECT_EQ(m_form.previewName(),
+              QString::fromStdString(
+                      m_game.demo("user-friend-group-invite-preview.json").at("groupName")));
     EXPECT_EQ(m_form.previewMaxMembers(), 8);
 
     // Deleting a character drops the preview; pasting ten characters keeps eight.

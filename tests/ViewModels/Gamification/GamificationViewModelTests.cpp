@@ -243,37 +243,37 @@ TEST_F(GamificationViewModelTest, AFailedProfileRefreshKeepsTheProfile)
     m_game.fail("GET", gamificationProfilePath);
     runTask(m_model->refreshProfile());
     ASSERT_TRUE(m_model->profile());
-    EXPECT_EQ(m_model->profile()->score, 1240);
+    EXPECT_EQ(m_model->profile()->score, 1995);
     EXPECT_FALSE(m_model->error());
 }
 
 TEST_F(GamificationViewModelTest, CreatingABudgetReplacesItsCategoryAndNotesTheXPGained)
 {
-    m_model->setBudgets({gamificationBudget(u"old-groceries"_s, u"groceries"_s),
-                         gamificationBudget(u"b2"_s, u"dining"_s)});
+    m_model->setBudgets({gamificationBudget(u"old-groceries"_s, u"Groceries"_s),
+                         gamificationBudget(u"b2"_s, u"Dining"_s)});
     auto created = m_over.fake.demo("user-budget.json");
     created["id"] = "new-groceries";
     answer("POST", budgetsPath, Fake::Answer::json(created));
     answer("GET", gamificationProfilePath, Fake::Answer::json(profile(120, false)));
 
-    runTask(m_model->createBudget(u"groceries"_s, u"600.00"_s, u"monthly"_s,
+    runTask(m_model->createBudget(u"Groceries"_s, u"600.00"_s, u"monthly"_s,
                                   {.alertPoints = QList<qint64> {50}}));
 
     EXPECT_EQ(gamificationIdsOf(m_model->budgets()), (QStringList {u"b2"_s, u"new-groceries"_s}));
     EXPECT_EQ((m_game.lastBody("POST", budgetsPath)),
-              R"({"category": "groceries", "amount": "600.00", "periodType": "monthly",
+              R"({"category": "Groceries", "amount": "600.00", "periodType": "monthly",
                   "alertPoints": [50]})"_json);
     ASSERT_EQ(m_analytics.client().captures.size(), 1);
     EXPECT_EQ(m_analytics.client().captures[0].event, u"budget_created"_s);
     EXPECT_EQ(m_analytics.client().captures[0].properties,
-              (QMap<QString, QString> {{u"category"_s, u"groceries"_s}}));
+              (QMap<QString, QString> {{u"category"_s, u"Groceries"_s}}));
     EXPECT_EQ(m_widgets.reloads, 1);
     EXPECT_EQ(m_model->pendingXPEarned(), 120);
 
     // No gain leaves the earlier one in place; a failed creation changes nothing.
     answer("POST", budgetsPath, Fake::Answer::json(created));
     answer("GET", gamificationProfilePath, Fake::Answer::json(profile(120, false)));
-    runTask(m_model->createBudget(u"groceries"_s, u"600.00"_s, u"monthly"_s, {}));
+    runTask(m_model->createBudget(u"Groceries"_s, u"600.00"_s, u"monthly"_s, {}));
     EXPECT_EQ(m_model->pendingXPEarned(), 120);
     m_game.fail("POST", budgetsPath);
     EXPECT_THROW(runTask(m_model->createBudget(u"rent"_s, u"1.00"_s, u"weekly"_s, {})), APIError);
@@ -304,6 +304,10 @@ TEST_F(GamificationViewModelTest, SavingAlertsSendsOnlyWhatDiffers)
              true,
              R"({"alertPoints": [80], "paceAlert": true})"_json},
     };
+    // The service holds the budgets the cases name.
+    m_over.fake.route("PATCH", budgetPath,
+                      [answered = Fake::Answer::json(m_over.fake.demo("user-budget.json"))](
+                              const Fake::RecordedRequest &) { return answered; });
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
         m_model->setBudgets({gamificationBudget(u"plain"_s, u"groceries"_s)});
@@ -374,6 +378,12 @@ TEST_F(GamificationViewModelTest, DeletionsEditTheirListOnlyOnSuccess)
             {"a goal", "user/goals/{id}/", [](auto &model) { return model.deleteGoal(u"b 1"_s); },
              [](const auto &model) { return model.goals().size(); }, 0},
     };
+    // The service holds the budget and the goal the cases remove.
+    for (const auto *pattern : {budgetPath, "user/goals/{id}/"}) {
+        m_over.fake.route("DELETE", pattern, [](const Fake::RecordedRequest &) {
+            return Fake::Answer {.status = 204, .contentType = {}};
+        });
+    }
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
         SavingsGoal goal;

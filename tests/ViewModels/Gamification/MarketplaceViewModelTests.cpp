@@ -71,20 +71,23 @@ TEST_F(MarketplaceViewModelTest, ASpendThatGoesThroughReloadsTheWalletAndAFailed
         const char *name;
         std::string method;
         const char *path;
+        // What the service answers when the spend goes through.
+        const char *spent;
         std::function<QCoro::Task<>(MarketplaceViewModel &)> spend;
         std::function<QString(const MarketplaceViewModel &)> failure;
     } cases[] = {
-            {"a perk", "POST", "user/marketplace/purchase/",
+            {"a perk", "POST", "user/marketplace/purchase/", "user-marketplace-purchase.json",
              [](auto &model) { return model.purchase(u"spending_insights_7d"_s); },
              [](const auto &model) {
                  return model.purchaseErrorText();
              }},
             {"the streak", "POST", "user/gamification/save-streak/",
+             "user-gamification-streak-save.json",
              [](auto &model) { return model.saveStreak(); },
              [](const auto &model) {
                  return model.actionErrorText();
              }},
-            {"the boost", "POST", "user/gamification/xp-boost/",
+            {"the boost", "POST", "user/gamification/xp-boost/", "user-gamification-xp-boost.json",
              [](auto &model) { return model.activateXpBoost(); },
              [](const auto &model) {
                  return model.actionErrorText();
@@ -99,6 +102,7 @@ TEST_F(MarketplaceViewModelTest, ASpendThatGoesThroughReloadsTheWalletAndAFailed
         EXPECT_EQ(test.failure(m_model), u"Not enough coins."_s);
         EXPECT_EQ(m_game.sent("GET", marketplaceProfilePath), walletReads);
 
+        m_game.answer(test.method, test.path, m_game.demo(test.spent));
         runTask(test.spend(m_model));
         EXPECT_TRUE(test.failure(m_model).isEmpty());
         EXPECT_EQ(m_game.sent("GET", marketplaceProfilePath), walletReads + 1);

@@ -114,12 +114,15 @@ TEST(GoalFigureRows, OptionalRowsShowOnlyWhenTheGoalHasThem)
               4);
 }
 
-// The detail of one goal of a game model of the in-process fake.
+// The detail of one goal of a game model of the in-process fake, which holds the goal.
 class GoalDetailTest : public ::testing::Test
 {
 protected:
     GoalDetailTest()
     {
+        m_game.over.fake.route("DELETE", "user/goals/{id}/", [](const Fake::RecordedRequest &) {
+            return Fake::Answer {.status = 204, .contentType = {}};
+        });
         m_model->setGoals({detailGoal(u"250"_s, u"1000"_s)});
         m_detail.start(&m_host, u"goal-1"_s);
     }

@@ -242,7 +242,8 @@ TEST_F(RewardsScreenTest, AnOpenBadgeIdOpensThatBadgeOnceLoadedAndAnUnknownOneNo
     m_screen.appear();
     ASSERT_TRUE(runUntil([this] { return m_screen.badgeOpen(); }));
     EXPECT_EQ(m_screen.selectedBadge().value(u"name"_s).toString(), u"First budget"_s);
-    EXPECT_EQ(m_screen.badges()->count(), 2);
+    EXPECT_EQ(m_screen.badges()->count(),
+              int(m_game.demo("user-gamification-profile.json").at("badges").size()));
     EXPECT_EQ(m_screen.coins(), 85);
 
     m_screen.setOpenBadgeID(u"no-such-badge"_s);

@@ -117,6 +117,15 @@ protected:
         runTask(m_game.coins->refresh());
     }
 
+    // The demo wallet's 85 coins buy no perk; the new level the daily check-in reaches brings
+    // enough for one.
+    void reachTheNextLevel()
+    {
+        runTask(m_game.service->completeChallenge(u"daily_checkin"_s));
+        runTask(m_game.coins->refresh());
+        ASSERT_GT(m_screen.coins(), 100);
+    }
+
     std::vector<std::string> pathsSince(std::size_t first) const
     {
         std::vector<std::string> paths;
@@ -156,6 +165,7 @@ TEST_F(MarketplaceScreenTest, AConfirmedSpendBuysThenReloadsTheWalletThenClosesE
         const char *name;
         bool refused;
     } cases[] = {{"refused", true}, {"bought", false}};
+    reachTheNextLevel();
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
         if (test.refused)
@@ -197,6 +207,8 @@ TEST_F(MarketplaceScreenTest, ASpendFailureShowsBeforeAnOlderListingFailure)
     EXPECT_TRUE(m_screen.xpBoostLabel().isEmpty());
 
     holdCoins(500);
+    m_game.answer("POST", "user/gamification/xp-boost/",
+                  m_game.demo("user-gamification-xp-boost.json"));
     m_screen.offerXpBoost();
     m_screen.confirmSpend();
     ASSERT_TRUE(runUntil([this] { return !m_screen.spendOpen(); }));
@@ -206,6 +218,7 @@ TEST_F(MarketplaceScreenTest, ASpendFailureShowsBeforeAnOlderListingFailure)
 
 TEST_F(MarketplaceScreenTest, CancelClosesAtOnceAndTheRunningSpendLeavesALaterSheetOpen)
 {
+    reachTheNextLevel();
     m_game.hold("POST", "user/gamification/save-streak/",
                 m_game.demo("user-gamification-streak-save.json"));
     m_screen.offerStreakShield();

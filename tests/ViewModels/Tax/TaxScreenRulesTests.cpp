@@ -92,23 +92,34 @@ TEST_F(TaxScreenRulesTest, APayWithoutEmployerIsPayOnItsCardAndThisPayInMessages
 TEST_F(TaxScreenRulesTest, TheMainContentIsTheFirstStateThatHolds)
 {
     using Content = TaxTimeScreen::Content;
+    constexpr AnswerState received = AnswerState::received;
     const struct
     {
         const char *name;
-        bool unavailable, hasOccupation, changing, hasEstimate, loading;
+        bool unavailable;
+        AnswerState occupationAnswer;
+        bool hasOccupation, changing, hasEstimate, loading;
         Content content;
     } cases[] = {
-            {"unavailable over everything", true, false, true, true, true, Content::Unavailable},
-            {"no occupation", false, false, false, true, false, Content::OccupationPicker},
-            {"changing the occupation", false, true, true, true, false, Content::OccupationPicker},
-            {"an estimate", false, true, false, true, true, Content::Estimate},
-            {"loading without an estimate", false, true, false, false, true, Content::Nothing},
-            {"neither", false, true, false, false, false, Content::Retry},
+            {"unavailable over everything", true, AnswerState::failed, false, true, true, true,
+             Content::Unavailable},
+            {"the occupation awaited", false, AnswerState::waiting, false, false, false, true,
+             Content::Nothing},
+            {"the occupation never came", false, AnswerState::failed, false, false, false, false,
+             Content::Retry},
+            {"no occupation", false, received, false, false, true, false,
+             Content::OccupationPicker},
+            {"changing the occupation", false, received, true, true, true, false,
+             Content::OccupationPicker},
+            {"an estimate", false, received, true, false, true, true, Content::Estimate},
+            {"loading without an estimate", false, received, true, false, false, true,
+             Content::Nothing},
+            {"neither", false, received, true, false, false, false, Content::Retry},
     };
     for (const auto &testCase : cases) {
-        EXPECT_EQ(TaxTimeScreen::mainContent(testCase.unavailable, testCase.hasOccupation,
-                                             testCase.changing, testCase.hasEstimate,
-                                             testCase.loading),
+        EXPECT_EQ(TaxTimeScreen::mainContent(testCase.unavailable, testCase.occupationAnswer,
+                                             testCase.hasOccupation, testCase.changing,
+                                             testCase.hasEstimate, testCase.loading),
                   testCase.content)
                 << testCase.name;
     }

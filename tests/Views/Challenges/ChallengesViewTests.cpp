@@ -143,8 +143,8 @@ TEST_F(ChallengesViewTest, AJoinIsAnnouncedByNameUntilItsBannerGoesByItself)
 {
     ASSERT_TRUE(show());
     ASSERT_TRUE(settledUntil(
-            [this] { return m_view.isShown(u"challenges-joinable-challenge-review"_s); }));
-    m_view.click(m_view.findIn(m_view.find(u"challenges-joinable-challenge-review"_s),
+            [this] { return m_view.isShown(u"challenges-joinable-review_week"_s); }));
+    m_view.click(m_view.findIn(m_view.find(u"challenges-joinable-review_week"_s),
                                u"challenges-start"_s));
     ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"challenges-started-banner"_s); }));
     EXPECT_EQ(m_view.text(u"challenge-started-name"_s), u"Review your week"_s);
@@ -164,7 +164,7 @@ TEST_F(ChallengesViewTest, ADetailStartsItsChallengeOnceHoweverOftenItIsPressed)
     TestSupport::runTask(challenges.refresh());
     QQuickItem *detail = m_view.load(
             u"ChallengeDetailView"_s,
-            {{u"detail"_s, QVariant::fromValue(challenges.joinableDetail(u"challenge-review"_s))},
+            {{u"detail"_s, QVariant::fromValue(challenges.joinableDetail(u"review_week"_s))},
              {u"width"_s, challengesSize.width()},
              {u"height"_s, challengesSize.height()}},
             challengesSize);

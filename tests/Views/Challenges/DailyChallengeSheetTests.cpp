@@ -142,9 +142,12 @@ TEST_F(DailyChallengeSheetTest, EachContentShowsItsOwnWay)
         screenshotAll(u"daily-"_s + QString::fromLatin1(item.shot));
     }
 
+    // Every later page holds the pay alone: the review's list, which reads through the shared
+    // client, may still be asking for its page when the next sheet opens.
     m_fake.fake.script("GET", "bank/transactions/",
                        Fake::Answer::json(TransactionPages::page(
-                               {dailySheetSpent("pay", "900", "salary", true)}, std::nullopt)));
+                               {dailySheetSpent("pay", "900", "salary", true)}, std::nullopt)),
+                       FakeService::Repeat::Always);
     ASSERT_TRUE(show(dailySheetChallenge("rate_a_purchase", "action", "rate_purchase")));
     EXPECT_TRUE(m_view.isShown(u"daily-done-anyway"_s));
     m_fake.fake.script("GET", "user/challenges/trivia/today/",

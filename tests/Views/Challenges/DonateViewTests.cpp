@@ -85,6 +85,41 @@ TEST_F(DonateViewTest, AChosenCauseShowsItsAmountAndARefusalSaysSo)
     screenshotAll(u"donate-refused"_s);
 }
 
+// With the window's sheets, Donate asks first in a sheet naming the cause chosen at that moment;
+// Cancel closes it and gives nothing.
+TEST_F(DonateViewTest, DonateAsksInASheetNamingTheChosenCauseAndCancelGivesNothing)
+{
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Item {
+            anchors.fill: parent
+            DonateView {
+                anchors.fill: parent
+                sheetHost: host
+            }
+            SheetHost { id: host }
+        })",
+                                  {}, donateSize));
+    const auto charities = m_fake.fake.demo("user-charities.json");
+    for (const auto &charity : charities) {
+        const QString id = QString::fromStdString(charity["id"].get<std::string>());
+        SCOPED_TRACE(id.toStdString());
+        ASSERT_TRUE(settledUntil([&] { return m_view.isShown(u"donate-charity-"_s + id); }));
+        m_view.click(u"donate-charity-"_s + id);
+        ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"donate-button"_s); }));
+        m_view.click(u"donate-button"_s);
+        ASSERT_TRUE(m_view.waitFor(u"spend-confirmation"_s));
+        EXPECT_EQ(m_view.text(u"spend-confirmation-name"_s),
+                  u"Donate to "_s + QString::fromStdString(charity["name"].get<std::string>()));
+
+        m_view.click(u"spend-confirmation-cancel"_s);
+        ASSERT_TRUE(settledUntil([this] { return !m_view.isShown(u"spend-confirmation"_s); }));
+        EXPECT_FALSE(screen()->showConfirm());
+    }
+    EXPECT_EQ(m_fake.fake.requestCount("POST", "user/donations/"), 0u);
+}
+
 TEST_F(DonateViewTest, NothingLoadedLeavesTheCausesEmptyWithoutATotal)
 {
     m_fake.fake.script("GET", "user/charities/", Fake::Answer::json({{"detail", "down"}}, 500));

@@ -2,6 +2,7 @@
 
 #include "Models/LocalCache.h"
 #include "Models/TransactionChanges.h"
+#include "Platform/UserDefaults.h"
 #include "Services/APINotificationTransport.h"
 #include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
@@ -15,17 +16,23 @@
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/RecordingAnalyticsClient.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/SignedInClient.h"
 #include "TestSupport/TestSession.h"
 #include "ViewModels/App/AppLock.h"
+#include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MacAppState.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Challenges/DailyChallengeViewModel.h"
 #include "ViewModels/Components/Theme.h"
 #include "ViewModels/Dashboard/DashboardScreen.h"
+#include "ViewModels/Gamification/GamificationViewModel.h"
+#include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -34,6 +41,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -58,8 +66,20 @@ protected:
         LocalCache::setContainer(m_cache);
         UserStore::setShared(std::make_shared<UserStore>());
         m_stores = std::make_unique<TestSupport::HomeStores>(m_server.client());
+        useNewHome();
+    }
+
+    // A home model of its own, as a new session has, for the screens shown from now on.
+    void useNewHome()
+    {
         m_home = DashboardViewModel::create(m_server.client(), [] { return true; });
-        DashboardScreen::overrideDependencies(DashboardScreen::Dependencies {
+        DashboardScreen::overrideDependencies(dependencies());
+    }
+
+    // The screen's models and stores over this test's service, without the goal screens.
+    DashboardScreen::Dependencies dependencies() const
+    {
+        return {
                 .home = m_home,
                 .notifications = m_inbox,
                 .router = m_router,
@@ -73,7 +93,7 @@ protected:
                 .loadCurrency = []() -> QCoro::Task<> { co_return; },
                 .refreshBankConnection = []() -> QCoro::Task<> { co_return; },
                 .coins = CoinStore::shared(),
-        });
+        };
     }
 
     void TearDown() override
@@ -108,9 +128,12 @@ protected:
         return root;
     }
 
-    // Home in a window with the window's sheets, which its cards and buttons open theirs in.
-    QQuickItem *showWithSheets(PresentedSheets &sheets)
+    // Home in a window with the window's sheets, which its cards and buttons open theirs in, once
+    // its first load has ended and the check-in's confetti has gone.
+    QQuickItem *showWithSheets()
     {
+        // What home opens reaches the service through the shared client.
+        TestSupport::shareSignedInClient(m_server.fake.baseUrl());
         QQuickItem *root = m_view.loadSource(R"(
             import QtQuick
             import QtQuick.Controls
@@ -121,15 +144,17 @@ protected:
                 WindowLayout.presentedSheets: sheets
                 StackView {
                     id: stack
+                    objectName: "stack"
                     anchors.fill: parent
                     initialItem: DashboardView { navigation: stack; sheetHost: host }
                 }
                 SheetHost { id: host }
             })",
-                                             {{u"sheets"_s, QVariant::fromValue(&sheets)}},
+                                             {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
                                              QSize(720, 2100));
-        if (root && runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); }))
-            screen()->dismissCheckInConfetti();
+        if (!root || !runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); }))
+            return nullptr;
+        screen()->dismissCheckInConfetti();
         m_view.settle();
         return root;
     }
@@ -163,6 +188,22 @@ protected:
             found << itemsIn(child, name);
         return found;
     }
+    // The texts shown within the items named, in item order.
+    QStringList textsIn(const QStringList &names) const
+    {
+        QStringList texts;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (!item || !item->isVisible())
+                return;
+            if (item->inherits("QQuickText"))
+                texts << item->property("text").toString();
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        for (const QString &name : names)
+            collect(m_view.find(name));
+        return texts;
+    }
     int shownCount(const QString &within, const QString &name) const
     {
         return int(itemsIn(m_view.find(within), name).size());
@@ -190,6 +231,7 @@ protected:
     std::shared_ptr<NotificationService> m_inbox = std::make_shared<NotificationService>(
             std::make_shared<APINotificationTransport>(m_server.client()));
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
+    PresentedSheets m_sheets;
 };
 
 TEST_F(DashboardViewTest, AFirstLoadShowsPlaceholdersThenTheSectionsInOrder)
@@ -351,15 +393,110 @@ TEST_F(DashboardViewTest, WithoutAccountsBothSectionsInviteToConnectABank)
     EXPECT_EQ(analytics.client().captures.last().properties.value(u"entry"_s), u"card"_s);
 }
 
+// Accounts once received stay through a refresh that fails, under the failure's banner.
 TEST_F(DashboardViewTest, AFailedAccountRequestSaysHowToTryAgain)
 {
-    answer(accountsPath, {{"detail", "down"}}, 500);
     ASSERT_TRUE(show());
+    ASSERT_TRUE(m_view.isShown(u"accounts-row"_s));
+    answer(accountsPath, {{"detail", "down"}}, 500);
+    runTask(m_home->refresh());
+    m_view.settle();
 
+    EXPECT_TRUE(m_view.isShown(u"accounts-row"_s));
+    EXPECT_FALSE(m_view.isShown(u"accounts-failed"_s));
     EXPECT_TRUE(m_view.isShown(u"dashboard-error"_s));
     EXPECT_EQ(m_view.find(u"dashboard-error"_s)->property("message").toString(),
               u"Couldn't refresh your accounts. Press Ctrl-R to try again."_s);
     screenshotAll(u"DashboardView-error"_s);
+}
+
+// A figure shows only once it is received: while the accounts and transactions are on their way
+// the placeholders stand in, a failure says so with a way to try again, and only lists received
+// empty invite to connect a bank. No $0.00 net worth or "No accounts yet" stands for an answer
+// that never came.
+TEST_F(DashboardViewTest, NoFigureOrEmptySectionShowsBeforeItsAnswerIsReceived)
+{
+    const nlohmann::json empty = {{"count", 0},
+                                  {"next", nullptr},
+                                  {"previous", nullptr},
+                                  {"results", nlohmann::json::array()}};
+    const struct
+    {
+        const char *name;
+        Fake::Answer answer;
+        const char16_t *netWorthPage;
+        const char16_t *accounts;
+        const char16_t *transactions;
+    } cases[] = {
+            {"held", Fake::Answer {.held = true}, u"net-worth-skeleton-page",
+             u"accounts-placeholder", u"transactions-placeholder"},
+            {"a server error", Fake::Answer {.status = 500, .body = "{}"},
+             u"net-worth-failed-page", u"accounts-failed", u"transactions-failed"},
+            {"garbage", Fake::Answer {.body = "<html>Bad gateway</html>"}, u"net-worth-failed-page",
+             u"accounts-failed", u"transactions-failed"},
+            {"received empty", Fake::Answer::json(empty), u"net-worth-invitation-page",
+             u"accounts-empty", u"transactions-empty"},
+    };
+    const QStringList sectionStates = {u"accounts-placeholder"_s, u"accounts-failed"_s,
+                                       u"accounts-empty"_s, u"accounts-row"_s,
+                                       u"transactions-placeholder"_s, u"transactions-failed"_s,
+                                       u"transactions-empty"_s, u"transactions-rows"_s};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        useNewHome();
+        m_server.fake.script("GET", accountsPath, c.answer);
+        m_server.fake.script("GET", transactionsPath, c.answer);
+        ASSERT_TRUE(show(!c.answer.held));
+        if (c.answer.held) {
+            ASSERT_TRUE(runUntil([&] { return m_server.fake.heldCount() == 2; }));
+        }
+        m_view.settle();
+        for (const QString &name : sectionStates) {
+            EXPECT_EQ(m_view.isShown(name), name == QString::fromUtf16(c.accounts)
+                                                    || name == QString::fromUtf16(c.transactions))
+                    << name.toStdString();
+        }
+        EXPECT_TRUE(m_view.isShown(QString::fromUtf16(c.netWorthPage)));
+        EXPECT_FALSE(m_view.isShown(u"net-worth-page"_s));
+        if (QString::fromUtf16(c.accounts) != u"accounts-empty"_s) {
+            for (const QString &text : textsIn({u"net-worth-card"_s, u"accounts-section"_s,
+                                                u"transactions-section"_s})) {
+                EXPECT_FALSE(text.contains(u"$"_s) || text.contains(u"No accounts"_s)
+                             || text.contains(u"No transactions"_s))
+                        << text.toStdString();
+            }
+        }
+        if (QString::fromUtf16(c.accounts) == u"accounts-failed"_s) {
+            EXPECT_EQ(m_view.text(u"accounts-failed-message"_s),
+                      u"Couldn't refresh your accounts. Press Ctrl-R to try again."_s);
+            EXPECT_EQ(m_view.text(u"transactions-failed-message"_s),
+                      u"Couldn't load your recent transactions. Press Ctrl-R to try again."_s);
+            EXPECT_FALSE(m_view.isShown(u"dashboard-error"_s)) << "said by the section";
+        }
+        screenshotAll(u"DashboardView-answer-"_s + QString::fromUtf16(c.accounts));
+        for (const auto held : m_server.fake.heldRequests())
+            m_server.fake.release(held);
+        m_view.clear();
+    }
+
+    // Trying again waits for the answer with the placeholders, then shows it.
+    useNewHome();
+    m_server.fake.script("GET", accountsPath, Fake::Answer {.status = 500, .body = "{}"});
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(m_view.isShown(u"accounts-failed"_s));
+    Fake::Answer accounts = *m_server.fake.routeAnswer("GET", accountsPath);
+    accounts.held = true;
+    m_server.fake.script("GET", accountsPath, accounts);
+    m_view.click(u"accounts-failed-retry"_s);
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"accounts-placeholder"_s));
+    EXPECT_TRUE(m_view.isShown(u"net-worth-skeleton-page"_s));
+    EXPECT_FALSE(m_view.isShown(u"accounts-failed"_s));
+    m_server.fake.release(*held);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"accounts-row"_s); }));
+    EXPECT_TRUE(m_view.isShown(u"net-worth-page"_s));
 }
 
 TEST_F(DashboardViewTest, ADisconnectedBankKeepsTheGreetingAndReplacesTheSections)
@@ -688,8 +825,7 @@ TEST_F(DashboardViewTest, TheFullScreenLoaderCoversItsAreaWithTheSpinnerInTheMid
 TEST_F(DashboardViewTest, TheGameScreensAndTheLevelUpOpenInTheWindowsSheets)
 {
     answer("user/gamification/", dashboardViewProfile(2000, 1, 7));
-    PresentedSheets sheets;
-    ASSERT_TRUE(showWithSheets(sheets));
+    ASSERT_TRUE(showWithSheets());
 
     const struct
     {
@@ -726,13 +862,12 @@ TEST_F(DashboardViewTest, AMissionCardOpensItsOwnChallengeWhichClosesOnceDone)
                 std::make_shared<GamificationService>(m_server.client()),
                 std::make_shared<BankingService>(m_server.client())};
     });
-    PresentedSheets sheets;
-    ASSERT_TRUE(showWithSheets(sheets));
+    ASSERT_TRUE(showWithSheets());
     // The day's first visit greets with the prompt, which Escape puts away.
     ASSERT_TRUE(m_view.waitFor(u"daily-prompt"_s));
     m_view.activate();
     m_view.press(Qt::Key_Escape);
-    ASSERT_TRUE(runUntil([&] { return sheets.depth() == 0; }));
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
     const QStringList contents = {u"daily-trivia-question"_s, u"daily-spending-done"_s,
                                   u"daily-worth-it"_s, u"done-reviewing"_s};
     const struct
@@ -758,7 +893,7 @@ TEST_F(DashboardViewTest, AMissionCardOpensItsOwnChallengeWhichClosesOnceDone)
             }
         }
         m_view.press(Qt::Key_Escape);
-        ASSERT_TRUE(runUntil([&] { return sheets.depth() == 0; }));
+        ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
     }
 
     // "Worth It" rates the purchase, which completes the challenge and closes its sheet.
@@ -768,9 +903,344 @@ TEST_F(DashboardViewTest, AMissionCardOpensItsOwnChallengeWhichClosesOnceDone)
     const auto completionsBefore
             = m_server.fake.requestCount("POST", "user/challenges/{slug}/complete/");
     m_view.click(u"daily-worth-it"_s);
-    EXPECT_TRUE(runUntil([&] { return sheets.depth() == 0; }));
+    EXPECT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
     EXPECT_EQ(m_server.fake.requestCount("POST", "user/challenges/{slug}/complete/"),
               completionsBefore + 1);
+}
+
+// The sheets home's own buttons open, each with what the user's data held at that moment, and
+// Escape closing each back to home.
+TEST_F(DashboardViewTest, TheHeaderAndStripButtonsOpenTheirSheetsWithTheUsersDataAndEscapeCloses)
+{
+    answer("user/gamification/", dashboardViewProfile(2000, 1, 7));
+    ASSERT_TRUE(showWithSheets());
+    m_view.activate();
+
+    // The day's first visit offers the day's challenges first.
+    QQuickItem *prompt = m_view.waitFor(u"daily-prompt"_s);
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(itemsIn(prompt, u"daily-challenge-card"_s).size(),
+              qsizetype(m_home->activeDailyChallenges().size()));
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"daily-prompt"_s); }));
+    EXPECT_FALSE(screen()->showDailyPrompt());
+
+    const struct
+    {
+        const char *name;
+        QString control;
+        QString shown;
+        QString item;
+        QString text;
+    } cases[] = {
+            {"the store button", u"dashboard-store"_s, u"store"_s, u"store-balance"_s,
+             u"85 coins available"_s},
+            {"the coin pill", u"progress-coins-pill"_s, u"store"_s, u"store-balance"_s,
+             u"85 coins available"_s},
+            {"the leaderboard button", u"dashboard-leaderboard"_s, u"leaderboard"_s,
+             u"pushed-bar-title"_s, u"Leaderboard"_s},
+            {"the strip", u"progress-strip-button"_s, u"rewards"_s, u"rewards-level-name"_s,
+             u"Planner"_s},
+            {"the bell", u"dashboard-notifications"_s, u"notifications-sheet"_s,
+             u"notification-title"_s, QString()},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        m_view.click(test.control);
+        QQuickItem *sheet = m_view.waitFor(test.shown);
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(runUntil([&] {
+            QQuickItem *item = TestSupport::ViewHarness::findIn(sheet, test.item);
+            return item && item->isVisible()
+                    && (test.text.isEmpty() || item->property("text").toString() == test.text);
+        })) << test.item.toStdString();
+
+        m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([&] { return !m_view.isShown(test.shown); }));
+        EXPECT_EQ(m_sheets.depth(), 0);
+        EXPECT_FALSE(screen()->showStore() || screen()->showLeaderboard()
+                     || screen()->showRewards() || screen()->showNotifications());
+    }
+}
+
+// The screens home pushes from its cards: each shows the item that was clicked, and its back
+// control returns to home.
+TEST_F(DashboardViewTest, ACardPushesTheScreenOfItsItemAndBackReturnsHome)
+{
+    UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
+                                  QDate::currentDate().startOfDay());
+    ASSERT_TRUE(showWithSheets());
+    QQuickItem *stack = m_view.find(u"stack"_s);
+    const auto first = [&](const QString &section, const QString &name) {
+        return itemsIn(m_view.find(section), name).value(0);
+    };
+    const auto textOf = [](const QString &name) {
+        return [name](QQuickItem *card) { return textIn(card, name); };
+    };
+    const struct
+    {
+        const char *name;
+        QString section;
+        QString card;
+        // What the card calls its item.
+        std::function<QString(QQuickItem *)> itemName;
+        QString shown;
+        QString shownTitle;
+    } cases[] = {
+            {"an account", u"accounts-row"_s, u"account-card"_s, textOf(u"account-card-name"_s),
+             u"account-detail"_s, u"pushed-bar-title"_s},
+            {"the next bill", u"recurring-section"_s, u"next-recurring-card"_s,
+             [](QQuickItem *card) { return card->property("merchantName").toString(); },
+             u"recurring-detail"_s, u"pushed-bar-title"_s},
+            {"a recurring charge", u"recurring-section"_s, u"recurring-row"_s,
+             textOf(u"recurring-row-name"_s), u"recurring-detail"_s, u"pushed-bar-title"_s},
+            {"an active challenge", u"active-challenges-section"_s, u"active-challenge-card"_s,
+             textOf(u"active-challenge-name"_s), u"challenge-detail"_s,
+             u"challenge-detail-title"_s},
+            {"a challenge to join", u"join-challenge-section"_s, u"joinable-challenge-card"_s,
+             textOf(u"joinable-challenge-name"_s), u"challenge-detail"_s,
+             u"challenge-detail-title"_s},
+            {"every challenge", u"join-challenge-section"_s, u"challenges-see-all"_s,
+             [](QQuickItem *) { return u"Challenges"_s; }, u"challenges"_s,
+             u"pushed-bar-title"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        QPointer<QQuickItem> card = first(test.section, test.card);
+        ASSERT_TRUE(card);
+        const QString title = test.itemName(card);
+        ASSERT_FALSE(title.isEmpty());
+        m_view.scrollTo(card);
+        ASSERT_TRUE(card);
+        m_view.click(card);
+        QQuickItem *pushed = m_view.waitFor(test.shown);
+        ASSERT_TRUE(pushed);
+        ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
+        EXPECT_EQ(stack->property("depth").toInt(), 2);
+        EXPECT_TRUE(runUntil([&] { return textIn(pushed, test.shownTitle) == title; }))
+                << textIn(pushed, test.shownTitle).toStdString() << " for "
+                << title.toStdString();
+
+        m_view.click(TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-back"_s));
+        ASSERT_TRUE(runUntil([&] {
+            return !stack->property("busy").toBool() && stack->property("depth").toInt() == 1;
+        }));
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(u"dashboard"_s));
+    }
+}
+
+// The checklist's goal step offers the service's suggestions; the one chosen opens the goal form
+// holding its name and amount. Escape closes the form back to home; a goal saved from it opens
+// its page, whose back control returns home.
+TEST_F(DashboardViewTest, TheChecklistsGoalStepOffersSuggestionsAndTheChosenOneFillsTheGoalForm)
+{
+    UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
+                                  QDate::currentDate().startOfDay());
+    auto onboarding = m_server.fake.demo("user-onboarding.json");
+    for (auto &step : onboarding["steps"]) {
+        if (step["id"] == "set_goal")
+            step["done"] = false;
+    }
+    m_server.fake.script("GET", "user/onboarding/", Fake::Answer::json(onboarding),
+                         FakeService::Repeat::Always);
+    const auto games = std::make_shared<GamificationService>(m_server.client());
+    auto withGoals = dependencies();
+    withGoals.goals = std::make_shared<GoalsHost>(GoalsHost::Dependencies {
+            .model = std::make_shared<GamificationViewModel>(games),
+            .saving = games,
+            .planning = games,
+            .transactions = games,
+            .sleep = {},
+            .accounts = []() -> QCoro::Task<QList<CachedAccount>> { co_return {}; },
+            .today = &QDate::currentDate});
+    withGoals.sleep = [](std::chrono::milliseconds, Async::CancellationToken) -> QCoro::Task<> {
+        co_return;
+    };
+    DashboardScreen::overrideDependencies(withGoals);
+    ASSERT_TRUE(showWithSheets());
+    m_view.activate();
+
+    const auto suggestions = m_server.fake.demo("user-goal-suggestions.json");
+    // The second, so that the form is not merely showing the first it was given.
+    const auto &chosen = suggestions.at(1);
+    const QString chosenName = QString::fromStdString(chosen["name"].get<std::string>());
+    auto saved = m_server.fake.demo("user-goal.json");
+    saved["id"] = "goal-holiday";
+    saved["name"] = chosen["name"];
+    m_server.fake.script("POST", "user/goals/", Fake::Answer::json(saved, 201));
+    QQuickItem *stack = m_view.find(u"stack"_s);
+    for (const bool saves : {false, true}) {
+        SCOPED_TRACE(saves ? "saved" : "closed by Escape");
+        QQuickItem *step = m_view.waitFor(u"onboarding-step-set_goal"_s);
+        ASSERT_TRUE(step);
+        m_view.scrollTo(step);
+        m_view.click(step);
+        QQuickItem *offered = m_view.waitFor(u"goal-suggestions-sheet"_s);
+        ASSERT_TRUE(offered);
+        ASSERT_TRUE(runUntil([&] {
+            return itemsIn(offered, u"goal-suggestion-name"_s).size()
+                    == qsizetype(suggestions.size());
+        }));
+        QQuickItem *row = itemsIn(offered, u"goal-suggestion-row"_s).value(1);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(textIn(row, u"goal-suggestion-name"_s), chosenName);
+        m_view.click(row);
+
+        QQuickItem *form = m_view.waitFor(u"goal-form"_s);
+        ASSERT_TRUE(form);
+        EXPECT_FALSE(m_view.isShown(u"goal-suggestions-sheet"_s));
+        EXPECT_EQ(m_view.text(u"goal-form-title"_s), u"New Goal"_s);
+        EXPECT_EQ(m_view.text(u"goal-form-name"_s), chosenName);
+        EXPECT_EQ(m_view.text(u"goal-form-amount"_s),
+                  QString::fromStdString(chosen["suggestedAmount"].get<std::string>()));
+
+        if (saves) {
+            QQuickItem *save = m_view.find(u"goal-form-save"_s);
+            ASSERT_TRUE(runUntil([&] { return save->isEnabled(); }));
+            m_view.click(save);
+        } else {
+            m_view.press(Qt::Key_Escape);
+        }
+        ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"goal-form"_s); }));
+        EXPECT_EQ(m_sheets.depth(), 0);
+        EXPECT_FALSE(screen()->showGoalForm() || screen()->showGoalSuggestions());
+        // The form's end reloads home, over this test's service.
+        EXPECT_TRUE(runUntil([&] { return !m_home->isRefreshing(); }));
+        if (saves) {
+            QQuickItem *page = m_view.waitFor(u"goal-detail"_s);
+            ASSERT_TRUE(page);
+            ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
+            EXPECT_TRUE(runUntil([&] {
+                return textIn(page, u"pushed-bar-title"_s) == chosenName;
+            })) << textIn(page, u"pushed-bar-title"_s).toStdString();
+            m_view.click(TestSupport::ViewHarness::findIn(page, u"pushed-bar-back"_s));
+            ASSERT_TRUE(runUntil([&] {
+                return !stack->property("busy").toBool() && stack->property("depth").toInt() == 1;
+            }));
+        }
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(u"dashboard"_s));
+        EXPECT_EQ(stack->property("depth").toInt(), 1);
+    }
+}
+
+// Yesterday's review, opened from its mission card, lists yesterday's purchase; its Change opens
+// the category sheet of that purchase over the review, and Escape returns to the review.
+TEST_F(DashboardViewTest, YesterdaysReviewChangesTheCategoryOfTheChosenPurchaseAndEscapeReturns)
+{
+    UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
+                                  QDate::currentDate().startOfDay());
+    const QDateTime noonYesterday(QDate::currentDate().addDays(-1), QTime(12, 0));
+    const auto purchase = [&](const char *id, const char *merchant) {
+        return nlohmann::json {
+                {"id", id},
+                {"transactionDate", noonYesterday.toUTC().toString(Qt::ISODate).toStdString()},
+                {"amount", "-18.40"},
+                {"transactionType", "debit"},
+                {"merchantName", merchant},
+                {"isIncome", false}};
+    };
+    m_server.fake.script("GET", transactionsPath,
+                         Fake::Answer::json({{"count", 2},
+                                             {"next", nullptr},
+                                             {"previous", nullptr},
+                                             {"results",
+                                              {purchase("y1", "Corner Bakery"),
+                                               purchase("y2", "Harbour Books")}}}),
+                         FakeService::Repeat::Always);
+    DailyChallengeViewModel::setMakeDependencies([this] {
+        return DailyChallengeViewModel::Dependencies {
+                std::make_shared<GamificationService>(m_server.client()),
+                std::make_shared<BankingService>(m_server.client())};
+    });
+    ASSERT_TRUE(showWithSheets());
+    m_view.activate();
+    QQuickItem *card = missionCard(u"Review yesterday"_s);
+    ASSERT_TRUE(card);
+    m_view.scrollTo(card);
+    m_view.click(TestSupport::ViewHarness::findIn(card, u"daily-challenge-action"_s));
+    QQuickItem *chosen = m_view.waitFor(u"daily-review-row-y2"_s);
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(m_view.isShown(u"daily-review-row-y1"_s));
+
+    m_view.click(TestSupport::ViewHarness::findIn(chosen, u"daily-review-change"_s));
+    QQuickItem *sheet = m_view.waitFor(u"change-category-sheet"_s);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(m_sheets.depth(), 2);
+    EXPECT_EQ(textIn(sheet, u"change-category-title"_s), u"Harbour Books"_s);
+
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 1; }));
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"change-category-sheet"_s));
+    EXPECT_TRUE(m_view.isShown(u"daily-review-row-y2"_s));
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
+}
+
+// Home's invitations to set up: the checklist's budget step opens the setup with the service's
+// suggestions, and the empty accounts row opens the bank connection as an added bank; each
+// sheet goes by its own button and leaves home as it stood.
+TEST_F(DashboardViewTest, TheChecklistAndTheEmptyAccountsOpenTheirSetUpSheetsAndTheirButtonsClose)
+{
+    // Skipping the setup marks it done on the launch router, over this test's preferences.
+    AppRouter::setShared(TestSupport::makeRouter());
+    UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
+                                  QDate::currentDate().startOfDay());
+    const nlohmann::json empty = {{"count", 0},
+                                  {"next", nullptr},
+                                  {"previous", nullptr},
+                                  {"results", nlohmann::json::array()}};
+    // Closing the setup reloads home, which must still find no accounts.
+    m_server.fake.script("GET", accountsPath, Fake::Answer::json(empty),
+                         FakeService::Repeat::Always);
+    ASSERT_TRUE(showWithSheets());
+    const struct
+    {
+        const char *name;
+        std::function<QQuickItem *()> control;
+        QString shown;
+        QString item;
+        const char *property;
+        QVariant value;
+        QString close;
+    } cases[] = {
+            {"the checklist's budget step",
+             [&] { return m_view.find(u"onboarding-step-set_budget"_s); }, u"budget-setup"_s,
+             u"budget-setup-rows"_s, "count",
+             int(m_server.fake.demo("user-budget-suggestions.json").size()),
+             u"budget-setup-skip"_s},
+            {"the empty accounts row",
+             [&] {
+                 return itemsIn(m_view.find(u"accounts-empty"_s), u"empty-state-action"_s)
+                         .value(0);
+             },
+             u"connect-bank-view"_s, u"connect-bank-title"_s, "text", u"Connect your\nbank."_s,
+             u"connect-bank-not-now"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        QQuickItem *control = test.control();
+        ASSERT_TRUE(control);
+        m_view.scrollTo(control);
+        m_view.click(control);
+        QQuickItem *sheet = m_view.waitFor(test.shown);
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(runUntil([&] {
+            QQuickItem *item = TestSupport::ViewHarness::findIn(sheet, test.item);
+            return item && item->property(test.property) == test.value;
+        })) << test.item.toStdString();
+
+        m_view.click(TestSupport::ViewHarness::findIn(sheet, test.close));
+        ASSERT_TRUE(runUntil([&] { return !m_view.isShown(test.shown); }));
+        EXPECT_EQ(m_sheets.depth(), 0);
+        EXPECT_FALSE(screen()->showBudgetSetup() || screen()->showConnectBank());
+        // Either sheet's end reloads home, over this test's service.
+        EXPECT_TRUE(runUntil([&] { return !m_home->isRefreshing(); }));
+        m_view.find(u"dashboard-scroll"_s)->setProperty("contentY", 0);
+    }
+    AppRouter::setShared(nullptr);
 }
 
 // The inbox sheet over a screen object whose inbox holds the fake service's notifications.
@@ -810,8 +1280,16 @@ TEST_F(NotificationsSheetTest, ATapMarksReadOpensTheRouteAndClosesOnlyForAKnownR
     screenshotAll(u"NotificationsSheet"_s);
     QSignalSpy closes(sheet, SIGNAL(closeRequested()));
 
+    // The newest notification that leads to the budgets.
+    const auto inbox
+            = nlohmann::json::parse(m_server.fake.routeAnswer("GET", "notifications/")->body);
+    const auto &notifications = inbox.at("results");
+    const auto toBudgets = std::ranges::find_if(notifications, [](const nlohmann::json &each) {
+        return each.at("data").value("route", "") == "budgets";
+    });
+    ASSERT_NE(toBudgets, notifications.end());
     m_router->setSelection(3);
-    m_view.click(u"notification-ntf_90b1e2"_s);
+    m_view.click(u"notification-"_s + QString::fromStdString(toBudgets->at("id")));
     EXPECT_EQ(m_router->selection(), 1);
     EXPECT_EQ(closes.count(), 1);
     ASSERT_TRUE(runUntil(

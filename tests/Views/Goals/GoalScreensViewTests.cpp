@@ -226,6 +226,7 @@ TEST_F(GoalScreensViewTest, TheDetailShowsItsTransactionsLoadingEmptyAndFailed)
     screenshotAll(u"goal-detail-failed"_s);
     m_view.clear();
 
+    m_game.answer("GET", transactionsPath, m_game.demo("user-goal-transactions.json"));
     ASSERT_TRUE(showDetail());
     ASSERT_TRUE(runUntil([this] { return shows(u"goal-transaction-row"_s); }));
     screenshotAll(u"goal-detail-rows"_s);

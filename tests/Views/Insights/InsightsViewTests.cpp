@@ -338,16 +338,72 @@ TEST_F(InsightsViewTest, PerksUnlockTheForecastAndSpendingCardsInPlace)
               screen()->categoryDestination(0).value(u"group"_s).toString());
 }
 
-TEST_F(InsightsViewTest, AFailedLoadSaysHowToTryAgain)
+// A figure shows only once it is received: while the insights are on their way the loader stands
+// in, a load that brought nothing says so with a way to try again (never as cards that say there
+// is no income or forecast yet), and an answer received empty shows its cards.
+TEST_F(InsightsViewTest, NoCardShowsBeforeAnAnswerIsReceived)
 {
-    for (const auto *path : {"advance/offer/", "bank/income/insights/", forecastPath,
-                             "bank/insights/daily/", "tax/status/"})
+    const char *const paths[]
+            = {"advance/offer/", "bank/income/insights/", forecastPath, "bank/insights/daily/"};
+    const struct
+    {
+        const char *name;
+        Fake::Answer answer;
+        const char16_t *shown;
+    } cases[] = {
+            {"held", Fake::Answer {.held = true}, u"full-screen-loader"},
+            {"a server error", Fake::Answer::json({{"detail", "down"}}, 500), u"insights-failed"},
+            {"garbage", Fake::Answer {.body = "<html>Bad gateway</html>"}, u"insights-failed"},
+            {"no income received", Fake::Answer::json(nlohmann::json::array()), u"income-unavailable"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool incomesOnly = QString::fromUtf16(c.shown) == u"income-unavailable"_s;
+        for (const char *path : paths) {
+            m_server.fake.script("GET", path,
+                                 incomesOnly && path != paths[1]
+                                         ? Fake::Answer::json({{"detail", "down"}}, 500)
+                                         : c.answer);
+        }
+        ASSERT_TRUE(show(!c.answer.held));
+        if (c.answer.held) {
+            ASSERT_TRUE(runUntil([&] { return m_server.fake.heldCount() == 4; }));
+        }
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(QString::fromUtf16(c.shown)));
+        EXPECT_EQ(m_view.isShown(u"insights-cards"_s), incomesOnly);
+        if (!incomesOnly) {
+            for (const QString &text : m_view.shownTexts())
+                EXPECT_FALSE(text.contains(u"$"_s) || text.contains(u"Connect your bank"_s))
+                        << text.toStdString();
+        }
+        if (QString::fromUtf16(c.shown) == u"insights-failed"_s) {
+            EXPECT_EQ(m_view.text(u"insights-failed-message"_s),
+                      u"Could not load insights. Press Ctrl-R to try again."_s);
+        }
+        screenshotAll(u"InsightsView-answer-"_s + QString::fromUtf16(c.shown));
+        for (const auto held : m_server.fake.heldRequests())
+            m_server.fake.release(held);
+        m_view.clear();
+    }
+
+    // Trying again waits for the answers with the loader, then shows the cards.
+    for (const char *path : paths)
         m_server.fake.script("GET", path, Fake::Answer::json({{"detail", "down"}}, 500));
     ASSERT_TRUE(show());
-    EXPECT_TRUE(m_view.isShown(u"insights-error"_s));
-    EXPECT_EQ(m_view.find(u"insights-error"_s)->property("message").toString(),
-              u"Could not load insights. Press Ctrl-R to try again."_s);
-    screenshotAll(u"InsightsView-failed"_s);
+    ASSERT_TRUE(m_view.isShown(u"insights-failed"_s));
+    Fake::Answer forecast = *m_server.fake.routeAnswer("GET", forecastPath);
+    forecast.held = true;
+    m_server.fake.script("GET", forecastPath, forecast);
+    m_view.click(u"insights-failed-retry"_s);
+    const auto held = m_server.heldRequest();
+    ASSERT_TRUE(held);
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
+    EXPECT_FALSE(m_view.isShown(u"insights-failed"_s));
+    m_server.fake.release(*held);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"insights-cards"_s); }));
+    EXPECT_TRUE(m_view.isShown(u"cash-position-card"_s));
 }
 
 TEST_F(InsightsViewTest, ADisconnectedBankShowsThePlaceholderInsteadOfTheCards)
@@ -396,6 +452,66 @@ TEST_F(InsightsViewTest, TheTaxTimeCardOpensTaxTimeWithTheDemoEstimate)
     ASSERT_TRUE(m_view.isShown(u"tax-time-link"_s));
     m_view.click(u"tax-time-link"_s);
     EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"tax-refund-card"_s); }));
+}
+
+// The screens the insights cards push, each with the item clicked as its title, and the store a
+// locked card's button opens; Back or Escape returns to the insights each time.
+TEST_F(InsightsViewTest, TheCardsOpenTheirScreensAndTheStoreAndBackOrEscapeReturns)
+{
+    // The pushed screens make their services over the shared client.
+    TestSupport::shareSignedInClient(m_server.fake.baseUrl());
+    auto profile = m_server.fake.demo("user-gamification-profile.json");
+    profile["entitlements"] = {std::string(InsightsScreen::spendingPerk)};
+    m_server.fake.script("GET", "user/gamification/", Fake::Answer::json(profile),
+                         FakeService::Repeat::Always);
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"spending-category"_s); }));
+    m_view.activate();
+    QQuickItem *stack = m_view.find(u"insights"_s)->parentItem();
+    const struct
+    {
+        const char *name;
+        QString control;
+        QString shown;
+        QString field;
+        QString text;
+        bool pushed;
+    } cases[] = {
+            {"a spending category", u"spending-category"_s, u"category-transactions"_s,
+             u"pushed-bar-title"_s, screen()->categoryDestination(0).value(u"group"_s).toString(),
+             true},
+            {"the recurring expenses link", u"recurring-expenses-link"_s,
+             u"recurring-expenses"_s, u"pushed-bar-title"_s, u"Recurring Expenses"_s, true},
+            {"the tax time link", u"tax-time-link"_s, u"tax-time"_s, u"pushed-bar-title"_s,
+             u"Tax time"_s, true},
+            {"the locked forecast's unlock", u"locked-feature-unlock"_s, u"store"_s,
+             u"store-balance"_s, u"85 coins available"_s, false},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        QQuickItem *control = m_view.find(test.control);
+        ASSERT_TRUE(control);
+        m_view.scrollTo(control);
+        m_view.click(test.control);
+        QQuickItem *shown = m_view.waitFor(test.shown);
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
+        EXPECT_TRUE(runUntil([&] {
+            QQuickItem *field = TestSupport::ViewHarness::findIn(shown, test.field);
+            return field && field->property("text").toString() == test.text;
+        })) << test.field.toStdString();
+
+        if (test.pushed)
+            m_view.click(TestSupport::ViewHarness::findIn(shown, u"pushed-bar-back"_s));
+        else
+            m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([&] {
+            return !m_view.isShown(test.shown) && !stack->property("busy").toBool();
+        }));
+        EXPECT_EQ(stack->property("depth").toInt(), 1);
+        EXPECT_TRUE(m_view.isShown(u"insights"_s));
+        EXPECT_FALSE(screen()->showStore() || screen()->showRecurringExpenses());
+    }
 }
 
 } // namespace InsightsViewTests

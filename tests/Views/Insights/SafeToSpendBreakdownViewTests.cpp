@@ -11,6 +11,8 @@
 
 #include <QQuickItem>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -234,6 +236,65 @@ TEST_F(SafeToSpendBreakdownViewTest, ABillOpensItsRecurringExpense)
     m_view.click(u"bill-row"_s);
     ASSERT_TRUE(m_view.waitFor(u"planner-bill-detail"_s));
     EXPECT_FALSE(m_view.find(u"planner-bill-detail"_s)->property("billID").toString().isEmpty());
+}
+
+// A budget's line, once opened, and a bill each push the screen of what they name, titled by it,
+// and its back control returns to the breakdown.
+TEST_F(SafeToSpendBreakdownViewTest, ABudgetsLineAndABillPushTheirScreenAndBackReturns)
+{
+    ASSERT_TRUE(show());
+    ASSERT_GT(screen()->budgets()->rowCount(), 0);
+    const QModelIndex first = screen()->budgets()->index(0, 0);
+    const QString budgetId = first.data(Qt::UserRole + 1).toString();
+    QQuickItem *header = m_view.find(u"breakdown-budget-"_s + budgetId);
+    ASSERT_TRUE(header);
+    const QString budgetTitle = header->property("title").toString();
+    ASSERT_FALSE(budgetTitle.isEmpty());
+    QQuickItem *stack = m_view.find(u"breakdown-stack"_s);
+    const auto billNamed = [&] {
+        QQuickItem *bill = m_view.find(u"bill-row"_s);
+        return bill ? bill->property("merchantName").toString() : QString();
+    };
+    const struct
+    {
+        const char *name;
+        std::function<QQuickItem *()> open;
+        QString shown;
+        std::function<QString()> title;
+    } cases[] = {
+            {"the budget's open link",
+             [&] {
+                 m_view.scrollTo(header);
+                 m_view.click(header);
+                 return m_view.waitFor(u"breakdown-open-budget"_s);
+             },
+             u"safe-to-spend-budget-detail"_s, [&] { return budgetTitle; }},
+            {"a bill", [&] { return m_view.waitFor(u"bill-row"_s); }, u"planner-bill-detail"_s,
+             billNamed},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        QQuickItem *control = test.open();
+        ASSERT_TRUE(control);
+        const QString title = test.title();
+        ASSERT_FALSE(title.isEmpty());
+        m_view.scrollTo(control);
+        m_view.click(control);
+        QQuickItem *pushed = m_view.waitFor(test.shown);
+        ASSERT_TRUE(pushed);
+        ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
+        EXPECT_TRUE(runUntil([&] {
+            QQuickItem *bar = TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-title"_s);
+            return bar && bar->isVisible() && bar->property("text").toString() == title;
+        })) << title.toStdString();
+
+        m_view.click(TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-back"_s));
+        ASSERT_TRUE(runUntil([&] {
+            return !stack->property("busy").toBool() && stack->property("depth").toInt() == 1;
+        }));
+        m_view.settle();
+        EXPECT_TRUE(m_view.isShown(u"breakdown-scroll"_s));
+    }
 }
 
 TEST_F(SafeToSpendBreakdownViewTest, ABudgetThatIsGoneSaysSo)

@@ -10,6 +10,8 @@
 #include "ViewModels/Passkeys/PasskeysScreen.h"
 #include "Views/ViewTest.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -283,8 +285,15 @@ TEST_F(PasskeysViewTest, ARenameStartsFromTheNameAndSendsItTrimmed)
     ASSERT_TRUE(loadList());
     QQuickItem *row = m_view.find(u"passkey-row-pk_2a91c7"_s);
     ASSERT_TRUE(row);
+    // The demo's passkey was added on a day counted from today.
+    const auto added = QDateTime::fromString(
+            QString::fromStdString(
+                    m_fake.fake.demo("passkeys-list.json").at("passkeys").at(1).at("createdAt")),
+            Qt::ISODate);
     EXPECT_EQ(TestSupport::ViewHarness::findIn(row, u"passkey-row-detail"_s)->property("text"),
-              u"Added Nov 3, 2025. Not used yet."_s);
+              u"Added %1. Not used yet."_s.arg(QLocale(QLocale::English)
+                                                       .toString(added.toLocalTime().date(),
+                                                                 u"MMM d, yyyy"_s)));
     screenshotAll(u"Passkeys-loaded"_s);
 
     openMenu(u"pk_1f04b3"_s, u"Rename"_s);

@@ -222,19 +222,21 @@ TEST_F(PeriodPlannerViewTest, EachLinePushesItsScreen)
     ASSERT_TRUE(showLoaded());
     m_view.settle();
 
-    ASSERT_EQ(lines(u"planner-budgets"_s).size(), 3);
+    // The demo's three budgets, then the three shared budgets the user is in.
+    ASSERT_EQ(lines(u"planner-budgets"_s).size(), 6);
     m_view.click(lines(u"planner-budgets"_s).at(0));
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"budget-history"_s); }));
     goBack();
 
-    m_view.click(lines(u"planner-budgets"_s).at(2));
+    m_view.click(lines(u"planner-budgets"_s).at(3));
     ASSERT_TRUE(runUntil([&] { return stackTop()->objectName() == u"shared-budget-detail"_s; }));
     EXPECT_EQ(stackTop()->property("budgetID"), u"sb-household"_s);
     goBack();
 
+    // Spending without a category comes last.
     const QList<QQuickItem *> spending = lines(u"planner-other-spending"_s);
-    ASSERT_EQ(spending.size(), 2);
-    m_view.click(spending.at(1));
+    ASSERT_GE(spending.size(), 2);
+    m_view.click(spending.last());
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"other-spending-transactions"_s); }));
     EXPECT_FALSE(m_view.isShown(u"other-spending-set-budget"_s));
     ASSERT_TRUE(
@@ -251,6 +253,101 @@ TEST_F(PeriodPlannerViewTest, EachLinePushesItsScreen)
     ASSERT_FALSE(bills.isEmpty());
     m_view.click(bills.at(0));
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"recurring-detail"_s); }));
+}
+
+// A line pushes the screen of what it names, titled by that line, whose back control returns to
+// the planner; the budgets card's add button opens an empty form that Escape closes.
+TEST_F(PeriodPlannerViewTest, ALinesScreenIsTitledByItAndBackReturnsAndAddOpensAnEmptyForm)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    m_view.activate();
+    QQuickItem *stack = m_view.find(u"stack"_s);
+    const struct
+    {
+        const char *name;
+        QString card;
+        int line;
+        const char *title;
+        QString shown;
+    } cases[] = {
+            {"a budget", u"planner-budgets"_s, 0, "label", u"budget-history"_s},
+            {"a shared budget", u"planner-budgets"_s, 2, "label", u"shared-budget-detail"_s},
+            {"uncategorised spending", u"planner-other-spending"_s, 1, "label",
+             u"other-spending-transactions"_s},
+            {"a bill", u"planner-bills"_s, 0, "merchantName", u"recurring-detail"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        QQuickItem *line = lines(test.card).value(test.line);
+        ASSERT_TRUE(line);
+        const QString title = line->property(test.title).toString();
+        ASSERT_FALSE(title.isEmpty());
+        m_view.scrollTo(line);
+        m_view.click(line);
+        QQuickItem *pushed = m_view.waitFor(test.shown);
+        ASSERT_TRUE(pushed);
+        ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
+        EXPECT_TRUE(runUntil([&] {
+            QQuickItem *bar = TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-title"_s);
+            return bar && bar->property("text").toString() == title;
+        })) << title.toStdString();
+
+        m_view.click(TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-back"_s));
+        ASSERT_TRUE(runUntil([&] {
+            return !stack->property("busy").toBool() && stack->property("depth").toInt() == 1;
+        }));
+        m_view.settle();
+        m_view.find(u"planner-scroll"_s)->setProperty("contentY", 0);
+    }
+
+    QQuickItem *add = m_view.find(u"planner-add-budget"_s);
+    ASSERT_TRUE(add);
+    m_view.scrollTo(add);
+    m_view.click(add);
+    QQuickItem *form = m_view.waitFor(u"budget-form-sheet"_s);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(TestSupport::ViewHarness::findIn(form, u"budgetForm.title"_s)->property("text"),
+              u"New Budget"_s);
+    EXPECT_EQ(TestSupport::ViewHarness::findIn(form, u"budgetForm.limit"_s)->property("text"),
+              QString());
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"budget-form-sheet"_s); }));
+    EXPECT_EQ(m_sheets.depth(), 0);
+    EXPECT_FALSE(screen()->showCreateBudget());
+}
+
+// A category's line under other spending pushes its transactions, whose "Set a budget" opens the
+// budget form for that category; Escape closes the form back to the transactions.
+TEST_F(PeriodPlannerViewTest, AnOtherSpendingCategorysSetABudgetOpensTheFormForThatCategory)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    m_view.activate();
+    QQuickItem *line = lines(u"planner-other-spending"_s).value(0);
+    ASSERT_TRUE(line);
+    const QString category = line->property("label").toString();
+    ASSERT_FALSE(category.isEmpty());
+    m_view.scrollTo(line);
+    m_view.click(line);
+    QQuickItem *pushed = m_view.waitFor(u"other-spending-transactions"_s);
+    ASSERT_TRUE(pushed);
+    QQuickItem *setBudget = m_view.waitFor(u"other-spending-set-budget"_s);
+    ASSERT_TRUE(setBudget);
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"stack"_s)->property("busy").toBool(); }));
+    m_view.scrollTo(setBudget);
+    m_view.click(setBudget);
+
+    QQuickItem *form = m_view.waitFor(u"budget-form-sheet"_s);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(m_view.text(u"budgetForm.title"_s), u"New Budget"_s);
+    EXPECT_TRUE(runUntil([&] { return m_view.text(u"budgetForm.categoryName"_s) == category; }))
+            << m_view.text(u"budgetForm.categoryName"_s).toStdString() << " for "
+            << category.toStdString();
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"other-spending-transactions"_s));
 }
 
 TEST_F(PeriodPlannerViewTest, ABillTheServiceNoLongerKnowsShowsTheNotice)

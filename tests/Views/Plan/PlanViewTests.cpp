@@ -137,7 +137,7 @@ TEST_F(PlanViewTest, TheDemoBudgetsAndGoalsShowAsRowsAndTiles)
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"plan-budgets-pane"_s));
     EXPECT_TRUE(m_view.isShown(u"budget-row"_s));
-    EXPECT_EQ(m_view.accessibleName(u"plan-rewards-button"_s), u"1240 XP, rewards"_s);
+    EXPECT_EQ(m_view.accessibleName(u"plan-rewards-button"_s), u"1995 XP, rewards"_s);
     screenshotAll(u"plan-budgets"_s);
 
     screen()->setShowsBudgetTiles(true);
@@ -517,8 +517,16 @@ TEST_F(PlanViewTest, TheAddButtonAndAGoalsEditOpenTheirFormsWithTheChosenItemAnd
     ASSERT_TRUE(showLoaded());
     m_view.settle();
     m_view.activate();
+    const SavingsGoal first = screen()->vm()->goals().at(0);
     const SavingsGoal chosen = screen()->vm()->goals().at(1);
     const auto add = [&] { m_view.click(u"plan-add-button"_s); };
+    const auto editOnItsPage = [&] {
+        m_view.click(u"master-detail-row-0"_s);
+        QQuickItem *edit = m_view.waitFor(u"goal-edit"_s);
+        ASSERT_TRUE(edit);
+        ASSERT_TRUE(runUntil([&] { return edit->isEnabled(); }));
+        m_view.click(edit);
+    };
     const struct
     {
         const char *name;
@@ -536,6 +544,8 @@ TEST_F(PlanViewTest, TheAddButtonAndAGoalsEditOpenTheirFormsWithTheChosenItemAnd
             {"the second goal's Edit", u"goals"_s,
              [&] { ASSERT_TRUE(chooseFromMenu(1, u"Edit"_s)); }, u"goal-form"_s, u"Edit Goal"_s,
              u"goal-form-name"_s, chosen.name},
+            {"the first goal's page, its edit button", u"goals"_s, editOnItsPage, u"goal-form"_s,
+             u"Edit Goal"_s, u"goal-form-name"_s, first.name},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
@@ -656,7 +666,9 @@ TEST_F(PlanViewTest, WithoutBudgetsSetBudgetsOpensTheSetupWithTheSuggestionsAndS
     ASSERT_TRUE(setup);
     EXPECT_TRUE(runUntil([&] { return !m_view.isShown(u"budget-setup-loading"_s); }));
     EXPECT_EQ(m_view.find(u"budget-setup-rows"_s)->property("count").toInt(),
-              int(m_server.fake.demo("user-budget-suggestions.json").size()));
+              int(nlohmann::json::parse(
+                          m_server.fake.routeAnswer("GET", "user/budgets/suggestions/")->body)
+                          .size()));
     m_view.click(u"budget-setup-skip"_s);
     ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"budget-setup"_s); }));
     EXPECT_EQ(m_sheets.depth(), 0);

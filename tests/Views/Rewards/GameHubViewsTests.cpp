@@ -221,7 +221,8 @@ TEST_F(GameHubViewsTest, TheFriendGroupSheetsOpenWithTheirCodes)
 
     m_view.click(u"friend-groups-invite"_s);
     ASSERT_TRUE(m_view.waitFor(u"invite-share-sheet"_s));
-    EXPECT_EQ(m_view.text(u"invite-share-code"_s), u"K7Q2MX"_s);
+    EXPECT_EQ(m_view.text(u"invite-share-code"_s).toStdString(),
+              m_fake.fake.demo("user-friend-group-invite.json").at("code"));
     EXPECT_TRUE(m_view.isShown(u"invite-share-link"_s));
     ASSERT_TRUE(closed());
 }
@@ -365,6 +366,99 @@ TEST_F(GameHubViewsTest, TheLevelUpNamesTheLevelAndItsBadgeAndOnlyContinueCloses
     EXPECT_TRUE(m_view.find(u"level-up"_s));
     m_view.click(u"level-up-continue"_s);
     ASSERT_TRUE(settledUntil([this] { return !m_view.find(u"level-up"_s); }));
+}
+
+// A badge's cell opens the sheet of that badge, and Escape returns to the hub.
+TEST_F(GameHubViewsTest, ABadgesCellOpensItsSheetAndEscapeReturnsToTheHub)
+{
+    PresentedSheets sheets;
+    ASSERT_TRUE(m_view.loadSource(hubWithSheetsSource, {{u"sheets"_s, QVariant::fromValue(&sheets)}},
+                                  rewardsSize));
+    ASSERT_TRUE(m_view.waitFor(u"badge-cell-streak-30"_s));
+    m_view.activate();
+    const auto badges = m_fake.fake.demo("user-gamification-profile.json")["badges"];
+    for (const auto &badge : badges) {
+        const QString id = QString::fromStdString(badge["id"].get<std::string>());
+        SCOPED_TRACE(id.toStdString());
+        m_view.click(u"badge-cell-"_s + id);
+        ASSERT_TRUE(m_view.waitFor(u"badge-detail"_s));
+        EXPECT_EQ(m_view.text(u"badge-detail-name"_s),
+                  QString::fromStdString(badge["name"].get<std::string>()));
+        m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(settledUntil([this] { return !m_view.find(u"badge-detail"_s); }));
+        EXPECT_EQ(sheets.depth(), 0);
+        EXPECT_TRUE(m_view.isShown(u"rewards-level"_s));
+    }
+}
+
+// The leaderboard as the window presents it, with the window's sheets for the friend groups.
+constexpr auto leaderboardWithSheetsSource = R"(
+    import QtQuick
+    import Pelfin
+    Item {
+        anchors.fill: parent
+        property PresentedSheets sheets
+        WindowLayout.presentedSheets: sheets
+
+        LeaderboardView {
+            anchors.fill: parent
+            sheetHost: host
+        }
+        SheetHost { id: host }
+    })";
+
+// On the friends page each button opens its sheet: the disclosure before consent, then a new
+// group's form and the code form, both empty; Escape returns to the page each time.
+TEST_F(GameHubViewsTest, TheFriendsPageButtonsOpenTheirSheetsAndEscapeReturns)
+{
+    PresentedSheets sheets;
+    const struct
+    {
+        const char *name;
+        bool consented;
+        QString control;
+        QString shown;
+        QString field;
+        QString text;
+    } cases[] = {
+            {"get started", false, u"friend-groups-get-started"_s, u"friend-group-consent"_s,
+             u"consent-disclosure-title"_s,
+             QString::fromStdString(m_fake.fake.demo("user-friend-groups-consent.json")
+                                            ["disclosure"]["title"]
+                                                    .get<std::string>())},
+            {"start another", true, u"friend-groups-start-another"_s,
+             u"create-friend-group"_s, u"create-friend-group-name"_s, QString()},
+            {"enter a code", true, u"friend-groups-board-enter-code"_s, u"join-friend-group"_s,
+             u"join-friend-group-code"_s, QString()},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        if (test.consented) {
+            auto consent = m_fake.fake.demo("user-friend-groups-consent.json");
+            consent["granted"] = true;
+            consent["answered"] = true;
+            m_fake.fake.script("GET", "user/friend-groups/consent/", Fake::Answer::json(consent),
+                               FakeService::Repeat::Always);
+        }
+        ASSERT_TRUE(m_view.loadSource(leaderboardWithSheetsSource,
+                                      {{u"sheets"_s, QVariant::fromValue(&sheets)}}, hubSize));
+        m_view.activate();
+        m_view.click(u"leaderboard-tab-2"_s);
+        ASSERT_TRUE(m_view.waitFor(test.control));
+        m_view.click(test.control);
+        QQuickItem *sheet = m_view.waitFor(test.shown);
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(settledUntil([&] {
+            QQuickItem *field = TestSupport::ViewHarness::findIn(sheet, test.field);
+            return field && field->isVisible() && field->property("text").toString() == test.text;
+        })) << m_view.text(test.field).toStdString();
+
+        m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(settledUntil([&] { return !m_view.find(test.shown); }));
+        EXPECT_EQ(sheets.depth(), 0);
+        EXPECT_TRUE(m_view.isShown(test.control));
+        m_view.clear();
+    }
 }
 
 } // namespace GameHubViewsTests

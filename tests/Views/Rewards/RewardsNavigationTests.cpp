@@ -9,9 +9,11 @@
 #include "Views/ViewHarness.h"
 #include "Views/ViewTest.h"
 
+#include <QDateTime>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>
@@ -156,7 +158,7 @@ TEST_F(RewardsNavigationTest, EveryLinkOfTheHubOpensItsScreenAndEveryWayBackRetu
             {u"rewards-link-store"_s, u"store"_s, u"Store"_s, u"store-balance"_s},
             {u"rewards-link-donate"_s, u"donate"_s, u"Donate"_s, u"donate-total"_s},
             {u"rewards-link-challenges"_s, u"challenges"_s, u"Challenges"_s,
-             u"challenges-joinable-challenge-review"_s},
+             u"challenges-joinable-review_week"_s},
             {u"rewards-link-leaderboard"_s, u"leaderboard"_s, u"Leaderboard"_s,
              u"podium-place-1"_s},
     };
@@ -187,10 +189,10 @@ TEST_F(RewardsNavigationTest, AChallengesDetailShowsTheChosenChallengeAndGoesBac
 {
     ASSERT_TRUE(openRewards());
     m_view.click(u"rewards-link-challenges"_s);
-    ASSERT_TRUE(standsAlone(u"challenges-joinable-challenge-review"_s, u"rewards-link-store"_s));
+    ASSERT_TRUE(standsAlone(u"challenges-joinable-review_week"_s, u"rewards-link-store"_s));
     for (const QString &way : ways) {
         SCOPED_TRACE(way.toStdString());
-        m_view.click(u"challenges-joinable-challenge-review"_s);
+        m_view.click(u"challenges-joinable-review_week"_s);
         ASSERT_TRUE(standsAlone(u"challenge-detail-title"_s, u"challenges"_s));
         EXPECT_EQ(m_view.text(u"challenge-detail-title"_s), u"Review your week"_s);
         expectBar(u"challenge-detail"_s, u"Challenge"_s);
@@ -230,6 +232,67 @@ TEST_F(RewardsNavigationTest, ASheetOverAPushedScreenTakesTheKeysFirst)
     m_view.click(u"spend-confirmation-cancel"_s);
     ASSERT_TRUE(settledUntil([this] { return m_sheets.depth() == 0; }));
     ASSERT_TRUE(goBack(u"Escape"_s, u"store"_s, u"rewards-link-store"_s));
+}
+
+// Each of today's missions on the challenges screen opens its own sheet from its button: the
+// trivia its question under the mission's name, the rating and the review the purchase the
+// service holds; Escape or Cancel closes each back to the challenges.
+TEST_F(RewardsNavigationTest, EachOfTodaysMissionsOpensItsOwnSheetAndItsWayOutReturns)
+{
+    const QDateTime noonYesterday(QDate::currentDate().addDays(-1), QTime(12, 0));
+    m_fake.fake.script(
+            "GET", "bank/transactions/",
+            Fake::Answer::json(
+                    {{"count", 1},
+                     {"next", nullptr},
+                     {"previous", nullptr},
+                     {"results",
+                      {{{"id", "y1"},
+                        {"transactionDate",
+                         noonYesterday.toUTC().toString(Qt::ISODate).toStdString()},
+                        {"amount", "-18.40"},
+                        {"transactionType", "debit"},
+                        {"merchantName", "Harbour Books"},
+                        {"isIncome", false}}}}}),
+            FakeService::Repeat::Always);
+    ASSERT_TRUE(openRewards());
+    m_view.click(u"rewards-link-challenges"_s);
+    ASSERT_TRUE(standsAlone(u"challenges-mission-user-challenge-trivia"_s,
+                            u"rewards-link-store"_s));
+    const struct
+    {
+        QString mission;
+        QString sheet;
+        QString field;
+        QString text;
+        std::function<void()> close;
+    } cases[] = {
+            {u"user-challenge-trivia"_s, u"daily-challenge-sheet"_s, u"daily-challenge-title"_s,
+             u"Daily trivia"_s, [&] { m_view.press(Qt::Key_Escape); }},
+            {u"user-challenge-rate"_s, u"rate-purchase-sheet"_s, u"rate-purchase-name"_s,
+             u"Harbour Books"_s, [&] { m_view.click(u"sheet-close-button"_s); }},
+            {u"user-challenge-review-yesterday"_s, u"review-transactions-sheet"_s,
+             u"review-row-y1"_s, QString(), [&] { m_view.press(Qt::Key_Escape); }},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.mission.toStdString());
+        QQuickItem *mission = m_view.find(u"challenges-mission-"_s + test.mission);
+        ASSERT_TRUE(mission);
+        m_view.scrollTo(mission);
+        m_view.click(m_view.findIn(mission, u"challenges-mission-action"_s));
+        QQuickItem *sheet = m_view.waitFor(test.sheet);
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(m_sheets.depth(), 1);
+        EXPECT_TRUE(settledUntil([&] {
+            QQuickItem *field = m_view.findIn(sheet, test.field);
+            return field && field->isVisible()
+                    && (test.text.isEmpty() || field->property("text").toString() == test.text);
+        })) << test.field.toStdString() << ": " << m_view.text(test.field).toStdString();
+
+        test.close();
+        ASSERT_TRUE(settledUntil([&] { return m_sheets.depth() == 0; }));
+        EXPECT_TRUE(m_view.isShown(u"challenges"_s));
+    }
 }
 
 } // namespace RewardsNavigationTests

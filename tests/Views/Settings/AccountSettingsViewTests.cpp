@@ -214,4 +214,42 @@ TEST_F(AccountSettingsViewTest, EditNameKeepsThirtyPastedCharacters)
     screenshotAll(u"EditName"_s);
 }
 
+// Each of the tab's buttons opens its sheet over the tab, holding the user's values of that
+// moment, and Escape closes it back to the tab.
+TEST_F(AccountSettingsViewTest, EachButtonOpensItsSheetWithTheUsersValuesAndEscapeClosesIt)
+{
+    signIn(true);
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(shows(u"account-edit-name"_s));
+    m_view.activate();
+    const struct
+    {
+        const char *name;
+        QString button;
+        QString shown;
+        QString field;
+        QString text;
+    } cases[] = {
+            {"edit the name", u"account-edit-name"_s, u"edit-name"_s, u"edit-name-first"_s,
+             u"Maya"_s},
+            {"change the password", u"account-change-password"_s, u"change-password"_s,
+             u"change-password-current"_s, QString()},
+            {"manage the passkeys", u"settings-passkeys"_s, u"passkeys"_s, u"pushed-bar-title"_s,
+             u"Passkeys"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        m_view.click(test.button);
+        ASSERT_TRUE(shows(test.shown));
+        EXPECT_EQ(m_view.text(test.field), test.text);
+
+        m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(TestSupport::runUntil([&] {
+            m_view.settle();
+            return !m_view.isShown(test.shown);
+        }));
+        EXPECT_TRUE(m_view.isShown(u"account-settings"_s));
+    }
+}
+
 } // namespace AccountSettingsViewTestsFile

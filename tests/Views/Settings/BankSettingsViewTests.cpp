@@ -141,6 +141,30 @@ TEST_F(BankSettingsViewTest, AFailedDisconnectClosesTheDetailAndKeepsTheBank)
     EXPECT_TRUE(m_view.isShown(u"bank-row-a"_s));
 }
 
+// Each bank's row opens the detail of that bank, whose back control closes it back to the list.
+TEST_F(BankSettingsViewTest, EachRowOpensItsOwnBanksDetailAndBackClosesIt)
+{
+    auto loading = m_profile.loadIfNeeded();
+    const QList<BankConnection> banks {
+            bank(u"a"_s, u"Bank A"_s, BankConnectionStatus::expired),
+            bank(u"b"_s, u"Bank B"_s, BankConnectionStatus::connected)};
+    m_connections.answer(0, banks);
+    ASSERT_TRUE(load());
+    m_connections.answer(1, m_profile.connections());
+    settleUntil([&] { return m_view.isShown(u"bank-row-b"_s); });
+    for (const BankConnection &connection : banks) {
+        SCOPED_TRACE(connection.id.toStdString());
+        m_view.click(u"bank-row-"_s + connection.id);
+        ASSERT_TRUE(m_view.waitFor(u"connection-detail"_s));
+        EXPECT_EQ(m_view.text(u"pushed-bar-title"_s), connection.institutionName);
+
+        m_view.click(u"pushed-bar-back"_s);
+        settleUntil([&] { return !m_view.isShown(u"connection-detail"_s); });
+        EXPECT_FALSE(m_view.isShown(u"connection-detail"_s));
+        EXPECT_EQ(m_sheets.depth(), 0);
+    }
+}
+
 TEST_F(BankSettingsViewTest, ClosingTheAddBankSheetWithoutABankReloadsTheListOnce)
 {
     auto loading = m_profile.loadIfNeeded();

@@ -155,7 +155,7 @@ TEST_F(ProfileViewTest, TheListShowsTheUserTheirProgressBanksAndSettings)
     ASSERT_TRUE(shows(u"profile-bank-c2"_s));
     EXPECT_EQ(m_view.text(u"profile-name"_s), u"Maya Lindqvist"_s);
     EXPECT_EQ(m_view.text(u"profile-initials"_s), u"ML"_s);
-    EXPECT_EQ(m_view.text(u"progress-xp"_s), u"1240 XP"_s);
+    EXPECT_EQ(m_view.text(u"progress-xp"_s), u"1995 XP"_s);
     EXPECT_FALSE(m_view.isShown(u"profile-no-banks"_s));
     EXPECT_TRUE(m_view.isShown(u"profile-lock"_s));
     EXPECT_TRUE(m_view.text(u"profile-version"_s).contains(u" · API v1.42.0 · 5f3c2ab"_s));
@@ -167,6 +167,110 @@ TEST_F(ProfileViewTest, TheListShowsTheUserTheirProgressBanksAndSettings)
         return m_view.isShown(u"connection-detail"_s) && !m_view.isShown(u"profile-summary"_s);
     })) << "the detail is pushed over the list";
     screenshotAll(u"Profile-connection"_s);
+}
+
+// Each row of the list pushes its screen with what the row stands for, and the screen's back
+// control returns to the list.
+TEST_F(ProfileViewTest, EachRowPushesItsScreenAndItsBackControlReturnsToTheList)
+{
+    answerConnections({connection("c1", "Harbour Bank", "connected")});
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(shows(u"profile-bank-c1"_s));
+    ASSERT_TRUE(shows(u"profile-name"_s));
+    const struct
+    {
+        const char *name;
+        QString row;
+        QString shown;
+        QString field;
+        QString text;
+        QString back;
+    } cases[] = {
+            {"the summary", u"profile-summary"_s, u"edit-name"_s, u"edit-name-first"_s,
+             u"Maya"_s, u"pushed-bar-back"_s},
+            {"the rewards", u"rewards-row"_s, u"rewards"_s, u"pushed-bar-title"_s, u"Rewards"_s,
+             u"pushed-bar-back"_s},
+            {"a bank", u"profile-bank-c1"_s, u"connection-detail"_s, u"pushed-bar-title"_s,
+             u"Harbour Bank"_s, u"pushed-bar-back"_s},
+            {"the language", u"profile-language"_s, u"language-list"_s, u"pushed-bar-title"_s,
+             u"Language"_s, u"pushed-bar-back"_s},
+            {"the password", u"profile-change-password"_s, u"change-password"_s,
+             u"pushed-bar-title"_s, u"Change Password"_s, u"pushed-bar-back"_s},
+            {"the passkeys", u"profile-passkeys"_s, u"passkeys"_s, u"pushed-bar-title"_s,
+             u"Passkeys"_s, u"pushed-bar-back"_s},
+            {"the notifications", u"profile-notifications"_s, u"notification-prefs"_s,
+             u"pushed-bar-title"_s, u"Notifications"_s, u"pushed-bar-back"_s},
+            {"the currency", u"profile-currency"_s, u"display-currency"_s, u"pushed-bar-title"_s,
+             u"Currency"_s, u"pushed-bar-back"_s},
+            {"what's new", u"profile-whats-new"_s, u"whats-new-list"_s, u"pushed-bar-title"_s,
+             u"What's New"_s, u"pushed-bar-back"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        QQuickItem *row = m_view.find(test.row);
+        ASSERT_TRUE(row);
+        m_view.scrollTo(row);
+        m_view.click(row);
+        QQuickItem *pushed = m_view.waitFor(test.shown);
+        ASSERT_TRUE(pushed);
+        QQuickItem *stack = pushed->parentItem();
+        ASSERT_TRUE(stack->property("busy").isValid()) << "pushed onto the profile's stack";
+        ASSERT_TRUE(TestSupport::runUntil([&] { return !stack->property("busy").toBool(); }));
+        EXPECT_TRUE(TestSupport::runUntil([&] {
+            QQuickItem *field = TestSupport::ViewHarness::findIn(pushed, test.field);
+            return field && field->property("text").toString() == test.text;
+        })) << test.field.toStdString();
+
+        QQuickItem *back = TestSupport::ViewHarness::findIn(pushed, test.back);
+        ASSERT_TRUE(back && back->isVisible()) << "a way back";
+        m_view.click(back);
+        ASSERT_TRUE(TestSupport::runUntil([&] {
+            m_view.settle();
+            return !m_view.isShown(test.shown) && m_view.isShown(u"profile-summary"_s);
+        }));
+    }
+}
+
+// The rows that open sheets: a bank to add, shown as an added bank, and the feedback form; each
+// goes by its own control and leaves the list.
+TEST_F(ProfileViewTest, AddBankAndSendFeedbackOpenTheirSheetsAndTheirControlsCloseThem)
+{
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(shows(u"profile-add-bank"_s));
+    m_view.activate();
+    const struct
+    {
+        const char *name;
+        QString row;
+        QString shown;
+        QString field;
+        QString text;
+        std::function<void()> close;
+    } cases[] = {
+            {"add a bank", u"profile-add-bank"_s, u"connect-bank-view"_s,
+             u"connect-bank-title"_s, u"Connect your\nbank."_s,
+             [&] { m_view.click(u"connect-bank-not-now"_s); }},
+            {"send feedback", u"profile-feedback"_s, u"feedback-form"_s, u"feedback-message"_s,
+             QString(), [&] { m_view.press(Qt::Key_Escape); }},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        m_view.scrollTo(m_view.find(test.row));
+        m_view.click(test.row);
+        QQuickItem *sheet = m_view.waitFor(test.shown);
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(TestSupport::runUntil([&] {
+            QQuickItem *field = TestSupport::ViewHarness::findIn(sheet, test.field);
+            return field && field->isVisible() && field->property("text").toString() == test.text;
+        })) << test.field.toStdString();
+
+        test.close();
+        ASSERT_TRUE(TestSupport::runUntil([&] {
+            m_view.settle();
+            return !m_view.isShown(test.shown);
+        }));
+        EXPECT_TRUE(m_view.isShown(u"profile-summary"_s));
+    }
 }
 
 TEST_F(ProfileViewTest, TheRowsFollowTheAccountAndTheLock)

@@ -14,6 +14,10 @@
 
 #include <QQuickItem>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -100,6 +104,8 @@ TEST_F(SharedBudgetsSectionViewTest, TheStatesBeforeTheListEachShowTheirOwnView)
     ASSERT_TRUE(show(State::Loading));
     EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
     screenshotBothSchemes(u"SharedBudgetsSection-loading"_s);
+    // The held answer is taken before the next screen asks, which must not wait at it.
+    ASSERT_TRUE(m_server.heldRequest());
     m_view.clear();
 
     m_server.fake.script("GET", consentRoute, Fake::Answer::json({{"error", "server_error"}}, 500));
@@ -288,6 +294,158 @@ TEST_F(SharedBudgetsSectionViewTest, AnotherMembersPurchaseShowsAsItCameInEither
                                   : u"SharedBudgetPurchaseDetailView-pushed"_s);
         m_view.clear();
     }
+}
+
+// The sheets of the section's toolbar and of the owner's budget beside the list, each opened by
+// its button with the values of that moment (an empty form, an empty code, this budget's name,
+// its new invite code), and Escape closing each back to the section.
+TEST_F(SharedBudgetsSectionViewTest, TheToolbarAndTheOwnersDetailOpenTheirSheetsAndEscapeCloses)
+{
+    auto *screen = show(State::List);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(m_view.waitFor(u"shared-budget-edit"_s));
+    m_view.activate();
+    const auto detail = [&] {
+        return m_view.find(u"shared-budget-detail"_s)->findChild<SharedBudgetDetailScreen *>();
+    };
+    const QString name = screen->entries().value(0).toMap().value(u"name"_s).toString();
+    ASSERT_FALSE(name.isEmpty());
+    // What a field of the sheet shows: a text, or the text the service gave once it has come.
+    struct Shows
+    {
+        QString field;
+        std::function<std::optional<QString>()> text;
+    };
+    const auto fixed = [](const QString &text) {
+        return [text] { return std::optional<QString>(text); };
+    };
+    const struct
+    {
+        const char *name;
+        QString control;
+        QString shown;
+        std::vector<Shows> content;
+    } cases[] = {
+            {"the toolbar's New",
+             u"shared-budgets-toolbar-new"_s,
+             u"shared-budget-form"_s,
+             {{u"shared-budget-form-title"_s, fixed(u"New shared budget"_s)},
+              {u"shared-budget-name"_s, fixed(QString())}}},
+            {"the toolbar's Join",
+             u"shared-budgets-toolbar-join"_s,
+             u"shared-budget-join-sheet"_s,
+             {{u"shared-budget-code"_s, fixed(QString())}}},
+            {"the owner's Edit",
+             u"shared-budget-edit"_s,
+             u"shared-budget-form"_s,
+             {{u"shared-budget-form-title"_s, fixed(u"Edit shared budget"_s)},
+              {u"shared-budget-name"_s, fixed(name)}}},
+            {"the owner's Invite",
+             u"shared-budget-invite"_s,
+             u"invite-share-code"_s,
+             {{u"invite-share-code"_s,
+               [&]() -> std::optional<QString> {
+                   const QString code = detail()->inviteCode();
+                   return code.isEmpty() ? std::nullopt : std::optional(code);
+               }}}},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        m_view.scrollTo(m_view.find(test.control));
+        m_view.click(test.control);
+        ASSERT_TRUE(m_view.waitFor(test.shown));
+        for (const Shows &content : test.content) {
+            EXPECT_TRUE(runUntil([&] {
+                const std::optional<QString> text = content.text();
+                return text && m_view.text(content.field) == *text;
+            })) << content.field.toStdString() << ": " << m_view.text(content.field).toStdString();
+        }
+
+        m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([&] { return !m_view.isShown(test.shown); }));
+        EXPECT_TRUE(m_view.isShown(u"shared-budget-detail"_s));
+        EXPECT_FALSE(screen->showJoin());
+    }
+}
+
+// Before any budget: the introduction's Get started opens the service's disclosure, and the
+// empty section's cards open an empty form and an empty code; Escape closes each.
+TEST_F(SharedBudgetsSectionViewTest, BeforeAnyBudgetTheInvitationsOpenTheirSheetsAndEscapeCloses)
+{
+    nlohmann::json unanswered = routeJson(consentRoute);
+    unanswered["granted"] = false;
+    const QString disclosureTitle
+            = QString::fromStdString(unanswered["disclosure"]["title"].get<std::string>());
+    const struct
+    {
+        const char *name;
+        State state;
+        QString control;
+        QString shown;
+        QString field;
+        QString text;
+    } cases[] = {
+            {"get started", State::Introduction, u"shared-budgets-get-started"_s,
+             u"consent-disclosure"_s, u"consent-disclosure-title"_s, disclosureTitle},
+            {"a first budget", State::Empty, u"shared-budget-new"_s, u"shared-budget-form"_s,
+             u"shared-budget-form-title"_s, u"New shared budget"_s},
+            {"a code", State::Empty, u"shared-budget-enter-code"_s,
+             u"shared-budget-join-sheet"_s, u"shared-budget-code"_s, QString()},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        if (test.state == State::Introduction)
+            m_server.fake.script("GET", consentRoute, Fake::Answer::json(unanswered));
+        else
+            m_server.fake.script(
+                    "GET", listRoute,
+                    Fake::Answer::json({{"budgets", nlohmann::json::array()}, {"maxBudgets", 5}}));
+        auto *screen = show(test.state);
+        ASSERT_TRUE(screen);
+        m_view.activate();
+        m_view.click(test.control);
+        ASSERT_TRUE(m_view.waitFor(test.shown));
+        EXPECT_TRUE(runUntil([&] {
+            QQuickItem *field = m_view.find(test.field);
+            return field && field->isVisible() && m_view.text(test.field) == test.text;
+        })) << m_view.text(test.field).toStdString();
+
+        m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([&] { return !m_view.isShown(test.shown); }));
+        EXPECT_EQ(screen->state(), test.state);
+        EXPECT_FALSE(screen->showConsent() || screen->showJoin());
+        m_view.clear();
+    }
+}
+
+// Without a pane beside the list, a row pushes its budget, whose back control returns to the
+// list.
+TEST_F(SharedBudgetsSectionViewTest, WithoutAPaneARowPushesItsBudgetAndBackReturnsToTheList)
+{
+    auto *screen = show(State::List, false);
+    ASSERT_TRUE(screen);
+    QQuickItem *row = m_view.waitFor(u"shared-budget-row"_s);
+    ASSERT_TRUE(row);
+    const QString name = m_view.text(u"shared-budget-row-name"_s);
+    ASSERT_FALSE(name.isEmpty());
+    QQuickItem *stack = m_view.find(u"shared-budgets-section"_s)->parentItem();
+
+    m_view.click(row);
+    QQuickItem *pushed = m_view.waitFor(u"shared-budget-detail"_s);
+    ASSERT_TRUE(pushed);
+    ASSERT_TRUE(runUntil([&] { return !stack->property("busy").toBool(); }));
+    EXPECT_TRUE(runUntil([&] {
+        return TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-title"_s)
+                       ->property("text")
+                       .toString()
+                == name;
+    }));
+
+    m_view.click(TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-back"_s));
+    ASSERT_TRUE(runUntil([&] {
+        return !stack->property("busy").toBool() && stack->property("depth").toInt() == 1;
+    }));
+    EXPECT_TRUE(m_view.isShown(u"shared-budgets-list"_s));
 }
 
 } // namespace SharedBudgetsSectionViewTests

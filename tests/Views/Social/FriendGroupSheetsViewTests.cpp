@@ -57,9 +57,10 @@ TEST_F(FriendGroupSheetsViewTest, TheJoinSheetShowsTheKeptCodeItsGroupAndARefusa
     EXPECT_FALSE(m_view.isShown(u"join-friend-group-preview"_s));
     screenshotAll(u"JoinFriendGroupSheet-empty"_s);
 
-    m_view.type(u"join-friend-group-code"_s, u"abcd1234"_s);
+    // The code that joins the demo's climbing group.
+    m_view.type(u"join-friend-group-code"_s, u"climbers"_s);
     ASSERT_TRUE(settledUntil([&] { return m_view.isShown(u"join-friend-group-preview"_s); }));
-    EXPECT_EQ(m_view.text(u"join-friend-group-preview-name"_s), u"Flatmates"_s);
+    EXPECT_EQ(m_view.text(u"join-friend-group-preview-name"_s), u"Climbing crew"_s);
     screenshotAll(u"JoinFriendGroupSheet-preview"_s);
 
     m_fake.fake.script("POST", "user/friend-groups/join/",

@@ -139,7 +139,8 @@ TEST_F(FriendGroupsSectionViewTest, InvitingHoldsTheInviteForTheShareSheetAndLea
     ASSERT_TRUE(settledUntil([&] { return m_view.isShown(u"friend-groups-invite"_s); }));
     m_view.click(u"friend-groups-invite"_s);
     ASSERT_TRUE(settledUntil([&] { return m_groups.hasPendingInvite(); }));
-    EXPECT_EQ(m_groups.pendingInviteCode(), u"K7Q2MX"_s);
+    EXPECT_EQ(m_groups.pendingInviteCode(),
+              QString::fromStdString(m_fake.fake.demo("user-friend-group-invite.json").at("code")));
 
     // Removing a member asks first, naming them; the user's own row offers nothing.
     m_view.click(u"friend-group-row-member-you"_s, Qt::RightButton);

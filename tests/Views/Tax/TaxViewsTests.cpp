@@ -8,6 +8,7 @@
 #include "ViewModels/Tax/TaxPaysScreen.h"
 #include "ViewModels/Tax/TaxPickScreen.h"
 #include "ViewModels/Tax/TaxTimeScreen.h"
+#include "ViewModels/Window/PresentedSheets.h"
 
 #include <QQuickItem>
 
@@ -52,6 +53,8 @@ protected:
             import Pelfin
             Item {
                 anchors.fill: parent
+                property PresentedSheets sheets
+                WindowLayout.presentedSheets: sheets
                 StackView {
                     id: stack
                     objectName: "tax-stack"
@@ -63,7 +66,8 @@ protected:
                 }
                 SheetHost { id: host; anchors.fill: parent }
             })",
-                                 {}, QSize(640, 1100));
+                                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
+                                 QSize(640, 1100));
     }
 
     // The tax-time screen with the demo estimate.
@@ -124,6 +128,7 @@ protected:
     }
 
     ClientOverFake m_server;
+    PresentedSheets m_sheets;
 };
 
 TEST_F(TaxViewsTest, TaxTimeShowsTheDemoEstimateWithItsLinks)
@@ -185,8 +190,13 @@ TEST_F(TaxViewsTest, ThePaysScreenReopensOnTheYearChosenInThisWindow)
     TaxPaysScreen *pays = screen<TaxPaysScreen>(u"tax-pays"_s);
     ASSERT_TRUE(pays);
     QSignalSpy changed(pays, &TaxPaysScreen::changed);
-    pays->select(u"2022-07-01"_s);
-    ASSERT_TRUE(runUntil([&] { return pays->storedFyStart() == u"2022-07-01"_s; }));
+    // The year before the one under way, as the demo's ledger lists it.
+    const std::string earlier = nlohmann::json::parse(m_server.fake.routeAnswer("GET", "tax/pays/")->body)
+                                        .at("years")
+                                        .at(1)
+                                        .at("fyStart");
+    pays->select(QString::fromStdString(earlier));
+    ASSERT_TRUE(runUntil([&] { return pays->storedFyStart() == QString::fromStdString(earlier); }));
     goBack(u"tax-pays"_s);
 
     const auto asked = m_server.fake.requests().size();
@@ -195,7 +205,7 @@ TEST_F(TaxViewsTest, ThePaysScreenReopensOnTheYearChosenInThisWindow)
     const auto requests = m_server.fake.requests();
     for (auto at = asked; at < requests.size(); ++at) {
         for (const auto &[name, value] : requests[at].query)
-            askedForTheYear |= requests[at].path == "tax/pays/" && value == "2022-07-01";
+            askedForTheYear |= requests[at].path == "tax/pays/" && value == earlier;
     }
     EXPECT_TRUE(askedForTheYear);
     EXPECT_EQ(changed.count(), 0);
@@ -333,6 +343,8 @@ TEST_F(TaxViewsTest, ThePaysScreenShowsEachOfItsStates)
     }
 }
 
+// Only a received empty list says there is no spending: while the list is on its way the loader
+// stands in, and a list that never came says so with a way to try again.
 TEST_F(TaxViewsTest, ThePickScreenShowsItsEmptyAndFailedLists)
 {
     ASSERT_TRUE(showTaxTime());
@@ -340,28 +352,154 @@ TEST_F(TaxViewsTest, ThePickScreenShowsItsEmptyAndFailedLists)
     {
         const char *name;
         Fake::Answer answer;
-        bool showsError;
+        QString shown;
     } cases[] = {
+            {"held", Fake::Answer {.held = true}, u"tax-pick-loader"_s},
+            {"error", Fake::Answer::json({{"detail", "down"}}, 500), u"tax-pick-failed"_s},
+            {"garbage", Fake::Answer {.body = "<html>Bad gateway</html>"}, u"tax-pick-failed"_s},
             {"empty",
              Fake::Answer::json(
                      {{"count", 0}, {"next", nullptr}, {"results", nlohmann::json::array()}}),
-             false},
-            {"error", Fake::Answer::json({{"detail", "down"}}, 500), true},
+             u"tax-pick-empty"_s},
     };
+    const QStringList states
+            = {u"tax-pick-loader"_s, u"tax-pick-failed"_s, u"tax-pick-empty"_s, u"tax-pick-error"_s};
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         m_server.fake.script("GET", "tax/transactions/", testCase.answer);
         const int asked = requests("GET", "tax/transactions/");
-        ASSERT_TRUE(open(u"tax-pick-link"_s, u"tax-pick-empty"_s));
-        ASSERT_TRUE(runUntil([&] {
-            return requests("GET", "tax/transactions/") > asked && !onTop(u"tax-pick-loader"_s)
-                    && onTop(u"tax-pick-error"_s) == testCase.showsError;
-        }));
+        ASSERT_TRUE(open(u"tax-pick-link"_s, testCase.shown));
+        ASSERT_TRUE(runUntil([&] { return requests("GET", "tax/transactions/") > asked; }));
+        ASSERT_TRUE(runUntil([&] { return onTop(testCase.shown); }));
         m_view.settle();
-        EXPECT_EQ(m_view.text(u"tax-pick-empty"_s), u"No spending to show here."_s);
-        EXPECT_EQ(onTop(u"tax-pick-error"_s), testCase.showsError);
+        for (const QString &state : states)
+            EXPECT_EQ(onTop(state), state == testCase.shown) << state.toStdString();
+        if (testCase.shown == u"tax-pick-empty"_s) {
+            EXPECT_EQ(m_view.text(u"tax-pick-empty"_s), u"No spending to show here."_s);
+        }
+        if (testCase.shown == u"tax-pick-failed"_s) {
+            EXPECT_EQ(m_view.text(u"tax-pick-failed-message"_s),
+                      u"Couldn't load your spending. Press Ctrl-R to try again."_s);
+        }
         screenshotAll(u"TaxPickView-"_s + QString::fromLatin1(testCase.name));
+        for (const auto held : m_server.fake.heldRequests())
+            m_server.fake.release(held);
         goBack(u"tax-pick"_s);
+    }
+}
+
+// Each tool linked from tax time is pushed with its title, and its back control returns to tax
+// time.
+TEST_F(TaxViewsTest, EachToolLinkPushesItsScreenAndBackReturnsToTaxTime)
+{
+    ASSERT_TRUE(showTaxTime());
+    const struct
+    {
+        const char *name;
+        QString link;
+        QString shown;
+        // An item of the screen, there once it has loaded.
+        QString content;
+        QString title;
+    } cases[] = {
+            {"the pays", u"tax-pays-link"_s, u"tax-pays"_s, u"tax-pays-header"_s,
+             u"Your pays"_s},
+            {"the pick", u"tax-pick-link"_s, u"tax-pick"_s, u"tax-pick-filter"_s,
+             u"Pick expenses"_s},
+            {"the worldwide estimate", u"tax-worldwide-link"_s, u"tax-worldwide"_s,
+             u"tax-worldwide-update"_s, u"US tax on all income"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(open(test.link, test.content));
+        QQuickItem *pushed = m_view.find(test.shown);
+        EXPECT_EQ(TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-title"_s)
+                          ->property("text")
+                          .toString(),
+                  test.title);
+
+        m_view.click(TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-back"_s));
+        ASSERT_TRUE(stackSettled());
+        EXPECT_EQ(m_view.find(u"tax-stack"_s)->property("depth").toInt(), 1);
+        EXPECT_TRUE(onTop(u"tax-refund-card"_s));
+    }
+}
+
+// A pay's Edit, from the menu its card opens, fills the form with that pay; Escape closes it.
+TEST_F(TaxViewsTest, APaysEditFillsTheFormWithThatPayAndEscapeClosesIt)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-header"_s));
+    m_view.activate();
+    const struct
+    {
+        QString payId;
+        QString employer;
+        QString amount;
+    } cases[] = {
+            {u"pay-1"_s, u"Harbour Logistics"_s, u"3400.00"_s},
+            {u"pay-3"_s, QString(), u"3450.50"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.payId.toStdString());
+        QQuickItem *card = m_view.find(u"tax-pay-"_s + test.payId);
+        ASSERT_TRUE(card);
+        m_view.scrollTo(card);
+        m_view.click(card, Qt::RightButton);
+        ASSERT_TRUE(m_view.waitFor(u"row-action-Edit"_s));
+        m_view.click(u"row-action-Edit"_s);
+        ASSERT_TRUE(m_view.waitFor(u"tax-pay-form"_s));
+        EXPECT_EQ(m_view.text(u"tax-pay-save"_s), u"Save changes"_s);
+        EXPECT_EQ(m_view.text(u"tax-pay-employer"_s), test.employer);
+        EXPECT_EQ(m_view.text(u"tax-pay-amount"_s), test.amount);
+
+        m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"tax-pay-form"_s); }));
+        EXPECT_TRUE(onTop(u"tax-pays-header"_s));
+    }
+}
+
+// The pick's Filter opens the transaction filters with the pick's own Show choice in them, set as
+// the pick stands; Escape closes them back to the pick.
+TEST_F(TaxViewsTest, ThePicksFilterOpensTheFiltersWithItsShowChoiceAndEscapeReturns)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(open(u"tax-pick-link"_s, u"tax-pick-filter"_s));
+    m_view.activate();
+    auto *pick = screen<TaxPickScreen>(u"tax-pick"_s);
+    ASSERT_TRUE(pick);
+    m_view.click(u"tax-pick-filter"_s);
+    QQuickItem *sheet = m_view.waitFor(u"transaction-filters-sheet"_s);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(m_sheets.depth(), 1);
+    QQuickItem *show = m_view.findIn(sheet, u"tax-pick-show"_s);
+    ASSERT_TRUE(show);
+    EXPECT_TRUE(show->isVisible());
+    EXPECT_EQ(show->property("selection"), pick->property("filter"));
+
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
+    m_view.settle();
+    EXPECT_FALSE(m_view.isShown(u"transaction-filters-sheet"_s));
+    EXPECT_TRUE(onTop(u"tax-pick-filter"_s)) << "the pick stays";
+}
+
+// No occupation is asked for before the recorded one came: a first load that fails says so with
+// a way to try again, never as an empty list of occupations to choose from.
+TEST_F(TaxViewsTest, TaxTimeAsksForNoOccupationBeforeItsAnswer)
+{
+    for (const char *path : {"tax/status/", "tax/profile/"}) {
+        SCOPED_TRACE(path);
+        m_server.fake.script("GET", path, Fake::Answer {.body = "<html>Bad gateway</html>"});
+        ASSERT_TRUE(place());
+        ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tax-time-retry"_s); }));
+        m_view.settle();
+        EXPECT_FALSE(m_view.isShown(u"tax-occupation-picker"_s));
+        EXPECT_TRUE(m_view.isShown(u"tax-time-error"_s));
+        // Trying again loads the whole screen, with the demo's occupation and estimate.
+        m_view.click(u"tax-time-retry"_s);
+        ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tax-refund-card"_s); }));
+        m_view.clear();
     }
 }
 

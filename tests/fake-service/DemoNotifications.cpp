@@ -1,0 +1,201 @@
+#include "DemoNotifications.h"
+
+#include "DemoRecords.h"
+#include "DemoWire.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace Fake::DemoNotifications {
+
+namespace {
+
+using namespace std::chrono;
+using nlohmann::json;
+
+constexpr int digestWeeks = 3;
+constexpr int reminderDays = 21;
+constexpr int unreadDays = 3;
+
+// "$2,350.00", as the service words amounts in its sentences.
+std::string spoken(Cents cents)
+{
+    auto text = DemoWire::moneyText(cents < 0 ? -cents : cents);
+    for (auto position = text.find('.'); position > 3; position -= 3)
+        text.insert(position - 3, ",");
+    return "$" + text;
+}
+
+Cents centsOf(const json &amount)
+{
+    const auto text = amount.get<std::string>();
+    const bool negative = text.starts_with('-');
+    const auto cents = DemoWire::centsOf(negative ? text.substr(1) : text).value_or(0);
+    return negative ? -cents : cents;
+}
+
+json notification(std::string id, std::string title, std::string body, const char *type,
+                  sys_seconds at, json data)
+{
+    return {{"id", std::move(id)},
+            {"title", std::move(title)},
+            {"body", std::move(body)},
+            {"notificationType", type},
+            {"channel", "in_app"},
+            {"isRead", true},
+            {"createdAt", DemoWire::momentText(at)},
+            {"data", std::move(data)}};
+}
+
+// The budget most at risk that has passed one of its alert points, with the highest point passed.
+std::optional<json> spendingAlert(const json &budgets, sys_days today)
+{
+    const json *alerted = nullptr;
+    int alertPoint = 0;
+    for (const auto &budget : budgets) {
+        const int percent = int(budget.at("fraction").get<double>() * 100);
+        int passed = 0;
+        for (const auto &point : budget.at("alertPoints"))
+            passed = point.get<int>() <= percent ? std::max(passed, point.get<int>()) : passed;
+        if (passed > 0 && (!alerted || budget.at("fraction") > alerted->at("fraction"))) {
+            alerted = &budget;
+            alertPoint = passed;
+        }
+    }
+    if (!alerted)
+        return std::nullopt;
+    const auto category = alerted->at("category").get<std::string>();
+    const Cents remaining = centsOf(alerted->at("remaining"));
+    const auto days = std::to_string(alerted->at("daysLeft").get<int>());
+    const bool over = remaining < 0;
+    return notification("ntf_alert_" + alerted->at("id").get<std::string>(),
+                        over ? category + " is over budget"
+                             : category + " is at " + std::to_string(alertPoint) + "%",
+                        over ? "You are " + spoken(remaining) + " over your " + category
+                                        + " budget with " + days + " days to go."
+                             : "You have " + spoken(remaining) + " left in " + category
+                                        + " for the next " + days + " days.",
+                        "spending_alert", sys_days(today) + hours(7) + minutes(45),
+                        {{"route", "budgets"}});
+}
+
+// "13 December", as the service words a day in its sentences.
+std::string spokenDay(sys_days day)
+{
+    constexpr std::array months {"January", "February", "March",     "April",   "May",      "June",
+                                 "July",    "August",   "September", "October", "November", "December"};
+    const year_month_day date(day);
+    return std::to_string(unsigned(date.day())) + " " + months.at(unsigned(date.month()) - 1);
+}
+
+// The newest closed budget period that went over, told the day after it ended.
+std::optional<json> overBudget(const json &history, const json &budgets)
+{
+    const json *newest = nullptr;
+    for (const auto &period : history.at("results")) {
+        if (period.at("status") == "over"
+            && (!newest || period.at("periodEnd") > newest->at("periodEnd")))
+            newest = &period;
+    }
+    if (!newest)
+        return std::nullopt;
+    const auto budget = std::ranges::find_if(budgets, [&](const json &each) {
+        return each.at("id") == newest->at("budgetId");
+    });
+    const auto category = budget == budgets.end() ? std::string("A")
+                                                  : budget->at("category").get<std::string>();
+    const Cents over = centsOf(newest->at("actualSpend")) - centsOf(newest->at("budgetAmount"));
+    const auto ended = DemoWire::dayOf(newest->at("periodEnd").get<std::string>()).value();
+    return notification("ntf_over_" + newest->at("id").get<std::string>(),
+                        category + " went over budget",
+                        "You went " + spoken(over) + " over your " + category
+                                + " budget in the period that ended on " + spokenDay(ended) + ".",
+                        "spending_alert", sys_days(ended + days(1)) + hours(9) + minutes(30),
+                        {{"route", "budgets"}});
+}
+
+Cents spentBetween(const DemoLedger &ledger, sys_days first, sys_days last)
+{
+    Cents spent = 0;
+    for (const auto *transaction : DemoRecords::matchingTransactions(
+                 ledger, {{"transaction_type", "debit"},
+                          {"from_date", DemoWire::dayText(first)},
+                          {"to_date", DemoWire::dayText(last)},
+                          {"exclude_internal_transfers", "true"}}))
+        spent -= transaction->amount;
+    return spent;
+}
+
+// Each week from Monday to Sunday, told on its Sunday evening.
+json digests(const DemoLedger &ledger)
+{
+    json told = json::array();
+    const auto today = ledger.lastDay();
+    auto sunday = today - (weekday(today) - Sunday);
+    if (sunday == today)
+        sunday -= days(7);
+    for (int week = 0; week < digestWeeks; ++week, sunday -= days(7)) {
+        const Cents spent = spentBetween(ledger, sunday - days(6), sunday);
+        const Cents before = spentBetween(ledger, sunday - days(13), sunday - days(7));
+        const Cents change = spent - before;
+        told.push_back(notification(
+                "ntf_digest_" + DemoWire::dayText(sunday), "Your weekly digest is ready",
+                "You spent " + spoken(spent) + " this week, " + spoken(change)
+                        + (change < 0 ? " less" : " more") + " than last week.",
+                "weekly_digest", sys_days(sunday) + hours(21), nullptr));
+    }
+    return told;
+}
+
+json reminders(const DemoLedger &ledger)
+{
+    json told = json::array();
+    const auto today = ledger.lastDay();
+    for (const auto &bill : ledger.bills()) {
+        if (!bill.confirmed || !bill.reminderDaysBefore)
+            continue;
+        const int before = *bill.reminderDaysBefore;
+        for (const auto due : bill.dueDates(today - days(reminderDays), today + days(before))) {
+            const auto remindedOn = due - days(before);
+            if (remindedOn > today)
+                continue;
+            told.push_back(notification(
+                    "ntf_remind_" + bill.id.substr(0, 8) + "_" + DemoWire::dayText(due),
+                    bill.label + " is due in "
+                            + std::to_string(before) + " days",
+                    bill.merchant + " will take about "
+                            + spoken(ledger.history(bill).averageCharge()) + " from your "
+                            + ledger.account(bill.account).name + ".",
+                    "recurring_expense_reminder", sys_days(remindedOn) + hours(8),
+                    {{"route", "recurring"}}));
+        }
+    }
+    return told;
+}
+
+} // namespace
+
+json inbox(const DemoLedger &ledger, const json &budgets, const json &history, const json &events)
+{
+    std::vector<json> all(events.begin(), events.end());
+    for (const auto &made : {spendingAlert(budgets, ledger.lastDay()), overBudget(history, budgets)}) {
+        if (made)
+            all.push_back(*made);
+    }
+    for (const auto &list : {digests(ledger), reminders(ledger)})
+        all.insert(all.end(), list.begin(), list.end());
+    std::ranges::stable_sort(all, std::ranges::greater {},
+                             [](const json &told) { return told.at("createdAt").get<std::string>(); });
+    const auto unreadFrom = DemoWire::dayText(ledger.lastDay() - days(unreadDays - 1));
+    json listed = json::array();
+    for (auto &told : all) {
+        if (told.at("notificationType") != "weekly_digest"
+            && told.at("createdAt").get<std::string>() >= unreadFrom)
+            told["isRead"] = false;
+        listed.push_back(std::move(told));
+    }
+    return listed;
+}
+
+} // namespace Fake::DemoNotifications

@@ -1,0 +1,586 @@
+// The demo world as the application meets it over HTTP: current on any day, one story across the
+// endpoints, and every change kept until the service stops.
+#include "DemoClient.h"
+#include "DemoData.h"
+#include "DemoLedger.h"
+#include "DemoNewcomer.h"
+#include "FakeService.h"
+
+#include "Models/BudgetPeriod.h"
+#include "Models/CategoryBudget.h"
+#include "Models/GamificationProfile.h"
+#include "Models/NotificationPage.h"
+#include "Models/OnboardingSummary.h"
+#include "Models/PaginatedResponse.h"
+#include "Models/PeriodOverview.h"
+#include "Models/SafeToSpendResponse.h"
+#include "Models/SavingsGoal.h"
+#include "Models/TaxPayLedger.h"
+#include "Models/Transaction.h"
+#include "Shared/WidgetSummary.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using nlohmann::json;
+
+namespace {
+
+// Whole cents of a decimal text; the sums below are exact.
+qint64 worldCents(const QString &amount)
+{
+    return qRound64(amount.toDouble() * 100);
+}
+
+qint64 sumOf(const QList<Transaction> &transactions)
+{
+    qint64 total = 0;
+    for (const auto &transaction : transactions)
+        total += worldCents(transaction.amount);
+    return total;
+}
+
+QString today()
+{
+    return QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
+}
+
+class DemoWorldTest : public ::testing::Test
+{
+protected:
+    DemoWorldTest() { service.start(); }
+
+    json body(const QByteArray &method, const QString &path, const QByteArray &sent = {},
+              const std::optional<QByteArray> &token = {})
+    {
+        const auto received = client.send(method, path, sent, token);
+        EXPECT_LT(received.status, 300) << path.toStdString() << ": " << received.body.toStdString();
+        return json::parse(received.body.toStdString(), nullptr, false);
+    }
+
+    QList<Transaction> transactions(const QString &query)
+    {
+        return client.fetch<PaginatedResponse<Transaction>>(u"bank/transactions/?"_s + query
+                                                            + u"&limit=5000"_s)
+                .results;
+    }
+
+    FakeService service;
+    DemoClient client {service};
+};
+
+TEST_F(DemoWorldTest, EveryBudgetRunsAPeriodTodayWhoseFiguresAreItsTransactions)
+{
+    const auto budgets = client.fetch<QList<CategoryBudget>>(u"user/budgets/"_s);
+    ASSERT_EQ(budgets.size(), 3);
+    const auto history = client.fetch<PaginatedResponse<BudgetPeriod>>(u"user/budgets/history/"_s);
+    for (const auto &budget : budgets) {
+        SCOPED_TRACE(budget.id.toStdString());
+        EXPECT_FALSE(budget.category.front().isLower()) << "a key of the category catalogue";
+        ASSERT_TRUE(budget.periodEnd && budget.spent && budget.daysLeft);
+        EXPECT_GE(*budget.periodEnd, today());
+        EXPECT_EQ(QDate::fromString(today(), Qt::ISODate)
+                          .daysTo(QDate::fromString(*budget.periodEnd, Qt::ISODate)),
+                  *budget.daysLeft);
+        const auto current = client.fetch<PaginatedResponse<Transaction>>(
+                u"user/budgets/%1/transactions/?limit=500&offset=0"_s.arg(budget.id));
+        EXPECT_EQ(sumOf(current.results), worldCents(*budget.spent));
+
+        int closed = 0;
+        for (const auto &period : history.results) {
+            if (period.budgetId != budget.id)
+                continue;
+            const bool pending = period.periodEnd == *budget.periodEnd;
+            EXPECT_EQ(period.status == u"pending"_s, pending) << period.periodStart.toStdString();
+            const auto spent = client.fetch<PaginatedResponse<Transaction>>(
+                    u"user/budgets/%1/transactions/?period_start=%2&limit=500&offset=0"_s.arg(
+                            budget.id, period.periodStart));
+            EXPECT_EQ(sumOf(spent.results), worldCents(period.actualSpend))
+                    << period.periodStart.toStdString();
+            for (const auto &transaction : spent.results)
+                EXPECT_EQ(transaction.category, budget.category);
+            if (!pending) {
+                ++closed;
+                EXPECT_EQ(period.status,
+                          worldCents(period.actualSpend) > worldCents(period.budgetAmount)
+                                  ? u"over"_s
+                                  : u"under"_s);
+            }
+        }
+        EXPECT_GE(closed, 2);
+    }
+}
+
+TEST_F(DemoWorldTest, TheWidgetsAndTheSafeToSpendFigureShowTheApplicationsBudgets)
+{
+    const auto token = body("POST", u"auth/widget-token/"_s, "{}");
+    EXPECT_GT(QString::fromStdString(token.at("expiresAt")), QString(today() + u"T23:59:59Z"_s))
+            << "a token that lasts beyond today";
+    const auto summary = Decoder::parse(client.send("GET", u"bank/widgets/summary/"_s, {},
+                                                    QByteArray::fromStdString(
+                                                            token.at("widgetToken")))
+                                                .body)
+                                 .value<WidgetSummary>();
+    const auto budgets = client.fetch<QList<CategoryBudget>>(u"user/budgets/"_s);
+    ASSERT_EQ(summary.budgets.size(), budgets.size());
+    for (const auto &shown : summary.budgets) {
+        const auto budget = std::ranges::find(budgets, shown.id, &CategoryBudget::id);
+        ASSERT_NE(budget, budgets.end()) << shown.id.toStdString();
+        EXPECT_EQ(shown.spent, budget->spent);
+        EXPECT_EQ(shown.limit, budget->amount);
+        EXPECT_EQ(shown.periodEnd, budget->periodEnd);
+    }
+    EXPECT_FALSE(summary.bills.isEmpty()) << "bills due within a fortnight";
+    for (const auto &bill : summary.bills)
+        EXPECT_GE(bill.dueDate, today());
+
+    const auto breakdown
+            = *client.fetch<SafeToSpendResponse>(u"bank/insights/safe-to-spend/"_s).breakdown;
+    EXPECT_EQ(summary.safeToSpend.amount, breakdown.safeToSpend);
+    ASSERT_EQ(breakdown.budgetsStillToSpend.items.size(), budgets.size());
+    for (const auto &line : breakdown.budgetsStillToSpend.items) {
+        const auto budget = std::ranges::find(budgets, line.budgetId, &CategoryBudget::id);
+        ASSERT_NE(budget, budgets.end());
+        EXPECT_EQ(worldCents(line.remainingInPeriod),
+                  std::max<qint64>(0, worldCents(budget->amount) - worldCents(*budget->spent)));
+    }
+}
+
+TEST_F(DemoWorldTest, EveryPlannerRowIsTheSumOfTheTransactionsItOpens)
+{
+    for (const auto *type : {"weekly", "fortnightly", "monthly"}) {
+        SCOPED_TRACE(type);
+        const auto overview = client.fetch<PeriodOverview>(
+                u"user/period-overview/?period_type=%1"_s.arg(QLatin1StringView(type)));
+        const auto opened = [&](const std::optional<QString> &category) {
+            QUrlQuery query {{u"transaction_type"_s, u"debit"_s},
+                             {u"from_date"_s, overview.periodStart},
+                             {u"to_date"_s, overview.periodEnd},
+                             {u"exclude_internal_transfers"_s, u"true"_s}};
+            if (category)
+                query.addQueryItem(u"category"_s, *category);
+            else
+                query.addQueryItem(u"uncategorised"_s, u"true"_s);
+            return transactions(query.toString(QUrl::FullyEncoded));
+        };
+        for (const auto &line : overview.otherExpenseItems) {
+            const auto listed = opened(line.category);
+            EXPECT_EQ(sumOf(listed), worldCents(line.actualSpend));
+            EXPECT_EQ(listed.size(), line.transactionCount);
+        }
+        for (const auto &line : overview.expenseItems) {
+            if (!line.sharedBudgetId) {
+                EXPECT_EQ(sumOf(opened(line.category)), worldCents(line.actualSpend));
+            }
+        }
+    }
+    const auto month = client.fetch<PeriodOverview>(u"user/period-overview/?period_type=monthly"_s);
+    EXPECT_TRUE(std::ranges::any_of(month.otherExpenseItems,
+                                    [](const auto &line) { return !line.category; }))
+            << "spending without a category to open";
+}
+
+TEST_F(DemoWorldTest, TheUnreadCountFollowsTheInboxAndMarkingRead)
+{
+    const auto unread = [&] {
+        return client.fetch<NotificationPage>(u"notifications/?limit=1&offset=0&isRead=false"_s)
+                .count;
+    };
+    const auto inbox = client.fetch<NotificationPage>(u"notifications/?limit=50&offset=0"_s);
+    const auto unreadListed = std::ranges::count(inbox.results, false, &NotificationItem::isRead);
+    ASSERT_GT(unreadListed, 1);
+    EXPECT_EQ(unread(), unreadListed);
+    EXPECT_EQ(inbox.count, inbox.results.size());
+
+    const auto first = std::ranges::find(inbox.results, false, &NotificationItem::isRead);
+    body("POST", u"notifications/mark-read/"_s,
+         QByteArray::fromStdString(json {{"ids", {first->id.toStdString(), "not-there"}}}.dump()));
+    EXPECT_EQ(unread(), unreadListed - 1);
+    EXPECT_EQ(client.send("POST", u"notifications/mark-read/"_s, R"({"ids": "all"})").status, 400);
+    EXPECT_EQ(unread(), unreadListed - 1) << "a refused request changes nothing";
+}
+
+TEST_F(DemoWorldTest, TheInboxTellsTheFiguresTheOtherScreensShow)
+{
+    const auto inbox = client.fetch<NotificationPage>(u"notifications/?limit=50&offset=0"_s);
+    const auto budgets = client.fetch<QList<CategoryBudget>>(u"user/budgets/"_s);
+    const auto badges = client.fetch<GamificationProfile>(u"user/gamification/"_s).badges;
+    // "$1,234.56" as the inbox words an amount.
+    const auto spoken = [](qint64 cents) -> QString {
+        return u"$"_s + QLocale(QLocale::English).toString(double(std::abs(cents)) / 100, 'f', 2);
+    };
+    int told = 0;
+    for (const auto &notification : inbox.results) {
+        SCOPED_TRACE(notification.title.toStdString());
+        if (notification.id.startsWith(u"ntf_alert_"_s)) {
+            const auto budget = std::ranges::find(budgets, notification.id.mid(10),
+                                                  &CategoryBudget::id);
+            ASSERT_NE(budget, budgets.end());
+            EXPECT_TRUE(notification.body.contains(spoken(worldCents(*budget->remaining))));
+            ++told;
+        }
+        if (notification.notificationType == u"badge_earned"_s) {
+            // "Badge earned: First Goal", on the day the profile has it earned.
+            const auto badge = std::ranges::find(badges, notification.title.section(u": "_s, 1),
+                                                 &Badge::name);
+            ASSERT_NE(badge, badges.end());
+            EXPECT_TRUE(badge->isEarned);
+            EXPECT_EQ(badge->earnedAt, notification.createdAt.left(10));
+            ++told;
+        }
+        if (notification.id.startsWith(u"ntf_digest_"_s)) {
+            const auto sunday = QDate::fromString(notification.id.mid(11), Qt::ISODate);
+            const auto spent = transactions(
+                    u"transaction_type=debit&exclude_internal_transfers=true&from_date=%1&to_date=%2"_s
+                            .arg(sunday.addDays(-6).toString(Qt::ISODate),
+                                 sunday.toString(Qt::ISODate)));
+            EXPECT_TRUE(notification.body.startsWith(u"You spent "_s + spoken(sumOf(spent))));
+            ++told;
+        }
+    }
+    EXPECT_GE(told, 5) << "the weekly digests and the badges at least";
+}
+
+TEST_F(DemoWorldTest, WhatTheUserChangesStaysChanged)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> change;
+        std::function<void()> check;
+    };
+    const auto accounts = body("GET", u"bank/accounts/"_s).at("results");
+    const QString savings = QString::fromStdString(accounts.at(1).at("id"));
+    const auto startingBalance = [&] {
+        return client.fetch<SafeToSpendResponse>(u"bank/insights/safe-to-spend/"_s)
+                .breakdown->startingBalance;
+    };
+    const auto profile = [&] {
+        return client.fetch<GamificationProfile>(u"user/gamification/"_s);
+    };
+    qint64 coinsBeforePurchase = 0;
+    const std::vector<Case> cases {
+            {"a budget's alerts",
+             [&] { body("PATCH", u"user/budgets/budget-dining/"_s, R"({"alertPoints": [90]})"); },
+             [&] {
+                 const auto budgets = client.fetch<QList<CategoryBudget>>(u"user/budgets/"_s);
+                 EXPECT_EQ(std::ranges::find(budgets, u"budget-dining"_s, &CategoryBudget::id)
+                                   ->alertPoints,
+                           QList<qint64> {90});
+             }},
+            {"a budget removed",
+             [&] { body("DELETE", u"user/budgets/budget-transport/"_s); },
+             [&] {
+                 EXPECT_EQ(client.fetch<QList<CategoryBudget>>(u"user/budgets/"_s).size(), 2);
+                 EXPECT_EQ(client.send("GET", u"user/budgets/budget-transport/transactions/"_s)
+                                   .status,
+                           404);
+             }},
+            {"an account counted in safe to spend",
+             [&] {
+                 body("PATCH", u"bank/accounts/%1/"_s.arg(savings),
+                      R"({"includeInSafeToSpend": true})");
+             },
+             [&] {
+                 const auto balance = startingBalance();
+                 EXPECT_TRUE(std::ranges::find(balance.accounts, savings,
+                                               &SafeToSpendBreakdown::Account::id)
+                                     ->includeInSafeToSpend);
+             }},
+            {"a perk bought with the coins of a challenge and a new level",
+             [&] {
+                 body("POST", u"user/challenges/daily_checkin/complete/"_s);
+                 coinsBeforePurchase = profile().coins;
+                 body("POST", u"user/marketplace/purchase/"_s,
+                      R"({"perkId": "spending_insights_7d"})");
+             },
+             [&] {
+                 EXPECT_TRUE(profile().entitlements->contains(u"spending_insights_7d"_s));
+                 EXPECT_EQ(profile().coins, coinsBeforePurchase - 100) << "the perk's price";
+             }},
+            {"a name",
+             [&] { body("PATCH", u"auth/user/"_s, R"({"firstName": "Mia"})"); },
+             [&] {
+                 EXPECT_EQ(body("GET", u"auth/user/"_s).at("firstName"), "Mia");
+                 const auto signIn = body("POST", u"auth/login/"_s,
+                                          R"({"email": "quick@orvanta.example", "password": "orvanta-demo"})");
+                 EXPECT_EQ(signIn.at("user").at("firstName"), "Mia");
+             }},
+            {"the e-mail summary's disclosure",
+             [&] { body("POST", u"notifications/cdr-email-disclosure/"_s, R"({"granted": true})"); },
+             [&] {
+                 const auto state = body("GET", u"notifications/cdr-email-disclosure/"_s);
+                 EXPECT_EQ(state.at("answered"), true);
+                 EXPECT_EQ(state.at("granted"), true);
+             }},
+            {"a challenge joined",
+             [&] { body("POST", u"user/challenges/review_week/enroll/"_s); },
+             [&] {
+                 const auto offered = body("GET", u"user/challenges/available/"_s);
+                 for (const auto &definition : offered)
+                     EXPECT_EQ(definition.at("isEnrolled"),
+                               definition.at("id") != "no_spend_weekend")
+                             << definition.at("id");
+                 EXPECT_EQ(client.send("POST", u"user/challenges/review_week/enroll/"_s).status,
+                           409);
+             }},
+            {"a pay entered",
+             [&] {
+                 body("POST", u"tax/pays/"_s,
+                      QByteArray::fromStdString(json {{"payDate", today().toStdString()},
+                                                      {"grossAmount", "512.40"},
+                                                      {"employer", "Weekend Cafe"}}
+                                                        .dump()));
+             },
+             [&] {
+                 const auto ledger = client.fetch<TaxPayLedger>(u"tax/pays/"_s);
+                 EXPECT_TRUE(std::ranges::any_of(ledger.pays, [](const TaxPay &pay) {
+                     return pay.earned == u"512.40"_s;
+                 }));
+             }},
+            {"a purchase picked for tax",
+             [&] {
+                 body("PUT", u"tax/picks/"_s, R"({"transactionIds": ["tax-t-1001"], "kind": "travel"})");
+             },
+             [&] {
+                 const auto page = body("GET", u"tax/transactions/?limit=5&offset=0"_s);
+                 EXPECT_EQ(page.at("results").at(1).at("id"), "tax-t-1001");
+                 EXPECT_EQ(page.at("results").at(1).at("kind"), "travel");
+             }},
+            {"a goal made",
+             [&] {
+                 body("POST", u"user/goals/"_s,
+                      R"({"name": "Bike", "targetAmount": "900.00", "goalType": "savings",
+                          "suggestDate": false})");
+             },
+             [&] {
+                 const auto goals = client.fetch<PaginatedResponse<SavingsGoal>>(u"user/goals/"_s);
+                 EXPECT_TRUE(std::ranges::any_of(goals.results, [](const SavingsGoal &goal) {
+                     return goal.name == u"Bike"_s;
+                 }));
+             }},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        testCase.change();
+        testCase.check();
+    }
+}
+
+TEST_F(DemoWorldTest, RefusalsNameWhatIsWrongAndChangeNothing)
+{
+    struct Case
+    {
+        QByteArray method;
+        QString path;
+        QByteArray body;
+        int status;
+        QByteArray named;
+    };
+    const std::vector<Case> cases {
+            {"POST", u"user/budgets/"_s, R"({"category": "Health", "amount": "-5"})", 400,
+             "periodType"},
+            {"POST", u"user/budgets/"_s,
+             R"({"category": "Health", "amount": "0", "periodType": "monthly"})", 400, "amount"},
+            {"PATCH", u"user/budgets/budget-dining/"_s, R"({"alertPoints": [0, 101]})", 400,
+             "alertPoints"},
+            {"PATCH", u"user/budgets/nope/"_s, "{}", 404, "Not found"},
+            {"POST", u"user/goals/"_s,
+             R"({"name": "Car", "targetAmount": "9000", "accountId": "not-mine"})", 400,
+             "accountId"},
+            {"POST", u"user/marketplace/purchase/"_s, R"({"perkId": "spending_insights_7d"})",
+             402, "Not enough coins"},
+            {"POST", u"user/donations/"_s, R"({"charityId": "charity-pantry", "coins": 50})", 409,
+             "not taking donations"},
+            {"POST", u"user/donations/"_s, R"({"charityId": "charity-coasts", "coins": 5000})",
+             402, "Not enough coins"},
+            {"POST", u"user/challenges/takeaway_cap/enroll/"_s, {}, 409, "already joined"},
+            {"POST", u"user/challenges/unheard_of/enroll/"_s, {}, 404, "No such challenge"},
+    };
+    const auto before = body("GET", u"user/budgets/"_s);
+    const auto coinsBefore = body("GET", u"user/gamification/"_s).at("coins");
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.method.toStdString() + " " + testCase.path.toStdString());
+        const auto received = client.send(testCase.method, testCase.path, testCase.body);
+        EXPECT_EQ(received.status, testCase.status);
+        EXPECT_TRUE(received.body.contains(testCase.named)) << received.body.toStdString();
+    }
+    EXPECT_EQ(body("GET", u"user/budgets/"_s), before);
+    EXPECT_EQ(body("GET", u"user/gamification/"_s).at("coins"), coinsBefore);
+}
+
+TEST_F(DemoWorldTest, ANewLevelIsToldOnceAndRewardsReachTheProfile)
+{
+    const auto profile = [&] {
+        return client.fetch<GamificationProfile>(u"user/gamification/"_s);
+    };
+    const auto start = profile();
+    ASSERT_FALSE(start.levelChanged);
+    ASSERT_TRUE(start.nextLevelScore);
+    const auto checkIn = body("POST", u"user/challenges/daily_checkin/complete/"_s);
+    EXPECT_EQ(checkIn.at("status"), "completed");
+    const auto levelled = profile();
+    EXPECT_EQ(levelled.score, start.score + checkIn.at("xpReward").get<int>());
+    EXPECT_GE(levelled.score, *start.nextLevelScore) << "the demo user is one check-in short";
+    EXPECT_TRUE(levelled.levelChanged);
+    EXPECT_EQ(levelled.levelName, *start.nextLevelName);
+    // The reward, and the bonus and the milestone badge that the level-up celebration shows.
+    EXPECT_EQ(levelled.coins, start.coins + checkIn.at("coinReward").get<int>() + 150);
+    EXPECT_TRUE(std::ranges::any_of(levelled.badges, [&](const Badge &badge) {
+        return badge.isEarned && badge.category == u"milestone"_s
+                && badge.name == levelled.levelName;
+    }));
+    EXPECT_FALSE(profile().levelChanged) << "told once";
+
+    body("POST", u"user/challenges/daily_checkin/complete/"_s);
+    EXPECT_EQ(profile().score, levelled.score) << "a challenge rewards once";
+
+    // Each completion answers the challenge it completed.
+    for (const char *slug : {"takeaway_cap", "rate_a_purchase", "view_goals"}) {
+        const auto completed
+                = body("POST", u"user/challenges/%1/complete/"_s.arg(QLatin1StringView(slug)));
+        EXPECT_EQ(completed.at("challengeSlug"), slug);
+        EXPECT_EQ(completed.at("status"), "completed");
+    }
+}
+
+TEST_F(DemoWorldTest, TheChecklistFollowsWhatTheUserHas)
+{
+    const auto done = [&](const std::optional<QByteArray> &token) {
+        QStringList steps;
+        for (const auto &step : client.fetch<OnboardingSummary>(u"user/onboarding/"_s, token).steps) {
+            if (step.done)
+                steps << step.id;
+        }
+        return steps;
+    };
+    EXPECT_EQ(done({}), (QStringList {u"connect_bank"_s, u"set_budget"_s, u"set_goal"_s,
+                                      u"invite_partner"_s}));
+
+    const QByteArray newcomer(Fake::DemoNewcomer::accessToken.data(),
+                              qsizetype(Fake::DemoNewcomer::accessToken.size()));
+    EXPECT_TRUE(done(newcomer).isEmpty());
+    const auto waiting = client.fetch<OnboardingSummary>(u"user/onboarding/"_s, newcomer);
+    EXPECT_EQ(waiting.readySteps().size(), 1) << "only the bank until one is connected";
+    EXPECT_EQ(client.send("GET", u"shared-budgets/"_s, {}, newcomer).status, 403);
+    EXPECT_EQ(body("GET", u"shared-budgets/consent/"_s, {}, newcomer).at("answered"), false);
+    EXPECT_TRUE(body("GET", u"user/budgets/"_s, {}, newcomer).empty());
+    EXPECT_TRUE(body("GET", u"user/budgets/suggestions/"_s, {}, newcomer).empty())
+            << "no spending to suggest from before a bank";
+    EXPECT_EQ(body("GET", u"user/leaderboard/weekly/"_s, {}, newcomer).at("myXp"), 0)
+            << "no XP earned, none on the board";
+    EXPECT_FALSE(body("GET", u"user/budgets/suggestions/"_s).empty());
+
+    // What the newcomer does stays in the newcomer's world.
+    body("POST", u"user/budgets/"_s,
+         R"({"category": "Health", "amount": "80.00", "periodType": "monthly"})", newcomer);
+    EXPECT_EQ(body("GET", u"user/budgets/"_s, {}, newcomer).size(), 1u);
+    EXPECT_EQ(body("GET", u"user/budgets/"_s).size(), 3u);
+    EXPECT_EQ(done(newcomer), QStringList {u"set_budget"_s});
+}
+
+TEST_F(DemoWorldTest, TheSavingsQuestStepsTowardsTheLaptopGoalWhileTheUserHasIt)
+{
+    const auto goals = body("GET", u"user/goals/"_s).at("results");
+    const auto laptop = std::ranges::find(goals, json("New laptop"),
+                                          [](const json &goal) { return goal.at("name"); });
+    ASSERT_NE(laptop, goals.end());
+    const auto quest = body("GET", u"user/gamification/current-quest/"_s);
+    EXPECT_EQ(quest.at("currentAmount"), laptop->at("currentAmount"));
+
+    const QByteArray newcomer(Fake::DemoNewcomer::accessToken.data(),
+                              qsizetype(Fake::DemoNewcomer::accessToken.size()));
+    EXPECT_TRUE(body("GET", u"user/gamification/current-quest/"_s, {}, newcomer).is_null())
+            << "no goal, no quest";
+
+    body("DELETE", u"user/goals/%1/"_s.arg(QString::fromStdString(laptop->at("id"))));
+    EXPECT_TRUE(body("GET", u"user/gamification/current-quest/"_s).is_null());
+}
+
+TEST_F(DemoWorldTest, EachFriendGroupInvitesWithACodeOfItsOwn)
+{
+    std::set<std::string> codes;
+    const auto groups = body("GET", u"user/friend-groups/"_s).at("groups");
+    for (const auto &group : groups) {
+        const auto invite = body("POST", u"user/friend-groups/%1/invites/"_s.arg(
+                                                 QString::fromStdString(group.at("id"))));
+        const auto code = invite.at("code").get<std::string>();
+        EXPECT_TRUE(invite.at("url").get<std::string>().ends_with("/" + code));
+        codes.insert(code);
+    }
+    EXPECT_EQ(codes, (std::set<std::string> {"FLATMATE", "WORKSAVE"}));
+    EXPECT_EQ(client.send("POST", u"user/friend-groups/group-nowhere/invites/"_s).status, 404);
+}
+
+TEST_F(DemoWorldTest, TheTaxYearIsTheOneUnderWay)
+{
+    const auto ledger = client.fetch<TaxPayLedger>(u"tax/pays/"_s);
+    EXPECT_LE(ledger.fyStart, today());
+    EXPECT_GE(ledger.fyEnd, today());
+    for (const auto &pay : ledger.pays) {
+        EXPECT_GE(pay.payDate, ledger.fyStart);
+        EXPECT_LE(pay.payDate, today());
+    }
+}
+
+TEST(DemoLedgerAtScale, AHistoryOfTheSizeAskedFor)
+{
+    using namespace std::chrono;
+    const auto day = floor<days>(system_clock::now());
+    const Fake::DemoLedger ledger(day, 10'000);
+    EXPECT_NEAR(double(ledger.transactions().size()), 10'000.0, 500.0);
+    EXPECT_EQ(ledger.lastDay(), day);
+    EXPECT_EQ(floor<days>(ledger.transactions().front().at), day);
+}
+
+TEST(DemoDataDays, TextsNameDaysFromToday)
+{
+    using namespace std::chrono;
+    const auto write = [](const QTemporaryDir &directory, const char *text) {
+        std::ofstream(directory.filePath(u"a.json"_s).toStdString()) << text;
+    };
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    write(directory, R"({"at": "{{today-2}}T07:45:00Z", "list": ["{{today}}", "{{today+31}}", 3,
+                         "from {{today-1}} to {{today}}"]})");
+    const Fake::DemoData data(directory.path().toStdString(), sys_days(2026y / December / 1));
+    EXPECT_EQ(data.document("a.json"),
+              json::parse(R"({"at": "2026-11-29T07:45:00Z", "list": ["2026-12-01", "2027-01-01", 3,
+                              "from 2026-11-30 to 2026-12-01"]})"));
+}
+
+TEST(DemoDataDays, ADayThatCannotBePlacedNamesTheFile)
+{
+    for (const char *text :
+         {R"(["{{today-}}"])", R"(["{{today*2}}"])", R"(["{{today"])", R"(["{{yesterday}}"])"}) {
+        SCOPED_TRACE(text);
+        QTemporaryDir directory;
+        ASSERT_TRUE(directory.isValid());
+        std::ofstream(directory.filePath(u"broken.json"_s).toStdString()) << text;
+        try {
+            const Fake::DemoData data(directory.path().toStdString());
+            ADD_FAILURE() << "the data was read";
+        } catch (const std::runtime_error &error) {
+            EXPECT_NE(std::string(error.what()).find("broken.json"), std::string::npos)
+                    << error.what();
+        }
+    }
+}
+
+} // namespace
