@@ -35,6 +35,11 @@ QString TaxPayForm::amountPrefix(const QString &currency, const QString &display
     return CurrencyFormatting::currencySymbol(currency, currency == displayCurrency);
 }
 
+TaxPaysScreen *TaxPayForm::screen() const
+{
+    return m_screen;
+}
+
 void TaxPayForm::setScreen(TaxPaysScreen *screen)
 {
     if (m_screen == screen)

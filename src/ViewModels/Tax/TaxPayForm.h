@@ -55,7 +55,8 @@ public:
     // currency.
     static QString amountPrefix(const QString &currency, const QString &displayCurrency);
 
-    TaxPaysScreen *screen() const { return m_screen; }
+    // Out of line: reading the pointer needs the whole screen type, which the header only names.
+    TaxPaysScreen *screen() const;
     void setScreen(TaxPaysScreen *screen);
     const QString &payId() const { return m_payId; }
     void setPayId(const QString &payId);
