@@ -6,6 +6,7 @@
 #include "App/OpenGLRendererProbe.h"
 #include "App/PasskeyOfferWatcher.h"
 #include "App/SceneGraphBackend.h"
+#include "App/SessionWalk.h"
 #include "App/StartupTimes.h"
 #include "App/WindowFitter.h"
 #include "Networking/APIClient.h"
@@ -196,6 +197,15 @@ void LumbryApp::completeLaunch()
     for (const QString &link : std::as_const(m_launchLinks))
         m_singleInstance->open(link);
     m_launchLinks.clear();
+
+    if (const auto walk = SessionWalk::requested(ArgumentDomain::fromApplication())) {
+        SessionWalk::start(*walk,
+                           {m_mainWindow.get(),
+                            [this] {
+                                return m_settingsWindow.get();
+                            }},
+                           this);
+    }
 }
 
 int LumbryApp::forwardToRunningInstance(const QString &channelPath, const QStringList &links)

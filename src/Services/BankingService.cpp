@@ -63,19 +63,19 @@ BankingService::fetchConnections(Async::CancellationToken token)
     co_return co_await requesting;
 }
 
-QCoro::Task<std::optional<QDateTime>>
-BankingService::fetchNextPayDate(Async::CancellationToken token)
+QCoro::Task<PayDayAnswer> BankingService::fetchNextPayDate(Async::CancellationToken token)
 {
     auto requesting = m_client.request<BankingRouter, DailyInsights>(
             BankingRouter::getDailyInsights(), std::move(token));
     const DailyInsights insights = co_await requesting;
     if (!insights.safeToSpend.figures)
-        co_return std::nullopt;
+        co_return PayDayAnswer {};
     // The service writes the day as ISO "yyyy-MM-dd" whatever the user's locale and calendar.
     const auto day = WireDate::parseDate(insights.safeToSpend.figures->nextIncomeDate);
-    if (!day)
-        co_return std::nullopt;
-    co_return day->startOfDay(QTimeZone::systemTimeZone());
+    co_return PayDayAnswer {.tellsPayDay = true,
+                            .day = day ? std::optional(day->startOfDay(
+                                                 QTimeZone::systemTimeZone()))
+                                       : std::nullopt};
 }
 
 QCoro::Task<RecategoriseResponse>

@@ -57,7 +57,7 @@ public:
     QCoro::Task<PaginatedResponse<BankConnection>>
     fetchConnections(Async::CancellationToken token) override;
 
-    QCoro::Task<std::optional<QDateTime>> fetchNextPayDate(Async::CancellationToken token) override;
+    QCoro::Task<PayDayAnswer> fetchNextPayDate(Async::CancellationToken token) override;
 
     QCoro::Task<RecategoriseResponse> recategorise(QString id,
                                                    std::optional<BudgetCategory> category,

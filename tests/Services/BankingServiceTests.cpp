@@ -322,7 +322,7 @@ protected:
     FakeService &m_fake = m_over.fake;
 };
 
-TEST_F(NextPayDateTest, IsTheStartOfTheDayInTheCurrentZoneOrNone)
+TEST_F(NextPayDateTest, IsTheStartOfTheDayInTheCurrentZoneOrNoneOrUntold)
 {
     const auto demoInsights
             = nlohmann::json::parse(m_fake.routeAnswer("GET", "bank/insights/daily/")->body);
@@ -337,13 +337,13 @@ TEST_F(NextPayDateTest, IsTheStartOfTheDayInTheCurrentZoneOrNone)
     {
         const char *name;
         nlohmann::json insights;
-        std::optional<QDateTime> expected;
+        PayDayAnswer expected;
     } cases[] = {
             {"an ISO day", withFigures("2026-12-18"),
-             QDate(2026, 12, 18).startOfDay(QTimeZone::systemTimeZone())},
-            {"no figures", withoutFigures, std::nullopt},
-            {"an empty day", withFigures(""), std::nullopt},
-            {"day first with slashes", withFigures("18/12/2026"), std::nullopt},
+             {true, QDate(2026, 12, 18).startOfDay(QTimeZone::systemTimeZone())}},
+            {"no figures", withoutFigures, {false, std::nullopt}},
+            {"an empty day", withFigures(""), {true, std::nullopt}},
+            {"day first with slashes", withFigures("18/12/2026"), {true, std::nullopt}},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -351,8 +351,8 @@ TEST_F(NextPayDateTest, IsTheStartOfTheDayInTheCurrentZoneOrNone)
         const auto payDay = runTask(m_over.service().fetchNextPayDate({}));
         EXPECT_EQ(payDay, testCase.expected);
         // Adelaide is half an hour off whole hours: midnight there, not in UTC.
-        if (payDay) {
-            EXPECT_EQ(payDay->toOffsetFromUtc(10 * 3600 + 1800).time(), QTime(0, 0));
+        if (payDay.day) {
+            EXPECT_EQ(payDay.day->toOffsetFromUtc(10 * 3600 + 1800).time(), QTime(0, 0));
         }
     }
 }

@@ -12,6 +12,9 @@ QString crashHelperProgram();
 QString userDefaultsProbeProgram();
 // Launches a second instance that forwards a link (tests/Views/Onboarding/LinkForwarder.cpp).
 QString linkForwarderProgram();
+// The application and the desktop widgets' host (src/App, src/Widgets/Host).
+QString applicationProgram();
+QString widgetHostProgram();
 // The polkit actions the application asks for (packaging/polkit/).
 QString polkitPolicyFile();
 

@@ -227,6 +227,25 @@ void ViewHarness::click(QQuickItem *item, Qt::MouseButton button)
     settle();
 }
 
+void ViewHarness::doubleClick(QQuickItem *item, const std::function<void()> &betweenClicks)
+{
+    if (!item || !item->isVisible()) {
+        ADD_FAILURE() << "no visible item to double-click";
+        return;
+    }
+    QQuickWindow *window = item->window();
+    const QPoint centre
+            = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+    // A click moves QTest's clock a whole double-click interval on, so that clicks in a row stay
+    // single; the second click of a double click comes within it.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - 100;
+    if (betweenClicks)
+        betweenClicks();
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+    settle();
+}
+
 void ViewHarness::type(const QString &name, const QString &text)
 {
     QQuickItem *item = find(name);

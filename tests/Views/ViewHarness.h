@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 class QQuickItem;
@@ -73,6 +74,10 @@ public:
     // visible.
     void click(const QString &name, Qt::MouseButton button = Qt::LeftButton);
     void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton);
+    // A double click at the centre of `item`: a second click within the double-click interval
+    // of the first, at the same place. `betweenClicks` runs in the gap, as the application runs
+    // on in the tenth of a second a person leaves between the two.
+    void doubleClick(QQuickItem *item, const std::function<void()> &betweenClicks = {});
     // Gives the item `name` the keyboard focus and types `text` into the window.
     void type(const QString &name, const QString &text);
     // Presses Return in the window, at whatever has the keyboard focus.

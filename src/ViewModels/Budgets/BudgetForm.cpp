@@ -8,13 +8,12 @@
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
-#include "Shared/BlankText.h"
 #include "Shared/BudgetCategory.h"
 #include "Shared/CurrencyFormatting.h"
+#include "ViewModels/Components/TypedAmount.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 
-#include <cmath>
 
 namespace {
 
@@ -234,27 +233,20 @@ void BudgetForm::applySuggestion(const QString &category)
     }
 }
 
-std::optional<QString> BudgetForm::wireLimit(const QString &typed)
-{
-    const std::optional<double> amount
-            = WireNumber::parseDouble(BlankText::trimmed(typed, BlankText::Blanks::spaceAndTab));
-    if (!amount || !std::isfinite(*amount) || *amount <= 0)
-        return std::nullopt;
-    return WireNumber::formatCents(*amount);
-}
-
 void BudgetForm::save()
 {
     if (m_isSaving || !m_vm)
         return;
     setError({});
-    const std::optional<QString> amount = wireLimit(m_amountText);
+    const std::optional<TypedAmount> amount = TypedAmount::read(m_amountText);
     if (!amount) {
         setError(AppLanguage::localized("Please enter a valid amount."));
         return;
     }
+    if (amount->isRounded())
+        setAmountText(amount->wireText());
     setSaving(true);
-    runBudgetFormSave(this, m_vm, m_category, *amount, m_periodType,
+    runBudgetFormSave(this, m_vm, m_category, amount->wireText(), m_periodType,
                       m_alerts.settings().changesFrom(m_alertsBaseline));
 }
 

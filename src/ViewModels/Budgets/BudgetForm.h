@@ -3,10 +3,10 @@
 // request for the same category. Everything goes through the opening screen's game model: its
 // budgets and suggestions are read, and it creates the budget, putting it in place of the old one.
 //
-// The limit is read strictly: blanks (spaces and tabs) around it are dropped, the rest must be a
-// finite number above zero in plain ASCII with a point ("12,5", "inf" and "0" are refused), and
-// it is sent with two decimals whatever the locale. Alert keys go only when they differ from
-// where the form started.
+// The limit is a TypedAmount: read strictly whatever the locale ("12,5", "inf", "0" and "0.004"
+// are refused), kept to the cent and sent with two decimals; a limit rounded to the cent shows
+// rounded in the field before it is sent. Alert keys go only when they differ from where the
+// form started.
 //
 // A save is not bound to the form: closing the sheet while it runs still creates the budget.
 //
@@ -112,9 +112,6 @@ public:
     Q_INVOKABLE void applySuggestion(const QString &category);
     // Nothing while a save runs.
     Q_INVOKABLE void save();
-
-    // The limit as save() sends it ("12.50"), or none when it does not read.
-    static std::optional<QString> wireLimit(const QString &typed);
 
 Q_SIGNALS:
     void categoryChanged();

@@ -7,6 +7,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/BlankText.h"
+#include "ViewModels/Components/TypedAmount.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
 
@@ -287,11 +288,13 @@ QCoro::Task<> GoalFormViewModel::saveGoal()
         setError(AppLanguage::localized("Please enter a goal name."));
         co_return;
     }
-    const auto amount = GoalPlanPreviewer::normalisedAmount(m_targetAmountText);
-    if (!amount) {
+    const std::optional<TypedAmount> typedAmount = TypedAmount::read(m_targetAmountText);
+    if (!typedAmount) {
         setError(AppLanguage::localized("Please enter a valid target amount."));
         co_return;
     }
+    if (typedAmount->isRounded())
+        setTargetAmountText(typedAmount->wireText());
     setSaving(true);
 
     // The save outlives the sheet: its answer still belongs in the goals.
@@ -299,6 +302,7 @@ QCoro::Task<> GoalFormViewModel::saveGoal()
     const auto model = m_model;
     const auto saving = m_host->dependencies().saving;
     const auto editing = m_editing;
+    const QString amount = typedAmount->wireText();
     const auto accountId = m_selectedAccountId;
     const auto deadline = deadlineText();
     const bool suggestDate = m_suggestDate;
@@ -308,7 +312,7 @@ QCoro::Task<> GoalFormViewModel::saveGoal()
     try {
         if (!editing) {
             const SavingsGoal created
-                    = co_await saving->createGoal(name, *amount, accountId, deadline, suggestDate);
+                    = co_await saving->createGoal(name, amount, accountId, deadline, suggestDate);
             auto goals = model->goals();
             goals.append(created);
             model->setGoals(std::move(goals));
@@ -326,7 +330,7 @@ QCoro::Task<> GoalFormViewModel::saveGoal()
                     ? GoalFieldChange<QString>::unchanged()
                     : fieldChange(editing->deadline, deadline);
             const SavingsGoal updated = co_await saving->updateGoal(
-                    editing->id, name, *amount, fieldChange(editing->accountId, accountId),
+                    editing->id, name, amount, fieldChange(editing->accountId, accountId),
                     deadlineChange, suggestDate);
             auto goals = model->goals();
             const auto held = std::find_if(goals.begin(), goals.end(),

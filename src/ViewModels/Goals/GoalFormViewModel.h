@@ -1,7 +1,8 @@
 // The sheet that creates a savings goal, empty or from a suggestion, or edits one: the typed
 // inputs, the accounts a goal can be linked to, the live plan preview and the save.
 //
-// Saving checks the name before the amount and sends nothing while either is wrong. A create adds
+// Saving checks the name before the amount (a TypedAmount, which the field shows rounded to the
+// cent before it is sent) and sends nothing while either is wrong. A create adds
 // the answer to the host's goals, drops the suggestions of that name, records "goal_created",
 // offers the review prompt without waiting for it and waits for the profile before the sheet
 // closes; an update replaces the goal and sends only the account and deadline that changed. A

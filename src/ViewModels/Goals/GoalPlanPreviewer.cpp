@@ -2,11 +2,9 @@
 
 #include "Networking/APIError.h"
 #include "Platform/Async.h"
-#include "Platform/WireNumber.h"
 #include "Services/GoalPlanning.h"
-#include "Shared/BlankText.h"
+#include "ViewModels/Components/TypedAmount.h"
 
-#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -30,21 +28,12 @@ GoalPlanPreviewer::GoalPlanPreviewer(std::shared_ptr<GoalPlanning> service,
     , m_sleep(sleep ? std::move(sleep) : Sleep(Async::sleep))
 { }
 
-std::optional<QString> GoalPlanPreviewer::normalisedAmount(const QString &typed)
-{
-    const std::optional<double> amount
-            = WireNumber::parseDouble(BlankText::trimmed(typed, BlankText::Blanks::spaceAndTab));
-    if (!amount || !std::isfinite(*amount) || !(*amount > 0))
-        return std::nullopt;
-    return WireNumber::formatCents(*amount);
-}
-
 void GoalPlanPreviewer::schedulePreview(const QString &targetAmount, const QString &accountId,
                                         const QString &deadline, bool suggestDate)
 {
     m_pending.renew();
     ++m_generation;
-    const std::optional<QString> amount = normalisedAmount(targetAmount);
+    const std::optional<TypedAmount> amount = TypedAmount::read(targetAmount);
     if (!amount) {
         setPreview(std::nullopt);
         setLoading(false);
@@ -53,7 +42,7 @@ void GoalPlanPreviewer::schedulePreview(const QString &targetAmount, const QStri
     if (m_isUnavailable)
         return;
     setLoading(true);
-    runPreview({*amount, previewInputOrNone(accountId), previewInputOrNone(deadline), suggestDate},
+    runPreview({amount->wireText(), previewInputOrNone(accountId), previewInputOrNone(deadline), suggestDate},
                m_generation, m_pending.token());
 }
 

@@ -1,8 +1,8 @@
 // The live saving plan of the goal sheet while the user types. Every change of the inputs
 // schedules a preview; once they have been still for the settle delay, the service is asked for
-// the plan of the goal as typed. Only the answer to the latest inputs is shown. An amount that is
-// no finite number above zero clears the preview without asking, and a service without plan
-// previews (404) is asked nothing more for the rest of the previewer's life.
+// the plan of the goal as typed, its amount read as a TypedAmount. Only the answer to the latest
+// inputs is shown. Text that is no amount clears the preview without asking, and a service
+// without plan previews (404) is asked nothing more for the rest of the previewer's life.
 //
 // Main thread only. Destroying the previewer stops its wait and its request; nothing then
 // resumes into it. No failure is told: the plan card only goes away.
@@ -39,11 +39,6 @@ public:
     explicit GoalPlanPreviewer(std::shared_ptr<GoalPlanning> service,
                                std::chrono::milliseconds settleDelay = sheetSettleDelay,
                                Sleep sleep = {}, QObject *parent = nullptr);
-
-    // The amount as it is sent: trimmed of spaces and tabs, read as a plain number ("." as the
-    // only separator, no grouping), above zero and finite, written with two decimals. None for
-    // anything else.
-    static std::optional<QString> normalisedAmount(const QString &typed);
 
     const std::optional<GoalPlanPreview> &preview() const { return m_preview; }
     bool hasPreview() const { return m_preview.has_value(); }

@@ -4,31 +4,25 @@
 #include "Shared/CurrencyFormatting.h"
 #include "ViewModels/CppOwnership.h"
 
-#include <QPointer>
-
 #include <optional>
 #include <utility>
 
-namespace {
-
-// Owns what it uses, so that it outlives the sheet that started it.
-QCoro::Task<> saveSettings(std::shared_ptr<SafeToSpendSettingsForm> form,
-                           SafeToSpendSettingsSheetModel::OnSaved onSaved,
-                           QPointer<SafeToSpendSettingsSheetModel> sheet)
+QCoro::Task<> SafeToSpendSettingsSheetModel::runSave(
+        std::shared_ptr<SafeToSpendSettingsForm> form, OnSaved onSaved,
+        QPointer<SafeToSpendSettingsSheetModel> sheet)
 {
     auto saving = form->save();
     const std::optional<SafeToSpendResponse> answer = co_await saving;
-    if (!answer)
-        co_return;
-    if (onSaved) {
+    if (answer && onSaved) {
         auto reporting = onSaved(*answer);
         co_await reporting;
     }
-    if (sheet)
+    if (sheet && answer)
         Q_EMIT sheet->finished();
+    // Closing the sheet may have let its model go.
+    if (sheet)
+        sheet->setSaving(false);
 }
-
-} // namespace
 
 SafeToSpendSettingsSheetModel::SafeToSpendSettingsSheetModel(
         std::shared_ptr<SafeToSpendSettingsForm> form, OnSaved onSaved, QObject *parent)
@@ -53,7 +47,16 @@ QString SafeToSpendSettingsSheetModel::amountFieldName() const
 
 void SafeToSpendSettingsSheetModel::save()
 {
-    if (m_form->isSaving())
+    if (m_isSaving)
         return;
-    saveSettings(m_form, m_onSaved, QPointer(this));
+    setSaving(true);
+    runSave(m_form, m_onSaved, QPointer(this));
+}
+
+void SafeToSpendSettingsSheetModel::setSaving(bool saving)
+{
+    if (m_isSaving == saving)
+        return;
+    m_isSaving = saving;
+    Q_EMIT isSavingChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "Models/CategoryDisplayName.h"
 #include "Models/ServerDate.h"
+#include "Platform/Decimal.h"
 #include "Platform/WireNumber.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/BlankText.h"
@@ -13,14 +14,32 @@
 
 #include <QStringList>
 
+#include <unicode/fmtable.h>
 #include <unicode/numfmt.h>
+#include <unicode/stringpiece.h>
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A percentage as the income-spent line shows it, with one decimal: the double's shortest
+// decimal text rounded once, a tie away from zero, so that 59.95 reads 60.0 whatever binary
+// value stands for it, and its colour is chosen on that figure. None for a value that is not
+// finite, or so large that a double holds no fraction digit to round.
+std::optional<Decimal> shownPercent(double percent)
+{
+    if (!std::isfinite(percent) || std::abs(percent) >= 0x1p53)
+        return std::nullopt;
+    const std::optional<Decimal> exact = Decimal::fromString(
+            WireNumber::formatDouble(percent), DecimalParseOptions {.allowExponent = true});
+    // A value too close to zero for a Decimal is 0.0.
+    return (exact ? *exact : Decimal()).rounded(1, RoundingMode::plain);
+}
 
 // The planner's colours are the same in both appearances.
 const Palette &plannerColors()
@@ -150,7 +169,8 @@ QString billIcon(const PeriodUpcomingBill &bill)
 
 QString incomeSpentText(double percent, const QLocale &locale)
 {
-    const QString plain = QString::number(percent, 'f', 1) + u"%"_s;
+    const std::optional<Decimal> shown = shownPercent(percent);
+    const QString plain = (shown ? shown->toString() : QString::number(percent, 'f', 1)) + u"%"_s;
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::NumberFormat> format(
             icu::NumberFormat::createPercentInstance(IcuConversions::toIcu(locale), status));
@@ -158,19 +178,28 @@ QString incomeSpentText(double percent, const QLocale &locale)
         return plain;
     format->setMinimumFractionDigits(1);
     format->setMaximumFractionDigits(1);
+    icu::Formattable number(percent / 100.0);
+    if (shown) {
+        // The shown figure as an exact fraction: the formatter has nothing left to round.
+        const std::string digits
+                = shown->divided(Decimal::fromInt(100), 3, RoundingMode::plain).toStdString();
+        number = icu::Formattable(icu::StringPiece(digits.data(), int32_t(digits.size())), status);
+    }
     icu::UnicodeString text;
-    format->format(percent / 100.0, text);
-    return text.isEmpty() ? plain : IcuConversions::fromIcu(text);
+    format->format(number, text, status);
+    return U_FAILURE(status) || text.isEmpty() ? plain : IcuConversions::fromIcu(text);
 }
 
 QColor incomeSpentColor(double percent)
 {
+    const std::optional<Decimal> shown = shownPercent(percent);
+    const double value = shown ? shown->toDouble() : percent;
     const Palette &colors = plannerColors();
-    if (std::isnan(percent) || percent >= 100)
+    if (std::isnan(value) || value >= 100)
         return colors.danger;
-    if (percent >= 80)
+    if (value >= 80)
         return colors.orange;
-    if (percent >= 60)
+    if (value >= 60)
         return colors.warning;
     return colors.indigo;
 }

@@ -152,17 +152,18 @@ QCoro::Task<> RecurringExpensesViewModel::refresh()
 
 QCoro::Task<> RecurringExpensesViewModel::refreshNextPayDate()
 {
-    std::optional<QDateTime> payDate;
+    PayDayAnswer answer;
     try {
         auto fetching = m_payday->fetchNextPayDate(m_work.token());
-        payDate = co_await fetching;
+        answer = co_await fetching;
     } catch (const std::exception &) {
         // The day known before stays marked.
         co_return;
     }
-    // Insights without a readable pay day leave the day known before, as a failure does.
-    if (payDate)
-        setNextPayDate(payDate);
+    // Insights without figures say nothing of the pay day and leave the day known before; a day
+    // they give that does not read clears the mark.
+    if (answer.tellsPayDay)
+        setNextPayDate(answer.day);
 }
 
 void RecurringExpensesViewModel::moveMonth(int by)

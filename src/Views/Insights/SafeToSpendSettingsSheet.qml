@@ -6,7 +6,8 @@ import PelfinControls
 
 // The buffer and whether budgets are set aside, in one sheet. "Save" hands the form to the
 // sheet's model, whose save outlives the sheet; the sheet closes once the opener has taken the
-// saved answer. A failed save keeps the sheet open with what was typed. "Cancel" sends nothing.
+// saved answer, and Save stays disabled until then. A failed save keeps the sheet open with what
+// was typed. "Cancel" sends nothing.
 Item {
     id: sheet
 
@@ -48,7 +49,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
-            enabled: !sheet.form.isSaving
+            enabled: !sheet.model.isSaving
             text: qsTr("Save")
             Accessible.name: text
             contentItem: Text {

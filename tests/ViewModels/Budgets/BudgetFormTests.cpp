@@ -180,7 +180,7 @@ TEST_F(BudgetFormTest, AChipSetsItsCategoryAndItsFigureForTheFormsPeriod)
     EXPECT_FALSE(form->suggestionChips()->get(0).value(u"isSelected"_s).toBool());
 }
 
-TEST_F(BudgetFormTest, OnlyAFiniteLimitAboveZeroIsSentWithTwoDecimalsWhateverTheLocale)
+TEST_F(BudgetFormTest, OnlyALimitOfACentOrMoreIsSentWithTwoDecimalsWhateverTheLocale)
 {
     const std::string savedLocale = std::setlocale(LC_ALL, nullptr);
     std::setlocale(LC_ALL, "de_DE.UTF-8");
@@ -188,32 +188,44 @@ TEST_F(BudgetFormTest, OnlyAFiniteLimitAboveZeroIsSentWithTwoDecimalsWhateverThe
     {
         const char *name;
         QString typed;
+        // None when the form refuses the limit and sends nothing.
         std::optional<QString> sent;
+        // What the field shows once saved.
+        QString shown;
     } cases[] = {
-            {"blanks around", u" 12.5 "_s, u"12.50"_s},
-            {"a tab", u"\t7\t"_s, u"7.00"_s},
-            {"a comma", u"12,5"_s, std::nullopt},
-            {"zero", u"0"_s, std::nullopt},
-            {"negative", u"-5"_s, std::nullopt},
-            {"empty", u""_s, std::nullopt},
-            {"infinity", u"inf"_s, std::nullopt},
-            {"too large for a number", u"1e400"_s, std::nullopt},
-            {"not a number", u"nan"_s, std::nullopt},
-            {"a no-break space", u"\u00a012"_s, std::nullopt},
+            {"blanks around", u" 12.5 "_s, u"12.50"_s, u" 12.5 "_s},
+            {"a tab", u"\t7\t"_s, u"7.00"_s, u"\t7\t"_s},
+            {"below the cent, shown rounded", u"12.345"_s, u"12.35"_s, u"12.35"_s},
+            {"a comma", u"12,5"_s, std::nullopt, u"12,5"_s},
+            {"zero", u"0"_s, std::nullopt, u"0"_s},
+            {"below half a cent", u"0.004"_s, std::nullopt, u"0.004"_s},
+            {"negative", u"-5"_s, std::nullopt, u"-5"_s},
+            {"empty", u""_s, std::nullopt, u""_s},
+            {"infinity", u"inf"_s, std::nullopt, u"inf"_s},
+            {"too large for a number", u"1e400"_s, std::nullopt, u"1e400"_s},
+            {"not a number", u"nan"_s, std::nullopt, u"nan"_s},
+            {"a no-break space", u"\u00a012"_s, std::nullopt, u"\u00a012"_s},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
-        EXPECT_EQ(BudgetForm::wireLimit(test.typed), test.sent);
+        const auto sentBefore = m_game.sent("POST", budgetFormCreatePath);
+        if (test.sent)
+            answerCreation();
+        const auto form = makeForm();
+        form->setAmountText(test.typed);
+        form->save();
+        if (test.sent) {
+            EXPECT_EQ(form->amountText(), test.shown) << "shown before it is sent";
+            EXPECT_EQ(savedBody(*form)["amount"], test.sent->toStdString());
+            EXPECT_EQ(form->error(), u""_s);
+        } else {
+            EXPECT_EQ(form->error(), u"Please enter a valid amount."_s);
+            EXPECT_FALSE(form->isSaving());
+            EXPECT_EQ(form->amountText(), test.shown);
+            EXPECT_EQ(m_game.sent("POST", budgetFormCreatePath), sentBefore);
+        }
     }
     std::setlocale(LC_ALL, savedLocale.c_str());
-
-    const auto form = makeForm();
-    form->setAmountText(u"inf"_s);
-    form->save();
-    EXPECT_EQ(form->error(), u"Please enter a valid amount."_s);
-    EXPECT_FALSE(form->isSaving());
-    EXPECT_EQ(form->amountText(), u"inf"_s);
-    EXPECT_EQ(m_game.sent("POST", budgetFormCreatePath), 0u);
 }
 
 TEST_F(BudgetFormTest, AlertKeysGoOnlyWhenTheyDifferFromWhereTheFormStarted)

@@ -164,6 +164,7 @@ TEST_F(GoalFormTest, BadInputIsRefusedNameFirstAndNothingIsSentOrLost)
             {u""_s, u"100"_s, u"Please enter a goal name."_s},
             {u"Car"_s, u"12,5"_s, u"Please enter a valid target amount."_s},
             {u"Car"_s, u"0"_s, u"Please enter a valid target amount."_s},
+            {u"Car"_s, u"0.004"_s, u"Please enter a valid target amount."_s},
             {u"Car"_s, u"-1"_s, u"Please enter a valid target amount."_s},
             {u"Car"_s, u"5€"_s, u"Please enter a valid target amount."_s},
             {u"Car"_s, u"inf"_s, u"Please enter a valid target amount."_s},
@@ -216,6 +217,19 @@ TEST_F(GoalFormTest, ACreateSendsTheAmountWithTwoDecimalsAndUpdatesTheGoalsBefor
     EXPECT_EQ(m_analytics.client().captures[0].event, u"goal_created"_s);
     EXPECT_EQ(profilesAtClose, profilesBefore + 1);
     EXPECT_FALSE(m_form.isSaving());
+}
+
+TEST_F(GoalFormTest, AnAmountBelowTheCentIsShownRoundedBeforeItIsSent)
+{
+    start();
+    m_form.setName(u"Car"_s);
+    m_form.setTargetAmountText(u"1.005"_s);
+    auto saving = m_form.saveGoal();
+    ASSERT_TRUE(m_form.isSaving());
+    EXPECT_EQ(m_form.targetAmountText(), u"1.01"_s) << "shown while it is sent";
+    runTask(std::move(saving));
+    EXPECT_EQ(m_form.error(), u""_s);
+    EXPECT_EQ(savedBody("POST", goalsPath)["targetAmount"], "1.01");
 }
 
 TEST_F(GoalFormTest, AnAmountIsReadTheSameWayInASpanishLocale)

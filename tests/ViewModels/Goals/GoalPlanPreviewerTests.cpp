@@ -42,20 +42,40 @@ protected:
                                    GoalPlanPreviewer::sheetSettleDelay, m_clock.sleep()};
 };
 
-TEST(GoalPlanPreviewerAmount, OnlyAPlainAmountAboveZeroIsSentWithTwoDecimals)
+TEST_F(GoalPlanPreviewerTest, OnlyAnAmountOfACentOrMoreIsAskedForWithTwoDecimals)
 {
     const struct
     {
         QString typed;
+        // None when nothing is asked and the preview clears.
         std::optional<QString> sent;
     } cases[] = {
-            {u"150"_s, u"150.00"_s},    {u" \t250.5  "_s, u"250.50"_s}, {u"1,500"_s, std::nullopt},
-            {u"0"_s, std::nullopt},     {u"-1"_s, std::nullopt},        {u"inf"_s, std::nullopt},
-            {u"1e400"_s, std::nullopt}, {u""_s, std::nullopt},          {u"\n250"_s, std::nullopt},
+            {u"150"_s, u"150.00"_s},    {u" \t250.5  "_s, u"250.50"_s}, {u"12.345"_s, u"12.35"_s},
+            {u"1,500"_s, std::nullopt}, {u"0"_s, std::nullopt},         {u"0.004"_s, std::nullopt},
+            {u"-1"_s, std::nullopt},    {u"inf"_s, std::nullopt},       {u"1e400"_s, std::nullopt},
+            {u""_s, std::nullopt},      {u"\n250"_s, std::nullopt},
     };
-    for (const auto &test : cases)
-        EXPECT_EQ(GoalPlanPreviewer::normalisedAmount(test.typed), test.sent)
-                << test.typed.toStdString();
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.typed.toStdString());
+        // A preview held from the amount before, which an amount that is no amount clears.
+        m_previewer.schedulePreview(u"90"_s, {}, {}, true);
+        settleAndAnswer();
+        ASSERT_TRUE(m_previewer.hasPreview());
+        const std::size_t sentBefore = previewsSent();
+
+        m_previewer.schedulePreview(test.typed, {}, {}, true);
+        if (!test.sent) {
+            EXPECT_FALSE(m_previewer.hasPreview());
+            EXPECT_FALSE(m_previewer.isLoading());
+            m_clock.advance(1s);
+            EXPECT_EQ(previewsSent(), sentBefore);
+            continue;
+        }
+        settleAndAnswer();
+        ASSERT_EQ(previewsSent(), sentBefore + 1);
+        EXPECT_EQ(nlohmann::json::parse(m_over.fake.requests().back().body)["targetAmount"],
+                  test.sent->toStdString());
+    }
 }
 
 TEST_F(GoalPlanPreviewerTest, TypingWithinTheSettleDelaySendsOneRequestForTheLastAmount)

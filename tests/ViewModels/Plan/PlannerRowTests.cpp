@@ -221,10 +221,15 @@ TEST(PlannerRowTest, IncomeSpentThresholds)
     } cases[] = {
             {0, plannerColors.indigo},
             {59.9, plannerColors.indigo},
+            {59.94, plannerColors.indigo},
+            // Shown as 60.0%: the colour follows the figure read, not the one behind it.
+            {59.95, plannerColors.warning},
             {60, plannerColors.warning},
-            {79.99, plannerColors.warning},
+            {79.94, plannerColors.warning},
+            {79.99, plannerColors.orange},
             {80, plannerColors.orange},
             {99.9, plannerColors.orange},
+            {99.96, plannerColors.danger},
             {100, plannerColors.danger},
             {250, plannerColors.danger},
             {std::numeric_limits<double>::quiet_NaN(), plannerColors.danger},
@@ -237,6 +242,10 @@ TEST(PlannerRowTest, IncomeSpentShowsOneDecimalInTheLocale)
 {
     EXPECT_EQ(PlannerRules::incomeSpentText(45, plannerAustralian.locale), u"45.0%"_s);
     EXPECT_EQ(PlannerRules::incomeSpentText(12.34, plannerAustralian.locale), u"12.3%"_s);
+    // Rounded once from the figure's decimal digits, a tie away from zero.
+    EXPECT_EQ(PlannerRules::incomeSpentText(59.95, plannerAustralian.locale), u"60.0%"_s);
+    EXPECT_EQ(PlannerRules::incomeSpentText(12.25, plannerAustralian.locale), u"12.3%"_s);
+    EXPECT_EQ(PlannerRules::incomeSpentText(99.96, plannerAustralian.locale), u"100.0%"_s);
     const QString spanish
             = PlannerRules::incomeSpentText(45, QLocale(QLocale::Spanish, QLocale::Spain));
     EXPECT_TRUE(spanish.startsWith(u"45,0"_s)) << spanish.toStdString();

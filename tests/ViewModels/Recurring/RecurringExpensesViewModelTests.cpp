@@ -24,12 +24,12 @@ namespace {
 class PendingPayday final : public PaydayProviding
 {
 public:
-    QCoro::Task<std::optional<QDateTime>> fetchNextPayDate(Async::CancellationToken token) override
+    QCoro::Task<PayDayAnswer> fetchNextPayDate(Async::CancellationToken token) override
     {
         return answers.next(std::move(token));
     }
 
-    TestSupport::PendingAnswers<std::optional<QDateTime>> answers;
+    TestSupport::PendingAnswers<PayDayAnswer> answers;
 };
 
 RecurringExpense recurringExpensesCharge(const char *merchant, bool confirmed,
@@ -64,9 +64,9 @@ const QList<RecurringExpense> everyCharge {recurringExpensesRent,
                                            undated,
                                            unreadable};
 
-QDateTime payDay(int month, int day)
+PayDayAnswer payDay(int month, int day)
 {
-    return QDate(2026, month, day).startOfDay();
+    return {.tellsPayDay = true, .day = QDate(2026, month, day).startOfDay()};
 }
 
 class RecurringExpensesTest : public NewYorkInGermanTest
@@ -82,7 +82,7 @@ protected:
     }
 
     // The load of the screen, with the store's and the pay day's answers.
-    void load(std::optional<QDateTime> nextPayDay)
+    void load(const PayDayAnswer &nextPayDay)
     {
         auto loading = model.load();
         service->lists.answer(service->lists.count() - 1,
@@ -186,7 +186,7 @@ TEST_F(RecurringExpensesTest, AFailedLoadReadsAsSuchUntilAConfirmSucceeds)
     auto failingAgain = model.refresh();
     service->lists.fail(2);
     service->summaries.answer(2, {});
-    payday->answers.answer(2, std::nullopt);
+    payday->answers.answer(2, PayDayAnswer {});
     runTask(std::move(failingAgain));
     EXPECT_EQ(model.visibleExpenses(), everyCharge) << "the store keeps what it showed";
 
@@ -210,22 +210,39 @@ TEST_F(RecurringExpensesTest, AFailedLoadReadsAsSuchUntilAConfirmSucceeds)
     EXPECT_EQ(loading.size(), loadingBefore) << "only a load of a store never loaded shows it";
 }
 
-TEST_F(RecurringExpensesTest, ThePayDayStaysWhenItCannotBeReadAgain)
+TEST_F(RecurringExpensesTest, ThePayDayStaysUnlessTheInsightsGiveADayThatDoesNotRead)
 {
+    const struct
+    {
+        const char *name;
+        // None for a request that fails.
+        std::optional<PayDayAnswer> answer;
+        std::optional<int> marked;
+    } cases[] = {
+            {"the request fails", std::nullopt, 19},
+            {"the insights carry no figures", PayDayAnswer {}, 19},
+            {"the insights' day does not read", PayDayAnswer {.tellsPayDay = true}, std::nullopt},
+    };
     load(payDay(3, 19));
-    for (const bool fails : {true, false}) {
-        SCOPED_TRACE(fails ? "the request fails" : "the insights carry no pay day");
+    const auto refreshWith = [this](const std::optional<PayDayAnswer> &answer) {
         auto refreshing = model.refresh();
         const int call = payday->answers.count() - 1;
         service->lists.answer(call, {.count = int(everyCharge.size()), .results = everyCharge});
         service->summaries.answer(call, {});
         EXPECT_FALSE(refreshing.isReady()) << "a refresh waits for the pay day too";
-        if (fails)
-            payday->answers.fail(call);
+        if (answer)
+            payday->answers.answer(call, *answer);
         else
-            payday->answers.answer(call, std::nullopt);
+            payday->answers.fail(call);
         runTask(std::move(refreshing));
-        EXPECT_EQ(model.paydayInDisplayedMonth(), 19);
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        refreshWith(payDay(3, 19));
+        ASSERT_EQ(model.paydayInDisplayedMonth(), 19);
+        refreshWith(test.answer);
+        EXPECT_EQ(model.paydayInDisplayedMonth(), test.marked);
+        EXPECT_EQ(model.nextPayDate().has_value(), test.marked.has_value());
         EXPECT_EQ(model.error(), std::nullopt);
     }
 }
@@ -244,7 +261,7 @@ TEST_F(RecurringExpensesTest, OnALoadedStoreLoadOnlyAsksForThePayDay)
     runTask(std::move(again));
     EXPECT_EQ(loading.size(), 0);
     EXPECT_EQ(model.error(), u"Failed to remove. Try again."_s);
-    EXPECT_EQ(model.nextPayDate(), payDay(4, 2));
+    EXPECT_EQ(model.nextPayDate(), payDay(4, 2).day);
 }
 
 TEST_F(RecurringExpensesTest, DestroyingTheModelLetsTheStoreLoadFinishForOthers)

@@ -45,12 +45,12 @@ RecurringExpense charge(const char *merchant, bool confirmed, std::optional<QStr
 class PendingPayday final : public PaydayProviding
 {
 public:
-    QCoro::Task<std::optional<QDateTime>> fetchNextPayDate(Async::CancellationToken token) override
+    QCoro::Task<PayDayAnswer> fetchNextPayDate(Async::CancellationToken token) override
     {
         return answers.next(std::move(token));
     }
 
-    TestSupport::PendingAnswers<std::optional<QDateTime>> answers;
+    TestSupport::PendingAnswers<PayDayAnswer> answers;
 };
 
 // English, the store filled as the home screen would fill it.
@@ -213,7 +213,7 @@ TEST_F(RecurringScreenTest, RefreshLetsGoOfThePickedDayBeforeTheReloadAnswers)
     EXPECT_EQ(screen.listTitle(), u"All Recurring"_s);
     service->lists.answer(0, {.count = 1, .results = {water}});
     service->summaries.answer(0, {.totalConfirmedThisMonth = u"0.00"_s});
-    payday->answers.answer(0, QDate(2026, 6, 25).startOfDay());
+    payday->answers.answer(0, {.tellsPayDay = true, .day = QDate(2026, 6, 25).startOfDay()});
     runTask(std::move(refreshing));
     EXPECT_EQ(rowNames(screen), QStringList {u"City Water"_s});
     EXPECT_TRUE(screen.days()->get(cellOfDay(screen, 25)).value(u"isPayday"_s).toBool());

@@ -28,6 +28,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using TestSupport::runTask;
@@ -209,6 +210,31 @@ TEST_F(InsightsViewTest, TheCardSettingsIconOpensOnlyTheSettingsAndCancelReloads
     EXPECT_FALSE(m_view.find(u"safe-to-spend-settings"_s));
     EXPECT_EQ(m_server.fake.requestCount("GET", "bank/insights/daily/"), dailyLoads);
     EXPECT_EQ(m_server.fake.requestCount("PUT", "bank/insights/safe-to-spend/settings/"), 0u);
+}
+
+TEST_F(InsightsViewTest, ADoubleClickOnTheCardSettingsSaveSendsThemOnce)
+{
+    constexpr auto settingsPath = "bank/insights/safe-to-spend/settings/";
+    ASSERT_TRUE(show());
+    m_view.click(u"safe-to-spend-settings-button"_s);
+    ASSERT_TRUE(m_view.waitFor(u"safe-to-spend-settings"_s));
+    // The daily insights the save reloads are held, so that the settings are saved and the sheet
+    // is still open when the second click comes.
+    m_server.holdNext("GET", "bank/insights/daily/");
+    QQuickItem *save = m_view.find(u"safe-to-spend-settings-save"_s);
+    std::optional<Fake::RequestId> reload;
+    m_view.doubleClick(save, [&] {
+        reload = m_server.heldRequest();
+        m_view.settle();
+    });
+    ASSERT_TRUE(reload);
+    EXPECT_EQ(m_server.fake.requestCount("PUT", settingsPath), 1u);
+    EXPECT_FALSE(save->isEnabled()) << "until the sheet has closed";
+    screenshotAll(u"InsightsView-card-settings-saving"_s);
+
+    m_server.fake.release(*reload);
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"safe-to-spend-settings"_s); }));
+    EXPECT_EQ(m_server.fake.requestCount("PUT", settingsPath), 1u);
 }
 
 TEST_F(InsightsViewTest, TheDrillDownAsksForItsLabelAsItIsAndShowsWhatCame)

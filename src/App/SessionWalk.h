@@ -1,0 +1,78 @@
+// An unattended walk through the whole application, with which a development build started as
+// "-uiTestSessionWalk EMAIL:PASSWORD" runs itself, so that a run under the sanitizers reaches
+// every screen without anyone at the keyboard: it signs in with the sign-in form's own logic, opens
+// every sidebar entry (reloading each), the new-budget sheet, the places the widgets' links and
+// the challenges link lead to, and every tab of the settings window; then it signs out as the
+// settings' Sign Out does and quits.
+//
+// Each step is written to standard output as "session-walk: <step>" when it begins, and
+// "session-walk: done" before the quit, so whoever started the run can follow it and tell where it
+// stopped. A step that cannot be done ends the application with status 1 after
+// "session-walk: failed: <why>". A release build never sees the switch: the argument filter drops
+// it like every other interface-test switch.
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class ArgumentDomain;
+class QQuickWindow;
+
+class SessionWalk : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Credentials
+    {
+        QString email;
+        QString password;
+    };
+
+    // The windows the walk watches: the main window, and the settings window while one exists.
+    struct Windows
+    {
+        QQuickWindow *main = nullptr;
+        std::function<QQuickWindow *()> settings;
+    };
+
+    // The sign-in the switch names; none without the switch, or when its value holds no
+    // "EMAIL:PASSWORD".
+    static std::optional<Credentials> requested(const ArgumentDomain &arguments);
+
+    // Starts the walk once the event loop runs; it lives as long as `parent`.
+    static void start(Credentials credentials, Windows windows, QObject *parent);
+
+Q_SIGNALS:
+    // Anything the walk's waits look at may have changed.
+    void stateMayHaveChanged();
+
+private:
+    SessionWalk(Credentials credentials, Windows windows, QObject *parent);
+
+    QCoro::Task<> run();
+    QCoro::Task<bool> signIn();
+    QCoro::Task<> walkSections();
+    QCoro::Task<> walkLinks();
+    QCoro::Task<> walkSettings();
+    QCoro::Task<> signOut();
+
+    // Whether a loader in the window is still building its screen; each such loader wakes the
+    // walk once it is done.
+    bool isLoading(QQuickWindow *window);
+    // Waits until no loader is building a screen and no screen is reloading.
+    QCoro::Task<> settle();
+    // Closes the main window's sheets, top-most first.
+    QCoro::Task<> closeSheets();
+    void watchFrames(QQuickWindow *window);
+    static void announce(const QString &step);
+    static void fail(const QString &reason);
+
+    Credentials m_credentials;
+    Windows m_windows;
+    QQuickWindow *m_watchedSettings = nullptr;
+};
