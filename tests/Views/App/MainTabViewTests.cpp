@@ -690,10 +690,12 @@ TEST_F(MainTabViewTest, TheToolbarButtonsLieFlatOnTheBarAndShowAFillUnderThePoin
 
 TEST_F(MainTabViewTest, TabReachesTheSidebarRowsAndTheToolbarWithARingWhileAClickTakesNoFocus)
 {
-    // A section without controls of its own, so that Tab goes from the sidebar to the toolbar.
+    // Insights, whose first load fails (this test's client reaches no service): Tab goes from the
+    // sidebar through the toolbar to the section's one control, its "Try again".
     m_router->setSelection(3);
     ASSERT_TRUE(loadWindow());
     m_view.activate();
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"insights-failed-retry"_s); }));
     QStringList reached;
     for (int press = 0; press < 8; ++press) {
         m_view.press(Qt::Key_Tab);
@@ -704,9 +706,10 @@ TEST_F(MainTabViewTest, TabReachesTheSidebarRowsAndTheToolbarWithARingWhileAClic
     EXPECT_EQ(reached,
               (QStringList {u"sidebar-entry-0"_s, u"sidebar-entry-5"_s, u"sidebar-entry-6"_s,
                             u"sidebar-entry-1"_s, u"sidebar-entry-2"_s, u"sidebar-entry-3"_s,
-                            u"refresh-button"_s, u"sidebar-toggle"_s}));
-    m_view.press(Qt::Key_Tab);
-    m_view.press(Qt::Key_Tab);
+                            u"refresh-button"_s, u"insights-failed-retry"_s}));
+    for (int press = 0; press < 3; ++press)
+        m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"sidebar-entry-5"_s});
     m_view.press(Qt::Key_Space);
     EXPECT_EQ(m_router->selection(), 5) << "Space chooses the focused row";
     screenshotBothSchemes(u"MainTabView-focused-row"_s);

@@ -691,7 +691,10 @@ TEST_F(DashboardViewTest, OnlyTheJoiningCardIsBusyAndTheStartedBannerBeatsTheStr
     ASSERT_TRUE(show());
     screen()->dismissCheckInConfetti();
     answer("user/challenges/available/", joinable);
-    answer("user/gamification/", dashboardViewProfile(2000, 1, 7));
+    // Joining reloads the profile, which must still hold the streak.
+    m_server.fake.script("GET", "user/gamification/",
+                         Fake::Answer::json(dashboardViewProfile(2000, 1, 7)),
+                         FakeService::Repeat::Always);
     runTask(m_home->refresh());
     m_view.settle();
     ASSERT_EQ(m_home->streakMilestone(), 7);

@@ -113,13 +113,15 @@ protected:
                 {"lastSyncedAt", "2025-03-05T14:07:00Z"}};
     }
 
+    // Every time the screen asks: it may ask again while the test looks.
     void answerConnections(nlohmann::json results)
     {
         m_server.fake.script("GET", "bank/connections/",
                              Fake::Answer::json({{"count", results.size()},
                                                  {"next", nullptr},
                                                  {"previous", nullptr},
-                                                 {"results", results}}));
+                                                 {"results", results}}),
+                             FakeService::Repeat::Always);
     }
 
     TestSupport::ScopedPreferences m_preferences;
