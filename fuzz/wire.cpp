@@ -143,7 +143,8 @@ void checkServerDate(const QString &text, const std::optional<QDateTime> &moment
     if (moment)
         FUZZ_CHECK(served == moment);
     if (day)
-        FUZZ_CHECK(served && *served == QDateTime(*day, QTime(0, 0), Qt::UTC));
+        // A calendar day is the first moment of that day where the user is.
+        FUZZ_CHECK(served && *served == day->startOfDay());
     FUZZ_CHECK(!served || (served->isValid() && served->timeSpec() == Qt::UTC));
     // Nothing the service sent is lost from the screen.
     FUZZ_CHECK(text.isEmpty() || !formatServerDate(text, QLocale(QLocale::Spanish)).isEmpty());
