@@ -175,7 +175,8 @@ TEST_F(ProfileViewTest, TheListShowsTheUserTheirProgressBanksAndSettings)
 // control returns to the list.
 TEST_F(ProfileViewTest, EachRowPushesItsScreenAndItsBackControlReturnsToTheList)
 {
-    answerConnections({connection("c1", "Harbour Bank", "connected")});
+    // Braces around one JSON value copy it with clang, where GCC makes a list of it.
+    answerConnections(nlohmann::json::array({connection("c1", "Harbour Bank", "connected")}));
     ASSERT_TRUE(load());
     ASSERT_TRUE(shows(u"profile-bank-c1"_s));
     ASSERT_TRUE(shows(u"profile-name"_s));
