@@ -69,6 +69,8 @@ protected:
     {
         m_view.clear();
         m_deletions->statuses.failUnanswered();
+        // The currency screen's load waits on the profile, which no test here answers.
+        m_currencyProfiles->fetches.failUnanswered();
         LanguageSync::setShared(nullptr);
         AppLock::setShared(nullptr);
         AppRouter::setShared(nullptr);
@@ -132,8 +134,8 @@ protected:
     std::shared_ptr<AccountDeletionStore> m_deletion
             = TestSupport::deletionStoreWithoutPolling(m_deletions);
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
-    std::shared_ptr<CurrencyStore> m_currency
-            = CurrencyStore::create(std::make_shared<FakeProfileService>());
+    std::shared_ptr<FakeProfileService> m_currencyProfiles = std::make_shared<FakeProfileService>();
+    std::shared_ptr<CurrencyStore> m_currency = CurrencyStore::create(m_currencyProfiles);
     std::shared_ptr<TestSupport::FakeOwnerAuthentication> m_authentication
             = std::make_shared<TestSupport::FakeOwnerAuthentication>();
     std::shared_ptr<CountingProfiles> m_profiles = std::make_shared<CountingProfiles>();
