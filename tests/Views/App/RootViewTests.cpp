@@ -12,10 +12,10 @@
 #include "TestSupport/TestSession.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/RootViewModel.h"
 #include "Views/ViewTest.h"
 
 #include <QQuickItem>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,6 @@
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 using TestSupport::runUntil;
 
 namespace {
@@ -124,26 +123,27 @@ TEST_F(RootViewTest, AKeyringSlowToAnswerDoesNotHoldBackTheSplash)
     const auto keyring
             = std::make_shared<TestSupport::GatedKeychain>(std::make_shared<MemoryKeychain>());
     const auto tokens = TokenStore::create(keyring, UserDefaults::standard());
-    // The application starts the read beside its first frame; the keyring answers 3 s later.
+    // The application starts the read beside its first frame; the keyring answers only once the
+    // splash has had its time, however long the machine takes to get there.
     tokens->load();
-    bool keyringAnswered = false;
-    QTimer::singleShot(3s, [&keyring, &keyringAnswered] {
-        keyringAnswered = true;
-        keyring->gate().open();
-    });
 
-    ASSERT_TRUE(launchOver(tokens, false));
+    QQuickItem *root = launchOver(tokens, false);
+    ASSERT_TRUE(root);
+    const auto *rootModel = root->findChild<RootViewModel *>();
+    ASSERT_TRUE(rootModel);
     EXPECT_TRUE(m_view.isShown(u"splash"_s)) << "on the first frame";
     EXPECT_FALSE(m_view.find(u"landing-view"_s)) << "no screen before the session is known";
     // The splash plays through while the keyring keeps the application waiting.
     ASSERT_TRUE(runUntil([this] {
         return m_view.find(u"splash-wordmark"_s)->opacity() == 1;
     }));
-    EXPECT_FALSE(keyringAnswered);
+    ASSERT_TRUE(runUntil([rootModel] { return rootModel->splashTimeElapsed(); }));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"splash"_s)) << "the splash stays until the session is known";
     EXPECT_FALSE(m_view.find(u"landing-view"_s));
 
+    keyring->gate().open();
     ASSERT_TRUE(waitOutSplash());
-    EXPECT_TRUE(keyringAnswered) << "the splash stays until the session is known";
     EXPECT_TRUE(m_view.isShown(u"landing-view"_s));
 }
 

@@ -432,12 +432,14 @@ TEST_F(PlanViewTest, RouterRequestsSwitchTheSegmentAndOpenTheRequestedBudget)
     EXPECT_EQ(
             UserDefaults::standard()->string(QString::fromLatin1(PlanScreenController::segmentKey)),
             u"shared"_s);
-    EXPECT_TRUE(m_view.isShown(u"shared-budgets-section"_s));
+    // A pane stands once its segment's lists have come, which the fake service answers when it
+    // gets to them.
+    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"shared-budgets-section"_s); }));
 
     m_router->setBudgetsSegment(TabRouter::BudgetsSegment::roundups);
     m_view.settle();
     EXPECT_EQ(screen()->segmentRawValue(), u"budgets"_s);
-    EXPECT_TRUE(m_view.isShown(u"plan-budgets-pane"_s));
+    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"plan-budgets-pane"_s); }));
 
     // On Budgets with budgets it is selected in the list and nothing is pushed.
     m_router->setBudgetToOpen(u"budget-transport"_s);
