@@ -386,8 +386,11 @@ Item {
                         Layout.fillWidth: true
                         Layout.leftMargin: 24
                         Layout.rightMargin: 24
+                        // Only an answer, empty or failed, says there is nothing to list.
                         visible: view.history.transactions.rows.count === 0
                                  && !view.history.transactions.source.isLoading
+                                 && (view.history.transactions.source.hasLoaded
+                                     || view.history.transactions.source.loadFailed)
                         text: view.history.transactions.emptyText
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap

@@ -4,6 +4,8 @@
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/QmlRecord.h"
 
+#include <algorithm>
+
 namespace {
 
 // The record, or none after a warning for anything that is not one.
@@ -42,7 +44,17 @@ BudgetHistoryModel *BudgetScreens::history(GamificationViewModel *vm, const QVar
                                            QObject *owner)
 {
     const auto given = requiredRecord<CategoryBudget>(owner, "budget", budget);
-    return given ? keptByCpp(new BudgetHistoryModel(vm, *given, {}, owner)) : nullptr;
+    if (!given)
+        return nullptr;
+    // The list hands its page a new copy of the same budget after every refresh; the page keeps
+    // the model it has, which follows the listed budget by itself and holds the running period's
+    // transactions it loaded (a new one would stand empty, and the old one stay with the page).
+    const auto made = owner ? owner->findChildren<BudgetHistoryModel *>(Qt::FindDirectChildrenOnly)
+                            : QList<BudgetHistoryModel *>();
+    const auto same = std::find_if(made.cbegin(), made.cend(), [&](BudgetHistoryModel *model) {
+        return model->budget().id == given->id;
+    });
+    return same != made.cend() ? *same : keptByCpp(new BudgetHistoryModel(vm, *given, {}, owner));
 }
 
 BudgetPeriodDetailModel *BudgetScreens::periodDetail(const QVariant &period, const QVariant &budget,

@@ -8,6 +8,7 @@
 #include "TestSupport/TestSession.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Budgets/BudgetHistoryModel.h"
 #include "ViewModels/Components/ConfettiDismissal.h"
 #include "ViewModels/Plan/PlanScreenController.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -155,6 +156,24 @@ TEST_F(PlanViewTest, TheDemoBudgetsAndGoalsShowAsRowsAndTiles)
     screen()->setSegment(PlanSegment::shared);
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"shared-budgets-section"_s));
+}
+
+TEST_F(PlanViewTest, TheFirstBudgetsPageListsItsRunningPeriodAndKeepsItThroughARefresh)
+{
+    ASSERT_TRUE(showLoaded());
+    QQuickItem *page = m_view.waitFor(u"budget-history"_s);
+    ASSERT_TRUE(page);
+    const auto *history = page->property("history").value<BudgetHistoryModel *>();
+    ASSERT_TRUE(history && history->hasCurrentPeriod());
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"budget-transaction-row"_s); }));
+    EXPECT_FALSE(m_view.isShown(u"budget-transactions-empty"_s));
+
+    // The refresh hands the page a new copy of its budget; the page keeps its list.
+    TestSupport::runTask(screen()->refresh());
+    m_view.settle();
+    EXPECT_EQ(page->property("history").value<BudgetHistoryModel *>(), history);
+    EXPECT_TRUE(m_view.isShown(u"budget-transaction-row"_s));
+    EXPECT_FALSE(m_view.isShown(u"budget-transactions-empty"_s));
 }
 
 TEST_F(PlanViewTest, WithoutBudgetsOrGoalsTheEmptyCardsShow)
