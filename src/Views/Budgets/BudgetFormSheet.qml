@@ -292,7 +292,10 @@ Item {
                         visible: sheet.form.isReplan
                         spacing: 8
 
+                        // Beside the note's first line, however many lines it wraps to.
                         Symbol {
+                            Layout.alignment: Qt.AlignTop
+                            Layout.topMargin: 1
                             name: "info.circle"
                             size: 13
                             color: Theme.palette.secondaryText
