@@ -67,15 +67,16 @@ std::optional<json> spendingAlert(const json &budgets, sys_days today)
         return std::nullopt;
     const auto category = alerted->at("category").get<std::string>();
     const Cents remaining = centsOf(alerted->at("remaining"));
-    const auto days = std::to_string(alerted->at("daysLeft").get<int>());
+    const int daysLeft = alerted->at("daysLeft").get<int>();
+    const auto days = std::to_string(daysLeft) + (daysLeft == 1 ? " day" : " days");
     const bool over = remaining < 0;
     return notification("ntf_alert_" + alerted->at("id").get<std::string>(),
                         over ? category + " is over budget"
                              : category + " is at " + std::to_string(alertPoint) + "%",
                         over ? "You are " + spoken(remaining) + " over your " + category
-                                        + " budget with " + days + " days to go."
+                                        + " budget with " + days + " to go."
                              : "You have " + spoken(remaining) + " left in " + category
-                                        + " for the next " + days + " days.",
+                                        + " for the next " + days + ".",
                         "spending_alert", sys_days(today) + hours(7) + minutes(45),
                         {{"route", "budgets"}});
 }
