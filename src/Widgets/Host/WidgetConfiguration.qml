@@ -12,7 +12,7 @@ Window {
 
     required property var host
     required property string widgetId
-    required property string title
+    required property string heading
     required property string parameterTitle
 
     property var choices: dialog.host.budgetChoices
@@ -24,6 +24,12 @@ Window {
     color: dialog.host.palette.surface
     modality: Qt.ApplicationModal
 
+    // Escape is Cancel: the choice made so far is dropped.
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        onActivated: dialog.close()
+    }
+
     ColumnLayout {
         id: content
         anchors.fill: parent
@@ -31,7 +37,7 @@ Window {
         spacing: 8
 
         Text {
-            text: dialog.title
+            text: dialog.heading
             textFormat: Text.PlainText
             font.pixelSize: 17
             font.weight: Font.DemiBold

@@ -21,6 +21,11 @@ Window {
     height: 640
     color: gallery.host.palette.surface
 
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        onActivated: gallery.close()
+    }
+
     ScrollView {
         anchors.fill: parent
         topPadding: 20

@@ -62,6 +62,8 @@ public:
     // offered is refused (false) and changes nothing.
     Q_INVOKABLE bool configure(const QString &widgetId, const QString &entityId);
     Q_INVOKABLE void openLink(const QUrl &link);
+    // A second launch asked for the gallery: the windows show it.
+    void requestGallery() { Q_EMIT galleryRequested(); }
 
     void reloadAllTimelines();
     void reloadTimelines(const QString &kind);
@@ -75,6 +77,7 @@ public:
 Q_SIGNALS:
     void widgetPlaced(PlacedWidgetView *view);
     void widgetRemoved(const QString &widgetId);
+    void galleryRequested();
     void galleryChanged();
     void storeErrorChanged();
     void budgetChoicesChanged();

@@ -1,5 +1,5 @@
-// The host's address on the session bus: what the application's WidgetCenter calls. Neither
-// method returns data; each only starts reloads.
+// The host's address on the session bus: what the application's WidgetCenter calls, and a second
+// launch of the host asked for the gallery. No method returns data; the reloads only start.
 #pragma once
 
 #include <QDBusAbstractAdaptor>
@@ -22,6 +22,7 @@ public:
 public Q_SLOTS:
     void ReloadAllTimelines();
     void ReloadTimelines(const QString &kind);
+    void ShowGallery();
 
 private:
     WidgetHost &m_host;

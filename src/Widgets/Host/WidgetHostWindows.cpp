@@ -1,5 +1,6 @@
 #include "Widgets/Host/WidgetHostWindows.h"
 
+#include "Platform/UserDefaults.h"
 #include "Widgets/BudgetIntent.h"
 #include "Widgets/Host/WidgetHost.h"
 
@@ -20,6 +21,7 @@ WidgetHostWindows::WidgetHostWindows(WidgetHost &host, QQmlEngine &engine, QObje
     for (PlacedWidgetView *view : host.placedViews())
         open(view);
     connect(&host, &WidgetHost::widgetPlaced, this, &WidgetHostWindows::open);
+    connect(&host, &WidgetHost::galleryRequested, this, &WidgetHostWindows::showGallery);
     connect(&host, &WidgetHost::widgetRemoved, this, [this](const QString &widgetId) {
         if (QPointer<QQuickWindow> window = m_widgets.take(widgetId))
             window->deleteLater();
@@ -73,14 +75,30 @@ void WidgetHostWindows::showGallery()
     }
 }
 
+void WidgetHostWindows::showGalleryAtStart(bool asked, UserDefaults &preferences)
+{
+    const QString offered = QString::fromLatin1(galleryOfferedKey);
+    const bool firstRun = !preferences.boolValue(offered).value_or(false);
+    if (!asked && !(firstRun && m_host.placedViews().isEmpty()))
+        return;
+    showGallery();
+    preferences.set(offered, true);
+}
+
 void WidgetHostWindows::configure(const QString &widgetId)
 {
+    const PlacedWidgetView *view = m_host.view(widgetId);
+    if (!view)
+        return;
     delete m_configuration.data();
     m_configuration = make("WidgetConfiguration.qml",
                            {{u"host"_s, QVariant::fromValue(&m_host)},
                             {u"widgetId"_s, widgetId},
-                            {u"title"_s, SelectBudgetIntent::title()},
+                            {u"title"_s, view->displayName()},
+                            {u"heading"_s, SelectBudgetIntent::title()},
                             {u"parameterTitle"_s, SelectBudgetIntent::parameterTitle()}});
-    if (m_configuration)
+    if (m_configuration) {
         m_configuration->show();
+        m_configuration->requestActivate();
+    }
 }

@@ -12,6 +12,7 @@
 
 class PlacedWidgetView;
 class QQmlEngine;
+class UserDefaults;
 class WidgetHost;
 
 class WidgetHostWindows : public QObject
@@ -26,6 +27,15 @@ public:
     QQuickWindow *gallery() const { return m_gallery; }
     QQuickWindow *configuration() const { return m_configuration; }
     QQuickWindow *widgetWindow(const QString &widgetId) const { return m_widgets.value(widgetId); }
+
+    // At start the gallery opens when it is asked for, and unasked only on the host's first run
+    // while nothing is placed: a host that starts at every log-in must not put it in front of
+    // someone who chose to place nothing, again and again. The first run is remembered in the
+    // host's preferences.
+    void showGalleryAtStart(bool asked, UserDefaults &preferences);
+
+    // Where the first run is remembered.
+    static constexpr char galleryOfferedKey[] = "widgetGalleryOffered";
 
 public Q_SLOTS:
     void showGallery();
