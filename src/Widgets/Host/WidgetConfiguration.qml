@@ -26,7 +26,7 @@ Window {
 
     // Escape is Cancel: the choice made so far is dropped.
     Shortcut {
-        sequences: [StandardKey.Cancel]
+        sequence: "Escape"
         onActivated: dialog.close()
     }
 

@@ -22,7 +22,7 @@ Window {
     color: gallery.host.palette.surface
 
     Shortcut {
-        sequences: [StandardKey.Cancel]
+        sequence: "Escape"
         onActivated: gallery.close()
     }
 
