@@ -25,7 +25,12 @@ endif()
 # By its full path: a private prefix's bin is not on the session's PATH. At log-in the host
 # starts with its widgets only; the gallery waits to be asked for.
 set(PELFIN_WIDGET_HOST_EXEC "${PELFIN_WIDGET_HOST}")
-configure_file("${pelfin_autostart_template}"
-               "${pelfin_autostart_staging}/app.pelfin.Pelfin.WidgetHost.desktop" @ONLY)
+# Written aside in a folder of this install's own: two installs of one build to different
+# prefixes at once must not hand each other their entries.
+string(RANDOM LENGTH 12 aside)
+set(aside "${pelfin_autostart_staging}/${aside}")
+configure_file("${pelfin_autostart_template}" "${aside}/app.pelfin.Pelfin.WidgetHost.desktop"
+               @ONLY)
 file(INSTALL DESTINATION "${folder}" TYPE FILE
-     FILES "${pelfin_autostart_staging}/app.pelfin.Pelfin.WidgetHost.desktop")
+     FILES "${aside}/app.pelfin.Pelfin.WidgetHost.desktop")
+file(REMOVE_RECURSE "${aside}")
