@@ -232,8 +232,9 @@ TEST_F(WidgetFacesTests, TheLargeSizesRowsCarryTheirDetails)
     const QList<WidgetBill> bills {{u"soon"_s, u"Rent"_s, u"10.00"_s, u"2026-03-03"_s},
                                    {u"next-year"_s, u"Insurance"_s, u"10.00"_s, u"2027-01-05"_s}};
     const PelfinEntry billsEntry = entryShowing(benchSummary({}, bills));
-    const QVariantMap hidden = WidgetFaces::budgets(
-            entryShowing(benchSummary({benchBudget(u"A"_s)}), false), drawn(WidgetFamily::systemLarge));
+    const QVariantMap hidden
+            = WidgetFaces::budgets(entryShowing(benchSummary({benchBudget(u"A"_s)}), false),
+                                   drawn(WidgetFamily::systemLarge));
     EXPECT_EQ(hidden.value(u"rows"_s).toList().front().toMap().value(u"limit"_s), u"of ••••"_s);
 
     const struct

@@ -191,27 +191,26 @@ TEST_F(WidgetHostWindowsTests, TheGalleryOpensUnaskedOnlyAtTheFirstRunWithNothin
 {
     const std::unique_ptr<UserDefaults> preferences = UserDefaults::open(u"widget-host-runs"_s);
     ASSERT_TRUE(preferences);
-    const QString offered = QString::fromLatin1(WidgetHostWindows::galleryOfferedKey);
+    const QString hasRun = QString::fromLatin1(WidgetHostWindows::hasRunKey);
     const struct
     {
         const char *name;
         bool asked;
-        bool offeredBefore;
+        bool ranBefore;
         bool placedBefore;
         bool opens;
     } cases[] = {
             {"the first run", false, false, false, true},
             {"a later run with nothing placed", false, true, false, false},
             {"a later run from the menu or with --gallery", true, true, false, true},
-            {"a first run of a host that placed widgets before it remembered runs", false, false,
+            {"a first run with widgets placed by a host that did not remember runs", false, false,
              true, false},
             {"asked for with widgets placed", true, true, true, true},
     };
     int run = 0;
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
-        ASSERT_TRUE(test.offeredBefore ? preferences->set(offered, true)
-                                       : preferences->remove(offered));
+        ASSERT_TRUE(test.ranBefore ? preferences->set(hasRun, true) : preferences->remove(hasRun));
         WidgetHost host(PelfinWidgetsBundle().widgets(environment()),
                         PlacedWidgetStore(folder.filePath(u"placed-%1.json"_s.arg(++run))),
                         [](const QUrl &) {});
@@ -221,8 +220,8 @@ TEST_F(WidgetHostWindowsTests, TheGalleryOpensUnaskedOnlyAtTheFirstRunWithNothin
         WidgetHostWindows windows(host, engine);
         windows.showGalleryAtStart(test.asked, *preferences);
         EXPECT_EQ(windows.gallery() && windows.gallery()->isVisible(), test.opens);
-        EXPECT_EQ(preferences->boolValue(offered).value_or(false),
-                  test.offeredBefore || test.opens);
+        EXPECT_TRUE(preferences->boolValue(hasRun).value_or(false))
+                << "the next run is not the first";
     }
 }
 

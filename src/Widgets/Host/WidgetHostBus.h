@@ -14,6 +14,8 @@ class WidgetHostBus : public QDBusAbstractAdaptor
 
 public:
     static constexpr char serviceName[] = "app.pelfin.Pelfin.WidgetHost";
+    // As the class information above names it.
+    static constexpr char interfaceName[] = "app.pelfin.WidgetHost";
     static constexpr char objectPath[] = "/WidgetHost";
 
     // Adapts the host, which must outlive the adaptor's parent object.

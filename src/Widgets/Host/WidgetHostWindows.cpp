@@ -77,12 +77,11 @@ void WidgetHostWindows::showGallery()
 
 void WidgetHostWindows::showGalleryAtStart(bool asked, UserDefaults &preferences)
 {
-    const QString offered = QString::fromLatin1(galleryOfferedKey);
-    const bool firstRun = !preferences.boolValue(offered).value_or(false);
-    if (!asked && !(firstRun && m_host.placedViews().isEmpty()))
-        return;
-    showGallery();
-    preferences.set(offered, true);
+    const QString hasRun = QString::fromLatin1(hasRunKey);
+    const bool firstRun = !preferences.boolValue(hasRun).value_or(false);
+    preferences.set(hasRun, true);
+    if (asked || (firstRun && m_host.placedViews().isEmpty()))
+        showGallery();
 }
 
 void WidgetHostWindows::configure(const QString &widgetId)

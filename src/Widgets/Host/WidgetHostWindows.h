@@ -35,7 +35,7 @@ public:
     void showGalleryAtStart(bool asked, UserDefaults &preferences);
 
     // Where the first run is remembered.
-    static constexpr char galleryOfferedKey[] = "widgetGalleryOffered";
+    static constexpr char hasRunKey[] = "widgetHostHasRun";
 
 public Q_SLOTS:
     void showGallery();

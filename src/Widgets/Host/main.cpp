@@ -118,8 +118,8 @@ int main(int argc, char *argv[])
         // shows its own.
         const QDBusMessage shown = bus.call(QDBusMessage::createMethodCall(
                 QString::fromLatin1(WidgetHostBus::serviceName),
-                QString::fromLatin1(WidgetHostBus::objectPath), u"app.pelfin.WidgetHost"_s,
-                u"ShowGallery"_s));
+                QString::fromLatin1(WidgetHostBus::objectPath),
+                QString::fromLatin1(WidgetHostBus::interfaceName), u"ShowGallery"_s));
         if (shown.type() == QDBusMessage::ErrorMessage)
             return fail(u"The widget host of this session did not show its gallery: %1"_s.arg(
                     shown.errorMessage()));
