@@ -226,7 +226,7 @@ TEST_F(WidgetHostWindowsTests, TheGalleryOpensUnaskedOnlyAtTheFirstRunWithNothin
 }
 
 // A second launch asks the running host for its gallery; Escape closes it and the configuration,
-// and the configuration is titled after the widget it configures.
+// which Return answers, and the configuration is titled after the widget it configures.
 TEST_F(WidgetHostWindowsTests, EscapeClosesTheGalleryAndTheConfigurationWithoutAChoice)
 {
     storeSummary(benchSummary({benchBudget(u"A"_s), benchBudget(u"B"_s)}), clock);
@@ -251,6 +251,13 @@ TEST_F(WidgetHostWindowsTests, EscapeClosesTheGalleryAndTheConfigurationWithoutA
     QTest::keyClick(configuration, Qt::Key_Escape);
     EXPECT_FALSE(configuration->isVisible());
     EXPECT_EQ(host.chosenBudget(placed), u"most-at-risk"_s) << "Escape is Cancel";
+    windows.configure(placed);
+    configuration = windows.configuration();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return configuration->isExposed(); }));
+    ASSERT_TRUE(press(configuration, u"budget-choice-B"_s));
+    QTest::keyClick(configuration, Qt::Key_Return);
+    EXPECT_FALSE(configuration->isVisible());
+    EXPECT_EQ(host.chosenBudget(placed), u"B"_s) << "Return is Done";
 
     gallery->requestActivate();
     ASSERT_TRUE(TestSupport::runUntil([&] { return QGuiApplication::focusWindow() == gallery; }));

@@ -24,10 +24,19 @@ Window {
     color: dialog.host.palette.surface
     modality: Qt.ApplicationModal
 
-    // Escape is Cancel: the choice made so far is dropped.
+    function accept() {
+        dialog.host.configure(dialog.widgetId, dialog.chosen)
+        dialog.close()
+    }
+
+    // Escape is Cancel: the choice made so far is dropped. Return is Done.
     Shortcut {
         sequence: "Escape"
         onActivated: dialog.close()
+    }
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        onActivated: dialog.accept()
     }
 
     ColumnLayout {
@@ -72,10 +81,7 @@ Window {
                 objectName: "configuration-done"
                 text: qsTr("Done")
                 highlighted: true
-                onClicked: {
-                    dialog.host.configure(dialog.widgetId, dialog.chosen)
-                    dialog.close()
-                }
+                onClicked: dialog.accept()
             }
         }
     }
