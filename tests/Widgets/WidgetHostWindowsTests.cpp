@@ -281,9 +281,12 @@ TEST_F(WidgetHostWindowsTests, TheHoverButtonsStandAboveTheFaceNotOnItsCaption)
     QQuickItem *buttons = itemNamed(window->contentItem(), u"widget-hover-buttons"_s);
     ASSERT_TRUE(face && buttons);
     EXPECT_FALSE(buttons->isVisible()) << "shown only while the pointer is over the widget";
+    EXPECT_EQ(window->mask(), QRegion(QRect(face->position().toPoint(), face->size().toSize())))
+            << "the strip neither shows nor takes clicks while the buttons are away";
 
     QTest::mouseMove(window, face->mapToScene(QPointF(40, 40)).toPoint());
     ASSERT_TRUE(TestSupport::runUntil([&] { return buttons->isVisible(); }));
+    EXPECT_TRUE(window->mask().isEmpty());
     keep(window, u"hovered"_s);
     const QRectF faceArea = face->mapRectToScene(QRectF(QPointF(), face->size()));
     const QRectF buttonsArea = buttons->mapRectToScene(QRectF(QPointF(), buttons->size()));

@@ -58,7 +58,26 @@ void WidgetHostWindows::open(PlacedWidgetView *view)
         return;
     connect(window, SIGNAL(galleryRequested()), this, SLOT(showGallery()));
     connect(window, SIGNAL(configureRequested(QString)), this, SLOT(configure(QString)));
+    connect(window, SIGNAL(showsButtonsChanged()), this, SLOT(fitToButtons()));
+    fitToButtons(window);
     m_widgets.insert(view->widgetId(), window);
+}
+
+void WidgetHostWindows::fitToButtons()
+{
+    if (auto *window = qobject_cast<QQuickWindow *>(sender()))
+        fitToButtons(window);
+}
+
+void WidgetHostWindows::fitToButtons(QQuickWindow *window)
+{
+    // Without a compositor the strip above the face would show as a dark band, and it would take
+    // the clicks meant for the desktop under it: the window is its face alone but while the
+    // pointer is over it and the buttons show.
+    const int strip = window->property("stripHeight").toInt();
+    window->setMask(window->property("showsButtons").toBool()
+                            ? QRegion()
+                            : QRegion(0, strip, window->width(), window->height() - strip));
 }
 
 void WidgetHostWindows::showGallery()

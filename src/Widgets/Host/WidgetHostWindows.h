@@ -41,8 +41,13 @@ public Q_SLOTS:
     void showGallery();
     void configure(const QString &widgetId);
 
+private Q_SLOTS:
+    // For a widget's window whose hover buttons come or go.
+    void fitToButtons();
+
 private:
     void open(PlacedWidgetView *view);
+    void fitToButtons(QQuickWindow *window);
     QQuickWindow *make(const char *file, const QVariantMap &properties);
 
     WidgetHost &m_host;

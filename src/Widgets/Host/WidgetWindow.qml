@@ -15,6 +15,8 @@ Window {
     required property var host
 
     readonly property int stripHeight: 30
+    // While false the window is cut to its face (WidgetHostWindows).
+    readonly property bool showsButtons: hover.hovered
 
     signal galleryRequested()
     signal configureRequested(string widgetId)
@@ -71,7 +73,7 @@ Window {
         radius: height / 2
         color: window.view.palette.surface
         border.color: window.view.palette.fieldBorder
-        visible: hover.hovered
+        visible: window.showsButtons
 
         Row {
             id: buttons
