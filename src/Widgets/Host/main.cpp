@@ -103,7 +103,8 @@ int main(int argc, char *argv[])
     }
 
     QCommandLineParser parser;
-    parser.addOption({u"gallery"_s, u"Open the widget gallery at start."_s});
+    parser.addOption(
+            {u"gallery"_s, u"Open the widget gallery (the host that runs shows its own)."_s});
     parser.addHelpOption();
     parser.process(application);
     const bool galleryAsked = parser.isSet(u"gallery"_s);
