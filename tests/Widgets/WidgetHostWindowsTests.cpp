@@ -265,6 +265,16 @@ TEST_F(WidgetHostWindowsTests, EscapeClosesTheGalleryAndTheConfigurationWithoutA
     EXPECT_FALSE(gallery->isVisible());
     bus->ShowGallery();
     EXPECT_TRUE(gallery->isVisible()) << "the gallery opens again when asked";
+
+    storeChoice(u"es"_s);
+    WidgetHost spanish(PelfinWidgetsBundle().widgets(environment()),
+                       PlacedWidgetStore(folder.filePath(u"placed-es.json"_s)), [](const QUrl &) {});
+    spanish.start();
+    WidgetHostWindows spanishWindows(spanish, engine);
+    spanishWindows.configure(spanish.place(u"BudgetsWidget"_s, u"small"_s));
+    ASSERT_TRUE(spanishWindows.configuration());
+    EXPECT_EQ(spanishWindows.configuration()->title(), u"Presupuestos"_s)
+            << "in the application's language";
 }
 
 TEST_F(WidgetHostWindowsTests, TheHoverButtonsStandAboveTheFaceNotOnItsCaption)
