@@ -105,6 +105,11 @@ bool WidgetHost::canPlace() const
     return m_views.size() + m_unshown.size() < PlacedWidgetStore::maximumWidgets;
 }
 
+int WidgetHost::hoverStrip()
+{
+    return WidgetPlacement::hoverStrip;
+}
+
 QString WidgetHost::place(const QString &kind, const QString &family)
 {
     const WidgetDescriptor *offered = descriptor(kind);

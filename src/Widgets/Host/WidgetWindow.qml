@@ -14,7 +14,7 @@ Window {
     required property var view
     required property var host
 
-    readonly property int stripHeight: 30
+    readonly property int stripHeight: window.host.hoverStrip
     // While false the window is cut to its face (WidgetHostWindows).
     readonly property bool showsButtons: hover.hovered
 
