@@ -101,7 +101,7 @@ std::optional<QString> syncDirectory(const QString &path)
     return std::nullopt;
 }
 
-ReadFile readRegularFile(const QString &path, qint64 limit)
+ReadFile readPrivateFile(const QString &path, qint64 limit)
 {
     using Outcome = ReadFile::Outcome;
     const int descriptor = ::open(QFile::encodeName(path).constData(),
@@ -126,6 +126,8 @@ ReadFile readRegularFile(const QString &path, qint64 limit)
         return {Outcome::failed, {}, systemError()};
     if (!S_ISREG(status.st_mode))
         return {Outcome::notAFile, {}, {}};
+    if (status.st_uid == ::geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        ::fchmod(descriptor, S_IRUSR | S_IWUSR);
     if (status.st_size > limit)
         return {Outcome::tooLarge, {}, {}};
     // One byte past the limit tells a file that grew since it was measured.

@@ -34,7 +34,7 @@ std::optional<QString> replacePrivateFile(const QString &path, const QByteArray 
 // after a power loss, not only after a crash. Gives the reason of a failure, for logs.
 std::optional<QString> syncDirectory(const QString &path);
 
-// What readRegularFile found at a path.
+// What readPrivateFile found at a path.
 struct ReadFile
 {
     enum class Outcome {
@@ -54,6 +54,10 @@ struct ReadFile
 // link nor waits on a pipe: what stands at the path is opened without following a link and read
 // only when it is a regular file, and a file longer than the limit (or grown past it while read)
 // is refused before its contents reach memory.
-ReadFile readRegularFile(const QString &path, qint64 limit);
+//
+// A file of this user's that others may read is made the owner's only (0600) as it is read, not
+// only when it is next written: through the descriptor opened, so that nothing put in its place
+// meanwhile is changed. A file that cannot be made so is still read.
+ReadFile readPrivateFile(const QString &path, qint64 limit);
 
 } // namespace PrivateFiles

@@ -2,6 +2,7 @@
 
 #include "Platform/SymbolTable.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/DateLabels.h"
 #include "Widgets/DatedBill.h"
 #include "Widgets/WidgetLinks.h"
 #include "Widgets/WidgetTexts.h"
@@ -43,17 +44,39 @@ int shownCount(WidgetFamily family, int medium, int large)
     return 1;
 }
 
-QVariantMap billFields(const DatedBill &dated, const QString &currency, bool showsAmounts)
+// The large size has the room for a detail line under each row, which the smaller sizes leave
+// out: a large widget is more than a medium one's list with space below it.
+bool showsDetails(WidgetFamily family)
 {
+    return family == WidgetFamily::systemLarge;
+}
+
+// `datedFrom`, the day the bill is dated from, when the row also names its due day.
+QVariantMap billFields(const DatedBill &dated, const QString &currency, bool showsAmounts,
+                       std::optional<QDate> datedFrom = std::nullopt)
+{
+    QString dueLabel = DatedBill::dueLabel(dated.days);
+    if (datedFrom) {
+        dueLabel = u"%1 · %2"_s.arg(dueLabel,
+                                    DateLabels::weekdayLabel(datedFrom->addDays(dated.days),
+                                                             *datedFrom,
+                                                             AppLanguage::currentLocale()));
+    }
     return {
             {u"id"_s, dated.bill.id},
             {u"merchant"_s, showsAmounts ? dated.bill.merchantName : widgetMask},
             {u"merchantLabel"_s, showsAmounts ? dated.bill.merchantName : hiddenBillNameLabel()},
             {u"amount"_s, billAmountText(dated.bill, currency, showsAmounts)},
             {u"amountLabel"_s, billAmountAccessibilityLabel(dated.bill, currency, showsAmounts)},
-            {u"dueLabel"_s, DatedBill::dueLabel(dated.days)},
+            {u"dueLabel"_s, dueLabel},
             {u"overdue"_s, dated.days < 0},
     };
+}
+
+QString limitText(const WidgetBudget &budget, const QString &currency, bool showsAmounts)
+{
+    return AppLanguage::localized("of %1").arg(
+            budgetAmountText(WidgetTexts::readNumber(budget.limit), currency, showsAmounts));
 }
 
 QVariantMap billsContent(const WidgetSummary &summary, const QDateTime &updatedAt,
@@ -79,12 +102,15 @@ QVariantMap billsContent(const WidgetSummary &summary, const QDateTime &updatedA
         return face;
     }
     QVariantList rows;
+    const std::optional<QDate> datedFrom = showsDetails(drawing.family)
+            ? std::optional(entry.date.toTimeZone(drawing.zone).date())
+            : std::nullopt;
     for (const DatedBill &bill : shown)
-        rows.append(billFields(bill, summary.currency, entry.showsAmounts));
+        rows.append(billFields(bill, summary.currency, entry.showsAmounts, datedFrom));
     return {
             {u"layout"_s, u"billList"_s},      {u"caption"_s, caption},
             {u"updatedNote"_s, updatedNote},   {u"rows"_s, rows},
-            {u"link"_s, WidgetLinks::bills()},
+            {u"link"_s, WidgetLinks::bills()}, {u"detailed"_s, showsDetails(drawing.family)},
     };
 }
 
@@ -102,8 +128,6 @@ QVariantMap budgetsContent(const WidgetSummary &summary, const QDateTime &update
     const QString updatedNote = WidgetTexts::updatedNoteText(updatedAt, drawing.now);
     if (drawing.family == WidgetFamily::systemSmall) {
         const WidgetBudget &budget = shown.front();
-        const QString limit = budgetAmountText(WidgetTexts::readNumber(budget.limit),
-                                               summary.currency, entry.showsAmounts);
         return {
                 {u"layout"_s, u"singleBudget"_s},
                 {u"name"_s, budget.displayName()},
@@ -112,7 +136,7 @@ QVariantMap budgetsContent(const WidgetSummary &summary, const QDateTime &update
                 {u"remaining"_s,
                  WidgetFaces::remainingText(budget, summary.currency, entry.showsAmounts)},
                 {u"fraction"_s, WidgetFaces::barFraction(budget.fraction)},
-                {u"limit"_s, AppLanguage::localized("of %1").arg(limit)},
+                {u"limit"_s, limitText(budget, summary.currency, entry.showsAmounts)},
                 {u"updatedNote"_s, updatedNote},
                 {u"link"_s, WidgetLinks::budget(budget.id)},
         };
@@ -129,13 +153,15 @@ QVariantMap budgetsContent(const WidgetSummary &summary, const QDateTime &update
                                                                          : palette.text)},
                 {u"fraction"_s, WidgetFaces::barFraction(budget.fraction)},
                 {u"tint"_s, QVariant::fromValue(budget.status.tint(drawing.scheme))},
+                {u"statusLine"_s, budget.status.label(budget.daysLeft)},
+                {u"limit"_s, limitText(budget, summary.currency, entry.showsAmounts)},
                 {u"link"_s, WidgetLinks::budget(budget.id)},
         });
     }
     return {
             {u"layout"_s, u"budgetList"_s},      {u"caption"_s, title},
             {u"updatedNote"_s, updatedNote},     {u"rows"_s, rows},
-            {u"link"_s, WidgetLinks::budgets()},
+            {u"link"_s, WidgetLinks::budgets()}, {u"detailed"_s, showsDetails(drawing.family)},
     };
 }
 

@@ -37,6 +37,8 @@ QVariantMap message(const QString &title, const QString &text, const QString &sy
                     const QUrl &link);
 
 QVariantMap safeToSpend(const PelfinEntry &entry, const WidgetDrawing &drawing);
+// The lists of the medium and large sizes: in the large one ("detailed") each budget's row also
+// gives its status line and limit, and each bill's due label its day.
 QVariantMap budgets(const PelfinEntry &entry, const WidgetDrawing &drawing);
 QVariantMap bills(const PelfinEntry &entry, const WidgetDrawing &drawing);
 

@@ -223,6 +223,48 @@ TEST_F(WidgetFacesTests, BillsShowTheNextOneOrAListBySize)
     EXPECT_EQ(hidden.value(u"dueLabel"_s), u"Overdue"_s);
 }
 
+// The large size is more than the medium one's list over an empty area: each row also tells
+// what only the small size tells of its one budget or bill.
+TEST_F(WidgetFacesTests, TheLargeSizesRowsCarryTheirDetails)
+{
+    WidgetBudget over = benchBudget(u"A"_s, u"-3"_s, BudgetStatus::over);
+    const PelfinEntry budgets = entryShowing(benchSummary({over, benchBudget(u"B"_s)}));
+    const QList<WidgetBill> bills {{u"soon"_s, u"Rent"_s, u"10.00"_s, u"2026-03-03"_s},
+                                   {u"next-year"_s, u"Insurance"_s, u"10.00"_s, u"2027-01-05"_s}};
+    const PelfinEntry billsEntry = entryShowing(benchSummary({}, bills));
+    const QVariantMap hidden
+            = WidgetFaces::budgets(entryShowing(benchSummary({benchBudget(u"A"_s)}), false),
+                                   drawn(WidgetFamily::systemLarge));
+    EXPECT_EQ(hidden.value(u"rows"_s).toList().front().toMap().value(u"limit"_s), u"of ••••"_s);
+
+    const struct
+    {
+        WidgetFamily family;
+        bool detailed;
+        QStringList dueLabels;
+    } cases[] = {
+            {WidgetFamily::systemMedium, false, {u"Due tomorrow"_s, u"Due in 309 days"_s}},
+            {WidgetFamily::systemLarge,
+             true,
+             {u"Due tomorrow · Tue, Mar 3"_s, u"Due in 309 days · Tue, Jan 5, 2027"_s}},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(WidgetFamilies::name(test.family).toStdString());
+        const QVariantMap list = WidgetFaces::budgets(budgets, drawn(test.family));
+        EXPECT_EQ(list.value(u"detailed"_s).toBool(), test.detailed);
+        const QVariantMap first = list.value(u"rows"_s).toList().front().toMap();
+        EXPECT_EQ(first.value(u"statusLine"_s), u"Over budget"_s);
+        EXPECT_EQ(first.value(u"limit"_s), u"of $100.00"_s);
+
+        const QVariantMap billList = WidgetFaces::bills(billsEntry, drawn(test.family));
+        EXPECT_EQ(billList.value(u"detailed"_s).toBool(), test.detailed);
+        QStringList dueLabels;
+        for (const QVariant &row : billList.value(u"rows"_s).toList())
+            dueLabels.append(row.toMap().value(u"dueLabel"_s).toString());
+        EXPECT_EQ(dueLabels, test.dueLabels);
+    }
+}
+
 TEST_F(WidgetFacesTests, EmptyListsAndStatesSayWhyUnderTheWidgetsTitle)
 {
     const QVariantMap noBills

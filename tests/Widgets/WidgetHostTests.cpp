@@ -119,6 +119,21 @@ TEST_F(WidgetHostTests, PlacedWidgetsAndTheirChoiceSurviveARestartInAnOwnerOnlyF
     EXPECT_EQ(view->face().value(u"rows"_s).toList().front().toMap().value(u"id"_s), u"b2"_s);
 }
 
+// A file left readable by others (by an older host, or copied in) is the owner's only from the
+// moment it is read, not from the next change of the widgets.
+TEST_F(WidgetHostTests, APlacedWidgetsFileOthersCanReadIsMadeTheOwnersOnlyWhenRead)
+{
+    const PlacedWidget placed {u"w1"_s, u"BillsWidget"_s, WidgetFamily::systemSmall, std::nullopt,
+                               QPoint(5, 5)};
+    ASSERT_TRUE(PlacedWidgetStore(storePath()).save({placed}));
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(storePath(), owner | QFile::ReadGroup | QFile::ReadOther));
+
+    const auto host = startHost();
+    ASSERT_EQ(host->placedViews().size(), 1);
+    EXPECT_EQ(QFile::permissions(storePath()) & ~(QFile::ReadUser | QFile::WriteUser), owner);
+}
+
 TEST_F(WidgetHostTests, AnUnreadableFileIsKeptAsideWithAClearMessage)
 {
     QDir().mkpath(folder.filePath(u"pelfin"_s));

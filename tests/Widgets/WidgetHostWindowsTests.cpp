@@ -4,13 +4,16 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ShownAsWritten.h"
 #include "WidgetTestBench.h"
+#include "Platform/UserDefaults.h"
 #include "Widgets/Host/WidgetHost.h"
+#include "Widgets/Host/WidgetHostBus.h"
 #include "Widgets/PelfinWidgetsBundle.h"
 #include "Widgets/SharedWidgetFetch.h"
 
 #include "FakeService.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -143,7 +146,11 @@ TEST_F(WidgetHostWindowsTests, TheGalleryPlacesEachWidgetWithTheDemosFigures)
         EXPECT_FALSE(view->redacted()) << view->kind().toStdString();
         QQuickWindow *window = windows.widgetWindow(view->widgetId());
         ASSERT_TRUE(window);
-        EXPECT_EQ(window->size(), view->size());
+        QQuickItem *face = itemNamed(window->contentItem(), u"widget-face"_s);
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->size().toSize(), view->size());
+        EXPECT_EQ(window->position() + face->position().toPoint(), view->position())
+                << "a widget stands where its face is";
         keep(window, view->kind());
     }
 
@@ -157,13 +164,152 @@ TEST_F(WidgetHostWindowsTests, TheGalleryPlacesEachWidgetWithTheDemosFigures)
     ASSERT_TRUE(row);
     QTest::mouseClick(budgetsWindow, Qt::LeftButton, {},
                       row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
-    QTest::mouseClick(budgetsWindow, Qt::LeftButton, {}, QPoint(30, 20));
+    QQuickItem *face = itemNamed(budgetsWindow->contentItem(), u"widget-face"_s);
+    QTest::mouseClick(budgetsWindow, Qt::LeftButton, {},
+                      face->mapToScene(QPointF(30, 20)).toPoint());
     EXPECT_EQ(
             opened,
             (QList<QUrl> {QUrl(u"lumbry://budget?id="_s + firstId), QUrl(u"lumbry://budgets"_s)}));
 
+    // Each new widget found a spot of its own, its hover strip clear of the others too.
+    for (PlacedWidgetView *one : host.placedViews()) {
+        for (PlacedWidgetView *other : host.placedViews()) {
+            const QRect oneWindow = windows.widgetWindow(one->widgetId())->geometry();
+            const QRect otherWindow = windows.widgetWindow(other->widgetId())->geometry();
+            EXPECT_TRUE(one == other || !oneWindow.intersects(otherWindow))
+                    << one->kind().toStdString() << " and " << other->kind().toStdString();
+        }
+    }
+
     host.remove(host.placedViews()[1]->widgetId());
     EXPECT_EQ(host.placedViews().size(), 2);
+}
+
+// The host starts at every log-in: the gallery must not greet, at each one, someone who chose to
+// place nothing.
+TEST_F(WidgetHostWindowsTests, TheGalleryOpensUnaskedOnlyAtTheFirstRunWithNothingPlaced)
+{
+    const std::unique_ptr<UserDefaults> preferences = UserDefaults::open(u"widget-host-runs"_s);
+    ASSERT_TRUE(preferences);
+    const QString hasRun = QString::fromLatin1(WidgetHostWindows::hasRunKey);
+    const struct
+    {
+        const char *name;
+        bool asked;
+        bool ranBefore;
+        bool placedBefore;
+        bool opens;
+    } cases[] = {
+            {"the first run", false, false, false, true},
+            {"a later run with nothing placed", false, true, false, false},
+            {"a later run from the menu or with --gallery", true, true, false, true},
+            {"a first run with widgets placed by a host that did not remember runs", false, false,
+             true, false},
+            {"asked for with widgets placed", true, true, true, true},
+    };
+    int run = 0;
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(test.ranBefore ? preferences->set(hasRun, true) : preferences->remove(hasRun));
+        WidgetHost host(PelfinWidgetsBundle().widgets(environment()),
+                        PlacedWidgetStore(folder.filePath(u"placed-%1.json"_s.arg(++run))),
+                        [](const QUrl &) {});
+        host.start();
+        if (test.placedBefore)
+            host.place(u"BillsWidget"_s, u"small"_s);
+        WidgetHostWindows windows(host, engine);
+        windows.showGalleryAtStart(test.asked, *preferences);
+        EXPECT_EQ(windows.gallery() && windows.gallery()->isVisible(), test.opens);
+        EXPECT_TRUE(preferences->boolValue(hasRun).value_or(false))
+                << "the next run is not the first";
+    }
+}
+
+// A second launch asks the running host for its gallery; Escape closes it and the configuration,
+// which Return answers, and the configuration is titled after the widget it configures.
+TEST_F(WidgetHostWindowsTests, EscapeClosesTheGalleryAndTheConfigurationWithoutAChoice)
+{
+    storeSummary(benchSummary({benchBudget(u"A"_s), benchBudget(u"B"_s)}), clock);
+    WidgetHost host(PelfinWidgetsBundle().widgets(environment()),
+                    PlacedWidgetStore(folder.filePath(u"placed.json"_s)), [](const QUrl &) {});
+    host.start();
+    WidgetHostWindows windows(host, engine);
+    QObject busObject;
+    auto *bus = new WidgetHostBus(host, &busObject);
+    bus->ShowGallery();
+    QQuickWindow *gallery = windows.gallery();
+    ASSERT_TRUE(gallery && gallery->isVisible());
+
+    ASSERT_TRUE(press(gallery, u"add-BudgetsWidget-medium"_s));
+    ASSERT_EQ(host.placedViews().size(), 1);
+    const QString placed = host.placedViews().front()->widgetId();
+    QQuickWindow *configuration = windows.configuration();
+    ASSERT_TRUE(configuration && configuration->isVisible());
+    EXPECT_EQ(configuration->title(), u"Budgets"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return configuration->isExposed(); }));
+    ASSERT_TRUE(press(configuration, u"budget-choice-B"_s));
+    QTest::keyClick(configuration, Qt::Key_Escape);
+    EXPECT_FALSE(configuration->isVisible());
+    EXPECT_EQ(host.chosenBudget(placed), u"most-at-risk"_s) << "Escape is Cancel";
+    windows.configure(placed);
+    configuration = windows.configuration();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return configuration->isExposed(); }));
+    ASSERT_TRUE(press(configuration, u"budget-choice-B"_s));
+    QTest::keyClick(configuration, Qt::Key_Return);
+    EXPECT_FALSE(configuration->isVisible());
+    EXPECT_EQ(host.chosenBudget(placed), u"B"_s) << "Return is Done";
+
+    gallery->requestActivate();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return QGuiApplication::focusWindow() == gallery; }));
+    QTest::keyClick(gallery, Qt::Key_Escape);
+    EXPECT_FALSE(gallery->isVisible());
+    bus->ShowGallery();
+    EXPECT_TRUE(gallery->isVisible()) << "the gallery opens again when asked";
+
+    storeChoice(u"es"_s);
+    WidgetHost spanish(PelfinWidgetsBundle().widgets(environment()),
+                       PlacedWidgetStore(folder.filePath(u"placed-es.json"_s)), [](const QUrl &) {});
+    spanish.start();
+    WidgetHostWindows spanishWindows(spanish, engine);
+    spanishWindows.configure(spanish.place(u"BudgetsWidget"_s, u"small"_s));
+    ASSERT_TRUE(spanishWindows.configuration());
+    EXPECT_EQ(spanishWindows.configuration()->title(), u"Presupuestos"_s)
+            << "in the application's language";
+}
+
+TEST_F(WidgetHostWindowsTests, TheHoverButtonsStandAboveTheFaceNotOnItsCaption)
+{
+    WidgetHost host(PelfinWidgetsBundle().widgets(environment()),
+                    PlacedWidgetStore(folder.filePath(u"placed.json"_s)), [](const QUrl &) {});
+    host.start();
+    WidgetHostWindows windows(host, engine);
+    const QString placed = host.place(u"BudgetsWidget"_s, u"medium"_s);
+    QQuickWindow *window = windows.widgetWindow(placed);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return window->isExposed(); }));
+    QQuickItem *face = itemNamed(window->contentItem(), u"widget-face"_s);
+    QQuickItem *buttons = itemNamed(window->contentItem(), u"widget-hover-buttons"_s);
+    ASSERT_TRUE(face && buttons);
+    EXPECT_FALSE(buttons->isVisible()) << "shown only while the pointer is over the widget";
+    EXPECT_EQ(window->mask(), QRegion(QRect(face->position().toPoint(), face->size().toSize())))
+            << "the strip neither shows nor takes clicks while the buttons are away";
+
+    QTest::mouseMove(window, face->mapToScene(QPointF(40, 40)).toPoint());
+    ASSERT_TRUE(TestSupport::runUntil([&] { return buttons->isVisible(); }));
+    EXPECT_TRUE(window->mask().isEmpty());
+    keep(window, u"hovered"_s);
+    const QRectF faceArea = face->mapRectToScene(QRectF(QPointF(), face->size()));
+    const QRectF buttonsArea = buttons->mapRectToScene(QRectF(QPointF(), buttons->size()));
+    EXPECT_FALSE(buttonsArea.intersects(faceArea));
+    EXPECT_TRUE(QRectF(QPointF(), window->contentItem()->size()).contains(buttonsArea))
+            << "within the widget's window";
+
+    QQuickItem *remove = itemNamed(window->contentItem(), u"remove-widget"_s);
+    ASSERT_TRUE(remove);
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2))
+                              .toPoint());
+    EXPECT_TRUE(host.placedViews().isEmpty());
 }
 
 // A budget's name is the service's text: the configuration shows it as written, never as markup

@@ -35,7 +35,7 @@ QString PlacedWidgetStore::defaultPath()
 PlacedWidgetStore::Loaded PlacedWidgetStore::load()
 {
     using Outcome = PrivateFiles::ReadFile::Outcome;
-    const PrivateFiles::ReadFile file = PrivateFiles::readRegularFile(m_path, maximumFileBytes);
+    const PrivateFiles::ReadFile file = PrivateFiles::readPrivateFile(m_path, maximumFileBytes);
     switch (file.outcome) {
     case Outcome::read:
         break;

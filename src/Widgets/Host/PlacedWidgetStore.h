@@ -1,5 +1,6 @@
 // The placed widgets, kept between sessions in a file only the user may read (mode 0600) under
-// the XDG configuration directory.
+// the XDG configuration directory. A file that others could read (left by an older host, or
+// copied in) is made 0600 as soon as it is read.
 //
 // The file is read only when it is a file of its own, never through a link, and only up to
 // bounds far above what a desktop holds (maximumFileBytes, maximumWidgets): a file past them is

@@ -12,7 +12,7 @@ Window {
 
     required property var host
     required property string widgetId
-    required property string title
+    required property string heading
     required property string parameterTitle
 
     property var choices: dialog.host.budgetChoices
@@ -24,6 +24,21 @@ Window {
     color: dialog.host.palette.surface
     modality: Qt.ApplicationModal
 
+    function accept() {
+        dialog.host.configure(dialog.widgetId, dialog.chosen)
+        dialog.close()
+    }
+
+    // Escape is Cancel: the choice made so far is dropped. Return is Done.
+    Shortcut {
+        sequence: "Escape"
+        onActivated: dialog.close()
+    }
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        onActivated: dialog.accept()
+    }
+
     ColumnLayout {
         id: content
         anchors.fill: parent
@@ -31,7 +46,7 @@ Window {
         spacing: 8
 
         Text {
-            text: dialog.title
+            text: dialog.heading
             textFormat: Text.PlainText
             font.pixelSize: 17
             font.weight: Font.DemiBold
@@ -66,10 +81,7 @@ Window {
                 objectName: "configuration-done"
                 text: qsTr("Done")
                 highlighted: true
-                onClicked: {
-                    dialog.host.configure(dialog.widgetId, dialog.chosen)
-                    dialog.close()
-                }
+                onClicked: dialog.accept()
             }
         }
     }

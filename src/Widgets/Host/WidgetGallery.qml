@@ -21,6 +21,11 @@ Window {
     height: 640
     color: gallery.host.palette.surface
 
+    Shortcut {
+        sequence: "Escape"
+        onActivated: gallery.close()
+    }
+
     ScrollView {
         anchors.fill: parent
         topPadding: 20

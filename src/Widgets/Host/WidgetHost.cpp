@@ -1,8 +1,11 @@
 #include "Widgets/Host/WidgetHost.h"
 
+#include "Widgets/Host/WidgetPlacement.h"
 #include "Widgets/Host/WidgetRenderer.h"
 #include "Widgets/WidgetLinks.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
@@ -102,16 +105,25 @@ bool WidgetHost::canPlace() const
     return m_views.size() + m_unshown.size() < PlacedWidgetStore::maximumWidgets;
 }
 
+int WidgetHost::hoverStrip()
+{
+    return WidgetPlacement::hoverStrip;
+}
+
 QString WidgetHost::place(const QString &kind, const QString &family)
 {
     const WidgetDescriptor *offered = descriptor(kind);
     const auto chosenFamily = WidgetFamilies::fromName(family);
     if (!offered || !chosenFamily || !offered->supports(*chosenFamily) || !canPlace())
         return {};
-    // Each new widget a step down and right of the last, so none hides another.
-    const int step = 24 * int(m_views.size() % 10);
+    QList<QRect> taken;
+    for (const PlacedWidgetView *shown : std::as_const(m_views))
+        taken.append(QRect(shown->position(), shown->size()));
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QPoint spot = WidgetPlacement::freeSpot(WidgetFamilies::size(*chosenFamily), taken,
+                                                  screen ? screen->availableGeometry() : QRect());
     PlacedWidget placed {QUuid::createUuid().toString(QUuid::WithoutBraces), kind, *chosenFamily,
-                         std::nullopt, QPoint(80 + step, 80 + step)};
+                         std::nullopt, spot};
     if (offered->isConfigurable)
         placed.entity = BudgetQuery(offered->provider->environment().makeLoader).defaultResult();
     add(placed);

@@ -29,6 +29,9 @@ class WidgetHost : public QObject
     Q_PROPERTY(QVariantList budgetChoices READ budgetChoices NOTIFY budgetChoicesChanged)
     // Whether another widget may be placed: the placed widgets' file holds a bounded number.
     Q_PROPERTY(bool canPlace READ canPlace NOTIFY canPlaceChanged)
+    // The height of the strip above a placed widget's face that holds its hover buttons, which
+    // placing keeps clear of other widgets.
+    Q_PROPERTY(int hoverStrip READ hoverStrip CONSTANT)
 
 public:
     using Opener = std::function<void(const QUrl &)>;
@@ -50,6 +53,7 @@ public:
     QString storeError() const { return m_storeError; }
 
     bool canPlace() const;
+    static int hoverStrip();
     // Places a widget of the kind and family (one the kind offers), configured with its default;
     // gives its id, or an empty text when the kind does not offer the family or no widget more
     // may be placed.
@@ -62,6 +66,8 @@ public:
     // offered is refused (false) and changes nothing.
     Q_INVOKABLE bool configure(const QString &widgetId, const QString &entityId);
     Q_INVOKABLE void openLink(const QUrl &link);
+    // A second launch asked for the gallery: the windows show it.
+    void requestGallery() { Q_EMIT galleryRequested(); }
 
     void reloadAllTimelines();
     void reloadTimelines(const QString &kind);
@@ -75,6 +81,7 @@ public:
 Q_SIGNALS:
     void widgetPlaced(PlacedWidgetView *view);
     void widgetRemoved(const QString &widgetId);
+    void galleryRequested();
     void galleryChanged();
     void storeErrorChanged();
     void budgetChoicesChanged();

@@ -16,3 +16,8 @@ void WidgetHostBus::ReloadTimelines(const QString &kind)
 {
     m_host.reloadTimelines(kind);
 }
+
+void WidgetHostBus::ShowGallery()
+{
+    m_host.requestGallery();
+}

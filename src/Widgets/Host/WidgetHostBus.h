@@ -1,5 +1,5 @@
-// The host's address on the session bus: what the application's WidgetCenter calls. Neither
-// method returns data; each only starts reloads.
+// The host's address on the session bus: what the application's WidgetCenter calls, and a second
+// launch of the host asked for the gallery. No method returns data; the reloads only start.
 #pragma once
 
 #include <QDBusAbstractAdaptor>
@@ -14,6 +14,8 @@ class WidgetHostBus : public QDBusAbstractAdaptor
 
 public:
     static constexpr char serviceName[] = "app.pelfin.Pelfin.WidgetHost";
+    // As the class information above names it.
+    static constexpr char interfaceName[] = "app.pelfin.WidgetHost";
     static constexpr char objectPath[] = "/WidgetHost";
 
     // Adapts the host, which must outlive the adaptor's parent object.
@@ -22,6 +24,7 @@ public:
 public Q_SLOTS:
     void ReloadAllTimelines();
     void ReloadTimelines(const QString &kind);
+    void ShowGallery();
 
 private:
     WidgetHost &m_host;

@@ -1,5 +1,6 @@
 #include "Widgets/Host/WidgetHostWindows.h"
 
+#include "Platform/UserDefaults.h"
 #include "Widgets/BudgetIntent.h"
 #include "Widgets/Host/WidgetHost.h"
 
@@ -20,6 +21,7 @@ WidgetHostWindows::WidgetHostWindows(WidgetHost &host, QQmlEngine &engine, QObje
     for (PlacedWidgetView *view : host.placedViews())
         open(view);
     connect(&host, &WidgetHost::widgetPlaced, this, &WidgetHostWindows::open);
+    connect(&host, &WidgetHost::galleryRequested, this, &WidgetHostWindows::showGallery);
     connect(&host, &WidgetHost::widgetRemoved, this, [this](const QString &widgetId) {
         if (QPointer<QQuickWindow> window = m_widgets.take(widgetId))
             window->deleteLater();
@@ -56,7 +58,26 @@ void WidgetHostWindows::open(PlacedWidgetView *view)
         return;
     connect(window, SIGNAL(galleryRequested()), this, SLOT(showGallery()));
     connect(window, SIGNAL(configureRequested(QString)), this, SLOT(configure(QString)));
+    connect(window, SIGNAL(showsButtonsChanged()), this, SLOT(fitToButtons()));
+    fitToButtons(window);
     m_widgets.insert(view->widgetId(), window);
+}
+
+void WidgetHostWindows::fitToButtons()
+{
+    if (auto *window = qobject_cast<QQuickWindow *>(sender()))
+        fitToButtons(window);
+}
+
+void WidgetHostWindows::fitToButtons(QQuickWindow *window)
+{
+    // Without a compositor the strip above the face would show as a dark band, and it would take
+    // the clicks meant for the desktop under it: the window is its face alone but while the
+    // pointer is over it and the buttons show.
+    const int strip = window->property("stripHeight").toInt();
+    window->setMask(window->property("showsButtons").toBool()
+                            ? QRegion()
+                            : QRegion(0, strip, window->width(), window->height() - strip));
 }
 
 void WidgetHostWindows::showGallery()
@@ -73,14 +94,29 @@ void WidgetHostWindows::showGallery()
     }
 }
 
+void WidgetHostWindows::showGalleryAtStart(bool asked, UserDefaults &preferences)
+{
+    const QString hasRun = QString::fromLatin1(hasRunKey);
+    const bool firstRun = !preferences.boolValue(hasRun).value_or(false);
+    preferences.set(hasRun, true);
+    if (asked || (firstRun && m_host.placedViews().isEmpty()))
+        showGallery();
+}
+
 void WidgetHostWindows::configure(const QString &widgetId)
 {
+    const PlacedWidgetView *view = m_host.view(widgetId);
+    if (!view)
+        return;
     delete m_configuration.data();
     m_configuration = make("WidgetConfiguration.qml",
                            {{u"host"_s, QVariant::fromValue(&m_host)},
                             {u"widgetId"_s, widgetId},
-                            {u"title"_s, SelectBudgetIntent::title()},
+                            {u"title"_s, view->displayName()},
+                            {u"heading"_s, SelectBudgetIntent::title()},
                             {u"parameterTitle"_s, SelectBudgetIntent::parameterTitle()}});
-    if (m_configuration)
+    if (m_configuration) {
         m_configuration->show();
+        m_configuration->requestActivate();
+    }
 }

@@ -12,6 +12,7 @@
 
 class PlacedWidgetView;
 class QQmlEngine;
+class UserDefaults;
 class WidgetHost;
 
 class WidgetHostWindows : public QObject
@@ -27,12 +28,26 @@ public:
     QQuickWindow *configuration() const { return m_configuration; }
     QQuickWindow *widgetWindow(const QString &widgetId) const { return m_widgets.value(widgetId); }
 
+    // At start the gallery opens when it is asked for, and unasked only on the host's first run
+    // while nothing is placed: a host that starts at every log-in must not put it in front of
+    // someone who chose to place nothing, again and again. The first run is remembered in the
+    // host's preferences.
+    void showGalleryAtStart(bool asked, UserDefaults &preferences);
+
+    // Where the first run is remembered.
+    static constexpr char hasRunKey[] = "widgetHostHasRun";
+
 public Q_SLOTS:
     void showGallery();
     void configure(const QString &widgetId);
 
+private Q_SLOTS:
+    // For a widget's window whose hover buttons come or go.
+    void fitToButtons();
+
 private:
     void open(PlacedWidgetView *view);
+    void fitToButtons(QQuickWindow *window);
     QQuickWindow *make(const char *file, const QVariantMap &properties);
 
     WidgetHost &m_host;

@@ -20,7 +20,7 @@ QCommandLineParser &describe(QCommandLineParser &parser)
             {u"preview"_s, u"Draw the gallery's sample instead of loading."_s},
             {u"scheme"_s, u"light or dark."_s, u"scheme"_s},
             {u"now"_s, u"The moment to draw at, as ISO 8601."_s, u"time"_s},
-            {u"gallery"_s, u"Open the widget gallery at start."_s},
+            {u"gallery"_s, u"Open the widget gallery (the host that runs shows its own)."_s},
     });
     parser.addHelpOption();
     return parser;

@@ -5,12 +5,18 @@ import QtQuick.Window
 import PelfinControls
 
 // One placed widget: a small frameless window that the user drags by its face, with configure
-// and remove on hover and the host's menu on a right click.
+// and remove on hover and the host's menu on a right click. The hover buttons sit in a strip of
+// their own above the face, so that they never cover its caption; the widget's position is its
+// face's, the strip lies above it.
 Window {
     id: window
 
     required property var view
     required property var host
+
+    readonly property int stripHeight: window.host.hoverStrip
+    // While false the window is cut to its face (WidgetHostWindows).
+    readonly property bool showsButtons: hover.hovered
 
     signal galleryRequested()
     signal configureRequested(string widgetId)
@@ -20,13 +26,17 @@ Window {
     flags: Qt.FramelessWindowHint | Qt.Tool | Qt.WindowStaysOnBottomHint
     color: "transparent"
     width: window.view.size.width
-    height: window.view.size.height
+    height: window.view.size.height + window.stripHeight
     x: window.view.position.x
-    y: window.view.position.y
+    y: window.view.position.y - window.stripHeight
     visible: true
 
     WidgetFace {
-        anchors.fill: parent
+        objectName: "widget-face"
+        x: 0
+        y: window.stripHeight
+        width: window.view.size.width
+        height: window.view.size.height
         component: window.view.component
         faceData: window.view.face
         palette: window.view.palette
@@ -49,29 +59,39 @@ Window {
     Timer {
         id: settle
         interval: 500
-        onTriggered: window.host.move(window.view.widgetId, window.x, window.y)
+        onTriggered: window.host.move(window.view.widgetId, window.x, window.y + window.stripHeight)
     }
     onXChanged: settle.restart()
     onYChanged: settle.restart()
 
-    Row {
+    Rectangle {
+        objectName: "widget-hover-buttons"
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.margins: 6
-        spacing: 4
-        visible: hover.hovered
-        PlainToolButton {
-            objectName: "configure-widget"
-            visible: window.view.configurable
-            text: qsTr("Configure…")
-            font.pixelSize: 11
-            onClicked: window.configureRequested(window.view.widgetId)
-        }
-        PlainToolButton {
-            objectName: "remove-widget"
-            text: qsTr("Remove")
-            font.pixelSize: 11
-            onClicked: window.host.remove(window.view.widgetId)
+        width: buttons.implicitWidth + 8
+        height: window.stripHeight - 4
+        radius: height / 2
+        color: window.view.palette.surface
+        border.color: window.view.palette.fieldBorder
+        visible: window.showsButtons
+
+        Row {
+            id: buttons
+            anchors.centerIn: parent
+            spacing: 2
+            PlainToolButton {
+                objectName: "configure-widget"
+                visible: window.view.configurable
+                text: qsTr("Configure…")
+                font.pixelSize: 11
+                onClicked: window.configureRequested(window.view.widgetId)
+            }
+            PlainToolButton {
+                objectName: "remove-widget"
+                text: qsTr("Remove")
+                font.pixelSize: 11
+                onClicked: window.host.remove(window.view.widgetId)
+            }
         }
     }
 

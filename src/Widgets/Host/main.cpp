@@ -2,6 +2,7 @@
 // or with --render draws one widget entry to a PNG without a display.
 #include "Platform/BuildInfo.h"
 #include "Platform/PortalDesktopAppearance.h"
+#include "Platform/UserDefaults.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/SharedIdentifiers.h"
 #include "Widgets/Host/DesktopSessionWatch.h"
@@ -14,6 +15,7 @@
 #include <QCommandLineParser>
 #include <QCoroTask>
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFont>
@@ -101,15 +103,31 @@ int main(int argc, char *argv[])
     }
 
     QCommandLineParser parser;
-    parser.addOption({u"gallery"_s, u"Open the widget gallery at start."_s});
+    parser.addOption(
+            {u"gallery"_s, u"Open the widget gallery (the host that runs shows its own)."_s});
     parser.addHelpOption();
     parser.process(application);
+    const bool galleryAsked = parser.isSet(u"gallery"_s);
 
     auto bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return fail(u"The session bus is not reachable."_s);
-    if (!bus.registerService(QString::fromLatin1(WidgetHostBus::serviceName)))
-        return fail(u"Another widget host already runs in this session."_s);
+    if (!bus.registerService(QString::fromLatin1(WidgetHostBus::serviceName))) {
+        if (!galleryAsked)
+            return fail(u"Another widget host already runs in this session."_s);
+        // The menu's entry asks for the gallery whether or not a host runs: the one running
+        // shows its own.
+        const QDBusMessage shown = bus.call(QDBusMessage::createMethodCall(
+                QString::fromLatin1(WidgetHostBus::serviceName),
+                QString::fromLatin1(WidgetHostBus::objectPath),
+                QString::fromLatin1(WidgetHostBus::interfaceName), u"ShowGallery"_s));
+        if (shown.type() == QDBusMessage::ErrorMessage)
+            return fail(u"The widget host of this session did not show its gallery: %1"_s.arg(
+                    shown.errorMessage()));
+        std::fprintf(stdout, "pelfin-widget-host: the widget host of this session shows its "
+                             "gallery.\n");
+        return 0;
+    }
 
     WidgetHost host(bundle->widgets(environment),
                     PlacedWidgetStore(PlacedWidgetStore::defaultPath()),
@@ -141,7 +159,6 @@ int main(int argc, char *argv[])
 
     host.start();
     WidgetHostWindows windows(host, engine);
-    if (parser.isSet(u"gallery"_s) || host.placedViews().isEmpty())
-        windows.showGallery();
+    windows.showGalleryAtStart(galleryAsked, *UserDefaults::standard());
     return application.exec();
 }

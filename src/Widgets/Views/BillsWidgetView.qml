@@ -94,7 +94,7 @@ Item {
     Component {
         id: list
         ColumnLayout {
-            spacing: 8
+            spacing: widget.face.detailed ? 14 : 8
             RowLayout {
                 Layout.fillWidth: true
                 WidgetCaption {

@@ -101,7 +101,7 @@ Item {
     Component {
         id: list
         ColumnLayout {
-            spacing: 8
+            spacing: widget.face.detailed ? 12 : 8
             RowLayout {
                 Layout.fillWidth: true
                 WidgetCaption {
@@ -160,6 +160,31 @@ Item {
                             fraction: row.modelData.fraction
                             tint: row.modelData.tint
                             trackColor: widget.palette.fieldBorder
+                        }
+                        RowLayout {
+                            objectName: "budget-row-details"
+                            Layout.fillWidth: true
+                            visible: widget.face.detailed
+                            Text {
+                                Layout.fillWidth: true
+                                text: row.modelData.statusLine
+                                textFormat: Text.PlainText
+                                maximumLineCount: 1
+                                elide: Text.ElideRight
+                                font.pixelSize: 11
+                                font.weight: Font.Medium
+                                color: row.modelData.tint
+                            }
+                            SensitiveText {
+                                id: rowLimit
+                                Layout.preferredWidth: Math.min(rowLimit.implicitWidth, row.width / 2)
+                                fontSizeMode: Text.FixedSize
+                                text: row.modelData.limit
+                                redacted: widget.redacted
+                                redactionColor: widget.palette.fieldBorder
+                                font.pixelSize: 11
+                                color: widget.palette.secondaryText
+                            }
                         }
                     }
                     // A row opens its own budget; the rest of the widget opens the list.
