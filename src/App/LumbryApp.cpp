@@ -3,6 +3,7 @@
 #include "App/AppDelegate.h"
 #include "App/Composition.h"
 #include "App/DesktopIcon.h"
+#include "App/GraphicsStack.h"
 #include "App/OpenGLRendererProbe.h"
 #include "App/PasskeyOfferWatcher.h"
 #include "App/SceneGraphBackend.h"
@@ -132,7 +133,8 @@ int LumbryApp::run()
     // Before anything can send: a session the service ends must sign the application out.
     composeApplication(APIClient::resolveBaseURL(BuildInfo::isReleaseBuild));
     ViewEngine::prepareApplication();
-    m_rendererProbe = new OpenGLRendererProbe(OpenGLRendererProbe::defaultCacheFile(), this);
+    m_rendererProbe = new OpenGLRendererProbe(OpenGLRendererProbe::defaultCacheFile(),
+                                              GraphicsStack::ofThisProcess().identity(), this);
     applySceneGraphBackend(chooseSceneGraphBackend(m_rendererProbe->cached(),
                                                    qEnvironmentVariable("QT_QUICK_BACKEND")));
     openMainWindow();
@@ -292,9 +294,11 @@ void LumbryApp::screenSettled()
     malloc_trim(0);
     if (!std::exchange(m_firstScreenSettled, true)) {
         m_settling.setInterval(laterScreenSettling);
-        // With the window settled, the next launch learns which renderer suits this display.
-        m_rendererProbe->refresh(QCoreApplication::applicationFilePath(),
-                                 {QString::fromLatin1(OpenGLRendererProbe::probeArgument)});
+        // With the window settled, the next launch learns which renderer suits this display,
+        // unless an earlier launch on the same graphics stack has found it already.
+        m_rendererProbe->refreshUnlessKnown(
+                QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(OpenGLRendererProbe::probeArgument)});
     }
 }
 
