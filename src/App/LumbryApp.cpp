@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -262,6 +263,16 @@ void LumbryApp::watchScreen(StartupTimes &times)
     QObject *screen = rootScreen();
     if (!screen)
         return;
+    // The screen takes input once the splash lets go of it; the main tabs once their section
+    // has been built as well.
+    times.watchUsable([screen] {
+        const auto isReady = [](const QObject *loader) {
+            return loader->property("status").toInt() == readyStatus;
+        };
+        const auto *item = qobject_cast<const QQuickItem *>(screen);
+        return item && item->isEnabled() && isReady(screen)
+                && std::ranges::all_of(screen->findChildren<QObject *>(u"section"_s), isReady);
+    });
     if (screen->property("status").toInt() == readyStatus)
         times.screenLoaded();
     else
