@@ -443,7 +443,7 @@ int main(int argc, char *argv[])
                     {"screen-usable", "first usable frame (ms)"}});
     }
     if (!signedIn.empty()) {
-        printTable("Pelfin, signed in as the demo user, main window", signedIn,
+        printTable("Pelfin, signed in as a returning demo user, the main window's home", signedIn,
                    {{"first-frame", "first frame swapped (ms)"},
                     {"screen-complete", "main window complete (ms)"},
                     {"screen-usable", "first usable frame, home (ms)"},
