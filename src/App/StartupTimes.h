@@ -50,8 +50,8 @@ public:
     // Marks firstFrame when `window` swaps its first frame, and screenComplete at the first
     // frame it swaps after screenLoaded().
     void watch(QQuickWindow *window);
-    // Marks screenUsable at the first frame of the watched window that is drawn once
-    // `isUsable` holds; asked as each frame is prepared, on this thread.
+    // After watch(): marks screenUsable at the first frame of the watched window that is drawn
+    // once `isUsable` holds; asked as each frame is prepared, on this thread.
     void watchUsable(std::function<bool()> isUsable);
 
 public Q_SLOTS:
