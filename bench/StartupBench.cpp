@@ -1,17 +1,21 @@
 // Launches the application against the fake service under the current X display, a number of
 // times, and prints how long it took to show itself and how much memory it held: the moments the
-// application reports with "-printStartupTimes YES" (a development build's), the moment its
-// first window was mapped as the display saw it, and its resident memory 5 s after the start on
-// the landing screen; the same with the keyring answering only 3 s after the start. Then signed
-// in as the demo user, on the main window, with the resident memory once the window has settled
-// (10 s after the start). Where HomeBank is
+// application reports with "-printStartupTimes YES" (a development build's: its first frame, in
+// the splash's colour, and its first usable one, the landing screen drawn with the splash gone
+// and taking input), the moment its first window was mapped as the display saw it, and its
+// resident memory 5 s after the start on the landing screen; the same with the keyring answering
+// only 3 s after the start. Then signed in as a returning demo user, on the main window's home,
+// with the resident memory once the window has settled (10 s after the start). Where HomeBank is
 // installed it is launched too, alternating with the application, and the ratios are printed.
 //
 // Every launch runs in a throw-away home with a session bus and an unlocked keyring of its own,
 // so the user's own preferences and keyring are never touched.
 //
-//   xvfb-run -a -s '-screen 0 1600x1000x24' build/dev/bench/startup_bench [--runs N]
+//   xvfb-run -a -s '-screen 0 1600x1000x24' build/dev/bench/startup_bench [--runs N] [--shots DIR]
+//
+// --shots DIR keeps a screenshot of each launch, signed out and signed in, as it was sampled.
 
+#include "FakeServiceProcess.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/SecretServiceKeychain.h"
 
@@ -22,13 +26,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
 #include <xcb/xcb.h>
@@ -132,13 +134,33 @@ std::optional<double> residentMegabytes(qint64 pid)
     return std::nullopt;
 }
 
+// The whole display as a PNG file, to see what a launch showed when it was sampled.
+void saveScreen(const QString &file)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    auto *reply = xcb_get_image_reply(connection,
+                                      xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                                    screen->root, 0, 0, screen->width_in_pixels,
+                                                    screen->height_in_pixels, ~0U),
+                                      nullptr);
+    // A 24-bit display's pixels come as 32-bit words, as QImage keeps RGB32.
+    if (!reply || reply->depth != 24
+        || !QImage(xcb_get_image_data(reply), screen->width_in_pixels, screen->height_in_pixels,
+                   QImage::Format_RGB32)
+                    .save(file))
+        std::fprintf(stderr, "Could not save the screen to %s\n", qPrintable(file));
+    std::free(reply);
+    xcb_disconnect(connection);
+}
+
 // Runs one launch: starts the program, notes when its first window is mapped and what it prints
-// as "startup <moment> <ms>", samples its resident memory at `sampleAt` and ends it. With a
-// `stalledKeyring`, that process is stopped from the launch until `keyringDelay` has passed: a
-// keyring that answers late.
+// as "startup <moment> <ms>", samples its resident memory at `sampleAt` (and the screen into
+// `shot` when named) and ends it. With a `stalledKeyring`, that process is stopped from the
+// launch until `keyringDelay` has passed: a keyring that answers late.
 Figures launchOnce(const QString &program, const QStringList &arguments,
                    const QProcessEnvironment &environment, std::chrono::milliseconds sampleAt,
-                   std::optional<qint64> stalledKeyring = std::nullopt)
+                   std::optional<qint64> stalledKeyring = std::nullopt, const QString &shot = {})
 {
     Figures figures;
     WindowMapWatch watch;
@@ -168,6 +190,8 @@ Figures launchOnce(const QString &program, const QStringList &arguments,
     QObject::connect(&sample, &QTimer::timeout, &loop, [&] {
         if (const auto rss = residentMegabytes(process.processId()))
             figures["rss"] = *rss;
+        if (!shot.isEmpty())
+            saveScreen(shot);
         loop.quit();
     });
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -258,46 +282,6 @@ private:
     QProcessEnvironment m_environment;
 };
 
-class FakeService
-{
-public:
-    bool start()
-    {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost))
-            return false;
-        m_port = probe.serverPort();
-        probe.close();
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.start(QString::fromUtf8(PELFIN_FAKE_SERVICE),
-                        {u"--port"_s, QString::number(m_port), u"--data"_s,
-                         QString::fromUtf8(PELFIN_FAKE_SERVICE_DATA)});
-        if (!m_process.waitForStarted())
-            return false;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, m_port);
-            if (socket.waitForConnected(100))
-                return true;
-            QThread::msleep(50);
-        }
-        return false;
-    }
-
-    ~FakeService()
-    {
-        m_process.terminate();
-        m_process.waitForFinished();
-    }
-
-    QString baseURL() const { return u"http://127.0.0.1:%1/"_s.arg(m_port); }
-
-private:
-    QProcess m_process;
-    quint16 m_port = 0;
-};
-
 // The demo user's session, as the fake service hands it out at sign-in (it takes any token).
 bool signInAsDemoUser()
 {
@@ -375,14 +359,23 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments();
     if (const qsizetype at = arguments.indexOf(u"--runs"_s); at >= 0 && at + 1 < arguments.size())
         runs = std::max(1, arguments.at(at + 1).toInt());
+    // A folder for a screenshot of each launch as it was sampled.
+    QString shots;
+    if (const qsizetype at = arguments.indexOf(u"--shots"_s); at >= 0 && at + 1 < arguments.size())
+        shots = arguments.at(at + 1);
+    const auto shotOf = [&shots](QLatin1StringView kind, int run) {
+        return shots.isEmpty() ? QString() : u"%1/%2-%3.png"_s.arg(shots).arg(kind).arg(run + 1);
+    };
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "No X display: run under one, e.g. xvfb-run -a %s\n", argv[0]);
         return 2;
     }
 
     Session session;
-    FakeService service;
-    if (!session.start() || !service.start()) {
+    FakeServiceProcess service;
+    if (!session.start()
+        || !service.start(QString::fromUtf8(PELFIN_FAKE_SERVICE),
+                          QString::fromUtf8(PELFIN_FAKE_SERVICE_DATA))) {
         std::fprintf(stderr, "Could not start the session bus, the keyring or the fake service\n");
         return 1;
     }
@@ -397,7 +390,8 @@ int main(int argc, char *argv[])
     std::vector<Figures> landing;
     std::vector<Figures> homeBankRuns;
     for (int run = 0; run < runs; ++run) {
-        landing.push_back(launchOnce(app, appArguments, session.environment(), landingSample));
+        landing.push_back(launchOnce(app, appArguments, session.environment(), landingSample,
+                                     std::nullopt, shotOf("landing"_L1, run)));
         if (!homeBank.isEmpty())
             homeBankRuns.push_back(launchOnce(homeBank, {}, session.environment(), landingSample));
     }
@@ -413,12 +407,14 @@ int main(int argc, char *argv[])
 
     std::vector<Figures> signedIn;
     if (signInAsDemoUser()) {
-        // The intro counts as seen; the demo user's bank connection settles the rest.
-        const QStringList signedInArguments
-                = appArguments + QStringList {u"-didSeeIntro"_s, u"YES"_s};
+        // A returning user: the intro seen and the budgets set up; the demo user's bank
+        // connection settles the rest, and the launch lands on the main window's home.
+        const QStringList signedInArguments = appArguments
+                + QStringList {u"-didSeeIntro"_s, u"YES"_s, u"-didSetupBudgets"_s, u"YES"_s};
         for (int run = 0; run < runs; ++run)
-            signedIn.push_back(
-                    launchOnce(app, signedInArguments, session.environment(), signedInSample));
+            signedIn.push_back(launchOnce(app, signedInArguments, session.environment(),
+                                          signedInSample, std::nullopt,
+                                          shotOf("signed-in"_L1, run)));
     } else {
         std::fprintf(stderr, "Could not sign in through the keyring: no signed-in figures\n");
     }
@@ -428,6 +424,7 @@ int main(int argc, char *argv[])
                 {"window-mapped", "window mapped (ms)"},
                 {"engine-ready", "QML engine ready (ms)"},
                 {"screen-complete", "landing screen complete (ms)"},
+                {"screen-usable", "first usable frame (ms)"},
                 {"rss", "resident at 5 s (MB)", 1}});
     if (!homeBankRuns.empty()) {
         printTable("HomeBank, interleaved", homeBankRuns,
@@ -442,12 +439,14 @@ int main(int argc, char *argv[])
     if (!slowKeyring.empty()) {
         printTable("Pelfin, signed out, the keyring answering after 3 s", slowKeyring,
                    {{"first-frame", "first frame swapped (ms)"},
-                    {"screen-complete", "landing screen complete (ms)"}});
+                    {"screen-complete", "landing screen complete (ms)"},
+                    {"screen-usable", "first usable frame (ms)"}});
     }
     if (!signedIn.empty()) {
-        printTable("Pelfin, signed in as the demo user, main window", signedIn,
+        printTable("Pelfin, signed in as a returning demo user, the main window's home", signedIn,
                    {{"first-frame", "first frame swapped (ms)"},
                     {"screen-complete", "main window complete (ms)"},
+                    {"screen-usable", "first usable frame, home (ms)"},
                     {"rss", "resident at 10 s, settled (MB)", 1}});
     }
     return 0;

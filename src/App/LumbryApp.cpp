@@ -3,6 +3,7 @@
 #include "App/AppDelegate.h"
 #include "App/Composition.h"
 #include "App/DesktopIcon.h"
+#include "App/GraphicsStack.h"
 #include "App/OpenGLRendererProbe.h"
 #include "App/PasskeyOfferWatcher.h"
 #include "App/SceneGraphBackend.h"
@@ -40,6 +41,7 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -132,7 +134,8 @@ int LumbryApp::run()
     // Before anything can send: a session the service ends must sign the application out.
     composeApplication(APIClient::resolveBaseURL(BuildInfo::isReleaseBuild));
     ViewEngine::prepareApplication();
-    m_rendererProbe = new OpenGLRendererProbe(OpenGLRendererProbe::defaultCacheFile(), this);
+    m_rendererProbe = new OpenGLRendererProbe(OpenGLRendererProbe::defaultCacheFile(),
+                                              GraphicsStack::ofThisProcess().identity(), this);
     applySceneGraphBackend(chooseSceneGraphBackend(m_rendererProbe->cached(),
                                                    qEnvironmentVariable("QT_QUICK_BACKEND")));
     openMainWindow();
@@ -260,6 +263,16 @@ void LumbryApp::watchScreen(StartupTimes &times)
     QObject *screen = rootScreen();
     if (!screen)
         return;
+    // The screen takes input once the splash lets go of it; the main tabs once their section
+    // has been built as well.
+    times.watchUsable([screen] {
+        const auto isReady = [](const QObject *loader) {
+            return loader->property("status").toInt() == readyStatus;
+        };
+        const auto *item = qobject_cast<const QQuickItem *>(screen);
+        return item && item->isEnabled() && isReady(screen)
+                && std::ranges::all_of(screen->findChildren<QObject *>(u"section"_s), isReady);
+    });
     if (screen->property("status").toInt() == readyStatus)
         times.screenLoaded();
     else
@@ -292,9 +305,11 @@ void LumbryApp::screenSettled()
     malloc_trim(0);
     if (!std::exchange(m_firstScreenSettled, true)) {
         m_settling.setInterval(laterScreenSettling);
-        // With the window settled, the next launch learns which renderer suits this display.
-        m_rendererProbe->refresh(QCoreApplication::applicationFilePath(),
-                                 {QString::fromLatin1(OpenGLRendererProbe::probeArgument)});
+        // With the window settled, the next launch learns which renderer suits this display,
+        // unless an earlier launch on the same graphics stack has found it already.
+        m_rendererProbe->refreshUnlessKnown(
+                QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(OpenGLRendererProbe::probeArgument)});
     }
 }
 

@@ -25,9 +25,11 @@ constexpr qint64 longestAnswer = 256;
 
 } // namespace
 
-OpenGLRendererProbe::OpenGLRendererProbe(QString cacheFile, QObject *parent)
+OpenGLRendererProbe::OpenGLRendererProbe(QString cacheFile, QByteArray stackIdentity,
+                                         QObject *parent)
     : QObject(parent)
     , m_cacheFile(std::move(cacheFile))
+    , m_stackIdentity(std::move(stackIdentity))
 { }
 
 OpenGLRendererProbe::~OpenGLRendererProbe() = default;
@@ -43,13 +45,19 @@ std::optional<QString> OpenGLRendererProbe::cached() const
     QFile file(m_cacheFile);
     if (m_cacheFile.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return QString::fromUtf8(file.read(longestAnswer)).trimmed();
+    // The stack's identity on the first line, the renderer on the second. A file of an earlier
+    // version held the renderer alone, and names no stack.
+    const QList<QByteArray> lines
+            = file.read(m_stackIdentity.size() + longestAnswer + 2).split('\n');
+    if (lines.size() < 2 || lines.at(0) != m_stackIdentity)
+        return std::nullopt;
+    return QString::fromUtf8(lines.at(1)).trimmed();
 }
 
-void OpenGLRendererProbe::refresh(const QString &program, const QStringList &arguments)
+bool OpenGLRendererProbe::refreshUnlessKnown(const QString &program, const QStringList &arguments)
 {
-    if (m_probe || m_cacheFile.isEmpty())
-        return;
+    if (m_probe || m_cacheFile.isEmpty() || cached())
+        return false;
     m_probe = new QProcess(this);
     m_probe->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Whatever the application is doing meanwhile comes first.
@@ -62,6 +70,7 @@ void OpenGLRendererProbe::refresh(const QString &program, const QStringList &arg
             probeFinished(false);
     });
     m_probe->start(program, arguments);
+    return true;
 }
 
 void OpenGLRendererProbe::probeFinished(bool answered)
@@ -74,8 +83,8 @@ void OpenGLRendererProbe::probeFinished(bool answered)
     } else if (const QString renderer = QString::fromUtf8(answer).trimmed(); renderer != cached()) {
         if (!PrivateFiles::createPrivateDirectory(QFileInfo(m_cacheFile).path()))
             qCWarning(lcUi) << "Cannot make the folder for the OpenGL probe's answer";
-        else if (const auto failure
-                 = PrivateFiles::replacePrivateFile(m_cacheFile, renderer.toUtf8() + '\n'))
+        else if (const auto failure = PrivateFiles::replacePrivateFile(
+                         m_cacheFile, m_stackIdentity + '\n' + renderer.toUtf8() + '\n'))
             qCWarning(lcUi) << "Cannot keep the OpenGL probe's answer:" << *failure;
     }
     Q_EMIT refreshed();

@@ -2,11 +2,14 @@
 // launch, for the choice of the scene graph's backend (SceneGraphBackend). Asking OpenGL in the
 // application itself would load the driver into it: for a software OpenGL that costs about 200 ms
 // and 60 MB, the very cost the answer is meant to spare. So a process of its own asks, after the
-// first screen has settled, and leaves the answer in the cache folder for the next launch.
+// first screen has settled, and leaves the answer in the cache folder for the next launches.
+// The answer is kept with the identity of the graphics stack it was found on (GraphicsStack), and
+// holds only for that one: the probe runs again only when the stack has changed.
 //
 // Main thread only.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -23,21 +26,22 @@ public:
     // The argument that makes the application a probe (probeMain).
     static constexpr const char *probeArgument = "--probe-opengl-renderer";
 
-    // Keeps its answer in `cacheFile`.
-    explicit OpenGLRendererProbe(QString cacheFile, QObject *parent = nullptr);
+    // Keeps its answer in `cacheFile`, for the graphics stack of that identity.
+    OpenGLRendererProbe(QString cacheFile, QByteArray stackIdentity, QObject *parent = nullptr);
     ~OpenGLRendererProbe() override;
 
     // In the user's cache folder.
     static QString defaultCacheFile();
 
-    // What the last probe found: none when no probe has answered yet, empty when the display had
-    // no OpenGL.
+    // What a probe found on this graphics stack: none when no probe has answered on it yet (or
+    // only on another stack), empty when the display had no OpenGL.
     std::optional<QString> cached() const;
 
-    // Runs `program` with `arguments` as the probe, at the lowest processor priority, and keeps
-    // the line it prints when it ends well; a probe that fails leaves the last answer as it was.
-    // A probe already running is left to finish.
-    void refresh(const QString &program, const QStringList &arguments);
+    // Unless this stack's answer is known, runs `program` with `arguments` as the probe, at the
+    // lowest processor priority, and keeps the line it prints when it ends well; a probe that
+    // fails leaves the file as it was. A probe already running is left to finish. True when a
+    // probe started.
+    bool refreshUnlessKnown(const QString &program, const QStringList &arguments);
 
     // The probe process's whole work: prints the renderer on one line, an empty one when no
     // OpenGL context can be made.
@@ -51,5 +55,6 @@ private:
     void probeFinished(bool answered);
 
     const QString m_cacheFile;
+    const QByteArray m_stackIdentity;
     QProcess *m_probe = nullptr;
 };

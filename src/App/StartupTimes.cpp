@@ -23,6 +23,8 @@ const char *nameOf(StartupTimes::Moment moment)
         return "first-frame";
     case StartupTimes::Moment::screenComplete:
         return "screen-complete";
+    case StartupTimes::Moment::screenUsable:
+        return "screen-usable";
     }
     Q_UNREACHABLE();
     return "";
@@ -97,6 +99,7 @@ std::optional<std::chrono::milliseconds> StartupTimes::timeOf(Moment moment) con
 
 void StartupTimes::watch(QQuickWindow *window)
 {
+    m_window = window;
     // Timed where the frame is swapped, which may be the scene graph's own thread, and handed
     // to this thread with the time it was swapped at.
     m_frames = connect(
@@ -107,6 +110,17 @@ void StartupTimes::watch(QQuickWindow *window)
                         this, [this, at] { frameSwapped(at); }, Qt::QueuedConnection);
             },
             Qt::DirectConnection);
+}
+
+void StartupTimes::watchUsable(std::function<bool()> isUsable)
+{
+    m_isUsable = std::move(isUsable);
+    // Asked on this thread before each frame takes the scene's state: a frame prepared after
+    // the screen became usable shows it usable.
+    m_preparing = connect(m_window, &QQuickWindow::afterAnimating, this, [this] {
+        if (!m_usableAt && m_isUsable())
+            m_usableAt = m_sinceStart();
+    });
 }
 
 void StartupTimes::screenLoaded()
@@ -127,9 +141,14 @@ void StartupTimes::record(Moment moment, std::chrono::milliseconds at)
 void StartupTimes::frameSwapped(std::chrono::milliseconds at)
 {
     record(Moment::firstFrame, at);
-    // A frame swapped before the screen had loaded may arrive here after it did.
-    if (m_screenLoadedAt && at >= *m_screenLoadedAt) {
+    // A frame swapped before the screen had loaded, or became usable, may arrive here after it
+    // did.
+    if (m_screenLoadedAt && at >= *m_screenLoadedAt)
         record(Moment::screenComplete, at);
-        disconnect(m_frames);
+    if (m_usableAt && at >= *m_usableAt) {
+        record(Moment::screenUsable, at);
+        disconnect(m_preparing);
     }
+    if (timeOf(Moment::screenComplete) && (!m_isUsable || timeOf(Moment::screenUsable)))
+        disconnect(m_frames);
 }

@@ -1,6 +1,8 @@
 // The moments of a launch, measured from the start of the process: the main window's first frame
 // swapped onto the screen, the QML engine ready (after that frame: the window shows before the
-// views load), and the routed screen (the landing screen or the main window) complete on screen. A development build started with "-printStartupTimes YES" prints
+// views load), the routed screen (the landing screen or the main window) complete on screen
+// under the splash, and the first frame of it usable: drawn with the splash letting input
+// through to it. A development build started with "-printStartupTimes YES" prints
 // each one as it happens, as a line "startup <moment> <milliseconds>" on the standard output;
 // the start-up benchmark reads them there.
 //
@@ -21,7 +23,7 @@ class StartupTimes : public QObject
     Q_OBJECT
 
 public:
-    enum class Moment { engineReady, firstFrame, screenComplete };
+    enum class Moment { engineReady, firstFrame, screenComplete, screenUsable };
 
     using Clock = std::function<std::chrono::milliseconds()>;
     using Print = std::function<void(const QByteArray &line)>;
@@ -48,6 +50,9 @@ public:
     // Marks firstFrame when `window` swaps its first frame, and screenComplete at the first
     // frame it swaps after screenLoaded().
     void watch(QQuickWindow *window);
+    // After watch(): marks screenUsable at the first frame of the watched window that is drawn
+    // once `isUsable` holds; asked as each frame is prepared, on this thread.
+    void watchUsable(std::function<bool()> isUsable);
 
 public Q_SLOTS:
     // The routed screen has been created (a slot, for the loader's signal).
@@ -59,7 +64,11 @@ private:
 
     const Clock m_sinceStart;
     const Print m_print;
+    QQuickWindow *m_window = nullptr;
     QMetaObject::Connection m_frames;
-    std::optional<std::chrono::milliseconds> m_times[3];
+    QMetaObject::Connection m_preparing;
+    std::function<bool()> m_isUsable;
+    std::optional<std::chrono::milliseconds> m_times[4];
     std::optional<std::chrono::milliseconds> m_screenLoadedAt;
+    std::optional<std::chrono::milliseconds> m_usableAt;
 };

@@ -95,4 +95,33 @@ TEST_F(StartupTimesFixture, TheScreenIsCompleteAtTheFirstFrameAfterItLoaded)
               (QList<QByteArray> {"startup first-frame 300\n", "startup screen-complete 700\n"}));
 }
 
+TEST_F(StartupTimesFixture, TheScreenIsUsableAtTheFirstFrameDrawnOnceItTakesInput)
+{
+    QQuickWindow window;
+    window.resize(120, 80);
+    times.watch(&window);
+    bool takesInput = false;
+    times.watchUsable([&] { return takesInput; });
+    now = 300ms;
+    window.show();
+    ASSERT_TRUE(
+            TestSupport::runUntil([&] { return times.timeOf(Moment::firstFrame).has_value(); }));
+    now = 500ms;
+    times.screenLoaded();
+    window.update();
+    ASSERT_TRUE(TestSupport::runUntil(
+            [&] { return times.timeOf(Moment::screenComplete).has_value(); }));
+    EXPECT_EQ(times.timeOf(Moment::screenUsable), std::nullopt) << "still under the splash";
+
+    now = 2900ms;
+    takesInput = true;
+    window.update();
+    ASSERT_TRUE(
+            TestSupport::runUntil([&] { return times.timeOf(Moment::screenUsable).has_value(); }));
+    EXPECT_EQ(times.timeOf(Moment::screenUsable), 2900ms);
+    EXPECT_EQ(lines,
+              (QList<QByteArray> {"startup first-frame 300\n", "startup screen-complete 500\n",
+                                  "startup screen-usable 2900\n"}));
+}
+
 } // namespace

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 using namespace std::chrono_literals;
@@ -423,4 +425,103 @@ TEST(HTTPSessionOverRawServer, AnAnswerPastItsLimitIsNoAnswerAndEndsTheTransferA
             EXPECT_EQ(response.error->networkError(), QNetworkReply::ProtocolFailure);
         }
     }
+}
+
+namespace {
+
+// The protocols a TLS ClientHello offers in its ALPN extension, in its order; none when the bytes
+// are not one whole ClientHello record.
+std::optional<QList<QByteArray>> offeredProtocols(const QByteArray &record)
+{
+    std::size_t at = 0;
+    const auto take = [&](std::size_t bytes) -> std::optional<QByteArrayView> {
+        if (at + bytes > std::size_t(record.size()))
+            return std::nullopt;
+        const QByteArrayView taken(record.constData() + at, qsizetype(bytes));
+        at += bytes;
+        return taken;
+    };
+    const auto number = [&](std::size_t bytes) -> std::optional<std::size_t> {
+        const auto taken = take(bytes);
+        if (!taken)
+            return std::nullopt;
+        std::size_t value = 0;
+        for (const char byte : *taken)
+            value = value << 8 | std::uint8_t(byte);
+        return value;
+    };
+    const auto skipSized = [&](std::size_t lengthBytes) {
+        const auto length = number(lengthBytes);
+        return length && take(*length);
+    };
+    // The record's head (type 22, a handshake), the handshake's (type 1, ClientHello), the
+    // client's version and random.
+    if (number(1) != 22 || !take(4) || number(1) != 1 || !take(3) || !take(2 + 32))
+        return std::nullopt;
+    // The session id, the cipher suites, the compression methods.
+    if (!skipSized(1) || !skipSized(2) || !skipSized(1))
+        return std::nullopt;
+    const auto extensionsLength = number(2);
+    if (!extensionsLength)
+        return std::nullopt;
+    const std::size_t extensionsEnd = at + *extensionsLength;
+    while (at < extensionsEnd) {
+        const auto type = number(2);
+        const auto length = number(2);
+        if (!type || !length)
+            return std::nullopt;
+        if (*type != 16) {
+            if (!take(*length))
+                return std::nullopt;
+            continue;
+        }
+        const auto listLength = number(2);
+        if (!listLength)
+            return std::nullopt;
+        const std::size_t listEnd = at + *listLength;
+        QList<QByteArray> protocols;
+        while (at < listEnd) {
+            const auto nameLength = number(1);
+            const auto name = nameLength ? take(*nameLength) : std::nullopt;
+            if (!name)
+                return std::nullopt;
+            protocols.append(name->toByteArray());
+        }
+        return protocols;
+    }
+    return QList<QByteArray>();
+}
+
+} // namespace
+
+// Over TLS the service is offered HTTP/2 (Qt's default, which the session keeps), so that a
+// screen's requests sent at once share one connection instead of waiting for one of six. The
+// server here only reads the client's first TLS record, which says what the client offers, and
+// closes: no certificate is needed.
+TEST(HTTPSessionOverTls, OffersHttp2BeforeHttp1)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QByteArray hello;
+    bool complete = false;
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
+            hello += socket->readAll();
+            // A record is its 5-byte head and the length the head gives.
+            if (hello.size() >= 5
+                && hello.size() >= 5 + (std::uint8_t(hello[3]) << 8 | std::uint8_t(hello[4]))) {
+                complete = true;
+                socket->abort();
+            }
+        });
+    });
+
+    HTTPSession session({});
+    const auto response = runTask(session.send(
+            HTTPRequest("GET", QUrl(u"https://127.0.0.1:%1/items/"_s.arg(server.serverPort()))),
+            {}));
+    ASSERT_TRUE(complete);
+    EXPECT_FALSE(response.hasAnswer());
+    EXPECT_EQ(offeredProtocols(hello), (QList<QByteArray> {"h2", "http/1.1"}));
 }
