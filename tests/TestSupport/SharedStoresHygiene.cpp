@@ -4,6 +4,7 @@
 // store made lazily over either would otherwise reach freed memory in whichever later test used it
 // first, which depends on the order the tests run in and on how the run is sharded.
 
+#include "Models/LocalCache.h"
 #include "Services/AccountDeletionStore.h"
 #include "Services/CategoryStore.h"
 #include "Services/CoinStore.h"
@@ -28,7 +29,9 @@ class ForgetSharedStores final : public testing::EmptyTestEventListener
 {
     void OnTestEnd(const testing::TestInfo &) override
     {
-        // Over the standard preferences.
+        // Over the standard preferences, or in their folder: the cache of accounts and
+        // transactions opens there on first use, and a later test would read this one's.
+        LocalCache::setContainer(nullptr);
         CategoryStore::setShared(nullptr);
         FeatureFlagStore::setShared(nullptr);
         HandoffRedeemer::setShared(nullptr);
