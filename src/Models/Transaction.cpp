@@ -1,12 +1,13 @@
 #include "Models/Transaction.h"
 
 #include "Platform/Decoder.h"
+#include "Platform/WireNumber.h"
 
 #include <algorithm>
 
 Transaction Transaction::decode(const Decoder &decoder)
 {
-    return {
+    Transaction transaction {
             .id = decoder.decode<QString>("id"),
             .transactionDate = decoder.decode<QString>("transactionDate"),
             .amount = decoder.decode<QString>("amount"),
@@ -28,6 +29,32 @@ Transaction Transaction::decode(const Decoder &decoder)
             .tags = decoder.decodeIfPresent<QList<TransactionTagRef>>("tags"),
             .sharedBudgetId = decoder.decodeIfPresent<QString>("sharedBudgetId"),
     };
+    transaction.readTexts();
+    return transaction;
+}
+
+void Transaction::readTexts()
+{
+    readings = {.date = ServerDateReading(transactionDate),
+                .amount = WireNumber::parseDouble(amount),
+                .isRead = true};
+}
+
+std::optional<qint64> Transaction::msecsSinceEpoch(const QTimeZone &zone) const
+{
+    return readings.isRead ? readings.date.msecsSinceEpoch(zone)
+                           : parseServerMSecsSinceEpoch(transactionDate, zone);
+}
+
+std::optional<qint64> Transaction::msecsSinceEpoch() const
+{
+    return readings.isRead ? readings.date.msecsSinceEpoch()
+                           : parseServerMSecsSinceEpoch(transactionDate);
+}
+
+std::optional<double> Transaction::amountValue() const
+{
+    return readings.isRead ? readings.amount : WireNumber::parseDouble(amount);
 }
 
 void replaceTransaction(QList<Transaction> &transactions, const Transaction &transaction)

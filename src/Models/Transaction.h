@@ -4,11 +4,13 @@
 // recategorisation, a tag change or a shared-budget link confirm; the rest is the service's.
 #pragma once
 
+#include "Models/ServerDate.h"
 #include "Models/TransactionRoundup.h"
 #include "Networking/Requests/TransactionTagRef.h"
 
 #include <QList>
 #include <QString>
+#include <QTimeZone>
 
 #include <optional>
 
@@ -43,6 +45,27 @@ struct Transaction
     std::optional<QList<TransactionTagRef>> tags;
     // The shared budget the transaction is linked to.
     std::optional<QString> sharedBudgetId;
+
+    // transactionDate and amount as the passes over a whole history read them: read once when
+    // the transaction is decoded, and again by readTexts() after either text changes. They follow
+    // from the texts, so they take no part in comparisons.
+    struct Readings
+    {
+        ServerDateReading date;
+        std::optional<double> amount;
+        bool isRead = false;
+
+        friend bool operator==(const Readings &, const Readings &) { return true; }
+    };
+    Readings readings;
+
+    void readTexts();
+    // The instant of transactionDate as parseServerMSecsSinceEpoch() reads it, and the amount as
+    // WireNumber::parseDouble() reads it: from the readings, or from the texts of a transaction
+    // that was made rather than decoded.
+    std::optional<qint64> msecsSinceEpoch(const QTimeZone &zone) const;
+    std::optional<qint64> msecsSinceEpoch() const;
+    std::optional<double> amountValue() const;
 
     // Every member under its own name. "id", "transactionDate", "amount", "transactionType" and
     // "isIncome" are required; the others may be absent or null. Other members are ignored.

@@ -85,7 +85,7 @@ TransactionsScreen::TransactionsScreen(Dependencies dependencies, QObject *paren
     // QML reads these through properties and must never collect them.
     for (QObject *object : std::initializer_list<QObject *> {
                  m_model.get(), m_tagList.get(), &m_months, &m_groupingOptions, &m_sections,
-                 &m_tableRows, &m_tagChips})
+                 &m_table, &m_tagChips})
         keptByCpp(object);
     if (const auto stored = m_dependencies.defaults->string(QString::fromLatin1(groupingKey)))
         m_grouping = TransactionListGrouping::fromRawValue(*stored).value_or(m_grouping);
@@ -607,17 +607,12 @@ void TransactionsScreen::rebuildSections()
 
 void TransactionsScreen::rebuildTableRows()
 {
-    QList<Transaction> shown;
-    if (!filtersActive()) {
-        shown = m_model->monthTransactions();
-    } else if (m_prepared) {
-        shown.reserve(m_matches.size());
-        for (const qsizetype position : std::as_const(m_matches))
-            shown.append(m_prepared->transactions().at(position));
-    }
-    m_tableRows.replace(rowsMadeOf<HomeTransactionRow>(shown, &HomeTransactionRow::from));
-    m_tableTransactions = std::move(shown);
-    Q_EMIT tableTransactionsChanged();
+    if (!filtersActive())
+        m_table.setTransactions(m_model->monthTransactions());
+    else if (m_prepared)
+        m_table.setTransactions(m_prepared->transactions(), m_matches);
+    else
+        m_table.setTransactions({});
 }
 
 void TransactionsScreen::rebuildTagChips()
