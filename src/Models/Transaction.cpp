@@ -1,30 +1,37 @@
 #include "Models/Transaction.h"
 
 #include "Platform/Decoder.h"
+#include "Platform/TextPool.h"
 #include "Platform/WireNumber.h"
 
 #include <algorithm>
 
+// A long history names the same few accounts, categories and merchants in every transaction: those
+// texts are held once (TextPool), which keeps a history of a hundred thousand transactions tens of
+// megabytes smaller.
 Transaction Transaction::decode(const Decoder &decoder)
 {
+    const auto shared = [&decoder](const char *key) {
+        return TextPool::share(decoder.decodeIfPresent<QString>(key));
+    };
     Transaction transaction {
             .id = decoder.decode<QString>("id"),
             .transactionDate = decoder.decode<QString>("transactionDate"),
             .amount = decoder.decode<QString>("amount"),
-            .currency = decoder.decodeIfPresent<QString>("currency"),
+            .currency = shared("currency"),
             .originalAmount = decoder.decodeIfPresent<QString>("originalAmount"),
-            .originalCurrency = decoder.decodeIfPresent<QString>("originalCurrency"),
-            .transactionType = decoder.decode<QString>("transactionType"),
-            .description = decoder.decodeIfPresent<QString>("description"),
-            .merchantName = decoder.decodeIfPresent<QString>("merchantName"),
-            .category = decoder.decodeIfPresent<QString>("category"),
-            .categoryLabel = decoder.decodeIfPresent<QString>("categoryLabel"),
+            .originalCurrency = shared("originalCurrency"),
+            .transactionType = TextPool::share(decoder.decode<QString>("transactionType")),
+            .description = shared("description"),
+            .merchantName = shared("merchantName"),
+            .category = shared("category"),
+            .categoryLabel = shared("categoryLabel"),
             .isIncome = decoder.decode<bool>("isIncome"),
-            .accountId = decoder.decodeIfPresent<QString>("accountId"),
-            .accountName = decoder.decodeIfPresent<QString>("accountName"),
-            .institution = decoder.decodeIfPresent<QString>("institution"),
+            .accountId = shared("accountId"),
+            .accountName = shared("accountName"),
+            .institution = shared("institution"),
             .roundup = decoder.decodeIfPresent<TransactionRoundup>("roundup"),
-            .originalCategory = decoder.decodeIfPresent<QString>("originalCategory"),
+            .originalCategory = shared("originalCategory"),
             .isRecategorised = decoder.decodeIfPresent<bool>("isRecategorised"),
             .tags = decoder.decodeIfPresent<QList<TransactionTagRef>>("tags"),
             .sharedBudgetId = decoder.decodeIfPresent<QString>("sharedBudgetId"),
