@@ -2,15 +2,15 @@
 // the whole history from the fake service (run as its own process, so that what this process
 // spends is the application's alone) in pages of 100, one after another, and then a search for
 // "a" runs over every loaded transaction until the table holds the matches. For each it prints
-// the longest pass of the main thread away from its event loop and the CPU time of its busiest
-// pass (a frame takes 16 ms at 60 Hz), the process's CPU time per received page, and the resident
-// memory before the load, after it and after the search, each once the heap has given its free
-// pages back, as the application does once a screen has settled.
+// the longest the main thread worked between two waits for events, in wall time and in its own
+// CPU time (a frame takes 16 ms at 60 Hz), the process's CPU time per received page, and the
+// resident memory before the load, after it and after the search, each once the heap has given
+// its free pages back, as the application does once a screen has settled. Nothing polls while it
+// waits, so the CPU time is the application's own.
 //
 //     scale_bench --benchmark_filter='history/100000'
 
 #include "BenchApplication.h"
-#include "EventLoopGapProbe.h"
 #include "Networking/APIClient.h"
 #include "Platform/UserDefaults.h"
 #include "Services/BankingService.h"
@@ -25,18 +25,23 @@
 #include "ViewModels/Transactions/TransactionsScreen.h"
 #include "ViewModels/Window/SidebarState.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -149,25 +154,103 @@ struct ScreenWorld
     std::shared_ptr<CategoryStore> categories;
 };
 
-// Runs the event loop until `done` holds, and reports what the main thread did meanwhile.
-template<typename Done>
-void measure(benchmark::State &state, const char *name, Done done)
+std::chrono::nanoseconds mainThreadCpuTime()
 {
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+double milliseconds(std::chrono::nanoseconds duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// The main thread's passes of work: from waking up in its event loop to waiting again. The
+// longest in wall time is what a person sees as a stall; the most CPU time in one counts its own
+// work alone, whatever the scheduler did meanwhile.
+class MainThreadPasses
+{
+public:
+    MainThreadPasses()
+    {
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        m_connections[0] = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] {
+            if (m_awake)
+                return;
+            m_awake = true;
+            m_wallClock.start();
+            m_cpuAtWake = mainThreadCpuTime();
+        });
+        m_connections[1]
+                = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
+                      if (!m_awake)
+                          return;
+                      m_awake = false;
+                      m_longest = std::max(m_longest,
+                                           std::chrono::nanoseconds(m_wallClock.nsecsElapsed()));
+                      m_busiest = std::max(m_busiest, mainThreadCpuTime() - m_cpuAtWake);
+                  });
+    }
+
+    ~MainThreadPasses()
+    {
+        for (const QMetaObject::Connection &connection : m_connections)
+            QObject::disconnect(connection);
+    }
+
+    std::chrono::nanoseconds longest() const { return m_longest; }
+    std::chrono::nanoseconds busiest() const { return m_busiest; }
+
+private:
+    QMetaObject::Connection m_connections[2];
+    QElapsedTimer m_wallClock;
+    std::chrono::nanoseconds m_cpuAtWake {};
+    bool m_awake = false;
+    std::chrono::nanoseconds m_longest {};
+    std::chrono::nanoseconds m_busiest {};
+};
+
+// Starts the work, then runs the event loop until `sender` emits `signal` when `done` holds, with
+// no timer waking it meanwhile but the deadline; reports what the main thread did.
+template<typename Sender, typename Signal, typename Start, typename Done>
+void measure(benchmark::State &state, const char *name, Sender *sender, Signal signal,
+             Start start, Done done)
+{
+    QEventLoop loop;
+    bool finished = false;
+    const QMetaObject::Connection finishing = QObject::connect(sender, signal, &loop, [&] {
+        finished = finished || done();
+        if (finished)
+            loop.quit();
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(std::chrono::minutes(10));
+
     const std::chrono::nanoseconds cpuBefore = processCpuTime();
     QElapsedTimer wallClock;
     wallClock.start();
-    const Bench::EventLoopGapProbe probe;
-    if (!TestSupport::runUntil(done, std::chrono::minutes(10)))
+    const MainThreadPasses passes;
+    start();
+    if (!finished)
+        loop.exec();
+    QObject::disconnect(finishing);
+    if (!finished)
         state.SkipWithError(name);
     const std::string prefix(name);
     state.counters[prefix + "_s"] = double(wallClock.nsecsElapsed()) / 1e9;
     state.counters[prefix + "_cpu_s"] = double((processCpuTime() - cpuBefore).count()) / 1e9;
-    state.counters[prefix + "_longest_main_gap_ms"] = Bench::milliseconds(probe.longestGap());
-    state.counters[prefix + "_busiest_main_pass_ms"] = Bench::milliseconds(probe.busiestPass());
+    state.counters[prefix + "_longest_main_pass_ms"] = milliseconds(passes.longest());
+    state.counters[prefix + "_busiest_main_pass_cpu_ms"] = milliseconds(passes.busiest());
 }
 
 void history(benchmark::State &state)
 {
+    // The plain event dispatcher says when it is about to wait and when it wakes around its one
+    // wait; the GLib one says so around each of its sources.
+    qputenv("QT_NO_GLIB", "1");
     Bench::ensureApplication();
     const FakeServiceProcess fake(state.range(0));
     if (fake.baseUrl().isEmpty()) {
@@ -179,29 +262,24 @@ void history(benchmark::State &state)
         auto screen = std::make_unique<TransactionsScreen>(world.dependencies());
         const double before = residentMegabytes();
 
-        const auto cpuBefore = processCpuTime();
-        screen->appear();
-        measure(state, "load", [&] {
-            return screen->model().historyState()
-                    == TransactionsViewModel::HistoryState::received
-                    && !screen->tagList().isLoading();
-        });
-        const qsizetype loaded = screen->model().allTransactions().size();
-        const double pages
-                = double((loaded + TransactionsViewModel::pageSize - 1)
-                         / TransactionsViewModel::pageSize);
+        TransactionsViewModel &model = screen->model();
+        measure(
+                state, "load", &model, &TransactionsViewModel::historyStateChanged,
+                [&] { screen->appear(); },
+                [&] { return model.historyState() == TransactionsViewModel::HistoryState::received; });
+        const qsizetype loaded = model.allTransactions().size();
+        const double pages = double((loaded + TransactionsViewModel::pageSize - 1)
+                                    / TransactionsViewModel::pageSize);
         state.counters["load_cpu_per_page_ms"]
-                = Bench::milliseconds(processCpuTime() - cpuBefore) / std::max(pages, 1.0);
+                = state.counters["load_cpu_s"] * 1000 / std::max(pages, 1.0);
+        // The tags and the categories the screen asked for beside the history.
+        TestSupport::runUntil([&] { return !screen->tagList().isLoading(); });
         const double afterLoad = residentMegabytes();
 
         // The rows of the search's matches reach the table in one change.
-        bool shown = false;
-        const QMetaObject::Connection watching = QObject::connect(
-                screen->table(), &TransactionTableModel::transactionsChanged,
-                [&] { shown = true; });
-        screen->setSearch(u"a"_s);
-        measure(state, "search", [&] { return shown; });
-        QObject::disconnect(watching);
+        measure(
+                state, "search", screen->table(), &TransactionTableModel::transactionsChanged,
+                [&] { screen->setSearch(u"a"_s); }, [] { return true; });
         const double afterSearch = residentMegabytes();
 
         state.counters["transactions"] = double(loaded);
