@@ -182,15 +182,18 @@ public:
             m_wallClock.start();
             m_cpuAtWake = mainThreadCpuTime();
         });
-        m_connections[1]
-                = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
-                      if (!m_awake)
-                          return;
-                      m_awake = false;
-                      m_longest = std::max(m_longest,
-                                           std::chrono::nanoseconds(m_wallClock.nsecsElapsed()));
-                      m_busiest = std::max(m_busiest, mainThreadCpuTime() - m_cpuAtWake);
-                  });
+        m_connections[1] = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                                            [this] { endPass(); });
+    }
+
+    // The pass under way ends here: the one that quits a loop never waits again inside it.
+    void endPass()
+    {
+        if (!m_awake)
+            return;
+        m_awake = false;
+        m_longest = std::max(m_longest, std::chrono::nanoseconds(m_wallClock.nsecsElapsed()));
+        m_busiest = std::max(m_busiest, mainThreadCpuTime() - m_cpuAtWake);
     }
 
     ~MainThreadPasses()
@@ -232,10 +235,11 @@ void measure(benchmark::State &state, const char *name, Sender *sender, Signal s
     const std::chrono::nanoseconds cpuBefore = processCpuTime();
     QElapsedTimer wallClock;
     wallClock.start();
-    const MainThreadPasses passes;
+    MainThreadPasses passes;
     start();
     if (!finished)
         loop.exec();
+    passes.endPass();
     QObject::disconnect(finishing);
     if (!finished)
         state.SkipWithError(name);
