@@ -182,7 +182,7 @@ private:
         QList<qsizetype> positions;
     };
 
-    // The display order of `rows` (read from `transactions`, in its order) under `sortOrder`.
+    // The display order of `rows`, each read from its place in `transactions`, under `sortOrder`.
     static QList<qsizetype> sortedOrder(const QList<TransactionTableRow> &rows,
                                         const QList<Transaction> &transactions,
                                         const QList<SortKey> &sortOrder, const QLocale &locale);
