@@ -178,8 +178,23 @@ QList<qsizetype> TransactionTableModel::sortedOrder(const QList<TransactionTable
     };
     QList<qsizetype> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), precedes);
+    if (!sortOrder.isEmpty())
+        std::stable_sort(order.begin(), order.end(), precedes);
     return order;
+}
+
+QList<TransactionTableModel::SortKey> TransactionTableModel::appliedSortOrder() const
+{
+    return m_isSorted ? m_sortOrder : QList<SortKey>();
+}
+
+void TransactionTableModel::setSorted(bool sorted)
+{
+    if (sorted == m_isSorted)
+        return;
+    m_isSorted = sorted;
+    Q_EMIT sortOrderChanged();
+    resort();
 }
 
 Async::CancellationToken TransactionTableModel::renewWork()
@@ -231,7 +246,7 @@ QCoro::Task<> TransactionTableModel::rebuild(QList<Transaction> transactions,
     try {
         auto building = Async::runHereOrOnWorker(
                 positions.size() <= largeList,
-                [transactions, positions, sortOrder = m_sortOrder, locale = collationLocale()] {
+                [transactions, positions, sortOrder = appliedSortOrder(), locale = collationLocale()] {
                     Built made {builtRows(transactions, positions), {}};
                     made.order = sortedOrder(made.rows, transactions, sortOrder, locale);
                     return made;
@@ -277,7 +292,7 @@ QCoro::Task<> TransactionTableModel::resort()
     try {
         auto sorting = Async::runHereOrOnWorker(
                 m_built.size() <= largeList,
-                [rows = m_built, transactions = m_transactions, sortOrder = m_sortOrder,
+                [rows = m_built, transactions = m_transactions, sortOrder = appliedSortOrder(),
                  locale = collationLocale()] {
                     return sortedOrder(rows, transactions, sortOrder, locale);
                 },

@@ -47,6 +47,9 @@ class TransactionTableModel : public QAbstractTableModel
     Q_PROPERTY(QString selectedId READ selectedId WRITE setSelectedId NOTIFY selectedIdChanged)
     // The selected transaction's place in display order; -1 for none.
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectedRowChanged)
+    // Whether the rows follow the sort order; when not, they stand in the order of the list (of
+    // the positions given), as a list without column headers shows them.
+    Q_PROPERTY(bool isSorted READ isSorted WRITE setSorted NOTIFY sortOrderChanged)
     Q_PROPERTY(int sortColumn READ sortColumn NOTIFY sortOrderChanged)
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY sortOrderChanged)
     // What the column visibility reads: the main window's width, whether its sidebar counts as
@@ -125,6 +128,8 @@ public:
     void setSelectedId(const QString &id);
     int selectedRow() const { return m_selectedRow; }
 
+    bool isSorted() const { return m_isSorted; }
+    void setSorted(bool sorted);
     int sortColumn() const { return m_sortOrder.front().column; }
     bool sortAscending() const { return m_sortOrder.front().ascending; }
     // A click on a sortable column's header: the column's key turns around when it sorts first
@@ -182,10 +187,13 @@ private:
         QList<qsizetype> positions;
     };
 
-    // The display order of `rows`, each read from its place in `transactions`, under `sortOrder`.
+    // The display order of `rows`, each read from its place in `transactions`, under `sortOrder`;
+    // their own order for an empty sort order.
     static QList<qsizetype> sortedOrder(const QList<TransactionTableRow> &rows,
                                         const QList<Transaction> &transactions,
                                         const QList<SortKey> &sortOrder, const QLocale &locale);
+    // The sort order a build or sort applies: none while the rows are not sorted.
+    QList<SortKey> appliedSortOrder() const;
     // Replaces the rows, the order and the list with what a build gave.
     void apply(QList<Transaction> transactions, QList<TransactionTableRow> rows,
                QList<qsizetype> order);
@@ -203,6 +211,7 @@ private:
     // Indices into m_built in display order.
     QList<qsizetype> m_order;
     QList<SortKey> m_sortOrder;
+    bool m_isSorted = true;
     QString m_selectedId;
     int m_selectedRow = -1;
     double m_windowWidth = 1200;

@@ -92,6 +92,7 @@ TransactionsScreen::TransactionsScreen(Dependencies dependencies, QObject *paren
     if (const auto &inspected = m_dependencies.inspector->transaction())
         m_inspectedID = inspected->id;
     watch();
+    m_table.setSorted(isWide());
     rebuildMonths();
     rebuildSections();
     rebuildTableRows();
@@ -146,10 +147,13 @@ void TransactionsScreen::watch()
             &TransactionsScreen::monthChanged);
     connect(m_dependencies.offboarded.get(), &OffboardedStore::noticeChanged, this,
             &TransactionsScreen::contentChanged);
-    connect(m_dependencies.sidebar.get(), &SidebarState::windowWidthChanged, this,
-            &TransactionsScreen::contentChanged);
-    connect(m_dependencies.sidebar.get(), &SidebarState::choiceChanged, this,
-            &TransactionsScreen::contentChanged);
+    // The wide table sorts as its headers say; the narrow list keeps the model's order.
+    const auto widthChanged = [this] {
+        m_table.setSorted(isWide());
+        Q_EMIT contentChanged();
+    };
+    connect(m_dependencies.sidebar.get(), &SidebarState::windowWidthChanged, this, widthChanged);
+    connect(m_dependencies.sidebar.get(), &SidebarState::choiceChanged, this, widthChanged);
     connect(m_dependencies.inspector.get(), &TransactionInspector::transactionChanged, this,
             &TransactionsScreen::inspectorChanged);
     connect(m_tagList.get(), &TagListViewModel::tagsChanged, this,

@@ -96,7 +96,7 @@ class TransactionsScreen
 
     // The month's transactions, or while the filters are active those of every loaded month that
     // match: the rows of the wide layout's table, in its sort order, and of the narrow filtered
-    // list, one model for both.
+    // list, in the model's order; one model for both.
     Q_PROPERTY(TransactionTableModel *table READ table CONSTANT)
     Q_PROPERTY(QString tableEmptyTitle READ tableEmptyTitle NOTIFY filtersChanged)
     Q_PROPERTY(QString selectedTransactionID READ selectedTransactionID WRITE

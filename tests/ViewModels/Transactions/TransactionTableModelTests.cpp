@@ -281,6 +281,12 @@ TEST_F(TransactionTableModelTest, APartOfAListShowsOnlyThoseTransactions)
                       .value(u"id"_s),
               u"b"_s);
 
+    // Unsorted, as the narrow list shows them: in the order of the positions.
+    model.setSorted(false);
+    EXPECT_EQ(idsOf(model), (QStringList {u"d"_s, u"b"_s}));
+    model.setSorted(true);
+    EXPECT_EQ(idsOf(model), (QStringList {u"b"_s, u"d"_s}));
+
     transactions[1].merchantName = u"Bakery"_s;
     transactions[2].merchantName = u"Unshown"_s;
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
