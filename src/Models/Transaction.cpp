@@ -3,6 +3,7 @@
 #include "Platform/Decoder.h"
 #include "Platform/TextPool.h"
 #include "Platform/WireNumber.h"
+#include "Shared/AppLanguage.h"
 
 #include <algorithm>
 
@@ -62,6 +63,15 @@ std::optional<qint64> Transaction::msecsSinceEpoch() const
 std::optional<double> Transaction::amountValue() const
 {
     return readings.isRead ? readings.amount : WireNumber::parseDouble(amount);
+}
+
+QString transactionName(const Transaction &transaction)
+{
+    if (transaction.merchantName)
+        return *transaction.merchantName;
+    if (transaction.description)
+        return *transaction.description;
+    return AppLanguage::localized("Transaction");
 }
 
 void replaceTransaction(QList<Transaction> &transactions, const Transaction &transaction)

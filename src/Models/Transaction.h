@@ -76,6 +76,10 @@ struct Transaction
     friend bool operator==(const Transaction &, const Transaction &) = default;
 };
 
+// The merchant's name when the service sent one (even empty), else the description, else
+// "Transaction" in the application's language, looked up only then.
+QString transactionName(const Transaction &transaction);
+
 // Puts the transaction in place of the first one in the list with the same id; later elements
 // with that id stay. Without a match the list is left as it is.
 void replaceTransaction(QList<Transaction> &transactions, const Transaction &transaction);

@@ -1,7 +1,6 @@
 #include "ViewModels/Transactions/TransactionTableRow.h"
 
 #include "Models/CategoryDisplayName.h"
-#include "Shared/AppLanguage.h"
 
 #include <cmath>
 
@@ -12,13 +11,7 @@ TransactionTableRow TransactionTableRow::from(const Transaction &transaction, qs
     TransactionTableRow row;
     row.position = position;
     row.date = transaction.msecsSinceEpoch().value_or(distantPast);
-    // Not value_or: its argument would look up the fallback text for every row that has a name.
-    if (transaction.merchantName)
-        row.merchant = *transaction.merchantName;
-    else if (transaction.description)
-        row.merchant = *transaction.description;
-    else
-        row.merchant = AppLanguage::localized("Transaction");
+    row.merchant = transactionName(transaction);
     if (transaction.category)
         row.category = categoryDisplayName(*transaction.category, transaction.categoryLabel);
     row.account = transaction.accountName.value_or(transaction.institution.value_or(QString()));
