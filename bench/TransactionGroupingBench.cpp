@@ -1,5 +1,5 @@
-// What the transaction screens derive from a history as it was decoded (dates and amounts still
-// text): the months it falls in, one month's transactions, and that month's summary with its
+// What the transaction screens derive from a history as it was decoded (each date and amount read
+// once, at the decode): the months it falls in, one month's transactions, and that month's summary with its
 // category groups, its day groups and its daily series. The demo user's year of transactions is
 // repeated into earlier years up to the count asked for.
 //
@@ -41,6 +41,7 @@ QList<Transaction> demoHistory(qsizetype count)
             copy.id += QStringLiteral("-%1").arg(yearsBack);
             const int written = copy.transactionDate.left(4).toInt();
             copy.transactionDate.replace(0, 4, QString::number(written - yearsBack));
+            copy.readTexts();
             history.append(copy);
         }
     }

@@ -1,6 +1,5 @@
 #include "Models/FilterableTransactions.h"
 
-#include "Models/ServerDate.h"
 
 #include <QHash>
 
@@ -93,7 +92,7 @@ FilterableTransactions::FilterableTransactions(QList<Transaction> transactions)
             for (const TransactionTagRef &tag : *transaction.tags)
                 columns->tagIds.push_back(columns->code(tag.id));
         }
-        columns->instants.push_back(parseServerMSecsSinceEpoch(transaction.transactionDate));
+        columns->instants.push_back(transaction.msecsSinceEpoch());
         columns->amounts.push_back(Decimal::fromString(QStringView(
                 transaction.originalAmount ? *transaction.originalAmount : transaction.amount)));
         columns->textStarts.push_back(columns->searchedText.size());

@@ -87,6 +87,46 @@ std::optional<qint64> parseServerMSecsSinceEpoch(QStringView text)
     return parseMSecsWith(text, [](QDate day) { return day.startOfDay(); });
 }
 
+ServerDateReading::ServerDateReading(QStringView text)
+{
+    if (const auto msecs = WireDate::parseMSecsSinceEpoch(text)) {
+        m_value = *msecs;
+        m_kind = Kind::instant;
+    } else if (const auto moment = parseMoment(text)) {
+        m_value = moment->toMSecsSinceEpoch();
+        m_kind = Kind::instant;
+    } else if (const auto day = WireDate::parseDate(text)) {
+        m_value = day->toJulianDay();
+        m_kind = Kind::calendarDay;
+    }
+}
+
+std::optional<qint64> ServerDateReading::msecsSinceEpoch(const QTimeZone &zone) const
+{
+    switch (m_kind) {
+    case Kind::instant:
+        return m_value;
+    case Kind::calendarDay:
+        return QDate::fromJulianDay(m_value).startOfDay(zone).toMSecsSinceEpoch();
+    case Kind::unread:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> ServerDateReading::msecsSinceEpoch() const
+{
+    switch (m_kind) {
+    case Kind::instant:
+        return m_value;
+    case Kind::calendarDay:
+        return QDate::fromJulianDay(m_value).startOfDay().toMSecsSinceEpoch();
+    case Kind::unread:
+        break;
+    }
+    return std::nullopt;
+}
+
 QString formatServerDate(QStringView text, const QLocale &locale)
 {
     if (const auto moment = parseServerDate(text))

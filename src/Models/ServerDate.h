@@ -25,6 +25,27 @@ std::optional<QDateTime> parseServerDate(QStringView text);
 std::optional<qint64> parseServerMSecsSinceEpoch(QStringView text, const QTimeZone &zone);
 std::optional<qint64> parseServerMSecsSinceEpoch(QStringView text);
 
+// A date text read once, for passes over many transactions: the instant of a date-time, or a
+// calendar day, whose first moment depends on the zone it is taken in. msecsSinceEpoch() gives
+// what parseServerMSecsSinceEpoch() gives for the text, without reading it again.
+class ServerDateReading
+{
+public:
+    ServerDateReading() = default;
+    explicit ServerDateReading(QStringView text);
+
+    std::optional<qint64> msecsSinceEpoch(const QTimeZone &zone) const;
+    // A calendar day taken in the system's time zone.
+    std::optional<qint64> msecsSinceEpoch() const;
+
+private:
+    enum class Kind : quint8 { unread, instant, calendarDay };
+
+    // Milliseconds since the epoch, or the calendar day's Julian day.
+    qint64 m_value = 0;
+    Kind m_kind = Kind::unread;
+};
+
 // The day and abbreviated month of the text's moment in `locale` ("1 May"), named as
 // DateLabels::dayMonthLabel() names it: by the day in the system's time zone, so a calendar day
 // names that day in every zone. A text those shapes refuse but a date

@@ -1,33 +1,77 @@
 #include "Models/Transaction.h"
 
 #include "Platform/Decoder.h"
+#include "Platform/TextPool.h"
+#include "Platform/WireNumber.h"
+#include "Shared/AppLanguage.h"
 
 #include <algorithm>
 
+// A long history names the same few accounts, categories and merchants in every transaction: those
+// texts are held once (TextPool), which keeps a history of a hundred thousand transactions tens of
+// megabytes smaller.
 Transaction Transaction::decode(const Decoder &decoder)
 {
-    return {
+    const auto shared = [&decoder](const char *key) {
+        return TextPool::share(decoder.decodeIfPresent<QString>(key));
+    };
+    Transaction transaction {
             .id = decoder.decode<QString>("id"),
             .transactionDate = decoder.decode<QString>("transactionDate"),
             .amount = decoder.decode<QString>("amount"),
-            .currency = decoder.decodeIfPresent<QString>("currency"),
+            .currency = shared("currency"),
             .originalAmount = decoder.decodeIfPresent<QString>("originalAmount"),
-            .originalCurrency = decoder.decodeIfPresent<QString>("originalCurrency"),
-            .transactionType = decoder.decode<QString>("transactionType"),
-            .description = decoder.decodeIfPresent<QString>("description"),
-            .merchantName = decoder.decodeIfPresent<QString>("merchantName"),
-            .category = decoder.decodeIfPresent<QString>("category"),
-            .categoryLabel = decoder.decodeIfPresent<QString>("categoryLabel"),
+            .originalCurrency = shared("originalCurrency"),
+            .transactionType = TextPool::share(decoder.decode<QString>("transactionType")),
+            .description = shared("description"),
+            .merchantName = shared("merchantName"),
+            .category = shared("category"),
+            .categoryLabel = shared("categoryLabel"),
             .isIncome = decoder.decode<bool>("isIncome"),
-            .accountId = decoder.decodeIfPresent<QString>("accountId"),
-            .accountName = decoder.decodeIfPresent<QString>("accountName"),
-            .institution = decoder.decodeIfPresent<QString>("institution"),
+            .accountId = shared("accountId"),
+            .accountName = shared("accountName"),
+            .institution = shared("institution"),
             .roundup = decoder.decodeIfPresent<TransactionRoundup>("roundup"),
-            .originalCategory = decoder.decodeIfPresent<QString>("originalCategory"),
+            .originalCategory = shared("originalCategory"),
             .isRecategorised = decoder.decodeIfPresent<bool>("isRecategorised"),
             .tags = decoder.decodeIfPresent<QList<TransactionTagRef>>("tags"),
             .sharedBudgetId = decoder.decodeIfPresent<QString>("sharedBudgetId"),
     };
+    transaction.readTexts();
+    return transaction;
+}
+
+void Transaction::readTexts()
+{
+    readings = {.date = ServerDateReading(transactionDate),
+                .amount = WireNumber::parseDouble(amount),
+                .isRead = true};
+}
+
+std::optional<qint64> Transaction::msecsSinceEpoch(const QTimeZone &zone) const
+{
+    return readings.isRead ? readings.date.msecsSinceEpoch(zone)
+                           : parseServerMSecsSinceEpoch(transactionDate, zone);
+}
+
+std::optional<qint64> Transaction::msecsSinceEpoch() const
+{
+    return readings.isRead ? readings.date.msecsSinceEpoch()
+                           : parseServerMSecsSinceEpoch(transactionDate);
+}
+
+std::optional<double> Transaction::amountValue() const
+{
+    return readings.isRead ? readings.amount : WireNumber::parseDouble(amount);
+}
+
+QString transactionName(const Transaction &transaction)
+{
+    if (transaction.merchantName)
+        return *transaction.merchantName;
+    if (transaction.description)
+        return *transaction.description;
+    return AppLanguage::localized("Transaction");
 }
 
 void replaceTransaction(QList<Transaction> &transactions, const Transaction &transaction)

@@ -4,11 +4,13 @@
 // recategorisation, a tag change or a shared-budget link confirm; the rest is the service's.
 #pragma once
 
+#include "Models/ServerDate.h"
 #include "Models/TransactionRoundup.h"
 #include "Networking/Requests/TransactionTagRef.h"
 
 #include <QList>
 #include <QString>
+#include <QTimeZone>
 
 #include <optional>
 
@@ -44,6 +46,27 @@ struct Transaction
     // The shared budget the transaction is linked to.
     std::optional<QString> sharedBudgetId;
 
+    // transactionDate and amount as the passes over a whole history read them: read once when
+    // the transaction is decoded, and again by readTexts() after either text changes. They follow
+    // from the texts, so they take no part in comparisons.
+    struct Readings
+    {
+        ServerDateReading date;
+        std::optional<double> amount;
+        bool isRead = false;
+
+        friend bool operator==(const Readings &, const Readings &) { return true; }
+    };
+    Readings readings;
+
+    void readTexts();
+    // The instant of transactionDate as parseServerMSecsSinceEpoch() reads it, and the amount as
+    // WireNumber::parseDouble() reads it: from the readings, or from the texts of a transaction
+    // that was made rather than decoded.
+    std::optional<qint64> msecsSinceEpoch(const QTimeZone &zone) const;
+    std::optional<qint64> msecsSinceEpoch() const;
+    std::optional<double> amountValue() const;
+
     // Every member under its own name. "id", "transactionDate", "amount", "transactionType" and
     // "isIncome" are required; the others may be absent or null. Other members are ignored.
     static Transaction decode(const Decoder &decoder);
@@ -52,6 +75,10 @@ struct Transaction
     // absent one.
     friend bool operator==(const Transaction &, const Transaction &) = default;
 };
+
+// The merchant's name when the service sent one (even empty), else the description, else
+// "Transaction" in the application's language, looked up only then.
+QString transactionName(const Transaction &transaction);
 
 // Puts the transaction in place of the first one in the list with the same id; later elements
 // with that id stay. Without a match the list is left as it is.

@@ -13,12 +13,7 @@ template<typename Work>
 QCoro::Task<std::invoke_result_t<Work &>> runWhereItFits(qsizetype listSize, Work work,
                                                          Async::CancellationToken token)
 {
-    if (listSize <= inlineLimit) {
-        token.throwIfCancelled();
-        co_return work();
-    }
-    auto working = Async::runOnWorker(std::move(work), std::move(token));
-    co_return co_await working;
+    return Async::runHereOrOnWorker(listSize <= inlineLimit, std::move(work), std::move(token));
 }
 
 } // namespace

@@ -10,13 +10,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <variant>
 
@@ -106,6 +109,27 @@ template<typename Open> UserDefaults *sharedInstance(const QString &domain, Open
     return instance;
 }
 
+// How many writes this process has committed to one file, through any of its connections: a read
+// compares it with the count its cache was loaded at, a memory read, rather than asking SQLite.
+struct FileWrites
+{
+    std::atomic<quint64> count = 0;
+};
+
+std::shared_ptr<FileWrites> writesOf(const QString &path)
+{
+    static QMutex mutex;
+    static std::map<QString, std::weak_ptr<FileWrites>> byPath;
+    QMutexLocker lock(&mutex);
+    std::weak_ptr<FileWrites> &known = byPath[path];
+    std::shared_ptr<FileWrites> writes = known.lock();
+    if (!writes) {
+        writes = std::make_shared<FileWrites>();
+        known = writes;
+    }
+    return writes;
+}
+
 } // namespace
 
 // The cache and connection of one domain's file. Every member locks, so that reads and writes
@@ -121,7 +145,7 @@ public:
     std::optional<QVariant> value(const QString &key)
     {
         QMutexLocker lock(&m_mutex);
-        refreshOrKeepCache();
+        refreshAfterLocalWrites();
         const auto found = m_entries.constFind(key);
         if (found == m_entries.cend())
             return std::nullopt;
@@ -131,8 +155,20 @@ public:
     QStringList keys()
     {
         QMutexLocker lock(&m_mutex);
-        refreshOrKeepCache();
+        refreshAfterLocalWrites();
         return m_entries.keys();
+    }
+
+    // The log file that every commit to the file writes, in this process or another; empty in
+    // memory.
+    QString logPath() const { return m_writes ? m_path + u"-wal"_s : QString(); }
+    // Reloads the cache when another connection has committed since it was loaded, and gives
+    // every key whose value changed since the last call, however the change was noticed.
+    QSet<QString> takeOutsideChanges()
+    {
+        QMutexLocker lock(&m_mutex);
+        refreshOrKeepCache();
+        return std::exchange(m_outsideChanges, {});
     }
 
     Outcome write(const QString &key, const PreferenceValue::Stored &value);
@@ -148,6 +184,7 @@ private:
 
     Store(QString path, Sqlite::Database database)
         : m_path(std::move(path))
+        , m_writes(m_path == u":memory:"_s ? nullptr : writesOf(m_path))
         , m_database(std::move(database))
     { }
 
@@ -155,10 +192,15 @@ private:
     std::optional<Sqlite::Failure> prepare();
     std::optional<Sqlite::Failure> refresh();
     void refreshOrKeepCache();
+    void refreshAfterLocalWrites();
     std::optional<Sqlite::Failure> reload();
     Outcome finishWrite(const QString &key, int status);
+    void countWrite();
 
     const QString m_path;
+    // Shared by every connection of this process to the file; none in memory.
+    const std::shared_ptr<FileWrites> m_writes;
+    quint64 m_seenWrites = 0;
     QMutex m_mutex;
     Sqlite::Database m_database;
     Sqlite::Statement m_dataVersion;
@@ -167,6 +209,8 @@ private:
     Sqlite::Statement m_delete;
     std::optional<qint64> m_loadedVersion;
     QHash<QString, Entry> m_entries;
+    // Keys whose values a reload changed, not yet signalled.
+    QSet<QString> m_outsideChanges;
 };
 
 std::unique_ptr<UserDefaults::Store> UserDefaults::Store::openFile(const QString &path)
@@ -218,6 +262,8 @@ UserDefaults::Store::connect(const QString &path)
         return *std::move(failure);
     if (auto failure = store->refresh())
         return *std::move(failure);
+    // What a new store holds is not a change.
+    store->m_outsideChanges.clear();
     return store;
 }
 
@@ -256,6 +302,8 @@ std::optional<Sqlite::Failure> UserDefaults::Store::prepare()
 // connection's own writes keep it current. Callers hold the mutex, or are opening the store.
 std::optional<Sqlite::Failure> UserDefaults::Store::refresh()
 {
+    if (m_writes)
+        m_seenWrites = m_writes->count.load(std::memory_order_acquire);
     std::optional<qint64> version;
     {
         const Sqlite::StatementUse use(m_dataVersion);
@@ -278,6 +326,25 @@ void UserDefaults::Store::refreshOrKeepCache()
     }
 }
 
+// Another connection of this process has committed since the cache was loaded: the count is
+// raised after the commit, so the reload sees it. Another process's commits are noticed through
+// the log file's change (takeOutsideChanges).
+void UserDefaults::Store::refreshAfterLocalWrites()
+{
+    if (m_writes && m_writes->count.load(std::memory_order_acquire) != m_seenWrites)
+        refreshOrKeepCache();
+}
+
+void UserDefaults::Store::countWrite()
+{
+    if (!m_writes)
+        return;
+    // This connection's own commit keeps its cache current; a commit by another one in between
+    // still leaves the counts apart, so the next read reloads.
+    if (m_writes->count.fetch_add(1, std::memory_order_acq_rel) == m_seenWrites)
+        ++m_seenWrites;
+}
+
 std::optional<Sqlite::Failure> UserDefaults::Store::reload()
 {
     QHash<QString, Entry> entries;
@@ -297,6 +364,15 @@ std::optional<Sqlite::Failure> UserDefaults::Store::reload()
     }
     if (status != SQLITE_DONE)
         return Sqlite::failureOf(m_database.get(), status);
+    for (auto old = m_entries.cbegin(); old != m_entries.cend(); ++old) {
+        const auto now = entries.constFind(old.key());
+        if (now == entries.cend() || now->encoded != old->encoded)
+            m_outsideChanges.insert(old.key());
+    }
+    for (auto now = entries.cbegin(); now != entries.cend(); ++now) {
+        if (!m_entries.contains(now.key()))
+            m_outsideChanges.insert(now.key());
+    }
     m_entries = std::move(entries);
     return std::nullopt;
 }
@@ -316,8 +392,10 @@ UserDefaults::Store::Outcome UserDefaults::Store::write(const QString &key,
     use.bind(2, value.type);
     use.bindBlob(3, value.encoded);
     const Outcome outcome = finishWrite(key, use.step());
-    if (outcome == Outcome::Changed)
+    if (outcome == Outcome::Changed) {
         m_entries.insert(key, Entry {value.encoded, value.value});
+        countWrite();
+    }
     return outcome;
 }
 
@@ -331,8 +409,10 @@ UserDefaults::Store::Outcome UserDefaults::Store::erase(const QString &key)
     const Sqlite::StatementUse use(m_delete);
     use.bind(1, keyText);
     const Outcome outcome = finishWrite(key, use.step());
-    if (outcome == Outcome::Changed)
+    if (outcome == Outcome::Changed) {
         m_entries.remove(key);
+        countWrite();
+    }
     return outcome;
 }
 
@@ -362,9 +442,34 @@ UserDefaults::UserDefaults(const QString &domain, std::unique_ptr<Store> store,
     : m_domain(domain)
     , m_store(std::move(store))
     , m_arguments(arguments)
-{ }
+{
+    // Every commit to the file writes its log, so a change of the log is when another process
+    // (or another instance here) may have changed a value. Without an application there is no
+    // event loop to hear it, and reads see only this process's writes.
+    const QString log = m_store->logPath();
+    if (log.isEmpty() || !QCoreApplication::instance())
+        return;
+    auto *watcher = new QFileSystemWatcher(this);
+    if (!watcher->addPath(log)) {
+        qCWarning(lcDefaults) << "Cannot watch" << log
+                              << "for other processes' changes to these preferences";
+        return;
+    }
+    connect(watcher, &QFileSystemWatcher::fileChanged, this,
+            &UserDefaults::announceOutsideChanges);
+}
 
 UserDefaults::~UserDefaults() = default;
+
+void UserDefaults::announceOutsideChanges()
+{
+    QStringList changed = m_store->takeOutsideChanges().values();
+    changed.sort();
+    for (const QString &key : std::as_const(changed)) {
+        if (!m_arguments.contains(key))
+            Q_EMIT valueChanged(key);
+    }
+}
 
 UserDefaults *UserDefaults::standard()
 {

@@ -28,9 +28,11 @@
 // and reads as absent.
 //
 // Each domain is one SQLite file, "<domain>.sqlite" (mode 0600), in the storage root (mode 0700).
-// Reads come from a cache that is reloaded when another connection, in this process or another,
-// has committed since (PRAGMA data_version), so a write by one process is seen by the next read
-// in another. A file that is not a database is moved aside as "<file>.corrupt" (or
+// Reads come from a cache in memory and never touch the file, so that a read on a hot path (every
+// row of a list, every frame) costs a hash look-up. A write through another instance in this
+// process is seen by the next read. A write by another process is seen once the event loop of the
+// instance's thread has heard that the file changed (the file's log is watched; the cache reloads
+// when PRAGMA data_version says another connection has committed), and is then signalled. A file that is not a database is moved aside as "<file>.corrupt" (or
 // ".corrupt.<n>" when that exists) with a warning, and the domain starts empty. A removed or
 // replaced value is overwritten in the file (secure_delete); purgeRemovedValues() clears the log
 // of it too.
@@ -42,8 +44,9 @@
 // value elsewhere asks hasArgument() first, so an argument stays this run's alone.
 //
 // Every member may be called from any thread. valueChanged is emitted, on the writing thread,
-// after a write through this instance that changes what a read of the key gives. Changes made
-// through other instances or processes are seen by reads but not signalled.
+// after a write through this instance that changes what a read of the key gives; for a change made
+// through another instance or process, on the instance's own thread once its event loop has heard
+// of the change (without a QCoreApplication, changes by other processes are not seen).
 class UserDefaults : public QObject
 {
     Q_OBJECT
@@ -123,6 +126,7 @@ private:
                  const ArgumentDomain &arguments);
 
     template<typename T> std::optional<T> stored(const QString &key) const;
+    void announceOutsideChanges();
 
     const QString m_domain;
     const std::unique_ptr<Store> m_store;

@@ -146,6 +146,21 @@ QCoro::Task<std::invoke_result_t<Work &>> runOnWorker(Work work, CancellationTok
     return Detail::runAwaited(Detail::WorkKind::computing, std::move(work), std::move(token));
 }
 
+// runOnWorker's, except that work small enough to cost less than the trip to a worker and back
+// (some 60 µs, bench/WorkerPoolBench.cpp) runs at once on the calling thread, and the coroutine
+// then completes before it returns.
+template<typename Work>
+QCoro::Task<std::invoke_result_t<Work &>> runHereOrOnWorker(bool here, Work work,
+                                                            CancellationToken token = {})
+{
+    if (here) {
+        token.throwIfCancelled();
+        co_return work();
+    }
+    auto working = runOnWorker(std::move(work), std::move(token));
+    co_return co_await working;
+}
+
 // For calls that wait on something outside the process.
 template<typename Work>
 QCoro::Task<std::invoke_result_t<Work &>> runBlocking(Work work, CancellationToken token = {})

@@ -14,11 +14,15 @@
 #include <QSet>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
 // Lists read whole hold a handful of pages; only a service that never ends one comes near.
 inline constexpr int usualPageLimit = 50;
+// The most items room is made for from the count a first page gives; a count past it (a service
+// may say anything) grows the list as its pages come.
+inline constexpr qsizetype reservedItemLimit = 1'000'000;
 
 // Items are told apart by their `id`. The fetch is kept in the coroutine for the whole walk. No
 // page limit reads for as long as pages bring new items.
@@ -34,6 +38,10 @@ gatherPages(std::function<QCoro::Task<PaginatedResponse<T>>(int offset)> fetchPa
     for (int pages = 1;; ++pages) {
         auto requesting = fetchPage(offset);
         const PaginatedResponse<T> page = co_await requesting;
+        // Room for the whole list at once: growing it page by page would copy every item gathered
+        // so far, on the main thread, each time it doubles, and leave up to half of it unused.
+        if (pages == 1 && page.count)
+            gathered.reserve(std::clamp(qsizetype(*page.count), qsizetype(0), reservedItemLimit));
         const qsizetype gatheredBefore = gathered.size();
         for (const T &item : page.results) {
             if (!seenIDs.contains(item.id)) {

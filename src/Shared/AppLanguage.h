@@ -47,8 +47,9 @@ public:
 
     friend constexpr bool operator==(AppLanguage, AppLanguage) = default;
 
-    // The choice stored under "appLanguage" in the shared suite, read afresh at every call;
-    // a missing or unknown text is the system choice.
+    // The choice stored under "appLanguage" in the shared suite, read at every call from the
+    // suite's memory (never its file, so a call per row costs little); a missing or unknown text
+    // is the system choice.
     static AppLanguage current();
     // The Accept-Language value: "en", "es", or for the system choice the first preferred
     // language of the session as a BCP 47 tag ("en-AU"), "en" when there is none or it is the

@@ -8,20 +8,41 @@
 #include <unicode/timezone.h>
 
 #include <iterator>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
-// The wall clock is already fixed by the caller's zone; the formatter writes it back in UTC, so
-// that ICU's own idea of the local zone plays no part. Empty when ICU has no formatter for it.
+// Making a formatter costs ICU tens of microseconds and a list formats a date on every row, so
+// each thread keeps those it made, by locale and skeleton; none when ICU has none for them. The
+// formatter writes the wall clock back in UTC, so that ICU's own idea of the local zone plays no
+// part.
+const icu::DateFormat *wallClockFormat(const QLocale &locale, const char16_t *skeleton)
+{
+    thread_local std::map<std::pair<std::string, std::u16string>, std::unique_ptr<icu::DateFormat>>
+            made;
+    const icu::Locale icuLocale = IcuConversions::toIcu(locale);
+    auto [at, isNew] = made.try_emplace({std::string(icuLocale.getName()), skeleton});
+    if (isNew) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createInstanceForSkeleton(
+                icu::UnicodeString(skeleton), icuLocale, status));
+        if (U_SUCCESS(status) && format) {
+            format->setTimeZone(*icu::TimeZone::getGMT());
+            at->second = std::move(format);
+        }
+    }
+    return at->second.get();
+}
+
+// The wall clock is already fixed by the caller's zone. Empty when ICU has no formatter for it.
 QString wallClockLabel(const QDateTime &wallClock, const QLocale &locale, const char16_t *skeleton)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createInstanceForSkeleton(
-            icu::UnicodeString(skeleton), IcuConversions::toIcu(locale), status));
-    if (U_FAILURE(status) || !format)
+    const icu::DateFormat *format = wallClockFormat(locale, skeleton);
+    if (!format)
         return {};
-    format->setTimeZone(*icu::TimeZone::getGMT());
     icu::UnicodeString text;
     format->format(UDate(wallClock.toMSecsSinceEpoch()), text);
     return IcuConversions::fromIcu(text);

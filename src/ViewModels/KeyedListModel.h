@@ -60,6 +60,16 @@ ListRole<typename KeyedListDetail::MemberOf<decltype(member)>::Type> listRole(co
     return {name, [](const Row &row) { return QVariant::fromValue(row.*member); }};
 }
 
+// Every role's value of a row, by role name: a row a view reads whole from one role of another
+// model.
+template<typename Row> QVariantMap roleValues(const Row &row)
+{
+    QVariantMap values;
+    for (const auto &listRole : Row::roles())
+        values.insert(QString::fromUtf8(listRole.name), listRole.value(row));
+    return values;
+}
+
 // What QML sees of every keyed list: its rows through the roles, and their count.
 class KeyedListModelBase : public QAbstractListModel
 {

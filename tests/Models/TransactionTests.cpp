@@ -217,6 +217,36 @@ TEST(Transaction, EqualityComparesEveryMember)
     }
 }
 
+// What a long history repeats is held once, and the date and amount are read as the texts read,
+// once, whatever a copy does with them afterwards.
+TEST(Transaction, DecodedTransactionsShareRepeatedTextsAndReadTheirDateAndAmountOnce)
+{
+    nlohmann::json other = transactionEveryMember();
+    other["id"] = "tx-3";
+    other["transactionDate"] = "2026-03-02";
+    other["amount"] = "not a number";
+    const Transaction first = transactionDecode(transactionEveryMember());
+    const Transaction second = transactionDecode(other);
+    EXPECT_EQ(first.accountName->constData(), second.accountName->constData());
+    EXPECT_EQ(first.merchantName->constData(), second.merchantName->constData());
+    EXPECT_EQ(first.transactionType.constData(), second.transactionType.constData());
+
+    const QTimeZone zone("America/New_York");
+    for (const Transaction &transaction : {first, second}) {
+        SCOPED_TRACE(transaction.id.toStdString());
+        Transaction made = transaction;
+        made.readings = {};
+        EXPECT_EQ(transaction.msecsSinceEpoch(zone), made.msecsSinceEpoch(zone));
+        EXPECT_EQ(transaction.msecsSinceEpoch(), made.msecsSinceEpoch());
+        EXPECT_EQ(transaction.amountValue(), made.amountValue());
+        EXPECT_EQ(made, transaction) << "the readings take no part in comparisons";
+    }
+    EXPECT_EQ(second.msecsSinceEpoch(zone),
+              QDateTime(QDate(2026, 3, 2), QTime(0, 0), zone).toMSecsSinceEpoch());
+    EXPECT_EQ(first.amountValue(), -12.5);
+    EXPECT_EQ(second.amountValue(), std::nullopt);
+}
+
 TEST(Transaction, ReplacingPutsTheTransactionInPlaceOfTheFirstWithItsId)
 {
     const auto withId = [](const QString &id, const QString &label) {

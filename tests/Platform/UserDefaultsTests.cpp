@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -301,13 +302,17 @@ TEST_F(UserDefaultsTest, AnotherProcessReadsAndWritesValuesWithTheirTypes)
     const auto written = open(u"shared.in"_s);
     for (const TypedCase &test : cases)
         ASSERT_TRUE(written->set(test.key, test.written));
-    // Loaded before the other process writes: the next read must notice the change.
+    // Loaded before the other process writes: the change must be heard, and then read.
     const auto copied = open(u"shared.out"_s);
     ASSERT_THAT(copied->keys(), IsEmpty());
+    QSet<QString> signalled;
+    QObject::connect(copied.get(), &UserDefaults::valueChanged,
+                     [&signalled](const QString &key) { signalled.insert(key); });
 
     const ProbeRun run = runProbe({u"copy"_s, u"shared.in"_s, u"shared.out"_s});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
+    ASSERT_TRUE(TestSupport::runUntil([&] { return signalled.size() == qsizetype(cases.size()); }));
     EXPECT_EQ(copied->keys().size(), qsizetype(cases.size()));
     for (const TypedCase &test : cases) {
         SCOPED_TRACE(test.key.toStdString());
@@ -316,6 +321,30 @@ TEST_F(UserDefaultsTest, AnotherProcessReadsAndWritesValuesWithTheirTypes)
         EXPECT_STREQ(value->metaType().name(), test.expected.metaType().name());
         EXPECT_EQ(typed(*value), typed(test.expected));
     }
+}
+
+TEST_F(UserDefaultsTest, AnotherInstancesWriteIsReadAtOnceAndThenSignalled)
+{
+    const auto reader = open(u"instances"_s);
+    const auto writer = open(u"instances"_s);
+    QStringList changes;
+    QObject::connect(reader.get(), &UserDefaults::valueChanged,
+                     [&changes](const QString &key) { changes.append(key); });
+
+    ASSERT_TRUE(writer->set(u"k"_s, u"v"_s));
+    EXPECT_EQ(reader->string(u"k"_s), u"v"_s);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return changes == QStringList {u"k"_s}; }));
+
+    ASSERT_TRUE(writer->remove(u"k"_s));
+    EXPECT_FALSE(reader->contains(u"k"_s));
+    EXPECT_TRUE(TestSupport::runUntil([&] { return changes.size() == 2; }));
+    // Its own writes are signalled once, when made.
+    QStringList own;
+    QObject::connect(writer.get(), &UserDefaults::valueChanged,
+                     [&own](const QString &key) { own.append(key); });
+    ASSERT_TRUE(writer->set(u"j"_s, true));
+    EXPECT_TRUE(TestSupport::runUntil([&] { return changes.size() == 3; }));
+    EXPECT_EQ(own, QStringList {u"j"_s});
 }
 
 TEST_F(UserDefaultsTest, LaunchArgumentIsReadButNeverStored)

@@ -34,8 +34,7 @@ GoalTransactionEntry GoalTransactionEntry::of(const GoalTransaction &row,
         secondLine = CurrencyFormatting::formatCurrency(*original, displayCurrency, locale,
                                                         transaction.originalCurrency);
     return {.id = transaction.id,
-            .name = transaction.merchantName.value_or(
-                    transaction.description.value_or(AppLanguage::localized("Transaction"))),
+            .name = transactionName(transaction),
             .date = formatServerDate(transaction.transactionDate, locale),
             .isDebit = isDebit,
             .amount = (isDebit ? u"-"_s : u"+"_s)

@@ -1,7 +1,6 @@
 #include "ViewModels/Tags/TagTransactionRow.h"
 
 #include "Models/ServerDate.h"
-#include "Shared/AppLanguage.h"
 #include "Shared/CurrencyFormatting.h"
 
 #include <cmath>
@@ -11,8 +10,7 @@ TagTransactionRow TagTransactionRow::from(const Transaction &transaction,
 {
     TagTransactionRow row;
     row.id = transaction.id;
-    row.name = transaction.merchantName.value_or(
-            transaction.description.value_or(AppLanguage::localized("Transaction")));
+    row.name = transactionName(transaction);
     row.dateText = formatServerDate(transaction.transactionDate);
     row.isDebit = transaction.transactionType == u"debit";
     bool readable = false;

@@ -1,7 +1,6 @@
 #include "ViewModels/Transactions/ReviewYesterdayViewModel.h"
 
 #include "Models/DaysInZone.h"
-#include "Models/ServerDate.h"
 #include "Services/FilteredTransactionsServicing.h"
 #include "Services/PageGathering.h"
 #include "Shared/AppLanguage.h"
@@ -52,7 +51,7 @@ QList<Transaction> ReviewYesterdayViewModel::yesterdayOnly(const QList<Transacti
     DaysInZone days(timeZone);
     QList<Transaction> kept;
     for (const Transaction &transaction : transactions) {
-        const auto moment = parseServerMSecsSinceEpoch(transaction.transactionDate, timeZone);
+        const auto moment = transaction.msecsSinceEpoch(timeZone);
         if (moment && days.julianDayOf(*moment) == day.toJulianDay())
             kept.append(transaction);
     }

@@ -47,6 +47,13 @@ QList<TransactionDayGroup> groupTransactionsByDay(const QList<Transaction> &tran
     DaysInZone days(timeZone);
     const std::vector<DatedPosition> dated = transactionsByDay(transactions, days);
     QList<TransactionDayGroup> groups;
+    // Room for every day at once: growing would copy the groups made so far each time.
+    qsizetype dayCount = 0;
+    for (auto at = dated.cbegin(); at != dated.cend(); ++at) {
+        if (at == dated.cbegin() || at->julianDay != std::prev(at)->julianDay)
+            ++dayCount;
+    }
+    groups.reserve(dayCount);
     // Newest day first: the runs of days taken from the end.
     for (auto runEnd = dated.cend(); runEnd != dated.cbegin();) {
         const qint64 julianDay = std::prev(runEnd)->julianDay;

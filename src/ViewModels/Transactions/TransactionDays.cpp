@@ -1,7 +1,5 @@
 #include "ViewModels/Transactions/TransactionDays.h"
 
-#include "Models/ServerDate.h"
-#include "Platform/WireNumber.h"
 
 #include <algorithm>
 
@@ -40,13 +38,13 @@ std::vector<DatedPosition> transactionsByDay(const QList<Transaction> &transacti
     for (qsizetype position = 0; position < transactions.size(); ++position) {
         const Transaction &transaction = transactions[position];
         const auto instant
-                = parseServerMSecsSinceEpoch(transaction.transactionDate, days.timeZone());
+                = transaction.msecsSinceEpoch(days.timeZone());
         if (!instant)
             continue;
         dated.push_back({.julianDay = days.julianDayOf(*instant),
                          .instant = *instant,
                          .position = position,
-                         .amount = WireNumber::parseDouble(transaction.amount).value_or(0),
+                         .amount = transaction.amountValue().value_or(0),
                          .isCredit = transaction.transactionType == creditType});
     }
     orderByDay(dated);

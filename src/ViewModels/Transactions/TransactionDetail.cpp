@@ -34,8 +34,7 @@ QString TransactionDetail::categoryName(const Transaction &transaction)
 
 QString TransactionDetail::title(const Transaction &transaction)
 {
-    return transaction.merchantName.value_or(
-            transaction.description.value_or(AppLanguage::localized("Transaction")));
+    return transactionName(transaction);
 }
 
 QString TransactionDetail::descriptionRow(const Transaction &transaction)

@@ -1,8 +1,6 @@
 #include "ViewModels/Transactions/TransactionSummaryBuilders.h"
 
 #include "Models/DaysInZone.h"
-#include "Models/ServerDate.h"
-#include "Platform/WireNumber.h"
 #include "ViewModels/Transactions/TransactionDays.h"
 
 #include <QSet>
@@ -23,7 +21,7 @@ const QString debitType = u"debit"_s;
 std::optional<qint64> julianDayOf(DaysInZone &days, const Transaction &transaction)
 {
     const std::optional<qint64> moment
-            = parseServerMSecsSinceEpoch(transaction.transactionDate, days.timeZone());
+            = transaction.msecsSinceEpoch(days.timeZone());
     if (!moment)
         return std::nullopt;
     return days.julianDayOf(*moment);
@@ -88,10 +86,10 @@ public:
             m_buckets.push_back({.key = key});
         }
         CategoryBucket &bucket = m_buckets[*index];
-        bucket.members.emplace_back(parseServerMSecsSinceEpoch(transaction.transactionDate)
-                                            .value_or(std::numeric_limits<qint64>::min()),
-                                    position);
-        if (const auto amount = WireNumber::parseDouble(transaction.amount)) {
+        bucket.members.emplace_back(
+                transaction.msecsSinceEpoch().value_or(std::numeric_limits<qint64>::min()),
+                position);
+        if (const auto amount = transaction.amountValue()) {
             m_total += *amount;
             bucket.total += *amount;
         }
@@ -165,7 +163,7 @@ std::optional<QDateTime> newestTransactionMonth(const QList<Transaction> &transa
     const QTimeZone zone = QTimeZone::systemTimeZone();
     std::optional<qint64> newest;
     for (const Transaction &transaction : transactions) {
-        const auto moment = parseServerMSecsSinceEpoch(transaction.transactionDate, zone);
+        const auto moment = transaction.msecsSinceEpoch(zone);
         if (moment && (!newest || *moment > *newest))
             newest = moment;
     }

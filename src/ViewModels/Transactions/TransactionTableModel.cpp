@@ -1,7 +1,12 @@
 #include "ViewModels/Transactions/TransactionTableModel.h"
 
+#include "Platform/WorkerPool.h"
 #include "Shared/AppLanguage.h"
+#include "ViewModels/Dashboard/HomeTransactionRow.h"
+#include "ViewModels/KeyedListModel.h"
 
+#include <QCollator>
+#include <QCollatorSortKey>
 #include <QLocale>
 
 #include <algorithm>
@@ -10,19 +15,21 @@
 
 namespace {
 
-enum KeyIndex { MerchantKey, CategoryKey, AccountKey, IdKey };
+bool isTextColumn(TransactionTableModel::Column column)
+{
+    return column == TransactionTableModel::Merchant || column == TransactionTableModel::Category
+            || column == TransactionTableModel::Account;
+}
 
-std::optional<KeyIndex> textKeyOf(TransactionTableModel::Column column)
+const QString &textOf(const TransactionTableRow &row, TransactionTableModel::Column column)
 {
     switch (column) {
-    case TransactionTableModel::Merchant:
-        return MerchantKey;
     case TransactionTableModel::Category:
-        return CategoryKey;
+        return row.category;
     case TransactionTableModel::Account:
-        return AccountKey;
+        return row.account;
     default:
-        return std::nullopt;
+        return row.merchant;
     }
 }
 
@@ -45,7 +52,30 @@ bool sameIds(const QList<Transaction> &left, const QList<Transaction> &right)
                       [](const Transaction &a, const Transaction &b) { return a.id == b.id; });
 }
 
+QList<TransactionTableRow> builtRows(const QList<Transaction> &transactions,
+                                     const QList<qsizetype> &positions)
+{
+    QList<TransactionTableRow> rows;
+    rows.reserve(positions.size());
+    for (const qsizetype position : positions)
+        rows.append(TransactionTableRow::from(transactions[position], position));
+    return rows;
+}
+
+QList<qsizetype> everyPosition(qsizetype count)
+{
+    QList<qsizetype> positions(count);
+    std::iota(positions.begin(), positions.end(), 0);
+    return positions;
+}
+
 } // namespace
+
+struct TransactionTableModel::Built
+{
+    QList<TransactionTableRow> rows;
+    QList<qsizetype> order;
+};
 
 const std::array<TransactionTableModel::ColumnSpec, TransactionTableModel::columnTotal> &
 TransactionTableModel::columns()
@@ -106,58 +136,138 @@ TransactionTableModel::columnWidths(double tableWidth, int shownOptional)
 
 TransactionTableModel::TransactionTableModel(QObject *parent)
     : QAbstractTableModel(parent)
-    , m_collator(collationLocale())
     , m_sortOrder {{Date, false}}
+{ }
+
+TransactionTableModel::~TransactionTableModel() = default;
+
+QList<qsizetype> TransactionTableModel::sortedOrder(const QList<TransactionTableRow> &rows,
+                                                     const QList<Transaction> &transactions,
+                                                     const QList<SortKey> &sortOrder,
+                                                     const QLocale &locale)
 {
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
-    m_collator.setNumericMode(true);
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    // Only the text columns the order names need keys, and only while it sorts.
+    std::array<QList<QCollatorSortKey>, columnTotal> keys;
+    for (const SortKey &key : sortOrder) {
+        QList<QCollatorSortKey> &columnKeys = keys[key.column];
+        if (!isTextColumn(key.column) || !columnKeys.isEmpty())
+            continue;
+        columnKeys.reserve(rows.size());
+        for (const TransactionTableRow &row : rows)
+            columnKeys.append(collator.sortKey(textOf(row, key.column)));
+    }
+    const auto precedes = [&](qsizetype left, qsizetype right) {
+        for (const SortKey &key : sortOrder) {
+            int order = 0;
+            if (key.column == Date)
+                order = compareValues(rows[left].date, rows[right].date);
+            else if (key.column == Amount)
+                order = compareValues(rows[left].amount, rows[right].amount);
+            else if (isTextColumn(key.column))
+                order = keys[key.column][left].compare(keys[key.column][right]);
+            if (order != 0)
+                return key.ascending ? order < 0 : order > 0;
+        }
+        // Reached only by rows the keys leave equal, far fewer than the rows.
+        return collator.compare(transactions[rows[left].position].id,
+                                transactions[rows[right].position].id)
+                < 0;
+    };
+    QList<qsizetype> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (!sortOrder.isEmpty())
+        std::stable_sort(order.begin(), order.end(), precedes);
+    return order;
 }
 
-TransactionTableModel::Entry TransactionTableModel::entry(const Transaction &transaction) const
+QList<TransactionTableModel::SortKey> TransactionTableModel::appliedSortOrder() const
 {
-    Entry made {TransactionTableRow::from(transaction), {}};
-    made.keys[MerchantKey] = m_collator.sortKey(made.row.merchant);
-    made.keys[CategoryKey] = m_collator.sortKey(made.row.category);
-    made.keys[AccountKey] = m_collator.sortKey(made.row.account);
-    made.keys[IdKey] = m_collator.sortKey(transaction.id);
-    return made;
+    return m_isSorted ? m_sortOrder : QList<SortKey>();
+}
+
+void TransactionTableModel::setSorted(bool sorted)
+{
+    if (sorted == m_isSorted)
+        return;
+    m_isSorted = sorted;
+    Q_EMIT sortOrderChanged();
+    resort();
+}
+
+Async::CancellationToken TransactionTableModel::renewWork()
+{
+    m_work = std::make_unique<Async::CancellationScope>();
+    return m_work->token();
 }
 
 void TransactionTableModel::setTransactions(const QList<Transaction> &transactions)
 {
-    if (transactions == m_transactions && !m_built.isEmpty())
-        return;
-    if (!m_built.isEmpty() && sameIds(transactions, m_transactions)) {
-        // Only contents changed (a recategorised or re-tagged transaction): rebuild those rows.
-        QList<qsizetype> changed;
-        for (qsizetype i = 0; i < transactions.size(); ++i) {
-            if (transactions[i] == m_transactions[i])
-                continue;
-            m_built[i] = entry(transactions[i]);
-            changed.append(i);
-        }
-        m_transactions = transactions;
-        if (sortRows()) {
-            Q_EMIT layoutAboutToBeChanged();
-            Q_EMIT layoutChanged();
-            refreshSelectedRow();
-        } else {
-            for (const qsizetype builtIndex : std::as_const(changed)) {
-                const int row = int(m_order.indexOf(builtIndex));
-                Q_EMIT dataChanged(index(row, 0), index(row, columnTotal - 1));
-            }
-        }
-        Q_EMIT transactionsChanged();
+    setTransactions(transactions, everyPosition(transactions.size()));
+}
+
+void TransactionTableModel::setTransactions(const QList<Transaction> &transactions,
+                                            QList<qsizetype> positions)
+{
+    if (positions != m_positions || !sameIds(transactions, m_transactions)) {
+        rebuild(transactions, std::move(positions));
         return;
     }
-
-    beginResetModel();
+    // What is shown already is newer than a list still being built.
+    m_pending.reset();
+    if (transactions == m_transactions)
+        return;
+    // Only contents changed (a recategorised or re-tagged transaction): rebuild those rows.
+    QList<qsizetype> changed;
+    for (qsizetype i = 0; i < m_built.size(); ++i) {
+        const qsizetype position = m_built.at(i).position;
+        if (transactions[position] == m_transactions.at(position))
+            continue;
+        m_built[i] = TransactionTableRow::from(transactions[position], position);
+        changed.append(i);
+    }
     m_transactions = transactions;
-    m_built.clear();
-    m_built.reserve(transactions.size());
-    for (const Transaction &transaction : transactions)
-        m_built.append(entry(transaction));
-    sortRows();
+    for (const qsizetype builtIndex : std::as_const(changed)) {
+        const int row = int(m_order.indexOf(builtIndex));
+        Q_EMIT dataChanged(index(row, 0), index(row, columnTotal - 1));
+    }
+    Q_EMIT transactionsChanged();
+    resort();
+}
+
+QCoro::Task<> TransactionTableModel::rebuild(QList<Transaction> transactions,
+                                             QList<qsizetype> positions)
+{
+    const Async::CancellationToken token = renewWork();
+    m_pending = Pending {transactions, positions};
+    Built built;
+    try {
+        auto building = Async::runHereOrOnWorker(
+                positions.size() <= largeList,
+                [transactions, positions, sortOrder = appliedSortOrder(), locale = collationLocale()] {
+                    Built made {builtRows(transactions, positions), {}};
+                    made.order = sortedOrder(made.rows, transactions, sortOrder, locale);
+                    return made;
+                },
+                token);
+        built = co_await building;
+    } catch (const Async::Cancelled &) {
+        co_return;
+    }
+    m_pending.reset();
+    m_positions = std::move(positions);
+    apply(std::move(transactions), std::move(built.rows), std::move(built.order));
+}
+
+void TransactionTableModel::apply(QList<Transaction> transactions, QList<TransactionTableRow> rows,
+                                  QList<qsizetype> order)
+{
+    beginResetModel();
+    m_transactions = std::move(transactions);
+    m_built = std::move(rows);
+    m_order = std::move(order);
     endResetModel();
     Q_EMIT transactionsChanged();
 
@@ -169,57 +279,34 @@ void TransactionTableModel::setTransactions(const QList<Transaction> &transactio
     }
 }
 
-QVariant TransactionTableModel::transactionsVariant() const
+QCoro::Task<> TransactionTableModel::resort()
 {
-    return QVariant::fromValue(m_transactions);
-}
-
-void TransactionTableModel::setTransactionsVariant(const QVariant &transactions)
-{
-    if (transactions.canConvert<QList<Transaction>>()
-        && transactions.metaType() == QMetaType::fromType<QList<Transaction>>()) {
-        setTransactions(transactions.value<QList<Transaction>>());
-        return;
+    // A list still being built is built again in the new order.
+    if (m_pending) {
+        Pending pending = *std::move(m_pending);
+        co_await rebuild(std::move(pending.transactions), std::move(pending.positions));
+        co_return;
     }
-    QList<Transaction> list;
-    const QVariantList items = transactions.toList();
-    for (const QVariant &item : items) {
-        if (item.metaType() == QMetaType::fromType<Transaction>())
-            list.append(item.value<Transaction>());
+    const Async::CancellationToken token = renewWork();
+    QList<qsizetype> order;
+    try {
+        auto sorting = Async::runHereOrOnWorker(
+                m_built.size() <= largeList,
+                [rows = m_built, transactions = m_transactions, sortOrder = appliedSortOrder(),
+                 locale = collationLocale()] {
+                    return sortedOrder(rows, transactions, sortOrder, locale);
+                },
+                token);
+        order = co_await sorting;
+    } catch (const Async::Cancelled &) {
+        co_return;
     }
-    setTransactions(list);
-}
-
-bool TransactionTableModel::precedes(const Entry &left, const Entry &right) const
-{
-    for (const SortKey &key : m_sortOrder) {
-        int order = 0;
-        if (key.column == Date)
-            order = compareValues(left.row.date, right.row.date);
-        else if (key.column == Amount)
-            order = compareValues(left.row.amount, right.row.amount);
-        else if (const auto text = textKeyOf(key.column))
-            order = left.keys[*text]->compare(*right.keys[*text]);
-        if (order != 0)
-            return key.ascending ? order < 0 : order > 0;
-    }
-    return left.keys[IdKey]->compare(*right.keys[IdKey]) < 0;
-}
-
-bool TransactionTableModel::sortRows()
-{
-    QList<qsizetype> order(m_built.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [this](qsizetype left, qsizetype right) {
-        return precedes(m_built[left], m_built[right]);
-    });
-    const bool moved = order != m_order;
+    if (order == m_order)
+        co_return;
+    Q_EMIT layoutAboutToBeChanged();
     m_order = std::move(order);
-    m_rows.clear();
-    m_rows.reserve(m_order.size());
-    for (const qsizetype builtIndex : std::as_const(m_order))
-        m_rows.append(m_built[builtIndex].row);
-    return moved;
+    Q_EMIT layoutChanged();
+    refreshSelectedRow();
 }
 
 void TransactionTableModel::sortBy(int column)
@@ -233,10 +320,7 @@ void TransactionTableModel::sortBy(int column)
         m_sortOrder.prepend({Column(column), true});
     }
     Q_EMIT sortOrderChanged();
-    Q_EMIT layoutAboutToBeChanged();
-    sortRows();
-    Q_EMIT layoutChanged();
-    refreshSelectedRow();
+    resort();
 }
 
 void TransactionTableModel::setSelectedId(const QString &id)
@@ -313,8 +397,8 @@ bool TransactionTableModel::isColumnSortable(int column) const
 
 int TransactionTableModel::firstDesignatedRow(const QStringList &ids) const
 {
-    for (int row = 0; row < m_rows.size(); ++row) {
-        if (ids.contains(m_rows[row].transaction.id))
+    for (int row = 0; row < m_order.size(); ++row) {
+        if (ids.contains(transactionAt(row).id))
             return row;
     }
     return -1;
@@ -322,12 +406,12 @@ int TransactionTableModel::firstDesignatedRow(const QStringList &ids) const
 
 QString TransactionTableModel::transactionIdAt(int row) const
 {
-    return row >= 0 && row < m_rows.size() ? m_rows[row].transaction.id : QString();
+    return row >= 0 && row < m_order.size() ? transactionAt(row).id : QString();
 }
 
 int TransactionTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_order.size());
 }
 
 int TransactionTableModel::columnCount(const QModelIndex &parent) const
@@ -339,12 +423,13 @@ QVariant TransactionTableModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const TransactionTableRow &row = m_rows[index.row()];
+    const TransactionTableRow &row = rowAt(index.row());
+    const Transaction &transaction = m_transactions[row.position];
     switch (role) {
     case TransactionRole:
-        return QVariant::fromValue(row.transaction);
+        return QVariant::fromValue(transaction);
     case TransactionIdRole:
-        return row.transaction.id;
+        return transaction.id;
     case SignRole:
         return row.amount > 0 ? QStringLiteral("+") : QStringLiteral("-");
     case MagnitudeRole:
@@ -352,9 +437,11 @@ QVariant TransactionTableModel::data(const QModelIndex &index, int role) const
     case IsPositiveRole:
         return row.amount > 0;
     case IsSelectedRole:
-        return !m_selectedId.isEmpty() && row.transaction.id == m_selectedId;
+        return !m_selectedId.isEmpty() && transaction.id == m_selectedId;
     case MomentRole:
         return row.moment().value_or(QDateTime());
+    case ListRowRole:
+        return roleValues(HomeTransactionRow::from(transaction));
     case Qt::DisplayRole:
     case ValueRole:
         switch (index.column()) {
@@ -388,5 +475,6 @@ QHash<int, QByteArray> TransactionTableModel::roleNames() const
             {IsPositiveRole, "isPositive"},
             {IsSelectedRole, "isSelected"},
             {MomentRole, "moment"},
+            {ListRowRole, "listRow"},
     };
 }

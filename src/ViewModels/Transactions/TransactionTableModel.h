@@ -6,9 +6,15 @@
 // table draws. A list that differs from the held one only in the contents of some transactions
 // (same ids in the same order) rebuilds those rows alone. Sorting applies the chosen keys in turn
 // and then the transaction id ascending, whichever direction the keys run, so equal keys always
-// come out in one order; texts compare by collation keys made when the row is built
-// (case-insensitive, with runs of digits compared by value) in the locale of the application's
-// language, or in English when that is the C locale, which compares code points alone.
+// come out in one order; texts compare by collation (case-insensitive, with runs of digits
+// compared by value) in the locale of the application's language, or in English when that is the
+// C locale, which compares code points alone. The collation keys of a text column are made when
+// the table is sorted by it, and dropped once it is sorted.
+//
+// A list of more than largeList rows is built and sorted on a worker thread, and a new sort order
+// of one is sorted there: the rows, the order and transactions() change together when the work
+// comes back, and a newer list or sort order drops the work of an older one. A smaller list is
+// built and sorted at once. The sort order itself (sortColumn, sortAscending) changes at once.
 //
 // The selection is a transaction id: it follows its row through every re-sort and is cleared only
 // when a new list no longer holds that id.
@@ -17,29 +23,33 @@
 #pragma once
 
 #include "Models/Transaction.h"
+#include "Platform/CancellationToken.h"
 #include "ViewModels/Transactions/TransactionTableRow.h"
 
 #include <QAbstractTableModel>
-#include <QCollator>
-#include <QCollatorSortKey>
+#include <QCoroTask>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class TransactionTableModel : public QAbstractTableModel
 {
     Q_OBJECT
-    // A QList<Transaction>, or a list of Transaction values as QML holds them.
-    Q_PROPERTY(QVariant transactions READ transactionsVariant WRITE setTransactionsVariant NOTIFY
-                       transactionsChanged)
+    // The number of rows, which changes with the transactions.
+    Q_PROPERTY(int count READ rowCount NOTIFY transactionsChanged)
     // Empty for none.
     Q_PROPERTY(QString selectedId READ selectedId WRITE setSelectedId NOTIFY selectedIdChanged)
     // The selected transaction's place in display order; -1 for none.
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectedRowChanged)
+    // Whether the rows follow the sort order; when not, they stand in the order of the list (of
+    // the positions given), as a list without column headers shows them.
+    Q_PROPERTY(bool isSorted READ isSorted WRITE setSorted NOTIFY sortOrderChanged)
     Q_PROPERTY(int sortColumn READ sortColumn NOTIFY sortOrderChanged)
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY sortOrderChanged)
     // What the column visibility reads: the main window's width, whether its sidebar counts as
@@ -57,6 +67,8 @@ public:
     enum Column { Date, Merchant, Amount, Category, Tags, Account };
     Q_ENUM(Column)
     static constexpr int columnTotal = 6;
+    // Building and sorting a thousand rows holds the main thread well under a millisecond.
+    static constexpr qsizetype largeList = 1'000;
 
     enum Role {
         TransactionRole = Qt::UserRole + 1,
@@ -73,6 +85,9 @@ public:
         // a cell to another column before the cell's value follows, so the date a cell formats
         // is read from here, where it is a moment whatever column the cell was in.
         MomentRole,
+        // The row as a list of transactions shows it (HomeTransactionRow's roles by name), made
+        // when a view asks, so only for the rows it draws.
+        ListRowRole,
     };
 
     struct ColumnSpec
@@ -99,16 +114,22 @@ public:
     static std::array<double, columnTotal> columnWidths(double tableWidth, int shownOptional);
 
     explicit TransactionTableModel(QObject *parent = nullptr);
+    ~TransactionTableModel() override;
 
+    // The list the rows are read from.
     const QList<Transaction> &transactions() const { return m_transactions; }
+    // A row for every transaction of the list.
     void setTransactions(const QList<Transaction> &transactions);
-    QVariant transactionsVariant() const;
-    void setTransactionsVariant(const QVariant &transactions);
+    // A row for each transaction at `positions` of the list (each position once), so that a
+    // part of a large list is shown without copying it.
+    void setTransactions(const QList<Transaction> &transactions, QList<qsizetype> positions);
 
     QString selectedId() const { return m_selectedId; }
     void setSelectedId(const QString &id);
     int selectedRow() const { return m_selectedRow; }
 
+    bool isSorted() const { return m_isSorted; }
+    void setSorted(bool sorted);
     int sortColumn() const { return m_sortOrder.front().column; }
     bool sortAscending() const { return m_sortOrder.front().ascending; }
     // A click on a sortable column's header: the column's key turns around when it sorts first
@@ -131,8 +152,12 @@ public:
     Q_INVOKABLE int firstDesignatedRow(const QStringList &ids) const;
     // The id of a row in display order; empty for a row that is not there.
     Q_INVOKABLE QString transactionIdAt(int row) const;
-    // The rows in display order.
-    const QList<TransactionTableRow> &rows() const { return m_rows; }
+    // A row in display order; `row` must be below rowCount().
+    const TransactionTableRow &rowAt(int row) const { return m_built[m_order[row]]; }
+    const Transaction &transactionAt(int row) const
+    {
+        return m_transactions[rowAt(row).position];
+    }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -155,31 +180,46 @@ private:
         Column column;
         bool ascending;
     };
-    // A built row with the collation keys of its texts.
-    struct Entry
+    struct Built;
+    struct Pending
     {
-        TransactionTableRow row;
-        std::array<std::optional<QCollatorSortKey>, 4> keys;
+        QList<Transaction> transactions;
+        QList<qsizetype> positions;
     };
 
-    Entry entry(const Transaction &transaction) const;
-    bool precedes(const Entry &left, const Entry &right) const;
-    // m_rows from m_built in the sort order; true when the display order changed.
-    bool sortRows();
+    // The display order of `rows`, each read from its place in `transactions`, under `sortOrder`;
+    // their own order for an empty sort order.
+    static QList<qsizetype> sortedOrder(const QList<TransactionTableRow> &rows,
+                                        const QList<Transaction> &transactions,
+                                        const QList<SortKey> &sortOrder, const QLocale &locale);
+    // The sort order a build or sort applies: none while the rows are not sorted.
+    QList<SortKey> appliedSortOrder() const;
+    // Replaces the rows, the order and the list with what a build gave.
+    void apply(QList<Transaction> transactions, QList<TransactionTableRow> rows,
+               QList<qsizetype> order);
+    QCoro::Task<> rebuild(QList<Transaction> transactions, QList<qsizetype> positions);
+    QCoro::Task<> resort();
+    // Stops the build or sort under way and gives the token of the next.
+    Async::CancellationToken renewWork();
     void refreshSelectedRow();
     void refreshShownColumns();
 
-    QCollator m_collator;
     QList<Transaction> m_transactions;
-    QList<Entry> m_built;
+    // The positions in m_transactions that have rows, and their rows, in the same order.
+    QList<qsizetype> m_positions;
+    QList<TransactionTableRow> m_built;
     // Indices into m_built in display order.
     QList<qsizetype> m_order;
-    QList<TransactionTableRow> m_rows;
     QList<SortKey> m_sortOrder;
+    bool m_isSorted = true;
     QString m_selectedId;
     int m_selectedRow = -1;
     double m_windowWidth = 1200;
     bool m_sidebarHidden = false;
     bool m_inspectorOpen = false;
     int m_shownOptionalColumns = 3;
+    // The list of the build under way.
+    std::optional<Pending> m_pending;
+    // The newest build or sort; replacing it drops the one before.
+    std::unique_ptr<Async::CancellationScope> m_work;
 };

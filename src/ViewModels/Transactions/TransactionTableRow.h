@@ -1,4 +1,5 @@
-// What one row of the transactions table shows and sorts by, read once from its transaction.
+// What one row of the transactions table shows and sorts by, read once from its transaction. The
+// row holds its transaction's place in the table's list rather than a copy of it.
 #pragma once
 
 #include "Models/Transaction.h"
@@ -14,7 +15,8 @@ struct TransactionTableRow
     // Sorts before any real date: a date that does not read counts as the oldest.
     static constexpr qint64 distantPast = std::numeric_limits<qint64>::min();
 
-    Transaction transaction;
+    // The transaction's place in the list the row was read from.
+    qsizetype position = 0;
     // The moment of transactionDate as parseServerDate reads it, in milliseconds since the
     // epoch; distantPast when it does not read.
     qint64 date = distantPast;
@@ -30,7 +32,7 @@ struct TransactionTableRow
     // negative for any other type.
     double amount = 0;
 
-    static TransactionTableRow from(const Transaction &transaction);
+    static TransactionTableRow from(const Transaction &transaction, qsizetype position = 0);
 
     std::optional<QDateTime> moment() const;
 };

@@ -85,13 +85,14 @@ TransactionsScreen::TransactionsScreen(Dependencies dependencies, QObject *paren
     // QML reads these through properties and must never collect them.
     for (QObject *object : std::initializer_list<QObject *> {
                  m_model.get(), m_tagList.get(), &m_months, &m_groupingOptions, &m_sections,
-                 &m_tableRows, &m_tagChips})
+                 &m_table, &m_tagChips})
         keptByCpp(object);
     if (const auto stored = m_dependencies.defaults->string(QString::fromLatin1(groupingKey)))
         m_grouping = TransactionListGrouping::fromRawValue(*stored).value_or(m_grouping);
     if (const auto &inspected = m_dependencies.inspector->transaction())
         m_inspectedID = inspected->id;
     watch();
+    m_table.setSorted(isWide());
     rebuildMonths();
     rebuildSections();
     rebuildTableRows();
@@ -146,10 +147,13 @@ void TransactionsScreen::watch()
             &TransactionsScreen::monthChanged);
     connect(m_dependencies.offboarded.get(), &OffboardedStore::noticeChanged, this,
             &TransactionsScreen::contentChanged);
-    connect(m_dependencies.sidebar.get(), &SidebarState::windowWidthChanged, this,
-            &TransactionsScreen::contentChanged);
-    connect(m_dependencies.sidebar.get(), &SidebarState::choiceChanged, this,
-            &TransactionsScreen::contentChanged);
+    // The wide table sorts as its headers say; the narrow list keeps the model's order.
+    const auto widthChanged = [this] {
+        m_table.setSorted(isWide());
+        Q_EMIT contentChanged();
+    };
+    connect(m_dependencies.sidebar.get(), &SidebarState::windowWidthChanged, this, widthChanged);
+    connect(m_dependencies.sidebar.get(), &SidebarState::choiceChanged, this, widthChanged);
     connect(m_dependencies.inspector.get(), &TransactionInspector::transactionChanged, this,
             &TransactionsScreen::inspectorChanged);
     connect(m_tagList.get(), &TagListViewModel::tagsChanged, this,
@@ -607,17 +611,12 @@ void TransactionsScreen::rebuildSections()
 
 void TransactionsScreen::rebuildTableRows()
 {
-    QList<Transaction> shown;
-    if (!filtersActive()) {
-        shown = m_model->monthTransactions();
-    } else if (m_prepared) {
-        shown.reserve(m_matches.size());
-        for (const qsizetype position : std::as_const(m_matches))
-            shown.append(m_prepared->transactions().at(position));
-    }
-    m_tableRows.replace(rowsMadeOf<HomeTransactionRow>(shown, &HomeTransactionRow::from));
-    m_tableTransactions = std::move(shown);
-    Q_EMIT tableTransactionsChanged();
+    if (!filtersActive())
+        m_table.setTransactions(m_model->monthTransactions());
+    else if (m_prepared)
+        m_table.setTransactions(m_prepared->transactions(), m_matches);
+    else
+        m_table.setTransactions({});
 }
 
 void TransactionsScreen::rebuildTagChips()

@@ -20,7 +20,6 @@
 #include "Models/Transaction.h"
 #include "Platform/CancellationToken.h"
 #include "ViewModels/Components/ChoiceOption.h"
-#include "ViewModels/Dashboard/HomeTransactionRow.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/SharedBudgets/BulkLinkScreen.h"
 #include "ViewModels/Tags/BulkTagScreen.h"
@@ -31,6 +30,7 @@
 #include "ViewModels/Transactions/FiltersSheetSlot.h"
 #include "ViewModels/Transactions/TransactionListGrouping.h"
 #include "ViewModels/Transactions/TransactionSectionRow.h"
+#include "ViewModels/Transactions/TransactionTableModel.h"
 #include "ViewModels/Transactions/TransactionsViewModel.h"
 #include "ViewModels/Window/Refreshable.h"
 
@@ -95,10 +95,9 @@ class TransactionsScreen
     Q_PROPERTY(bool chartsToggleEnabled READ chartsToggleEnabled NOTIFY contentChanged)
 
     // The month's transactions, or while the filters are active those of every loaded month that
-    // match, in the model's order.
-    Q_PROPERTY(KeyedListModelBase *tableRows READ tableRows CONSTANT)
-    // The transactions of tableRows, in their order, for the wide layout's table.
-    Q_PROPERTY(QVariant tableTransactions READ tableTransactions NOTIFY tableTransactionsChanged)
+    // match: the rows of the wide layout's table, in its sort order, and of the narrow filtered
+    // list, in the model's order; one model for both.
+    Q_PROPERTY(TransactionTableModel *table READ table CONSTANT)
     Q_PROPERTY(QString tableEmptyTitle READ tableEmptyTitle NOTIFY filtersChanged)
     Q_PROPERTY(QString selectedTransactionID READ selectedTransactionID WRITE
                        setSelectedTransactionID NOTIFY selectedTransactionIDChanged)
@@ -197,8 +196,7 @@ public:
     void setChartsShown(bool shown);
     bool chartsToggleEnabled() const { return isWide() && !filtersActive(); }
 
-    KeyedListModelBase *tableRows() { return &m_tableRows; }
-    QVariant tableTransactions() const { return QVariant::fromValue(m_tableTransactions); }
+    TransactionTableModel *table() { return &m_table; }
     QString tableEmptyTitle() const;
     QString selectedTransactionID() const { return m_selectedTransactionID; }
     void setSelectedTransactionID(const QString &id);
@@ -258,7 +256,6 @@ public:
 
 Q_SIGNALS:
     void contentChanged();
-    void tableTransactionsChanged();
     void errorChanged();
     void filtersChanged();
     void isExportingChanged();
@@ -299,8 +296,7 @@ private:
     QHash<QString, KeyedListModel<SectionTransactionRow> *> m_sectionRows;
     // Category sections the user closed; forgotten with the month or the grouping.
     QSet<QString> m_collapsed;
-    KeyedListModel<HomeTransactionRow> m_tableRows;
-    QList<Transaction> m_tableTransactions;
+    TransactionTableModel m_table;
     KeyedListModel<TagChipRow> m_tagChips;
     QString m_selectedTransactionID;
     QString m_inspectedID;

@@ -1,5 +1,7 @@
 #include "ViewModels/Transactions/TransactionsViewModel.h"
 
+#include "Models/TransactionFilterPass.h"
+#include "Platform/WorkerPool.h"
 #include "Services/PageGathering.h"
 #include "Services/TransactionsServicing.h"
 #include "Shared/AppLanguage.h"
@@ -90,10 +92,18 @@ QCoro::Task<bool> TransactionsViewModel::loadNewest()
     m_newestRunning = true;
     updateState();
     std::optional<QList<Transaction>> history;
+    QHash<QDate, QList<qsizetype>> positionsByMonth;
+    const QTimeZone zone = QTimeZone::systemTimeZone();
     bool stopped = false;
     try {
         auto fetching = fetchAllTransactions(token);
         history = co_await fetching;
+        // A long history is indexed by month on a worker, before it is published.
+        auto indexing = Async::runHereOrOnWorker(
+                history->size() <= TransactionFilterPass::inlineLimit,
+                [gathered = *history, zone] { return transactionPositionsByMonth(gathered, zone); },
+                token);
+        positionsByMonth = co_await indexing;
     } catch (...) {
         // The client reports a request it aborted as one without an answer, so the model's own
         // token tells a stop from a failure.
@@ -109,7 +119,7 @@ QCoro::Task<bool> TransactionsViewModel::loadNewest()
     }
     m_loadFailed = !history;
     if (history)
-        setAllTransactions(std::move(*history));
+        setAllTransactions(std::move(*history), std::move(positionsByMonth), zone);
     else
         setError(AppLanguage::localized("Could not load transactions. %1").arg(retryHint()));
     setAvailableMonths(OfferedMonths::offeredMonths(m_now()));
@@ -161,12 +171,15 @@ QCoro::Task<std::optional<QUrl>> TransactionsViewModel::exportTransactions()
     co_return file;
 }
 
-void TransactionsViewModel::setAllTransactions(QList<Transaction> transactions)
+void TransactionsViewModel::setAllTransactions(QList<Transaction> transactions,
+                                               QHash<QDate, QList<qsizetype>> positionsByMonth,
+                                               const QTimeZone &zone)
 {
     const bool changed = transactions != m_allTransactions;
     m_allTransactions = std::move(transactions);
     m_hasReceived = true;
-    indexMonths(QTimeZone::systemTimeZone());
+    m_positionsByMonth = std::move(positionsByMonth);
+    m_indexedZone = zone;
     recompute();
     if (changed)
         Q_EMIT allTransactionsChanged();

@@ -126,7 +126,9 @@ private:
     // Whether this load was still the newest when it ended, and so applied what it got.
     QCoro::Task<bool> loadNewest();
     QCoro::Task<QList<Transaction>> fetchAllTransactions(Async::CancellationToken token);
-    void setAllTransactions(QList<Transaction> transactions);
+    // With each month's positions in the list, read in `zone`.
+    void setAllTransactions(QList<Transaction> transactions,
+                            QHash<QDate, QList<qsizetype>> positionsByMonth, const QTimeZone &zone);
     void indexMonths(const QTimeZone &timeZone);
     void recompute();
     void setAvailableMonths(const QList<QDateTime> &months);

@@ -12,8 +12,8 @@ import Pelfin
 Item {
     id: table
 
-    // A QList<Transaction> from a model, or a list of Transaction values.
-    property var transactions: []
+    // The rows, kept by the screen that shows them.
+    required property TransactionTableModel rows
     // The selected transaction's id; empty for none.
     property string selectedId: ""
 
@@ -32,29 +32,44 @@ Item {
     Accessible.role: Accessible.Table
     Accessible.name: qsTr("Transactions")
 
-    TransactionTableModel {
-        id: rows
-        transactions: table.transactions
-        selectedId: table.selectedId
-        windowWidth: SidebarState.windowWidth
-        sidebarHidden: SidebarState.isCollapsed
-        inspectorOpen: TransactionInspector.isOpen
-        onSelectionCleared: table.selectRequested("")
-        onShownOptionalColumnsChanged: grid.forceLayout()
-        onSelectedRowChanged: {
-            if (rows.selectedRow >= 0)
-                grid.positionViewAtRow(rows.selectedRow, TableView.Contain)
+    Binding {
+        target: table.rows
+        property: "selectedId"
+        value: table.selectedId
+    }
+    Binding {
+        target: table.rows
+        property: "windowWidth"
+        value: SidebarState.windowWidth
+    }
+    Binding {
+        target: table.rows
+        property: "sidebarHidden"
+        value: SidebarState.isCollapsed
+    }
+    Binding {
+        target: table.rows
+        property: "inspectorOpen"
+        value: TransactionInspector.isOpen
+    }
+    Connections {
+        target: table.rows
+        function onSelectionCleared() { table.selectRequested("") }
+        function onShownOptionalColumnsChanged() { grid.forceLayout() }
+        function onSelectedRowChanged() {
+            if (table.rows.selectedRow >= 0)
+                grid.positionViewAtRow(table.rows.selectedRow, TableView.Contain)
         }
     }
 
     function open(row: int) {
         if (row >= 0)
-            table.activated(rows.transactionIdAt(row))
+            table.activated(table.rows.transactionIdAt(row))
     }
 
     function showMenu(row: int, item: Item, position: point) {
         if (row >= 0)
-            table.contextMenuRequested(rows.transactionIdAt(row), item, position)
+            table.contextMenuRequested(table.rows.transactionIdAt(row), item, position)
     }
 
     Row {
@@ -72,18 +87,18 @@ Item {
 
                 required property int index
                 required property string modelData
-                readonly property bool isSortColumn: rows.sortColumn === index
+                readonly property bool isSortColumn: table.rows.sortColumn === index
 
                 objectName: "transactions-table-header-" + index
-                width: rows.columnWidth(index, header.width, rows.shownOptionalColumns)
+                width: table.rows.columnWidth(index, header.width, table.rows.shownOptionalColumns)
                 visible: width > 0
                 height: header.height
-                enabled: rows.isColumnSortable(index)
+                enabled: table.rows.isColumnSortable(index)
                 focusPolicy: Qt.NoFocus
                 Accessible.role: Accessible.ColumnHeader
                 Accessible.name: text
                 text: modelData
-                onClicked: rows.sortBy(index)
+                onClicked: table.rows.sortBy(index)
 
                 contentItem: Row {
                     spacing: 4
@@ -105,7 +120,7 @@ Item {
                         objectName: "transactions-table-sort-indicator"
                         anchors.verticalCenter: parent.verticalCenter
                         visible: headerCell.isSortColumn
-                        name: rows.sortAscending ? "chevron.up" : "chevron.down"
+                        name: table.rows.sortAscending ? "chevron.up" : "chevron.down"
                         size: 9
                         color: Theme.palette.secondaryText
                     }
@@ -137,20 +152,20 @@ Item {
         clip: true
         focus: true
         boundsBehavior: Flickable.StopAtBounds
-        model: rows
-        columnWidthProvider: column => rows.columnWidth(column, grid.width,
-                                                        rows.shownOptionalColumns)
+        model: table.rows
+        columnWidthProvider: column => table.rows.columnWidth(column, grid.width,
+                                                        table.rows.shownOptionalColumns)
         rowHeightProvider: () => table.rowHeight
         onWidthChanged: forceLayout()
         ScrollBar.vertical: ScrollBar {}
 
         Keys.onUpPressed: table.selectRequested(
-                              rows.transactionIdAt(Math.max(0, rows.selectedRow - 1)))
+                              table.rows.transactionIdAt(Math.max(0, table.rows.selectedRow - 1)))
         Keys.onDownPressed: table.selectRequested(
-                                rows.transactionIdAt(Math.min(grid.rows - 1,
-                                                              rows.selectedRow + 1)))
-        Keys.onReturnPressed: table.open(rows.selectedRow)
-        Keys.onEnterPressed: table.open(rows.selectedRow)
+                                table.rows.transactionIdAt(Math.min(grid.rows - 1,
+                                                              table.rows.selectedRow + 1)))
+        Keys.onReturnPressed: table.open(table.rows.selectedRow)
+        Keys.onEnterPressed: table.open(table.rows.selectedRow)
 
         delegate: Rectangle {
             id: cell
@@ -251,12 +266,12 @@ Item {
                     grid.forceActiveFocus()
                     table.selectRequested(cell.transactionId)
                 }
-                onDoubleTapped: table.open(rows.firstDesignatedRow([cell.transactionId]))
+                onDoubleTapped: table.open(table.rows.firstDesignatedRow([cell.transactionId]))
             }
             TapHandler {
                 acceptedButtons: Qt.RightButton
                 onTapped: eventPoint => table.showMenu(
-                              rows.firstDesignatedRow([cell.transactionId]), cell,
+                              table.rows.firstDesignatedRow([cell.transactionId]), cell,
                               eventPoint.position)
             }
         }

@@ -235,12 +235,12 @@ Item {
                     daysInMonth: transactionsScreen.daysInSelectedMonth
                 }
                 TransactionTable {
-                    visible: transactionsScreen.tableRows.count > 0
+                    visible: transactionsScreen.table.count > 0
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
-                    transactions: transactionsScreen.tableTransactions
+                    rows: transactionsScreen.table
                     selectedId: transactionsScreen.selectedTransactionID
                     onSelectRequested: id => transactionsScreen.selectedTransactionID = id
                     onActivated: id => transactionsScreen.openInInspector(id)
@@ -257,7 +257,7 @@ Item {
                     transactionID: ""
                 }
                 TransactionsEmptyState {
-                    visible: transactionsScreen.tableRows.count === 0
+                    visible: transactionsScreen.table.count === 0
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     topPadding: 40
@@ -346,32 +346,20 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                model: visible ? transactionsScreen.tableRows : null
+                model: visible ? transactionsScreen.table : null
                 ScrollBar.vertical: ScrollBar {}
 
                 delegate: AbstractButton {
                     id: filteredRow
 
-                    required property string id
-                    required property string name
-                    required property bool hasName
-                    required property string date
-                    required property string sign
-                    required property double magnitude
-                    required property bool isDebit
-                    required property bool hasOriginal
-                    required property double originalMagnitude
-                    required property string originalCurrency
-                    required property string symbol
-                    required property color tintLight
-                    required property color tintDark
-                    required property bool isIncome
-                    required property var transaction
+                    // HomeTransactionRow's roles, made for the rows drawn.
+                    required property var listRow
 
                     objectName: "filtered-transaction"
                     width: ListView.view.width
-                    Accessible.name: filteredRow.hasName ? filteredRow.name : qsTr("Transaction")
-                    onClicked: view.openDetail(filteredRow.transaction)
+                    Accessible.name: filteredRow.listRow.hasName ? filteredRow.listRow.name
+                                                                 : qsTr("Transaction")
+                    onClicked: view.openDetail(filteredRow.listRow.transaction)
                     background: Rectangle {
                         color: Theme.palette.fieldFill
                         Rectangle {
@@ -382,25 +370,25 @@ Item {
                         }
                     }
                     contentItem: TransactionRow {
-                        name: filteredRow.name
-                        hasName: filteredRow.hasName
-                        date: filteredRow.date
-                        sign: filteredRow.sign
-                        magnitude: filteredRow.magnitude
-                        isDebit: filteredRow.isDebit
-                        hasOriginal: filteredRow.hasOriginal
-                        originalMagnitude: filteredRow.originalMagnitude
-                        originalCurrency: filteredRow.originalCurrency
-                        symbol: filteredRow.symbol
-                        tintLight: filteredRow.tintLight
-                        tintDark: filteredRow.tintDark
-                        isIncome: filteredRow.isIncome
-                        transaction: filteredRow.transaction
+                        name: filteredRow.listRow.name
+                        hasName: filteredRow.listRow.hasName
+                        date: filteredRow.listRow.date
+                        sign: filteredRow.listRow.sign
+                        magnitude: filteredRow.listRow.magnitude
+                        isDebit: filteredRow.listRow.isDebit
+                        hasOriginal: filteredRow.listRow.hasOriginal
+                        originalMagnitude: filteredRow.listRow.originalMagnitude
+                        originalCurrency: filteredRow.listRow.originalCurrency
+                        symbol: filteredRow.listRow.symbol
+                        tintLight: filteredRow.listRow.tintLight
+                        tintDark: filteredRow.listRow.tintDark
+                        isIncome: filteredRow.listRow.isIncome
+                        transaction: filteredRow.listRow.transaction
                     }
                     TransactionRowActions {
                         anchors.fill: parent
                         screen: transactionsScreen
-                        transactionID: filteredRow.id
+                        transactionID: filteredRow.listRow.id
                     }
                 }
             }

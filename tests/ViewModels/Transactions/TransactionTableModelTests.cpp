@@ -1,6 +1,7 @@
 #include "ViewModels/Transactions/TransactionTableModel.h"
 
 #include "Shared/CategoryName.h"
+#include "TestSupport/RunTask.h"
 
 #include <QAbstractItemModelTester>
 #include <QHash>
@@ -37,8 +38,8 @@ Transaction transactionOf(const Spec &spec)
 QStringList idsOf(const TransactionTableModel &model)
 {
     QStringList ids;
-    for (const TransactionTableRow &row : model.rows())
-        ids.append(row.transaction.id);
+    for (int row = 0; row < model.rowCount(); ++row)
+        ids.append(model.transactionIdAt(row));
     return ids;
 }
 
@@ -190,6 +191,110 @@ TEST_F(TransactionTableModelTest, TextsSortCaseInsensitivelyWithNumbersByValue)
     // Tags do not sort.
     model.sortBy(TransactionTableModel::Tags);
     EXPECT_EQ(model.sortColumn(), TransactionTableModel::Amount);
+}
+
+TEST_F(TransactionTableModelTest, EachTextColumnSortsByItsOwnTexts)
+{
+    // Each column's texts run in another order, so a key read from the wrong column shows.
+    QList<Transaction> transactions;
+    const char *texts[][3] = {{"b", "c", "a"}, {"c", "a", "b"}, {"a", "b", "c"}};
+    for (int i = 0; i < 3; ++i) {
+        Transaction t = transactionOf({QString::number(i)});
+        t.merchantName = QString::fromLatin1(texts[i][0]);
+        t.category = u"key"_s;
+        t.categoryLabel = QString::fromLatin1(texts[i][1]);
+        t.accountName = QString::fromLatin1(texts[i][2]);
+        transactions.append(t);
+    }
+    model.setTransactions(transactions);
+    const struct
+    {
+        TransactionTableModel::Column column;
+        QStringList ascending;
+    } cases[] = {
+            {TransactionTableModel::Merchant, {u"2"_s, u"0"_s, u"1"_s}},
+            {TransactionTableModel::Category, {u"1"_s, u"2"_s, u"0"_s}},
+            {TransactionTableModel::Account, {u"0"_s, u"1"_s, u"2"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.column));
+        model.sortBy(c.column);
+        EXPECT_EQ(idsOf(model), c.ascending);
+        model.sortBy(c.column);
+        QStringList descending = c.ascending;
+        std::reverse(descending.begin(), descending.end());
+        EXPECT_EQ(idsOf(model), descending);
+    }
+}
+
+// Above largeList rows the table is built and sorted on a worker: the newest list and the newest
+// order are what it shows, and the work for an older one never reaches it.
+TEST_F(TransactionTableModelTest, ALargeListShowsOnlyTheNewestListInTheNewestOrder)
+{
+    const auto largeList = [](const QString &prefix) {
+        QList<Transaction> transactions;
+        for (qsizetype i = 0; i <= TransactionTableModel::largeList; ++i) {
+            Transaction t = transactionOf({prefix + QString::number(i)});
+            t.merchantName = QString::number(i % 7);
+            transactions.append(t);
+        }
+        return transactions;
+    };
+    QSignalSpy changes(&model, &TransactionTableModel::transactionsChanged);
+    model.setTransactions(largeList(u"old"_s));
+    model.setTransactions(largeList(u"new"_s));
+    model.sortBy(TransactionTableModel::Merchant);
+    EXPECT_EQ(model.rowCount(), 0) << "nothing before the work comes back";
+    EXPECT_EQ(model.sortColumn(), TransactionTableModel::Merchant);
+
+    ASSERT_TRUE(TestSupport::runUntil([&] { return model.rowCount() > 0; }));
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(model.transactions().front().id, u"new0"_s);
+    // Merchant "0" first, equal merchants by id, its digits by value.
+    EXPECT_EQ(model.transactionIdAt(0), u"new0"_s);
+    EXPECT_EQ(model.transactionIdAt(1), u"new7"_s);
+    EXPECT_EQ(model.transactionIdAt(2), u"new14"_s);
+
+    // A new order of the shown list arrives the same way, the newest one alone: merchants
+    // descending, then the equal dates ahead of them.
+    QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+    model.sortBy(TransactionTableModel::Merchant);
+    model.sortBy(TransactionTableModel::Date);
+    EXPECT_EQ(model.transactionIdAt(0), u"new0"_s) << "the order changes when the sort is back";
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !layouts.isEmpty(); }));
+    EXPECT_EQ(layouts.size(), 1);
+    EXPECT_EQ(model.sortColumn(), TransactionTableModel::Date);
+    EXPECT_TRUE(model.sortAscending());
+    EXPECT_EQ(model.transactionIdAt(0), u"new6"_s);
+}
+
+TEST_F(TransactionTableModelTest, APartOfAListShowsOnlyThoseTransactions)
+{
+    QList<Transaction> transactions;
+    for (const char *id : {"a", "b", "c", "d"})
+        transactions.append(transactionOf({QString::fromLatin1(id)}));
+    model.setTransactions(transactions, {3, 1});
+    EXPECT_EQ(idsOf(model), (QStringList {u"b"_s, u"d"_s}));
+    EXPECT_EQ(model.data(model.index(0, TransactionTableModel::Merchant),
+                         TransactionTableModel::ListRowRole)
+                      .toMap()
+                      .value(u"id"_s),
+              u"b"_s);
+
+    // Unsorted, as the narrow list shows them: in the order of the positions.
+    model.setSorted(false);
+    EXPECT_EQ(idsOf(model), (QStringList {u"d"_s, u"b"_s}));
+    model.setSorted(true);
+    EXPECT_EQ(idsOf(model), (QStringList {u"b"_s, u"d"_s}));
+
+    transactions[1].merchantName = u"Bakery"_s;
+    transactions[2].merchantName = u"Unshown"_s;
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setTransactions(transactions, {3, 1});
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(model.data(model.index(0, TransactionTableModel::Merchant),
+                         TransactionTableModel::ValueRole),
+              u"Bakery"_s);
 }
 
 TEST_F(TransactionTableModelTest, TheSelectionFollowsItsRowAndGoesOnlyWithIt)

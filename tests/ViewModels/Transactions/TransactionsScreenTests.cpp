@@ -76,6 +76,14 @@ QStringList ids(KeyedListModelBase *model)
     return list;
 }
 
+QStringList ids(const TransactionTableModel *table)
+{
+    QStringList list;
+    for (int row = 0; row < table->rowCount(); ++row)
+        list.append(table->transactionIdAt(row));
+    return list;
+}
+
 class TransactionsScreenTest : public NewYorkInGermanTest
 {
 protected:
@@ -224,7 +232,7 @@ TEST_F(TransactionsScreenTest, NarrowBelow330WhateverTheInspector)
 TEST_F(TransactionsScreenTest, SearchesEveryLoadedMonthOnTheDevice)
 {
     TransactionsScreen &screen = appeared();
-    QAbstractItemModelTester tester(screen.tableRows(),
+    QAbstractItemModelTester tester(screen.table(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     m_sidebar->apply(320);
     const std::size_t pagesBefore = m_client.fake.requestCount("GET", "bank/transactions/");
@@ -237,7 +245,7 @@ TEST_F(TransactionsScreenTest, SearchesEveryLoadedMonthOnTheDevice)
     screen.setSearch(u"bISTRO"_s);
     ASSERT_TRUE(runUntil(
             [&] { return screen.content() == TransactionsScreen::Content::NarrowFiltered; }));
-    EXPECT_EQ(ids(screen.tableRows()), QStringList {u"f1"_s});
+    EXPECT_EQ(ids(screen.table()), QStringList {u"f1"_s});
     EXPECT_FALSE(screen.chartsToggleEnabled());
 
     screen.setSearch(u"zzz"_s);
@@ -247,7 +255,7 @@ TEST_F(TransactionsScreenTest, SearchesEveryLoadedMonthOnTheDevice)
     EXPECT_EQ(m_client.fake.requestCount("GET", "bank/transactions/"), pagesBefore);
 
     screen.clearSearch();
-    EXPECT_EQ(ids(screen.tableRows()), (QStringList {u"m1"_s, u"m2"_s, u"m3"_s}));
+    EXPECT_EQ(ids(screen.table()), (QStringList {u"m1"_s, u"m2"_s, u"m3"_s}));
 }
 
 TEST_F(TransactionsScreenTest, TagChipsPutAFilteredTagBeyondTheSixFirstAndATapAgainClearsIt)
@@ -401,7 +409,7 @@ TEST_F(TransactionsScreenTest, AChipChoosesItsMonthAndOpensItsCategoriesAgain)
     EXPECT_EQ(screen.selectedMonthID(), february.value(u"id"_s).toString());
     EXPECT_FALSE(screen.months()->get(0).value(u"isSelected"_s).toBool());
     EXPECT_TRUE(screen.months()->get(1).value(u"isSelected"_s).toBool());
-    EXPECT_EQ(ids(screen.tableRows()), QStringList {u"f1"_s});
+    EXPECT_EQ(ids(screen.table()), QStringList {u"f1"_s});
     EXPECT_TRUE(screen.sections()->get(0).value(u"isExpanded"_s).toBool());
 
     screen.selectMonth(u"not a month"_s);

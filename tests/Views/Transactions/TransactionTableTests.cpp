@@ -2,6 +2,7 @@
 
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
+#include "ViewModels/Transactions/TransactionTableModel.h"
 #include "ViewModels/Window/SidebarState.h"
 
 #include <QQuickItem>
@@ -50,8 +51,9 @@ protected:
     QQuickItem *load(double windowWidth)
     {
         m_sidebar->apply(windowWidth);
+        m_rows.setTransactions(m_transactions);
         QQuickItem *table = m_view.load(u"TransactionTable"_s,
-                                        {{u"transactions"_s, QVariant::fromValue(m_transactions)},
+                                        {{u"rows"_s, QVariant::fromValue(&m_rows)},
                                          {u"width"_s, 760},
                                          {u"height"_s, 200}},
                                         {760, 200});
@@ -64,6 +66,7 @@ protected:
         return m_view.isShown(u"transactions-table-header-"_s + QString::number(column));
     }
 
+    TransactionTableModel m_rows;
     std::shared_ptr<SidebarState> m_sidebar = std::make_shared<SidebarState>();
     std::shared_ptr<TransactionInspector> m_inspector = std::make_shared<TransactionInspector>();
     QList<Transaction> m_transactions {
@@ -150,7 +153,7 @@ TEST_F(TransactionTableTest, TheSelectionSurvivesASortAndGoesWithItsRow)
     EXPECT_TRUE(m_view.find(u"transactions-table-cell-0-0"_s)->property("isSelected").toBool());
     EXPECT_TRUE(selections.isEmpty());
 
-    table->setProperty("transactions", QVariant::fromValue(m_transactions.mid(0, 2)));
+    m_rows.setTransactions(m_transactions.mid(0, 2));
     m_view.settle();
     ASSERT_EQ(selections.size(), 1);
     EXPECT_TRUE(selections.front().front().toString().isEmpty());
