@@ -14,8 +14,10 @@ Item {
     // The detail column's navigation stack and the window's sheets.
     property StackView navigation: null
     property SheetHost sheetHost: null
-    // Where the window's toolbar takes the section's own items.
+    // Where the window's toolbar takes the section's own items, and its place for the section's
+    // segments, which stays put whatever the items beside it are.
     property Item toolbar: null
+    property Item principalToolbar: null
 
     objectName: "plan-view"
 
@@ -70,7 +72,7 @@ Item {
 
     // The window's toolbar: the segments, then rewards, layout and add.
     GlassSegmentedPicker {
-        parent: view.toolbar
+        parent: view.principalToolbar ?? view.toolbar
         identifier: "plan-segment-picker"
         label: qsTr("Plan section")
         selection: screen.segment

@@ -133,6 +133,7 @@ void WindowLayout::refresh()
             set.cardColumns.value_or(inherited.cardColumns),
             set.sheetLimit.value_or(inherited.sheetLimit),
             set.presentedSheets.value_or(inherited.presentedSheets),
+            set.toolbarSlot.value_or(inherited.toolbarSlot),
     };
     if (m_values.sheetDepth != old.sheetDepth)
         Q_EMIT sheetDepthChanged();
@@ -154,6 +155,8 @@ void WindowLayout::refresh()
         Q_EMIT sheetLimitChanged();
     if (m_values.presentedSheets != old.presentedSheets)
         Q_EMIT presentedSheetsChanged();
+    if (m_values.toolbarSlot != old.toolbarSlot)
+        Q_EMIT toolbarSlotChanged();
     // Copied first: an inheritor that reacts by moving itself edits the list.
     const QList<QPointer<WindowLayout>> inheritors = m_inheritors;
     for (const QPointer<WindowLayout> &inheritor : inheritors) {
@@ -205,6 +208,11 @@ void WindowLayout::setSheetLimit(QSizeF limit)
 void WindowLayout::setPresentedSheets(PresentedSheets *sheets)
 {
     override(&Overrides::presentedSheets, sheets);
+}
+
+void WindowLayout::setToolbarSlot(QQuickItem *slot)
+{
+    override(&Overrides::toolbarSlot, slot);
 }
 
 bool WindowLayout::measured() const

@@ -51,6 +51,11 @@ class WindowLayout : public QObject
     // The window's count of stacked sheets; the main window's unless a window installs another.
     Q_PROPERTY(PresentedSheets *presentedSheets READ presentedSheets WRITE setPresentedSheets NOTIFY
                        presentedSheetsChanged)
+    // Where the window's toolbar takes the bar of a screen pushed over the section, so that the
+    // pushed screen's title and way back stand in the toolbar instead of a second bar under it;
+    // set on the section's navigation stack, null elsewhere.
+    Q_PROPERTY(QQuickItem *toolbarSlot READ toolbarSlot WRITE setToolbarSlot NOTIFY
+                       toolbarSlotChanged)
     // The window's width is known; until then screens lay out one column without insets.
     Q_PROPERTY(bool measured READ measured NOTIFY measuredChanged)
     // The transaction inspector's column is open at the window's right.
@@ -82,6 +87,8 @@ public:
     void setSheetLimit(QSizeF limit);
     PresentedSheets *presentedSheets() const { return m_values.presentedSheets; }
     void setPresentedSheets(PresentedSheets *sheets);
+    QQuickItem *toolbarSlot() const { return m_values.toolbarSlot; }
+    void setToolbarSlot(QQuickItem *slot);
     bool measured() const;
     bool inspectorOpen() const;
     double readableWidth() const;
@@ -97,6 +104,7 @@ Q_SIGNALS:
     void cardColumnsChanged();
     void sheetLimitChanged();
     void presentedSheetsChanged();
+    void toolbarSlotChanged();
     void measuredChanged();
     void inspectorOpenChanged();
 
@@ -118,6 +126,7 @@ private:
         int cardColumns = 1;
         QSizeF sheetLimit;
         PresentedSheets *presentedSheets = nullptr;
+        QQuickItem *toolbarSlot = nullptr;
     };
     // What this item sets for itself and its contents.
     struct Overrides
@@ -131,6 +140,7 @@ private:
         std::optional<int> cardColumns;
         std::optional<QSizeF> sheetLimit;
         std::optional<PresentedSheets *> presentedSheets;
+        std::optional<QQuickItem *> toolbarSlot;
     };
 
     static Values defaults();

@@ -116,10 +116,16 @@ protected:
             import QtQuick
             import QtQuick.Controls
             import Pelfin
-            StackView {
-                id: stack
+            Item {
                 anchors.fill: parent
-                initialItem: DashboardView { navigation: stack }
+                // The window's toolbar, where home puts its buttons.
+                Row { id: toolbar; objectName: "toolbar" }
+                StackView {
+                    id: stack
+                    anchors.fill: parent
+                    anchors.topMargin: 44
+                    initialItem: DashboardView { navigation: stack; toolbar: toolbar }
+                }
             })",
                                              {}, QSize(720, 2100));
         if (root && settled)
@@ -142,11 +148,17 @@ protected:
                 anchors.fill: parent
                 property PresentedSheets sheets
                 WindowLayout.presentedSheets: sheets
+                Row { id: toolbar; objectName: "toolbar" }
                 StackView {
                     id: stack
                     objectName: "stack"
                     anchors.fill: parent
-                    initialItem: DashboardView { navigation: stack; sheetHost: host }
+                    anchors.topMargin: 44
+                    initialItem: DashboardView {
+                        navigation: stack
+                        sheetHost: host
+                        toolbar: toolbar
+                    }
                 }
                 SheetHost { id: host }
             })",
