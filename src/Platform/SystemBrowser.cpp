@@ -15,3 +15,13 @@ bool SystemBrowser::openInBrowser(const QUrl &page)
     }
     return QDesktopServices::openUrl(page);
 }
+
+bool SystemBrowser::openInMailApplication(const QUrl &message)
+{
+    if (!message.isValid() || message.scheme() != u"mailto"_s) {
+        qCWarning(lcPlatform).noquote() << "Not opening" << Logging::schemeAndHost(message)
+                                        << "in the mail application: only mailto: goes there";
+        return false;
+    }
+    return QDesktopServices::openUrl(message);
+}

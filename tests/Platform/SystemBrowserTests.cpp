@@ -41,4 +41,40 @@ TEST(SystemBrowserTest, OpensOnlyHttpsPagesAndWarnsOfAnythingElse)
     }
 }
 
+TEST(SystemBrowserTest, HandsOnlyMailtoMessagesToTheMailApplicationAndSaysWhenNoneTookIt)
+{
+    const QUrl message(u"mailto:?subject=Join%20me&body=Code%3A%20ABC"_s);
+    const struct
+    {
+        const char *name;
+        QUrl link;
+        // The desktop has an application for mail.
+        bool hasMail;
+        bool opens;
+        // Says it refused the address (the test platform adds a warning of its own when it
+        // has nothing to open with).
+        bool refuses;
+    } cases[] = {
+            {"a message", message, true, true, false},
+            {"a message without a mail application", message, false, false, false},
+            {"a web page", QUrl(u"https://orvanta.example/terms"_s), true, false, true},
+            {"a file", QUrl(u"file:///etc/passwd"_s), true, false, true},
+            {"nothing", QUrl(), true, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The test platform opens nothing by itself: without a handler, no application took it.
+        TestSupport::DesktopUrlHandlers handlers(
+                c.hasMail ? QStringList {u"mailto"_s, u"https"_s, u"file"_s} : QStringList {});
+        const TestSupport::WarningCapture warnings;
+
+        EXPECT_EQ(SystemBrowser().openInMailApplication(c.link), c.opens);
+
+        EXPECT_EQ(handlers.opened, c.opens ? QList {c.link} : QList<QUrl> {});
+        EXPECT_EQ(QString::fromStdString(warnings.all()).contains(u"only mailto: goes there"_s),
+                  c.refuses)
+                << warnings.all();
+    }
+}
+
 } // namespace
