@@ -13,6 +13,9 @@ ColumnLayout {
 
     objectName: "daily-prompt"
     spacing: 20
+    // As tall as the title, the cards and the button: a sheet of its own height, not the
+    // largest one.
+    Sheet.fittedHeight: implicitHeight
 
     // No grabber above the title: a desktop sheet is not dragged down to close.
     Text {
