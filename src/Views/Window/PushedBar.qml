@@ -22,7 +22,9 @@ Item {
     readonly property Item trailingItems: trailingRow
 
     readonly property bool showsBackButton: WindowRules.showsBackButton(
-                                                showsBack, WindowLayout.isPresented,
+                                                showsBack, WindowLayout.isPushed,
+                                                WindowLayout.sheetDepth > 0
+                                                && !WindowLayout.sheetHasCloseBar,
                                                 WindowLayout.isSidePanel)
     readonly property bool showsTitle: WindowRules.showsTitle(WindowLayout.isDetailPane,
                                                               showsBackButton)
@@ -37,7 +39,10 @@ Item {
     // Asks the screen's host to take the screen away.
     signal dismissed()
 
-    implicitHeight: toolbarSlot ? 0 : 38
+    // In a sheet the bar keeps clear of the sheet's top edge.
+    readonly property real sheetInset: WindowLayout.sheetDepth > 0 ? 8 : 0
+
+    implicitHeight: toolbarSlot ? 0 : 38 + sheetInset
     // Within a sheet, Escape goes back before the sheet would close by itself.
     Sheet.takesEscape: takesBackKeys
 
@@ -47,6 +52,7 @@ Item {
         // Hidden with the screen, wherever the row stands.
         visible: bar.visible
         anchors.fill: parent
+        anchors.topMargin: bar.toolbarSlot ? 0 : bar.sheetInset
         anchors.leftMargin: 6
         anchors.rightMargin: 6
         spacing: 0

@@ -125,6 +125,7 @@ void WindowLayout::refresh()
     m_values = {
             set.sheetDepth.value_or(inherited.sheetDepth),
             m_pushedHere || inherited.isPushed,
+            set.sheetHasCloseBar.value_or(inherited.sheetHasCloseBar),
             set.isSidePanel.value_or(inherited.isSidePanel),
             set.isDetailPane.value_or(inherited.isDetailPane),
             set.drawsCardSurface.value_or(inherited.drawsCardSurface),
@@ -139,6 +140,10 @@ void WindowLayout::refresh()
         Q_EMIT sheetDepthChanged();
     if ((m_values.isPushed || m_values.sheetDepth > 0) != (old.isPushed || old.sheetDepth > 0))
         Q_EMIT isPresentedChanged();
+    if (m_values.isPushed != old.isPushed)
+        Q_EMIT isPushedChanged();
+    if (m_values.sheetHasCloseBar != old.sheetHasCloseBar)
+        Q_EMIT sheetHasCloseBarChanged();
     if (m_values.isSidePanel != old.isSidePanel)
         Q_EMIT isSidePanelChanged();
     if (m_values.isDetailPane != old.isDetailPane)
@@ -168,6 +173,11 @@ void WindowLayout::refresh()
 void WindowLayout::setSheetDepth(int depth)
 {
     override(&Overrides::sheetDepth, depth);
+}
+
+void WindowLayout::setSheetHasCloseBar(bool hasCloseBar)
+{
+    override(&Overrides::sheetHasCloseBar, hasCloseBar);
 }
 
 void WindowLayout::setSidePanel(bool isSidePanel)

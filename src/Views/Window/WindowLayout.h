@@ -31,6 +31,12 @@ class WindowLayout : public QObject
     // the stack's root, or presented as a sheet: the screen was brought over another and offers
     // a way back. Found by itself.
     Q_PROPERTY(bool isPresented READ isPresented NOTIFY isPresentedChanged)
+    // Pushed onto a navigation stack above its root, here or around the item; a sheet's root
+    // is presented but not pushed.
+    Q_PROPERTY(bool isPushed READ isPushed NOTIFY isPushedChanged)
+    // The sheet around the item has its close bar, which is then the way out of the sheet.
+    Q_PROPERTY(bool sheetHasCloseBar READ sheetHasCloseBar WRITE setSheetHasCloseBar NOTIFY
+                       sheetHasCloseBarChanged)
     // The inspector column at the window's right.
     Q_PROPERTY(bool isSidePanel READ isSidePanel WRITE setSidePanel NOTIFY isSidePanelChanged)
     // The navigation stack of a master-detail pane's detail.
@@ -71,6 +77,9 @@ public:
     int sheetDepth() const { return m_values.sheetDepth; }
     void setSheetDepth(int depth);
     bool isPresented() const { return m_values.isPushed || m_values.sheetDepth > 0; }
+    bool isPushed() const { return m_values.isPushed; }
+    bool sheetHasCloseBar() const { return m_values.sheetHasCloseBar; }
+    void setSheetHasCloseBar(bool hasCloseBar);
     bool isSidePanel() const { return m_values.isSidePanel; }
     void setSidePanel(bool isSidePanel);
     bool isDetailPane() const { return m_values.isDetailPane; }
@@ -96,6 +105,8 @@ public:
 Q_SIGNALS:
     void sheetDepthChanged();
     void isPresentedChanged();
+    void isPushedChanged();
+    void sheetHasCloseBarChanged();
     void isSidePanelChanged();
     void isDetailPaneChanged();
     void drawsCardSurfaceChanged();
@@ -118,6 +129,7 @@ private:
         int sheetDepth = 0;
         // Pushed above a stack's root, here or around the item.
         bool isPushed = false;
+        bool sheetHasCloseBar = false;
         bool isSidePanel = false;
         bool isDetailPane = false;
         bool drawsCardSurface = true;
@@ -132,6 +144,7 @@ private:
     struct Overrides
     {
         std::optional<int> sheetDepth;
+        std::optional<bool> sheetHasCloseBar;
         std::optional<bool> isSidePanel;
         std::optional<bool> isDetailPane;
         std::optional<bool> drawsCardSurface;

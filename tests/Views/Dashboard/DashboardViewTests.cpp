@@ -939,6 +939,11 @@ TEST_F(DashboardViewTest, TheHeaderAndStripButtonsOpenTheirSheetsWithTheUsersDat
     ASSERT_TRUE(prompt);
     EXPECT_EQ(itemsIn(prompt, u"daily-challenge-card"_s).size(),
               qsizetype(m_home->activeDailyChallenges().size()));
+    // The prompt's sheet is as tall as its title, cards and button, not the largest sheet.
+    m_view.settle();
+    const QQuickItem *panel = m_view.find(u"sheet-panel"_s);
+    ASSERT_TRUE(panel);
+    EXPECT_LT(panel->height(), prompt->implicitHeight() + 100);
     m_view.press(Qt::Key_Escape);
     ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"daily-prompt"_s); }));
     EXPECT_FALSE(screen()->showDailyPrompt());
@@ -972,6 +977,9 @@ TEST_F(DashboardViewTest, TheHeaderAndStripButtonsOpenTheirSheetsWithTheUsersDat
             return item && item->isVisible()
                     && (test.text.isEmpty() || item->property("text").toString() == test.text);
         })) << test.item.toStdString();
+        // One way out of the sheet: its close button or a back chevron, never both.
+        const QQuickItem *back = TestSupport::ViewHarness::findIn(sheet, u"pushed-bar-back"_s);
+        EXPECT_NE(m_view.isShown(u"sheet-close-button"_s), back && back->isVisible());
 
         m_view.press(Qt::Key_Escape);
         ASSERT_TRUE(runUntil([&] { return !m_view.isShown(test.shown); }));
