@@ -311,7 +311,7 @@ TEST_F(MainTabViewTest, SectionItemsStandInTheToolbarAndAPushedScreenTitlesTheBa
     EXPECT_TRUE(standsIn(m_view.find(u"charts-toggle"_s), u"section-toolbar"_s));
 }
 
-TEST_F(MainTabViewTest, TheBudgetsSegmentsKeepTheirPlaceWhicheverSegmentIsChosen)
+TEST_F(MainTabViewTest, TheBudgetsSegmentsAndToolbarItemsKeepTheirPlaceWhicheverSegmentIsChosen)
 {
     ASSERT_TRUE(loadWindow());
     m_view.click(u"sidebar-entry-1"_s);
@@ -324,6 +324,9 @@ TEST_F(MainTabViewTest, TheBudgetsSegmentsKeepTheirPlaceWhicheverSegmentIsChosen
     const QRectF picker = placeOf(u"plan-segment-picker"_s);
     const QPointF goals = placeOf(u"plan-segment-picker-goals"_s).center();
     ASSERT_FALSE(picker.isEmpty());
+    // The items every segment has stay where they are; the segment's own come before them.
+    const QRectF rewards = placeOf(u"plan-rewards-button"_s);
+    const QRectF layout = placeOf(u"budget-layout-toggle"_s);
     for (const QString &segment : {u"shared"_s, u"goals"_s, u"budgets"_s, u"shared"_s}) {
         SCOPED_TRACE(segment.toStdString());
         m_view.click(u"plan-segment-picker-"_s + segment);
@@ -333,6 +336,8 @@ TEST_F(MainTabViewTest, TheBudgetsSegmentsKeepTheirPlaceWhicheverSegmentIsChosen
         EXPECT_EQ(placeOf(u"plan-segment-picker"_s).topLeft(), picker.topLeft());
         // A second click where Goals was still lands on Goals.
         EXPECT_TRUE(placeOf(u"plan-segment-picker-goals"_s).contains(goals));
+        EXPECT_EQ(placeOf(u"plan-rewards-button"_s), rewards);
+        EXPECT_EQ(placeOf(u"budget-layout-toggle"_s), layout);
     }
 }
 
