@@ -107,6 +107,8 @@ Item {
         Row {
             id: trailingRow
             objectName: "pushed-bar-items"
+            // Takes no room, margin included, until a screen puts an item here.
+            visible: children.length > 0
             Layout.rightMargin: 6
             spacing: 4
         }
