@@ -358,6 +358,9 @@ Item {
                 id: navigation
                 objectName: "navigation-stack"
                 WindowLayout.toolbarSlot: pushedBarSlot
+                // A screen sliding in or out stays in the column: it neither draws over the
+                // sidebar nor takes the clicks meant for it.
+                clip: true
                 anchors.top: detailToolbar.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right

@@ -304,7 +304,9 @@ TEST_F(MainTabViewTest, SectionItemsStandInTheToolbarAndAPushedScreenTitlesTheBa
     EXPECT_FALSE(m_view.isShown(u"pushed-bar-back"_s));
     EXPECT_TRUE(m_view.isShown(u"dashboard-store"_s));
 
+    // Right away, while the screen below slides back in: it never covers the sidebar.
     m_view.click(u"sidebar-entry-5"_s);
+    EXPECT_EQ(m_router->selection(), 5);
     ASSERT_TRUE(m_view.waitFor(u"transactions"_s));
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"charts-toggle"_s));
