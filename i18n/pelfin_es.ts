@@ -3012,6 +3012,10 @@ en los últimos %n días.</numerusform>
         <source>their folder cannot be made</source>
         <translation>no se puede crear su carpeta</translation>
     </message>
+    <message>
+        <source>No browser opened the sign-in page. Copy its address into a browser.</source>
+        <translation>Ningún navegador abrió la página de inicio de sesión. Copia su dirección en un navegador.</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -4706,6 +4710,14 @@ correo.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Address copied</source>
+        <translation>Dirección copiada</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar dirección</translation>
     </message>
 </context>
 <context>
@@ -7457,6 +7469,18 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Copied</source>
         <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>No mail application opened the invite. Copy it to share it another way.</source>
+        <translation>Ninguna aplicación de correo abrió la invitación. Cópiala para compartirla de otra forma.</translation>
+    </message>
+    <message>
+        <source>Invite copied</source>
+        <translation>Invitación copiada</translation>
+    </message>
+    <message>
+        <source>Copy invite</source>
+        <translation>Copiar invitación</translation>
     </message>
 </context>
 <context>

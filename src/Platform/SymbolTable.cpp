@@ -68,6 +68,7 @@ constexpr std::array table {
         SymbolGlyph {u"chevron.down", 0xe5cf}, // expand_more
         SymbolGlyph {u"chevron.left", 0xe5cb}, // chevron_left
         SymbolGlyph {u"chevron.right", 0xe5cc}, // chevron_right
+        SymbolGlyph {u"chevron.up", 0xe5ce}, // expand_less
         SymbolGlyph {u"chevron.up.chevron.down", 0xe5d7}, // unfold_more
         SymbolGlyph {u"circle", 0xe836}, // radio_button_unchecked
         SymbolGlyph {u"circle.dotted", 0xef64}, // pending

@@ -3,8 +3,48 @@
 #include "Platform/Logging.h"
 
 #include <QDesktopServices>
+#include <QFile>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Whether the desktop-entry style file at `path` names at least one application for `key` in
+// one of `sections`.
+bool namesHandler(const QString &path, const QStringList &sections, QStringView key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QString section;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0 || !sections.contains(section))
+            continue;
+        if (QStringView(line).left(equals).trimmed() == key
+            && !line.mid(equals + 1).split(u';', Qt::SkipEmptyParts).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+SystemBrowser::SystemBrowser()
+    : SystemBrowser(QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation),
+                    QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+{ }
+
+SystemBrowser::SystemBrowser(QStringList configDirectories, QStringList dataDirectories)
+    : m_configDirectories(std::move(configDirectories))
+    , m_dataDirectories(std::move(dataDirectories))
+{ }
 
 bool SystemBrowser::openInBrowser(const QUrl &page)
 {
@@ -14,4 +54,31 @@ bool SystemBrowser::openInBrowser(const QUrl &page)
         return false;
     }
     return QDesktopServices::openUrl(page);
+}
+
+bool SystemBrowser::openInMailApplication(const QUrl &message)
+{
+    if (!message.isValid() || message.scheme() != u"mailto"_s) {
+        qCWarning(lcPlatform).noquote() << "Not opening" << Logging::schemeAndHost(message)
+                                        << "in the mail application: only mailto: goes there";
+        return false;
+    }
+    return hasMailApplication() && QDesktopServices::openUrl(message);
+}
+
+bool SystemBrowser::hasMailApplication() const
+{
+    static constexpr QStringView mail = u"x-scheme-handler/mailto";
+    const QStringList associations {u"Default Applications"_s, u"Added Associations"_s};
+    for (const QString &directory : m_configDirectories) {
+        if (namesHandler(directory + u"/mimeapps.list"_s, associations, mail))
+            return true;
+    }
+    for (const QString &directory : m_dataDirectories) {
+        const QString applications = directory + u"/applications/"_s;
+        if (namesHandler(applications + u"mimeapps.list"_s, associations, mail)
+            || namesHandler(applications + u"mimeinfo.cache"_s, {u"MIME Cache"_s}, mail))
+            return true;
+    }
+    return false;
 }

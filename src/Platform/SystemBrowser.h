@@ -3,13 +3,32 @@
 //
 // Only web pages go there: an https address with a host. Anything else is refused with a
 // warning: a plain http page could be changed on its way, and a file or another scheme would
-// start some other program on behalf of whoever wrote the link.
+// start some other program on behalf of whoever wrote the link. Likewise only mailto: addresses
+// go to the mail application.
+//
+// The desktop's opener starts xdg-open and reports success whether or not anything handles the
+// address, so a message goes out only when an application is registered for mailto: in the
+// XDG MIME associations (mimeapps.list, mimeinfo.cache); without one the hand-over fails at once.
 #pragma once
 
 #include "Platform/BrowserOpening.h"
 
+#include <QStringList>
+
 class SystemBrowser final : public BrowserOpening
 {
 public:
+    // The user's and the system's XDG configuration and data directories.
+    SystemBrowser();
+    // Looks for the associations under these directories only (tests).
+    SystemBrowser(QStringList configDirectories, QStringList dataDirectories);
+
     bool openInBrowser(const QUrl &page) override;
+    bool openInMailApplication(const QUrl &message) override;
+
+private:
+    bool hasMailApplication() const;
+
+    QStringList m_configDirectories;
+    QStringList m_dataDirectories;
 };

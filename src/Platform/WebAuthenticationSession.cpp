@@ -143,7 +143,7 @@ public:
         } else {
             qCWarning(lcAuth) << "No browser opened the web sign-in page"
                               << Logging::redactedUrl(page);
-            finish(attempt, Result::cancelled());
+            finish(attempt, Result::notOpened());
         }
         AttemptEnd end(attempt);
         co_return co_await end;
@@ -182,6 +182,11 @@ WebAuthenticationSession::Result WebAuthenticationSession::Result::cancelled()
 WebAuthenticationSession::Result WebAuthenticationSession::Result::expired()
 {
     return {Kind::expired, std::nullopt};
+}
+
+WebAuthenticationSession::Result WebAuthenticationSession::Result::notOpened()
+{
+    return {Kind::notOpened, std::nullopt};
 }
 
 std::unique_ptr<WebAuthenticationSession>

@@ -46,16 +46,20 @@ public:
         enum class Kind {
             // The page came back with the link.
             returned,
-            // Cancelled, replaced by a newer attempt, or the page could not be opened.
+            // Cancelled, replaced by a newer attempt, or the page was refused (not https).
             cancelled,
             // No link within timeLimit: the sign-in screens say "That sign-in took too long.
             // Please try again." (webSignInCodeTooOldMessage()).
-            expired
+            expired,
+            // No browser took the page: the desktop has none, or its opener failed. The screen
+            // says so and offers the page's address to copy.
+            notOpened
         };
 
         static Result returned(const QString &callbackLink);
         static Result cancelled();
         static Result expired();
+        static Result notOpened();
 
         Kind kind() const { return m_kind; }
         // The link as it was handed over, unchanged; present only when returned.

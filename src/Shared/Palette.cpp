@@ -114,3 +114,29 @@ QColor Palette::colorFromHex(QStringView text)
     const int alpha = length == 8 ? (value >> 24) & 0xFF : 0xFF;
     return QColor(red, green, blue, alpha);
 }
+
+QPalette Palette::controlPalette() const
+{
+    QPalette result;
+    result.setColor(QPalette::Window, surface);
+    result.setColor(QPalette::Base, fieldFill);
+    result.setColor(QPalette::AlternateBase, fieldBorder);
+    result.setColor(QPalette::Button, fieldBorder);
+    // The Basic style draws indicators and arrows (combo boxes, spin boxes) in these.
+    result.setColor(QPalette::Dark, secondaryText);
+    result.setColor(QPalette::Mid, secondaryText);
+    result.setColor(QPalette::Light, fieldBorder);
+    result.setColor(QPalette::Midlight, fieldBorder);
+    result.setColor(QPalette::Shadow, secondaryText);
+    result.setColor(QPalette::WindowText, text);
+    result.setColor(QPalette::Text, text);
+    result.setColor(QPalette::ButtonText, text);
+    result.setColor(QPalette::PlaceholderText, secondaryText);
+    result.setColor(QPalette::Highlight, brand);
+    result.setColor(QPalette::HighlightedText, Qt::white);
+    result.setColor(QPalette::Link, brand);
+    result.setColor(QPalette::Disabled, QPalette::WindowText, secondaryText);
+    result.setColor(QPalette::Disabled, QPalette::Text, secondaryText);
+    result.setColor(QPalette::Disabled, QPalette::ButtonText, secondaryText);
+    return result;
+}

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPalette>
 #include <QStringView>
 
 struct Palette
@@ -41,6 +42,10 @@ public:
     // Reading stops at the first character that is not a hexadecimal digit, and the digits read
     // so far count from the right: "#12345G" is 0x012345.
     static QColor colorFromHex(QStringView text);
+
+    // The application palette that the controls of both deliverables read (the Basic style's and
+    // those of PelfinControls): windows and text in this appearance, the accent as highlight.
+    QPalette controlPalette() const;
 
     // The accent: tint of primary buttons; groceries and savings.
     QColor brand;

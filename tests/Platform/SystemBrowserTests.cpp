@@ -4,6 +4,11 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/WarningCapture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +43,63 @@ TEST(SystemBrowserTest, OpensOnlyHttpsPagesAndWarnsOfAnythingElse)
 
         EXPECT_EQ(handlers.opened, c.opens ? QList {link} : QList<QUrl> {});
         EXPECT_EQ(warnings.messages().isEmpty(), c.opens) << warnings.all();
+    }
+}
+
+TEST(SystemBrowserTest, HandsOnlyMailtoMessagesToAMailApplicationTheDesktopNames)
+{
+    const QUrl message(u"mailto:?subject=Join%20me&body=Code%3A%20ABC"_s);
+    const QByteArray mailCache = "[MIME Cache]\nx-scheme-handler/mailto=mail.desktop;\n";
+    const struct
+    {
+        const char *name;
+        QUrl link;
+        // An association file under the test's XDG directories, and what it holds.
+        const char *file;
+        QByteArray associations;
+        bool opens;
+        // Says it refused the address.
+        bool refuses;
+    } cases[] = {
+            {"an application in the cache", message, "data/applications/mimeinfo.cache", mailCache,
+             true, false},
+            {"the user's default", message, "config/mimeapps.list",
+             "[Default Applications]\nx-scheme-handler/mailto=mail.desktop\n", true, false},
+            {"an association added by the system", message, "data/applications/mimeapps.list",
+             "[Added Associations]\nx-scheme-handler/mailto=mail.desktop;other.desktop;\n", true,
+             false},
+            {"no mail application", message, "data/applications/mimeinfo.cache",
+             "[MIME Cache]\nx-scheme-handler/https=browser.desktop;\n", false, false},
+            {"an association naming none", message, "config/mimeapps.list",
+             "[Default Applications]\nx-scheme-handler/mailto=\n", false, false},
+            {"mail named under another heading", message, "config/mimeapps.list",
+             "[Removed Associations]\nx-scheme-handler/mailto=mail.desktop\n", false, false},
+            {"a web page", QUrl(u"https://orvanta.example/terms"_s),
+             "data/applications/mimeinfo.cache", mailCache, false, true},
+            {"a file", QUrl(u"file:///etc/passwd"_s), "data/applications/mimeinfo.cache",
+             mailCache, false, true},
+            {"nothing", QUrl(), "data/applications/mimeinfo.cache", mailCache, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTemporaryDir xdg;
+        ASSERT_TRUE(xdg.isValid());
+        const QString path = xdg.filePath(QString::fromLatin1(c.file));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.associations);
+        file.close();
+        TestSupport::DesktopUrlHandlers handlers({u"mailto"_s, u"https"_s, u"file"_s});
+        const TestSupport::WarningCapture warnings;
+
+        SystemBrowser browser({xdg.filePath(u"config"_s)}, {xdg.filePath(u"data"_s)});
+        EXPECT_EQ(browser.openInMailApplication(c.link), c.opens);
+
+        EXPECT_EQ(handlers.opened, c.opens ? QList {c.link} : QList<QUrl> {});
+        EXPECT_EQ(QString::fromStdString(warnings.all()).contains(u"only mailto: goes there"_s),
+                  c.refuses)
+                << warnings.all();
     }
 }
 

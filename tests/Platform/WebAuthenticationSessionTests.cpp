@@ -25,7 +25,7 @@ using Callback = WebAuthenticationSession::Callback;
 
 void PrintTo(const Result &result, std::ostream *out)
 {
-    static constexpr const char *kinds[] = {"returned", "cancelled", "expired"};
+    static constexpr const char *kinds[] = {"returned", "cancelled", "expired", "notOpened"};
     *out << kinds[int(result.kind())];
     if (result.callbackLink())
         *out << '(' << result.callbackLink()->toStdString() << ')';
@@ -340,13 +340,16 @@ TEST_F(WebAuthenticationSessionTest, APageThatDoesNotOpenEndsTheAttemptAtOnce)
         QUrl page;
         bool browserOpens;
         bool reachesBrowser;
+        Result ending;
     };
     const Case cases[] = {
-            {"plain http", QUrl(u"http://app.orvanta.example/app-sign-in/apple"_s), true, false},
-            {"the application's scheme", QUrl(u"lumbry://apple-sign-in?state=s"_s), true, false},
-            {"a local file", QUrl(u"file:///etc/passwd"_s), true, false},
-            {"no URL", QUrl(), true, false},
-            {"no browser took it", webAuthenticationSessionPage, false, true},
+            {"plain http", QUrl(u"http://app.orvanta.example/app-sign-in/apple"_s), true, false,
+             Result::cancelled()},
+            {"the application's scheme", QUrl(u"lumbry://apple-sign-in?state=s"_s), true, false,
+             Result::cancelled()},
+            {"a local file", QUrl(u"file:///etc/passwd"_s), true, false, Result::cancelled()},
+            {"no URL", QUrl(), true, false, Result::cancelled()},
+            {"no browser took it", webAuthenticationSessionPage, false, true, Result::notOpened()},
     };
     for (const Case &row : cases) {
         SCOPED_TRACE(row.name);
@@ -356,7 +359,7 @@ TEST_F(WebAuthenticationSessionTest, APageThatDoesNotOpenEndsTheAttemptAtOnce)
         const QString state = freshState();
 
         auto attempt = session->start(row.page, appleSignIn(state));
-        EXPECT_EQ(ended(attempt), Result::cancelled());
+        EXPECT_EQ(ended(attempt), row.ending);
         EXPECT_EQ(m_browser->pages.size(), row.reachesBrowser ? 1 : 0);
         EXPECT_FALSE(WebAuthenticationSession::deliver(
                 u"lumbry://apple-sign-in?state=%1&code=1"_s.arg(state)));

@@ -1,4 +1,5 @@
-// A browser that only notes the pages it is given, and takes them unless told to refuse.
+// A browser and mail application that only notes the pages and messages it is given, and takes
+// them unless told to refuse.
 #pragma once
 
 #include "Platform/BrowserOpening.h"
@@ -16,8 +17,14 @@ public:
         pages.append(page);
         return opens;
     }
+    bool openInMailApplication(const QUrl &message) override
+    {
+        messages.append(message);
+        return opens;
+    }
 
     QList<QUrl> pages;
+    QList<QUrl> messages;
     bool opens = true;
 };
 

@@ -5,44 +5,12 @@
 #include "Shared/AppColorScheme.h"
 
 #include <QGuiApplication>
-#include <QPalette>
-
-namespace {
-
-// The colours the Basic style's controls read, taken from our palette.
-QPalette applicationPalette(const Palette &palette)
-{
-    QPalette result;
-    result.setColor(QPalette::Window, palette.surface);
-    result.setColor(QPalette::Base, palette.fieldFill);
-    result.setColor(QPalette::AlternateBase, palette.fieldBorder);
-    result.setColor(QPalette::Button, palette.fieldBorder);
-    // The Basic style draws indicators and arrows (combo boxes, spin boxes) in these.
-    result.setColor(QPalette::Dark, palette.secondaryText);
-    result.setColor(QPalette::Mid, palette.secondaryText);
-    result.setColor(QPalette::Light, palette.fieldBorder);
-    result.setColor(QPalette::Midlight, palette.fieldBorder);
-    result.setColor(QPalette::Shadow, palette.secondaryText);
-    result.setColor(QPalette::WindowText, palette.text);
-    result.setColor(QPalette::Text, palette.text);
-    result.setColor(QPalette::ButtonText, palette.text);
-    result.setColor(QPalette::PlaceholderText, palette.secondaryText);
-    result.setColor(QPalette::Highlight, palette.brand);
-    result.setColor(QPalette::HighlightedText, Qt::white);
-    result.setColor(QPalette::Link, palette.brand);
-    result.setColor(QPalette::Disabled, QPalette::WindowText, palette.secondaryText);
-    result.setColor(QPalette::Disabled, QPalette::Text, palette.secondaryText);
-    result.setColor(QPalette::Disabled, QPalette::ButtonText, palette.secondaryText);
-    return result;
-}
-
-} // namespace
 
 Theme::Theme(QObject *parent)
     : QObject(parent)
 {
     update();
-    QGuiApplication::setPalette(applicationPalette(palette()));
+    QGuiApplication::setPalette(palette().controlPalette());
 }
 
 Theme *Theme::shared()
@@ -94,6 +62,6 @@ void Theme::update()
     if (scheme == m_scheme)
         return;
     m_scheme = scheme;
-    QGuiApplication::setPalette(applicationPalette(palette()));
+    QGuiApplication::setPalette(palette().controlPalette());
     Q_EMIT appearanceChanged();
 }

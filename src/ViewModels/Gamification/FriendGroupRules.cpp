@@ -72,13 +72,19 @@ QString FriendGroupRules::rankDeltaAccessibleName(bool known, qint64 delta)
     return rankDeltaAccessibleName(known ? std::optional(delta) : std::nullopt);
 }
 
+QString FriendGroupRules::inviteMessage(const QString &message, const QString &code,
+                                        const QString &link)
+{
+    return AppLanguage::localized("%1 Code: %2").arg(message, code) + u'\n' + link;
+}
+
 QString FriendGroupRules::inviteMail(const QString &subject, const QString &message,
                                      const QString &code, const QString &link)
 {
     const QUrl parsed(link, QUrl::StrictMode);
     if (!parsed.isValid() || parsed.isRelative())
         return QString();
-    const QString body = AppLanguage::localized("%1 Code: %2").arg(message, code) + u'\n' + link;
+    const QString body = inviteMessage(message, code, link);
     return u"mailto:?subject="_s + QString::fromLatin1(QUrl::toPercentEncoding(subject))
             + u"&body="_s + QString::fromLatin1(QUrl::toPercentEncoding(body));
 }

@@ -38,6 +38,10 @@ public:
     Q_INVOKABLE static QString rankDeltaNumber(bool known, qint64 delta);
     Q_INVOKABLE static QString rankDeltaAccessibleName(bool known, qint64 delta);
 
+    // The text of an invite as a mail's body carries it: the message with the code, then the link
+    // on a line of its own. What the user copies when no mail application takes the mail.
+    Q_INVOKABLE static QString inviteMessage(const QString &message, const QString &code,
+                                             const QString &link);
     // The desktop has no share service: an invite is shared as a mail whose subject and body the
     // mail program fills in. The body is the message, the code and the link; every part is
     // percent-encoded. Empty when the link does not parse as an absolute link.

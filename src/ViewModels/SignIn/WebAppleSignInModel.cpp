@@ -3,6 +3,7 @@
 #include "Networking/APIClient.h"
 #include "Services/AuthService.h"
 #include "Services/WebAppleSignIn.h"
+#include "Shared/AppLanguage.h"
 #include "ViewModels/Onboarding/WebSignInSession.h"
 #include "ViewModels/SignIn/LoginCodeViewModel.h"
 #include "ViewModels/SignIn/SignInFailure.h"
@@ -77,7 +78,8 @@ QCoro::Task<> WebAppleSignInModel::run(QString state)
 {
     const std::shared_ptr<bool> alive = m_alive;
     setWaitingForBrowser(true);
-    const auto result = co_await m_session->start(pageAddress(state), QString(callbackHost), state);
+    const QUrl page = pageAddress(state);
+    const auto result = co_await m_session->start(page, QString(callbackHost), state);
     if (!*alive)
         co_return;
     setWaitingForBrowser(false);
@@ -88,6 +90,11 @@ QCoro::Task<> WebAppleSignInModel::run(QString state)
         break;
     case WebAuthenticationSession::Result::Kind::expired:
         setFailure(webSignInCodeTooOldMessage());
+        break;
+    case WebAuthenticationSession::Result::Kind::notOpened:
+        setFailure(AppLanguage::localized(
+                           "No browser opened the sign-in page. Copy its address into a browser."),
+                   page);
         break;
     case WebAuthenticationSession::Result::Kind::returned: {
         const WebAppleSignInOutcome outcome
@@ -146,10 +153,12 @@ void WebAppleSignInModel::setWaitingForBrowser(bool waiting)
     Q_EMIT isWaitingForBrowserChanged();
 }
 
-void WebAppleSignInModel::setFailure(const std::optional<QString> &failure)
+void WebAppleSignInModel::setFailure(const std::optional<QString> &failure,
+                                     const QUrl &unopenedPage)
 {
-    if (m_failure == failure)
+    if (m_failure == failure && m_unopenedPage == unopenedPage)
         return;
     m_failure = failure;
+    m_unopenedPage = unopenedPage;
     Q_EMIT failureChanged();
 }

@@ -4,7 +4,8 @@
 // session. A link that does not carry the state back is refused before anything is sent.
 //
 // Main thread only. isWorking is the only exclusion: a press while an attempt runs changes
-// nothing. A failure ends in `failure`; a user who stops (cancels on the page, cancels the wait
+// nothing. A failure ends in `failure` (with the page's address to copy when no browser took it);
+// a user who stops (cancels on the page, cancels the wait
 // here, or leaves the screen) sees nothing. Destroying the model ends its waiting attempt as
 // cancelled.
 #pragma once
@@ -33,6 +34,9 @@ class WebAppleSignInModel : public QObject
     // The page is open in the browser and the attempt waits for its link. A browser tells nobody
     // when its tab closes, so the button offers to stop waiting meanwhile (cancel()).
     Q_PROPERTY(bool isWaitingForBrowser READ isWaitingForBrowser NOTIFY isWaitingForBrowserChanged)
+    // The address of the page no browser took, for the user to copy into one; empty otherwise.
+    // Changes with `failure`.
+    Q_PROPERTY(QString unopenedPage READ unopenedPageText NOTIFY failureChanged)
 
 public:
     struct Dependencies
@@ -56,6 +60,7 @@ public:
     bool isWaitingForBrowser() const { return m_isWaitingForBrowser; }
     const std::optional<QString> &failure() const { return m_failure; }
     QString failureText() const { return m_failure.value_or(QString()); }
+    QString unopenedPageText() const { return m_unopenedPage.toString(); }
 
     // Starts an attempt; nothing while one runs.
     Q_INVOKABLE void start();
@@ -73,7 +78,7 @@ private:
     QCoro::Task<> run(QString state);
     void setWorking(bool working);
     void setWaitingForBrowser(bool waiting);
-    void setFailure(const std::optional<QString> &failure);
+    void setFailure(const std::optional<QString> &failure, const QUrl &unopenedPage = {});
 
     const AppleSignInIntent m_intent;
     const Dependencies m_dependencies;
@@ -83,4 +88,5 @@ private:
     bool m_isWorking = false;
     bool m_isWaitingForBrowser = false;
     std::optional<QString> m_failure;
+    QUrl m_unopenedPage;
 };

@@ -6,9 +6,12 @@
 class PushedBar
 {
 public:
-    static bool showsBackButton(bool showsBack, bool isPresented, bool isSidePanel)
+    // A sheet's root offers a way back only when the sheet has no close bar of its own: one way
+    // out, never a back chevron above a "Close".
+    static bool showsBackButton(bool showsBack, bool isPushed, bool inSheetWithoutCloseBar,
+                                bool isSidePanel)
     {
-        return showsBack && isPresented && !isSidePanel;
+        return showsBack && (isPushed || inSheetWithoutCloseBar) && !isSidePanel;
     }
     // The root of a detail pane leaves the title to the list beside it.
     static bool showsTitle(bool isDetailPane, bool showsBackButton)

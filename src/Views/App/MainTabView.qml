@@ -31,7 +31,8 @@ Item {
         if (tabs.selection === tabs.homeEntry) {
             detail.setSource("../Dashboard/DashboardView.qml", {
                 navigation: navigation,
-                sheetHost: Qt.binding(() => main.sheetHost)
+                sheetHost: Qt.binding(() => main.sheetHost),
+                toolbar: sectionToolbar
             })
             return
         }
@@ -39,7 +40,8 @@ Item {
             detail.setSource("../Transactions/TransactionsView.qml", {
                 navigation: navigation,
                 sheetHost: Qt.binding(() => main.sheetHost),
-                showsBackButton: false
+                showsBackButton: false,
+                toolbar: sectionToolbar
             })
             return
         }
@@ -62,7 +64,8 @@ Item {
             detail.setSource("../Plan/PeriodPlannerView.qml", {
                 navigation: navigation,
                 sheetHost: Qt.binding(() => main.sheetHost),
-                toolbar: sectionToolbar
+                toolbar: sectionToolbar,
+                principalToolbar: sectionPrincipal
             })
             return
         }
@@ -70,7 +73,8 @@ Item {
             detail.setSource("../Plan/PlanView.qml", {
                 navigation: navigation,
                 sheetHost: Qt.binding(() => main.sheetHost),
-                toolbar: sectionToolbar
+                toolbar: sectionToolbar,
+                principalToolbar: sectionPrincipal
             })
             return
         }
@@ -264,12 +268,28 @@ Item {
                 anchors.right: parent.right
                 height: main.toolbarHeight
 
+                // The bar of the screen pushed over the section, when one is: its way back, its
+                // title and its items stand here in place of the section's.
+                Item {
+                    id: pushedBarSlot
+                    objectName: "toolbar-pushed-bar"
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    anchors.left: parent.left
+                    anchors.leftMargin: SidebarState.isCollapsed ? sidebarToggle.width + 14 : 4
+                    anchors.right: refreshButton.left
+                    anchors.rightMargin: 4
+                }
+
                 Text {
+                    id: navigationTitle
                     objectName: "navigation-title"
+                    visible: pushedBarSlot.visibleChildren.length === 0
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.left: parent.left
                     anchors.leftMargin: SidebarState.isCollapsed ? sidebarToggle.width + 24 : 16
-                    anchors.right: sectionToolbar.left
+                    width: Math.min(implicitWidth, Math.max(0, sectionToolbar.x - x
+                                                               - sectionPrincipal.width - 24))
                     text: tabs.navigationTitle
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -279,10 +299,23 @@ Item {
                     Accessible.role: Accessible.Heading
                 }
 
+                // The selected section's segments, after its title: their place never depends
+                // on the items at the right, which change with the segment.
+                Row {
+                    id: sectionPrincipal
+                    objectName: "section-toolbar-principal"
+                    visible: navigationTitle.visible
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.left: navigationTitle.right
+                    anchors.leftMargin: 12
+                    spacing: 4
+                }
+
                 // The selected section's own toolbar items, which it places here.
                 Row {
                     id: sectionToolbar
                     objectName: "section-toolbar"
+                    visible: pushedBarSlot.visibleChildren.length === 0
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.right: refreshButton.left
                     anchors.rightMargin: 4
@@ -324,6 +357,10 @@ Item {
             StackView {
                 id: navigation
                 objectName: "navigation-stack"
+                WindowLayout.toolbarSlot: pushedBarSlot
+                // A screen sliding in or out stays in the column: it neither draws over the
+                // sidebar nor takes the clicks meant for it.
+                clip: true
                 anchors.top: detailToolbar.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right

@@ -21,7 +21,7 @@ Item {
 
     objectName: "budget-alerts-edit-sheet"
     implicitWidth: 460
-    implicitHeight: bar.height + body.implicitHeight + 48
+    implicitHeight: bar.y + bar.height + body.implicitHeight + 48
     Sheet.cancelTitle: SheetClose.Cancel
     Sheet.fittedHeight: implicitHeight
 
@@ -33,6 +33,8 @@ Item {
     Item {
         id: bar
         anchors.top: parent.top
+        // Clear of the sheet's top edge, as a sheet's bar is.
+        anchors.topMargin: 8
         anchors.left: parent.left
         anchors.right: parent.right
         height: 38

@@ -13,18 +13,15 @@ ColumnLayout {
 
     objectName: "daily-prompt"
     spacing: 20
+    // As tall as the title, the cards and the button: a sheet of its own height, not the
+    // largest one.
+    Sheet.fittedHeight: implicitHeight
 
-    Rectangle {
-        Layout.alignment: Qt.AlignHCenter
-        Layout.topMargin: 12
-        implicitWidth: 36
-        implicitHeight: 4
-        radius: 2
-        color: Theme.palette.fieldBorder
-    }
+    // No grabber above the title: a desktop sheet is not dragged down to close.
     Text {
         objectName: "daily-prompt-title"
         Layout.fillWidth: true
+        Layout.topMargin: 24
         Layout.leftMargin: 24
         Layout.rightMargin: 24
         text: qsTr("Your daily challenges are ready")

@@ -15,6 +15,8 @@ Item {
     // sheets.
     property StackView navigation: null
     property SheetHost sheetHost: null
+    // Where the window's toolbar takes the section's own items.
+    property Item toolbar: null
 
     objectName: "dashboard"
 
@@ -52,6 +54,36 @@ Item {
 
     // Each pushed screen goes back with its own back control; leaving the stack, however it
     // left, lowers the flag that pushed it.
+    // In the window's toolbar: the store, the leaderboard and the inbox.
+    Row {
+        objectName: "dashboard-toolbar-items"
+        parent: view.toolbar
+        spacing: 4
+
+        HeaderIconButton {
+            objectName: "dashboard-store"
+            title: qsTr("Store")
+            symbol: "storefront"
+            onClicked: screen.showStore = true
+        }
+        HeaderIconButton {
+            objectName: "dashboard-leaderboard"
+            title: qsTr("Leaderboard")
+            symbol: "trophy.fill"
+            onClicked: screen.showLeaderboard = true
+        }
+        HeaderIconButton {
+            objectName: "dashboard-notifications"
+            title: qsTr("Notifications")
+            symbol: screen.inbox.unreadCount < 1 ? "bell" : "bell.badge.fill"
+            iconColor: Theme.palette.warning
+            hasIconColor: screen.inbox.unreadCount > 0
+            badgeText: screen.notificationBadgeText
+            badgeValue: screen.notificationBadgeValue
+            onClicked: screen.showNotifications = true
+        }
+    }
+
     Component {
         id: challengesScreen
         ChallengesView {
@@ -291,31 +323,6 @@ Item {
                             visible: screen.boostActive
                             timeRemaining: screen.boostTimeRemaining
                         }
-                    }
-                    Item {
-                        Layout.fillWidth: true
-                    }
-                    HeaderIconButton {
-                        objectName: "dashboard-store"
-                        title: qsTr("Store")
-                        symbol: "storefront"
-                        onClicked: screen.showStore = true
-                    }
-                    HeaderIconButton {
-                        objectName: "dashboard-leaderboard"
-                        title: qsTr("Leaderboard")
-                        symbol: "trophy.fill"
-                        onClicked: screen.showLeaderboard = true
-                    }
-                    HeaderIconButton {
-                        objectName: "dashboard-notifications"
-                        title: qsTr("Notifications")
-                        symbol: screen.inbox.unreadCount < 1 ? "bell" : "bell.badge.fill"
-                        iconColor: Theme.palette.warning
-                        hasIconColor: screen.inbox.unreadCount > 0
-                        badgeText: screen.notificationBadgeText
-                        badgeValue: screen.notificationBadgeValue
-                        onClicked: screen.showNotifications = true
                     }
                 }
 

@@ -18,7 +18,7 @@ Item {
 
     objectName: "safe-to-spend-settings"
     implicitWidth: 460
-    implicitHeight: bar.height + body.implicitHeight + 48
+    implicitHeight: bar.y + bar.height + body.implicitHeight + 48
     Sheet.cancelTitle: SheetClose.Cancel
     Sheet.fittedHeight: implicitHeight
 
@@ -30,6 +30,8 @@ Item {
     Item {
         id: bar
         anchors.top: parent.top
+        // Clear of the sheet's top edge, as a sheet's bar is.
+        anchors.topMargin: 8
         anchors.left: parent.left
         anchors.right: parent.right
         height: 38

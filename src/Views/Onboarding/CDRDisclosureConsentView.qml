@@ -17,6 +17,9 @@ Item {
     objectName: "cdr-disclosure"
     implicitWidth: 460
     implicitHeight: 640
+    // As tall as the disclosure and its answers, scrolling past the window's room; the spinner
+    // and a failed load wait in a small sheet.
+    Sheet.fittedHeight: consent.model.isLoaded ? scroller.contentHeight : 200
 
     CDRDisclosureConsent {
         id: consent

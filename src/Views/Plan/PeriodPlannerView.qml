@@ -15,8 +15,10 @@ Item {
     // The detail column's navigation stack and the window's sheets.
     property StackView navigation: null
     property SheetHost sheetHost: null
-    // Where the window's toolbar takes the section's own items.
+    // Where the window's toolbar takes the section's own items, and its place for the section's
+    // segments, which stays put whatever the items beside it are.
     property Item toolbar: null
+    property Item principalToolbar: null
 
     objectName: "period-planner"
 
@@ -103,7 +105,7 @@ Item {
     }
 
     GlassSegmentedPicker {
-        parent: view.toolbar
+        parent: view.principalToolbar ?? view.toolbar
         identifier: "planner-period"
         label: qsTr("Period")
         selection: planner.periodSelection

@@ -14,8 +14,10 @@ Item {
     // The detail column's navigation stack and the window's sheets.
     property StackView navigation: null
     property SheetHost sheetHost: null
-    // Where the window's toolbar takes the section's own items.
+    // Where the window's toolbar takes the section's own items, and its place for the section's
+    // segments, which stays put whatever the items beside it are.
     property Item toolbar: null
+    property Item principalToolbar: null
 
     objectName: "plan-view"
 
@@ -68,9 +70,10 @@ Item {
         }
     }
 
-    // The window's toolbar: the segments, then rewards, layout and add.
+    // The window's toolbar: the segments after the title; the segment's items, rewards and the
+    // layout switch at the right.
     GlassSegmentedPicker {
-        parent: view.toolbar
+        parent: view.principalToolbar ?? view.toolbar
         identifier: "plan-segment-picker"
         label: qsTr("Plan section")
         selection: screen.segment
@@ -90,71 +93,83 @@ Item {
         }
         onChosen: option => screen.segment = option
     }
-    BarItem {
-        objectName: "plan-rewards-button"
+    // In one row, in this order: a row's children keep the order they are declared in.
+    Row {
         parent: view.toolbar
-        Accessible.name: screen.hasProfile ? qsTr("%1 XP, rewards").arg(screen.score)
-                                           : qsTr("Rewards")
-        contentItem: Row {
+        spacing: 4
+
+        // The segment's own items, first in the toolbar so that rewards and the layout switch after
+        // them keep their places whichever segment is chosen.
+        Row {
+            id: segmentItems
+            objectName: "plan-segment-items"
             spacing: 4
-            leftPadding: 10
-            rightPadding: 10
-            Symbol {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "star.fill"
-                size: 12
-                color: Theme.palette.indigo
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: screen.hasProfile
-                text: qsTr("%1 XP").arg(screen.score)
-                textFormat: Text.PlainText
-                font.pixelSize: 11
-                font.weight: Font.DemiBold
-                color: Theme.palette.indigo
-            }
-        }
-        onClicked: screen.showRewards = true
-    }
-    BarItem {
-        objectName: "budget-layout-toggle"
-        parent: view.toolbar
-        Accessible.name: screen.showsBudgetTiles ? qsTr("Show as List") : qsTr("Show as Tiles")
-        contentItem: Item {
-            implicitWidth: 34
-            implicitHeight: 22
-            ToolbarIcon {
-                anchors.centerIn: parent
-                name: screen.showsBudgetTiles ? "list.bullet" : "square.grid.2x2"
+
+            BarItem {
+                objectName: "plan-add-button"
+                visible: screen.segment !== "shared"
+                Accessible.name: screen.segment === "budgets" ? qsTr("Add Budget")
+                                                              : qsTr("Add Goal")
+                contentItem: Item {
+                    implicitWidth: 34
+                    implicitHeight: 22
+                    ToolbarIcon {
+                        anchors.centerIn: parent
+                        name: "plus"
+                    }
+                }
+                ToolbarHelp {
+                    text: screen.segment === "budgets" ? qsTr("Add a budget") : qsTr("Add a goal")
+                }
+                onClicked: {
+                    if (screen.segment === "budgets")
+                        screen.showCreateBudget = true
+                    else
+                        screen.showCreateGoal = true
+                }
             }
         }
-        ToolbarHelp {
-            text: screen.showsBudgetTiles ? qsTr("Show as a list") : qsTr("Show as tiles")
-        }
-        onClicked: screen.showsBudgetTiles = !screen.showsBudgetTiles
-    }
-    BarItem {
-        objectName: "plan-add-button"
-        parent: view.toolbar
-        visible: screen.segment !== "shared"
-        Accessible.name: screen.segment === "budgets" ? qsTr("Add Budget") : qsTr("Add Goal")
-        contentItem: Item {
-            implicitWidth: 34
-            implicitHeight: 22
-            ToolbarIcon {
-                anchors.centerIn: parent
-                name: "plus"
+        BarItem {
+            objectName: "plan-rewards-button"
+            Accessible.name: screen.hasProfile ? qsTr("%1 XP, rewards").arg(screen.score)
+                                               : qsTr("Rewards")
+            contentItem: Row {
+                spacing: 4
+                leftPadding: 10
+                rightPadding: 10
+                Symbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "star.fill"
+                    size: 12
+                    color: Theme.palette.indigo
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: screen.hasProfile
+                    text: qsTr("%1 XP").arg(screen.score)
+                    textFormat: Text.PlainText
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                    color: Theme.palette.indigo
+                }
             }
+            onClicked: screen.showRewards = true
         }
-        ToolbarHelp {
-            text: screen.segment === "budgets" ? qsTr("Add a budget") : qsTr("Add a goal")
-        }
-        onClicked: {
-            if (screen.segment === "budgets")
-                screen.showCreateBudget = true
-            else
-                screen.showCreateGoal = true
+        BarItem {
+            objectName: "budget-layout-toggle"
+            Accessible.name: screen.showsBudgetTiles ? qsTr("Show as List") : qsTr("Show as Tiles")
+            contentItem: Item {
+                implicitWidth: 34
+                implicitHeight: 22
+                ToolbarIcon {
+                    anchors.centerIn: parent
+                    name: screen.showsBudgetTiles ? "list.bullet" : "square.grid.2x2"
+                }
+            }
+            ToolbarHelp {
+                text: screen.showsBudgetTiles ? qsTr("Show as a list") : qsTr("Show as tiles")
+            }
+            onClicked: screen.showsBudgetTiles = !screen.showsBudgetTiles
         }
     }
 
@@ -416,7 +431,7 @@ Item {
             showsTiles: screen.showsBudgetTiles
             navigation: view.navigation
             sheetHost: view.sheetHost
-            toolbar: view.toolbar
+            toolbar: segmentItems
         }
     }
 

@@ -19,7 +19,8 @@ Item {
     objectName: "sell-and-delete"
     implicitWidth: 460
     Sheet.closesItself: true
-    Sheet.fittedHeight: title.height + page.implicitHeight + 48 + actionBar.implicitHeight + 24
+    Sheet.fittedHeight: title.y + title.height + page.implicitHeight + 48
+                        + actionBar.implicitHeight + 24
 
     Shortcut {
         sequence: "Escape"
@@ -30,6 +31,8 @@ Item {
     Text {
         id: title
         anchors.top: parent.top
+        // Clear of the sheet's top edge, as a sheet's bar is.
+        anchors.topMargin: 8
         anchors.horizontalCenter: parent.horizontalCenter
         height: 38
         verticalAlignment: Text.AlignVCenter

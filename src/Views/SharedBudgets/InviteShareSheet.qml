@@ -18,6 +18,7 @@ FitsContent {
     property string usesNote
     readonly property string shareMail: FriendGroupRules.inviteMail(shareSubject, shareMessage, code,
                                                                  url)
+    readonly property string shareText: FriendGroupRules.inviteMessage(shareMessage, code, url)
 
     signal closeRequested()
 
@@ -28,6 +29,12 @@ FitsContent {
 
     InviteCodeCopy {
         id: copier
+    }
+    InviteCodeCopy {
+        id: messageCopier
+    }
+    DesktopHandover {
+        id: handover
     }
 
     Column {
@@ -107,7 +114,31 @@ FitsContent {
             visible: sheet.shareMail.length > 0
             symbol: "square.and.arrow.up"
             text: qsTr("Share link")
-            onClicked: Qt.openUrlExternally(sheet.shareMail)
+            onClicked: handover.composeMail(sheet.shareMail)
+        }
+        // No mail application took the invite: say so, and offer its text to paste elsewhere.
+        Column {
+            objectName: "invite-share-failed"
+            width: parent.width
+            visible: handover.failed
+            spacing: 6
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("No mail application opened the invite. Copy it to share it another way.")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 11
+                color: Theme.palette.danger
+            }
+            TextLink {
+                objectName: "invite-share-copy-message"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: messageCopier.copied ? qsTr("Invite copied") : qsTr("Copy invite")
+                font.pixelSize: 11
+                onClicked: messageCopier.copy(sheet.shareText)
+            }
         }
         Item {
             width: parent.width

@@ -123,4 +123,17 @@ ColumnLayout {
         font.pixelSize: 11
         color: Theme.palette.danger
     }
+    // No browser took the page: its address, to copy into one.
+    TextLink {
+        objectName: "web-apple-sign-in-copy-page"
+        Layout.alignment: Qt.AlignHCenter
+        visible: control.model !== null && control.model.unopenedPage.length > 0
+        text: pageCopy.copied ? qsTr("Address copied") : qsTr("Copy address")
+        font.pixelSize: 11
+        onClicked: pageCopy.copy(control.model.unopenedPage)
+
+        InviteCodeCopy {
+            id: pageCopy
+        }
+    }
 }

@@ -20,6 +20,9 @@ Item {
     objectName: "consent-disclosure"
     implicitWidth: 460
     implicitHeight: 640
+    // As tall as the disclosure and its answers, scrolling past the window's room; the spinner
+    // waits in a small sheet.
+    Sheet.fittedHeight: sheet.form.hasDisclosure ? scroller.contentHeight : 200
     Sheet.cancelTitle: SheetClose.Close
 
     Connections {

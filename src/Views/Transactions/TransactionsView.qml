@@ -19,6 +19,8 @@ Item {
     property SheetHost sheetHost: null
     // Pushed from the home screen, with a way back; the window's section has none.
     property bool showsBackButton: true
+    // Where the window's toolbar takes the section's own items; none when pushed.
+    property Item toolbar: null
 
     signal closeRequested()
 
@@ -99,19 +101,19 @@ Item {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        // The window's toolbar titles the section already.
+        // As the section, the window's toolbar titles the screen and holds its items.
+        visible: !view.toolbar
+        height: visible ? implicitHeight : 0
         title: view.showsBackButton ? qsTr("Transactions") : ""
         showsBack: view.showsBackButton
         onDismissed: view.closeRequested()
     }
 
-    // In the bar's trailing corner. The bar's own trailing slot is a Loader, which Qt 6.4 does
-    // not let build this file's bound components.
+    // In the window's toolbar, else at the bar's trailing end. The bar's own trailing slot is a
+    // Loader, which Qt 6.4 does not let build this file's bound components.
     BarItem {
         objectName: "charts-toggle"
-        anchors.verticalCenter: bar.verticalCenter
-        anchors.right: bar.right
-        anchors.rightMargin: 12
+        parent: view.toolbar ?? bar.trailingItems
         checkable: true
         checked: transactionsScreen.chartsShown
         enabled: transactionsScreen.chartsToggleEnabled

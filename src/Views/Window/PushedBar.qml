@@ -6,7 +6,9 @@ import Pelfin
 // pane or in the side panel: its title, a way back and the screen's own items, shown by where
 // the screen stands. Wherever the screen was pushed onto a stack or presented as a sheet, the
 // back chevron shows by itself, and Escape, Alt+Left and Ctrl+[ go back while nothing covers
-// the screen; a screen opts out with `showsBack`, never by forgetting to opt in.
+// the screen; a screen opts out with `showsBack`, never by forgetting to opt in. A screen pushed
+// over a section of the main window shows its bar in the window's toolbar, in the section's
+// title's place, so the window shows one title: the pushed screen's, beside its way back.
 Item {
     id: bar
 
@@ -15,12 +17,21 @@ Item {
     property bool showsBack: true
     property Component leading: null
     property Component trailing: null
+    // Where a screen puts toolbar items of its own (as their parent) after the trailing ones: a
+    // row that goes wherever the bar stands.
+    readonly property Item trailingItems: trailingRow
 
     readonly property bool showsBackButton: WindowRules.showsBackButton(
-                                                showsBack, WindowLayout.isPresented,
+                                                showsBack, WindowLayout.isPushed,
+                                                WindowLayout.sheetDepth > 0
+                                                && !WindowLayout.sheetHasCloseBar,
                                                 WindowLayout.isSidePanel)
     readonly property bool showsTitle: WindowRules.showsTitle(WindowLayout.isDetailPane,
                                                               showsBackButton)
+    // The window toolbar's place for the bar, where the screen stands pushed over a section.
+    readonly property Item toolbarSlot: WindowLayout.isPresented && WindowLayout.sheetDepth === 0
+                                        && !WindowLayout.isDetailPane ? WindowLayout.toolbarSlot
+                                                                      : null
     readonly property bool takesBackKeys: WindowRules.takesBackKeys(
                                               showsBackButton, visible, WindowLayout.sheetDepth,
                                               WindowLayout.presentedSheets?.depth ?? 0)
@@ -28,12 +39,20 @@ Item {
     // Asks the screen's host to take the screen away.
     signal dismissed()
 
-    implicitHeight: 38
+    // In a sheet the bar keeps clear of the sheet's top edge.
+    readonly property real sheetInset: WindowLayout.sheetDepth > 0 ? 8 : 0
+
+    implicitHeight: toolbarSlot ? 0 : 38 + sheetInset
     // Within a sheet, Escape goes back before the sheet would close by itself.
     Sheet.takesEscape: takesBackKeys
 
     RowLayout {
+        objectName: "pushed-bar-row"
+        parent: bar.toolbarSlot ?? bar
+        // Hidden with the screen, wherever the row stands.
+        visible: bar.visible
         anchors.fill: parent
+        anchors.topMargin: bar.toolbarSlot ? 0 : bar.sheetInset
         anchors.leftMargin: 6
         anchors.rightMargin: 6
         spacing: 0
@@ -84,6 +103,14 @@ Item {
             sourceComponent: bar.trailing
             Layout.leftMargin: 6
             Layout.rightMargin: 6
+        }
+        Row {
+            id: trailingRow
+            objectName: "pushed-bar-items"
+            // Takes no room, margin included, until a screen puts an item here.
+            visible: children.length > 0
+            Layout.rightMargin: 6
+            spacing: 4
         }
     }
 

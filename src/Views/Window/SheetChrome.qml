@@ -85,6 +85,7 @@ Item {
             anchors.right: parent.right
             anchors.bottom: closeBar.visible ? closeBar.top : parent.bottom
             WindowLayout.sheetDepth: chrome.presenterDepth + 1
+            WindowLayout.sheetHasCloseBar: closeBar.visible
         }
 
         Rectangle {

@@ -125,6 +125,7 @@ void WindowLayout::refresh()
     m_values = {
             set.sheetDepth.value_or(inherited.sheetDepth),
             m_pushedHere || inherited.isPushed,
+            set.sheetHasCloseBar.value_or(inherited.sheetHasCloseBar),
             set.isSidePanel.value_or(inherited.isSidePanel),
             set.isDetailPane.value_or(inherited.isDetailPane),
             set.drawsCardSurface.value_or(inherited.drawsCardSurface),
@@ -133,11 +134,16 @@ void WindowLayout::refresh()
             set.cardColumns.value_or(inherited.cardColumns),
             set.sheetLimit.value_or(inherited.sheetLimit),
             set.presentedSheets.value_or(inherited.presentedSheets),
+            set.toolbarSlot.value_or(inherited.toolbarSlot),
     };
     if (m_values.sheetDepth != old.sheetDepth)
         Q_EMIT sheetDepthChanged();
     if ((m_values.isPushed || m_values.sheetDepth > 0) != (old.isPushed || old.sheetDepth > 0))
         Q_EMIT isPresentedChanged();
+    if (m_values.isPushed != old.isPushed)
+        Q_EMIT isPushedChanged();
+    if (m_values.sheetHasCloseBar != old.sheetHasCloseBar)
+        Q_EMIT sheetHasCloseBarChanged();
     if (m_values.isSidePanel != old.isSidePanel)
         Q_EMIT isSidePanelChanged();
     if (m_values.isDetailPane != old.isDetailPane)
@@ -154,6 +160,8 @@ void WindowLayout::refresh()
         Q_EMIT sheetLimitChanged();
     if (m_values.presentedSheets != old.presentedSheets)
         Q_EMIT presentedSheetsChanged();
+    if (m_values.toolbarSlot != old.toolbarSlot)
+        Q_EMIT toolbarSlotChanged();
     // Copied first: an inheritor that reacts by moving itself edits the list.
     const QList<QPointer<WindowLayout>> inheritors = m_inheritors;
     for (const QPointer<WindowLayout> &inheritor : inheritors) {
@@ -165,6 +173,11 @@ void WindowLayout::refresh()
 void WindowLayout::setSheetDepth(int depth)
 {
     override(&Overrides::sheetDepth, depth);
+}
+
+void WindowLayout::setSheetHasCloseBar(bool hasCloseBar)
+{
+    override(&Overrides::sheetHasCloseBar, hasCloseBar);
 }
 
 void WindowLayout::setSidePanel(bool isSidePanel)
@@ -205,6 +218,11 @@ void WindowLayout::setSheetLimit(QSizeF limit)
 void WindowLayout::setPresentedSheets(PresentedSheets *sheets)
 {
     override(&Overrides::presentedSheets, sheets);
+}
+
+void WindowLayout::setToolbarSlot(QQuickItem *slot)
+{
+    override(&Overrides::toolbarSlot, slot);
 }
 
 bool WindowLayout::measured() const

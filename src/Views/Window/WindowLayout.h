@@ -31,6 +31,12 @@ class WindowLayout : public QObject
     // the stack's root, or presented as a sheet: the screen was brought over another and offers
     // a way back. Found by itself.
     Q_PROPERTY(bool isPresented READ isPresented NOTIFY isPresentedChanged)
+    // Pushed onto a navigation stack above its root, here or around the item; a sheet's root
+    // is presented but not pushed.
+    Q_PROPERTY(bool isPushed READ isPushed NOTIFY isPushedChanged)
+    // The sheet around the item has its close bar, which is then the way out of the sheet.
+    Q_PROPERTY(bool sheetHasCloseBar READ sheetHasCloseBar WRITE setSheetHasCloseBar NOTIFY
+                       sheetHasCloseBarChanged)
     // The inspector column at the window's right.
     Q_PROPERTY(bool isSidePanel READ isSidePanel WRITE setSidePanel NOTIFY isSidePanelChanged)
     // The navigation stack of a master-detail pane's detail.
@@ -51,6 +57,11 @@ class WindowLayout : public QObject
     // The window's count of stacked sheets; the main window's unless a window installs another.
     Q_PROPERTY(PresentedSheets *presentedSheets READ presentedSheets WRITE setPresentedSheets NOTIFY
                        presentedSheetsChanged)
+    // Where the window's toolbar takes the bar of a screen pushed over the section, so that the
+    // pushed screen's title and way back stand in the toolbar instead of a second bar under it;
+    // set on the section's navigation stack, null elsewhere.
+    Q_PROPERTY(QQuickItem *toolbarSlot READ toolbarSlot WRITE setToolbarSlot NOTIFY
+                       toolbarSlotChanged)
     // The window's width is known; until then screens lay out one column without insets.
     Q_PROPERTY(bool measured READ measured NOTIFY measuredChanged)
     // The transaction inspector's column is open at the window's right.
@@ -66,6 +77,9 @@ public:
     int sheetDepth() const { return m_values.sheetDepth; }
     void setSheetDepth(int depth);
     bool isPresented() const { return m_values.isPushed || m_values.sheetDepth > 0; }
+    bool isPushed() const { return m_values.isPushed; }
+    bool sheetHasCloseBar() const { return m_values.sheetHasCloseBar; }
+    void setSheetHasCloseBar(bool hasCloseBar);
     bool isSidePanel() const { return m_values.isSidePanel; }
     void setSidePanel(bool isSidePanel);
     bool isDetailPane() const { return m_values.isDetailPane; }
@@ -82,6 +96,8 @@ public:
     void setSheetLimit(QSizeF limit);
     PresentedSheets *presentedSheets() const { return m_values.presentedSheets; }
     void setPresentedSheets(PresentedSheets *sheets);
+    QQuickItem *toolbarSlot() const { return m_values.toolbarSlot; }
+    void setToolbarSlot(QQuickItem *slot);
     bool measured() const;
     bool inspectorOpen() const;
     double readableWidth() const;
@@ -89,6 +105,8 @@ public:
 Q_SIGNALS:
     void sheetDepthChanged();
     void isPresentedChanged();
+    void isPushedChanged();
+    void sheetHasCloseBarChanged();
     void isSidePanelChanged();
     void isDetailPaneChanged();
     void drawsCardSurfaceChanged();
@@ -97,6 +115,7 @@ Q_SIGNALS:
     void cardColumnsChanged();
     void sheetLimitChanged();
     void presentedSheetsChanged();
+    void toolbarSlotChanged();
     void measuredChanged();
     void inspectorOpenChanged();
 
@@ -110,6 +129,7 @@ private:
         int sheetDepth = 0;
         // Pushed above a stack's root, here or around the item.
         bool isPushed = false;
+        bool sheetHasCloseBar = false;
         bool isSidePanel = false;
         bool isDetailPane = false;
         bool drawsCardSurface = true;
@@ -118,11 +138,13 @@ private:
         int cardColumns = 1;
         QSizeF sheetLimit;
         PresentedSheets *presentedSheets = nullptr;
+        QQuickItem *toolbarSlot = nullptr;
     };
     // What this item sets for itself and its contents.
     struct Overrides
     {
         std::optional<int> sheetDepth;
+        std::optional<bool> sheetHasCloseBar;
         std::optional<bool> isSidePanel;
         std::optional<bool> isDetailPane;
         std::optional<bool> drawsCardSurface;
@@ -131,6 +153,7 @@ private:
         std::optional<int> cardColumns;
         std::optional<QSizeF> sheetLimit;
         std::optional<PresentedSheets *> presentedSheets;
+        std::optional<QQuickItem *> toolbarSlot;
     };
 
     static Values defaults();

@@ -37,9 +37,10 @@ double WindowRules::listBesideDetail(bool inspectorOpen) const
     return MasterDetailPane::listBesideDetail(inspectorOpen);
 }
 
-bool WindowRules::showsBackButton(bool showsBack, bool isPresented, bool isSidePanel) const
+bool WindowRules::showsBackButton(bool showsBack, bool isPushed, bool inSheetWithoutCloseBar,
+                                  bool isSidePanel) const
 {
-    return PushedBar::showsBackButton(showsBack, isPresented, isSidePanel);
+    return PushedBar::showsBackButton(showsBack, isPushed, inSheetWithoutCloseBar, isSidePanel);
 }
 
 bool WindowRules::showsTitle(bool isDetailPane, bool showsBackButton) const

@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QPluginLoader>
 #include <QQmlEngine>
+#include <QQuickStyle>
 #include <QTimer>
 
 #include <cstdio>
@@ -137,10 +138,14 @@ int main(int argc, char *argv[])
     bus.registerObject(QString::fromLatin1(WidgetHostBus::objectPath), &busObject,
                        QDBusConnection::ExportAdaptors);
 
+    // The gallery's and the configuration's controls are the application's own, in its colours.
+    QQuickStyle::setStyle(u"Basic"_s);
     PortalDesktopAppearance appearance;
     const auto followAppearance = [&] {
-        host.setColorScheme(appearance.prefersDark() ? Palette::ColorScheme::dark
-                                                     : Palette::ColorScheme::light);
+        const Palette::ColorScheme scheme = appearance.prefersDark() ? Palette::ColorScheme::dark
+                                                                     : Palette::ColorScheme::light;
+        QGuiApplication::setPalette(Palette::forScheme(scheme).controlPalette());
+        host.setColorScheme(scheme);
     };
     QObject::connect(&appearance, &DesktopAppearance::prefersDarkChanged, &host, followAppearance);
     followAppearance();

@@ -16,25 +16,30 @@ TEST(PushedBar, titleAndBackButtonFollowWhereTheScreenStands)
     {
         const char *where;
         bool showsBack;
-        bool isPresented;
+        bool isPushed;
+        bool inSheetWithoutCloseBar;
         bool isSidePanel;
         bool isDetailPane;
         bool backButton;
         bool title;
     };
     const Case cases[] = {
-            {"pushed in the detail column", true, true, false, false, true, true},
-            {"root of a detail pane", true, false, false, true, false, false},
-            {"pushed inside a detail pane", true, true, false, true, true, true},
-            {"pushed in the side panel", true, true, true, false, false, true},
-            {"in the side panel's tag stack", true, true, true, true, false, false},
-            {"no back asked, in a window", false, true, false, false, false, true},
-            {"no back asked, in a detail pane", false, true, false, true, false, false},
+            {"pushed in the detail column", true, true, false, false, false, true, true},
+            {"root of a detail pane", true, false, false, false, true, false, false},
+            {"pushed inside a detail pane", true, true, false, false, true, true, true},
+            {"pushed in the side panel", true, true, false, true, false, false, true},
+            {"in the side panel's tag stack", true, true, false, true, true, false, false},
+            {"no back asked, in a window", false, true, false, false, false, false, true},
+            {"no back asked, in a detail pane", false, true, false, false, true, false, false},
+            {"root of a sheet with its close bar", true, false, false, false, false, false, true},
+            {"root of a sheet that closes itself", true, false, true, false, false, true, true},
+            {"pushed inside a sheet", true, true, false, false, false, true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.where);
         const bool backButton
-                = PushedBar::showsBackButton(c.showsBack, c.isPresented, c.isSidePanel);
+                = PushedBar::showsBackButton(c.showsBack, c.isPushed, c.inSheetWithoutCloseBar,
+                                             c.isSidePanel);
         EXPECT_EQ(backButton, c.backButton);
         EXPECT_EQ(PushedBar::showsTitle(c.isDetailPane, backButton), c.title);
     }

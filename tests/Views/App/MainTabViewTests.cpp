@@ -259,6 +259,90 @@ TEST_F(MainTabViewTest, HomeOpensItsInboxInTheWindowsSheetsAndPushesOverTheSecti
     EXPECT_EQ(m_view.find(u"navigation-stack"_s)->property("depth").toInt(), 1);
 }
 
+// Whether `item` stands inside the item named `place`, by its chain of visual parents.
+bool standsIn(const QQuickItem *item, const QString &place)
+{
+    for (const QQuickItem *parent = item ? item->parentItem() : nullptr; parent;
+         parent = parent->parentItem()) {
+        if (parent->objectName() == place)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(MainTabViewTest, SectionItemsStandInTheToolbarAndAPushedScreenTitlesTheBarOnce)
+{
+    ASSERT_TRUE(loadWindow());
+    ASSERT_TRUE(m_view.waitFor(u"dashboard"_s));
+    for (const QString &button : {u"dashboard-store"_s, u"dashboard-leaderboard"_s,
+                                  u"dashboard-notifications"_s}) {
+        SCOPED_TRACE(button.toStdString());
+        EXPECT_TRUE(m_view.isShown(button));
+        EXPECT_TRUE(standsIn(m_view.find(button), u"section-toolbar"_s));
+    }
+
+    // A screen pushed over home: its way back and its title take the section's place in the
+    // toolbar, and no second bar stands under it.
+    m_router->setShowChallenges(true);
+    ASSERT_TRUE(m_view.waitFor(u"pushed-bar-back"_s));
+    m_view.settle();
+    EXPECT_TRUE(standsIn(m_view.find(u"pushed-bar-back"_s), u"toolbar-pushed-bar"_s));
+    EXPECT_EQ(m_view.text(u"pushed-bar-title"_s), u"Challenges"_s);
+    EXPECT_TRUE(standsIn(m_view.find(u"pushed-bar-title"_s), u"toolbar-pushed-bar"_s));
+    EXPECT_FALSE(m_view.isShown(u"navigation-title"_s));
+    EXPECT_FALSE(m_view.isShown(u"dashboard-store"_s));
+    const QQuickItem *toolbar = m_view.find(u"toolbar-pushed-bar"_s);
+    const QQuickItem *challenges = m_view.find(u"challenges"_s);
+    ASSERT_TRUE(challenges);
+    EXPECT_GE(challenges->mapToItem(toolbar, QPointF(0, 0)).y(), toolbar->height())
+            << "the pushed screen starts under the window's toolbar, without a bar of its own";
+
+    m_view.click(u"pushed-bar-back"_s);
+    m_view.settle();
+    EXPECT_EQ(m_view.find(u"navigation-stack"_s)->property("depth").toInt(), 1);
+    EXPECT_TRUE(m_view.isShown(u"navigation-title"_s));
+    EXPECT_FALSE(m_view.isShown(u"pushed-bar-back"_s));
+    EXPECT_TRUE(m_view.isShown(u"dashboard-store"_s));
+
+    // Right away, while the screen below slides back in: it never covers the sidebar.
+    m_view.click(u"sidebar-entry-5"_s);
+    EXPECT_EQ(m_router->selection(), 5);
+    ASSERT_TRUE(m_view.waitFor(u"transactions"_s));
+    m_view.settle();
+    EXPECT_TRUE(m_view.isShown(u"charts-toggle"_s));
+    EXPECT_TRUE(standsIn(m_view.find(u"charts-toggle"_s), u"section-toolbar"_s));
+}
+
+TEST_F(MainTabViewTest, TheBudgetsSegmentsAndToolbarItemsKeepTheirPlaceWhicheverSegmentIsChosen)
+{
+    ASSERT_TRUE(loadWindow());
+    m_view.click(u"sidebar-entry-1"_s);
+    ASSERT_TRUE(m_view.waitFor(u"plan-segment-picker-goals"_s));
+    m_view.settle();
+    const auto placeOf = [&](const QString &name) {
+        const QQuickItem *item = m_view.find(name);
+        return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    };
+    const QRectF picker = placeOf(u"plan-segment-picker"_s);
+    const QPointF goals = placeOf(u"plan-segment-picker-goals"_s).center();
+    ASSERT_FALSE(picker.isEmpty());
+    // The items every segment has stay where they are; the segment's own come before them.
+    const QRectF rewards = placeOf(u"plan-rewards-button"_s);
+    const QRectF layout = placeOf(u"budget-layout-toggle"_s);
+    for (const QString &segment : {u"shared"_s, u"goals"_s, u"budgets"_s, u"shared"_s}) {
+        SCOPED_TRACE(segment.toStdString());
+        m_view.click(u"plan-segment-picker-"_s + segment);
+        m_view.settle();
+        EXPECT_TRUE(standsIn(m_view.find(u"plan-segment-picker"_s),
+                             u"section-toolbar-principal"_s));
+        EXPECT_EQ(placeOf(u"plan-segment-picker"_s).topLeft(), picker.topLeft());
+        // A second click where Goals was still lands on Goals.
+        EXPECT_TRUE(placeOf(u"plan-segment-picker-goals"_s).contains(goals));
+        EXPECT_EQ(placeOf(u"plan-rewards-button"_s), rewards);
+        EXPECT_EQ(placeOf(u"budget-layout-toggle"_s), layout);
+    }
+}
+
 TEST_F(MainTabViewTest, TheInspectorOffersChangeCategoryForATransactionAndClosesOnASectionChange)
 {
     ASSERT_TRUE(loadWindow());

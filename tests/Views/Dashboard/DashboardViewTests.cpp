@@ -116,10 +116,16 @@ protected:
             import QtQuick
             import QtQuick.Controls
             import Pelfin
-            StackView {
-                id: stack
+            Item {
                 anchors.fill: parent
-                initialItem: DashboardView { navigation: stack }
+                // The window's toolbar, where home puts its buttons.
+                Row { id: toolbar; objectName: "toolbar" }
+                StackView {
+                    id: stack
+                    anchors.fill: parent
+                    anchors.topMargin: 44
+                    initialItem: DashboardView { navigation: stack; toolbar: toolbar }
+                }
             })",
                                              {}, QSize(720, 2100));
         if (root && settled)
@@ -142,11 +148,17 @@ protected:
                 anchors.fill: parent
                 property PresentedSheets sheets
                 WindowLayout.presentedSheets: sheets
+                Row { id: toolbar; objectName: "toolbar" }
                 StackView {
                     id: stack
                     objectName: "stack"
                     anchors.fill: parent
-                    initialItem: DashboardView { navigation: stack; sheetHost: host }
+                    anchors.topMargin: 44
+                    initialItem: DashboardView {
+                        navigation: stack
+                        sheetHost: host
+                        toolbar: toolbar
+                    }
                 }
                 SheetHost { id: host }
             })",
@@ -927,6 +939,11 @@ TEST_F(DashboardViewTest, TheHeaderAndStripButtonsOpenTheirSheetsWithTheUsersDat
     ASSERT_TRUE(prompt);
     EXPECT_EQ(itemsIn(prompt, u"daily-challenge-card"_s).size(),
               qsizetype(m_home->activeDailyChallenges().size()));
+    // The prompt's sheet is as tall as its title, cards and button, not the largest sheet.
+    m_view.settle();
+    const QQuickItem *panel = m_view.find(u"sheet-panel"_s);
+    ASSERT_TRUE(panel);
+    EXPECT_LT(panel->height(), prompt->implicitHeight() + 100);
     m_view.press(Qt::Key_Escape);
     ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"daily-prompt"_s); }));
     EXPECT_FALSE(screen()->showDailyPrompt());
@@ -960,6 +977,9 @@ TEST_F(DashboardViewTest, TheHeaderAndStripButtonsOpenTheirSheetsWithTheUsersDat
             return item && item->isVisible()
                     && (test.text.isEmpty() || item->property("text").toString() == test.text);
         })) << test.item.toStdString();
+        // One way out of the sheet: its close button or a back chevron, never both.
+        const QQuickItem *back = TestSupport::ViewHarness::findIn(sheet, u"pushed-bar-back"_s);
+        EXPECT_NE(m_view.isShown(u"sheet-close-button"_s), back && back->isVisible());
 
         m_view.press(Qt::Key_Escape);
         ASSERT_TRUE(runUntil([&] { return !m_view.isShown(test.shown); }));

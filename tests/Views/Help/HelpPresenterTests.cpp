@@ -152,9 +152,10 @@ TEST_F(HelpPresenterTest, EveryHelpSheetOpensAndClosesWithoutAWarning)
             m_view.settle();
             QQuickItem *sheet = in(window, u"sheet-1"_s);
             ASSERT_TRUE(sheet);
-            m_view.click(TestSupport::ViewHarness::findIn(
-                    sheet,
-                    item == HelpItem::whatsNew ? u"pushed-bar-back"_s : u"sheet-close-button"_s));
+            // The sheet's one way out: its close button, with no back chevron above it.
+            const QQuickItem *back = TestSupport::ViewHarness::findIn(sheet, u"pushed-bar-back"_s);
+            EXPECT_FALSE(back && back->isVisible());
+            m_view.click(TestSupport::ViewHarness::findIn(sheet, u"sheet-close-button"_s));
             // The closed sheet is deleted later; the test body runs inside an event, so only an
             // explicit flush reaches that deletion.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

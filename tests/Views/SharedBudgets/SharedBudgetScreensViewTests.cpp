@@ -4,17 +4,21 @@
 #include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
 #include "Services/SharedBudgetService.h"
+#include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/SharedBudgets/SharedBudgetDetailScreen.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
 #include "ViewModels/SharedBudgets/SharedBudgetsViewModel.h"
+#include "Views/Components/DesktopHandover.h"
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -140,6 +144,24 @@ TEST_F(SharedBudgetScreensViewTest, TheOwnerSeesTheBudgetAndARefreshAsksOnceForE
     EXPECT_EQ(QGuiApplication::clipboard()->text(), screen()->inviteCode());
     EXPECT_EQ(m_view.text(u"invite-share-copy-label"_s), u"Copied"_s);
     EXPECT_EQ(m_view.accessibleName(u"invite-share-copy"_s), u"Code copied"_s);
+
+    // Without a mail application the share says so and offers the mail's text to copy.
+    const auto desktop = std::make_shared<TestSupport::RecordingBrowser>();
+    desktop->opens = false;
+    DesktopHandover::setOpener(desktop);
+    const auto restore = qScopeGuard([] { DesktopHandover::setOpener(nullptr); });
+    EXPECT_FALSE(m_view.isShown(u"invite-share-failed"_s));
+    m_view.click(u"invite-share-link"_s);
+    ASSERT_EQ(desktop->messages.size(), 1);
+    const QUrl mail = desktop->messages.front();
+    EXPECT_EQ(mail.scheme(), u"mailto"_s);
+    ASSERT_TRUE(m_view.isShown(u"invite-share-failed"_s));
+    screenshotAll(u"InviteShareSheet-noMailApplication"_s);
+    m_view.click(u"invite-share-copy-message"_s);
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(copied, QUrlQuery(mail).queryItemValue(u"body"_s, QUrl::FullyDecoded));
+    EXPECT_TRUE(copied.contains(screen()->inviteCode()));
+    EXPECT_EQ(m_view.accessibleName(u"invite-share-copy-message"_s), u"Invite copied"_s);
 }
 
 TEST_F(SharedBudgetScreensViewTest, AMemberMayOnlyLeaveAndARefusalKeepsTheScreen)

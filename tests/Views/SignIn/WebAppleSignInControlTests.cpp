@@ -3,6 +3,8 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -53,6 +55,30 @@ TEST_F(WebAppleSignInControlTest, AReturnWithAnotherStateSendsNothingAndSaysItDi
     m_view.settle();
     EXPECT_EQ(failureLine(), QString());
     EXPECT_TRUE(isEnabled());
+}
+
+// Without a browser the press would otherwise end in nothing at all.
+TEST_F(WebAppleSignInControlTest, APageNoBrowserTookSaysSoAndOffersItsAddressToCopy)
+{
+    ASSERT_NO_FATAL_FAILURE(load());
+    m_view.click(u"web-apple-sign-in"_s);
+    ASSERT_EQ(m_webSessions.size(), 1);
+    const QUrl page = m_webSessions.back()->starts.back().page;
+    m_webSessions.back()->answer(WebAuthenticationSession::Result::notOpened());
+    m_view.settle();
+    EXPECT_EQ(failureLine(),
+              u"No browser opened the sign-in page. Copy its address into a browser."_s);
+    EXPECT_TRUE(isEnabled());
+    ASSERT_TRUE(m_view.isShown(u"web-apple-sign-in-copy-page"_s));
+    screenshotAll(u"WebAppleSignInControl-noBrowser"_s);
+
+    m_view.click(u"web-apple-sign-in-copy-page"_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), page.toString());
+    EXPECT_EQ(m_view.accessibleName(u"web-apple-sign-in-copy-page"_s), u"Address copied"_s);
+
+    m_view.click(u"web-apple-sign-in"_s);
+    EXPECT_EQ(failureLine(), QString());
+    EXPECT_FALSE(m_view.isShown(u"web-apple-sign-in-copy-page"_s));
 }
 
 // The browser does not say when its tab closes: the control offers to stop waiting.

@@ -271,7 +271,8 @@ TEST_F(PushedScreenTest, withinASheetEscapeGoesBackBeforeTheSheetCloses)
     settle();
     EXPECT_FALSE(m_view.find(u"sheet-pushed"_s));
     EXPECT_EQ(m_sheets.depth(), 1) << "the sheet stays while a screen in it went back";
-    EXPECT_TRUE(showsBack(u"sheet-root"_s)) << "a sheet's screen goes back by closing the sheet";
+    EXPECT_FALSE(showsBack(u"sheet-root"_s))
+            << "the sheet's close bar is the way out of its root, not a second chevron";
 
     m_view.press(Qt::Key_Escape);
     settle();
