@@ -108,6 +108,7 @@ Item {
     // In the bar's trailing corner. The bar's own trailing slot is a Loader, which Qt 6.4 does
     // not let build this file's bound components.
     BarItem {
+        id: chartsToggle
         objectName: "charts-toggle"
         anchors.verticalCenter: bar.verticalCenter
         anchors.right: bar.right
@@ -117,12 +118,20 @@ Item {
         enabled: transactionsScreen.chartsToggleEnabled
         Accessible.name: qsTr("Charts")
         onToggled: transactionsScreen.chartsShown = checked
-        background: Rectangle {
+        background: Item {
             implicitWidth: 34
             implicitHeight: 28
-            radius: height / 2
-            color: Theme.palette.text
-            opacity: transactionsScreen.chartsShown ? 0.14 : 0
+
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: Theme.palette.text
+                opacity: transactionsScreen.chartsShown ? 0.14 : 0
+            }
+            FocusRing {
+                shown: chartsToggle.visualFocus
+                cornerRadius: parent.height / 2
+            }
         }
         contentItem: Item {
             implicitWidth: 22

@@ -1,10 +1,13 @@
 import QtQuick
+import QtQuick.Controls
 import Pelfin
 
 // One sheet over its window: the content on top and, unless the content closes itself, a bar
 // with a single close button under it; sized by the sheet rule and counted in the window's
-// sheets while it stands. SheetHost makes these; `dismiss()` takes the sheet away.
-Item {
+// sheets while it stands. SheetHost makes these; `dismiss()` takes the sheet away. The top-most
+// sheet holds the keyboard: it takes the focus when it shows (a form's field may take it on),
+// and Tab and Backtab go round its controls, never to the window it covers.
+FocusScope {
     id: chrome
 
     // Builds the content; its properties come from `contentProperties`.
@@ -22,11 +25,64 @@ Item {
 
     signal dismissed()
 
+    // Whether `item` belongs to the sheet: inside it, or in a pop-up (a menu, a calendar) that
+    // stands over the window while the sheet is on top.
+    function holds(item: Item): bool {
+        for (let at = item; at; at = at.parent) {
+            if (at === chrome || at === chrome.Overlay.overlay)
+                return true
+        }
+        return false
+    }
+
+    // The first and the last control of the sheet in the order Tab takes, or null.
+    function firstControl(): Item {
+        const first = panel.nextItemInFocusChain(true)
+        return first && chrome.holds(first) && first !== chrome.Overlay.overlay ? first : null
+    }
+    function lastControl(): Item {
+        const first = firstControl()
+        let last = first
+        for (let next = first?.nextItemInFocusChain(true); next && next !== first
+                 && chrome.holds(next); next = next.nextItemInFocusChain(true))
+            last = next
+        return last
+    }
+
+    // Where the focus went from the last control it had in the sheet.
+    function keepFocus(focused: Item) {
+        if (!focused || !chrome.visible || !model.isTopmost)
+            return
+        if (chrome.holds(focused)) {
+            lastFocused = focused
+            return
+        }
+        const from = lastFocused
+        if (from && from.nextItemInFocusChain(true) === focused)
+            chrome.firstControl()?.forceActiveFocus(Qt.TabFocusReason)
+        else if (from && from.nextItemInFocusChain(false) === focused)
+            chrome.lastControl()?.forceActiveFocus(Qt.BacktabFocusReason)
+        else
+            chrome.forceActiveFocus()
+    }
+
+    // The control of the sheet that last had the focus.
+    property Item lastFocused: null
+    // What had the focus when the sheet came, and whether it showed the ring.
+    property Item focusBefore: null
+    property bool ringBefore: false
+    readonly property Item windowFocus: Window.activeFocusItem
+    onWindowFocusChanged: keepFocus(windowFocus)
+
     function dismiss() {
         if (!visible)
             return
         model.disappear()
         visible = false
+        // The keyboard goes back to the control that had it when the sheet came, the ring with
+        // it when the keyboard had brought it there.
+        if (focusBefore && focusBefore.visible)
+            focusBefore.forceActiveFocus(ringBefore ? Qt.TabFocusReason : Qt.OtherFocusReason)
         dismissed()
         // Goes before whatever the caller lets go of once the sheet is gone (often the model the
         // content is bound to): deletions run in the order they were asked for, so the content
@@ -128,8 +184,15 @@ Item {
     // The content is built in the background, a little between frames, so that presenting a
     // sheet never holds the window still.
     Component.onCompleted: {
+        focusBefore = Window.activeFocusItem
+        ringBefore = focusBefore instanceof Control && focusBefore.visualFocus
         const building = content.incubateObject(contentHolder, contentProperties)
-        const place = () => building.object.anchors.fill = contentHolder
+        const place = () => {
+            building.object.anchors.fill = contentHolder
+            // Unless a field of the content has taken it already.
+            if (!chrome.holds(chrome.Window.activeFocusItem))
+                chrome.forceActiveFocus()
+        }
         if (building.status === Component.Ready)
             place()
         else

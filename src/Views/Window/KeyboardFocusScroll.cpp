@@ -1,0 +1,76 @@
+#include "KeyboardFocusScroll.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QQuickItem>
+
+#include <algorithm>
+
+namespace {
+
+// How far a view scrolls along one axis so that [start, end) (in the view's coordinates) lies
+// within [0, extent) with `margin` to spare; a span longer than the view shows its start.
+qreal offsetToShow(qreal start, qreal end, qreal extent, qreal margin)
+{
+    if (end - start + 2 * margin > extent)
+        return start - margin;
+    if (start < margin)
+        return start - margin;
+    if (end > extent - margin)
+        return end - (extent - margin);
+    return 0;
+}
+
+// Moves the view's content by `delta` along one axis, within the content's bounds.
+void scrollBy(QQuickItem *view, const char *position, const char *origin, const char *size,
+              qreal extent, qreal delta)
+{
+    if (delta == 0)
+        return;
+    const qreal start = view->property(origin).toReal();
+    const qreal last = start + std::max<qreal>(0, view->property(size).toReal() - extent);
+    const qreal now = view->property(position).toReal();
+    view->setProperty(position, std::clamp(now + delta, start, last));
+}
+
+} // namespace
+
+KeyboardFocusScroll::KeyboardFocusScroll(QObject *parent)
+    : QObject(parent)
+{
+    // An item learns that it has the focus from a focus event sent through the application, so
+    // the application's filter hears of every one, in every window.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool KeyboardFocusScroll::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        switch (static_cast<QFocusEvent *>(event)->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+            if (auto *item = qobject_cast<QQuickItem *>(watched))
+                bringIntoView(item);
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void KeyboardFocusScroll::bringIntoView(QQuickItem *item)
+{
+    for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
+        // Flickable and the views built on it (ListView, GridView, TableView) are private types
+        // of Qt Quick: their scrolling is reached through their properties.
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const QRectF shown = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+        scrollBy(view, "contentX", "originX", "contentWidth", view->width(),
+                 offsetToShow(shown.left(), shown.right(), view->width(), margin));
+        scrollBy(view, "contentY", "originY", "contentHeight", view->height(),
+                 offsetToShow(shown.top(), shown.bottom(), view->height(), margin));
+    }
+}
