@@ -93,8 +93,9 @@ TEST(SingleInstanceChannelTest, TheSocketBelongsToOneSessionWhereverItLies)
             environment.insert(name, value);
         const QString path = SingleInstance::defaultChannelPath(u"app.test"_s, environment);
         EXPECT_EQ(QFileInfo(path).fileName(), row.fileName);
-        if (environment.contains(u"XDG_RUNTIME_DIR"_s))
+        if (environment.contains(u"XDG_RUNTIME_DIR"_s)) {
             EXPECT_EQ(path, u"/run/user/1000/app.test.links"_s);
+        }
     }
 
     QProcessEnvironment first(QProcessEnvironment::InheritFromParent);
