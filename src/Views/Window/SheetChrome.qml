@@ -71,8 +71,13 @@ FocusScope {
     // What had the focus when the sheet came, and whether it showed the ring.
     property Item focusBefore: null
     property bool ringBefore: false
-    readonly property Item windowFocus: Window.activeFocusItem
-    onWindowFocusChanged: keepFocus(windowFocus)
+    Connections {
+        target: chrome.Window.window
+        // Once the move that took the focus away has ended: one made inside it does not hold.
+        function onActiveFocusItemChanged() {
+            Qt.callLater(chrome.keepFocus, chrome.Window.activeFocusItem) // qmllint disable type
+        }
+    }
 
     function dismiss() {
         if (!visible)
@@ -185,7 +190,8 @@ FocusScope {
     // sheet never holds the window still.
     Component.onCompleted: {
         focusBefore = Window.activeFocusItem
-        ringBefore = focusBefore instanceof Control && focusBefore.visualFocus
+        // Any control of the style has it; another item never shows the ring.
+        ringBefore = focusBefore?.["visualFocus"] === true
         const building = content.incubateObject(contentHolder, contentProperties)
         const place = () => {
             building.object.anchors.fill = contentHolder
