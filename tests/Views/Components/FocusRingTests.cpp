@@ -108,3 +108,60 @@ TEST_F(FocusRingTest, aClickFocusesWithoutARing)
 }
 
 } // namespace
+
+namespace FocusRingFollowerTests {
+
+// A control that draws no ring of its own between two kit controls, under the window's follower.
+const QByteArray mixedControls = R"(
+    import QtQuick
+    import QtQuick.Controls
+    import Pelfin
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.palette.surface
+        Column {
+            x: 24; y: 16
+            spacing: 12
+            DialogButton { objectName: "kit-first"; text: "First" }
+            AbstractButton {
+                objectName: "bare"
+                width: 120; height: 30
+                contentItem: Text { text: "Bare"; textFormat: Text.PlainText }
+            }
+            DialogButton { objectName: "kit-last"; text: "Last" }
+        }
+        FocusRingFollower { z: 10 }
+    })";
+
+class FocusRingFollowerTest : public ViewTest
+{ };
+
+TEST_F(FocusRingFollowerTest, AControlWithoutARingOfItsOwnGetsTheFollowersAndOnlyIt)
+{
+    ASSERT_TRUE(m_view.loadSource(mixedControls, {}, {300, 200}));
+    m_view.activate();
+    QQuickItem *follower = m_view.find(u"focus-ring-follower"_s);
+    ASSERT_TRUE(follower);
+    EXPECT_FALSE(follower->isVisible());
+
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"kit-first"_s});
+    EXPECT_FALSE(follower->isVisible()) << "the control draws its own";
+
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList());
+    ASSERT_TRUE(follower->isVisible());
+    const QQuickItem *bare = m_view.find(u"bare"_s);
+    EXPECT_EQ(follower->mapRectToScene({0, 0, follower->width(), follower->height()}),
+              bare->mapRectToScene({-4, -4, bare->width() + 8, bare->height() + 8}));
+    screenshotBothSchemes(u"FocusRing-follower"_s);
+
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"kit-last"_s});
+    EXPECT_FALSE(follower->isVisible());
+
+    m_view.click(u"bare"_s);
+    EXPECT_FALSE(follower->isVisible()) << "a click shows no ring";
+}
+
+} // namespace FocusRingFollowerTests
