@@ -49,25 +49,22 @@ FocusScope {
         return last
     }
 
-    // Where the focus went from the last control it had in the sheet.
+    // Brings the focus back into the sheet when it has gone to the window under it: Tab and
+    // Backtab go round to the sheet's first or last control; anything else returns it to the
+    // sheet, which gives it to the control that had it there.
     function keepFocus(focused: Item) {
-        if (!focused || !chrome.visible || !model.isTopmost)
+        if (!focused || !chrome.visible || !model.isTopmost || chrome.holds(focused))
             return
-        if (chrome.holds(focused)) {
-            lastFocused = focused
-            return
-        }
-        const from = lastFocused
-        if (from && from.nextItemInFocusChain(true) === focused)
-            chrome.firstControl()?.forceActiveFocus(Qt.TabFocusReason)
-        else if (from && from.nextItemInFocusChain(false) === focused)
-            chrome.lastControl()?.forceActiveFocus(Qt.BacktabFocusReason)
+        // Any control of the style knows why it has the focus; another item does not say.
+        const reason = focused?.["focusReason"]
+        const control = reason === Qt.TabFocusReason ? chrome.firstControl()
+                      : reason === Qt.BacktabFocusReason ? chrome.lastControl() : null
+        if (control)
+            control.forceActiveFocus(reason)
         else
             chrome.forceActiveFocus()
     }
 
-    // The control of the sheet that last had the focus.
-    property Item lastFocused: null
     // What had the focus when the sheet came, and whether it showed the ring.
     property Item focusBefore: null
     property bool ringBefore: false
