@@ -18,6 +18,9 @@ FocusScope {
     property size limit: WindowLayout.sheetLimit
     // Runs once the sheet is gone, whatever closed it.
     property var whenDismissed: null
+    // What had the focus when the sheet came, and whether it showed the ring.
+    property Item focusBefore: null
+    property bool ringBefore: false
 
     readonly property Item contentItem: contentHolder.children.length > 0
                                         ? contentHolder.children[0] : null
@@ -65,9 +68,6 @@ FocusScope {
             chrome.forceActiveFocus()
     }
 
-    // What had the focus when the sheet came, and whether it showed the ring.
-    property Item focusBefore: null
-    property bool ringBefore: false
     Connections {
         target: chrome.Window.window
         // Once the move that took the focus away has ended: one made inside it does not hold.
