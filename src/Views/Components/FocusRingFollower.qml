@@ -9,9 +9,9 @@ Item {
 
     // The control the keyboard is on, while no ring of its own shows.
     readonly property Item target: {
-        const focused = Window.activeFocusItem
-        // Any control of the style has visualFocus; another item never shows the ring.
-        return FocusRingCount.shown === 0 && focused?.["visualFocus"] === true ? focused : null
+        const focused = KeyboardFocus.item
+        return FocusRingCount.shown === 0 && focused?.activeFocus && focused.Window.window
+               === follower.Window.window ? focused : null
     }
 
     function place() {

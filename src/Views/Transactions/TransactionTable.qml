@@ -136,6 +136,8 @@ Item {
         anchors.bottom: parent.bottom
         clip: true
         focus: true
+        // A stop for Tab, after the controls above it; Up and Down then choose the row.
+        activeFocusOnTab: true
         boundsBehavior: Flickable.StopAtBounds
         model: rows
         columnWidthProvider: column => rows.columnWidth(column, grid.width,

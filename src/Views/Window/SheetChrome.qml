@@ -187,8 +187,7 @@ FocusScope {
     // sheet never holds the window still.
     Component.onCompleted: {
         focusBefore = Window.activeFocusItem
-        // Any control of the style has it; another item never shows the ring.
-        ringBefore = focusBefore?.["visualFocus"] === true
+        ringBefore = focusBefore !== null && focusBefore === KeyboardFocus.item
         const building = content.incubateObject(contentHolder, contentProperties)
         const place = () => {
             building.object.anchors.fill = contentHolder

@@ -262,6 +262,18 @@ protected:
         EXPECT_EQ(reached, expected);
         screenshotBothSchemes(u"transactions-tab-"_s + QString::number(width));
 
+        // Then the table, whose rows Down chooses; or the narrow layout's grouping.
+        m_view.press(Qt::Key_Tab);
+        if (screen->isWide()) {
+            EXPECT_TRUE(m_view.find(u"transactions-table-rows"_s)->hasActiveFocus());
+            m_view.press(Qt::Key_Down);
+            EXPECT_FALSE(screen->selectedTransactionID().isEmpty());
+        } else {
+            EXPECT_EQ(m_view.ringedControls(), QStringList {u"grouping-picker"_s});
+        }
+        m_view.press(Qt::Key_Backtab);
+        EXPECT_EQ(m_view.ringedControls(), QStringList {expected.last()});
+
         for (qsizetype press = expected.size() - 2; press >= 0; --press) {
             m_view.press(Qt::Key_Backtab);
             EXPECT_EQ(m_view.ringedControls(), QStringList {expected.at(press)}) << press;

@@ -1,4 +1,6 @@
-#include "KeyboardFocusScroll.h"
+#include "KeyboardFocus.h"
+
+#include "Views/SharedSingleton.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -35,7 +37,18 @@ void scrollBy(QQuickItem *view, const char *position, const char *origin, const 
 
 } // namespace
 
-KeyboardFocusScroll::KeyboardFocusScroll(QObject *parent)
+KeyboardFocus *KeyboardFocus::shared()
+{
+    static KeyboardFocus *const instance = new KeyboardFocus(QCoreApplication::instance());
+    return instance;
+}
+
+KeyboardFocus *KeyboardFocus::create(QQmlEngine *, QJSEngine *)
+{
+    return sharedSingleton<KeyboardFocus>();
+}
+
+KeyboardFocus::KeyboardFocus(QObject *parent)
     : QObject(parent)
 {
     // An item learns that it has the focus from a focus event sent through the application, so
@@ -43,24 +56,48 @@ KeyboardFocusScroll::KeyboardFocusScroll(QObject *parent)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-bool KeyboardFocusScroll::eventFilter(QObject *watched, QEvent *event)
+bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        switch (static_cast<QFocusEvent *>(event)->reason()) {
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::ShortcutFocusReason:
-            if (auto *item = qobject_cast<QQuickItem *>(watched))
-                bringIntoView(item);
-            break;
-        default:
-            break;
+    auto *item = qobject_cast<QQuickItem *>(watched);
+    if (!item)
+        return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+        return QObject::eventFilter(watched, event);
+    switch (static_cast<QFocusEvent *>(event)->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        if (event->type() == QEvent::FocusIn) {
+            setItem(item);
+            bringIntoView(item);
+        } else if (item == m_item) {
+            setItem(nullptr);
         }
+        break;
+    // Another window, or a menu over this one, had the keyboard for a while: the control that
+    // gets it back is still the one the keyboard chose.
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        if (event->type() == QEvent::FocusIn && item != m_item)
+            setItem(nullptr);
+        break;
+    default:
+        if (event->type() == QEvent::FocusIn || item == m_item)
+            setItem(nullptr);
+        break;
     }
     return QObject::eventFilter(watched, event);
 }
 
-void KeyboardFocusScroll::bringIntoView(QQuickItem *item)
+void KeyboardFocus::setItem(QQuickItem *item)
+{
+    if (m_item == item)
+        return;
+    m_item = item;
+    Q_EMIT itemChanged();
+}
+
+void KeyboardFocus::bringIntoView(QQuickItem *item)
 {
     for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
         // Flickable and the views built on it (ListView, GridView, TableView) are private types
