@@ -32,7 +32,7 @@ FocusScope {
     // stands over the window while the sheet is on top.
     function holds(item: Item): bool {
         for (let at = item; at; at = at.parent) {
-            if (at === chrome || at === chrome.Overlay.overlay)
+            if (at === chrome || at === Overlay.overlay)
                 return true
         }
         return false
@@ -41,7 +41,7 @@ FocusScope {
     // The first and the last control of the sheet in the order Tab takes, or null.
     function firstControl(): Item {
         const first = panel.nextItemInFocusChain(true)
-        return first && chrome.holds(first) && first !== chrome.Overlay.overlay ? first : null
+        return first && chrome.holds(first) && first !== Overlay.overlay ? first : null
     }
     function lastControl(): Item {
         const first = firstControl()

@@ -67,6 +67,19 @@ constexpr auto sheetHostWindowSource = R"(
                     padding: 20
                     spacing: 12
                     AppTextField { objectName: "sheet-field"; label: "Name"; autofocuses: true }
+                    DialogButton {
+                        objectName: "sheet-more"
+                        text: "More"
+                        onClicked: more.open()
+                        Popup {
+                            id: more
+                            focus: true
+                            contentItem: Column {
+                                DialogButton { objectName: "popup-first"; text: "One" }
+                                DialogButton { objectName: "popup-second"; text: "Two" }
+                            }
+                        }
+                    }
                     DialogButton { objectName: "sheet-action"; text: "Save" }
                 }
             }
@@ -182,8 +195,8 @@ TEST_F(SheetHostTest, theTopSheetKeepsTheKeyboardAndHandsItBack)
     })) << "the form's first field has the keyboard";
     EXPECT_EQ(m_view.ringedControls(), QStringList()) << "the ring waits for the keyboard";
 
-    const QStringList round {u"sheet-action"_s, u"sheet-close-button"_s, u"text-field-box"_s,
-                             u"sheet-action"_s};
+    const QStringList round {u"sheet-more"_s, u"sheet-action"_s, u"sheet-close-button"_s,
+                             u"text-field-box"_s, u"sheet-more"_s};
     for (const QString &control : round) {
         m_view.press(Qt::Key_Tab);
         EXPECT_EQ(m_view.ringedControls(), QStringList {control});
@@ -192,6 +205,23 @@ TEST_F(SheetHostTest, theTopSheetKeepsTheKeyboardAndHandsItBack)
         m_view.press(Qt::Key_Backtab);
         EXPECT_EQ(m_view.ringedControls(), QStringList {control});
     }
+
+    // A pop-up the sheet opens, over the window, keeps the keyboard it takes.
+    m_view.press(Qt::Key_Backtab);
+    m_view.press(Qt::Key_Backtab);
+    ASSERT_EQ(m_view.ringedControls(), QStringList {u"sheet-more"_s});
+    m_view.press(Qt::Key_Space);
+    ASSERT_TRUE(m_view.waitFor(u"popup-first"_s));
+    for (const QString &control : {u"popup-first"_s, u"popup-second"_s}) {
+        m_view.press(Qt::Key_Tab);
+        EXPECT_EQ(m_view.ringedControls(), QStringList {control});
+    }
+    m_view.press(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(m_view.isShown(u"popup-first"_s));
+    EXPECT_EQ(m_sheets.depth(), 1) << "Escape closed the pop-up, not the sheet";
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"sheet-action"_s});
 
     m_view.press(Qt::Key_Escape);
     settle();
