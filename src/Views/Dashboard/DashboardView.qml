@@ -528,9 +528,9 @@ Item {
                                 model: screen.accountCards
                                 delegate: AccountCard {
                                     id: card
-                                    TapHandler {
-                                        onTapped: view.navigation?.push(accountDetail,
-                                                                        { account: card.account })
+                                    TapArea {
+                                        onActivated: view.navigation?.push(accountDetail,
+                                                                           { account: card.account })
                                     }
                                     Accessible.name: card.accountName
                                 }
@@ -587,9 +587,9 @@ Item {
                                 Layout.fillWidth: true
                                 Layout.leftMargin: 24
                                 Layout.rightMargin: 24
-                                TapHandler {
-                                    onTapped: view.navigation?.push(recurringDetail,
-                                                                    { expenseId: nextBillCard.id })
+                                TapArea {
+                                    onActivated: view.navigation?.push(recurringDetail,
+                                                                       { expenseId: nextBillCard.id })
                                 }
                             }
                         }
@@ -621,8 +621,8 @@ Item {
                                             amount: recurringEntry.amount
                                             frequencyLabel: recurringEntry.frequencyLabel
                                             confirmed: recurringEntry.confirmed
-                                            TapHandler {
-                                                onTapped: view.navigation?.push(recurringDetail,
+                                            TapArea {
+                                                onActivated: view.navigation?.push(recurringDetail,
                                                         { expenseId: recurringEntry.id })
                                             }
                                         }

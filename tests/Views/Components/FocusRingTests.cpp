@@ -111,7 +111,7 @@ TEST_F(FocusRingTest, aClickFocusesWithoutARing)
 
 namespace FocusRingFollowerTests {
 
-// A control that draws no ring of its own between two kit controls, under the window's follower.
+// Controls that draw no ring of their own between two kit controls, under the window's follower.
 const QByteArray mixedControls = R"(
     import QtQuick
     import QtQuick.Controls
@@ -127,6 +127,13 @@ const QByteArray mixedControls = R"(
                 objectName: "bare"
                 width: 120; height: 30
                 contentItem: Text { text: "Bare"; textFormat: Text.PlainText }
+            }
+            Rectangle {
+                objectName: "card"
+                property int opened: 0
+                width: 120; height: 40
+                color: "transparent"
+                TapArea { onActivated: parent.opened += 1 }
             }
             DialogButton { objectName: "kit-last"; text: "Last" }
         }
@@ -155,6 +162,17 @@ TEST_F(FocusRingFollowerTest, AControlWithoutARingOfItsOwnGetsTheFollowersAndOnl
     EXPECT_EQ(follower->mapRectToScene({0, 0, follower->width(), follower->height()}),
               bare->mapRectToScene({-4, -4, bare->width() + 8, bare->height() + 8}));
     screenshotBothSchemes(u"FocusRing-follower"_s);
+
+    // A card a click opens is a stop too, ringed by the follower, and Space opens it.
+    m_view.press(Qt::Key_Tab);
+    QQuickItem *card = m_view.find(u"card"_s);
+    EXPECT_TRUE(follower->isVisible());
+    EXPECT_EQ(follower->mapRectToScene({0, 0, follower->width(), follower->height()}),
+              card->mapRectToScene({-4, -4, card->width() + 8, card->height() + 8}));
+    m_view.press(Qt::Key_Space);
+    EXPECT_EQ(card->property("opened").toInt(), 1);
+    m_view.click(u"card"_s);
+    EXPECT_EQ(card->property("opened").toInt(), 2) << "and a click";
 
     m_view.press(Qt::Key_Tab);
     EXPECT_EQ(m_view.ringedControls(), QStringList {u"kit-last"_s});
