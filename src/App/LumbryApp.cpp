@@ -215,6 +215,14 @@ int LumbryApp::forwardToRunningInstance(const QString &channelPath, const QStrin
 {
     try {
         QCoro::waitFor(SingleInstance::forward(channelPath, links));
+        // Said on the terminal, since this launch shows nothing of its own: the window that
+        // comes forward is the running one.
+        if (links.isEmpty())
+            std::printf("Orvanta is already running; its window was brought forward.\n");
+        else if (links.size() == 1)
+            std::printf("Orvanta is already running; the link was handed over to its window.\n");
+        else
+            std::printf("Orvanta is already running; the links were handed over to its window.\n");
         return 0;
     } catch (const std::exception &error) {
         std::fprintf(stderr, "Orvanta is already running but did not take the links: %s\n",

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -39,6 +40,34 @@ bool peerIsThisUser(const QLocalSocket &socket)
     return credentials.uid == getuid();
 }
 
+// What tells this login session from the user's others, for a folder they all share: logind's
+// session id, else the display the session draws on, else the kernel's audit session, which a
+// login starts and every process of it inherits. Only letters, digits, '-' and '.' remain, so
+// that it makes a file name.
+QString sessionKey(const QProcessEnvironment &environment)
+{
+    QString key = environment.value(u"XDG_SESSION_ID"_s);
+    if (key.isEmpty())
+        key = environment.value(u"WAYLAND_DISPLAY"_s);
+    if (key.isEmpty())
+        key = environment.value(u"DISPLAY"_s);
+    if (key.isEmpty()) {
+        QFile audit(u"/proc/self/sessionid"_s);
+        if (audit.open(QIODevice::ReadOnly))
+            key = QString::fromLatin1(audit.readAll().trimmed());
+    }
+    QString safe;
+    for (const QChar character : std::as_const(key)) {
+        if (character.isLetterOrNumber() && character.unicode() < 0x80)
+            safe += character;
+        else if (character == u'-' || character == u'.')
+            safe += character;
+        else
+            safe += u'_';
+    }
+    return safe.isEmpty() ? u"session"_s : safe;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &channelPath, const QSet<QString> &schemes,
@@ -56,10 +85,14 @@ SingleInstance::SingleInstance(const QString &channelPath, const QSet<QString> &
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::defaultChannelPath(const QString &applicationId)
+QString SingleInstance::defaultChannelPath(const QString &applicationId,
+                                           const QProcessEnvironment &environment)
 {
+    const QString runtime = environment.value(u"XDG_RUNTIME_DIR"_s);
+    if (!runtime.isEmpty())
+        return QDir(runtime).filePath(applicationId + u".links"_s);
     return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-            .filePath(applicationId + u".links"_s);
+            .filePath(applicationId + u'-' + sessionKey(environment) + u".links"_s);
 }
 
 SingleInstance::Claim SingleInstance::claim()

@@ -20,6 +20,7 @@
 #include <QCoroTask>
 #include <QLockFile>
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -61,9 +62,14 @@ public:
                    QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // "<runtime directory>/<applicationId>.links"; the runtime directory is $XDG_RUNTIME_DIR, or
-    // the private one Qt makes when it is unset.
-    static QString defaultChannelPath(const QString &applicationId);
+    // "$XDG_RUNTIME_DIR/<applicationId>.links", which the session owns. Without it the socket
+    // goes to the private folder Qt makes for the user, which every session of the user shares,
+    // so the name carries the session ("<applicationId>-<session>.links": its logind id, else
+    // its display, else the kernel's login session), and launches in two sessions of one user
+    // stay apart, each window taking the links of its own desktop.
+    static QString defaultChannelPath(
+            const QString &applicationId,
+            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
     // Becomes the running instance unless another process of this user already is. A socket left
     // by an instance that crashed is replaced. When the socket cannot be created at all the

@@ -3,6 +3,7 @@
 #include "Platform/PortalDesktopAppearance.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/Components/Theme.h"
+#include "Views/Window/KeyboardFocus.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@ void prepareApplication()
     font.setFamilies({u"Inter"_s, u"Noto Color Emoji"_s});
     font.setPixelSize(13);
     QGuiApplication::setFont(font);
+    KeyboardFocus::shared();
 }
 
 void configure(QQmlEngine &engine)

@@ -9,7 +9,7 @@ namespace ViewEngine {
 // Once, after the application object exists and before the first engine: the desktop's colour
 // scheme followed by the theme, the Basic style of the controls, which our palette customises,
 // and Inter as the interface font, with the colour emoji font behind it. The bundled fonts wait
-// for the first symbol (Symbols).
+// for the first symbol (Symbols). What the keyboard focuses scrolls into view in every window.
 void prepareApplication();
 
 // Makes "import Pelfin" resolve, and re-evaluates the engine's translated texts whenever the

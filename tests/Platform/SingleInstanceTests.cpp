@@ -9,6 +9,8 @@
 #include "TestSupport/WarningCapture.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -59,6 +61,51 @@ protected:
     QList<QUrl> received;
     std::unique_ptr<SingleInstance> m_running;
 };
+
+TEST(SingleInstanceChannelTest, TheSocketBelongsToOneSessionWhereverItLies)
+{
+    QFile audit(u"/proc/self/sessionid"_s);
+    const QString auditSession
+            = audit.open(QIODevice::ReadOnly) ? QString::fromLatin1(audit.readAll().trimmed())
+                                              : u"session"_s;
+    struct Case
+    {
+        const char *name;
+        QList<std::pair<QString, QString>> variables;
+        QString fileName;
+    };
+    const Case cases[] {
+            {"the session's runtime folder",
+             {{u"XDG_RUNTIME_DIR"_s, u"/run/user/1000"_s}, {u"XDG_SESSION_ID"_s, u"4"_s}},
+             u"app.test.links"_s},
+            {"logind's session id", {{u"XDG_SESSION_ID"_s, u"4"_s}, {u"DISPLAY"_s, u":0"_s}},
+             u"app.test-4.links"_s},
+            {"the Wayland display", {{u"WAYLAND_DISPLAY"_s, u"wayland-1"_s}},
+             u"app.test-wayland-1.links"_s},
+            {"the X display, made a file name", {{u"DISPLAY"_s, u"host/unix:1"_s}},
+             u"app.test-host_unix_1.links"_s},
+            {"the kernel's login session", {}, u"app.test-"_s + auditSession + u".links"_s},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        QProcessEnvironment environment(QProcessEnvironment::InheritFromParent);
+        for (const auto &[name, value] : row.variables)
+            environment.insert(name, value);
+        const QString path = SingleInstance::defaultChannelPath(u"app.test"_s, environment);
+        EXPECT_EQ(QFileInfo(path).fileName(), row.fileName);
+        if (environment.contains(u"XDG_RUNTIME_DIR"_s)) {
+            EXPECT_EQ(path, u"/run/user/1000/app.test.links"_s);
+        }
+    }
+
+    QProcessEnvironment first(QProcessEnvironment::InheritFromParent);
+    QProcessEnvironment second(QProcessEnvironment::InheritFromParent);
+    first.insert(u"XDG_SESSION_ID"_s, u"2"_s);
+    second.insert(u"XDG_SESSION_ID"_s, u"3"_s);
+    EXPECT_NE(SingleInstance::defaultChannelPath(u"app.test"_s, first),
+              SingleInstance::defaultChannelPath(u"app.test"_s, second))
+            << "two sessions of one user without runtime folders do not meet";
+}
 
 TEST_F(SingleInstanceTest, ASecondLaunchForwardsItsLinkToTheRunningInstanceOnce)
 {

@@ -40,6 +40,15 @@ Menu {
     bottomPadding: 4
     delegate: AppMenuEntry {}
 
+    // A shortcut fired while the menu is open acts on what is under it, and the menu goes before
+    // the window draws again: a sheet or window the shortcut opened is not left under a menu
+    // that has lost the keyboard (and Escape with it).
+    Connections {
+        target: ShortcutActivity
+        enabled: menu.visible
+        function onActivated() { menu.dismiss() }
+    }
+
     contentItem: ListView {
         // The widest row's own width; the menu then gives every row the width of the widest.
         implicitWidth: {

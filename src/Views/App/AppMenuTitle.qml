@@ -40,8 +40,10 @@ MenuBarItem {
     background: Rectangle {
         implicitWidth: 40
         implicitHeight: 40
-        color: title.highlighted || (title.menu?.visible ?? false) ? title.palette.mid
-                                                                      : "transparent"
+        // Not the bar's own highlight: the bar keeps it on a title whose menu closed with
+        // Escape until the pointer reaches another title.
+        color: (title.menu?.visible ?? false) || title.hovered ? title.palette.mid
+                                                               : "transparent"
     }
 
     onHoveredChanged: {

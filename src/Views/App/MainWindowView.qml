@@ -35,6 +35,9 @@ Item {
         SheetHost {
             id: sheetHost
         }
+        FocusRingFollower {
+            z: 2000
+        }
     }
     Binding {
         target: view.Window.window

@@ -217,5 +217,8 @@ ApplicationWindow {
         SheetHost {
             id: sheetHost
         }
+        FocusRingFollower {
+            z: 2000
+        }
     }
 }

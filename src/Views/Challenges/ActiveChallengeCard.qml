@@ -44,8 +44,8 @@ RaisedCard {
     height: joinedColumn.implicitHeight + 32
     cornerRadius: 16
 
-    TapHandler {
-        onTapped: joined.detailRequested()
+    TapArea {
+        onActivated: joined.detailRequested()
     }
 
     ColumnLayout {

@@ -28,8 +28,8 @@ RaisedCard {
     height: joinableColumn.implicitHeight + 32
     cornerRadius: 16
 
-    TapHandler {
-        onTapped: joinable.detailRequested()
+    TapArea {
+        onActivated: joinable.detailRequested()
     }
 
     ColumnLayout {

@@ -293,8 +293,8 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: row.name
 
-        TapHandler {
-            onTapped: screen.select(row.charityId)
+        TapArea {
+            onActivated: screen.select(row.charityId)
         }
         RowLayout {
             id: rowLayout

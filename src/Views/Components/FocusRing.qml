@@ -12,6 +12,23 @@ Rectangle {
     // that clips.
     property real outset: 4
 
+    // Counted while it shows, so that FocusRingFollower knows the focused control has a ring.
+    property bool counted: false
+
+    function recount() {
+        if (counted === shown)
+            return
+        counted = shown
+        FocusRingCount.shown += shown ? 1 : -1
+    }
+
+    onShownChanged: recount()
+    Component.onCompleted: recount()
+    Component.onDestruction: {
+        if (counted)
+            FocusRingCount.shown -= 1
+    }
+
     objectName: "focus-ring"
     anchors.fill: parent
     anchors.margins: -outset

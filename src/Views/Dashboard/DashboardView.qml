@@ -535,9 +535,9 @@ Item {
                                 model: screen.accountCards
                                 delegate: AccountCard {
                                     id: card
-                                    TapHandler {
-                                        onTapped: view.navigation?.push(accountDetail,
-                                                                        { account: card.account })
+                                    TapArea {
+                                        onActivated: view.navigation?.push(accountDetail,
+                                                                           { account: card.account })
                                     }
                                     Accessible.name: card.accountName
                                 }
@@ -594,9 +594,9 @@ Item {
                                 Layout.fillWidth: true
                                 Layout.leftMargin: 24
                                 Layout.rightMargin: 24
-                                TapHandler {
-                                    onTapped: view.navigation?.push(recurringDetail,
-                                                                    { expenseId: nextBillCard.id })
+                                TapArea {
+                                    onActivated: view.navigation?.push(recurringDetail,
+                                                                       { expenseId: nextBillCard.id })
                                 }
                             }
                         }
@@ -628,8 +628,8 @@ Item {
                                             amount: recurringEntry.amount
                                             frequencyLabel: recurringEntry.frequencyLabel
                                             confirmed: recurringEntry.confirmed
-                                            TapHandler {
-                                                onTapped: view.navigation?.push(recurringDetail,
+                                            TapArea {
+                                                onActivated: view.navigation?.push(recurringDetail,
                                                         { expenseId: recurringEntry.id })
                                             }
                                         }

@@ -126,7 +126,7 @@ Item {
     HoverHighlight {
         cornerRadius: 14
     }
-    TapHandler {
-        onTapped: card.tapped()
+    TapArea {
+        onActivated: card.tapped()
     }
 }

@@ -25,8 +25,8 @@ RaisedCard {
     implicitHeight: column.implicitHeight + 28
     cornerRadius: 14
 
-    TapHandler {
-        onTapped: card.detailRequested()
+    TapArea {
+        onActivated: card.detailRequested()
     }
     ColumnLayout {
         id: column

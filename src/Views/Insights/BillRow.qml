@@ -96,7 +96,7 @@ Item {
     FocusRing {
         shown: row.activeFocus
     }
-    TapHandler {
-        onTapped: row.activated()
+    TapArea {
+        onActivated: row.activated()
     }
 }

@@ -52,7 +52,7 @@ Item {
     FocusRing {
         shown: header.activeFocus
     }
-    TapHandler {
-        onTapped: header.toggled()
+    TapArea {
+        onActivated: header.toggled()
     }
 }

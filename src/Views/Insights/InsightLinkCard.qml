@@ -87,8 +87,8 @@ Item {
             anchors.fill: parent
             cornerRadius: card.cornerRadius
         }
-        TapHandler {
-            onTapped: card.activated()
+        TapArea {
+            onActivated: card.activated()
         }
     }
 }

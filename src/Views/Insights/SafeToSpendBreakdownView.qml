@@ -505,8 +505,8 @@ Item {
                                             FocusRing {
                                                 shown: openBudget.activeFocus
                                             }
-                                            TapHandler {
-                                                onTapped: openBudget.open()
+                                            TapArea {
+                                                onActivated: openBudget.open()
                                             }
                                         }
                                     }
@@ -552,8 +552,8 @@ Item {
                                     FocusRing {
                                         shown: bufferButton.activeFocus
                                     }
-                                    TapHandler {
-                                        onTapped: view.openSettings()
+                                    TapArea {
+                                        onActivated: view.openSettings()
                                     }
                                 }
                             }

@@ -69,8 +69,8 @@ Item {
                     FocusRing {
                         shown: settingsButton.activeFocus
                     }
-                    TapHandler {
-                        onTapped: card.settingsRequested()
+                    TapArea {
+                        onActivated: card.settingsRequested()
                     }
                 }
             }
@@ -140,8 +140,8 @@ Item {
                 FocusRing {
                     shown: figure.activeFocus
                 }
-                TapHandler {
-                    onTapped: card.breakdownRequested()
+                TapArea {
+                    onActivated: card.breakdownRequested()
                 }
             }
         }

@@ -115,6 +115,7 @@ Item {
                         placeholder: "0"
                         keyboardType: UIKeyboardType.DecimalPad
                         submitLabel: Qt.EnterKeyNext
+                        autofocuses: true
                         prefix: sheet.model.currencySymbol
                         accessibilityName: sheet.model.amountFieldName
                         error: sheet.form.bufferError.length > 0 ? sheet.form.bufferError

@@ -56,8 +56,8 @@ ColumnLayout {
         color: Theme.palette.brand
         Accessible.role: Accessible.Button
         Accessible.name: text
-        TapHandler {
-            onTapped: content.screen.toggleAllCategories()
+        TapArea {
+            onActivated: content.screen.toggleAllCategories()
         }
     }
 }

@@ -75,7 +75,7 @@ RaisedCard {
         anchors.fill: parent
         cornerRadius: 14
     }
-    TapHandler {
-        onTapped: cell.tapped()
+    TapArea {
+        onActivated: cell.tapped()
     }
 }

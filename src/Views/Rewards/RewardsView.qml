@@ -503,8 +503,8 @@ Item {
             anchors.fill: parent
             cornerRadius: 14
         }
-        TapHandler {
-            onTapped: link.clicked()
+        TapArea {
+            onActivated: link.clicked()
         }
     }
 }

@@ -29,6 +29,12 @@ Item {
         onCloseRequested: sheet.closeRequested()
         onCreated: budgetId => sheet.created(budgetId)
     }
+    // Return saves, as the pinned button does, while it may.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: form.canSave
+        onActivated: form.save()
+    }
     Component.onCompleted: {
         if (sheet.detailScreen)
             form.startEdit(sheet.detailScreen)
@@ -159,6 +165,7 @@ Item {
                             placeholder: qsTr("Household groceries")
                             accessibilityName: qsTr("Budget name")
                             submitLabel: Qt.EnterKeyNext
+                            autofocuses: true
                             text: form.name
                             error: form.nameMessage.length > 0 ? form.nameMessage : undefined
                             Layout.fillWidth: true

@@ -268,24 +268,12 @@ AppBackground {
                 Layout.alignment: Qt.AlignHCenter
                 forSignUp: true
             }
-            Text {
+            TermsConsentText {
                 objectName: "landing-consent"
                 Layout.fillWidth: true
                 Layout.topMargin: 4
-                text: TermsConsent.sentence(qsTr("Sign in with Apple"))
-                textFormat: Text.StyledText
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: 10
-                color: Theme.palette.secondaryText
+                action: qsTr("Sign in with Apple")
                 opacity: 0.7
-                linkColor: Theme.palette.secondaryText
-                onLinkActivated: link => TermsConsent.openPage(link)
-
-                HoverHandler {
-                    cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor
-                                                               : Qt.ArrowCursor
-                }
             }
         }
 

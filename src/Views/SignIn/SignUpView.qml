@@ -130,24 +130,12 @@ AppBackground {
                     onClicked: view.screen.signUp()
                 }
 
-                Text {
+                TermsConsentText {
                     objectName: "sign-up-consent"
                     Layout.fillWidth: true
                     Layout.topMargin: 16
-                    text: TermsConsent.sentence(qsTr("Agree and Create Account"))
-                    textFormat: Text.StyledText
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignHCenter
-                    font.pixelSize: 10
-                    color: Theme.palette.secondaryText
+                    action: qsTr("Agree and Create Account")
                     opacity: 0.7
-                    linkColor: Theme.palette.secondaryText
-                    onLinkActivated: link => TermsConsent.openPage(link)
-
-                    HoverHandler {
-                        cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor
-                                                                   : Qt.ArrowCursor
-                    }
                 }
 
                 RowLayout {

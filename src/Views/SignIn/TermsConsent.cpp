@@ -34,6 +34,16 @@ QString TermsConsent::sentence(const QString &action)
                    {AppLanguage::localized("Privacy Policy"), MakerPages::privacyPageURL()}});
 }
 
+QString TermsConsent::pageTitle(const QString &link)
+{
+    const QUrl page(link);
+    if (page == MakerPages::termsPageURL())
+        return AppLanguage::localized("Terms of Use");
+    if (page == MakerPages::privacyPageURL())
+        return AppLanguage::localized("Privacy Policy");
+    return {};
+}
+
 void TermsConsent::openPage(const QString &link)
 {
     SystemBrowser().openInBrowser(QUrl(link));

@@ -33,6 +33,9 @@ public:
     Q_INVOKABLE static QString sentence(const QString &action);
     // Opens a link of the sentence through SystemBrowser, which takes https pages only.
     Q_INVOKABLE static void openPage(const QString &link);
+    // The name of the page a link of the sentence opens ("Terms of Use", "Privacy Policy"), for
+    // the link's accessible name; empty for a link the sentence does not make.
+    Q_INVOKABLE static QString pageTitle(const QString &link);
 
     // `plain` escaped, with the first occurrence of each link's words (exact, case-sensitive)
     // made a link; words that are missing, or that overlap a link found before, stay plain.

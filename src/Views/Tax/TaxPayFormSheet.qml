@@ -121,6 +121,9 @@ Item {
                             prefix: form.prefix
                             keyboardType: UIKeyboardType.DecimalPad
                             submitLabel: Qt.EnterKeyNext
+                            // The date is today's until the user picks another; the amount is
+                            // what every pay needs typed.
+                            autofocuses: true
                             accessibilityName: qsTr("Amount earned")
                             text: form.amountText
                             onTextEdited: form.amountText = text

@@ -5,7 +5,9 @@ import QtQuick.Controls
 import Pelfin
 
 // The months the list offers as a row of chips that fades out at both ends, the chosen month's
-// chip marked and kept in the middle: at once when the row is first shown, then animated.
+// chip marked and kept in the middle: at once when the row is first shown, then animated. The
+// row is one stop for Tab, as a row of tabs is: Tab reaches the chosen month's chip, and Left and
+// Right choose the month beside it.
 Item {
     id: strip
 
@@ -50,6 +52,17 @@ Item {
         }
     }
 
+    // Chooses the month at `at`, when there is one, and keeps the keyboard on its chip.
+    function step(at) {
+        if (at < 0 || at >= chips.count)
+            return
+        // The keyboard moves first: the chip it leaves stops being a stop for Tab once its
+        // month is no longer the chosen one.
+        chips.positionViewAtIndex(at, ListView.Contain)
+        chips.itemAtIndex(at)?.forceActiveFocus(Qt.TabFocusReason)
+        screen.selectMonth(screen.months.get(at).id)
+    }
+
     objectName: "month-chips"
     implicitHeight: 36
 
@@ -80,11 +93,15 @@ Item {
         delegate: Button {
             id: chip
 
+            required property int index
             required property string id
             required property string title
             required property bool isSelected
 
             objectName: "month-chip"
+            focusPolicy: chip.isSelected ? Qt.StrongFocus : Qt.ClickFocus
+            Keys.onLeftPressed: strip.step(chip.index - 1)
+            Keys.onRightPressed: strip.step(chip.index + 1)
             anchors.verticalCenter: parent?.verticalCenter
             text: chip.title
             checked: chip.isSelected
@@ -99,6 +116,13 @@ Item {
                                                  Theme.palette.text.b, 0.22)
                                        : chip.hovered ? Theme.palette.fieldFill : "transparent"
                 border.color: Theme.palette.fieldBorder
+
+                // Inside the chip: the row clips at its edges.
+                FocusRing {
+                    shown: chip.visualFocus
+                    cornerRadius: parent.radius
+                    outset: 0
+                }
             }
             contentItem: Text {
                 text: chip.title

@@ -75,6 +75,7 @@ RaisedCard {
 
         GlassSegmentedPicker {
             Layout.fillWidth: true
+            identifier: "chart"
             options: ListModel {
                 ListElement {
                     value: "daily"

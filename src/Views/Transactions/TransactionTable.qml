@@ -151,6 +151,8 @@ Item {
         anchors.bottom: parent.bottom
         clip: true
         focus: true
+        // A stop for Tab, after the controls above it; Up and Down then choose the row.
+        activeFocusOnTab: true
         boundsBehavior: Flickable.StopAtBounds
         model: table.rows
         columnWidthProvider: column => table.rows.columnWidth(column, grid.width,

@@ -30,6 +30,11 @@ ColumnLayout {
                                            Theme.palette.text.b, 0.22)
                                  : button.hovered ? Theme.palette.fieldFill : "transparent"
             border.color: Theme.palette.fieldBorder
+
+            FocusRing {
+                shown: button.visualFocus
+                cornerRadius: parent.radius
+            }
         }
         contentItem: Row {
             spacing: 5
@@ -63,6 +68,11 @@ ColumnLayout {
         radius: height / 2
         color: Theme.palette.fieldFill
 
+        FocusRing {
+            shown: searchField.activeFocus && FieldRules.isKeyboardFocus(searchField.focusReason)
+            cornerRadius: parent.radius
+        }
+
         RowLayout {
             id: searchRow
             anchors.fill: parent
@@ -90,6 +100,7 @@ ColumnLayout {
                 onTextEdited: bar.screen.search = text
             }
             AbstractButton {
+                id: clearSearch
                 objectName: "clear-search"
                 visible: bar.screen.search.length > 0
                 Accessible.name: qsTr("Clear search")
@@ -98,7 +109,13 @@ ColumnLayout {
                     name: "xmark.circle.fill"
                     color: Theme.palette.secondaryText
                 }
-                background: null
+                background: Item {
+                    FocusRing {
+                        shown: clearSearch.visualFocus
+                        cornerRadius: width / 2
+                        outset: 1
+                    }
+                }
             }
         }
     }

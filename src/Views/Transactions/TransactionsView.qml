@@ -112,6 +112,7 @@ Item {
     // In the window's toolbar, else at the bar's trailing end. The bar's own trailing slot is a
     // Loader, which Qt 6.4 does not let build this file's bound components.
     BarItem {
+        id: chartsToggle
         objectName: "charts-toggle"
         parent: view.toolbar ?? bar.trailingItems
         checkable: true
@@ -119,12 +120,20 @@ Item {
         enabled: transactionsScreen.chartsToggleEnabled
         Accessible.name: qsTr("Charts")
         onToggled: transactionsScreen.chartsShown = checked
-        background: Rectangle {
+        background: Item {
             implicitWidth: 34
             implicitHeight: 28
-            radius: height / 2
-            color: Theme.palette.text
-            opacity: transactionsScreen.chartsShown ? 0.14 : 0
+
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: Theme.palette.text
+                opacity: transactionsScreen.chartsShown ? 0.14 : 0
+            }
+            FocusRing {
+                shown: chartsToggle.visualFocus
+                cornerRadius: parent.height / 2
+            }
         }
         contentItem: Item {
             implicitWidth: 22

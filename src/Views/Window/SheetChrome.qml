@@ -1,10 +1,13 @@
 import QtQuick
+import QtQuick.Controls
 import Pelfin
 
 // One sheet over its window: the content on top and, unless the content closes itself, a bar
 // with a single close button under it; sized by the sheet rule and counted in the window's
-// sheets while it stands. SheetHost makes these; `dismiss()` takes the sheet away.
-Item {
+// sheets while it stands. SheetHost makes these; `dismiss()` takes the sheet away. The top-most
+// sheet holds the keyboard: it takes the focus when it shows (a form's field may take it on),
+// and Tab and Backtab go round its controls, never to the window it covers.
+FocusScope {
     id: chrome
 
     // Builds the content; its properties come from `contentProperties`.
@@ -15,6 +18,9 @@ Item {
     property size limit: WindowLayout.sheetLimit
     // Runs once the sheet is gone, whatever closed it.
     property var whenDismissed: null
+    // What had the focus when the sheet came, and whether it showed the ring.
+    property Item focusBefore: null
+    property bool ringBefore: false
 
     readonly property Item contentItem: contentHolder.children.length > 0
                                         ? contentHolder.children[0] : null
@@ -22,11 +28,63 @@ Item {
 
     signal dismissed()
 
+    // Whether `item` belongs to the sheet: inside it, or in a pop-up (a menu, a calendar) that
+    // stands over the window while the sheet is on top.
+    function holds(item: Item): bool {
+        for (let at = item; at; at = at.parent) {
+            if (at === chrome || at === Overlay.overlay)
+                return true
+        }
+        return false
+    }
+
+    // The first and the last control of the sheet in the order Tab takes, or null.
+    function firstControl(): Item {
+        const first = panel.nextItemInFocusChain(true)
+        return first && chrome.holds(first) && first !== Overlay.overlay ? first : null
+    }
+    function lastControl(): Item {
+        const first = firstControl()
+        let last = first
+        for (let next = first?.nextItemInFocusChain(true); next && next !== first
+                 && chrome.holds(next); next = next.nextItemInFocusChain(true))
+            last = next
+        return last
+    }
+
+    // Brings the focus back into the sheet when it has gone to the window under it: Tab and
+    // Backtab go round to the sheet's first or last control; anything else returns it to the
+    // sheet, which gives it to the control that had it there.
+    function keepFocus(focused: Item) {
+        if (!focused || !chrome.visible || !model.isTopmost || chrome.holds(focused))
+            return
+        // Any control of the style knows why it has the focus; another item does not say.
+        const reason = focused?.["focusReason"]
+        const control = reason === Qt.TabFocusReason ? chrome.firstControl()
+                      : reason === Qt.BacktabFocusReason ? chrome.lastControl() : null
+        if (control)
+            control.forceActiveFocus(reason)
+        else
+            chrome.forceActiveFocus()
+    }
+
+    Connections {
+        target: chrome.Window.window
+        // Once the move that took the focus away has ended: one made inside it does not hold.
+        function onActiveFocusItemChanged() {
+            Qt.callLater(chrome.keepFocus, chrome.Window.activeFocusItem) // qmllint disable type
+        }
+    }
+
     function dismiss() {
         if (!visible)
             return
         model.disappear()
         visible = false
+        // The keyboard goes back to the control that had it when the sheet came, the ring with
+        // it when the keyboard had brought it there.
+        if (focusBefore && focusBefore.visible)
+            focusBefore.forceActiveFocus(ringBefore ? Qt.TabFocusReason : Qt.OtherFocusReason)
         dismissed()
         // Goes before whatever the caller lets go of once the sheet is gone (often the model the
         // content is bound to): deletions run in the order they were asked for, so the content
@@ -129,8 +187,15 @@ Item {
     // The content is built in the background, a little between frames, so that presenting a
     // sheet never holds the window still.
     Component.onCompleted: {
+        focusBefore = Window.activeFocusItem
+        ringBefore = focusBefore !== null && focusBefore === KeyboardFocus.item
         const building = content.incubateObject(contentHolder, contentProperties)
-        const place = () => building.object.anchors.fill = contentHolder
+        const place = () => {
+            building.object.anchors.fill = contentHolder
+            // Unless a field of the content has taken it already.
+            if (!chrome.holds(chrome.Window.activeFocusItem))
+                chrome.forceActiveFocus()
+        }
         if (building.status === Component.Ready)
             place()
         else

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -450,3 +451,58 @@ TEST_F(MainMenuBarTest, TheKeyboardRingsTheEntryItIsOnAndThePointerDoesNot)
 }
 
 } // namespace
+
+// A shortcut pressed with a menu open closes the menu before it acts, whichever menu it is and
+// whichever command the shortcut gives, so what the command opens gets the keyboard.
+TEST_F(MainMenuBarTest, AShortcutClosesTheOpenMenuBeforeItActs)
+{
+    QQuickItem *root = loadBar();
+    ASSERT_TRUE(root);
+    struct Case
+    {
+        const char *name;
+        QString menu;
+        Qt::Key key;
+        std::function<bool()> acted;
+    };
+    const Case cases[] {
+            {"settings from the application menu's own shortcut", u"application-menu"_s,
+             Qt::Key_Comma, [&] { return m_settings->isOpenRequested(); }},
+            {"a new budget while the view menu is open", u"view-menu"_s, Qt::Key_N,
+             [&] { return m_tabs->newBudgetRequested(); }},
+            {"a section while the help menu is open", u"help-menu"_s, Qt::Key_3,
+             [&] { return m_tabs->selection() == TabRouter::recurringEntry; }},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        clickTitle(row.menu);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return isOpen(root, row.menu); }));
+        press(row.key);
+        EXPECT_TRUE(row.acted());
+        EXPECT_TRUE(TestSupport::runUntil([&] { return !isOpen(root, row.menu); }));
+        EXPECT_FALSE(root->findChild<QObject *>(row.menu)->property("visible").toBool());
+    }
+}
+
+// The fill under a title marks its open menu, and the pointer on it; once the menu has closed
+// with Escape and the pointer has gone, the title lies flat on the bar again.
+TEST_F(MainMenuBarTest, AMenuClosedWithEscapeLeavesItsTitleFlat)
+{
+    QQuickItem *root = loadBar();
+    ASSERT_TRUE(root);
+    QQuickItem *file = title(u"file-menu"_s);
+    const auto fill = [&] {
+        return file->property("background").value<QQuickItem *>()->property("color").value<QColor>();
+    };
+    EXPECT_EQ(fill().alpha(), 0);
+
+    clickTitle(u"file-menu"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return isOpen(root, u"file-menu"_s); }));
+    EXPECT_NE(fill().alpha(), 0) << "its menu is open";
+    press(Qt::Key_Escape, {});
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !isOpen(root, u"file-menu"_s); }));
+    QTest::mouseMove(&m_view.window(), {600, 400});
+    m_view.settle();
+    EXPECT_EQ(fill().alpha(), 0) << "no menu open and no pointer on it";
+    screenshotBothSchemes(u"MainMenuBar-closed-with-escape"_s);
+}

@@ -108,3 +108,78 @@ TEST_F(FocusRingTest, aClickFocusesWithoutARing)
 }
 
 } // namespace
+
+namespace FocusRingFollowerTests {
+
+// Controls that draw no ring of their own between two kit controls, under the window's follower.
+const QByteArray mixedControls = R"(
+    import QtQuick
+    import QtQuick.Controls
+    import Pelfin
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.palette.surface
+        Column {
+            x: 24; y: 16
+            spacing: 12
+            DialogButton { objectName: "kit-first"; text: "First" }
+            AbstractButton {
+                objectName: "bare"
+                width: 120; height: 30
+                contentItem: Text { text: "Bare"; textFormat: Text.PlainText }
+            }
+            Rectangle {
+                objectName: "card"
+                property int opened: 0
+                width: 120; height: 40
+                color: "transparent"
+                TapArea { onActivated: parent.opened += 1 }
+            }
+            DialogButton { objectName: "kit-last"; text: "Last" }
+        }
+        FocusRingFollower { z: 10 }
+    })";
+
+class FocusRingFollowerTest : public ViewTest
+{ };
+
+TEST_F(FocusRingFollowerTest, AControlWithoutARingOfItsOwnGetsTheFollowersAndOnlyIt)
+{
+    ASSERT_TRUE(m_view.loadSource(mixedControls, {}, {300, 200}));
+    m_view.activate();
+    QQuickItem *follower = m_view.find(u"focus-ring-follower"_s);
+    ASSERT_TRUE(follower);
+    EXPECT_FALSE(follower->isVisible());
+
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"kit-first"_s});
+    EXPECT_FALSE(follower->isVisible()) << "the control draws its own";
+
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList());
+    ASSERT_TRUE(follower->isVisible());
+    const QQuickItem *bare = m_view.find(u"bare"_s);
+    EXPECT_EQ(follower->mapRectToScene({0, 0, follower->width(), follower->height()}),
+              bare->mapRectToScene({-4, -4, bare->width() + 8, bare->height() + 8}));
+    screenshotBothSchemes(u"FocusRing-follower"_s);
+
+    // A card a click opens is a stop too, ringed by the follower, and Space opens it.
+    m_view.press(Qt::Key_Tab);
+    QQuickItem *card = m_view.find(u"card"_s);
+    EXPECT_TRUE(follower->isVisible());
+    EXPECT_EQ(follower->mapRectToScene({0, 0, follower->width(), follower->height()}),
+              card->mapRectToScene({-4, -4, card->width() + 8, card->height() + 8}));
+    m_view.press(Qt::Key_Space);
+    EXPECT_EQ(card->property("opened").toInt(), 1);
+    m_view.click(u"card"_s);
+    EXPECT_EQ(card->property("opened").toInt(), 2) << "and a click";
+
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"kit-last"_s});
+    EXPECT_FALSE(follower->isVisible());
+
+    m_view.click(u"bare"_s);
+    EXPECT_FALSE(follower->isVisible()) << "a click shows no ring";
+}
+
+} // namespace FocusRingFollowerTests

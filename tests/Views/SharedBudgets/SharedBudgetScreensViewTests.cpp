@@ -280,6 +280,22 @@ TEST_F(SharedBudgetScreensViewTest, AnEditSavedFromTheFooterReloadsTheFirstPageO
     EXPECT_TRUE(m_view.isShown(u"shared-budget-transactions-more"_s));
 }
 
+// Return is the form's default action: typed into the name, it saves as the footer's button does.
+TEST_F(SharedBudgetScreensViewTest, ReturnSavesTheForm)
+{
+    ASSERT_TRUE(show(u"sb-household"_s));
+    QQuickItem *scroll = m_view.find(u"shared-budget-scroll"_s);
+    m_view.settle();
+    scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+    m_view.settle();
+    m_view.click(u"shared-budget-edit"_s);
+    ASSERT_TRUE(m_view.waitFor(u"shared-budget-name"_s));
+    m_view.type(u"shared-budget-name"_s, u" at home"_s);
+    m_view.pressReturn();
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"shared-budget-form"_s); }));
+    EXPECT_TRUE(runUntil([&] { return screen()->name() == u"Household groceries at home"_s; }));
+}
+
 TEST_F(SharedBudgetScreensViewTest, TheCreateFormStartsEmptyWithSaveDisabled)
 {
     SharedBudgetsViewModel budgets(std::make_shared<SharedBudgetService>(m_server.client()));

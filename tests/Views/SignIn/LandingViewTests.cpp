@@ -130,6 +130,38 @@ TEST_F(LandingViewTest, AConsentLinkOpensOnlyAnHttpsPageInTheBrowser)
     }
 }
 
+// Tab walks the landing screen in reading order, every control with its ring, the consent's two
+// links included; Space on a link opens its page as a click does, and each link is named after
+// its page. Backtab walks back.
+TEST_F(LandingViewTest, TabReachesEveryControlAndTheConsentLinks)
+{
+    ASSERT_TRUE(load(820));
+    m_view.activate();
+    ASSERT_TRUE(m_view.waitFor(u"landing-consent-link-1"_s));
+    const QStringList expected {u"handoff-prompt"_s, u"landing-get-started"_s,
+                                u"landing-sign-in"_s, u"web-apple-sign-in"_s,
+                                u"landing-consent-link-0"_s, u"landing-consent-link-1"_s};
+    QStringList reached;
+    for (qsizetype press = 0; press < expected.size(); ++press) {
+        m_view.press(Qt::Key_Tab);
+        const QStringList ringed = m_view.ringedControls();
+        ASSERT_EQ(ringed.size(), 1) << ringed.join(u", "_s).toStdString();
+        reached << ringed.first();
+    }
+    EXPECT_EQ(reached, expected);
+    screenshotBothSchemes(u"LandingView-privacy-link-focused"_s);
+    EXPECT_EQ(m_view.accessibleName(u"landing-consent-link-0"_s), u"Terms of Use"_s);
+    EXPECT_EQ(m_view.accessibleName(u"landing-consent-link-1"_s), u"Privacy Policy"_s);
+
+    TestSupport::DesktopUrlHandlers handlers({u"https"_s});
+    m_view.press(Qt::Key_Space);
+    EXPECT_EQ(handlers.opened, QList {MakerPages::privacyPageURL()});
+    m_view.press(Qt::Key_Backtab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"landing-consent-link-0"_s});
+    m_view.press(Qt::Key_Space);
+    EXPECT_EQ(handlers.opened, (QList {MakerPages::privacyPageURL(), MakerPages::termsPageURL()}));
+}
+
 // On a short window the open code entry takes the product's place; 700 points is tall enough.
 TEST_F(LandingViewTest, TheOpenCodeEntryMovesTheProductAsideOnlyOnAShortWindow)
 {

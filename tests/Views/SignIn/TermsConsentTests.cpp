@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -63,6 +65,23 @@ TEST_F(TermsConsentLanguageTest, TheSentenceNamesTheActionAndLinksTheMakersPages
             << rich.toStdString();
     EXPECT_TRUE(rich.contains(MakerPages::termsPageURL().toString().toHtmlEscaped()));
     EXPECT_TRUE(rich.contains(MakerPages::privacyPageURL().toString().toHtmlEscaped()));
+}
+
+// A link is announced by the name of its page, in the language of the moment.
+TEST_F(TermsConsentLanguageTest, EachLinkIsNamedAfterItsPage)
+{
+    const QString terms = MakerPages::termsPageURL().toString();
+    const QString privacy = MakerPages::privacyPageURL().toString();
+    for (const auto &[language, termsTitle, privacyTitle] :
+         {std::tuple {u"en"_s, u"Terms of Use"_s, u"Privacy Policy"_s},
+          std::tuple {u"es"_s, u"Condiciones de uso"_s, u"Política de privacidad"_s}}) {
+        SCOPED_TRACE(language.toStdString());
+        storeChoice(language);
+        AppTranslator::shared()->refresh();
+        EXPECT_EQ(TermsConsent::pageTitle(terms), termsTitle);
+        EXPECT_EQ(TermsConsent::pageTitle(privacy), privacyTitle);
+    }
+    EXPECT_EQ(TermsConsent::pageTitle(u"https://orvanta.example/elsewhere"_s), QString());
 }
 
 } // namespace

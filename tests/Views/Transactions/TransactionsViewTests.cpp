@@ -228,6 +228,110 @@ TEST_F(TransactionsViewTest, ARowsChangeCategoryOpensTheSheetForThatTransaction)
     EXPECT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
 }
 
+// Tab walks the screen in reading order, each control with its ring: the bar's charts switch
+// (in the wide layout), then the search field, the buttons, the tags and
+// the months before the chart; Backtab walks back the same way.
+class TransactionsTabWalkTest : public TransactionsViewTest
+{
+protected:
+    void walk(int width)
+    {
+        TransactionsScreen *screen = show(width);
+        ASSERT_TRUE(screen);
+        screen->setChartsShown(true);
+        ASSERT_GT(screen->months()->rowCount(), 0);
+        m_view.settle();
+        m_view.activate();
+        QStringList expected;
+        // The narrow layout always shows its charts, and its switch is off.
+        if (screen->chartsToggleEnabled())
+            expected << u"charts-toggle"_s;
+        expected << u"search-row"_s << u"filter-button"_s << u"export-button"_s
+                 << u"tag-chip-tag-Holiday"_s << u"tag-chip-tag-Work"_s << u"tag-chip-tag-Gifts"_s;
+        // The months are one stop, at the chosen month's chip.
+        expected << u"month-chip"_s << u"chart-daily"_s << u"chart-breakdown"_s;
+
+        QStringList reached;
+        for (qsizetype press = 0; press < expected.size(); ++press) {
+            m_view.press(Qt::Key_Tab);
+            const QStringList ringed = m_view.ringedControls();
+            ASSERT_EQ(ringed.size(), 1) << "press " << press << ": "
+                                        << ringed.join(u", "_s).toStdString();
+            reached << ringed.first();
+        }
+        EXPECT_EQ(reached, expected);
+        screenshotBothSchemes(u"transactions-tab-"_s + QString::number(width));
+
+        // Then the table, whose rows Down chooses; or the narrow layout's grouping.
+        m_view.press(Qt::Key_Tab);
+        if (screen->isWide()) {
+            EXPECT_TRUE(m_view.find(u"transactions-table-rows"_s)->hasActiveFocus());
+            m_view.press(Qt::Key_Down);
+            EXPECT_FALSE(screen->selectedTransactionID().isEmpty());
+        } else {
+            EXPECT_EQ(m_view.ringedControls(), QStringList {u"grouping-picker"_s});
+        }
+        m_view.press(Qt::Key_Backtab);
+        EXPECT_EQ(m_view.ringedControls(), QStringList {expected.last()});
+
+        for (qsizetype press = expected.size() - 2; press >= 0; --press) {
+            m_view.press(Qt::Key_Backtab);
+            EXPECT_EQ(m_view.ringedControls(), QStringList {expected.at(press)}) << press;
+            if (expected.at(press) != u"month-chip"_s)
+                continue;
+            // On the months, Right and Left choose the month beside and keep the ring.
+            const QString newest = screen->selectedMonthID();
+            m_view.press(Qt::Key_Right);
+            EXPECT_NE(screen->selectedMonthID(), newest);
+            EXPECT_EQ(m_view.ringedControls(), QStringList {u"month-chip"_s});
+            m_view.press(Qt::Key_Left);
+            EXPECT_EQ(screen->selectedMonthID(), newest);
+            EXPECT_EQ(m_view.ringedControls(), QStringList {u"month-chip"_s});
+        }
+    }
+};
+
+TEST_F(TransactionsTabWalkTest, WideReachesTheFilterBarAndTheChipsBeforeTheChart)
+{
+    walk(1000);
+}
+
+// The narrow layout scrolls: each control the walk reaches is scrolled into view.
+TEST_F(TransactionsTabWalkTest, NarrowReachesTheSameAndScrollsEachIntoView)
+{
+    walk(320);
+    QQuickItem *list = m_view.find(u"transactions-month-list"_s);
+    ASSERT_TRUE(list);
+    // The list is short of the window's height by the filter bar over it: the grouping picker
+    // and the sections under it are below the first screenful.
+    m_view.window().resize(320, 560);
+    m_view.settle();
+    const auto inList = [list](const QQuickItem *item) {
+        for (; item; item = item->parentItem()) {
+            if (item == list)
+                return true;
+        }
+        return false;
+    };
+    int checked = 0;
+    for (int press = 0; press < 40 && m_view.ringedControls() != QStringList {u"grouping-picker"_s};
+         ++press) {
+        m_view.press(Qt::Key_Tab);
+        QQuickItem *focused = m_view.window().activeFocusItem();
+        ASSERT_TRUE(focused);
+        if (!inList(focused))
+            continue;
+        ++checked;
+        const QRectF shown
+                = focused->mapRectToItem(list, {0, 0, focused->width(), focused->height()});
+        EXPECT_GE(shown.top(), 0) << focused->objectName().toStdString();
+        EXPECT_LE(shown.bottom(), list->height()) << focused->objectName().toStdString();
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_GT(list->property("contentY").toReal(), 0) << "the walk went below the first screenful";
+    screenshotBothSchemes(u"transactions-tab-narrow-scrolled"_s);
+}
+
 TEST_F(TransactionsViewTest, NarrowGroupsTheMonthAndASearchListsEarlierMonths)
 {
     TransactionsScreen *screen = show(320);

@@ -30,8 +30,15 @@ constexpr auto sheetHostWindowSource = R"(
         WindowLayout.presentedSheets: sheets
 
         function present(kind) {
-            const content = kind === "own" ? ownSheet : kind === "done" ? doneSheet : plainSheet
+            const content = kind === "own" ? ownSheet : kind === "done" ? doneSheet
+                          : kind === "form" ? formSheet : plainSheet
             return host.present(content, {}, () => dismissals += 1)
+        }
+
+        // What the window shows under its sheets.
+        Column {
+            DialogButton { objectName: "behind-first"; text: "First" }
+            DialogButton { objectName: "behind-second"; text: "Second" }
         }
 
         Component {
@@ -51,6 +58,30 @@ constexpr auto sheetHostWindowSource = R"(
             id: doneSheet
             Item {
                 Item { Sheet.cancelTitle: SheetClose.Done }
+            }
+        }
+        Component {
+            id: formSheet
+            FitsContent {
+                Column {
+                    padding: 20
+                    spacing: 12
+                    AppTextField { objectName: "sheet-field"; label: "Name"; autofocuses: true }
+                    DialogButton {
+                        objectName: "sheet-more"
+                        text: "More"
+                        onClicked: more.open()
+                        Popup {
+                            id: more
+                            focus: true
+                            contentItem: Column {
+                                DialogButton { objectName: "popup-first"; text: "One" }
+                                DialogButton { objectName: "popup-second"; text: "Two" }
+                            }
+                        }
+                    }
+                    DialogButton { objectName: "sheet-action"; text: "Save" }
+                }
             }
         }
         Component {
@@ -145,6 +176,58 @@ TEST_F(SheetHostTest, escapeClosesTheTopSheet)
     settle();
     EXPECT_EQ(m_sheets.depth(), 1);
     EXPECT_TRUE(m_view.find(u"depth-1"_s));
+}
+
+// The top sheet holds the keyboard: its form's field takes the focus as it opens, Tab and Backtab
+// go round the sheet's controls and never reach the window under it, and once the sheet has
+// gone the keyboard is back on the control that opened it, ring and all.
+TEST_F(SheetHostTest, theTopSheetKeepsTheKeyboardAndHandsItBack)
+{
+    m_view.activate();
+    m_view.press(Qt::Key_Tab);
+    m_view.press(Qt::Key_Tab);
+    ASSERT_EQ(m_view.ringedControls(), QStringList {u"behind-second"_s});
+
+    present(u"form"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        return m_view.find(u"sheet-field"_s)
+                && m_view.find(u"sheet-field"_s)->property("isFocused").toBool();
+    })) << "the form's first field has the keyboard";
+    EXPECT_EQ(m_view.ringedControls(), QStringList()) << "the ring waits for the keyboard";
+
+    const QStringList round {u"sheet-more"_s, u"sheet-action"_s, u"sheet-close-button"_s,
+                             u"text-field-box"_s, u"sheet-more"_s};
+    for (const QString &control : round) {
+        m_view.press(Qt::Key_Tab);
+        EXPECT_EQ(m_view.ringedControls(), QStringList {control});
+    }
+    for (const QString &control : {u"text-field-box"_s, u"sheet-close-button"_s}) {
+        m_view.press(Qt::Key_Backtab);
+        EXPECT_EQ(m_view.ringedControls(), QStringList {control});
+    }
+
+    // A pop-up the sheet opens, over the window, keeps the keyboard it takes.
+    m_view.press(Qt::Key_Backtab);
+    m_view.press(Qt::Key_Backtab);
+    ASSERT_EQ(m_view.ringedControls(), QStringList {u"sheet-more"_s});
+    m_view.press(Qt::Key_Space);
+    ASSERT_TRUE(m_view.waitFor(u"popup-first"_s));
+    for (const QString &control : {u"popup-first"_s, u"popup-second"_s}) {
+        m_view.press(Qt::Key_Tab);
+        EXPECT_EQ(m_view.ringedControls(), QStringList {control});
+    }
+    m_view.press(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(m_view.isShown(u"popup-first"_s));
+    EXPECT_EQ(m_sheets.depth(), 1) << "Escape closed the pop-up, not the sheet";
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"sheet-action"_s});
+
+    m_view.press(Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(m_sheets.depth(), 0);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"behind-second"_s});
+    EXPECT_TRUE(m_view.find(u"behind-second"_s)->hasActiveFocus());
 }
 
 TEST_F(SheetHostTest, theCloseButtonReadsTheDeclaredTitleInTheChosenLanguage)

@@ -1,0 +1,113 @@
+#include "KeyboardFocus.h"
+
+#include "Views/SharedSingleton.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QQuickItem>
+
+#include <algorithm>
+
+namespace {
+
+// How far a view scrolls along one axis so that [start, end) (in the view's coordinates) lies
+// within [0, extent) with `margin` to spare; a span longer than the view shows its start.
+qreal offsetToShow(qreal start, qreal end, qreal extent, qreal margin)
+{
+    if (end - start + 2 * margin > extent)
+        return start - margin;
+    if (start < margin)
+        return start - margin;
+    if (end > extent - margin)
+        return end - (extent - margin);
+    return 0;
+}
+
+// Moves the view's content by `delta` along one axis, within the content's bounds.
+void scrollBy(QQuickItem *view, const char *position, const char *origin, const char *size,
+              qreal extent, qreal delta)
+{
+    if (delta == 0)
+        return;
+    const qreal start = view->property(origin).toReal();
+    const qreal last = start + std::max<qreal>(0, view->property(size).toReal() - extent);
+    const qreal now = view->property(position).toReal();
+    view->setProperty(position, std::clamp(now + delta, start, last));
+}
+
+} // namespace
+
+KeyboardFocus *KeyboardFocus::shared()
+{
+    static KeyboardFocus *const instance = new KeyboardFocus(QCoreApplication::instance());
+    return instance;
+}
+
+KeyboardFocus *KeyboardFocus::create(QQmlEngine *, QJSEngine *)
+{
+    return sharedSingleton<KeyboardFocus>();
+}
+
+KeyboardFocus::KeyboardFocus(QObject *parent)
+    : QObject(parent)
+{
+    // An item learns that it has the focus from a focus event sent through the application, so
+    // the application's filter hears of every one, in every window.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *item = qobject_cast<QQuickItem *>(watched);
+    if (!item)
+        return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+        return QObject::eventFilter(watched, event);
+    switch (static_cast<QFocusEvent *>(event)->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        if (event->type() == QEvent::FocusIn) {
+            setItem(item);
+            bringIntoView(item);
+        } else if (item == m_item) {
+            setItem(nullptr);
+        }
+        break;
+    // Another window, or a menu over this one, had the keyboard for a while: the control that
+    // gets it back is still the one the keyboard chose.
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        if (event->type() == QEvent::FocusIn && item != m_item)
+            setItem(nullptr);
+        break;
+    default:
+        if (event->type() == QEvent::FocusIn || item == m_item)
+            setItem(nullptr);
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void KeyboardFocus::setItem(QQuickItem *item)
+{
+    if (m_item == item)
+        return;
+    m_item = item;
+    Q_EMIT itemChanged();
+}
+
+void KeyboardFocus::bringIntoView(QQuickItem *item)
+{
+    for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
+        // Flickable and the views built on it (ListView, GridView, TableView) are private types
+        // of Qt Quick: their scrolling is reached through their properties.
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const QRectF shown = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+        scrollBy(view, "contentX", "originX", "contentWidth", view->width(),
+                 offsetToShow(shown.left(), shown.right(), view->width(), margin));
+        scrollBy(view, "contentY", "originY", "contentHeight", view->height(),
+                 offsetToShow(shown.top(), shown.bottom(), view->height(), margin));
+    }
+}

@@ -1,0 +1,49 @@
+// What the keyboard has focused, for the application's every window. A control that Tab,
+// Backtab or a shortcut focuses is `item` until the focus moves on, and it is scrolled into view:
+// inside a scrolling view (a screen's Flickable, a row of chips, a list) it is brought within the
+// view's edges with room for its focus ring, and so on out through every scrolling view around
+// it; a view already showing it does not move. A click focuses what is already in view, so it
+// scrolls nothing, and leaves `item` empty: the ring is the keyboard's.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+class KeyboardFocus : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QQuickItem *item READ item NOTIFY itemChanged)
+
+public:
+    // Room left between the control and the view's edge: the focus ring reaches 4 beyond the
+    // control, and a little more shows that the control is not cut.
+    static constexpr qreal margin = 12;
+
+    // Made on first use, listening from then on.
+    static KeyboardFocus *shared();
+    static KeyboardFocus *create(QQmlEngine *, QJSEngine *);
+
+    // The item the keyboard brought the focus to, while it keeps it; null otherwise.
+    QQuickItem *item() const { return m_item; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Scrolls each scrolling view around `item`, the innermost first, as little as shows it.
+    static void bringIntoView(QQuickItem *item);
+
+Q_SIGNALS:
+    void itemChanged();
+
+private:
+    explicit KeyboardFocus(QObject *parent);
+    void setItem(QQuickItem *item);
+
+    QPointer<QQuickItem> m_item;
+};

@@ -1,0 +1,76 @@
+#include "TestSupport/QtPrinters.h"
+#include "TestSupport/RunTask.h"
+#include "Views/ViewTest.h"
+
+#include "ViewModels/Window/PresentedSheets.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A form sheet, presented in a window the way a screen presents it, over a control that had the
+// keyboard.
+constexpr auto formWindowSource = R"(
+    import QtQuick
+    import Pelfin
+    Item {
+        id: root
+        property PresentedSheets sheets
+        property Component form
+        anchors.fill: parent
+        WindowLayout.presentedSheets: sheets
+
+        function present() { host.present(root.form, {}) }
+
+        DialogButton { objectName: "opener"; text: "Open" }
+        SheetHost { id: host }
+    })";
+
+class FormFocusTest : public ViewTest
+{
+protected:
+    PresentedSheets m_sheets;
+};
+
+// Each form gives its first field the keyboard as it opens, so the user types at once; the field
+// has the caret and no ring, since no key has moved the focus yet.
+TEST_F(FormFocusTest, AFormsFirstFieldHasTheKeyboardWhenItOpens)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray form;
+        QString field;
+    } forms[] = {
+            {"the new shared budget", "SharedBudgetFormSheet {}", u"shared-budget-name"_s},
+            {"a pay", "TaxPayFormSheet { screen: TaxPaysScreen {} }", u"tax-pay-amount"_s},
+            {"joining a shared budget", "SharedBudgetJoinSheet {}", u"shared-budget-code"_s},
+    };
+    for (const auto &row : forms) {
+        SCOPED_TRACE(row.name);
+        QByteArray source = formWindowSource;
+        source.replace("property Component form",
+                       QByteArray("property Component form: Component { " + row.form + " }"));
+        QQuickItem *root = m_view.loadSource(
+                source, {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, {800, 760});
+        ASSERT_TRUE(root);
+        m_view.activate();
+        m_view.press(Qt::Key_Tab);
+        ASSERT_EQ(m_view.ringedControls(), QStringList {u"opener"_s});
+
+        QMetaObject::invokeMethod(root, "present");
+        ASSERT_TRUE(TestSupport::runUntil([&] {
+            QQuickItem *field = m_view.find(row.field);
+            return field && field->property("isFocused").toBool();
+        }));
+        EXPECT_EQ(m_view.ringedControls(), QStringList());
+        screenshotBothSchemes(u"FormFocus-"_s + row.field);
+        m_view.clear();
+    }
+}
+
+} // namespace
