@@ -1,6 +1,7 @@
 #include "ViewModels/Transactions/TransactionTableModel.h"
 
 #include "Shared/AppLanguage.h"
+#include "ViewModels/Tags/TransactionTagsLine.h"
 
 #include <QLocale>
 
@@ -297,6 +298,8 @@ void TransactionTableModel::refreshShownColumns()
         return;
     m_shownOptionalColumns = shown;
     Q_EMIT shownOptionalColumnsChanged();
+    if (!m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnTotal - 1), {SpokenCellsRole});
 }
 
 double TransactionTableModel::columnWidth(int column, double tableWidth, int shownOptional) const
@@ -355,6 +358,16 @@ QVariant TransactionTableModel::data(const QModelIndex &index, int role) const
         return !m_selectedId.isEmpty() && row.transaction.id == m_selectedId;
     case MomentRole:
         return row.moment().value_or(QDateTime());
+    case SpokenCellsRole: {
+        QStringList cells(columnTotal);
+        cells[Merchant] = row.merchant;
+        const std::array<QString, 3> optional {
+                row.category, TransactionTagsLineTexts::from(row.transaction.tags).accessibleText,
+                row.account};
+        for (int shown = 0; shown < m_shownOptionalColumns; ++shown)
+            cells[Category + shown] = optional[shown];
+        return cells;
+    }
     case Qt::DisplayRole:
     case ValueRole:
         switch (index.column()) {
@@ -388,5 +401,6 @@ QHash<int, QByteArray> TransactionTableModel::roleNames() const
             {IsPositiveRole, "isPositive"},
             {IsSelectedRole, "isSelected"},
             {MomentRole, "moment"},
+            {SpokenCellsRole, "spokenCells"},
     };
 }

@@ -73,6 +73,11 @@ public:
         // a cell to another column before the cell's value follows, so the date a cell formats
         // is read from here, where it is a moment whatever column the cell was in.
         MomentRole,
+        // The row's cells as its one spoken label reads them, a text per column in column order:
+        // the merchant, the category, the tags as a screen reader says them, the account. The
+        // date and the amount are left empty for the view, which holds their formats, and so is
+        // each optional column that does not show.
+        SpokenCellsRole,
     };
 
     struct ColumnSpec

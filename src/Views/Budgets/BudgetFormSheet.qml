@@ -139,6 +139,7 @@ Item {
                                         implicitWidth: chipText.implicitWidth + 28
                                         implicitHeight: chipText.implicitHeight + 20
                                         focusPolicy: Qt.StrongFocus
+                                        readonly property bool speaksForContent: true
                                         Accessible.role: Accessible.Button
                                         Accessible.name: name + ", " + amount
                                         // This file's ids, which the tools cannot resolve in its components: those handed to
@@ -207,6 +208,7 @@ Item {
                             implicitHeight: categoryRow.implicitHeight + 28
                             enabled: !sheet.form.isReplan
                             focusPolicy: Qt.StrongFocus
+                            readonly property bool speaksForContent: true
                             Accessible.role: Accessible.ComboBox
                             Accessible.name: qsTr("Category") + ", "
                                              + sheet.form.categoryDisplayName

@@ -93,6 +93,7 @@ Item {
     BarItem {
         objectName: "plan-rewards-button"
         parent: view.toolbar
+        readonly property bool speaksForContent: true
         Accessible.name: screen.hasProfile ? qsTr("%1 XP, rewards").arg(screen.score)
                                            : qsTr("Rewards")
         contentItem: Row {

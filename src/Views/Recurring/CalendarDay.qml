@@ -19,6 +19,7 @@ AbstractButton {
     objectName: "calendar-day-" + day
     implicitHeight: 46
     focusPolicy: Qt.TabFocus
+    readonly property bool speaksForContent: true
     Accessible.name: String(cell.day)
     Accessible.selected: cell.isSelected
 

@@ -135,6 +135,7 @@ DetailChrome {
         property string value
         Layout.fillWidth: true
         implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight)
+        readonly property bool speaksForContent: true
         Accessible.role: Accessible.StaticText
         Accessible.name: labelled.label + ", " + labelled.value
         Text {

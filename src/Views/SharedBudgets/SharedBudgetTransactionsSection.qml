@@ -165,6 +165,7 @@ RaisedCard {
                 visible: section.purchases.hasMore
                 implicitHeight: 44
                 Layout.fillWidth: true
+                readonly property bool speaksForContent: true
                 Accessible.name: qsTr("Show more")
                 background: null
                 contentItem: Item {

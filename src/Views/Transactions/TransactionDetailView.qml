@@ -70,6 +70,7 @@ Item {
             BarItem {
                 objectName: "detail-change-category"
                 enabled: !detail.isReplaced
+                readonly property bool speaksForContent: true
                 Accessible.name: qsTr("Change Category")
                 contentItem: RowLayout {
                     spacing: 4
@@ -209,6 +210,7 @@ Item {
                                     objectName: "change-category"
                                     enabled: !detail.isReplaced
                                     opacity: enabled ? 1 : 0.5
+                                    readonly property bool speaksForContent: true
                                     Accessible.role: Accessible.Button
                                     Accessible.name: detail.categoryAccessibleName
                                     onClicked: detail.requestCategoryChange()
