@@ -3012,6 +3012,14 @@ en los últimos %n días.</numerusform>
         <source>their folder cannot be made</source>
         <translation>no se puede crear su carpeta</translation>
     </message>
+    <message>
+        <source>From %1 on %2 to %3 on %4</source>
+        <translation>De %1 el %2 a %3 el %4</translation>
+    </message>
+    <message>
+        <source>Most spent on day %1: %2</source>
+        <translation>Mayor gasto el día %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -4062,6 +4070,10 @@ más.</translation>
         <source>What you owe on cards, loans and mortgages.</source>
         <translation>Lo que debes en tarjetas, préstamos e hipotecas.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>NewPasswordView</name>
@@ -4640,6 +4652,14 @@ cuenta.</translation>
         <source>total</source>
         <translation>total</translation>
     </message>
+    <message>
+        <source>%1 total</source>
+        <translation>%1 en total</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>UpdateRequiredView</name>
@@ -5007,6 +5027,13 @@ correo.</translation>
     <message>
         <source>Transactions</source>
         <translation>Movimientos</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPill</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,7 @@ RaisedCard {
                             visible: block.entry.isMine
                             padding: 0
                             Layout.fillWidth: true
+                            Accessible.name: block.entry.accessibleText
                             Accessible.description: qsTr("Opens this transaction")
                             contentItem: SharedBudgetTransactionRow {
                                 entry: block.entry
