@@ -9,6 +9,7 @@ import Pelfin
 Quick.Text {
     id: label
 
+    textFormat: Quick.Text.PlainText
     Quick.Accessible.role: Quick.Accessible.StaticText
     Quick.Accessible.name: SpokenText.of(text, textFormat)
     Quick.Accessible.ignored: SpokenText.isSpokenFor(label, parent)
