@@ -46,6 +46,7 @@ Item {
         font.letterSpacing: 0.6
         font.capitalization: Font.AllUppercase
         color: Theme.palette.secondaryText
+        Accessible.role: Accessible.Heading
     }
 
     Text {

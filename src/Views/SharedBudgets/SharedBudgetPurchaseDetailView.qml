@@ -150,6 +150,8 @@ DetailChrome {
         TextEdit {
             id: valueText
             objectName: labelled.objectName + "-value"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, labelled.width - labelText.implicitWidth - 12)

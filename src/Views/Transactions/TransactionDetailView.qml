@@ -128,6 +128,8 @@ Item {
                         spacing: 4
                         TextEdit {
                             objectName: "detail-title"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             Layout.fillWidth: true
                             readOnly: true
                             selectByMouse: true
@@ -140,6 +142,8 @@ Item {
                         }
                         TextEdit {
                             objectName: "detail-amount"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             Layout.fillWidth: true
                             readOnly: true
                             selectByMouse: true
@@ -319,6 +323,8 @@ Item {
         }
         TextEdit {
             objectName: row.objectName + "-value"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.fillWidth: true
             readOnly: true
             selectByMouse: true
