@@ -4448,6 +4448,10 @@ contraseña.</translation>
         <source>/ 100</source>
         <translation>/ 100</translation>
     </message>
+    <message>
+        <source>%1 out of 100</source>
+        <translation>%1 de 100</translation>
+    </message>
 </context>
 <context>
     <name>SecurityKeyDialog</name>
