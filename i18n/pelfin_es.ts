@@ -5592,6 +5592,18 @@ correo.</translation>
         <source>%1</source>
         <translation>%1</translation>
     </message>
+    <message>
+        <source>Pay day</source>
+        <translation>Día de cobro</translation>
+    </message>
+    <message>
+        <source>Confirmed charge</source>
+        <translation>Cargo confirmado</translation>
+    </message>
+    <message>
+        <source>Charge to confirm</source>
+        <translation>Cargo por confirmar</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmButton</name>

@@ -20,7 +20,10 @@ AbstractButton {
     implicitHeight: 46
     focusPolicy: Qt.TabFocus
     readonly property bool speaksForContent: true
-    Accessible.name: String(cell.day)
+    // The day and what its dots mark.
+    Accessible.name: SpokenText.list([String(cell.day), cell.isPayday ? qsTr("Pay day") : "",
+                                      cell.hasConfirmed ? qsTr("Confirmed charge") : "",
+                                      cell.hasUnconfirmed ? qsTr("Charge to confirm") : ""])
     Accessible.selected: cell.isSelected
 
     CalendarDayLook {

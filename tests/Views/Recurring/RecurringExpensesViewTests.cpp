@@ -178,6 +178,11 @@ TEST_F(RecurringExpensesViewTest, TheListShowsTheMonthAndNarrowsToATappedDay)
     screenshotAll(u"RecurringExpenses"_s);
 
     const int charged = std::min(12, today.daysInMonth());
+    // A day says what its dots mark.
+    const std::optional<QString> chargedDay = m_view.heardName(dayCell(charged));
+    ASSERT_TRUE(chargedDay);
+    EXPECT_TRUE(chargedDay->contains(u"charge"_s)) << chargedDay->toStdString();
+    EXPECT_TRUE(chargedDay->startsWith(QString::number(charged) + u", "_s));
     m_view.click(dayCell(charged));
     m_view.settle();
     EXPECT_EQ(m_view.text(u"recurring-list-title"_s),
