@@ -3016,6 +3016,14 @@ en los últimos %n días.</numerusform>
         <source>No browser opened the sign-in page. Copy its address into a browser.</source>
         <translation>Ningún navegador abrió la página de inicio de sesión. Copia su dirección en un navegador.</translation>
     </message>
+    <message>
+        <source>From %1 on %2 to %3 on %4</source>
+        <translation>De %1 el %2 a %3 el %4</translation>
+    </message>
+    <message>
+        <source>Most spent on day %1: %2</source>
+        <translation>Mayor gasto el día %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -4066,6 +4074,10 @@ más.</translation>
         <source>What you owe on cards, loans and mortgages.</source>
         <translation>Lo que debes en tarjetas, préstamos e hipotecas.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>NewPasswordView</name>
@@ -4440,6 +4452,10 @@ contraseña.</translation>
         <source>/ 100</source>
         <translation>/ 100</translation>
     </message>
+    <message>
+        <source>%1 out of 100</source>
+        <translation>%1 de 100</translation>
+    </message>
 </context>
 <context>
     <name>SecurityKeyDialog</name>
@@ -4643,6 +4659,14 @@ cuenta.</translation>
     <message>
         <source>total</source>
         <translation>total</translation>
+    </message>
+    <message>
+        <source>%1 total</source>
+        <translation>%1 en total</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -5019,6 +5043,13 @@ correo.</translation>
     <message>
         <source>Transactions</source>
         <translation>Movimientos</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPill</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -5572,6 +5603,18 @@ correo.</translation>
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+    <message>
+        <source>Pay day</source>
+        <translation>Día de cobro</translation>
+    </message>
+    <message>
+        <source>Confirmed charge</source>
+        <translation>Cargo confirmado</translation>
+    </message>
+    <message>
+        <source>Charge to confirm</source>
+        <translation>Cargo por confirmar</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,32 @@ QString ViewHarness::accessibleName(const QString &name) const
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
+std::optional<QString> ViewHarness::heardName(const QString &name) const
+{
+    return heardName(find(name));
+}
+
+std::optional<QString> ViewHarness::heardName(QQuickItem *item) const
+{
+    if (!item)
+        return std::nullopt;
+    // Down from the window, the way an assistive technology walks the tree.
+    const std::function<bool(QAccessibleInterface *)> holds = [&](QAccessibleInterface *node) {
+        if (!node || node->state().invisible)
+            return false;
+        if (node->object() == item)
+            return true;
+        for (int index = 0; index < node->childCount(); ++index) {
+            if (holds(node->child(index)))
+                return true;
+        }
+        return false;
+    };
+    if (!holds(QAccessible::queryAccessibleInterface(m_window.get())))
+        return std::nullopt;
+    return QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name);
+}
+
 QStringList ViewHarness::ringedControls() const
 {
     QStringList owners;

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QQuickItem;
 
@@ -61,6 +62,11 @@ public:
     QString text(const QString &name) const;
     // The accessible name of the item `name`.
     QString accessibleName(const QString &name) const;
+    // What a screen reader hears for the item `name`: its accessible name when the window's
+    // accessibility tree holds it and it shows, none when the tree leaves it out (hidden, ignored,
+    // or never made accessible) or no item has that name.
+    std::optional<QString> heardName(const QString &name) const;
+    std::optional<QString> heardName(QQuickItem *item) const;
     // The objectNames of the controls whose focus ring shows, in item order: each ring counts
     // for the nearest item with an objectName around it.
     QStringList ringedControls() const;

@@ -4,6 +4,7 @@
 #include "Shared/AppLanguage.h"
 #include "ViewModels/Dashboard/HomeTransactionRow.h"
 #include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Tags/TransactionTagsLine.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>
@@ -381,6 +382,8 @@ void TransactionTableModel::refreshShownColumns()
         return;
     m_shownOptionalColumns = shown;
     Q_EMIT shownOptionalColumnsChanged();
+    if (!m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnTotal - 1), {SpokenCellsRole});
 }
 
 double TransactionTableModel::columnWidth(int column, double tableWidth, int shownOptional) const
@@ -442,6 +445,16 @@ QVariant TransactionTableModel::data(const QModelIndex &index, int role) const
         return row.moment().value_or(QDateTime());
     case ListRowRole:
         return roleValues(HomeTransactionRow::from(transaction));
+    case SpokenCellsRole: {
+        QStringList cells(columnTotal);
+        cells[Merchant] = row.merchant;
+        const std::array<QString, 3> optional {
+                row.category, TransactionTagsLineTexts::from(transaction.tags).accessibleText,
+                row.account};
+        for (int shown = 0; shown < m_shownOptionalColumns; ++shown)
+            cells[Category + shown] = optional[shown];
+        return cells;
+    }
     case Qt::DisplayRole:
     case ValueRole:
         switch (index.column()) {
@@ -476,5 +489,6 @@ QHash<int, QByteArray> TransactionTableModel::roleNames() const
             {IsSelectedRole, "isSelected"},
             {MomentRole, "moment"},
             {ListRowRole, "listRow"},
+            {SpokenCellsRole, "spokenCells"},
     };
 }

@@ -88,6 +88,11 @@ public:
         // The row as a list of transactions shows it (HomeTransactionRow's roles by name), made
         // when a view asks, so only for the rows it draws.
         ListRowRole,
+        // The row's cells as its one spoken label reads them, a text per column in column order:
+        // the merchant, the category, the tags as a screen reader says them, the account. The
+        // date and the amount are left empty for the view, which holds their formats, and so is
+        // each optional column that does not show.
+        SpokenCellsRole,
     };
 
     struct ColumnSpec

@@ -177,8 +177,10 @@ Item {
                     // Reached by Tab, never focused by a click: typing stays with the section.
                     focusPolicy: Qt.TabFocus
                     checkable: false
+                    readonly property bool speaksForContent: true
                     Accessible.role: Accessible.ListItem
-                    Accessible.name: row.title
+                    Accessible.name: SpokenText.list([row.title,
+                                                      row.badge > 0 ? String(row.badge) : ""])
                     Accessible.selected: isSelected
                     onClicked: tabs.selection = row.selection
                 // qmllint enable unqualified
@@ -412,6 +414,7 @@ Item {
                 BarItem {
                     objectName: "change-category-button"
                     visible: TransactionInspector.canChangeCategory
+                    readonly property bool speaksForContent: true
                     Accessible.name: qsTr("Change Category")
                     contentItem: RowLayout {
                         spacing: 4

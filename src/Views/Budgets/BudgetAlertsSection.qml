@@ -70,6 +70,7 @@ ColumnLayout {
                 implicitWidth: chipFace.implicitWidth + 24
                 implicitHeight: chipFace.implicitHeight + 16
                 focusPolicy: Qt.StrongFocus
+                readonly property bool speaksForContent: true
                 Accessible.role: Accessible.Button
                 Accessible.name: spokenLabel
                 Accessible.description: qsTr("Removes this alert")

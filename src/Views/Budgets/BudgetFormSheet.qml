@@ -46,6 +46,7 @@ Item {
         font.letterSpacing: 0.6
         font.capitalization: Font.AllUppercase
         color: Theme.palette.secondaryText
+        Accessible.role: Accessible.Heading
     }
 
     Text {
@@ -141,6 +142,7 @@ Item {
                                         implicitWidth: chipText.implicitWidth + 28
                                         implicitHeight: chipText.implicitHeight + 20
                                         focusPolicy: Qt.StrongFocus
+                                        readonly property bool speaksForContent: true
                                         Accessible.role: Accessible.Button
                                         Accessible.name: name + ", " + amount
                                         // This file's ids, which the tools cannot resolve in its components: those handed to
@@ -209,6 +211,7 @@ Item {
                             implicitHeight: categoryRow.implicitHeight + 28
                             enabled: !sheet.form.isReplan
                             focusPolicy: Qt.StrongFocus
+                            readonly property bool speaksForContent: true
                             Accessible.role: Accessible.ComboBox
                             Accessible.name: qsTr("Category") + ", "
                                              + sheet.form.categoryDisplayName

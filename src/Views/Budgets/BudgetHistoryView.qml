@@ -428,6 +428,7 @@ Item {
                             Layout.rightMargin: 24
                             focusPolicy: Qt.StrongFocus
                             Accessible.role: Accessible.Button
+                            Accessible.name: contentItem?.Accessible.name ?? ""
                             // qmllint disable unqualified
                             onClicked: view.navigation?.push(periodDetail, {
                                 period: entry.period,

@@ -12,6 +12,7 @@ PaneTile {
     property var budget: null
 
     objectName: "budget-tile"
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
     Accessible.name: figures.name + ", " + figures.statusLine + ", " + figures.headlineAmount
                      + ", " + figures.shortLimitLine

@@ -14,6 +14,7 @@ RaisedCard {
     cornerRadius: 12
     implicitWidth: content.implicitWidth + 28
     implicitHeight: content.implicitHeight + 20
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
     Accessible.name: texts.title + ", " + texts.date + ", " + texts.amount
 

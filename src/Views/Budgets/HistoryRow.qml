@@ -11,7 +11,13 @@ RaisedCard {
     // A BudgetPeriod.
     property var period: null
 
+    readonly property bool speaksForContent: true
+
     objectName: "history-row"
+    Accessible.role: Accessible.StaticText
+    Accessible.name: SpokenText.list([figures.monthLabel, figures.statusLabel,
+                                      spendBar.Accessible.name, figures.spentAgainstLimit,
+                                      xpBadge.visible ? xpBadge.Accessible.name : ""])
     cornerRadius: 14
     implicitWidth: column.implicitWidth + 32
     implicitHeight: column.implicitHeight + 32
@@ -57,6 +63,8 @@ RaisedCard {
             }
         }
         SpendBar {
+            id: spendBar
+
             Layout.fillWidth: true
             fraction: figures.barFraction
             color: figures.statusColor
@@ -75,6 +83,8 @@ RaisedCard {
                 Layout.fillWidth: true
             }
             XPBadge {
+                id: xpBadge
+
                 visible: figures.xpAwarded >= 1
                 xp: figures.xpAwarded
             }

@@ -19,6 +19,7 @@ Item {
     objectName: "period-transaction-row"
     implicitWidth: content.implicitWidth + 32
     implicitHeight: content.implicitHeight + 24
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
     Accessible.name: title + ", " + (date !== "" ? date + ", " : "") + amount
 

@@ -18,6 +18,7 @@ Rectangle {
     property real verticalInset: 3
     // The text's colour when it is not the tint.
     property color textColor: tint
+    readonly property bool speaksForContent: true
 
     implicitWidth: row.implicitWidth + 2 * horizontalInset
     implicitHeight: row.implicitHeight + 2 * verticalInset

@@ -1,5 +1,6 @@
 #include "Views/Components/DailySpendPlot.h"
 
+#include "Shared/AppLanguage.h"
 #include "ViewModels/QmlRecord.h"
 
 #include <QPainter>
@@ -21,6 +22,8 @@ DailySpendPlot::DailySpendPlot(QQuickItem *parent)
 {
     setAntialiasing(true);
     connect(this, &DailySpendPlot::coloursChanged, this, [this] { update(); });
+    connect(this, &DailySpendPlot::seriesChanged, this, &DailySpendPlot::summaryChanged);
+    connect(this, &DailySpendPlot::formatterChanged, this, &DailySpendPlot::summaryChanged);
     rebuild();
 }
 
@@ -50,6 +53,26 @@ bool DailySpendPlot::hasIncome() const
 {
     return std::any_of(m_bars.cbegin(), m_bars.cend(),
                        [](const DailyBar &bar) { return bar.isIncome; });
+}
+
+void DailySpendPlot::setFormatter(ChosenFormatter *formatter)
+{
+    if (formatter == m_formatter)
+        return;
+    m_formatter = formatter;
+    Q_EMIT formatterChanged();
+}
+
+QString DailySpendPlot::summary() const
+{
+    // The earliest of equal days, as the eye finds the first of two equal bars.
+    const auto most = std::max_element(
+            m_dailySpends.cbegin(), m_dailySpends.cend(),
+            [](const DailySpend &a, const DailySpend &b) { return a.expenses < b.expenses; });
+    if (most == m_dailySpends.cend() || most->expenses <= 0 || !m_formatter)
+        return {};
+    return AppLanguage::localized("Most spent on day %1: %2")
+            .arg(QString::number(most->day), m_formatter->currency(most->expenses));
 }
 
 ChartScale DailySpendPlot::dayScale() const

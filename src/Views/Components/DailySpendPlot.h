@@ -5,10 +5,12 @@
 #pragma once
 
 #include "Views/Components/ChartScale.h"
+#include "Views/Components/ChosenFormatter.h"
 #include "Views/Components/DailySpendBars.h"
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QRectF>
 #include <QVariant>
@@ -34,6 +36,11 @@ class DailySpendPlot : public QQuickPaintedItem
     Q_PROPERTY(QList<qreal> dayTickPositions READ dayTickPositions NOTIFY geometryRebuilt)
     Q_PROPERTY(QList<qreal> amountTicks READ amountTicks NOTIFY seriesChanged)
     Q_PROPERTY(QList<qreal> amountTickPositions READ amountTickPositions NOTIFY geometryRebuilt)
+    // The formats the spoken summary is written in; none leaves it empty.
+    Q_PROPERTY(ChosenFormatter *formatter READ formatter WRITE setFormatter NOTIFY formatterChanged)
+    // What a screen reader says for the chart: the day with the most spent, "Most spent on day
+    // 12: $84.20"; empty without expenses or formats.
+    Q_PROPERTY(QString summary READ summary NOTIFY summaryChanged)
 
 public:
     explicit DailySpendPlot(QQuickItem *parent = nullptr);
@@ -45,6 +52,9 @@ public:
 
     bool isEmpty() const { return m_dailySpends.isEmpty(); }
     bool hasIncome() const;
+    ChosenFormatter *formatter() const { return m_formatter; }
+    void setFormatter(ChosenFormatter *formatter);
+    QString summary() const;
     const QList<qreal> &dayTicks() const { return m_dayTicks; }
     const QList<qreal> &dayTickPositions() const { return m_dayTickPositions; }
     const QList<qreal> &amountTicks() const { return m_amountAxis.ticks; }
@@ -60,6 +70,8 @@ Q_SIGNALS:
     void seriesChanged();
     void coloursChanged();
     void geometryRebuilt();
+    void formatterChanged();
+    void summaryChanged();
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
@@ -81,4 +93,5 @@ private:
     QColor m_expenseColor;
     QColor m_incomeColor;
     QColor m_gridColor;
+    QPointer<ChosenFormatter> m_formatter;
 };

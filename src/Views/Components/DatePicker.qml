@@ -67,6 +67,7 @@ FocusScope {
                 leftPadding: 16
                 rightPadding: 16
                 focus: true
+                readonly property bool speaksForContent: true
                 Accessible.name: FieldRules.accessibleName(picker.accessibilityName,
                                                            picker.label, picker.placeholder)
                 Accessible.description: shownDay

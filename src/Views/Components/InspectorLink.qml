@@ -21,4 +21,5 @@ AbstractButton {
     }
     implicitWidth: implicitContentWidth
     implicitHeight: implicitContentHeight
+    Accessible.name: contentItem?.Accessible.name ?? ""
 }

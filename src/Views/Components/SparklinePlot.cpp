@@ -1,5 +1,6 @@
 #include "Views/Components/SparklinePlot.h"
 
+#include "Shared/AppLanguage.h"
 #include "ViewModels/QmlRecord.h"
 #include "Views/Components/ChartSpline.h"
 #include "Views/Components/NearestPoint.h"
@@ -25,6 +26,8 @@ SparklinePlot::SparklinePlot(QQuickItem *parent)
 {
     setAntialiasing(true);
     connect(this, &SparklinePlot::trendColorChanged, this, [this] { update(); });
+    connect(this, &SparklinePlot::pointsChanged, this, &SparklinePlot::summaryChanged);
+    connect(this, &SparklinePlot::formatterChanged, this, &SparklinePlot::summaryChanged);
 }
 
 QVariant SparklinePlot::points() const
@@ -43,6 +46,27 @@ void SparklinePlot::setPoints(const QVariant &points)
         m_times.append(double(point.parsedDate().toMSecsSinceEpoch()));
     rebuild();
     Q_EMIT pointsChanged();
+}
+
+void SparklinePlot::setFormatter(ChosenFormatter *formatter)
+{
+    if (formatter == m_formatter)
+        return;
+    m_formatter = formatter;
+    Q_EMIT formatterChanged();
+}
+
+QString SparklinePlot::summary() const
+{
+    if (m_points.isEmpty() || !m_formatter)
+        return {};
+    // The series in date order, whatever order it was drawn in.
+    const auto [first, last] = std::minmax_element(m_times.cbegin(), m_times.cend());
+    const NetWorthPoint &start = m_points[first - m_times.cbegin()];
+    const NetWorthPoint &end = m_points[last - m_times.cbegin()];
+    return AppLanguage::localized("From %1 on %2 to %3 on %4")
+            .arg(m_formatter->currency(start.netWorth), m_formatter->dayMonth(start.parsedDate()),
+                 m_formatter->currency(end.netWorth), m_formatter->dayMonth(end.parsedDate()));
 }
 
 void SparklinePlot::setTrendColor(const QColor &color)

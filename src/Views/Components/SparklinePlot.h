@@ -6,11 +6,13 @@
 
 #include "Models/NetWorthPoint.h"
 #include "Views/Components/ChartScale.h"
+#include "Views/Components/ChosenFormatter.h"
 
 #include <QColor>
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -31,6 +33,11 @@ class SparklinePlot : public QQuickPaintedItem
     Q_PROPERTY(bool hasMarker READ hasMarker NOTIFY markerChanged)
     // Where the marker stands; kept when the marker goes, so that it can fade where it was.
     Q_PROPERTY(QPointF markerPosition READ markerPosition NOTIFY markerChanged)
+    // The formats the spoken summary is written in; none leaves it empty.
+    Q_PROPERTY(ChosenFormatter *formatter READ formatter WRITE setFormatter NOTIFY formatterChanged)
+    // What a screen reader says for the chart: where the series starts and where it ends, "From
+    // $30,000.00 on 1 May to $30,822.58 on 30 May"; empty without points or formats.
+    Q_PROPERTY(QString summary READ summary NOTIFY summaryChanged)
 
 public:
     explicit SparklinePlot(QQuickItem *parent = nullptr);
@@ -43,6 +50,9 @@ public:
     void setSelectedPoint(const QVariant &point);
     bool hasMarker() const { return m_hasMarker; }
     QPointF markerPosition() const { return m_markerPosition; }
+    ChosenFormatter *formatter() const { return m_formatter; }
+    void setFormatter(ChosenFormatter *formatter);
+    QString summary() const;
 
     // A pointer at `x` in the plot: selects the point whose date is nearest to the date there,
     // the earlier of two equally near ones, or nothing when the series is empty. A plot without
@@ -60,6 +70,8 @@ Q_SIGNALS:
     void trendColorChanged();
     void selectedPointChanged();
     void markerChanged();
+    void formatterChanged();
+    void summaryChanged();
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
@@ -78,6 +90,7 @@ private:
     double m_highValue = 1;
     QColor m_trendColor;
     std::optional<NetWorthPoint> m_selectedPoint;
+    QPointer<ChosenFormatter> m_formatter;
     QPainterPath m_line;
     QPainterPath m_area;
     bool m_hasMarker = false;

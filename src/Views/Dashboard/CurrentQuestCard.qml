@@ -21,8 +21,10 @@ GameCardFrame {
 
     objectName: "current-quest-card"
     glowTint: Theme.palette.blue
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.Button
-    Accessible.name: qsTr("Current Goal") + ", " + name
+    Accessible.name: SpokenText.list([qsTr("Current Goal"), name, percentText, stageLabel,
+                                            deadlineLabel, rewardText])
 
     RowLayout {
         spacing: 6

@@ -94,6 +94,7 @@ RaisedCard {
             objectName: "joinable-challenge-join"
             Layout.fillWidth: true
             enabled: !card.isEnrolling
+            readonly property bool speaksForContent: true
             Accessible.name: qsTr("Join")
             onClicked: card.joinRequested()
             background: Rectangle {

@@ -19,8 +19,10 @@ GameCardFrame {
 
     objectName: "mission-card"
     glowTint: statusColor
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.Button
-    Accessible.name: title + ", " + statusLabel
+    Accessible.name: SpokenText.list([qsTr("Current Mission"), title, statusLabel, xpText,
+                                            coinsText])
 
     RowLayout {
         spacing: 6

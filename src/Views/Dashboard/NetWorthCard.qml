@@ -114,10 +114,13 @@ ColumnLayout {
 
         Caption {
             text: sheetPage.title
+            // Said with the figure.
+            Accessible.ignored: true
         }
         Figure {
             Layout.topMargin: 4
             text: Formatting.chosen.currency(sheetPage.amount)
+            Accessible.name: qsTr("%1, %2").arg(sheetPage.title).arg(text)
         }
         Text {
             Layout.fillWidth: true
@@ -251,10 +254,13 @@ ColumnLayout {
                     Caption {
                         objectName: "net-worth-title"
                         text: netWorthCard.card.title
+                        // Said with the figure.
+                        Accessible.ignored: true
                     }
                     Figure {
                         objectName: "net-worth-figure"
                         text: Formatting.chosen.currency(netWorthCard.card.figure)
+                        Accessible.name: qsTr("%1, %2").arg(netWorthCard.card.title).arg(text)
                     }
                     Text {
                         objectName: "net-worth-note"

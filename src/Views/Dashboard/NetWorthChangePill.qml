@@ -19,6 +19,7 @@ Rectangle {
     color: Qt.rgba(tint.r, tint.g, tint.b, 0.1)
     border.width: 1
     border.color: Qt.rgba(tint.r, tint.g, tint.b, 0.2)
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
     Accessible.name: label.text
 

@@ -16,11 +16,14 @@ Item {
 
     objectName: "net-worth-sparkline"
     implicitHeight: 64
+    Accessible.role: Accessible.Chart
+    Accessible.name: plot.summary
 
     SparklinePlot {
         id: plot
 
         anchors.fill: parent
+        formatter: Formatting.chosen
     }
     Item {
         id: marker

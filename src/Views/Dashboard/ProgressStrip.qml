@@ -20,7 +20,14 @@ Item {
     objectName: "progress-strip-card"
     implicitHeight: content.implicitHeight + 6
     Accessible.role: Accessible.Button
-    Accessible.name: qsTr("Rewards")
+    // The card's texts as one label, heard once.
+    readonly property bool speaksForContent: true
+    Accessible.name: SpokenText.list([
+        qsTr("Rewards"), progress.levelName, progress.scoreText,
+        progress.isMaxLevel ? qsTr("Max level") : progress.nextLevelLine, progress.coinsText,
+        progress.streakText + " " + qsTr("streak"),
+        progress.earnedBadges > 0 ? progress.earnedBadges + " " + progress.badgesLabel : ""
+    ])
 
     component StatBlock: ColumnLayout {
         id: stat
@@ -205,6 +212,7 @@ Item {
                 bottomPadding: 6
                 implicitWidth: implicitContentWidth + leftPadding + rightPadding
                 implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                readonly property bool speaksForContent: true
                 Accessible.name: strip.progress.coinsText
                 onClicked: strip.storeRequested()
 

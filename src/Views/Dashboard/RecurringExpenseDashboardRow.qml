@@ -14,6 +14,9 @@ Item {
     readonly property color tint: row.confirmed ? Theme.palette.brand : Theme.palette.warning
 
     objectName: "recurring-row"
+    readonly property bool speaksForContent: true
+    Accessible.role: Accessible.StaticText
+    Accessible.name: SpokenText.list([merchantName, frequencyLabel, Formatting.chosen.currency(amount)])
     implicitHeight: content.implicitHeight + 28
 
     RowLayout {

@@ -27,7 +27,13 @@ Item {
                                     ? (Theme.isDark ? row.tintDark : row.tintLight)
                                     : Theme.palette.secondaryText
 
+    readonly property bool speaksForContent: true
+
     objectName: "transaction-row"
+    Accessible.role: Accessible.StaticText
+    Accessible.name: SpokenText.list([nameLabel.Accessible.name, tagsLine.Accessible.name,
+                                      dateLabel.text, amountLabel.text,
+                                      originalLabel.visible ? originalLabel.text : ""])
     implicitWidth: content.implicitWidth + 32
     implicitHeight: content.implicitHeight + 28
 
@@ -57,6 +63,8 @@ Item {
             Layout.fillWidth: true
             spacing: 2
             MarkedTransactionName {
+                id: nameLabel
+
                 objectName: "transaction-row-name"
                 Layout.fillWidth: true
                 name: row.hasName ? row.name : qsTr("Transaction")
@@ -69,10 +77,15 @@ Item {
                 elide: Text.ElideRight
             }
             TransactionTagsLine {
+                id: tagsLine
+
                 Layout.maximumWidth: parent.width
+                Accessible.ignored: true
                 transaction: row.transaction
             }
             Text {
+                id: dateLabel
+
                 objectName: "transaction-row-date"
                 text: Formatting.chosen.serverDate(row.date)
                 textFormat: Text.PlainText
@@ -83,6 +96,8 @@ Item {
         ColumnLayout {
             spacing: 2
             Text {
+                id: amountLabel
+
                 objectName: "transaction-row-amount"
                 Layout.alignment: Qt.AlignRight
                 text: row.sign + Formatting.chosen.currency(row.magnitude)
@@ -92,6 +107,8 @@ Item {
                 color: row.isDebit ? Theme.palette.text : Theme.palette.brand
             }
             Text {
+                id: originalLabel
+
                 objectName: "transaction-row-original"
                 Layout.alignment: Qt.AlignRight
                 visible: row.hasOriginal

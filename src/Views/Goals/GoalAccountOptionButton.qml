@@ -17,6 +17,7 @@ AbstractButton {
     rightPadding: 16
     topPadding: 12
     bottomPadding: 12
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.RadioButton
     Accessible.checked: isSelected
     Accessible.name: title + ", " + subtitle

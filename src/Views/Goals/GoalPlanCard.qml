@@ -80,6 +80,7 @@ RaisedCard {
                     objectName: "goal-plan-row"
                     Layout.fillWidth: true
                     spacing: 0
+                    readonly property bool speaksForContent: true
                     Accessible.role: Accessible.StaticText
                     Accessible.name: label + ", " + value
 
@@ -118,6 +119,7 @@ RaisedCard {
             visible: card.offersLinkAccount && card.plan.needsAccount
             padding: 0
             text: qsTr("Link account")
+            readonly property bool speaksForContent: true
             Accessible.name: text
             onClicked: card.linkAccountRequested()
             contentItem: Row {

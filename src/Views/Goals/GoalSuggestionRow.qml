@@ -44,6 +44,7 @@ AbstractButton {
     objectName: "goal-suggestion-row"
     padding: 16
     implicitWidth: 420
+    readonly property bool speaksForContent: true
     Accessible.name: name + ", " + description + ", " + amount
 
     background: RaisedCard {

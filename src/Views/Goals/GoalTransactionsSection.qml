@@ -149,6 +149,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 implicitHeight: 44
                 text: qsTr("Show more")
+                readonly property bool speaksForContent: true
                 Accessible.name: text
                 onClicked: section.transactions.loadMore()
                 contentItem: Item {

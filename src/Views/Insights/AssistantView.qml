@@ -43,6 +43,7 @@ Item {
         anchors.rightMargin: 16
         anchors.verticalCenter: bar.verticalCenter
         spacing: 4
+        readonly property bool speaksForContent: true
         Accessible.role: Accessible.StaticText
         Accessible.name: qsTr("%n coins", "", screen.coins)
 
@@ -188,6 +189,7 @@ Item {
                                     // of their column before it ends their bindings.
                                     width: suggestions.width
                                     text: modelData
+                                    readonly property bool speaksForContent: true
                                     Accessible.role: Accessible.Button
                                     Accessible.name: modelData
                                     leftPadding: 16

@@ -21,6 +21,7 @@ Item {
     implicitWidth: content.implicitWidth
     implicitHeight: content.implicitHeight + 24
     activeFocusOnTab: true
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.Button
     Accessible.name: spokenLabel
     Accessible.description: qsTr("Opens the recurring expense")

@@ -16,6 +16,7 @@ RowLayout {
     Layout.fillWidth: true
     Layout.topMargin: 14
     Layout.bottomMargin: 14
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr("%1, %2").arg(title).arg(line?.spoken ?? "")
 

@@ -17,6 +17,7 @@ Item {
     objectName: "category-transaction-row"
     implicitWidth: content.implicitWidth + 32
     implicitHeight: content.implicitHeight + 32
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
     Accessible.name: row.spokenLabel
 

@@ -36,6 +36,7 @@ Item {
                 objectName: "insight-card-title"
                 Layout.fillWidth: true
                 text: card.title
+                Accessible.role: Accessible.Heading
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: 16

@@ -200,6 +200,7 @@ Item {
                                         RowLayout {
                                             Layout.fillWidth: true
                                             Layout.topMargin: 4
+                                            readonly property bool speaksForContent: true
                                             Accessible.role: Accessible.StaticText
                                             Accessible.name: accountRow.spokenLabel
 
@@ -563,6 +564,7 @@ Item {
                                 Layout.fillWidth: true
                                 cornerRadius: 16
                                 implicitHeight: result.implicitHeight + 32
+                                readonly property bool speaksForContent: true
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: screen.resultSpoken
 
@@ -686,6 +688,7 @@ Item {
             Layout.fillWidth: true
             Layout.topMargin: 12
             Layout.bottomMargin: 12
+            readonly property bool speaksForContent: true
             Accessible.role: Accessible.StaticText
             Accessible.name: scheduledRow.spokenLabel
 
@@ -736,6 +739,7 @@ Item {
         property string amount
 
         Layout.fillWidth: true
+        readonly property bool speaksForContent: true
         Accessible.role: Accessible.StaticText
         Accessible.name: label + ", " + amount
 

@@ -77,6 +77,8 @@ Item {
             Item {
                 id: figure
 
+                readonly property bool speaksForContent: true
+
                 objectName: "safe-to-spend-figure"
                 Layout.fillWidth: true
                 implicitWidth: figureColumn.implicitWidth

@@ -14,10 +14,13 @@ Item {
     property bool animated: false
     // How much of the score the arc shows while it grows, from 0 to 1.
     property real growth: animated ? 1 : 0
+    readonly property bool speaksForContent: true
 
     objectName: "score-gauge"
     implicitWidth: 180
     implicitHeight: 180
+    Accessible.role: Accessible.Chart
+    Accessible.name: qsTr("%1 out of 100").arg(FigureText.wholeNumber(gauge.score))
     Component.onCompleted: animated = true
 
     // A spring that responds in 1.2 s, damped to 0.8 of critical. SpringAnimation steps every

@@ -198,6 +198,7 @@ Item {
                         AbstractButton {
                             id: monthButton
                             objectName: "account-month-menu"
+                            readonly property bool speaksForContent: true
                             Accessible.role: Accessible.ButtonMenu
                             Accessible.name: detail.displayedMonthTitle
                             onClicked: monthMenu.popup(monthButton, 0, monthButton.height)

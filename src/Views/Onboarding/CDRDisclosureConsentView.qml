@@ -158,6 +158,7 @@ Item {
                     Layout.fillWidth: true
                     checkable: true
                     checked: consent.model.accepted
+                    readonly property bool speaksForContent: true
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: consent.model.checkbox
                     Accessible.checked: consent.model.accepted

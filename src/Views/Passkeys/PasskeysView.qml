@@ -193,6 +193,7 @@ Item {
                                 objectName: "passkeys-add"
                                 Layout.fillWidth: true
                                 implicitHeight: 40
+                                readonly property bool speaksForContent: true
                                 Accessible.name: qsTr("Add a Passkey")
                                 onClicked: view.pushAdd()
 

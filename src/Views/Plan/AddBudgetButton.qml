@@ -7,6 +7,7 @@ import Pelfin
 AbstractButton {
     objectName: "planner-add-budget"
     implicitHeight: 40
+    readonly property bool speaksForContent: true
     Accessible.name: qsTr("Add a budget")
 
     contentItem: Item {

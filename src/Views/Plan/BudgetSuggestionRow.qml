@@ -19,6 +19,7 @@ AbstractButton {
     objectName: "budget-suggestion-row"
     padding: 14
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    readonly property bool speaksForContent: true
     Accessible.name: [suggestion.name ?? "", suggestion.rowDetail ?? "", qsTr("Add")].join(", ")
 
     background: RaisedCard {

@@ -8,6 +8,7 @@ Rectangle {
     implicitHeight: chipText.implicitHeight + 4
     radius: height / 2
     color: Qt.alpha(Theme.palette.warning, 0.12)
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr("Detected, not confirmed")
 

@@ -181,6 +181,7 @@ Item {
                             visible: screen.canSetBudget
                             topPadding: 10
                             bottomPadding: 10
+                            readonly property bool speaksForContent: true
                             Accessible.name: qsTr("Set a budget")
                             Accessible.description: screen.setBudgetHint
                             background: Rectangle {

@@ -131,6 +131,7 @@ Item {
         }
         BarItem {
             objectName: "plan-rewards-button"
+            readonly property bool speaksForContent: true
             Accessible.name: screen.hasProfile ? qsTr("%1 XP, rewards").arg(screen.score)
                                                : qsTr("Rewards")
             contentItem: Row {

@@ -26,6 +26,7 @@ ColumnLayout {
 
     objectName: "planner-line"
     spacing: 0
+    readonly property bool speaksForContent: true
     Accessible.role: line.showChevron ? Accessible.Button : Accessible.Row
     Accessible.name: accessibleText
     Accessible.onPressAction: {

@@ -21,6 +21,7 @@ ColumnLayout {
 
     objectName: "upcoming-bill"
     spacing: 0
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.Button
     Accessible.name: accessibleText
     Accessible.description: qsTr("Opens this bill's details")

@@ -19,7 +19,11 @@ AbstractButton {
     objectName: "calendar-day-" + day
     implicitHeight: 46
     focusPolicy: Qt.TabFocus
-    Accessible.name: String(cell.day)
+    readonly property bool speaksForContent: true
+    // The day and what its dots mark.
+    Accessible.name: SpokenText.list([String(cell.day), cell.isPayday ? qsTr("Pay day") : "",
+                                      cell.hasConfirmed ? qsTr("Confirmed charge") : "",
+                                      cell.hasUnconfirmed ? qsTr("Charge to confirm") : ""])
     Accessible.selected: cell.isSelected
 
     CalendarDayLook {

@@ -298,6 +298,7 @@ Item {
                             Layout.fillWidth: true
                             enabled: !screen.isUpdating
                             focusPolicy: Qt.TabFocus
+                            readonly property bool speaksForContent: true
                             Accessible.role: Accessible.ButtonMenu
                             Accessible.name: qsTr("Remind me") + ", " + screen.reminderLabel
                             onClicked: reminderMenu.popup(reminderButton, 0, reminderButton.height)

@@ -24,15 +24,25 @@ RaisedCard {
         spacing: 0
 
         ColumnLayout {
+            readonly property bool speaksForContent: true
+
+            objectName: "recurring-summary-confirmed"
             Layout.fillWidth: true
             spacing: 3
+            Accessible.role: Accessible.StaticText
+            Accessible.name: SpokenText.list([totalCaption.text, total.text])
+
             Text {
+                id: totalCaption
+
                 text: qsTr("Confirmed this month")
                 textFormat: Text.PlainText
                 font.pixelSize: 10
                 color: Theme.palette.secondaryText
             }
             Text {
+                id: total
+
                 objectName: "recurring-summary-total"
                 text: Formatting.chosen.currency(card.total)
                 textFormat: Text.PlainText
@@ -51,10 +61,18 @@ RaisedCard {
             color: Theme.palette.fieldFill
         }
         ColumnLayout {
+            readonly property bool speaksForContent: true
+
             objectName: "recurring-summary-next"
             visible: card.nextName.length > 0
             spacing: 3
+            Accessible.role: Accessible.StaticText
+            Accessible.name: SpokenText.list([nextCaption.text, nextName.text,
+                                              nextDate.visible ? nextDate.text : ""])
+
             Text {
+                id: nextCaption
+
                 Layout.alignment: Qt.AlignRight
                 text: qsTr("Next confirmed")
                 textFormat: Text.PlainText
@@ -62,6 +80,8 @@ RaisedCard {
                 color: Theme.palette.secondaryText
             }
             TransactionName {
+                id: nextName
+
                 objectName: "recurring-summary-next-name"
                 Layout.alignment: Qt.AlignRight
                 Layout.maximumWidth: card.width / 2
@@ -71,6 +91,8 @@ RaisedCard {
                 horizontalAlignment: Text.AlignRight
             }
             Text {
+                id: nextDate
+
                 objectName: "recurring-summary-next-date"
                 Layout.alignment: Qt.AlignRight
                 visible: card.nextDate.length > 0

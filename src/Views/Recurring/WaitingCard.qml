@@ -11,6 +11,7 @@ RaisedCard {
     objectName: "recurring-waiting"
     cornerRadius: 14
     implicitHeight: content.implicitHeight + 28
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
     Accessible.name: card.message
 

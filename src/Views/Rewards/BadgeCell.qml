@@ -14,6 +14,7 @@ RaisedCard {
 
     implicitHeight: column.implicitHeight + 24
     cornerRadius: 14
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.Button
     Accessible.name: name
 

@@ -185,5 +185,6 @@ Item {
         font.pixelSize: 16
         font.bold: true
         color: Theme.palette.text
+        Accessible.role: Accessible.Heading
     }
 }

@@ -18,6 +18,7 @@ AbstractButton {
     font.pixelSize: 11
     font.weight: Font.DemiBold
     text: qsTr("%1").arg(cost)
+    readonly property bool speaksForContent: true
     Accessible.name: qsTr("%n coins", "", cost)
 
     background: Rectangle {

@@ -239,6 +239,7 @@ Item {
         font.pixelSize: 17
         font.bold: true
         color: Theme.palette.text
+        Accessible.role: Accessible.Heading
     }
 
     component Pill: Capsule {

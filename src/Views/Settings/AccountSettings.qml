@@ -172,6 +172,8 @@ Item {
                         }
                         TextEdit {
                             objectName: "account-email"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             Layout.fillWidth: true
                             text: account.email
                             textFormat: TextEdit.PlainText

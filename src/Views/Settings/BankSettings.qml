@@ -86,6 +86,7 @@ Item {
                     objectName: "bank-row-" + row.model.id
                     width: ListView.view.width
                     implicitHeight: 36
+                    readonly property bool speaksForContent: true
                     Accessible.name: row.institutionName + ", " + row.statusTitle
                     onClicked: {
                         tab.openConnection = {

@@ -14,6 +14,7 @@ ItemDelegate {
     property bool busy: false
 
     implicitHeight: 40
+    readonly property bool speaksForContent: true
     Accessible.name: row.text
 
     contentItem: RowLayout {

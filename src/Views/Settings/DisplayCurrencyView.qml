@@ -94,6 +94,7 @@ Item {
                                 width: rows.width
                                 implicitHeight: 48
                                 padding: 12
+                                readonly property bool speaksForContent: true
                                 Accessible.role: Accessible.Button
                                 Accessible.name: row.code + ", " + row.name
                                 Accessible.selected: row.isCurrent

@@ -191,6 +191,8 @@ Item {
 
         TextEdit {
             objectName: "settings-version"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.fillWidth: true
             horizontalAlignment: TextEdit.AlignHCenter
             wrapMode: TextEdit.Wrap

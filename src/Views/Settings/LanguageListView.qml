@@ -66,6 +66,7 @@ Item {
                         width: rows.width
                         implicitHeight: 40
                         padding: 12
+                        readonly property bool speaksForContent: true
                         Accessible.role: Accessible.Button
                         Accessible.name: row.text
                         Accessible.selected: row.isMarked

@@ -63,6 +63,7 @@ FitsContent {
             height: codeText.implicitHeight + 36
             radius: 16
             color: Theme.palette.fieldFill
+            readonly property bool speaksForContent: true
             Accessible.role: Accessible.Button
             Accessible.name: sheet.code
             Accessible.description: qsTr("Copies the code")
@@ -154,6 +155,7 @@ FitsContent {
                 height: implicitHeight
                 cursorShape: Qt.PointingHandCursor
                 activeFocusOnTab: true
+                readonly property bool speaksForContent: true
                 Accessible.role: Accessible.Button
                 Accessible.name: copier.copied ? qsTr("Code copied") : qsTr("Copy code")
                 Accessible.onPressAction: copier.copy(sheet.code)

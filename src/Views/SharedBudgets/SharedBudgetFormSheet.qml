@@ -62,6 +62,7 @@ Item {
         property string label
         radius: 12
         color: Qt.alpha(Theme.palette.fieldBorder, 0.35)
+        readonly property bool speaksForContent: true
         Accessible.role: Accessible.StaticText
         Accessible.name: label
         Accessible.description: qsTr("Cannot be changed")
@@ -197,6 +198,7 @@ Item {
                                     id: categoryButton
                                     objectName: "shared-budget-category"
                                     anchors.fill: parent
+                                    readonly property bool speaksForContent: true
                                     Accessible.name: form.categoryLabel
                                     background: null
                                     contentItem: RowLayout {

@@ -135,6 +135,7 @@ DetailChrome {
         property string value
         Layout.fillWidth: true
         implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight)
+        readonly property bool speaksForContent: true
         Accessible.role: Accessible.StaticText
         Accessible.name: labelled.label + ", " + labelled.value
         Text {
@@ -149,6 +150,8 @@ DetailChrome {
         TextEdit {
             id: valueText
             objectName: labelled.objectName + "-value"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, labelled.width - labelText.implicitWidth - 12)

@@ -18,6 +18,7 @@ RaisedCard {
     objectName: "shared-budget-row"
     cornerRadius: 16
     implicitHeight: column.implicitHeight + 32
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
     Accessible.name: [row.budget.name, row.budget.detailLine, row.budget.amountsText,
                       row.budget.progressText].join(", ")

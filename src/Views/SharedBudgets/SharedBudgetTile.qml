@@ -16,6 +16,7 @@ PaneTile {
                                                                     : Theme.palette.brand
 
     objectName: "shared-budget-tile"
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
     Accessible.name: [tile.budget.name, tile.budget.peopleText, tile.budget.spentText,
                       tile.budget.ofLimitText, tile.budget.progressText].join(", ")

@@ -17,6 +17,7 @@ Item {
                                   : Theme.isDark ? entry.tintDark : entry.tintLight
 
     implicitHeight: content.implicitHeight + 20
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
     Accessible.name: entry.accessibleText
 

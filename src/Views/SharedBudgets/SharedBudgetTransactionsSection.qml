@@ -123,6 +123,7 @@ RaisedCard {
                             visible: block.entry.isMine
                             padding: 0
                             Layout.fillWidth: true
+                            Accessible.name: block.entry.accessibleText
                             Accessible.description: qsTr("Opens this transaction")
                             contentItem: SharedBudgetTransactionRow {
                                 entry: block.entry
@@ -165,6 +166,7 @@ RaisedCard {
                 visible: section.purchases.hasMore
                 implicitHeight: 44
                 Layout.fillWidth: true
+                readonly property bool speaksForContent: true
                 Accessible.name: qsTr("Show more")
                 background: null
                 contentItem: Item {

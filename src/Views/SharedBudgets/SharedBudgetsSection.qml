@@ -82,6 +82,7 @@ Item {
 
         BarItem {
             objectName: "shared-budgets-toolbar-join"
+            readonly property bool speaksForContent: true
             Accessible.name: qsTr("Join with Code")
             contentItem: RowLayout {
                 spacing: 4

@@ -95,6 +95,7 @@ RaisedCard {
             Layout.minimumHeight: 44
             visible: screen.offerCount > 0
             enabled: !screen.isWorking
+            readonly property bool speaksForContent: true
             Accessible.name: screen.offerTitle
             onClicked: {
                 if (screen.offerCount === 1)

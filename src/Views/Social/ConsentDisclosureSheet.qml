@@ -134,6 +134,7 @@ Item {
                     Layout.fillWidth: true
                     checkable: true
                     checked: sheet.form.accepted
+                    readonly property bool speaksForContent: true
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: sheet.form.checkbox
                     Accessible.checked: sheet.form.accepted

@@ -16,6 +16,7 @@ Item {
                                       : unchanged.visible ? unchanged.implicitWidth
                                                           : moved.implicitWidth
     implicitHeight: Math.max(newCapsule.implicitHeight, moved.implicitHeight)
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
     Accessible.name: FriendGroupRules.rankDeltaAccessibleName(known, delta)
 

@@ -132,6 +132,7 @@ Item {
                                     implicitHeight: Math.max(48, implicitContentHeight)
                                     leftPadding: 16
                                     rightPadding: 16
+                                    readonly property bool speaksForContent: true
                                     Accessible.name: tagRow.name
                                     Accessible.selected: tagRow.isSelected
                                     onClicked: sheet.model?.select(tagRow.id)

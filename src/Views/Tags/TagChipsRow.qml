@@ -40,6 +40,7 @@ Flickable {
 
                 objectName: "tag-chip-" + chip.id
                 anchors.verticalCenter: parent?.verticalCenter
+                readonly property bool speaksForContent: true
                 Accessible.name: qsTr("Tag %1").arg(chip.name)
                 Accessible.description: chip.isSelected ? qsTr("Shows all transactions again")
                                                         : qsTr("Shows only transactions with this tag")

@@ -232,6 +232,7 @@ Item {
                                     objectName: "tag-detail-row-" + entry.id
                                     Layout.fillWidth: true
                                     transaction: entry.transaction
+                                    readonly property bool speaksForContent: true
                                     Accessible.name: entry.name + ", " + entry.dateText + ", "
                                                      + entry.amountText
 

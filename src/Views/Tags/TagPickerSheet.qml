@@ -144,6 +144,7 @@ Item {
                                     implicitHeight: Math.max(48, implicitContentHeight)
                                     leftPadding: 16
                                     rightPadding: 16
+                                    readonly property bool speaksForContent: true
                                     Accessible.name: tagRow.name
                                     Accessible.selected: tagRow.isSelected
                                     onClicked: picker.toggle(tagRow.id)

@@ -79,6 +79,7 @@ Item {
                     // The model's role fills TagLink's tag.
                     objectName: "tag-tile-" + tile.id
                     surface: "home"
+                    readonly property bool speaksForContent: true
                     Accessible.name: tile.tileAccessibleText
                     Accessible.description: qsTr("Opens the transactions with this tag")
 

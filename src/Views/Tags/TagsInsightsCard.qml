@@ -119,6 +119,7 @@ Item {
                             Layout.minimumHeight: 48
                             tag: entry.tag
                             surface: "insights"
+                            readonly property bool speaksForContent: true
                             Accessible.name: entry.accessibleText
 
                             RowLayout {

@@ -15,6 +15,7 @@ RowLayout {
     objectName: "transaction-tags-line"
     visible: texts.names.length > 0
     spacing: 4
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
     Accessible.name: texts.accessibleText
 

@@ -58,6 +58,7 @@ RaisedCard {
                 id: addButton
                 objectName: "add-tag"
                 Layout.minimumHeight: 44
+                readonly property bool speaksForContent: true
                 Accessible.name: qsTr("Add tag")
                 onClicked: pickerSheet.picking = true
                 contentItem: RowLayout {

@@ -187,6 +187,7 @@ RaisedCard {
         property int weight: Font.DemiBold
         Layout.fillWidth: true
         visible: amount.length > 0
+        readonly property bool speaksForContent: true
         Accessible.role: Accessible.StaticText
         Accessible.name: label + ", " + amount
         Text {

@@ -135,6 +135,7 @@ Item {
                             rightPadding: 12
                             topPadding: 6
                             bottomPadding: 6
+                            readonly property bool speaksForContent: true
                             Accessible.name: qsTr("Year, %1").arg(screen.yearLabel)
                             onClicked: yearMenu.popup(yearMenuButton, 0, height)
                             background: Rectangle {

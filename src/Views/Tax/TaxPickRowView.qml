@@ -19,6 +19,7 @@ AbstractButton {
 
     objectName: "tax-pick-row-" + rowId
     padding: 12
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.CheckBox
     Accessible.name: spokenLabel
     Accessible.checkable: isSelected

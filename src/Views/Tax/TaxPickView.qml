@@ -138,6 +138,7 @@ Item {
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
                 text: screen.isFiltering ? qsTr("Filters on") : qsTr("Filter")
+                readonly property bool speaksForContent: true
                 Accessible.name: qsTr("Filter")
                 onClicked: screen.showFilters = true
                 background: Rectangle {

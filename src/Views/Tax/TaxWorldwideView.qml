@@ -235,6 +235,7 @@ Item {
 
                                     objectName: "tax-worldwide-row"
                                     Layout.fillWidth: true
+                                    readonly property bool speaksForContent: true
                                     Accessible.role: Accessible.StaticText
                                     Accessible.name: label + ", " + amount
                                     Text {

@@ -31,6 +31,8 @@ RaisedCard {
             Text {
                 text: pill.label.toUpperCase()
                 textFormat: Text.PlainText
+                // Said with the amount.
+                Accessible.ignored: true
                 font.pixelSize: 10
                 font.weight: Font.Medium
                 font.letterSpacing: 0.5
@@ -40,6 +42,7 @@ RaisedCard {
                 objectName: "summary-amount"
                 text: Formatting.chosen.currency(pill.amount, null, 2)
                 textFormat: Text.PlainText
+                Accessible.name: qsTr("%1, %2").arg(pill.label).arg(text)
                 font.pixelSize: 15
                 font.weight: Font.Bold
                 font.letterSpacing: -0.3

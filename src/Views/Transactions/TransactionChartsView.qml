@@ -56,6 +56,8 @@ RaisedCard {
     }
     component AxisLabel: Text {
         textFormat: Text.PlainText
+        // The chart's summary says what the axes show.
+        Accessible.ignored: true
         font.pixelSize: 10
         color: Theme.palette.secondaryText
     }
@@ -173,6 +175,9 @@ RaisedCard {
                             expenseColor: Theme.palette.danger
                             incomeColor: Theme.palette.brand
                             gridColor: Theme.palette.fieldBorder
+                            formatter: Formatting.chosen
+                            Accessible.role: Accessible.Chart
+                            Accessible.name: summary
                         }
                         Repeater {
                             model: daily.dayTicks
@@ -227,6 +232,7 @@ RaisedCard {
                                 Layout.alignment: Qt.AlignHCenter
                                 text: breakdown.totalSpent
                                 textFormat: Text.PlainText
+                                Accessible.name: qsTr("%1 total").arg(text)
                                 font.pixelSize: 11
                                 font.weight: Font.Bold
                                 color: Theme.palette.text
@@ -256,6 +262,9 @@ RaisedCard {
                                 objectName: "breakdown-legend-row"
                                 Layout.fillWidth: true
                                 spacing: 6
+                                readonly property bool speaksForContent: true
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: qsTr("%1, %2").arg(name).arg(total)
 
                                 Rectangle {
                                     implicitWidth: 10

@@ -70,6 +70,7 @@ Item {
             BarItem {
                 objectName: "detail-change-category"
                 enabled: !detail.isReplaced
+                readonly property bool speaksForContent: true
                 Accessible.name: qsTr("Change Category")
                 contentItem: RowLayout {
                     spacing: 4
@@ -127,6 +128,8 @@ Item {
                         spacing: 4
                         TextEdit {
                             objectName: "detail-title"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             Layout.fillWidth: true
                             readOnly: true
                             selectByMouse: true
@@ -139,6 +142,8 @@ Item {
                         }
                         TextEdit {
                             objectName: "detail-amount"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             Layout.fillWidth: true
                             readOnly: true
                             selectByMouse: true
@@ -209,6 +214,7 @@ Item {
                                     objectName: "change-category"
                                     enabled: !detail.isReplaced
                                     opacity: enabled ? 1 : 0.5
+                                    readonly property bool speaksForContent: true
                                     Accessible.role: Accessible.Button
                                     Accessible.name: detail.categoryAccessibleName
                                     onClicked: detail.requestCategoryChange()
@@ -317,6 +323,8 @@ Item {
         }
         TextEdit {
             objectName: row.objectName + "-value"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.fillWidth: true
             readOnly: true
             selectByMouse: true

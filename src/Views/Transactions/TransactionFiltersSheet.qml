@@ -23,6 +23,7 @@ Item {
         font.letterSpacing: 0.8
         font.capitalization: Font.AllUppercase
         color: Theme.palette.secondaryText
+        Accessible.role: Accessible.Heading
     }
     component DateRow: RowLayout {
         id: row

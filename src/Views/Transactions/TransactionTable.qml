@@ -95,6 +95,7 @@ Item {
                 height: header.height
                 enabled: table.rows.isColumnSortable(index)
                 focusPolicy: Qt.NoFocus
+                readonly property bool speaksForContent: true
                 Accessible.role: Accessible.ColumnHeader
                 Accessible.name: text
                 text: modelData
@@ -182,12 +183,34 @@ Item {
             required property string transactionId
             required property var transaction
             required property date moment
+            required property var spokenCells
 
             objectName: "transactions-table-cell-" + row + "-" + column
             implicitHeight: table.rowHeight
+            readonly property bool speaksForContent: true
+
+            // A screen reader hears the row as one label, its cells in column order; the other
+            // cells of the row would only repeat a part of it.
+            Accessible.role: Accessible.Row
+            Accessible.ignored: column !== TransactionTableModel.Date
+            Accessible.name: column !== TransactionTableModel.Date ? ""
+                : SpokenText.list(spokenCells.map(
+                      (text, index) => index === TransactionTableModel.Date
+                                       ? Formatting.chosen.mediumDate(moment)
+                                       : index === TransactionTableModel.Merchant
+                                       ? rowMarking.accessibleName
+                                       : index === TransactionTableModel.Amount
+                                       ? sign + Formatting.chosen.currency(magnitude)
+                                       : text))
             color: isSelected ? Qt.rgba(Theme.palette.brand.r, Theme.palette.brand.g,
                                         Theme.palette.brand.b, 0.18)
                               : "transparent"
+
+            SharedBudgetMarking {
+                id: rowMarking
+                name: cell.spokenCells[TransactionTableModel.Merchant] ?? ""
+                transaction: cell.column === TransactionTableModel.Date ? cell.transaction : null
+            }
 
             Text {
                 objectName: "transactions-table-text"
@@ -217,8 +240,6 @@ Item {
                 width: parent.width - 16
                 spacing: 4
                 visible: cell.column === TransactionTableModel.Merchant
-                Accessible.role: Accessible.StaticText
-                Accessible.name: cell.visible ? merchantName.text : ""
                 Text {
                     id: merchantName
                     objectName: "transactions-table-merchant"
@@ -233,6 +254,8 @@ Item {
                 SharedBudgetMark {
                     id: mark
                     anchors.baseline: merchantName.baseline
+                    // Heard in the row's label, as the tags are.
+                    Accessible.ignored: true
                     transaction: cell.column === TransactionTableModel.Merchant ? cell.transaction
                                                                                : null
                 }
@@ -256,6 +279,7 @@ Item {
 
             TransactionTagsLine {
                 anchors.verticalCenter: parent.verticalCenter
+                Accessible.ignored: true
                 anchors.left: parent.left
                 anchors.leftMargin: 8
                 width: Math.min(implicitWidth, parent.width - 16)

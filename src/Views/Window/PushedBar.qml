@@ -92,6 +92,9 @@ Item {
             color: Theme.palette.text
             Layout.fillWidth: true
             Layout.leftMargin: 6
+            Accessible.role: Accessible.Heading
+            // A bar without a title of its own leaves the window's toolbar to title the screen.
+            Accessible.ignored: text.length === 0
         }
         Item {
             visible: !bar.showsTitle

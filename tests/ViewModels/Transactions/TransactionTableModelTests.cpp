@@ -351,6 +351,33 @@ TEST_F(TransactionTableModelTest, EveryCellOfARowReadsTheRowsMoment)
     }
 }
 
+// A row's spoken cells drop an optional column the window no longer shows, and every row says
+// so when the width changes, so that a table that stays on screen is heard as it is drawn.
+TEST_F(TransactionTableModelTest, TheSpokenCellsFollowTheShownColumns)
+{
+    Transaction transaction = transactionOf({u"a"_s});
+    transaction.category = u"pets"_s;
+    transaction.tags = QList<TransactionTagRef> {{u"t1"_s, u"Trips"_s}};
+    transaction.accountName = u"Everyday"_s;
+    model.setTransactions({transaction});
+    const auto spoken = [&] {
+        return model.data(model.index(0, TransactionTableModel::Date),
+                          TransactionTableModel::SpokenCellsRole)
+                .toStringList();
+    };
+    EXPECT_EQ(spoken(), (QStringList {{}, u"Cafe"_s, {}, u"pets"_s, u"Tags: Trips"_s,
+                                      u"Everyday"_s}));
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setWindowWidth(1030);
+    model.setInspectorOpen(true);
+    ASSERT_EQ(model.shownOptionalColumns(), 1);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_EQ(changed.back().at(2).value<QList<int>>(),
+              QList<int> {TransactionTableModel::SpokenCellsRole});
+    EXPECT_EQ(spoken(), (QStringList {{}, u"Cafe"_s, {}, u"pets"_s, {}, {}}));
+}
+
 TEST_F(TransactionTableModelTest, DesignatedRowsGiveTheFirstInDisplayOrder)
 {
     show({{u"a"_s, u"2026-03-01T10:00:00Z"_s}, {u"b"_s, u"2026-03-02T10:00:00Z"_s}});

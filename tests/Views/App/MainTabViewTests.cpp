@@ -34,6 +34,7 @@
 #include "Views/Components/FrameColours.h"
 #include "Views/ViewTest.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -223,6 +224,10 @@ TEST_F(MainTabViewTest, EachEntryShowsItsSectionUnderItsTitle)
         EXPECT_EQ(m_router->selection(), entry.selection);
         const QString title = m_view.accessibleName(row);
         EXPECT_EQ(m_view.text(u"navigation-title"_s), title);
+        // The section's heading carries its title.
+        EXPECT_EQ(m_view.heardName(u"navigation-title"_s), title);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(m_view.find(u"navigation-title"_s))->role(),
+                  QAccessible::Heading);
         if (entry.selection == 0)
             EXPECT_TRUE(m_view.waitFor(u"dashboard"_s));
         else if (entry.selection == 5)

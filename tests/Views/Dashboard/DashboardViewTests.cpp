@@ -33,6 +33,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -43,6 +44,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using TestSupport::runTask;
@@ -306,6 +308,44 @@ TEST_F(DashboardViewTest, AFirstLoadShowsPlaceholdersThenTheSectionsInOrder)
         EXPECT_TRUE(m_view.isShown(u"next-recurring-card"_s));
         screenshotAll(u"DashboardView-recurring"_s);
     }
+}
+
+// What a screen reader hears of each figure home shows with the demo data: each is in the
+// accessibility tree, said with its label.
+TEST_F(DashboardViewTest, AScreenReaderHearsEveryFigureWithItsLabel)
+{
+    ASSERT_TRUE(show());
+    screen()->dismissCheckInConfetti();
+    m_view.settle();
+
+    const struct
+    {
+        const char *objectName;
+        const char *pattern;
+    } figures[] = {
+            {"dashboard-greeting", "Good (morning|afternoon|evening)"},
+            {"dashboard-name", ".+"},
+            {"net-worth-figure", R"(Net Worth, \$[0-9,]+\.[0-9]{2})"},
+            {"net-worth-change-pill", R"([-+][0-9]+\.[0-9]%)"},
+            {"net-worth-sparkline", R"(From \$[0-9,.]+ on .+ to \$[0-9,.]+ on .+)"},
+            {"progress-strip-card", R"(Rewards, .+, [0-9]+ XP, .+, [0-9]+ coins, [0-9]+ streak.*)"},
+            {"mission-card",
+             R"(Current Mission, Stay under .+ budget, .+ left, \+[0-9]+ XP, \+[0-9]+)"},
+            {"current-quest-card", R"(Current Goal, .+, 64%, Halfway, .+ left, \+[0-9]+ XP)"},
+            {"account-card-balance", R"(-?\$[0-9,]+\.[0-9]{2})"},
+            {"recurring-row", R"(.+, (Monthly|Quarterly|Fortnightly), \$[0-9,]+\.[0-9]{2})"},
+            {"transaction-row", R"(.+, .+, [-+]\$[0-9,]+\.[0-9]{2})"},
+    };
+    for (const auto &figure : figures) {
+        SCOPED_TRACE(figure.objectName);
+        const std::optional<QString> heard
+                = m_view.heardName(QString::fromLatin1(figure.objectName));
+        ASSERT_TRUE(heard.has_value()) << "not in the accessibility tree";
+        const QRegularExpression pattern(u"^(?:%1)$"_s.arg(QString::fromUtf8(figure.pattern)));
+        EXPECT_TRUE(pattern.match(*heard).hasMatch()) << heard->toStdString();
+    }
+    // The caption is said with the figure, once.
+    EXPECT_EQ(m_view.heardName(u"net-worth-title"_s), std::nullopt);
 }
 
 TEST_F(DashboardViewTest, AccountsAndTransactionsShowAsTheirCardsAndRowsSayThem)

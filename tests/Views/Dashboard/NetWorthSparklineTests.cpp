@@ -181,6 +181,31 @@ TEST_F(NetWorthSparklineTest, aPointWhoseDateDoesNotReadCompetesAsToday)
     release(299);
 }
 
+// The chart says where the series starts and ends, by date whatever order the points came in,
+// in the chosen language; a chart without points says nothing.
+TEST_F(NetWorthSparklineTest, aScreenReaderHearsTheSeriesFromItsFirstDayToItsLast)
+{
+    const QList<NetWorthPoint> points {point(u"2026-03-31"_s, 30822.58),
+                                       point(u"2026-03-01"_s, 30000),
+                                       point(u"2026-03-15"_s, 29000.5)};
+    const struct
+    {
+        QString language;
+        QString spoken;
+    } cases[] = {
+            {u"en"_s, u"From $30,000.00 on Mar 1 to $30,822.58 on Mar 31"_s},
+            {u"es"_s, u"De $30,000.00 el 1 mar a $30,822.58 el 31 mar"_s},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.language.toStdString());
+        useLanguage(testCase.language);
+        ASSERT_TRUE(loadCard(points));
+        EXPECT_EQ(m_view.heardName(u"net-worth-sparkline"_s), testCase.spoken);
+    }
+    ASSERT_TRUE(loadCard({}));
+    EXPECT_EQ(m_view.accessibleName(u"net-worth-sparkline"_s), QString());
+}
+
 TEST_F(NetWorthSparklineTest, theChangePillReadsTheSameInEveryLanguage)
 {
     const struct

@@ -225,6 +225,10 @@ TEST_F(KitGalleryTest, showsTheChartsBudgetViewsAndInsightCardsInBothAppearances
         ASSERT_TRUE(TestSupport::runUntil([this] {
             return m_view.find(u"score-gauge"_s)->property("growth").toDouble() == 1;
         }));
+        // The gauge says its figure once, for the number and the "/ 100" under it.
+        EXPECT_EQ(m_view.heardName(u"score-gauge"_s),
+                  language == u"es" ? u"72 de 100"_s : u"72 out of 100"_s);
+        EXPECT_EQ(m_view.heardName(u"score-gauge-value"_s), std::nullopt);
         for (const QStringView scheme : {u"light", u"dark"}) {
             useScheme(scheme);
             m_view.screenshot(u"ChartKitGallery-"_s + language + u'-' + scheme);

@@ -22,7 +22,9 @@
 #include "ViewModels/Insights/SafeToSpendBreakdownScreen.h"
 #include "ViewModels/Tags/TagTotalsScreen.h"
 
+#include <QAccessible>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -190,6 +192,36 @@ TEST_F(InsightsViewTest, TheDailyCardsShowTheDemoInsightsAndTheFigureOpensTheBre
             TestSupport::ViewHarness::findIn(m_view.find(u"sheet-2"_s), u"sheet-close-button"_s));
     m_view.click(u"breakdown-done"_s);
     EXPECT_FALSE(m_router->showSafeToSpendBreakdown());
+}
+
+// What a screen reader hears of the insights' figures with the demo data, each with what it is.
+TEST_F(InsightsViewTest, AScreenReaderHearsEveryFigureWithItsLabel)
+{
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(m_view.waitFor(u"cash-now-total"_s));
+    const struct
+    {
+        const char *objectName;
+        const char *pattern;
+    } figures[] = {
+            {"insight-card-title", ".+"},
+            {"safe-to-spend-figure", R"(Safe to spend today, \$[0-9,]+\.[0-9]{2}\..+)"},
+            {"radar-monthly", R"(\$[0-9,]+\.[0-9]{2}/mo)"},
+            {"income-total", R"(\$[0-9,]+\.[0-9]{2})"},
+            {"cash-now-total", R"(\$[0-9,]+\.[0-9]{2})"},
+            {"account-balance", R"(-?\$[0-9,]+\.[0-9]{2})"},
+            {"cash-flow-total", R"(\$[0-9,]+\.[0-9]{2})"},
+    };
+    for (const auto &figure : figures) {
+        SCOPED_TRACE(figure.objectName);
+        const std::optional<QString> heard
+                = m_view.heardName(QString::fromLatin1(figure.objectName));
+        ASSERT_TRUE(heard.has_value()) << "not in the accessibility tree";
+        const QRegularExpression pattern(u"^(?:%1)$"_s.arg(QString::fromUtf8(figure.pattern)));
+        EXPECT_TRUE(pattern.match(*heard).hasMatch()) << heard->toStdString();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(m_view.find(u"insight-card-title"_s))->role(),
+              QAccessible::Heading);
 }
 
 TEST_F(InsightsViewTest, TheCardSettingsIconOpensOnlyTheSettingsAndCancelReloadsNothing)

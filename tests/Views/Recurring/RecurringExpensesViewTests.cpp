@@ -161,12 +161,28 @@ TEST_F(RecurringExpensesViewTest, TheListShowsTheMonthAndNarrowsToATappedDay)
     EXPECT_TRUE(m_view.isShown(u"recurring-waiting"_s));
     EXPECT_TRUE(m_view.isShown(u"recurring-summary-next"_s));
     EXPECT_FALSE(m_view.isShown(u"recurring-clear-day"_s));
+    // A screen reader hears each figure of the summary and the rows with what it is.
+    const std::optional<QString> confirmed = m_view.heardName(u"recurring-summary-confirmed"_s);
+    ASSERT_TRUE(confirmed);
+    EXPECT_TRUE(confirmed->startsWith(u"Confirmed this month, $"_s)) << confirmed->toStdString();
+    EXPECT_EQ(m_view.heardName(u"recurring-summary-total"_s), std::nullopt);
+    const std::optional<QString> next = m_view.heardName(u"recurring-summary-next"_s);
+    ASSERT_TRUE(next);
+    const QString nextName = m_view.text(u"recurring-summary-next-name"_s);
+    EXPECT_TRUE(next->startsWith(u"Next confirmed, "_s + nextName)) << next->toStdString();
+    EXPECT_EQ(m_view.heardName(u"recurring-row-amount"_s), m_view.text(u"recurring-row-amount"_s));
+    EXPECT_EQ(m_view.heardName(u"recurring-list-title"_s), u"All Recurring"_s);
     const QDate today = QDate::currentDate();
     EXPECT_EQ(m_view.text(u"recurring-month-title"_s),
               QLocale(u"en_US"_s).toString(today, u"MMMM yyyy"_s));
     screenshotAll(u"RecurringExpenses"_s);
 
     const int charged = std::min(12, today.daysInMonth());
+    // A day says what its dots mark.
+    const std::optional<QString> chargedDay = m_view.heardName(dayCell(charged));
+    ASSERT_TRUE(chargedDay);
+    EXPECT_TRUE(chargedDay->contains(u"charge"_s)) << chargedDay->toStdString();
+    EXPECT_TRUE(chargedDay->startsWith(QString::number(charged) + u", "_s));
     m_view.click(dayCell(charged));
     m_view.settle();
     EXPECT_EQ(m_view.text(u"recurring-list-title"_s),

@@ -90,6 +90,35 @@ TEST_F(TransactionChartsViewTest, theDailyChartSpansTheMonthAndNamesEveryWeeksFi
     }
 }
 
+// The daily chart says the day with the most spent, the first of equal days; a month of income
+// alone has nothing to say, and the axes' labels are left to that summary.
+TEST_F(TransactionChartsViewTest, aScreenReaderHearsTheDayWithTheMostSpent)
+{
+    const struct
+    {
+        const char *name;
+        QList<DailySpend> days;
+        QString spoken;
+    } cases[] = {
+            {"one day leads", {day(3, 0, 40), day(12, 500, 84.2), day(20, 0, 12)},
+             u"Most spent on day 12: $84.20"_s},
+            {"a tie", {day(5, 0, 30), day(9, 0, 30)}, u"Most spent on day 5: $30.00"_s},
+            {"income alone", {day(1, 2400, 0)}, QString()},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        ASSERT_TRUE(loadCard({}, testCase.days, 31));
+        EXPECT_EQ(m_view.accessibleName(u"daily-plot"_s), testCase.spoken);
+    }
+    QStringList heardTexts;
+    for (QQuickItem *item : m_view.find(u"daily-chart"_s)->findChildren<QQuickItem *>()) {
+        if (item->inherits("QQuickText") && item->isVisible())
+            heardTexts << m_view.heardName(item).value_or(QString());
+    }
+    heardTexts.removeAll(QString());
+    EXPECT_EQ(heardTexts, (QStringList {u"Expenses"_s, u"Income"_s}));
+}
+
 TEST_F(TransactionChartsViewTest, theIncomeLegendShowsOnlyForAMonthWithIncome)
 {
     const struct

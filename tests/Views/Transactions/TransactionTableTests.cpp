@@ -78,18 +78,24 @@ protected:
     };
 };
 
+// The row's one spoken label reads the cells that show, in column order, and no hidden one.
 TEST_F(TransactionTableTest, OptionalColumnsFollowTheWindowTheSidebarAndTheInspector)
 {
+    m_transactions[1].tags = QList<TransactionTagRef> {{u"t1"_s, u"Trips"_s}};
     const struct
     {
         double window;
         bool inspector;
         QList<bool> optional;
+        QString spoken;
     } cases[] = {
-            {1200, false, {true, true, true}},
-            {1200, true, {true, true, false}},
-            {800, false, {true, true, true}},
-            {800, true, {false, false, false}},
+            {1200, false, {true, true, true},
+             u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips, Everyday"_s},
+            {1200, true, {true, true, false},
+             u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips"_s},
+            {800, false, {true, true, true},
+             u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips, Everyday"_s},
+            {800, true, {false, false, false}, u"Mar 2, 2026, shop 10, +$1,200.00"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.window);
@@ -102,6 +108,11 @@ TEST_F(TransactionTableTest, OptionalColumnsFollowTheWindowTheSidebarAndTheInspe
         for (int column = 0; column < 3; ++column)
             EXPECT_TRUE(columnShown(column));
         EXPECT_EQ((QList<bool> {columnShown(3), columnShown(4), columnShown(5)}), c.optional);
+        EXPECT_EQ(m_view.heardName(u"transactions-table-cell-0-0"_s), c.spoken);
+        for (int column = 1; column < 6; ++column) {
+            const QString cell = u"transactions-table-cell-0-"_s + QString::number(column);
+            EXPECT_EQ(m_view.heardName(cell), std::nullopt) << cell.toStdString();
+        }
         m_view.clear();
     }
 }

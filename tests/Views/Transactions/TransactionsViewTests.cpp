@@ -18,6 +18,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -204,6 +205,40 @@ TEST_F(TransactionsViewTest, WideShowsTheMonthOverTheTableAndSelectsIntoTheInspe
     m_view.click(u"transactions-table-cell-0-1"_s);
     ASSERT_TRUE(m_inspector->transaction());
     EXPECT_EQ(m_inspector->transaction()->id, screen->selectedTransactionID());
+}
+
+// A screen reader hears the month's totals with their names, the daily chart's summary, and
+// each table row as one label, its cells in column order.
+TEST_F(TransactionsViewTest, AScreenReaderHearsTheTotalsTheChartAndEachRowWhole)
+{
+    ASSERT_TRUE(show(1400));
+    ASSERT_TRUE(m_view.waitFor(u"transactions-table-cell-0-1"_s));
+    const auto amountIn = [&](const QString &pill) {
+        return TestSupport::ViewHarness::findIn(m_view.find(pill), u"summary-amount"_s);
+    };
+    const struct
+    {
+        const char *name;
+        QQuickItem *item;
+        const char *pattern;
+    } figures[] = {
+            {"income", amountIn(u"income-pill"_s), R"(Income, \$2,400\.00)"},
+            {"expenses", amountIn(u"expenses-pill"_s), R"(Expenses, \$[0-9,]+\.[0-9]{2})"},
+            {"daily chart", m_view.find(u"daily-plot"_s), R"(Most spent on day [0-9]+: \$[0-9,.]+)"},
+            {"newest row", m_view.find(u"transactions-table-cell-0-0"_s),
+             R"([A-Z][a-z]{2} [0-9]{1,2}, [0-9]{4}, Fresh Mart, -\$42\.10, Groceries)"},
+    };
+    for (const auto &figure : figures) {
+        SCOPED_TRACE(figure.name);
+        const std::optional<QString> heard = m_view.heardName(figure.item);
+        ASSERT_TRUE(heard.has_value()) << "not in the accessibility tree";
+        const QRegularExpression pattern(u"^(?:%1)$"_s.arg(QString::fromUtf8(figure.pattern)));
+        EXPECT_TRUE(pattern.match(*heard).hasMatch()) << heard->toStdString();
+    }
+    // The row's other cells would repeat a part of its label.
+    for (const QString &cell : {u"transactions-table-cell-0-1"_s, u"transactions-table-cell-0-2"_s,
+                                u"transactions-table-merchant"_s, u"transactions-table-amount"_s})
+        EXPECT_EQ(m_view.heardName(cell), std::nullopt) << cell.toStdString();
 }
 
 // A row's "Change category" opens the sheet for that row's transaction, and Escape closes it.

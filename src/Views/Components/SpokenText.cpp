@@ -1,0 +1,49 @@
+#include "Views/Components/SpokenText.h"
+
+#include <QQuickItem>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Text.StyledText: Qt Quick's own format, numbered after those of Qt::TextFormat.
+constexpr int styledText = 4;
+
+} // namespace
+
+QString SpokenText::of(const QString &text, int format)
+{
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text)))
+        return text;
+    if (format == Qt::MarkdownText) {
+        QTextDocument document;
+        document.setMarkdown(text);
+        return document.toPlainText();
+    }
+    if (format == Qt::RichText || format == Qt::AutoText || format == styledText)
+        return QTextDocumentFragment::fromHtml(text).toPlainText();
+    return text;
+}
+
+QString SpokenText::list(const QStringList &parts)
+{
+    QStringList spoken;
+    for (const QString &part : parts) {
+        if (!part.trimmed().isEmpty())
+            spoken.append(part);
+    }
+    return spoken.join(u", "_s);
+}
+
+bool SpokenText::isSpokenFor(const QQuickItem *text, const QQuickItem *parent)
+{
+    if (parent && text && parent->property("contentItem").value<QQuickItem *>() == text)
+        return true;
+    for (const QQuickItem *item = parent; item; item = item->parentItem()) {
+        if (item->property("speaksForContent").toBool())
+            return true;
+    }
+    return false;
+}
