@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,6 +156,17 @@ QString ViewHarness::accessibleName(const QString &name) const
 std::optional<QString> ViewHarness::heardName(const QString &name) const
 {
     return heardName(find(name));
+}
+
+void ViewHarness::expectHeard(QQuickItem *item, const char *pattern) const
+{
+    const std::optional<QString> heard = heardName(item);
+    if (!heard) {
+        ADD_FAILURE() << "not in the accessibility tree";
+        return;
+    }
+    const QRegularExpression whole(u"^(?:%1)$"_s.arg(QString::fromUtf8(pattern)));
+    EXPECT_TRUE(whole.match(*heard).hasMatch()) << heard->toStdString();
 }
 
 std::optional<QString> ViewHarness::heardName(QQuickItem *item) const

@@ -67,6 +67,9 @@ public:
     // or never made accessible) or no item has that name.
     std::optional<QString> heardName(const QString &name) const;
     std::optional<QString> heardName(QQuickItem *item) const;
+    // Fails the running test unless a screen reader hears `item` whole as the regular expression
+    // `pattern` says.
+    void expectHeard(QQuickItem *item, const char *pattern) const;
     // The objectNames of the controls whose focus ring shows, in item order: each ring counts
     // for the nearest item with an objectName around it.
     QStringList ringedControls() const;

@@ -382,7 +382,7 @@ void TransactionTableModel::refreshShownColumns()
         return;
     m_shownOptionalColumns = shown;
     Q_EMIT shownOptionalColumnsChanged();
-    if (!m_rows.isEmpty())
+    if (!m_order.isEmpty())
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnTotal - 1), {SpokenCellsRole});
 }
 

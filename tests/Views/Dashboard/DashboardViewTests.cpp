@@ -33,7 +33,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -338,11 +337,7 @@ TEST_F(DashboardViewTest, AScreenReaderHearsEveryFigureWithItsLabel)
     };
     for (const auto &figure : figures) {
         SCOPED_TRACE(figure.objectName);
-        const std::optional<QString> heard
-                = m_view.heardName(QString::fromLatin1(figure.objectName));
-        ASSERT_TRUE(heard.has_value()) << "not in the accessibility tree";
-        const QRegularExpression pattern(u"^(?:%1)$"_s.arg(QString::fromUtf8(figure.pattern)));
-        EXPECT_TRUE(pattern.match(*heard).hasMatch()) << heard->toStdString();
+        m_view.expectHeard(m_view.find(QString::fromLatin1(figure.objectName)), figure.pattern);
     }
     // The caption is said with the figure, once.
     EXPECT_EQ(m_view.heardName(u"net-worth-title"_s), std::nullopt);

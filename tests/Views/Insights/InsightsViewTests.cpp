@@ -24,7 +24,6 @@
 
 #include <QAccessible>
 #include <QQuickItem>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -214,11 +213,7 @@ TEST_F(InsightsViewTest, AScreenReaderHearsEveryFigureWithItsLabel)
     };
     for (const auto &figure : figures) {
         SCOPED_TRACE(figure.objectName);
-        const std::optional<QString> heard
-                = m_view.heardName(QString::fromLatin1(figure.objectName));
-        ASSERT_TRUE(heard.has_value()) << "not in the accessibility tree";
-        const QRegularExpression pattern(u"^(?:%1)$"_s.arg(QString::fromUtf8(figure.pattern)));
-        EXPECT_TRUE(pattern.match(*heard).hasMatch()) << heard->toStdString();
+        m_view.expectHeard(m_view.find(QString::fromLatin1(figure.objectName)), figure.pattern);
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(m_view.find(u"insight-card-title"_s))->role(),
               QAccessible::Heading);

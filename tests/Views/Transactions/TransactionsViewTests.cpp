@@ -18,7 +18,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QQuickItem>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -230,10 +229,7 @@ TEST_F(TransactionsViewTest, AScreenReaderHearsTheTotalsTheChartAndEachRowWhole)
     };
     for (const auto &figure : figures) {
         SCOPED_TRACE(figure.name);
-        const std::optional<QString> heard = m_view.heardName(figure.item);
-        ASSERT_TRUE(heard.has_value()) << "not in the accessibility tree";
-        const QRegularExpression pattern(u"^(?:%1)$"_s.arg(QString::fromUtf8(figure.pattern)));
-        EXPECT_TRUE(pattern.match(*heard).hasMatch()) << heard->toStdString();
+        m_view.expectHeard(figure.item, figure.pattern);
     }
     // The row's other cells would repeat a part of its label.
     for (const QString &cell : {u"transactions-table-cell-0-1"_s, u"transactions-table-cell-0-2"_s,
