@@ -15,6 +15,37 @@ Item {
 
     readonly property int toolbarHeight: 44
 
+    // The line between two panes; a pane standing over the detail also casts a soft shade on it.
+    component PaneEdge: Rectangle {
+        id: edge
+
+        property bool covers: false
+        // The side of the line the detail lies on.
+        property bool detailOnRight: true
+
+        width: 1
+        height: parent.height
+        color: Theme.palette.fieldBorder
+
+        Rectangle {
+            visible: edge.covers
+            x: edge.detailOnRight ? 1 : -width
+            width: 12
+            height: edge.height
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop {
+                    position: 0
+                    color: Qt.rgba(0, 0, 0, edge.detailOnRight ? 0.16 : 0)
+                }
+                GradientStop {
+                    position: 1
+                    color: Qt.rgba(0, 0, 0, edge.detailOnRight ? 0 : 0.16)
+                }
+            }
+        }
+    }
+
     objectName: "main-tab-view"
 
     MainTabModel {
@@ -122,19 +153,19 @@ Item {
         surface: HelpSurfaceModel.MainWindow // qmllint disable type
     }
 
-    RowLayout {
+    // The sidebar, the detail and the inspector side by side. A pane that would leave the detail
+    // less than its least width stands over the detail's edge instead (SidebarState).
+    Item {
         id: split
         anchors.fill: parent
-        spacing: 0
 
         Rectangle {
             id: sidebar
             objectName: "sidebar"
             visible: !SidebarState.isCollapsed
-            Layout.fillHeight: true
-            Layout.minimumWidth: 180
-            Layout.preferredWidth: 210
-            Layout.maximumWidth: 280
+            z: SidebarState.sidebarCoversDetail ? 2 : 0
+            width: 210
+            height: parent.height
             color: Theme.palette.screenBackground
 
             ListView {
@@ -242,19 +273,21 @@ Item {
             }
         }
 
-        Rectangle {
+        PaneEdge {
+            id: sidebarEdge
             visible: sidebar.visible
-            Layout.fillHeight: true
-            implicitWidth: 1
-            color: Theme.palette.fieldBorder
+            z: sidebar.z
+            anchors.left: sidebar.right
+            covers: SidebarState.sidebarCoversDetail
         }
 
         Rectangle {
             id: detailColumn
             objectName: "detail"
-            Layout.fillHeight: true
-            Layout.fillWidth: true
-            Layout.minimumWidth: 300
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.left: SidebarState.sidebarBesideDetail ? sidebarEdge.right : parent.left
+            anchors.right: SidebarState.inspectorBesideDetail ? inspectorEdge.left : parent.right
             color: Theme.palette.surface
 
             Item {
@@ -268,8 +301,12 @@ Item {
                     objectName: "navigation-title"
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.left: parent.left
-                    anchors.leftMargin: SidebarState.isCollapsed ? sidebarToggle.width + 24 : 16
+                    anchors.leftMargin: SidebarState.sidebarBesideDetail ? 16
+                                                                         : sidebarToggle.width + 24
                     anchors.right: sectionToolbar.left
+                    // Whole or not at all: where the section's toolbar items leave too little
+                    // room, the selected sidebar entry names the section.
+                    visible: width >= implicitWidth
                     text: tabs.navigationTitle
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -346,21 +383,33 @@ Item {
             }
         }
 
-        Rectangle {
+        // A click beside a sidebar that stands over the detail puts it away, as a click beside a
+        // menu closes the menu.
+        MouseArea {
+            objectName: "sidebar-dismissal"
+            anchors.fill: detailColumn
+            z: 1
+            visible: SidebarState.sidebarCoversDetail
+            onClicked: SidebarState.setCollapsed(true)
+        }
+
+        PaneEdge {
+            id: inspectorEdge
             visible: inspector.visible
-            Layout.fillHeight: true
-            implicitWidth: 1
-            color: Theme.palette.fieldBorder
+            z: inspector.z
+            anchors.right: inspector.left
+            covers: SidebarState.inspectorCoversDetail
+            detailOnRight: false
         }
 
         Rectangle {
             id: inspector
             objectName: "inspector"
             visible: TransactionInspector.isOpen
-            Layout.fillHeight: true
-            Layout.minimumWidth: 300
-            Layout.preferredWidth: 360
-            Layout.maximumWidth: 520
+            z: SidebarState.inspectorCoversDetail ? 2 : 0
+            anchors.right: parent.right
+            width: 360
+            height: parent.height
             color: Theme.palette.surface
             WindowLayout.isSidePanel: true
 
@@ -474,6 +523,7 @@ Item {
     // Over the sidebar's top while it shows, at the toolbar's leading edge while it is hidden.
     BarItem {
         id: sidebarToggle
+        z: 3
         objectName: "sidebar-toggle"
         x: 10
         y: (main.toolbarHeight - height) / 2

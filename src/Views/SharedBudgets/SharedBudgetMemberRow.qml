@@ -54,12 +54,16 @@ Item {
         width: row.width - 32
         spacing: 12
 
+        // The member takes what the figures leave: the figures are never cut, the name gives
+        // way first and the share line wraps.
         ColumnLayout {
             spacing: 3
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
 
             RowLayout {
+                Layout.fillWidth: true
                 spacing: 6
                 Text {
                     text: row.displayName
@@ -68,7 +72,8 @@ Item {
                     font.weight: row.isCurrentUser ? Font.DemiBold : Font.Normal
                     color: Theme.palette.text
                     elide: Text.ElideRight
-                    Layout.maximumWidth: content.width * 0.45
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
                 }
                 SharedBudgetMemberTag {
                     visible: row.isCurrentUser
@@ -77,6 +82,9 @@ Item {
                 SharedBudgetMemberTag {
                     visible: row.isOwner
                     text: qsTr("Owner")
+                }
+                Item {
+                    Layout.fillWidth: true
                 }
             }
             Text {

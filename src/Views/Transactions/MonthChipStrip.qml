@@ -4,8 +4,9 @@ import QtQuick
 import QtQuick.Controls
 import Pelfin
 
-// The months the list offers as a row of chips that fades out at both ends, the chosen month's
-// chip marked and kept in the middle: at once when the row is first shown, then animated.
+// The months the list offers as a row of chips that fades out at an end where more chips lie
+// beyond it, the chosen month's chip marked and kept in the middle: at once when the row is
+// first shown, then animated.
 Item {
     id: strip
 
@@ -13,9 +14,13 @@ Item {
 
     component Fade: Rectangle {
         property bool leading: true
+        // How far the chips reach past this end; the fade comes in over its own width, so that
+        // a chip at the very end of the row stands clear of it.
+        property real hiddenBeyond: 0
 
         width: Math.round(strip.width * 0.04)
         height: strip.height
+        opacity: width > 0 ? Math.min(1, Math.max(0, hiddenBeyond / width)) : 0
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop {
@@ -112,9 +117,11 @@ Item {
     }
     Fade {
         anchors.left: parent.left
+        hiddenBeyond: chips.contentX - chips.originX
     }
     Fade {
         anchors.right: parent.right
         leading: false
+        hiddenBeyond: chips.originX + chips.contentWidth - chips.contentX - chips.width
     }
 }

@@ -37,8 +37,9 @@ Item {
         transactions: table.transactions
         selectedId: table.selectedId
         windowWidth: SidebarState.windowWidth
-        sidebarHidden: SidebarState.isCollapsed
-        inspectorOpen: TransactionInspector.isOpen
+        // A pane standing over the table's edge takes none of its room.
+        sidebarHidden: !SidebarState.sidebarBesideDetail
+        inspectorOpen: SidebarState.inspectorBesideDetail
         onSelectionCleared: table.selectRequested("")
         onShownOptionalColumnsChanged: grid.forceLayout()
         onSelectedRowChanged: {
