@@ -113,9 +113,10 @@ int MainTabModel::selection() const
 void MainTabModel::select(int selection)
 {
     m_dependencies.router->setSelection(selection);
-    // A sidebar standing over the detail has done its part once a section is picked.
+    // A sidebar standing over the detail has done its part once a section is picked: it only
+    // covers in a window too narrow for it, where following the width hides it.
     if (m_dependencies.sidebar->sidebarCoversDetail())
-        m_dependencies.sidebar->setCollapsed(true);
+        m_dependencies.sidebar->setChoice(std::nullopt);
 }
 
 QString MainTabModel::navigationTitle() const

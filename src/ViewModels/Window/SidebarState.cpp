@@ -2,6 +2,7 @@
 
 #include "Shared/AppLanguage.h"
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -64,14 +65,16 @@ bool SidebarState::inspectorCoversDetail() const
 
 template<typename Change> void SidebarState::changingCollapse(Change change)
 {
+    const auto panes = [this] {
+        return std::array {isCollapsed(), sidebarCoversDetail(), inspectorCoversDetail(),
+                           inspectorBesideDetail()};
+    };
     const bool wasCollapsed = isCollapsed();
-    const bool sidebarCovered = sidebarCoversDetail();
-    const bool inspectorCovered = inspectorCoversDetail();
+    const auto before = panes();
     change();
     if (isCollapsed() != wasCollapsed)
         Q_EMIT isCollapsedChanged();
-    if (isCollapsed() != wasCollapsed || sidebarCoversDetail() != sidebarCovered
-        || inspectorCoversDetail() != inspectorCovered)
+    if (panes() != before)
         Q_EMIT panesChanged();
 }
 

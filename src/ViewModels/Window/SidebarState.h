@@ -89,7 +89,7 @@ Q_SIGNALS:
     void choiceChanged();
     void isCollapsedChanged();
     void isInspectorOpenChanged();
-    // Either pane moved between beside and over the detail, or the sidebar collapsed or showed.
+    // A pane came, went, or moved between beside and over the detail.
     void panesChanged();
 
 private:

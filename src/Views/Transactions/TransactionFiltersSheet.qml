@@ -48,6 +48,7 @@ Item {
             color: Theme.palette.text
         }
         Item {
+            visible: !(row.date instanceof Date)
             Layout.fillWidth: true
         }
         PlainButton {
@@ -61,8 +62,9 @@ Item {
         }
         DatePicker {
             objectName: "picker-" + row.objectName
+            // The whole room beside the label, so that the day reads whole.
             visible: row.date instanceof Date
-            Layout.preferredWidth: 200
+            Layout.fillWidth: true
             date: row.date
             minimumDate: row.minimumDate
             maximumDate: row.maximumDate

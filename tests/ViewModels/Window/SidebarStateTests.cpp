@@ -198,6 +198,9 @@ TEST_F(SidebarStateTest, openingTheInspectorMovesThePanesAndKeepsTheUsersChoice)
 
     m_state.apply(1300);
     EXPECT_EQ(m_state.choice(), std::nullopt) << "820 beside the inspector is crossed";
+    panes.clear();
+    m_state.setInspectorOpen(false);
+    EXPECT_EQ(panes.count(), 1) << "the inspector's room goes back to the detail";
     EXPECT_FALSE(m_state.isCollapsed());
     EXPECT_FALSE(m_state.inspectorCoversDetail());
 }

@@ -192,4 +192,27 @@ TEST_F(MainWindowWidthsTest, ASharedBudgetReadsWholeBesideTheInspectorAtEveryWid
     expectReadableAtEveryWidth(u"shared-inspector"_s);
 }
 
+TEST_F(MainWindowWidthsTest, TheRecurringSummaryKeepsTheNextChargesNameThroughALiveSwitch)
+{
+    ASSERT_TRUE(loadWindow());
+    closeSheets();
+    m_view.click(u"sidebar-entry-6"_s);
+    QQuickItem *name = m_view.waitFor(u"recurring-summary-next-name"_s);
+    ASSERT_TRUE(name);
+    const QString shown = name->property("text").toString();
+    ASSERT_FALSE(shown.isEmpty());
+    const qreal width = name->width();
+    ASSERT_GT(width, 0);
+    for (const QString &language : {u"es"_s, u"en"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        useScheme(u"dark");
+        useScheme(u"light");
+        EXPECT_EQ(name->property("text").toString(), shown);
+        EXPECT_EQ(name->width(), width) << "the name keeps the room it had";
+        EXPECT_EQ(name->property("lineCount").toInt(), 1);
+        EXPECT_EQ(m_view.unreadableTexts(), QStringList());
+    }
+}
+
 } // namespace MainWindowWidthsTests
