@@ -37,15 +37,25 @@ Item {
         rotation: leading ? 0 : 180
     }
 
+    // Centres the chip at `at`, or comes as near as the row's ends allow: a list of chips of
+    // different widths only estimates where its first chip starts, and may place it part way
+    // out of view.
+    function positionAt(at) {
+        chips.positionViewAtIndex(at, ListView.Center)
+        chips.contentX = Math.max(chips.originX,
+                                  Math.min(chips.contentX,
+                                           chips.originX + chips.contentWidth - chips.width))
+    }
+
     function centreSelected(animated) {
         for (let at = 0; at < chips.count; ++at) {
             if (screen.months.get(at).isSelected) {
                 if (!animated) {
-                    chips.positionViewAtIndex(at, ListView.Center)
+                    positionAt(at)
                     return
                 }
                 const from = chips.contentX
-                chips.positionViewAtIndex(at, ListView.Center)
+                positionAt(at)
                 const to = chips.contentX
                 chips.contentX = from
                 scroll.to = to
@@ -81,6 +91,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: strip.screen.months
         onCountChanged: strip.centreSelected(false)
+        onWidthChanged: strip.centreSelected(false)
 
         delegate: Button {
             id: chip

@@ -42,6 +42,8 @@ Item {
         spacing: 8
 
         Text {
+            // As wide as the widest label, so that the two day fields line up.
+            Layout.preferredWidth: sheet.dateLabelWidth
             text: row.label
             textFormat: Text.PlainText
             font.pixelSize: 13
@@ -84,8 +86,22 @@ Item {
         }
     }
 
+    readonly property real dateLabelWidth: Math.ceil(Math.max(fromLabel.advanceWidth,
+                                                              toLabel.advanceWidth))
+
     objectName: "transaction-filters-sheet"
     implicitWidth: 480
+
+    TextMetrics {
+        id: fromLabel
+        font.pixelSize: 13
+        text: qsTr("From")
+    }
+    TextMetrics {
+        id: toLabel
+        font.pixelSize: 13
+        text: qsTr("To")
+    }
     implicitHeight: 640
 
     Component.onCompleted: sheet.model.appear()
@@ -202,7 +218,7 @@ Item {
                 }
                 DateRow {
                     objectName: "from-date"
-                    label: qsTr("From")
+                    label: fromLabel.text
                     date: sheet.model.fromDate
                     maximumDate: sheet.model.latestFromDate
                     clearName: qsTr("Clear from date")
@@ -212,7 +228,7 @@ Item {
                 }
                 DateRow {
                     objectName: "to-date"
-                    label: qsTr("To")
+                    label: toLabel.text
                     date: sheet.model.toDate
                     minimumDate: sheet.model.earliestToDate
                     clearName: qsTr("Clear to date")

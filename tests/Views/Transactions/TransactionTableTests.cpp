@@ -85,8 +85,11 @@ TEST_F(TransactionTableTest, OptionalColumnsFollowTheWindowTheSidebarAndTheInspe
     } cases[] = {
             {1200, false, {true, true, true}},
             {1200, true, {true, true, false}},
+            // The inspector takes the sidebar's room first.
+            {1000, true, {true, true, false}},
             {800, false, {true, true, true}},
-            {800, true, {false, false, false}},
+            // The inspector stands over the table's edge there, taking none of its room.
+            {800, true, {true, true, true}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.window);
@@ -95,6 +98,8 @@ TEST_F(TransactionTableTest, OptionalColumnsFollowTheWindowTheSidebarAndTheInspe
             m_inspector->openTransaction(m_transactions.front());
         else
             m_inspector->close();
+        // As the window tells it.
+        m_sidebar->setInspectorOpen(c.inspector);
         ASSERT_TRUE(load(c.window));
         for (int column = 0; column < 3; ++column)
             EXPECT_TRUE(columnShown(column));
