@@ -80,8 +80,9 @@ MainTabModel::MainTabModel(Dependencies dependencies, QObject *parent)
             &MainTabModel::sidebarToggleChanged);
     // The window places the inspector, so the window tells where its room comes from.
     d.sidebar->setInspectorOpen(d.inspector->isOpen());
-    connect(d.inspector.get(), &TransactionInspector::isOpenChanged, this,
-            [this] { m_dependencies.sidebar->setInspectorOpen(m_dependencies.inspector->isOpen()); });
+    connect(d.inspector.get(), &TransactionInspector::isOpenChanged, this, [this] {
+        m_dependencies.sidebar->setInspectorOpen(m_dependencies.inspector->isOpen());
+    });
 
     updateWhatsNewItems();
     connect(d.whatsNew.get(), &WhatsNewStore::sheetChanged, this, [this] {

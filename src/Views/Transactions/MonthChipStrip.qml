@@ -37,28 +37,26 @@ Item {
         rotation: leading ? 0 : 180
     }
 
-    // Centres the chip at `at`, or comes as near as the row's ends allow: a list of chips of
-    // different widths only estimates where its first chip starts, and may place it part way
-    // out of view.
-    function positionAt(at) {
-        chips.positionViewAtIndex(at, ListView.Center)
-        chips.contentX = Math.max(chips.originX,
-                                  Math.min(chips.contentX,
-                                           chips.originX + chips.contentWidth - chips.width))
+    // The scroll that centres the chip at `at`, as near as the row's ends allow. The chips
+    // stand in a plain row rather than a list view: a list only estimates where chips it has
+    // not laid out stand, and could leave the first one part way out of view.
+    function centredOn(at) {
+        const chip = chipItems.itemAt(at)
+        if (!chip)
+            return chips.contentX
+        return Math.max(0, Math.min(chip.x + chip.width / 2 - chips.width / 2,
+                                    chips.contentWidth - chips.width))
     }
 
     function centreSelected(animated) {
-        for (let at = 0; at < chips.count; ++at) {
+        for (let at = 0; at < chipItems.count; ++at) {
             if (screen.months.get(at).isSelected) {
                 if (!animated) {
-                    positionAt(at)
+                    scroll.stop()
+                    chips.contentX = centredOn(at)
                     return
                 }
-                const from = chips.contentX
-                positionAt(at)
-                const to = chips.contentX
-                chips.contentX = from
-                scroll.to = to
+                scroll.to = centredOn(at)
                 scroll.restart()
                 return
             }
@@ -81,58 +79,75 @@ Item {
     }
     Component.onCompleted: strip.centreSelected(false)
 
-    ListView {
+    Flickable {
         id: chips
 
+        objectName: "month-chips-scroller"
         anchors.fill: parent
-        orientation: ListView.Horizontal
-        spacing: 8
+        contentWidth: row.width
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: strip.screen.months
-        onCountChanged: strip.centreSelected(false)
         onWidthChanged: strip.centreSelected(false)
 
-        delegate: Button {
-            id: chip
+        Row {
+            id: row
 
-            required property string id
-            required property string title
-            required property bool isSelected
+            height: chips.height
+            spacing: 8
+            onWidthChanged: strip.centreSelected(false)
 
-            objectName: "month-chip"
-            anchors.verticalCenter: parent?.verticalCenter
-            text: chip.title
-            checked: chip.isSelected
-            Accessible.name: chip.title
-            Accessible.selected: chip.isSelected
-            font.pixelSize: 12
-            font.weight: Font.DemiBold
-            onClicked: strip.screen.selectMonth(chip.id)
-            background: Rectangle {
-                radius: height / 2
-                color: chip.isSelected ? Qt.rgba(Theme.palette.text.r, Theme.palette.text.g,
-                                                 Theme.palette.text.b, 0.22)
-                                       : chip.hovered ? Theme.palette.fieldFill : "transparent"
-                border.color: Theme.palette.fieldBorder
-            }
-            contentItem: Text {
-                text: chip.title
-                textFormat: Text.PlainText
-                font: chip.font
-                color: Theme.palette.text
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
+            Repeater {
+                id: chipItems
+
+                model: strip.screen.months
+
+                delegate: Button {
+                    id: chip
+
+                    required property string id
+                    required property string title
+                    required property bool isSelected
+
+                    objectName: "month-chip"
+                    anchors.verticalCenter: parent?.verticalCenter
+                    text: chip.title
+                    checked: chip.isSelected
+                    Accessible.name: chip.title
+                    Accessible.selected: chip.isSelected
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    onClicked: strip.screen.selectMonth(chip.id)
+                    background: Rectangle {
+                        radius: height / 2
+                        color: chip.isSelected
+                               ? Qt.rgba(Theme.palette.text.r, Theme.palette.text.g,
+                                         Theme.palette.text.b, 0.22)
+                               : chip.hovered ? Theme.palette.fieldFill : "transparent"
+                        border.color: Theme.palette.fieldBorder
+                    }
+                    contentItem: Text {
+                        text: chip.title
+                        textFormat: Text.PlainText
+                        font: chip.font
+                        color: Theme.palette.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
             }
         }
     }
     Fade {
+        objectName: "month-chips-leading-fade"
         anchors.left: parent.left
-        hiddenBeyond: chips.contentX - chips.originX
+        hiddenBeyond: chips.contentX
     }
     Fade {
+        objectName: "month-chips-trailing-fade"
         anchors.right: parent.right
         leading: false
-        hiddenBeyond: chips.originX + chips.contentWidth - chips.contentX - chips.width
+        hiddenBeyond: chips.contentWidth - chips.contentX - chips.width
     }
 }

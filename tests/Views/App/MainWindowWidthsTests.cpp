@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -123,6 +124,14 @@ protected:
         }
     }
 
+    // What still cannot be read once the layout has settled: a card that is still taking in
+    // its data may stand a frame or two at its old size, and its text reads once it has grown.
+    QStringList settledUnreadableTexts()
+    {
+        runUntil([&] { return m_view.unreadableTexts().isEmpty(); }, std::chrono::seconds(2));
+        return m_view.unreadableTexts();
+    }
+
     // Every text of what shows reads whole at each width, in each scheme.
     void expectReadableAtEveryWidth(const QString &name)
     {
@@ -132,7 +141,7 @@ protected:
                 SCOPED_TRACE(QString(name + u' ' + QString::number(width) + u' ' + scheme)
                                      .toStdString());
                 useScheme(scheme);
-                EXPECT_EQ(m_view.unreadableTexts(), QStringList());
+                EXPECT_EQ(settledUnreadableTexts(), QStringList());
                 m_view.screenshot(u"MainWindowWidths-"_s + name + u'-' + QString::number(width)
                                   + u'-' + scheme);
             }
@@ -211,7 +220,7 @@ TEST_F(MainWindowWidthsTest, TheRecurringSummaryKeepsTheNextChargesNameThroughAL
         EXPECT_EQ(name->property("text").toString(), shown);
         EXPECT_EQ(name->width(), width) << "the name keeps the room it had";
         EXPECT_EQ(name->property("lineCount").toInt(), 1);
-        EXPECT_EQ(m_view.unreadableTexts(), QStringList());
+        EXPECT_EQ(settledUnreadableTexts(), QStringList());
     }
 }
 
