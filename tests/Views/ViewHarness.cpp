@@ -265,11 +265,29 @@ QString unreadable(const QQuickItem *text, const QQuickItem *windowContent)
 
 } // namespace
 
+// The nearest item around `item` that clips, or the window's content: texts on one such surface
+// must not overlap, while a sheet or a menu stands on a surface of its own over others.
+const QQuickItem *surfaceOf(const QQuickItem *item, const QQuickItem *windowContent)
+{
+    for (const QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
+        if (around->clip() || around == windowContent)
+            return around;
+    }
+    return windowContent;
+}
+
 QStringList ViewHarness::unreadableTexts() const
 {
     finishBuilding();
     QStringList faults;
     QQuickItem *windowContent = m_window->contentItem();
+    struct Drawn
+    {
+        const QQuickItem *text;
+        const QQuickItem *surface;
+        QRectF inScene;
+    };
+    QList<Drawn> drawn;
     const std::function<void(QQuickItem *, qreal)> collect = [&](QQuickItem *item,
                                                                   qreal opacity) {
         for (QQuickItem *child : item->childItems()) {
@@ -280,11 +298,28 @@ QStringList ViewHarness::unreadableTexts() const
                 if (const QString fault = unreadable(child, windowContent); !fault.isEmpty())
                     faults.append(nearestName(child) + u": \""_s
                                   + child->property("text").toString() + u"\" "_s + fault);
+                else if (!child->property("text").toString().simplified().isEmpty())
+                    drawn.append({child, surfaceOf(child, windowContent),
+                                  child->mapRectToScene(drawnText(child))});
             }
             collect(child, shownOpacity);
         }
     };
     collect(windowContent, 1);
+    // Two texts drawn over each other on one surface; a pixel of touching is none.
+    for (qsizetype first = 0; first < drawn.size(); ++first) {
+        for (qsizetype second = first + 1; second < drawn.size(); ++second) {
+            const Drawn &a = drawn.at(first);
+            const Drawn &b = drawn.at(second);
+            if (a.surface != b.surface)
+                continue;
+            const QRectF both = a.inScene.intersected(b.inScene);
+            if (both.width() > 1 && both.height() > 1)
+                faults.append(nearestName(a.text) + u": \""_s + a.text->property("text").toString()
+                              + u"\" overlaps \""_s + b.text->property("text").toString()
+                              + u"\""_s);
+        }
+    }
     return faults;
 }
 

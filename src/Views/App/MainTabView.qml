@@ -407,6 +407,8 @@ Item {
             objectName: "inspector"
             visible: TransactionInspector.isOpen
             z: SidebarState.inspectorCoversDetail ? 2 : 0
+            // A surface of its own, whatever it stands beside or over.
+            clip: true
             anchors.right: parent.right
             width: 360
             height: parent.height

@@ -64,6 +64,7 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
                 spacing: 6
                 Text {
                     text: row.displayName
@@ -72,8 +73,8 @@ Item {
                     font.weight: row.isCurrentUser ? Font.DemiBold : Font.Normal
                     color: Theme.palette.text
                     elide: Text.ElideRight
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    // Its own width, less only when the row has too little.
+                    Layout.minimumWidth: 0
                 }
                 SharedBudgetMemberTag {
                     visible: row.isCurrentUser
@@ -82,9 +83,6 @@ Item {
                 SharedBudgetMemberTag {
                     visible: row.isOwner
                     text: qsTr("Owner")
-                }
-                Item {
-                    Layout.fillWidth: true
                 }
             }
             Text {
@@ -95,6 +93,8 @@ Item {
                 color: Theme.palette.secondaryText
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
+                // Sized by the column, never by its own unwrapped line.
+                Layout.preferredWidth: 0
             }
         }
         ColumnLayout {
