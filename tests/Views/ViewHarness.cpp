@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -222,6 +224,142 @@ QStringList ViewHarness::shownTexts() const
     };
     collect(m_window->contentItem());
     return texts;
+}
+
+namespace {
+
+// Where an item draws its text in its own coordinates: its content placed by its alignment.
+QRectF drawnText(const QQuickItem *text)
+{
+    const qreal width = text->property("contentWidth").toReal();
+    const qreal height = text->property("contentHeight").toReal();
+    const int across = text->property("effectiveHorizontalAlignment").toInt();
+    const int down = text->property("verticalAlignment").toInt();
+    const qreal x = across & Qt::AlignRight     ? text->width() - width
+            : across & Qt::AlignHCenter         ? (text->width() - width) / 2
+                                                : 0;
+    const qreal y = down & Qt::AlignBottom      ? text->height() - height
+            : down & Qt::AlignVCenter           ? (text->height() - height) / 2
+                                                : 0;
+    return {x, y, width, height};
+}
+
+QString nearestName(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (!item->objectName().isEmpty())
+            return item->objectName();
+    }
+    return u"(unnamed)"_s;
+}
+
+// What keeps the text item from being read whole; empty when nothing does.
+QString unreadable(const QQuickItem *text, const QQuickItem *windowContent)
+{
+    const QString shown = text->property("text").toString().simplified();
+    if (shown.isEmpty())
+        return {};
+    const QFontMetricsF metrics(text->property("font").value<QFont>());
+    const qreal em = metrics.horizontalAdvance(u'M');
+    // Half a pixel of rounding either way is no fault.
+    constexpr qreal slack = 1;
+    const QRectF drawn = drawnText(text);
+    const int lines = text->property("lineCount").toInt();
+    if (lines >= 2 && shown.size() < 3 * lines)
+        return u"wraps to a character or two a line"_s;
+    if (drawn.width() > text->width() + slack)
+        return u"is wider than its box"_s;
+    if (text->property("truncated").toBool()) {
+        const bool holdsFigure = std::any_of(shown.cbegin(), shown.cend(),
+                                             [](QChar c) { return c.isDigit(); });
+        if (holdsFigure)
+            return u"is cut short, figure and all"_s;
+        if (text->width() < 5 * em)
+            return u"is cut short to a few characters"_s;
+    }
+    // Each surface that clips, along the ways it does not scroll; past a view that scrolls one
+    // way, nothing further out clips the text that way.
+    bool across = true;
+    bool down = true;
+    for (const QQuickItem *around = text->parentItem(); around && (across || down);
+         around = around->parentItem()) {
+        if (around->inherits("QQuickFlickable")) {
+            across = across
+                    && around->property("contentWidth").toReal() <= around->width() + slack;
+            down = down
+                    && around->property("contentHeight").toReal() <= around->height() + slack;
+        }
+        if (!around->clip() && around != windowContent)
+            continue;
+        const QRectF inside = text->mapRectToItem(around, drawn);
+        if (across
+            && (inside.left() < -slack || inside.right() > around->width() + slack))
+            return u"runs past the side of "_s + nearestName(around);
+        if (down && around != windowContent
+            && (inside.top() < -slack || inside.bottom() > around->height() + slack))
+            return u"runs past the top or bottom of "_s + nearestName(around);
+    }
+    return {};
+}
+
+} // namespace
+
+// The nearest item around `item` that clips, or the window's content: texts on one such surface
+// must not overlap, while a sheet or a menu stands on a surface of its own over others.
+const QQuickItem *surfaceOf(const QQuickItem *item, const QQuickItem *windowContent)
+{
+    for (const QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
+        if (around->clip() || around == windowContent)
+            return around;
+    }
+    return windowContent;
+}
+
+QStringList ViewHarness::unreadableTexts() const
+{
+    finishBuilding();
+    QStringList faults;
+    QQuickItem *windowContent = m_window->contentItem();
+    struct Drawn
+    {
+        const QQuickItem *text;
+        const QQuickItem *surface;
+        QRectF inScene;
+    };
+    QList<Drawn> drawn;
+    const std::function<void(QQuickItem *, qreal)> collect = [&](QQuickItem *item,
+                                                                  qreal opacity) {
+        for (QQuickItem *child : item->childItems()) {
+            const qreal shownOpacity = opacity * child->opacity();
+            if (!child->isVisible() || shownOpacity < 0.05)
+                continue;
+            if (child->inherits("QQuickText")) {
+                if (const QString fault = unreadable(child, windowContent); !fault.isEmpty())
+                    faults.append(nearestName(child) + u": \""_s
+                                  + child->property("text").toString() + u"\" "_s + fault);
+                else if (!child->property("text").toString().simplified().isEmpty())
+                    drawn.append({child, surfaceOf(child, windowContent),
+                                  child->mapRectToScene(drawnText(child))});
+            }
+            collect(child, shownOpacity);
+        }
+    };
+    collect(windowContent, 1);
+    // Two texts drawn over each other on one surface; a pixel of touching is none.
+    for (qsizetype first = 0; first < drawn.size(); ++first) {
+        for (qsizetype second = first + 1; second < drawn.size(); ++second) {
+            const Drawn &a = drawn.at(first);
+            const Drawn &b = drawn.at(second);
+            if (a.surface != b.surface)
+                continue;
+            const QRectF both = a.inScene.intersected(b.inScene);
+            if (both.width() > 1 && both.height() > 1)
+                faults.append(nearestName(a.text) + u": \""_s + a.text->property("text").toString()
+                              + u"\" overlaps \""_s + b.text->property("text").toString()
+                              + u"\""_s);
+        }
+    }
+    return faults;
 }
 
 void ViewHarness::scrollTo(QQuickItem *item)

@@ -75,6 +75,13 @@ public:
     QStringList ringedControls() const;
     // The texts of every text item that shows, in item order: what a person reads on the screen.
     QStringList shownTexts() const;
+    // Every shown text a person could not read whole, each as "<nearest objectName>: "<text>"
+    // <what is wrong>": drawn wider than its own box or past the edge of a surface that clips it
+    // (scrolling views only along the way they do not scroll, the window's edges sideways),
+    // wrapped to a character or two a line, cut short where it holds a figure or leaves fewer
+    // than a few characters, or drawn over another text on the same surface. Empty when every
+    // text reads.
+    QStringList unreadableTexts() const;
 
     // Scrolls each scrolling view around `item`, down and sideways as far as its content goes,
     // so that the item stands at its top left, as a person scrolls to what they mean to click.

@@ -78,6 +78,11 @@ MainTabModel::MainTabModel(Dependencies dependencies, QObject *parent)
             &MainTabModel::recurringBadgeCountChanged);
     connect(d.sidebar.get(), &SidebarState::isCollapsedChanged, this,
             &MainTabModel::sidebarToggleChanged);
+    // The window places the inspector, so the window tells where its room comes from.
+    d.sidebar->setInspectorOpen(d.inspector->isOpen());
+    connect(d.inspector.get(), &TransactionInspector::isOpenChanged, this, [this] {
+        m_dependencies.sidebar->setInspectorOpen(m_dependencies.inspector->isOpen());
+    });
 
     updateWhatsNewItems();
     connect(d.whatsNew.get(), &WhatsNewStore::sheetChanged, this, [this] {
@@ -109,6 +114,10 @@ int MainTabModel::selection() const
 void MainTabModel::select(int selection)
 {
     m_dependencies.router->setSelection(selection);
+    // A sidebar standing over the detail has done its part once a section is picked: it only
+    // covers in a window too narrow for it, where following the width hides it.
+    if (m_dependencies.sidebar->sidebarCoversDetail())
+        m_dependencies.sidebar->setChoice(std::nullopt);
 }
 
 QString MainTabModel::navigationTitle() const

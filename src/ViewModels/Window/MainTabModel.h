@@ -2,7 +2,8 @@
 // badge, the detail's title, the refresh button's state, the sidebar toggle's texts, whether one
 // of the window's prompt sheets covers the sections, and the window's own duties towards the
 // shared stores: it loads the recurring expenses the sidebar badge counts, empties the inspector
-// when the user moves to another section, and closes the prompt sheets' loops once they are
+// when the user moves to another section, tells the sidebar state whether the inspector is open
+// (its room comes from the sidebar first), and closes the prompt sheets' loops once they are
 // dismissed. It keeps no navigation state of its own: everything lives in the shared stores, so
 // dropping the window (at sign-out, or for a gate) loses nothing.
 //
@@ -97,7 +98,8 @@ public:
     const QList<SidebarItem> &sidebarItems() const { return m_sidebarItems.rows(); }
     KeyedListModel<SidebarItem, &SidebarItem::selection> *sidebarModel() { return &m_sidebarItems; }
     int selection() const;
-    // Every value is the router's to judge; the sidebar never clears its selection.
+    // Every value is the router's to judge; the sidebar never clears its selection. A sidebar
+    // standing over the detail goes once a section is picked.
     void select(int selection);
     QString navigationTitle() const;
     static int recurringEntry();

@@ -33,19 +33,18 @@ MasonryLayout::Arrangement MasonryLayout::arrange(qsizetype cardCount, double wi
     const double step = columnWidth - m_overlap;
     QList<double> columnHeights(m_columns, 0.0);
     result.frames.reserve(cardCount);
-    int turn = 0;
     for (qsizetype card = 0; card < cardCount; ++card) {
         const double height = heightOf(card, columnWidth);
         if (!(height > 0)) {
             result.frames.append(QRectF());
             continue;
         }
-        const int column = turn % m_columns;
-        double &columnHeight = columnHeights[column];
-        const double y = columnHeight == 0 ? 0 : columnHeight + m_rowSpacing;
+        // The first of the shortest columns.
+        const auto shortest = std::min_element(columnHeights.begin(), columnHeights.end());
+        const auto column = static_cast<double>(shortest - columnHeights.begin());
+        const double y = *shortest == 0 ? 0 : *shortest + m_rowSpacing;
         result.frames.append(QRectF(column * step, y, columnWidth, height));
-        columnHeight = y + height;
-        ++turn;
+        *shortest = y + height;
     }
     result.height = *std::max_element(columnHeights.cbegin(), columnHeights.cend());
     return result;

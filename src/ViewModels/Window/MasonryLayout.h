@@ -1,7 +1,8 @@
 // Cards of different heights in a fixed number of columns, each as tall as it wants, with no
-// rows across columns. Cards take the columns in turn rather than filling the shortest, so that
-// they keep their declared order row by row. Neighbouring columns overlap by `overlap` and
-// together span exactly the width given.
+// rows across columns. Each card goes to the shortest column (the first of them on a tie), so
+// that a few tall cards in one column leave no long empty stretch beside them; assistive
+// technologies still read the cards in their declared order. Neighbouring columns overlap by
+// `overlap` and together span exactly the width given.
 #pragma once
 
 #include <QList>

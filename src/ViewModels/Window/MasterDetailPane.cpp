@@ -1,5 +1,7 @@
 #include "ViewModels/Window/MasterDetailPane.h"
 
+#include <algorithm>
+
 std::optional<qsizetype> MasterDetailPane::selectedIndex(const QVariantList &ids,
                                                          const QVariant &selectedID)
 {
@@ -10,4 +12,12 @@ std::optional<qsizetype> MasterDetailPane::selectedIndex(const QVariantList &ids
             return index;
     }
     return 0;
+}
+
+double MasterDetailPane::listWidth(bool inspectorOpen, double paneWidth)
+{
+    const double widest = inspectorOpen ? 300 : 380;
+    if (paneWidth <= 0)
+        return widest;
+    return std::clamp(paneWidth - 1 - minimumDetailWidth, minimumListWidth, widest);
 }

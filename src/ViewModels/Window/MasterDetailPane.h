@@ -17,8 +17,16 @@ public:
     static std::optional<qsizetype> selectedIndex(const QVariantList &ids,
                                                   const QVariant &selectedID);
 
-    // The inspector narrows the list so that the detail keeps its room.
-    static double listWidth(bool inspectorOpen) { return inspectorOpen ? 300 : 380; }
+    static constexpr double minimumListWidth = 240;
+    static constexpr double minimumDetailWidth = 360;
+
+    // The inspector beside the pane narrows the list so that the detail keeps its room, and so
+    // does a narrow pane, down to minimumListWidth, before the detail gets less than
+    // minimumDetailWidth. A pane not yet laid out (width 0) counts as wide.
+    static double listWidth(bool inspectorOpen, double paneWidth);
     // What the detail counts as taken beside it: the list and the divider.
-    static double listBesideDetail(bool inspectorOpen) { return listWidth(inspectorOpen) + 1; }
+    static double listBesideDetail(bool inspectorOpen, double paneWidth)
+    {
+        return listWidth(inspectorOpen, paneWidth) + 1;
+    }
 };

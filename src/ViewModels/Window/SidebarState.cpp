@@ -2,6 +2,7 @@
 
 #include "Shared/AppLanguage.h"
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -40,17 +41,41 @@ void SidebarState::setShared(std::shared_ptr<SidebarState> state)
     sharedInstance() = std::move(state);
 }
 
+double SidebarState::roomForSidebar() const
+{
+    return m_windowWidth - (m_isInspectorOpen ? inspectorWidth : 0);
+}
+
 bool SidebarState::isCollapsed() const
 {
-    return m_choice.value_or(isNarrow(m_windowWidth));
+    return m_choice.value_or(isNarrow(roomForSidebar()));
+}
+
+bool SidebarState::sidebarCoversDetail() const
+{
+    return !isCollapsed() && m_windowWidth - sidebarWidth < minimumDetailWidth;
+}
+
+bool SidebarState::inspectorCoversDetail() const
+{
+    return m_isInspectorOpen
+            && m_windowWidth - (sidebarBesideDetail() ? sidebarWidth : 0) - inspectorWidth
+            < minimumDetailWidth;
 }
 
 template<typename Change> void SidebarState::changingCollapse(Change change)
 {
+    const auto panes = [this] {
+        return std::array {isCollapsed(), sidebarCoversDetail(), inspectorCoversDetail(),
+                           inspectorBesideDetail()};
+    };
     const bool wasCollapsed = isCollapsed();
+    const auto before = panes();
     change();
     if (isCollapsed() != wasCollapsed)
         Q_EMIT isCollapsedChanged();
+    if (panes() != before)
+        Q_EMIT panesChanged();
 }
 
 void SidebarState::setChoice(std::optional<bool> choice)
@@ -94,10 +119,20 @@ void SidebarState::apply(double width)
 {
     if (width == m_windowWidth)
         return;
-    if (isNarrow(width) != isNarrow(m_windowWidth))
+    const double inspector = m_isInspectorOpen ? inspectorWidth : 0;
+    if (isNarrow(width - inspector) != isNarrow(roomForSidebar()))
         setChoice(std::nullopt);
     changingCollapse([&] { m_windowWidth = width; });
     Q_EMIT windowWidthChanged();
+}
+
+void SidebarState::setInspectorOpen(bool open)
+{
+    if (open == m_isInspectorOpen)
+        return;
+    // The user's choice holds: it was made about the sidebar, whatever stands at the other side.
+    changingCollapse([&] { m_isInspectorOpen = open; });
+    Q_EMIT isInspectorOpenChanged();
 }
 
 void SidebarState::setCollapsed(bool collapsed)

@@ -15,6 +15,37 @@ Item {
 
     readonly property int toolbarHeight: 44
 
+    // The line between two panes; a pane standing over the detail also casts a soft shade on it.
+    component PaneEdge: Rectangle {
+        id: edge
+
+        property bool covers: false
+        // The side of the line the detail lies on.
+        property bool detailOnRight: true
+
+        width: 1
+        height: parent.height
+        color: Theme.palette.fieldBorder
+
+        Rectangle {
+            visible: edge.covers
+            x: edge.detailOnRight ? 1 : -width
+            width: 12
+            height: edge.height
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop {
+                    position: 0
+                    color: Qt.rgba(0, 0, 0, edge.detailOnRight ? 0.16 : 0)
+                }
+                GradientStop {
+                    position: 1
+                    color: Qt.rgba(0, 0, 0, edge.detailOnRight ? 0 : 0.16)
+                }
+            }
+        }
+    }
+
     objectName: "main-tab-view"
 
     MainTabModel {
@@ -126,19 +157,19 @@ Item {
         surface: HelpSurfaceModel.MainWindow // qmllint disable type
     }
 
-    RowLayout {
+    // The sidebar, the detail and the inspector side by side. A pane that would leave the detail
+    // less than its least width stands over the detail's edge instead (SidebarState).
+    Item {
         id: split
         anchors.fill: parent
-        spacing: 0
 
         Rectangle {
             id: sidebar
             objectName: "sidebar"
             visible: !SidebarState.isCollapsed
-            Layout.fillHeight: true
-            Layout.minimumWidth: 180
-            Layout.preferredWidth: 210
-            Layout.maximumWidth: 280
+            z: SidebarState.sidebarCoversDetail ? 2 : 0
+            width: 210
+            height: parent.height
             color: Theme.palette.screenBackground
 
             ListView {
@@ -248,19 +279,21 @@ Item {
             }
         }
 
-        Rectangle {
+        PaneEdge {
+            id: sidebarEdge
             visible: sidebar.visible
-            Layout.fillHeight: true
-            implicitWidth: 1
-            color: Theme.palette.fieldBorder
+            z: sidebar.z
+            anchors.left: sidebar.right
+            covers: SidebarState.sidebarCoversDetail
         }
 
         Rectangle {
             id: detailColumn
             objectName: "detail"
-            Layout.fillHeight: true
-            Layout.fillWidth: true
-            Layout.minimumWidth: 300
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.left: SidebarState.sidebarBesideDetail ? sidebarEdge.right : parent.left
+            anchors.right: SidebarState.inspectorBesideDetail ? inspectorEdge.left : parent.right
             color: Theme.palette.surface
 
             Item {
@@ -278,23 +311,26 @@ Item {
                     anchors.top: parent.top
                     anchors.bottom: parent.bottom
                     anchors.left: parent.left
-                    anchors.leftMargin: SidebarState.isCollapsed ? sidebarToggle.width + 14 : 4
+                    anchors.leftMargin: SidebarState.sidebarBesideDetail ? 4 : sidebarToggle.width + 14
                     anchors.right: refreshButton.left
                     anchors.rightMargin: 4
                 }
 
                 Text {
                     id: navigationTitle
+                    // Beside the segments, up to the section's own items.
+                    readonly property real room: Math.max(0, sectionToolbar.x - x
+                                                             - sectionPrincipal.width - 24)
                     objectName: "navigation-title"
-                    visible: pushedBarSlot.visibleChildren.length === 0
+                    // Whole or not at all: where the section's toolbar items leave too little
+                    // room, the selected sidebar entry names the section.
+                    visible: pushedBarSlot.visibleChildren.length === 0 && room >= implicitWidth
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.left: parent.left
-                    anchors.leftMargin: SidebarState.isCollapsed ? sidebarToggle.width + 24 : 16
-                    width: Math.min(implicitWidth, Math.max(0, sectionToolbar.x - x
-                                                               - sectionPrincipal.width - 24))
+                    anchors.leftMargin: SidebarState.sidebarBesideDetail ? 16
+                                                                         : sidebarToggle.width + 24
                     text: tabs.navigationTitle
                     textFormat: Text.PlainText
-                    elide: Text.ElideRight
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
                     color: Theme.palette.text
@@ -306,10 +342,10 @@ Item {
                 Row {
                     id: sectionPrincipal
                     objectName: "section-toolbar-principal"
-                    visible: navigationTitle.visible
+                    visible: pushedBarSlot.visibleChildren.length === 0
                     anchors.verticalCenter: parent.verticalCenter
-                    anchors.left: navigationTitle.right
-                    anchors.leftMargin: 12
+                    anchors.left: navigationTitle.visible ? navigationTitle.right : navigationTitle.left
+                    anchors.leftMargin: navigationTitle.visible ? 12 : 0
                     spacing: 4
                 }
 
@@ -385,21 +421,35 @@ Item {
             }
         }
 
-        Rectangle {
+        // A click beside a sidebar that stands over the detail puts it away, as a click beside a
+        // menu closes the menu.
+        MouseArea {
+            objectName: "sidebar-dismissal"
+            anchors.fill: detailColumn
+            z: 1
+            visible: SidebarState.sidebarCoversDetail
+            onClicked: SidebarState.setCollapsed(true)
+        }
+
+        PaneEdge {
+            id: inspectorEdge
             visible: inspector.visible
-            Layout.fillHeight: true
-            implicitWidth: 1
-            color: Theme.palette.fieldBorder
+            z: inspector.z
+            anchors.right: inspector.left
+            covers: SidebarState.inspectorCoversDetail
+            detailOnRight: false
         }
 
         Rectangle {
             id: inspector
             objectName: "inspector"
             visible: TransactionInspector.isOpen
-            Layout.fillHeight: true
-            Layout.minimumWidth: 300
-            Layout.preferredWidth: 360
-            Layout.maximumWidth: 520
+            z: SidebarState.inspectorCoversDetail ? 2 : 0
+            // A surface of its own, whatever it stands beside or over.
+            clip: true
+            anchors.right: parent.right
+            width: 360
+            height: parent.height
             color: Theme.palette.surface
             WindowLayout.isSidePanel: true
 
@@ -514,6 +564,7 @@ Item {
     // Over the sidebar's top while it shows, at the toolbar's leading edge while it is hidden.
     BarItem {
         id: sidebarToggle
+        z: 3
         objectName: "sidebar-toggle"
         x: 10
         y: (main.toolbarHeight - height) / 2

@@ -94,13 +94,29 @@ FocusScope {
         }
     }
 
+    // Under the field, or over it where only that keeps the calendar on the surface the field
+    // stands on (the nearest item that clips, such as a sheet's scrolling content).
+    function placeCalendar() {
+        let surface = picker.parent
+        while (surface && !surface.clip && surface.parent)
+            surface = surface.parent
+        if (!surface)
+            return
+        calendar.y = box.y + FieldRules.popupTop(box.height, calendar.implicitHeight, 4,
+                                                 box.mapFromItem(surface, 0, 0).y,
+                                                 box.mapFromItem(surface, 0, surface.height).y)
+    }
+
     Popup {
         id: calendar
 
         y: box.y + box.height + 4
         width: 280
         padding: 12
-        onAboutToShow: page.showMonthOf(picker.date)
+        onAboutToShow: {
+            page.showMonthOf(picker.date)
+            picker.placeCalendar()
+        }
 
         background: PopupSurface {
             radius: 12

@@ -46,3 +46,15 @@ bool FieldRules::isKeyboardFocus(Qt::FocusReason reason)
         return false;
     }
 }
+
+double FieldRules::popupTop(double fieldHeight, double popupHeight, double gap, double roomTop,
+                           double roomBottom)
+{
+    const double under = fieldHeight + gap;
+    const double over = -gap - popupHeight;
+    const double roomUnder = roomBottom - under;
+    const double roomOver = -gap - roomTop;
+    if (popupHeight <= roomUnder || (popupHeight > roomOver && roomUnder >= roomOver))
+        return under;
+    return over;
+}

@@ -32,4 +32,10 @@ public:
     // Whether focus that came for `reason` is the keyboard's (Tab, Backtab, a shortcut), which
     // the focus ring shows, rather than a click's or the program's.
     Q_INVOKABLE static bool isKeyboardFocus(Qt::FocusReason reason);
+    // Where a field's pop-up (a calendar, a list) stands, as its top relative to the field's
+    // top: `gap` under the field while it fits above `roomBottom`, else the same gap over it
+    // while it fits under `roomTop`, else on the side with more room. The room is what the
+    // surface the field stands on shows, in the field's coordinates.
+    Q_INVOKABLE static double popupTop(double fieldHeight, double popupHeight, double gap,
+                                       double roomTop, double roomBottom);
 };

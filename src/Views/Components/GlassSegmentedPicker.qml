@@ -5,9 +5,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
-// The segmented switch: one segment per row of `options`, in their order. The owner of the
-// value decides: a click asks it with `chosen`, and a segment shows as selected once the owner
-// has set `selection`. Titles are shown as given.
+// The segmented switch: one segment per row of `options`, in their order, all as wide as the
+// widest. The owner of the value decides: a click asks it with `chosen`, and a segment shows as
+// selected once the owner has set `selection`. Titles are shown as given.
 Item {
     id: picker
 
@@ -22,8 +22,19 @@ Item {
 
     signal chosen(var option)
 
+    // The widest segment's own width, which every segment takes.
+    property real widestSegment: 0
+
+    function measureSegments() {
+        let widest = 0
+        for (let index = 0; index < segmentItems.count; ++index)
+            widest = Math.max(widest, segmentItems.itemAt(index)?.implicitWidth ?? 0)
+        widestSegment = Math.ceil(widest)
+    }
+
     objectName: identifier
-    implicitWidth: segments.implicitWidth + 4
+    implicitWidth: segmentItems.count * widestSegment
+                   + Math.max(0, segmentItems.count - 1) * segments.spacing + 4
     implicitHeight: 28
     Accessible.role: Accessible.PageTabList
     Accessible.name: label
@@ -42,7 +53,11 @@ Item {
         spacing: 2
 
         Repeater {
+            id: segmentItems
+
             model: picker.options
+            onItemAdded: picker.measureSegments()
+            onItemRemoved: picker.measureSegments()
 
             AbstractButton {
                 id: segment
@@ -54,6 +69,7 @@ Item {
                 objectName: picker.identifier.length > 0 ? picker.identifier + "-" + value : ""
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.preferredWidth: picker.widestSegment
                 leftPadding: 12
                 rightPadding: 12
                 text: segment.title
@@ -84,6 +100,7 @@ Item {
                     elide: Text.ElideRight
                 }
                 onClicked: picker.chosen(segment.value)
+                onImplicitWidthChanged: picker.measureSegments()
             }
         }
     }

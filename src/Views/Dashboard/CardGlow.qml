@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Shapes
 
 // The soft light in a corner of a home card: a circle of the tint whose edge fades out as far
-// as `blur` on both sides, drawn as a radial gradient. Place it by its centre; it takes no
-// clicks.
+// as `blur` on both sides, drawn as a radial gradient over the card's own rounded shape, so
+// that the light never reaches past the card whatever the renderer clips. Fill the card with
+// it and place the light by its centre; it takes no clicks.
 Shape {
     id: glow
 
@@ -11,26 +12,25 @@ Shape {
     property real diameter: 120
     property real blur: 30
     property real strength: 0.07
-    // Where the circle's centre stands in the parent.
+    // Where the circle's centre stands in the card.
     property point centre
+    // The card's corner radius.
+    property real cornerRadius: 16
 
     readonly property real outerRadius: diameter / 2 + blur
+    readonly property real r: Math.min(cornerRadius, width / 2, height / 2)
 
-    x: centre.x - outerRadius
-    y: centre.y - outerRadius
-    width: 2 * outerRadius
-    height: 2 * outerRadius
     enabled: false
     Accessible.ignored: true
 
     ShapePath {
         strokeWidth: -1
         fillGradient: RadialGradient {
-            centerX: glow.outerRadius
-            centerY: glow.outerRadius
+            centerX: glow.centre.x
+            centerY: glow.centre.y
             centerRadius: glow.outerRadius
-            focalX: glow.outerRadius
-            focalY: glow.outerRadius
+            focalX: glow.centre.x
+            focalY: glow.centre.y
             GradientStop {
                 position: 0
                 color: Qt.rgba(glow.tint.r, glow.tint.g, glow.tint.b, glow.strength)
@@ -44,19 +44,15 @@ Shape {
                 color: Qt.rgba(glow.tint.r, glow.tint.g, glow.tint.b, 0)
             }
         }
-        startX: glow.outerRadius
+        startX: glow.r
         startY: 0
-        PathArc {
-            x: glow.outerRadius
-            y: 2 * glow.outerRadius
-            radiusX: glow.outerRadius
-            radiusY: glow.outerRadius
-        }
-        PathArc {
-            x: glow.outerRadius
-            y: 0
-            radiusX: glow.outerRadius
-            radiusY: glow.outerRadius
-        }
+        PathLine { x: glow.width - glow.r; y: 0 }
+        PathArc { x: glow.width; y: glow.r; radiusX: glow.r; radiusY: glow.r }
+        PathLine { x: glow.width; y: glow.height - glow.r }
+        PathArc { x: glow.width - glow.r; y: glow.height; radiusX: glow.r; radiusY: glow.r }
+        PathLine { x: glow.r; y: glow.height }
+        PathArc { x: 0; y: glow.height - glow.r; radiusX: glow.r; radiusY: glow.r }
+        PathLine { x: 0; y: glow.r }
+        PathArc { x: glow.r; y: 0; radiusX: glow.r; radiusY: glow.r }
     }
 }

@@ -18,10 +18,12 @@ Item {
         cornerRadius: 18
 
         CardGlow {
+            anchors.fill: parent
+            cornerRadius: 18
             tint: frame.glowTint
             diameter: 100
             blur: 20
-            centre: Qt.point(frame.width - 50 + 10, 50 - 10)
+            centre: Qt.point(width - 50 + 10, 50 - 10)
         }
     }
     ColumnLayout {

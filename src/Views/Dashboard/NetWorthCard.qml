@@ -68,12 +68,16 @@ ColumnLayout {
                 cornerRadius: 20
             }
         }
-        // Over the surface, where its clipping does not reach.
+        // Over the surface, in its shape.
         CardGlow {
             objectName: "net-worth-glow"
             visible: page.hasGlow
+            x: surface.x
+            width: surface.width
+            height: surface.height
+            cornerRadius: surface.cornerRadius
             tint: page.glowTint
-            centre: Qt.point(surface.x + surface.width - 40, surface.height - 40)
+            centre: Qt.point(width - 40, height - 40)
         }
     }
 

@@ -103,6 +103,8 @@ Item {
         }
     }
     CardGlow {
+        anchors.fill: parent
+        cornerRadius: fill.r
         tint: Theme.palette.indigo
         diameter: 140
         blur: 28

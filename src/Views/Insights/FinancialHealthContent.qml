@@ -72,19 +72,23 @@ ColumnLayout {
                 required property real score
                 objectName: "health-component"
                 Layout.fillWidth: true
+                // The label whole; the sentence beside it wraps in the room left.
+                spacing: 12
                 Text {
-                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
                     text: component.label
                     textFormat: Text.PlainText
-                    elide: Text.ElideRight
                     font.pixelSize: 11
                     font.weight: Font.Medium
                     color: Theme.palette.text
                 }
                 Text {
                     objectName: "health-component-detail"
+                    Layout.fillWidth: true
                     text: component.detail
                     textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignRight
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                     color: InsightRules.scoreTint(component.score)

@@ -65,13 +65,16 @@ ColumnLayout {
                 size: 13
                 color: line.iconColor
             }
+            // Its own width up to 180, less when the figures leave less, so that the chevron
+            // after it never stands over the figures.
             ColumnLayout {
-                Layout.fillWidth: false
+                Layout.minimumWidth: 0
+                Layout.maximumWidth: 180
                 spacing: 1
 
                 Text {
                     objectName: "planner-line-label"
-                    Layout.maximumWidth: 180
+                    Layout.fillWidth: true
                     text: line.label
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -82,7 +85,7 @@ ColumnLayout {
                 }
                 Text {
                     objectName: "planner-line-detail"
-                    Layout.maximumWidth: 180
+                    Layout.fillWidth: true
                     visible: line.detail.length > 0
                     text: line.detail
                     textFormat: Text.PlainText
@@ -98,9 +101,6 @@ ColumnLayout {
                 font.weight: Font.DemiBold
                 color: Theme.palette.secondaryText
                 opacity: 0.5
-            }
-            Item {
-                Layout.fillWidth: true
             }
         }
     }

@@ -71,7 +71,11 @@ Item {
             id: scroller
             objectName: "recurring-scroll"
             anchors.fill: parent
-            visible: !screen.isLoading
+            // Hidden under the loader rather than made invisible: layouts built while invisible
+            // (the calendar's weekday row and day grid) can come back unlaid-out.
+            opacity: screen.isLoading ? 0 : 1
+            enabled: !screen.isLoading
+            Accessible.ignored: screen.isLoading
             contentWidth: width
             contentHeight: page.implicitHeight + 40
             clip: true

@@ -84,11 +84,21 @@ RaisedCard {
 
                 objectName: "recurring-summary-next-name"
                 Layout.alignment: Qt.AlignRight
-                Layout.maximumWidth: card.width / 2
+                // Sized by the name on one line: a wrapping text's own implicit width follows
+                // the lines it last wrapped to, so after a relayout (a new language or scheme)
+                // it would keep shrinking the column it sizes.
+                Layout.preferredWidth: Math.min(Math.ceil(nextNameLine.advanceWidth),
+                                                card.width / 2)
                 text: card.nextName
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
                 horizontalAlignment: Text.AlignRight
+
+                TextMetrics {
+                    id: nextNameLine
+                    font: nextName.font
+                    text: nextName.text
+                }
             }
             Text {
                 id: nextDate

@@ -54,12 +54,17 @@ Item {
         width: row.width - 32
         spacing: 12
 
+        // The member takes what the figures leave: the figures are never cut, the name gives
+        // way first and the share line wraps.
         ColumnLayout {
             spacing: 3
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
 
             RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
                 spacing: 6
                 Text {
                     text: row.displayName
@@ -68,7 +73,8 @@ Item {
                     font.weight: row.isCurrentUser ? Font.DemiBold : Font.Normal
                     color: Theme.palette.text
                     elide: Text.ElideRight
-                    Layout.maximumWidth: content.width * 0.45
+                    // Its own width, less only when the row has too little.
+                    Layout.minimumWidth: 0
                 }
                 SharedBudgetMemberTag {
                     visible: row.isCurrentUser
@@ -87,6 +93,8 @@ Item {
                 color: Theme.palette.secondaryText
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
+                // Sized by the column, never by its own unwrapped line.
+                Layout.preferredWidth: 0
             }
         }
         ColumnLayout {

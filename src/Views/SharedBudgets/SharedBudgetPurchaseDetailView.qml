@@ -45,8 +45,9 @@ DetailChrome {
                         spacing: 6
                         Text {
                             objectName: "shared-budget-purchase-title"
+                            // A wrapping text's implicit width follows the lines it last wrapped
+                            // to, so it cannot cap its own width: it takes the row.
                             Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
                             text: screen.title
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
@@ -57,9 +58,6 @@ DetailChrome {
                         }
                         SharedBudgetRefundTag {
                             visible: screen.isRefund
-                        }
-                        Item {
-                            Layout.fillWidth: true
                         }
                     }
                     Text {

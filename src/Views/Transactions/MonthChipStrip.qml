@@ -4,10 +4,10 @@ import QtQuick
 import QtQuick.Controls
 import Pelfin
 
-// The months the list offers as a row of chips that fades out at both ends, the chosen month's
-// chip marked and kept in the middle: at once when the row is first shown, then animated. The
-// row is one stop for Tab, as a row of tabs is: Tab reaches the chosen month's chip, and Left and
-// Right choose the month beside it.
+// The months the list offers as a row of chips that fades out at an end where more chips lie
+// beyond it, the chosen month's chip marked and kept in the middle: at once when the row is
+// first shown, then animated. The row is one stop for Tab, as a row of tabs is: Tab reaches the
+// chosen month's chip, and Left and Right choose the month beside it.
 Item {
     id: strip
 
@@ -15,9 +15,13 @@ Item {
 
     component Fade: Rectangle {
         property bool leading: true
+        // How far the chips reach past this end; the fade comes in over its own width, so that
+        // a chip at the very end of the row stands clear of it.
+        property real hiddenBeyond: 0
 
         width: Math.round(strip.width * 0.04)
         height: strip.height
+        opacity: width > 0 ? Math.min(1, Math.max(0, hiddenBeyond / width)) : 0
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop {
@@ -34,18 +38,26 @@ Item {
         rotation: leading ? 0 : 180
     }
 
+    // The scroll that centres the chip at `at`, as near as the row's ends allow. The chips
+    // stand in a plain row rather than a list view: a list only estimates where chips it has
+    // not laid out stand, and could leave the first one part way out of view.
+    function centredOn(at) {
+        const chip = chipItems.itemAt(at)
+        if (!chip)
+            return chips.contentX
+        return Math.max(0, Math.min(chip.x + chip.width / 2 - chips.width / 2,
+                                    chips.contentWidth - chips.width))
+    }
+
     function centreSelected(animated) {
-        for (let at = 0; at < chips.count; ++at) {
+        for (let at = 0; at < chipItems.count; ++at) {
             if (screen.months.get(at).isSelected) {
                 if (!animated) {
-                    chips.positionViewAtIndex(at, ListView.Center)
+                    scroll.stop()
+                    chips.contentX = centredOn(at)
                     return
                 }
-                const from = chips.contentX
-                chips.positionViewAtIndex(at, ListView.Center)
-                const to = chips.contentX
-                chips.contentX = from
-                scroll.to = to
+                scroll.to = centredOn(at)
                 scroll.restart()
                 return
             }
@@ -54,12 +66,11 @@ Item {
 
     // Chooses the month at `at`, when there is one, and keeps the keyboard on its chip.
     function step(at) {
-        if (at < 0 || at >= chips.count)
+        if (at < 0 || at >= chipItems.count)
             return
         // The keyboard moves first: the chip it leaves stops being a stop for Tab once its
         // month is no longer the chosen one.
-        chips.positionViewAtIndex(at, ListView.Contain)
-        chips.itemAtIndex(at)?.forceActiveFocus(Qt.TabFocusReason)
+        chipItems.itemAt(at)?.forceActiveFocus(Qt.TabFocusReason)
         screen.selectMonth(screen.months.get(at).id)
     }
 
@@ -79,66 +90,86 @@ Item {
     }
     Component.onCompleted: strip.centreSelected(false)
 
-    ListView {
+    Flickable {
         id: chips
 
+        objectName: "month-chips-scroller"
         anchors.fill: parent
-        orientation: ListView.Horizontal
-        spacing: 8
+        contentWidth: row.width
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: strip.screen.months
-        onCountChanged: strip.centreSelected(false)
+        onWidthChanged: strip.centreSelected(false)
 
-        delegate: Button {
-            id: chip
+        Row {
+            id: row
 
-            required property int index
-            required property string id
-            required property string title
-            required property bool isSelected
+            height: chips.height
+            spacing: 8
+            onWidthChanged: strip.centreSelected(false)
 
-            objectName: "month-chip"
-            focusPolicy: chip.isSelected ? Qt.StrongFocus : Qt.ClickFocus
-            Keys.onLeftPressed: strip.step(chip.index - 1)
-            Keys.onRightPressed: strip.step(chip.index + 1)
-            anchors.verticalCenter: parent?.verticalCenter
-            text: chip.title
-            checked: chip.isSelected
-            Accessible.name: chip.title
-            Accessible.selected: chip.isSelected
-            font.pixelSize: 12
-            font.weight: Font.DemiBold
-            onClicked: strip.screen.selectMonth(chip.id)
-            background: Rectangle {
-                radius: height / 2
-                color: chip.isSelected ? Qt.rgba(Theme.palette.text.r, Theme.palette.text.g,
-                                                 Theme.palette.text.b, 0.22)
-                                       : chip.hovered ? Theme.palette.fieldFill : "transparent"
-                border.color: Theme.palette.fieldBorder
+            Repeater {
+                id: chipItems
 
-                // Inside the chip: the row clips at its edges.
-                FocusRing {
-                    shown: chip.visualFocus
-                    cornerRadius: parent.radius
-                    outset: 0
+                model: strip.screen.months
+
+                delegate: Button {
+                    id: chip
+
+                    required property int index
+                    required property string id
+                    required property string title
+                    required property bool isSelected
+
+                    objectName: "month-chip"
+                    focusPolicy: chip.isSelected ? Qt.StrongFocus : Qt.ClickFocus
+                    Keys.onLeftPressed: strip.step(chip.index - 1)
+                    Keys.onRightPressed: strip.step(chip.index + 1)
+                    anchors.verticalCenter: parent?.verticalCenter
+                    text: chip.title
+                    checked: chip.isSelected
+                    Accessible.name: chip.title
+                    Accessible.selected: chip.isSelected
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    onClicked: strip.screen.selectMonth(chip.id)
+                    background: Rectangle {
+                        radius: height / 2
+                        color: chip.isSelected
+                               ? Qt.rgba(Theme.palette.text.r, Theme.palette.text.g,
+                                         Theme.palette.text.b, 0.22)
+                               : chip.hovered ? Theme.palette.fieldFill : "transparent"
+                        border.color: Theme.palette.fieldBorder
+
+                        // Inside the chip: the row clips at its edges.
+                        FocusRing {
+                            shown: chip.visualFocus
+                            cornerRadius: parent.radius
+                            outset: 0
+                        }
+                    }
+                    contentItem: Text {
+                        text: chip.title
+                        textFormat: Text.PlainText
+                        font: chip.font
+                        color: Theme.palette.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
                 }
-            }
-            contentItem: Text {
-                text: chip.title
-                textFormat: Text.PlainText
-                font: chip.font
-                color: Theme.palette.text
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
             }
         }
     }
     Fade {
+        objectName: "month-chips-leading-fade"
         anchors.left: parent.left
+        hiddenBeyond: chips.contentX
     }
     Fade {
+        objectName: "month-chips-trailing-fade"
         anchors.right: parent.right
         leading: false
+        hiddenBeyond: chips.contentWidth - chips.contentX - chips.width
     }
 }

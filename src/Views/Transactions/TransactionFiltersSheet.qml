@@ -43,12 +43,15 @@ Item {
         spacing: 8
 
         Text {
+            // As wide as the widest label, so that the two day fields line up.
+            Layout.preferredWidth: sheet.dateLabelWidth
             text: row.label
             textFormat: Text.PlainText
             font.pixelSize: 13
             color: Theme.palette.text
         }
         Item {
+            visible: !(row.date instanceof Date)
             Layout.fillWidth: true
         }
         PlainButton {
@@ -62,8 +65,9 @@ Item {
         }
         DatePicker {
             objectName: "picker-" + row.objectName
+            // The whole room beside the label, so that the day reads whole.
             visible: row.date instanceof Date
-            Layout.preferredWidth: 200
+            Layout.fillWidth: true
             date: row.date
             minimumDate: row.minimumDate
             maximumDate: row.maximumDate
@@ -83,8 +87,22 @@ Item {
         }
     }
 
+    readonly property real dateLabelWidth: Math.ceil(Math.max(fromLabel.advanceWidth,
+                                                              toLabel.advanceWidth))
+
     objectName: "transaction-filters-sheet"
     implicitWidth: 480
+
+    TextMetrics {
+        id: fromLabel
+        font.pixelSize: 13
+        text: qsTr("From")
+    }
+    TextMetrics {
+        id: toLabel
+        font.pixelSize: 13
+        text: qsTr("To")
+    }
     implicitHeight: 640
 
     Component.onCompleted: sheet.model.appear()
@@ -201,7 +219,7 @@ Item {
                 }
                 DateRow {
                     objectName: "from-date"
-                    label: qsTr("From")
+                    label: fromLabel.text
                     date: sheet.model.fromDate
                     maximumDate: sheet.model.latestFromDate
                     clearName: qsTr("Clear from date")
@@ -211,7 +229,7 @@ Item {
                 }
                 DateRow {
                     objectName: "to-date"
-                    label: qsTr("To")
+                    label: toLabel.text
                     date: sheet.model.toDate
                     minimumDate: sheet.model.earliestToDate
                     clearName: qsTr("Clear to date")

@@ -45,12 +45,13 @@ Item {
     Binding {
         target: table.rows
         property: "sidebarHidden"
-        value: SidebarState.isCollapsed
+        // A pane standing over the table's edge takes none of its room.
+        value: !SidebarState.sidebarBesideDetail
     }
     Binding {
         target: table.rows
         property: "inspectorOpen"
-        value: TransactionInspector.isOpen
+        value: SidebarState.inspectorBesideDetail
     }
     Connections {
         target: table.rows

@@ -1,8 +1,8 @@
 import QtQuick
 import Pelfin
 
-// Cards stacked in one column, or with several card columns arranged as a masonry in which they
-// take the columns in turn. Cards keep their declaration order, which is also the order
+// Cards stacked in one column, or with several card columns arranged as a masonry in which each
+// takes the shortest column. Cards keep their declaration order, which is also the order
 // assistive technologies read them in.
 MasonryLayout {
     // Between two cards of one column when there are several.

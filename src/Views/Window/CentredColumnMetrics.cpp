@@ -1,6 +1,5 @@
 #include "Views/Window/CentredColumnMetrics.h"
 
-#include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/SidebarState.h"
 
 #include <limits>
@@ -10,10 +9,8 @@ CentredColumnMetrics::CentredColumnMetrics(QObject *parent)
 {
     SidebarState *sidebar = SidebarState::shared().get();
     for (const auto signal : {&SidebarState::windowWidthChanged, &SidebarState::isMeasuredChanged,
-                              &SidebarState::isCollapsedChanged})
+                              &SidebarState::panesChanged})
         connect(sidebar, signal, this, &CentredColumnMetrics::update);
-    connect(TransactionInspector::shared().get(), &TransactionInspector::isOpenChanged, this,
-            &CentredColumnMetrics::update);
     update();
 }
 
@@ -69,8 +66,9 @@ void CentredColumnMetrics::update()
     const SidebarState &sidebar = *SidebarState::shared();
     m_context.windowWidth = sidebar.windowWidth();
     m_context.isMeasured = sidebar.isMeasured();
-    m_context.sidebarCollapsed = sidebar.isCollapsed();
-    m_context.inspectorOpen = TransactionInspector::shared()->isOpen();
+    // A pane over the detail's edge takes none of its room.
+    m_context.sidebarCollapsed = !sidebar.sidebarBesideDetail();
+    m_context.inspectorOpen = sidebar.inspectorBesideDetail();
     const CentredColumn::Layout layout = CentredColumn::layout(m_context);
     if (layout == m_layout)
         return;

@@ -1,6 +1,6 @@
 // The layout a centred column takes, for CentredColumn.qml: it reads the window's settled width
-// and the sidebar from SidebarState, the inspector from TransactionInspector, and where the
-// column stands from the properties the QML binds to its layout environment.
+// and which of the sidebar and the inspector stand beside the detail from SidebarState, and
+// where the column stands from the properties the QML binds to its layout environment.
 #pragma once
 
 #include "ViewModels/Window/CentredColumn.h"

@@ -1,6 +1,6 @@
 // Lays out its child items as a masonry of `columns` columns (see MasonryLayout): each child is
 // given the column width and keeps the height it then wants; a child that is hidden or wants no
-// height takes no turn. Without a width of its own it is as wide as the centred columns allow.
+// height takes no column. Without a width of its own it is as wide as the centred columns allow.
 #pragma once
 
 #include "Views/Components/ChildLayoutItem.h"

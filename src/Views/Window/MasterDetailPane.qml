@@ -28,7 +28,7 @@ Item {
     readonly property var ids: items.map(item => idOf(item))
     readonly property int selectedIndex: WindowRules.selectedIndex(ids, selectedID)
     readonly property var selectedItem: selectedIndex >= 0 ? items[selectedIndex] : null
-    readonly property real listWidth: WindowRules.listWidth(WindowLayout.inspectorOpen)
+    readonly property real listWidth: WindowRules.listWidth(WindowLayout.inspectorOpen, width)
 
     component ItemView: Loader {
         required property var modelData
@@ -164,7 +164,8 @@ Item {
             height: pane.height - y
             sourceComponent: pane.detail
             WindowLayout.isDetailPane: true
-            WindowLayout.listBesideDetail: WindowRules.listBesideDetail(WindowLayout.inspectorOpen)
+            WindowLayout.listBesideDetail: WindowRules.listBesideDetail(WindowLayout.inspectorOpen,
+                                                                        pane.width)
             onLoaded: item.item = Qt.binding(() => {
                 const index = pane.ids.indexOf(detailLoader.modelData)
                 return index >= 0 ? pane.items[index] : null

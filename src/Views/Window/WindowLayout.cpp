@@ -1,6 +1,5 @@
 #include "Views/Window/WindowLayout.h"
 
-#include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/CentredColumn.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SheetSizing.h"
@@ -40,7 +39,7 @@ WindowLayout::WindowLayout(QObject *attachee)
     // views afterwards.
     connect(SidebarState::shared().get(), &SidebarState::isMeasuredChanged, this,
             &WindowLayout::measuredChanged);
-    connect(TransactionInspector::shared().get(), &TransactionInspector::isOpenChanged, this,
+    connect(SidebarState::shared().get(), &SidebarState::panesChanged, this,
             &WindowLayout::inspectorOpenChanged);
     if (m_item) {
         connect(m_item, &QQuickItem::parentChanged, this, &WindowLayout::inheritFromParentItem);
@@ -232,7 +231,7 @@ bool WindowLayout::measured() const
 
 bool WindowLayout::inspectorOpen() const
 {
-    return TransactionInspector::shared()->isOpen();
+    return SidebarState::shared()->inspectorBesideDetail();
 }
 
 double WindowLayout::readableWidth() const

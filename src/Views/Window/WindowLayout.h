@@ -64,7 +64,8 @@ class WindowLayout : public QObject
                        toolbarSlotChanged)
     // The window's width is known; until then screens lay out one column without insets.
     Q_PROPERTY(bool measured READ measured NOTIFY measuredChanged)
-    // The transaction inspector's column is open at the window's right.
+    // The transaction inspector's column stands beside the content at the window's right (not
+    // over it).
     Q_PROPERTY(bool inspectorOpen READ inspectorOpen NOTIFY inspectorOpenChanged)
     Q_PROPERTY(double readableWidth READ readableWidth CONSTANT)
 

@@ -27,14 +27,14 @@ int WindowRules::selectedIndex(const QVariantList &ids, const QVariant &selected
     return static_cast<int>(MasterDetailPane::selectedIndex(ids, selectedID).value_or(-1));
 }
 
-double WindowRules::listWidth(bool inspectorOpen) const
+double WindowRules::listWidth(bool inspectorOpen, double paneWidth) const
 {
-    return MasterDetailPane::listWidth(inspectorOpen);
+    return MasterDetailPane::listWidth(inspectorOpen, paneWidth);
 }
 
-double WindowRules::listBesideDetail(bool inspectorOpen) const
+double WindowRules::listBesideDetail(bool inspectorOpen, double paneWidth) const
 {
-    return MasterDetailPane::listBesideDetail(inspectorOpen);
+    return MasterDetailPane::listBesideDetail(inspectorOpen, paneWidth);
 }
 
 bool WindowRules::showsBackButton(bool showsBack, bool isPushed, bool inSheetWithoutCloseBar,

@@ -291,6 +291,31 @@ TEST_F(MainTabModelTest, TheToggleOffersTheOppositeOfWhatShowsAndRecordsTheChoic
     EXPECT_EQ(sidebar.choice(), true);
 }
 
+TEST_F(MainTabModelTest, TheInspectorTakesTheSidebarsRoomAndAPickedSectionPutsACoveringSidebarAway)
+{
+    SidebarState &sidebar = *m_dependencies.sidebar;
+    sidebar.noteWidth(1024);
+    m_dependencies.inspector->openTransaction(mainTabCoffee());
+    MainTabModel model(m_dependencies);
+    EXPECT_TRUE(sidebar.isInspectorOpen()) << "an inspector open before the window counts";
+    EXPECT_TRUE(sidebar.isCollapsed());
+    m_dependencies.inspector->close();
+    EXPECT_FALSE(sidebar.isInspectorOpen());
+    EXPECT_FALSE(sidebar.isCollapsed());
+
+    sidebar.apply(760);
+    model.toggleSidebar();
+    ASSERT_TRUE(sidebar.sidebarCoversDetail());
+    model.select(TabRouter::recurringEntry);
+    EXPECT_EQ(m_router.selection(), TabRouter::recurringEntry);
+    EXPECT_TRUE(sidebar.isCollapsed());
+    EXPECT_EQ(sidebar.choice(), std::nullopt) << "the narrow window hides it by itself";
+
+    sidebar.apply(1200);
+    model.select(MainTabModel::homeEntry());
+    EXPECT_FALSE(sidebar.isCollapsed()) << "a sidebar beside the detail stays";
+}
+
 TEST_F(MainTabModelTest, APromptSheetCoversTheSectionsAndALinkWaitsForTheWhatsNewSheet)
 {
     const auto &whatsNew = m_dependencies.whatsNew;

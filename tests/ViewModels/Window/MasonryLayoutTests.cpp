@@ -16,22 +16,25 @@ MasonryLayout::Arrangement arrange(const MasonryLayout &layout, double width,
                           [&](qsizetype card, double) { return heights.at(card); });
 }
 
-TEST(MasonryLayout, cardsTakeTheColumnsInTurnNotTheShortestColumn)
+TEST(MasonryLayout, eachCardGoesToTheShortestColumnSoNoneRunsFarAhead)
 {
-    const auto arrangement = arrange(MasonryLayout(2, 16, 24), 1096, {300, 100, 50, 80});
+    const auto arrangement = arrange(MasonryLayout(2, 16, 24), 1096, {300, 100, 50, 80, 40});
     EXPECT_EQ(arrangement.frames,
               (QList<QRectF> {QRectF(0, 0, 560, 300), QRectF(536, 0, 560, 100),
-                              QRectF(0, 316, 560, 50), QRectF(536, 116, 560, 80)}));
-    EXPECT_EQ(arrangement.height, 366);
+                              QRectF(536, 116, 560, 50), QRectF(536, 182, 560, 80),
+                              QRectF(536, 278, 560, 40)}));
+    EXPECT_EQ(arrangement.height, 318);
+    const auto tied = arrange(MasonryLayout(3, 10, 24), 1632, {50, 50, 50, 50});
+    EXPECT_EQ(tied.frames.at(3), QRectF(0, 60, 560, 50)) << "the first of the shortest";
 }
 
-TEST(MasonryLayout, aCardWithNothingToShowSkipsItsTurn)
+TEST(MasonryLayout, aCardWithNothingToShowTakesNoColumn)
 {
     const auto arrangement = arrange(MasonryLayout(2, 16, 24), 1096, {300, 0, 100, -1, 50});
     EXPECT_EQ(arrangement.frames,
               (QList<QRectF> {QRectF(0, 0, 560, 300), QRectF(), QRectF(536, 0, 560, 100), QRectF(),
-                              QRectF(0, 316, 560, 50)}));
-    EXPECT_EQ(arrangement.height, 366);
+                              QRectF(536, 116, 560, 50)}));
+    EXPECT_EQ(arrangement.height, 300);
 }
 
 TEST(MasonryLayout, oneColumnStacksFullWidthCardsWithSpacingBetweenOnly)

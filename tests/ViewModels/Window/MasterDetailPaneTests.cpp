@@ -33,12 +33,31 @@ TEST(MasterDetailPane, theStoredSelectionElseTheFirstItemIsSelected)
     }
 }
 
-TEST(MasterDetailPane, theInspectorNarrowsTheList)
+TEST(MasterDetailPane, theInspectorAndANarrowPaneNarrowTheListBeforeTheDetail)
 {
-    EXPECT_EQ(MasterDetailPane::listWidth(false), 380);
-    EXPECT_EQ(MasterDetailPane::listBesideDetail(false), 381);
-    EXPECT_EQ(MasterDetailPane::listWidth(true), 300);
-    EXPECT_EQ(MasterDetailPane::listBesideDetail(true), 301);
+    struct Case
+    {
+        const char *what;
+        bool inspectorOpen;
+        double paneWidth;
+        double listWidth;
+    };
+    const Case cases[] = {
+            {"wide", false, 1200, 380},
+            {"wide, beside the inspector", true, 1200, 300},
+            {"not laid out yet", false, 0, 380},
+            {"just room for both", false, 380 + 1 + 360, 380},
+            {"the list gives way", false, 610, 249},
+            {"the inspector's narrower list gives way later", true, 662, 300},
+            {"at its least", false, 540, 240},
+            {"never below its least", true, 400, 240},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MasterDetailPane::listWidth(c.inspectorOpen, c.paneWidth), c.listWidth);
+        EXPECT_EQ(MasterDetailPane::listBesideDetail(c.inspectorOpen, c.paneWidth),
+                  c.listWidth + 1);
+    }
 }
 
 } // namespace

@@ -136,6 +136,75 @@ TEST_F(SidebarStateTest, aRequestTheWidthAlreadySatisfiesRecordsNoChoice)
     EXPECT_TRUE(m_state.isCollapsed());
 }
 
+TEST_F(SidebarStateTest, theInspectorTakesTheSidebarsRoomFirstAndNoPaneSqueezesTheDetail)
+{
+    struct Case
+    {
+        const char *what;
+        double width;
+        std::optional<bool> choice;
+        bool inspectorOpen;
+        bool collapsed;
+        bool sidebarCovers;
+        bool inspectorCovers;
+    };
+    const Case cases[] = {
+            {"wide, both beside", 1440, std::nullopt, true, false, false, false},
+            {"820 beside the inspector keeps the sidebar", 1180, std::nullopt, true, false, false,
+             false},
+            {"less beside the inspector hides it", 1179, std::nullopt, true, true, false, false},
+            {"1024: the inspector beside the whole detail", 1024, std::nullopt, true, true, false,
+             false},
+            {"the least detail beside the inspector", 970, std::nullopt, true, true, false, false},
+            {"too narrow for the inspector beside", 969, std::nullopt, true, true, false, true},
+            {"1024 without the inspector", 1024, std::nullopt, false, false, false, false},
+            {"the user shows the sidebar beside the inspector", 1024, false, true, false, false,
+             true},
+            {"the user shows the sidebar in a narrow window", 760, false, false, false, true,
+             false},
+            {"both over the detail", 760, false, true, false, true, true},
+            {"the user hides the sidebar", 1440, true, true, true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SidebarState state;
+        state.apply(c.width);
+        state.setInspectorOpen(c.inspectorOpen);
+        state.setChoice(c.choice);
+        EXPECT_EQ(state.isCollapsed(), c.collapsed);
+        EXPECT_EQ(state.sidebarCoversDetail(), c.sidebarCovers);
+        EXPECT_EQ(state.inspectorCoversDetail(), c.inspectorCovers);
+        EXPECT_EQ(state.sidebarBesideDetail(), !c.collapsed && !c.sidebarCovers);
+        EXPECT_EQ(state.inspectorBesideDetail(), c.inspectorOpen && !c.inspectorCovers);
+    }
+}
+
+TEST_F(SidebarStateTest, openingTheInspectorMovesThePanesAndKeepsTheUsersChoice)
+{
+    m_state.apply(1024);
+    QSignalSpy collapsed(&m_state, &SidebarState::isCollapsedChanged);
+    QSignalSpy panes(&m_state, &SidebarState::panesChanged);
+    m_state.setInspectorOpen(true);
+    EXPECT_TRUE(m_state.isCollapsed());
+    EXPECT_EQ(collapsed.count(), 1);
+    EXPECT_EQ(panes.count(), 1);
+
+    m_state.toggle();
+    EXPECT_EQ(m_state.choice(), false);
+    EXPECT_TRUE(m_state.inspectorCoversDetail()) << "the shown sidebar leaves no room beside";
+    m_state.setInspectorOpen(false);
+    m_state.setInspectorOpen(true);
+    EXPECT_EQ(m_state.choice(), false) << "the choice was about the sidebar, not the inspector";
+
+    m_state.apply(1300);
+    EXPECT_EQ(m_state.choice(), std::nullopt) << "820 beside the inspector is crossed";
+    panes.clear();
+    m_state.setInspectorOpen(false);
+    EXPECT_EQ(panes.count(), 1) << "the inspector's room goes back to the detail";
+    EXPECT_FALSE(m_state.isCollapsed());
+    EXPECT_FALSE(m_state.inspectorCoversDetail());
+}
+
 TEST_F(SidebarStateTest, beforeAnyWidthTheSidebarShows)
 {
     EXPECT_EQ(m_state.windowWidth(), 1200);

@@ -73,6 +73,40 @@ TEST_F(DatePickerTest, aClickOnADayAsksTheOwnerAndShowsWhatTheOwnerKeeps)
     EXPECT_EQ(m_view.text(u"date-picker-day"_s), u"Fri, March 21, 2025"_s);
 }
 
+TEST_F(DatePickerTest, theCalendarOpensOverAFieldNearTheBottomOfTheSurfaceItStandsOn)
+{
+    m_view.clear();
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Rectangle {
+            color: Theme.palette.surface
+            Item {
+                objectName: "sheet-content"
+                y: 20
+                width: 340
+                height: 380
+                clip: true
+                DatePicker {
+                    x: 20; y: 300; width: 300
+                    date: new Date(2025, 2, 14)
+                }
+            }
+        })",
+                                  {}, {340, 420}));
+    m_view.click(u"date-picker-field"_s);
+    ASSERT_TRUE(m_view.waitFor(u"date-picker-day-31"_s));
+    const auto sceneRect = [this](const QString &name) {
+        const QQuickItem *item = m_view.find(name);
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    };
+    const QRectF field = sceneRect(u"date-picker-field"_s);
+    const QRectF lastDay = sceneRect(u"date-picker-day-31"_s);
+    EXPECT_LT(lastDay.bottom(), field.top()) << "over the field";
+    EXPECT_GE(sceneRect(u"date-picker-month"_s).top(), sceneRect(u"sheet-content"_s).top());
+    m_view.screenshot(u"DatePicker-over"_s);
+}
+
 TEST_F(DatePickerTest, daysOutsideTheBoundsCannotBeChosen)
 {
     m_view.click(u"date-picker-field"_s);

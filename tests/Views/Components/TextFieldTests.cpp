@@ -66,6 +66,29 @@ TEST(FieldOutlineTest, animatesOnlyTheChangesOfFocus)
     EXPECT_THAT(animatedAtColourChange, testing::ElementsAre(true, false, false, true));
 }
 
+TEST(FieldRulesTest, aPopUpStandsUnderItsFieldUnlessOnlyTheRoomOverItHoldsIt)
+{
+    struct Case
+    {
+        const char *what;
+        double roomTop;
+        double roomBottom;
+        double top;
+    };
+    // A field 50 high, a pop-up 280 high, 4 apart.
+    const Case cases[] = {
+            {"room under", -100, 400, 54},
+            {"just room under", -100, 334, 54},
+            {"room only over", -334, 300, -284},
+            {"room on neither side, more under", -100, 300, 54},
+            {"room on neither side, more over", -250, 200, -284},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FieldRules::popupTop(50, 280, 4, c.roomTop, c.roomBottom), c.top);
+    }
+}
+
 TEST(FieldRulesTest, anEmptyTextIsGivenAndNamesTheInput)
 {
     EXPECT_FALSE(FieldRules::isGiven(QVariant()));

@@ -348,7 +348,10 @@ TEST_F(RecurringExpensesViewTest, EmptyLoadingAndFailedListsSaySo)
         if (c.held) {
             ASSERT_TRUE(m_client.heldRequest());
             EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
-            EXPECT_FALSE(m_view.isShown(u"recurring-calendar"_s));
+            // The calendar waits under the loader, unseen and out of reach.
+            const QQuickItem *page = m_view.find(u"recurring-scroll"_s);
+            EXPECT_EQ(page->opacity(), 0);
+            EXPECT_FALSE(page->isEnabled());
         } else {
             ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"full-screen-loader"_s); }));
             m_view.settle();

@@ -89,13 +89,13 @@ TEST_F(TransactionTableTest, OptionalColumnsFollowTheWindowTheSidebarAndTheInspe
         QList<bool> optional;
         QString spoken;
     } cases[] = {
-            {1200, false, {true, true, true},
-             u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips, Everyday"_s},
-            {1200, true, {true, true, false},
-             u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips"_s},
-            {800, false, {true, true, true},
-             u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips, Everyday"_s},
-            {800, true, {false, false, false}, u"Mar 2, 2026, shop 10, +$1,200.00"_s},
+            {1200, false, {true, true, true}, u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips, Everyday"_s},
+            {1200, true, {true, true, false}, u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips"_s},
+            // The inspector takes the sidebar's room first.
+            {1000, true, {true, true, false}, u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips"_s},
+            {800, false, {true, true, true}, u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips, Everyday"_s},
+            // The inspector stands over the table's edge there, taking none of its room.
+            {800, true, {true, true, true}, u"Mar 2, 2026, shop 10, +$1,200.00, Groceries, Tags: Trips, Everyday"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.window);
@@ -104,6 +104,8 @@ TEST_F(TransactionTableTest, OptionalColumnsFollowTheWindowTheSidebarAndTheInspe
             m_inspector->openTransaction(m_transactions.front());
         else
             m_inspector->close();
+        // As the window tells it.
+        m_sidebar->setInspectorOpen(c.inspector);
         ASSERT_TRUE(load(c.window));
         for (int column = 0; column < 3; ++column)
             EXPECT_TRUE(columnShown(column));

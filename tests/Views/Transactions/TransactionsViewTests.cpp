@@ -20,6 +20,8 @@
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include <memory>
@@ -235,6 +237,38 @@ TEST_F(TransactionsViewTest, AScreenReaderHearsTheTotalsTheChartAndEachRowWhole)
     for (const QString &cell : {u"transactions-table-cell-0-1"_s, u"transactions-table-cell-0-2"_s,
                                 u"transactions-table-merchant"_s, u"transactions-table-amount"_s})
         EXPECT_EQ(m_view.heardName(cell), std::nullopt) << cell.toStdString();
+}
+
+TEST_F(TransactionsViewTest, TheChosenMonthsChipStandsWholeInItsRowClearOfTheFade)
+{
+    for (const int width : {760, 1000, 1440}) {
+        SCOPED_TRACE(width);
+        ASSERT_TRUE(show(width));
+        QQuickItem *strip = m_view.find(u"month-chips"_s);
+        ASSERT_TRUE(strip);
+        QQuickItem *chosen = nullptr;
+        const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName() == u"month-chip"_s && child->property("checked").toBool())
+                    chosen = child;
+                look(child);
+            }
+        };
+        look(strip);
+        ASSERT_TRUE(chosen);
+        const QRectF inStrip = chosen->mapRectToItem(strip, {0, 0, chosen->width(),
+                                                              chosen->height()});
+        EXPECT_GE(inStrip.left(), 0);
+        EXPECT_LE(inStrip.right(), strip->width());
+        // Nothing lies before the newest month, so no fade stands over it; the other end fades
+        // while more months lie beyond it.
+        EXPECT_EQ(m_view.find(u"month-chips-leading-fade"_s)->opacity(), 0);
+        const QQuickItem *scroller = m_view.find(u"month-chips-scroller"_s);
+        const bool moreBeyond
+                = scroller->property("contentWidth").toReal() > scroller->width() + 1;
+        EXPECT_EQ(m_view.find(u"month-chips-trailing-fade"_s)->opacity() > 0, moreBeyond);
+        m_view.clear();
+    }
 }
 
 // A row's "Change category" opens the sheet for that row's transaction, and Escape closes it.

@@ -86,10 +86,11 @@ TEST_F(WindowLayoutTest, theColumnCountFollowsTheMeasuredWindowAndTheInspector)
     EXPECT_EQ(columns(), 2);
     EXPECT_EQ(m_view.find(u"screen-column"_s)->width(), 1200);
 
-    TransactionInspector::shared()->setTransaction(Transaction {});
+    // The window tells where the inspector stands.
+    m_sidebar->setInspectorOpen(true);
     EXPECT_EQ(columns(), 1);
 
-    TransactionInspector::shared()->setTransaction(std::nullopt);
+    m_sidebar->setInspectorOpen(false);
     m_sidebar->apply(2100);
     m_view.settle();
     EXPECT_EQ(columns(), 3);
@@ -108,7 +109,7 @@ TEST_F(WindowLayoutTest, aWindowWidthObserverMeasuresItsWindow)
     EXPECT_EQ(m_sidebar->windowWidth(), 1500);
 }
 
-TEST_F(WindowLayoutTest, masonryPlacesCardsInTurnAndSkipsEmptyOnes)
+TEST_F(WindowLayoutTest, masonryPlacesEachCardInTheShortestColumnAndSkipsEmptyOnes)
 {
     QQuickItem *grid = m_view.loadSource(R"(
         import QtQuick
@@ -132,9 +133,9 @@ TEST_F(WindowLayoutTest, masonryPlacesCardsInTurnAndSkipsEmptyOnes)
     EXPECT_EQ(frame(u"a"_s), QRectF(0, 0, 560, 300));
     EXPECT_EQ(frame(u"b"_s), QRectF(536, 0, 560, 100));
     EXPECT_EQ(frame(u"empty"_s), QRectF());
-    EXPECT_EQ(frame(u"c"_s), QRectF(0, 316, 560, 50));
-    EXPECT_EQ(frame(u"d"_s), QRectF(536, 116, 560, 80));
-    EXPECT_EQ(grid->implicitHeight(), 366);
+    EXPECT_EQ(frame(u"c"_s), QRectF(536, 116, 560, 50));
+    EXPECT_EQ(frame(u"d"_s), QRectF(536, 182, 560, 80));
+    EXPECT_EQ(grid->implicitHeight(), 300);
 }
 
 TEST_F(WindowLayoutTest, masterDetailShowsTheFirstItemWithoutTouchingTheStoredSelection)
