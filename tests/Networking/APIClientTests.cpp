@@ -407,12 +407,19 @@ struct Probe
 {
     static inline std::atomic<TestSupport::ThreadGate *> gate = nullptr;
     static inline std::atomic<int> alive = 0;
+    // Every Probe ever made: a decode that has not yet made its value leaves none alive too.
+    static inline std::atomic<int> made = 0;
 
-    Probe() { ++alive; }
+    Probe()
+    {
+        ++alive;
+        ++made;
+    }
     Probe(const Probe &other)
         : decodedOn(other.decodedOn)
     {
         ++alive;
+        ++made;
     }
     Probe &operator=(const Probe &) = default;
     ~Probe() { --alive; }
@@ -533,8 +540,9 @@ TEST_F(APIClientDecodeTest, CancellingDuringAnOffThreadDecodeFailsAsNoResponseAn
         }
         EXPECT_TRUE(m_reporter.captures.empty()) << "a cancelled decode is no decoding failure";
 
+        const int madeBefore = Probe::made;
         gate.open();
-        EXPECT_TRUE(runUntil([] { return Probe::alive == 0; }))
+        EXPECT_TRUE(runUntil([&] { return Probe::made > madeBefore && Probe::alive == 0; }))
                 << "the value decoded after the cancellation is dropped";
         Probe::gate = nullptr;
     }

@@ -191,11 +191,13 @@ Item {
             readonly property bool speaksForContent: true
 
             // A screen reader hears the row as one label, its cells in column order; the other
-            // cells of the row would only repeat a part of it.
+            // cells of the row would only repeat a part of it. The columns that show are read
+            // from the table itself, which a row's own copy of its cells may lag behind.
             Accessible.role: Accessible.Row
             Accessible.ignored: column !== TransactionTableModel.Date
             Accessible.name: column !== TransactionTableModel.Date ? ""
-                : SpokenText.list(spokenCells.map(
+                : SpokenText.list(spokenCells.slice(0, TransactionTableModel.Category
+                                                       + table.rows.shownOptionalColumns).map(
                       (text, index) => index === TransactionTableModel.Date
                                        ? Formatting.chosen.mediumDate(moment)
                                        : index === TransactionTableModel.Merchant
