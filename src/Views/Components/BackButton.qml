@@ -64,4 +64,15 @@ Button {
             beforeDismiss() // qmllint disable type
         dismissed()
     }
+
+    // The keys go back too while the screen is the one shown and nothing stands over it: a
+    // sheet of the window, an alert or a menu on the overlay takes Escape for itself.
+    Shortcut {
+        sequences: ["Escape", "Alt+Left", "Ctrl+["]
+        enabled: button.visible && button.enabled
+                 && (button.Overlay.overlay?.visibleChildren.length ?? 0) === 0
+                 && WindowRules.takesBackKeys(true, true, button.WindowLayout.sheetDepth,
+                                              button.WindowLayout.presentedSheets?.depth ?? 0)
+        onActivated: button.clicked()
+    }
 }

@@ -190,6 +190,20 @@ protected:
     }
 };
 
+TEST_F(SignInFlowTest, TheBackKeysGoBackOneScreenAtATime)
+{
+    m_appRouter->setAuthPath({AuthRoute::of(AuthRoute::signup), AuthRoute::of(AuthRoute::login)});
+    ASSERT_TRUE(showsOnTop(u"login-view"_s));
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(showsOnTop(u"sign-up-view"_s));
+    EXPECT_EQ(m_appRouter->authPath().size(), 1);
+    m_view.press(Qt::Key_Left, Qt::AltModifier);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_appRouter->authPath().isEmpty(); }));
+    // On the landing screen there is nowhere further back.
+    m_view.press(Qt::Key_Escape);
+    EXPECT_TRUE(m_appRouter->authPath().isEmpty());
+}
+
 TEST_F(SignInFlowTest, OnlyTheScreenOnTopAnswersReturnAndGoingBackKeepsWhatWasTyped)
 {
     const QString email = QString::fromLatin1(SignInOverFake::lockedAccount);
