@@ -14,6 +14,7 @@
 #include "TestSupport/FakeIdeaBoard.h"
 #include "TestSupport/FakeNotifications.h"
 #include "TestSupport/FakeWhatsNewFeed.h"
+#include "TestSupport/HomeScreenDependencies.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/PendingRecurringService.h"
 #include "TestSupport/QtPrinters.h"
@@ -113,20 +114,8 @@ protected:
         ASSERT_TRUE(m_cacheDirectory.isValid());
         LocalCache::setContainer(LocalCache::open(m_cacheDirectory.path()));
         m_homeStores = std::make_unique<TestSupport::HomeStores>(m_homeServer.client());
-        DashboardScreen::overrideDependencies(DashboardScreen::Dependencies {
-                .home = m_home,
-                .notifications = std::make_shared<TestSupport::FakeNotifications>(),
-                .router = m_router,
-                .lock = TestSupport::makeLock(),
-                .appState = std::make_shared<MacAppState>(),
-                .recurring = m_recurring,
-                .users = UserStore::shared(),
-                .offboarded = OffboardedStore::shared(),
-                .changes = std::make_shared<TransactionChanges>(),
-                .goals = nullptr,
-                .loadCurrency = []() -> QCoro::Task<> { co_return; },
-                .refreshBankConnection = []() -> QCoro::Task<> { co_return; },
-                .coins = CoinStore::shared()});
+        DashboardScreen::overrideDependencies(TestSupport::homeScreenDependencies(
+                m_home, std::make_shared<TestSupport::FakeNotifications>(), m_router, m_recurring));
     }
 
     // The home model's snapshots wait for the recurring expenses, which the tests' own service

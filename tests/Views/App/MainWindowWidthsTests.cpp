@@ -9,6 +9,7 @@
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
 #include "TestSupport/FakeNotifications.h"
+#include "TestSupport/HomeScreenDependencies.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
@@ -51,20 +52,9 @@ protected:
         // Home's model and stores over the fake, as a new session has them.
         UserStore::setShared(std::make_shared<UserStore>());
         m_homeStores = std::make_unique<TestSupport::HomeStores>(m_server.client());
-        DashboardScreen::overrideDependencies(DashboardScreen::Dependencies {
-                .home = m_home,
-                .notifications = std::make_shared<TestSupport::FakeNotifications>(),
-                .router = m_router,
-                .lock = TestSupport::makeLock(),
-                .appState = std::make_shared<MacAppState>(),
-                .recurring = RecurringExpenseStore::shared(),
-                .users = UserStore::shared(),
-                .offboarded = OffboardedStore::shared(),
-                .changes = std::make_shared<TransactionChanges>(),
-                .goals = nullptr,
-                .loadCurrency = []() -> QCoro::Task<> { co_return; },
-                .refreshBankConnection = []() -> QCoro::Task<> { co_return; },
-                .coins = CoinStore::shared()});
+        DashboardScreen::overrideDependencies(TestSupport::homeScreenDependencies(
+                m_home, std::make_shared<TestSupport::FakeNotifications>(), m_router,
+                RecurringExpenseStore::shared()));
     }
 
     void TearDown() override

@@ -12,6 +12,7 @@
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
+#include "TestSupport/HomeScreenDependencies.h"
 #include "TestSupport/FakeNotifications.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/RecordingAnalyticsClient.h"
@@ -80,21 +81,8 @@ protected:
     // The screen's models and stores over this test's service, without the goal screens.
     DashboardScreen::Dependencies dependencies() const
     {
-        return {
-                .home = m_home,
-                .notifications = m_inbox,
-                .router = m_router,
-                .lock = TestSupport::makeLock(),
-                .appState = std::make_shared<MacAppState>(),
-                .recurring = RecurringExpenseStore::shared(),
-                .users = UserStore::shared(),
-                .offboarded = OffboardedStore::shared(),
-                .changes = std::make_shared<TransactionChanges>(),
-                .goals = nullptr,
-                .loadCurrency = []() -> QCoro::Task<> { co_return; },
-                .refreshBankConnection = []() -> QCoro::Task<> { co_return; },
-                .coins = CoinStore::shared(),
-        };
+        return TestSupport::homeScreenDependencies(m_home, m_inbox, m_router,
+                                                   RecurringExpenseStore::shared());
     }
 
     void TearDown() override
