@@ -45,7 +45,8 @@ RaisedCard {
                 Text {
                     objectName: "next-recurring-name"
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    // A layout gives whole pixels: the name's fraction of one would cut it.
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
                     text: qsTr("Next: %1").arg(card.merchantName)
                     textFormat: Text.PlainText
                     elide: Text.ElideRight

@@ -33,9 +33,10 @@ RowLayout {
             required property string modelData
 
             Layout.minimumWidth: Math.min(implicitWidth, 64)
-            Layout.maximumWidth: chipContent.implicitWidth + 14
+            Layout.maximumWidth: implicitWidth
             Layout.fillWidth: true
-            implicitWidth: chipContent.implicitWidth + 14
+            // Whole pixels, as the layout gives them, or the name loses its last fraction of one.
+            implicitWidth: Math.ceil(chipContent.implicitWidth) + 14
             implicitHeight: chipContent.implicitHeight + 4
             radius: height / 2
             color: Theme.palette.fieldFill

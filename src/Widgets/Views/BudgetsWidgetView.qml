@@ -144,7 +144,7 @@ Item {
                             }
                             SensitiveText {
                                 id: rowAmount
-                                Layout.preferredWidth: Math.min(rowAmount.implicitWidth, row.width / 2)
+                                Layout.preferredWidth: Math.min(Math.ceil(rowAmount.implicitWidth), row.width / 2)
                                 // Shrinking would make amounts of one list differ in size.
                                 fontSizeMode: Text.FixedSize
                                 text: row.modelData.remaining
@@ -177,7 +177,7 @@ Item {
                             }
                             SensitiveText {
                                 id: rowLimit
-                                Layout.preferredWidth: Math.min(rowLimit.implicitWidth, row.width / 2)
+                                Layout.preferredWidth: Math.min(Math.ceil(rowLimit.implicitWidth), row.width / 2)
                                 fontSizeMode: Text.FixedSize
                                 text: row.modelData.limit
                                 redacted: widget.redacted

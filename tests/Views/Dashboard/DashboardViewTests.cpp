@@ -293,6 +293,8 @@ TEST_F(DashboardViewTest, AFirstLoadShowsPlaceholdersThenTheSectionsInOrder)
         m_view.find(u"dashboard-scroll"_s)->setProperty("contentY", recurring);
         m_view.settle();
         EXPECT_TRUE(m_view.isShown(u"next-recurring-card"_s));
+        // The name beside its status takes the room it needs while the card has it.
+        EXPECT_FALSE(m_view.find(u"next-recurring-name"_s)->property("truncated").toBool());
         screenshotAll(u"DashboardView-recurring"_s);
     }
 }
