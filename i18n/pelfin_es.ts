@@ -8089,4 +8089,18 @@ tras unas semanas de datos de transacciones.</translation>
         <translation>Revisión terminada</translation>
     </message>
 </context>
+<context>
+    <name>BusySpinner</name>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+</context>
+<context>
+    <name>FilledButton</name>
+    <message>
+        <source>In progress</source>
+        <translation>En curso</translation>
+    </message>
+</context>
 </TS>

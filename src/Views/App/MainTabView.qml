@@ -376,7 +376,7 @@ Item {
                             visible: !tabs.isRefreshing
                             name: "arrow.clockwise"
                         }
-                        BusyIndicator {
+                        BusySpinner {
                             objectName: "refresh-progress"
                             anchors.fill: parent
                             visible: tabs.isRefreshing

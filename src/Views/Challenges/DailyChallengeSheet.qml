@@ -60,7 +60,7 @@ Item {
         anchors.bottom: parent.bottom
         columns: ScreenColumns.Readable
 
-        BusyIndicator {
+        BusySpinner {
             anchors.centerIn: parent
             visible: sheet.model.isLoading
             running: visible

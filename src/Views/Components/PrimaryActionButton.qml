@@ -63,15 +63,14 @@ Item {
         onClicked: action.clicked()
     }
 
-    BusyIndicator {
+    BusySpinner {
         objectName: "primary-action-spinner"
         anchors.centerIn: parent
         width: 20
         height: 20
-        padding: 0
         visible: action.busy
         running: action.busy
-        palette.dark: "white"
+        color: "white"
     }
 
     // The symbol and the text, centred; the text elides when the button is narrower.

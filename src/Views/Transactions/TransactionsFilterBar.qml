@@ -161,7 +161,7 @@ ColumnLayout {
             symbol: "square.and.arrow.up"
             onClicked: bar.screen.exportTransactions()
         }
-        BusyIndicator {
+        BusySpinner {
             objectName: "export-progress"
             visible: bar.screen.isExporting
             running: visible

@@ -1,0 +1,81 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Shapes
+import QtQuick.Templates as T
+import Pelfin
+
+// The kit's sign that work is under way: three quarters of a ring turning over a faint full one,
+// in the secondary text colour of the scheme unless the caller tints it (white over a filled
+// button, the brand colour on a screen of its own). The caller sizes it; it turns only while
+// `running` and shown, and a screen reader hears it as "Loading" unless the caller names the work.
+T.BusyIndicator {
+    id: spinner
+
+    property color color: Theme.palette.secondaryText
+
+    objectName: "busy-spinner"
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    Accessible.name: qsTr("Loading")
+
+    contentItem: SpinnerFace {}
+
+    // The rings, drawn within the spinner's padding.
+    component SpinnerFace: Item {
+        id: face
+
+        readonly property real stroke: Math.max(1.5, Math.min(width, height) / 9)
+        readonly property real radius: Math.max(0, Math.min(width, height) / 2 - stroke / 2)
+
+        implicitWidth: 32
+        implicitHeight: 32
+        visible: spinner.running
+
+        Shape {
+            id: ring
+
+            anchors.fill: parent
+            layer.enabled: true
+            layer.samples: 4
+
+            ShapePath {
+                strokeColor: Qt.alpha(spinner.color, 0.18 * spinner.color.a)
+                strokeWidth: face.stroke
+                fillColor: "transparent"
+
+                PathAngleArc {
+                    centerX: face.width / 2
+                    centerY: face.height / 2
+                    radiusX: face.radius
+                    radiusY: face.radius
+                    startAngle: 0
+                    sweepAngle: 360
+                }
+            }
+            ShapePath {
+                strokeColor: spinner.color
+                strokeWidth: face.stroke
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+
+                PathAngleArc {
+                    centerX: face.width / 2
+                    centerY: face.height / 2
+                    radiusX: face.radius
+                    radiusY: face.radius
+                    startAngle: -90
+                    sweepAngle: 270
+                }
+            }
+
+            RotationAnimator on rotation {
+                from: 0
+                to: 360
+                duration: 900
+                loops: Animation.Infinite
+                running: spinner.running && spinner.visible
+            }
+        }
+    }
+}
