@@ -5,7 +5,7 @@ import QtQuick.Shapes
 import QtQuick.Templates as T
 import Pelfin
 
-// The kit's sign that work is under way: three quarters of a ring turning over a faint full one,
+// The kit's sign that work is under way: three quarters of a ring turning, the last quarter faint,
 // in the secondary text colour of the scheme unless the caller tints it (white over a filled
 // button, the brand colour on a screen of its own). The caller sizes it; it turns only while
 // `running` and shown, and a screen reader hears it as "Loading" unless the caller names the work.
@@ -49,8 +49,9 @@ T.BusyIndicator {
                     centerY: face.height / 2
                     radiusX: face.radius
                     radiusY: face.radius
-                    startAngle: 0
-                    sweepAngle: 360
+                    // Only where the turning arc is not, so the translucent ink is not laid twice.
+                    startAngle: 180
+                    sweepAngle: 90
                 }
             }
             ShapePath {
