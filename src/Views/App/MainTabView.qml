@@ -378,7 +378,9 @@ Item {
                         }
                         BusySpinner {
                             objectName: "refresh-progress"
-                            anchors.fill: parent
+                            anchors.centerIn: parent
+                            width: 16
+                            height: 16
                             visible: tabs.isRefreshing
                             running: visible
                         }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Shapes
 import QtQuick.Templates as T
 import Pelfin
 
@@ -32,42 +31,28 @@ T.BusyIndicator {
         implicitHeight: 32
         visible: spinner.running
 
-        Shape {
+        // Drawn once with the painter's antialiasing and turned as a whole, so it costs no
+        // drawing while it turns.
+        Canvas {
             id: ring
 
             anchors.fill: parent
-            layer.enabled: true
-            layer.samples: 4
-
-            ShapePath {
-                strokeColor: Qt.alpha(spinner.color, 0.18 * spinner.color.a)
-                strokeWidth: face.stroke
-                fillColor: "transparent"
-
-                PathAngleArc {
-                    centerX: face.width / 2
-                    centerY: face.height / 2
-                    radiusX: face.radius
-                    radiusY: face.radius
-                    // Only where the turning arc is not, so the translucent ink is not laid twice.
-                    startAngle: 180
-                    sweepAngle: 90
-                }
-            }
-            ShapePath {
-                strokeColor: spinner.color
-                strokeWidth: face.stroke
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-
-                PathAngleArc {
-                    centerX: face.width / 2
-                    centerY: face.height / 2
-                    radiusX: face.radius
-                    radiusY: face.radius
-                    startAngle: -90
-                    sweepAngle: 270
-                }
+            onPaint: {
+                const context = getContext("2d")
+                context.reset()
+                const centre = width / 2
+                const middle = height / 2
+                context.lineWidth = face.stroke
+                // Only where the turning arc is not, so the translucent ink is not laid twice.
+                context.strokeStyle = Qt.alpha(spinner.color, 0.18 * spinner.color.a)
+                context.beginPath()
+                context.arc(centre, middle, face.radius, Math.PI, Math.PI * 1.5)
+                context.stroke()
+                context.lineCap = "round"
+                context.strokeStyle = spinner.color
+                context.beginPath()
+                context.arc(centre, middle, face.radius, -Math.PI / 2, Math.PI)
+                context.stroke()
             }
 
             RotationAnimator on rotation {
@@ -78,5 +63,11 @@ T.BusyIndicator {
                 running: spinner.running && spinner.visible
             }
         }
+        Connections {
+            target: spinner
+            function onColorChanged() { ring.requestPaint() }
+        }
+        onStrokeChanged: ring.requestPaint()
+        onRadiusChanged: ring.requestPaint()
     }
 }

@@ -10,6 +10,9 @@ ItemDelegate {
     id: row
 
     horizontalPadding: 8
+    verticalPadding: 6
+    // A list's delegates take no Tab stop of their own; these rows are stops as buttons are.
+    focusPolicy: Qt.StrongFocus
     font.pixelSize: 13
     Accessible.name: text
 

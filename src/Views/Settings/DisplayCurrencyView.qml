@@ -146,7 +146,9 @@ Item {
 
                                         BusySpinner {
                                             objectName: "currency-row-spinner"
-                                            anchors.fill: parent
+                                            anchors.centerIn: parent
+                                            width: 16
+                                            height: 16
                                             visible: row.isPending
                                             running: row.isPending
                                             color: Theme.palette.text

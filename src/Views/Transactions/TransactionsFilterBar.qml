@@ -167,6 +167,7 @@ ColumnLayout {
             running: visible
             implicitWidth: 32
             implicitHeight: 40
+            padding: 6
         }
     }
 
