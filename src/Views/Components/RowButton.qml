@@ -6,13 +6,11 @@ import Pelfin
 // at the leading edge, on a soft rounded fill while the pointer is over it, a deeper one while
 // pressed, and the focus ring inside its edges, as lists clip. A row with more to show gives its
 // own content item.
-ItemDelegate {
+Button {
     id: row
 
     horizontalPadding: 8
     verticalPadding: 6
-    // A list's delegates take no Tab stop of their own; these rows are stops as buttons are.
-    focusPolicy: Qt.StrongFocus
     font.pixelSize: 13
     Accessible.name: text
 

@@ -57,7 +57,9 @@ Item {
 
             model: bar.tabs
 
-            AbstractButton {
+            // The style's tab, for the role a screen reader announces; it does not check itself,
+            // as the owner's choice decides which tab shows as chosen.
+            TabButton {
                 id: tab
 
                 required property int index
@@ -76,8 +78,8 @@ Item {
                 bottomPadding: 3
                 horizontalPadding: 6
                 text: title
+                checkable: false
                 checked: isSelected
-                Accessible.role: Accessible.PageTab
                 Accessible.name: title
                 Accessible.selected: isSelected
 

@@ -23,6 +23,7 @@
 #include "ViewModels/Window/PresentedSheets.h"
 #include "Views/ViewTest.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlIncubationController>
 #include <QQmlIncubator>
@@ -365,6 +366,17 @@ TEST_F(SettingsWindowTest, TheArrowKeysChooseTheTabsAndTheRingGoesAlong)
     EXPECT_EQ(ringed(), QStringList());
     press(Qt::Key_Backtab);
     EXPECT_EQ(ringed(), QStringList {u"account"_s});
+
+    // A screen reader that comes on now hears tabs, and which one is chosen.
+    QAccessible::setActive(true);
+    for (const QString &key : keys) {
+        SCOPED_TRACE(key.toStdString());
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(tab(key));
+        ASSERT_NE(heard, nullptr);
+        EXPECT_EQ(heard->role(), QAccessible::PageTab);
+        EXPECT_EQ(heard->state().selected, key == u"account"_s);
+    }
+    QAccessible::setActive(false);
 }
 
 TEST_F(SettingsWindowTest, TheAccountTabOpensThePasskeyListInASheet)
