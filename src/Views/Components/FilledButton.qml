@@ -19,6 +19,8 @@ Button {
     // The symbol before the text; none when empty.
     property string symbol
     property bool busy: false
+    // The spinner's objectName: the button's own followed by "-spinner" unless the caller names it.
+    property string spinnerName: objectName.length > 0 ? objectName + "-spinner" : ""
 
     readonly property color inkColor: prominent ? labelColor : tint
 
@@ -92,7 +94,7 @@ Button {
             }
         }
         BusySpinner {
-            objectName: button.objectName.length > 0 ? button.objectName + "-spinner" : ""
+            objectName: button.spinnerName
             anchors.centerIn: parent
             width: button.font.pixelSize + 5
             height: width
