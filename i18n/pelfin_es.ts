@@ -5245,10 +5245,6 @@ correo.</translation>
         <source>Challenge started!</source>
         <translation>¡Reto iniciado!</translation>
     </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Descartar</translation>
-    </message>
 </context>
 <context>
     <name>DailyChallengeSheet</name>
@@ -5397,10 +5393,6 @@ correo.</translation>
     <message>
         <source>You&apos;re on fire. Keep it going.</source>
         <translation>Estás que ardes. ¡Sigue así!</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Descartar</translation>
     </message>
 </context>
 <context>
@@ -8087,6 +8079,27 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Done reviewing</source>
         <translation>Revisión terminada</translation>
+    </message>
+</context>
+<context>
+    <name>BusySpinner</name>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+</context>
+<context>
+    <name>FilledButton</name>
+    <message>
+        <source>In progress</source>
+        <translation>En curso</translation>
+    </message>
+</context>
+<context>
+    <name>DismissButton</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // The lock screen: covers its whole window while the application lock holds and asks for the
@@ -40,41 +39,17 @@ Rectangle {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        Button {
-            id: unlockButton
-
+        FilledButton {
             objectName: "lock-screen-unlock"
             anchors.horizontalCenter: parent.horizontalCenter
             enabled: !lockPrompt.prompting
             text: qsTr("Unlock with %1").arg(lockPrompt.biometryName)
+            labelColor: Theme.palette.screenBackground
             leftPadding: 22
             rightPadding: 22
             topPadding: 12
             bottomPadding: 12
-            font.pixelSize: 13
             font.weight: Font.Medium
-            Accessible.name: text
-
-            background: Item {
-                Rectangle {
-                    anchors.fill: parent
-                    radius: height / 2
-                    color: Theme.palette.brand
-                    opacity: !unlockButton.enabled ? 0.45 : unlockButton.down ? 0.8 : 1
-                }
-                FocusRing {
-                    shown: unlockButton.visualFocus
-                    cornerRadius: unlockButton.height / 2
-                }
-            }
-            contentItem: Text {
-                text: unlockButton.text
-                textFormat: Text.PlainText
-                font: unlockButton.font
-                color: Theme.palette.screenBackground
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
 
             onClicked: lockPrompt.prompt()
         }

@@ -376,9 +376,11 @@ Item {
                             visible: !tabs.isRefreshing
                             name: "arrow.clockwise"
                         }
-                        BusyIndicator {
+                        BusySpinner {
                             objectName: "refresh-progress"
-                            anchors.fill: parent
+                            anchors.centerIn: parent
+                            width: 16
+                            height: 16
                             visible: tabs.isRefreshing
                             running: visible
                         }

@@ -53,85 +53,15 @@ ApplicationWindow {
             spacing: 0
             visible: !window.covered && !window.veiled
 
-            TabBar {
+            SymbolTabBar {
                 id: tabBar
 
                 objectName: "settings-tab-bar"
+                identifier: "settings-tab"
                 Layout.fillWidth: true
-
-                // The router leads the bar. Only a click chooses a tab: the bar moves its own
-                // index while its buttons are being made, which must neither choose a tab nor
-                // stand, so the router's tab is put back once the bar has done.
-                Binding on currentIndex {
-                    value: settings.selectedTab
-                }
-                onCountChanged: {
-                    // Qt 6.4 describes Qt.callLater to the QML tools as a value, not as the method
-                    // it is.
-                    Qt.callLater(() => tabBar.currentIndex = settings.selectedTab) // qmllint disable type
-                }
-
-                Repeater {
-                    model: settings.tabs
-
-                    TabButton {
-                        id: tabButton
-
-                        required property int index
-                        required property string key
-                        required property string title
-                        required property string symbol
-
-                        objectName: "settings-tab-" + tabButton.key
-                        text: tabButton.title
-                        // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader
-                        // refuses bound components, so the file cannot declare
-                        // ComponentBehavior: Bound.
-                        onClicked: settings.selectedTab = tabButton.index // qmllint disable unqualified
-                        topPadding: 6
-                        bottomPadding: 6
-                        background: Rectangle {
-                            anchors.fill: parent
-                            anchors.margins: 3
-                            radius: 6
-                            color: tabButton.checked ? Theme.palette.fieldFill : "transparent"
-
-                            FocusRing {
-                                shown: tabButton.visualFocus
-                                cornerRadius: parent.radius
-                                outset: 0
-                            }
-                        }
-                        contentItem: Column {
-                            spacing: 2
-                            Symbol {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                name: tabButton.symbol
-                                size: 18
-                                color: tabButton.checked ? Theme.palette.brand
-                                                         : Theme.palette.secondaryText
-                            }
-                            Text {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                text: tabButton.title
-                                textFormat: Text.PlainText
-                                font.pixelSize: 11
-                                color: tabButton.checked ? Theme.palette.text
-                                                         : Theme.palette.secondaryText
-                            }
-                        }
-                    }
-                }
-
-                background: Rectangle {
-                    color: Theme.palette.surface
-                    Rectangle {
-                        anchors.bottom: parent.bottom
-                        width: parent.width
-                        height: 1
-                        color: Theme.palette.fieldBorder
-                    }
-                }
+                tabs: settings.tabs
+                currentIndex: settings.selectedTab
+                onChosen: index => settings.selectedTab = index
             }
 
             StackLayout {

@@ -358,13 +358,12 @@ Item {
                             color: Theme.palette.text
                             Accessible.role: Accessible.Heading
                         }
-                        BusyIndicator {
+                        BusySpinner {
                             objectName: "budget-transactions-spinner"
                             visible: view.history.transactions.source.isLoading
                             running: visible
-                            implicitWidth: 20
-                            implicitHeight: 20
-                            scale: 0.8
+                            implicitWidth: 16
+                            implicitHeight: 16
                         }
                     }
                     Repeater {

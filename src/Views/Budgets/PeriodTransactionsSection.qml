@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
@@ -42,16 +41,15 @@ ColumnLayout {
                 onTransactionsStale: section.rows.reload()
             }
         }
-        BusyIndicator {
+        BusySpinner {
             objectName: "period-transactions-header-spinner"
             visible: section.isLoading
             running: visible
-            implicitWidth: 20
-            implicitHeight: 20
-            scale: 0.8
+            implicitWidth: 16
+            implicitHeight: 16
         }
     }
-    BusyIndicator {
+    BusySpinner {
         objectName: "period-transactions-spinner"
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 20

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
@@ -72,28 +71,17 @@ RaisedCard {
             Item {
                 Layout.fillWidth: true
             }
-            Button {
-                id: startButton
-
+            FilledButton {
                 objectName: "challenges-start"
                 text: qsTr("Start")
+                tint: Theme.palette.indigo
+                labelColor: Theme.palette.surface
                 font.pixelSize: 11
-                font.weight: Font.DemiBold
-                onClicked: joinable.enrollRequested()
-                contentItem: Text {
-                    text: startButton.text
-                    textFormat: Text.PlainText
-                    font: startButton.font
-                    color: Theme.palette.surface
-                }
-                background: Rectangle {
-                    radius: height / 2
-                    color: Theme.palette.indigo
-                }
                 leftPadding: 14
                 rightPadding: 14
                 topPadding: 6
                 bottomPadding: 6
+                onClicked: joinable.enrollRequested()
             }
         }
     }

@@ -273,9 +273,7 @@ Item {
                     }
                 }
 
-                Button {
-                    id: startButton
-
+                FilledButton {
                     objectName: "challenge-detail-start"
                     Layout.fillWidth: true
                     Layout.topMargin: 4
@@ -284,20 +282,11 @@ Item {
                     topPadding: 15
                     bottomPadding: 15
                     text: view.detail.isEnrolling ? qsTr("Starting…") : qsTr("Start this challenge")
+                    tint: Theme.palette.indigo
+                    labelColor: Theme.palette.surface
+                    cornerRadius: 14
                     font.pixelSize: 14
-                    font.weight: Font.DemiBold
                     onClicked: view.detail.start()
-                    contentItem: Text {
-                        text: startButton.text
-                        textFormat: Text.PlainText
-                        horizontalAlignment: Text.AlignHCenter
-                        font: startButton.font
-                        color: Theme.palette.surface
-                    }
-                    background: Rectangle {
-                        radius: 14
-                        color: Theme.palette.indigo
-                    }
                 }
                 Item {
                     Layout.preferredHeight: 16

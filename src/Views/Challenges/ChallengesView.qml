@@ -360,27 +360,16 @@ Item {
                     color: Theme.palette.indigo
                 }
             }
-            Button {
-                id: missionButton
-
+            FilledButton {
                 objectName: "challenges-mission-action"
                 Layout.fillWidth: true
                 text: mission.actionLabel
+                tint: Theme.palette.indigo
+                labelColor: Theme.palette.surface
+                topPadding: 5
+                bottomPadding: 5
                 font.pixelSize: 10
-                font.weight: Font.DemiBold
                 onClicked: screen.runMission(mission.missionId)
-                contentItem: Text {
-                    text: missionButton.text
-                    textFormat: Text.PlainText
-                    font: missionButton.font
-                    horizontalAlignment: Text.AlignHCenter
-                    color: Theme.palette.surface
-                }
-                background: Rectangle {
-                    implicitHeight: 24
-                    radius: height / 2
-                    color: Theme.palette.indigo
-                }
             }
         }
     }

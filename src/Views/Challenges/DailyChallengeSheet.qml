@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
@@ -60,7 +59,7 @@ Item {
         anchors.bottom: parent.bottom
         columns: ScreenColumns.Readable
 
-        BusyIndicator {
+        BusySpinner {
             anchors.centerIn: parent
             visible: sheet.model.isLoading
             running: visible
@@ -275,14 +274,14 @@ Item {
                 RatingButton {
                     objectName: "daily-worth-it"
                     text: qsTr("Worth It 👍")
-                    fill: Theme.palette.indigo
-                    textColor: Theme.palette.surface
+                    tint: Theme.palette.indigo
+                    labelColor: Theme.palette.surface
                 }
                 RatingButton {
                     objectName: "daily-regret"
                     text: qsTr("Regret 👎")
-                    fill: Theme.palette.fieldBorder
-                    textColor: Theme.palette.text
+                    tint: Theme.palette.fieldBorder
+                    labelColor: Theme.palette.text
                 }
             }
             Text {
@@ -375,29 +374,12 @@ Item {
         }
     }
 
-    component RatingButton: Button {
-        id: rating
-
-        property color fill
-        property color textColor
-
+    component RatingButton: FilledButton {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         topPadding: 14
         bottomPadding: 14
-        font.pixelSize: 13
-        font.weight: Font.DemiBold
+        cornerRadius: 14
         onClicked: sheet.model.finish()
-        contentItem: Text {
-            text: rating.text
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            font: rating.font
-            color: rating.textColor
-        }
-        background: Rectangle {
-            radius: 14
-            color: rating.fill
-        }
     }
 }

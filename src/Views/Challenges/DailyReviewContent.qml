@@ -70,7 +70,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            BusyIndicator {
+            BusySpinner {
                 anchors.centerIn: parent
                 visible: review.showsSpinner
                 running: visible

@@ -194,7 +194,7 @@ Item {
                                 color: Theme.palette.text
                             }
                         }
-                        Slider {
+                        ValueSlider {
                             objectName: "donate-slider"
                             Layout.fillWidth: true
                             visible: screen.offersChoice
@@ -204,7 +204,7 @@ Item {
                             snapMode: Slider.SnapAlways
                             value: Math.min(Math.max(screen.coins, 50), screen.cap)
                             onMoved: screen.coins = value
-                            palette.dark: Qt.alpha(Theme.palette.pink, 0.9)
+                            tint: Theme.palette.pink
                         }
                         Text {
                             objectName: "donate-minimum"

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
@@ -51,7 +50,7 @@ Item {
         anchors.bottom: parent.bottom
         columns: ScreenColumns.Readable
 
-        BusyIndicator {
+        BusySpinner {
             anchors.centerIn: parent
             visible: sheet.model.isLoading
             running: visible
@@ -125,43 +124,26 @@ Item {
                     Choice {
                         objectName: "rate-worth-it"
                         text: qsTr("Worth It")
-                        fill: Theme.palette.indigo
-                        textColor: Theme.palette.surface
+                        tint: Theme.palette.indigo
+                        labelColor: Theme.palette.surface
                     }
                     Choice {
                         objectName: "rate-regret"
                         text: qsTr("Regret")
-                        fill: Theme.palette.fieldBorder
-                        textColor: Theme.palette.text
+                        tint: Theme.palette.fieldBorder
+                        labelColor: Theme.palette.text
                     }
                 }
             }
         }
     }
 
-    component Choice: Button {
-        id: choice
-
-        property color fill
-        property color textColor
-
+    component Choice: FilledButton {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         topPadding: 14
         bottomPadding: 14
-        font.pixelSize: 13
-        font.weight: Font.DemiBold
+        cornerRadius: 14
         onClicked: sheet.model.finish()
-        contentItem: Text {
-            text: choice.text
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            font: choice.font
-            color: choice.textColor
-        }
-        background: Rectangle {
-            radius: 14
-            color: choice.fill
-        }
     }
 }

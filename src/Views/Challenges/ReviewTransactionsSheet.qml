@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
@@ -51,7 +50,7 @@ Item {
         anchors.bottom: parent.bottom
         columns: ScreenColumns.Readable
 
-        BusyIndicator {
+        BusySpinner {
             anchors.centerIn: parent
             visible: sheet.model.isLoading
             running: visible
@@ -131,9 +130,7 @@ Item {
                     }
                 }
             }
-            Button {
-                id: doneButton
-
+            FilledButton {
                 objectName: "review-done"
                 Layout.fillWidth: true
                 Layout.margins: 24
@@ -142,20 +139,10 @@ Item {
                 topPadding: 14
                 bottomPadding: 14
                 text: qsTr("Done Reviewing")
-                font.pixelSize: 13
-                font.weight: Font.DemiBold
+                tint: Theme.palette.indigo
+                labelColor: Theme.palette.surface
+                cornerRadius: 14
                 onClicked: sheet.model.finish()
-                contentItem: Text {
-                    text: doneButton.text
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    font: doneButton.font
-                    color: Theme.palette.surface
-                }
-                background: Rectangle {
-                    radius: 14
-                    color: Theme.palette.indigo
-                }
             }
         }
     }

@@ -59,7 +59,9 @@ Item {
             onItemAdded: picker.measureSegments()
             onItemRemoved: picker.measureSegments()
 
-            AbstractButton {
+            // The style's tab, for the role a screen reader announces; it does not check itself,
+            // as the owner's choice decides which segment shows as chosen.
+            TabButton {
                 id: segment
 
                 required property var value
@@ -73,11 +75,12 @@ Item {
                 leftPadding: 12
                 rightPadding: 12
                 text: segment.title
+                checkable: false
                 checked: isSelected
                 font.pixelSize: 12
                 font.weight: isSelected ? Font.DemiBold : Font.Normal
-                Accessible.role: Accessible.PageTab
                 Accessible.name: text
+                Accessible.selected: isSelected
 
                 background: Rectangle {
                     radius: 5

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
@@ -72,45 +71,16 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            Button {
-                id: unlockButton
+            FilledButton {
                 objectName: "locked-feature-unlock"
+                text: feature.unlockTitle
+                symbol: "bitcoinsign.circle.fill"
+                tint: Theme.palette.orange
                 leftPadding: 18
                 rightPadding: 18
                 topPadding: 10
                 bottomPadding: 10
-                Accessible.name: feature.unlockTitle
-
-                background: Item {
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: height / 2
-                        color: Theme.palette.orange
-                        opacity: unlockButton.down ? 0.8 : 1
-                    }
-                    FocusRing {
-                        shown: unlockButton.visualFocus
-                        cornerRadius: height / 2
-                    }
-                }
-                contentItem: RowLayout {
-                    spacing: 6
-
-                    Symbol {
-                        name: "bitcoinsign.circle.fill"
-                        size: 14
-                        color: "white"
-                    }
-                    Text {
-                        objectName: "locked-feature-unlock-title"
-                        text: feature.unlockTitle
-                        textFormat: Text.PlainText
-                        font.pixelSize: 12
-                        font.weight: Font.DemiBold
-                        color: "white"
-                        Accessible.ignored: true
-                    }
-                }
+                font.pixelSize: 12
 
                 onClicked: card.unlock()
             }

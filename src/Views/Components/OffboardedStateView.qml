@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
@@ -100,40 +99,16 @@ Item {
                     font: body.font
                 }
             }
-            Button {
-                id: primary
+            FilledButton {
                 objectName: "offboarded-primary"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 8
                 text: offboarded.primaryTitle
-                font.pixelSize: 13
-                font.weight: Font.DemiBold
+                cornerRadius: 8
                 leftPadding: 20
                 rightPadding: 20
                 topPadding: 9
                 bottomPadding: 9
-                Accessible.name: text
-
-                background: Item {
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: 8
-                        color: Theme.palette.brand
-                        opacity: primary.down ? 0.8 : 1
-                    }
-                    FocusRing {
-                        shown: primary.visualFocus
-                        cornerRadius: 8
-                    }
-                }
-                contentItem: Text {
-                    text: primary.text
-                    textFormat: Text.PlainText
-                    font: primary.font
-                    color: "white"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
 
                 onClicked: {
                     offboarded.reconnectTapped()

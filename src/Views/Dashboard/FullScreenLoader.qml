@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // The loading cover of a screen: the window's text background over the whole area it is given,
@@ -9,12 +8,13 @@ Rectangle {
     objectName: "full-screen-loader"
     color: Theme.palette.surface
 
-    BusyIndicator {
+    BusySpinner {
         objectName: "full-screen-loader-indicator"
         anchors.centerIn: parent
         running: parent.visible
-        scale: 1.5
-        palette.dark: Theme.palette.brand
+        width: 48
+        height: 48
+        color: Theme.palette.brand
     }
     MouseArea {
         anchors.fill: parent

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
@@ -90,37 +89,18 @@ RaisedCard {
         Item {
             Layout.fillHeight: true
         }
-        AbstractButton {
+        FilledButton {
             objectName: "joinable-challenge-join"
             Layout.fillWidth: true
+            text: qsTr("Join")
+            tint: Theme.palette.indigo
+            labelColor: Theme.palette.surface
+            busy: card.isEnrolling
             enabled: !card.isEnrolling
-            readonly property bool speaksForContent: true
-            Accessible.name: qsTr("Join")
+            topPadding: 6
+            bottomPadding: 6
+            font.pixelSize: 10
             onClicked: card.joinRequested()
-            background: Rectangle {
-                radius: height / 2
-                color: Qt.alpha(Theme.palette.indigo, card.isEnrolling ? 0.6 : 1)
-            }
-            contentItem: Item {
-                implicitHeight: 26
-                Text {
-                    anchors.centerIn: parent
-                    visible: !card.isEnrolling
-                    text: qsTr("Join")
-                    textFormat: Text.PlainText
-                    font.pixelSize: 10
-                    font.weight: Font.DemiBold
-                    color: Theme.palette.surface
-                }
-                BusyIndicator {
-                    anchors.centerIn: parent
-                    visible: card.isEnrolling
-                    running: visible
-                    width: 18
-                    height: 18
-                    scale: 0.8
-                }
-            }
         }
     }
 }

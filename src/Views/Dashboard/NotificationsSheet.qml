@@ -50,7 +50,7 @@ Item {
                 visible: message.length > 0
                 message: sheet.vm.error
             }
-            BusyIndicator {
+            BusySpinner {
                 objectName: "notifications-loading"
                 Layout.fillWidth: true
                 Layout.fillHeight: true

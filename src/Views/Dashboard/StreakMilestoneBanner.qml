@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
@@ -90,24 +89,9 @@ Item {
                     color: Theme.palette.secondaryText
                 }
             }
-            AbstractButton {
+            DismissButton {
                 objectName: "streak-milestone-dismiss"
-                implicitWidth: 24
-                implicitHeight: 24
-                Accessible.name: qsTr("Dismiss")
                 onClicked: banner.dismissed()
-                background: Rectangle {
-                    radius: width / 2
-                    color: Theme.palette.fieldBorder
-                }
-                contentItem: Symbol {
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    name: "xmark"
-                    size: 12
-                    font.weight: Font.DemiBold
-                    color: Theme.palette.secondaryText
-                }
             }
         }
     }

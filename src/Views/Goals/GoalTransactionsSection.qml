@@ -153,7 +153,7 @@ ColumnLayout {
                 Accessible.name: text
                 onClicked: section.transactions.loadMore()
                 contentItem: Item {
-                    BusyIndicator {
+                    BusySpinner {
                         anchors.centerIn: parent
                         visible: section.transactions.isLoadingMore
                         running: visible

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
@@ -31,7 +30,7 @@ ColumnLayout {
     Repeater {
         model: help.entries
 
-        Button {
+        RowButton {
             id: entry
 
             required property var model
@@ -39,32 +38,12 @@ ColumnLayout {
             objectName: "help-entry-" + model.item
             text: model.title
             enabled: model.enabled
-            flat: true
-            leftPadding: 0
-            rightPadding: 0
-            Accessible.name: text
+            // The entries' text lines up with the heading, as the rows of a settings list do;
+            // their fill reaches out beyond it.
             Layout.fillWidth: true
+            Layout.leftMargin: -entry.leftPadding
+            Layout.rightMargin: -entry.rightPadding
             onClicked: help.perform(model.item)
-
-            // No box of the style's own: the entry reads as a row of a settings list.
-            background: Item {
-                FocusRing {
-                    shown: entry.visualFocus
-                    cornerRadius: 4
-                }
-            }
-
-            // The entries line up with the heading, as the rows of a settings list do.
-            contentItem: Text {
-                text: entry.text
-                textFormat: Text.PlainText
-                font.pixelSize: 13
-                color: Theme.palette.text
-                opacity: entry.enabled ? 1 : 0.4
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-            }
         }
     }
 }

@@ -44,7 +44,7 @@ Item {
         Item {
             anchors.fill: parent
 
-            BusyIndicator {
+            BusySpinner {
                 objectName: "whats-new-loading"
                 anchors.centerIn: parent
                 visible: list.vm.phase === WhatsNewListViewModel.Loading

@@ -105,13 +105,13 @@ Item {
                     }
                 }
 
-                BusyIndicator {
+                BusySpinner {
                     objectName: "category-transactions-loading"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: 40
                     visible: screen.isLoading
                     running: visible
-                    palette.dark: Theme.palette.brand
+                    color: Theme.palette.brand
                 }
                 Text {
                     objectName: "category-transactions-error"

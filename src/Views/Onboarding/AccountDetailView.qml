@@ -275,14 +275,14 @@ Item {
                         }
                     }
 
-                    BusyIndicator {
+                    BusySpinner {
                         objectName: "account-loading"
                         Layout.alignment: Qt.AlignHCenter
                         Layout.topMargin: 24
                         Layout.bottomMargin: 24
                         visible: detail.isFirstLoad
                         running: visible
-                        palette.dark: Theme.palette.brand
+                        color: Theme.palette.brand
                     }
 
                     RaisedCard {

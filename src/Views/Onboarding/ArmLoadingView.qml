@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
@@ -13,7 +12,7 @@ Item {
         anchors.centerIn: parent
         spacing: 16
 
-        BusyIndicator {
+        BusySpinner {
             objectName: "arm-loading-spinner"
             Layout.alignment: Qt.AlignHCenter
             running: visible

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // A page of the service in the user's browser, as a sheet: present it with SheetHost and close
@@ -36,7 +35,7 @@ Item {
             anchors.centerIn: parent
             spacing: 16
 
-            BusyIndicator {
+            BusySpinner {
                 objectName: "browser-sheet-spinner"
                 anchors.horizontalCenter: parent.horizontalCenter
                 running: sheet.visible

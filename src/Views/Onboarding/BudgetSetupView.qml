@@ -67,12 +67,12 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            BusyIndicator {
+            BusySpinner {
                 objectName: "budget-setup-loading"
                 anchors.centerIn: parent
                 visible: setup.model.isLoadingSuggestions
                 running: visible
-                palette.dark: Theme.palette.brand
+                color: Theme.palette.brand
             }
 
             ColumnLayout {

@@ -36,12 +36,12 @@ Item {
         anchors.fill: parent
         columns: ScreenColumns.Readable
 
-        BusyIndicator {
+        BusySpinner {
             objectName: "cdr-disclosure-loading"
             anchors.centerIn: parent
             visible: !consent.model.isLoaded && !consent.model.hasLoadFailed
             running: visible
-            palette.dark: Theme.palette.brand
+            color: Theme.palette.brand
         }
 
         ColumnLayout {

@@ -220,7 +220,7 @@ Item {
     Component {
         id: spinner
 
-        BusyIndicator {
+        BusySpinner {
             objectName: "connect-bank-regions-loading"
             running: true
         }
@@ -311,46 +311,18 @@ Item {
         Component {
             id: other
 
-            Button {
-                id: regionButton
-
+            FilledButton {
                 objectName: "connect-bank-region-" + slot.code
                 text: slot.flag + " " + slot.name
                 Accessible.name: slot.name
                 enabled: !view.model.isLoadingLink
+                busy: view.model.flow.connectingRegion === slot.code
+                prominent: false
+                cornerRadius: 12
                 topPadding: 14
                 bottomPadding: 14
                 font.pixelSize: 17
-
-                contentItem: Text {
-                    text: regionButton.text
-                    textFormat: Text.PlainText
-                    font: regionButton.font
-                    color: Theme.palette.brand
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                    opacity: regionButton.enabled ? 1 : 0.45
-                }
-                background: Rectangle {
-                    implicitHeight: 50
-                    radius: 12
-                    color: Qt.alpha(Theme.palette.brand, regionButton.down ? 0.22 : 0.14)
-
-                    FocusRing {
-                        shown: regionButton.visualFocus
-                        cornerRadius: parent.radius
-                    }
-                }
-
-                BusyIndicator {
-                    anchors.centerIn: parent
-                    width: 20
-                    height: 20
-                    padding: 0
-                    visible: view.model.flow.connectingRegion === slot.code
-                    running: visible
-                }
+                font.weight: Font.Normal
 
                 onClicked: view.model.chooseRegion(slot.code)
             }

@@ -94,7 +94,7 @@ Item {
                     message: view.vm.error
                 }
 
-                BusyIndicator {
+                BusySpinner {
                     objectName: "passkeys-loading"
                     visible: view.vm.phase === PasskeysViewModel.Loading
                     running: visible

@@ -465,7 +465,7 @@ Item {
             radius: height / 2
             color: Qt.alpha(Theme.palette.surface, 0.85)
 
-            BusyIndicator {
+            BusySpinner {
                 anchors.centerIn: parent
                 running: parent.visible
                 implicitWidth: 24

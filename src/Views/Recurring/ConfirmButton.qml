@@ -28,7 +28,7 @@ Button {
         // Transparent, not hidden, so the button keeps its width under the spinner.
         color: button.isConfirming ? "transparent" : Theme.palette.text
 
-        BusyIndicator {
+        BusySpinner {
             objectName: "recurring-confirm-progress"
             anchors.centerIn: parent
             width: 14

@@ -333,7 +333,7 @@ Item {
                                     Layout.rightMargin: 16
                                     implicitWidth: 14
                                     implicitHeight: 14
-                                    BusyIndicator {
+                                    BusySpinner {
                                         objectName: "recurring-reminder-progress"
                                         anchors.fill: parent
                                         visible: screen.isUpdating

@@ -120,7 +120,7 @@ Item {
                             width: parent.width - 48
                             message: screen.error
                         }
-                        BusyIndicator {
+                        BusySpinner {
                             objectName: "rewards-loading"
                             anchors.horizontalCenter: parent.horizontalCenter
                             visible: !screen.hasProfile && screen.isLoading

@@ -73,7 +73,7 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
 
-                delegate: ItemDelegate {
+                delegate: RowButton {
                     id: row
 
                     // Its "id" role is no name a QML property may take.

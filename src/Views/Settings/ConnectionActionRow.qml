@@ -32,12 +32,12 @@ ItemDelegate {
             font.pixelSize: 13
             color: row.tint
         }
-        BusyIndicator {
+        BusySpinner {
             visible: row.busy
             running: row.busy
             implicitWidth: 18
             implicitHeight: 18
-            palette.dark: row.busyTint
+            color: row.busyTint
             Accessible.ignored: true
         }
     }

@@ -144,12 +144,14 @@ Item {
                                         width: 24
                                         height: 24
 
-                                        BusyIndicator {
+                                        BusySpinner {
                                             objectName: "currency-row-spinner"
-                                            anchors.fill: parent
+                                            anchors.centerIn: parent
+                                            width: 16
+                                            height: 16
                                             visible: row.isPending
                                             running: row.isPending
-                                            palette.dark: Theme.palette.text
+                                            color: Theme.palette.text
                                         }
                                         Symbol {
                                             objectName: "currency-row-check"

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 import PelfinControls
@@ -80,7 +79,7 @@ ColumnLayout {
         Accessible.role: Accessible.StaticText
         Accessible.name: qsTr("Loading your settings")
 
-        BusyIndicator {
+        BusySpinner {
             running: parent.visible
             implicitWidth: status.isCards ? 24 : 16
             implicitHeight: implicitWidth

@@ -103,7 +103,7 @@ Item {
                     Accessible.ignored: true
                 }
             }
-            BusyIndicator {
+            BusySpinner {
                 Layout.alignment: Qt.AlignTop
                 visible: toggleRow.isSaving
                 running: toggleRow.isSaving

@@ -176,7 +176,7 @@ Item {
                     wrapMode: Text.Wrap
                     Layout.fillWidth: true
                 }
-                BusyIndicator {
+                BusySpinner {
                     objectName: "bulk-link-previewing"
                     visible: sheet.model?.isPreviewing ?? false
                     running: visible

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
@@ -65,7 +64,7 @@ Item {
                 Layout.fillWidth: true
             }
         }
-        BusyIndicator {
+        BusySpinner {
             objectName: "shared-budget-transaction-busy"
             visible: row.isBusy
             running: row.isBusy

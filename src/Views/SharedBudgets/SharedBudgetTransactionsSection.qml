@@ -53,7 +53,7 @@ RaisedCard {
                 color: Theme.palette.secondaryText
             }
         }
-        BusyIndicator {
+        BusySpinner {
             visible: section.purchases.isLoading
             running: visible
             Layout.alignment: Qt.AlignHCenter
@@ -170,7 +170,7 @@ RaisedCard {
                 Accessible.name: qsTr("Show more")
                 background: null
                 contentItem: Item {
-                    BusyIndicator {
+                    BusySpinner {
                         anchors.centerIn: parent
                         visible: section.purchases.isLoadingMore
                         running: visible

@@ -119,13 +119,12 @@ AppBackground {
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 10
 
-                        BusyIndicator {
+                        BusySpinner {
                             objectName: "verify-email-spinner"
                             implicitWidth: 20
                             implicitHeight: 20
-                            padding: 0
                             running: view.isLoading
-                            palette.dark: Theme.palette.brand
+                            color: Theme.palette.brand
                         }
                         Text {
                             text: qsTr("Verifying…")

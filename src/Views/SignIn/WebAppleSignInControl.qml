@@ -52,15 +52,14 @@ ColumnLayout {
                 anchors.centerIn: parent
                 spacing: 4
 
-                BusyIndicator {
+                BusySpinner {
                     objectName: "web-apple-sign-in-spinner"
                     visible: control.model !== null && control.model.isWorking
                     running: visible
                     anchors.verticalCenter: parent.verticalCenter
                     width: 14
                     height: 14
-                    padding: 0
-                    palette.dark: "black"
+                    color: "black"
                 }
                 Symbol {
                     visible: control.model === null || !control.model.isWorking

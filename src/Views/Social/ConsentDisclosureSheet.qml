@@ -36,12 +36,12 @@ Item {
         anchors.fill: parent
         columns: ScreenColumns.Readable
 
-        BusyIndicator {
+        BusySpinner {
             objectName: "consent-disclosure-loading"
             anchors.centerIn: parent
             visible: !sheet.form.hasDisclosure
             running: visible
-            palette.dark: Theme.palette.brand
+            color: Theme.palette.brand
         }
 
         Flickable {

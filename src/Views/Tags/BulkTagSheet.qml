@@ -180,7 +180,7 @@ Item {
                              || (sheet.model?.resultText.length ?? 0) > 0
                              || (sheet.model?.previewText.length ?? 0) > 0
 
-                    BusyIndicator {
+                    BusySpinner {
                         id: previewing
                         objectName: "bulk-tag-previewing"
                         visible: sheet.model?.isPreviewing ?? false

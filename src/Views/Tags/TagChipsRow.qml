@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // The user's tags as a row of chips, the filtered tag's chip marked; a tap on any chip is handed
@@ -31,7 +30,7 @@ Flickable {
         Repeater {
             model: chips.tags
 
-            Button {
+            ChipButton {
                 id: chip
 
                 required property string id
@@ -44,40 +43,11 @@ Flickable {
                 Accessible.name: qsTr("Tag %1").arg(chip.name)
                 Accessible.description: chip.isSelected ? qsTr("Shows all transactions again")
                                                         : qsTr("Shows only transactions with this tag")
-                Accessible.selected: chip.isSelected
+                text: chip.name
+                symbol: "tag.fill"
+                checked: chip.isSelected
+                font.pixelSize: 11
                 onClicked: chips.tagSelected(chip.id)
-                background: Rectangle {
-                    radius: height / 2
-                    color: chip.isSelected ? Qt.rgba(Theme.palette.text.r, Theme.palette.text.g,
-                                                     Theme.palette.text.b, 0.22)
-                                           : chip.hovered ? Theme.palette.fieldFill : "transparent"
-                    border.color: Theme.palette.fieldBorder
-
-                    // Inside the chip: the row clips at its edges.
-                    FocusRing {
-                        shown: chip.visualFocus
-                        cornerRadius: parent.radius
-                        outset: 0
-                    }
-                }
-                contentItem: Row {
-                    spacing: 4
-                    Symbol {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "tag.fill"
-                        size: 11
-                        color: Theme.palette.text
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: chip.name
-                        textFormat: Text.PlainText
-                        maximumLineCount: 1
-                        font.pixelSize: 11
-                        font.weight: Font.DemiBold
-                        color: Theme.palette.text
-                    }
-                }
             }
         }
     }

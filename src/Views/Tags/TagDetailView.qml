@@ -185,7 +185,7 @@ Item {
                         width: parent.width - 28
                         spacing: 0
 
-                        BusyIndicator {
+                        BusySpinner {
                             objectName: "tag-detail-loading"
                             Layout.alignment: Qt.AlignHCenter
                             Layout.topMargin: 8

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
@@ -55,7 +54,7 @@ Item {
                 onChosen: option => totals.choosePeriod(option)
             }
 
-            BusyIndicator {
+            BusySpinner {
                 objectName: "tags-loading"
                 Layout.fillWidth: true
                 Layout.minimumHeight: 44

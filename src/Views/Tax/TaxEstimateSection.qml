@@ -127,7 +127,7 @@ ColumnLayout {
                 Item {
                     Layout.fillWidth: true
                 }
-                BusyIndicator {
+                BusySpinner {
                     Layout.preferredWidth: 14
                     Layout.preferredHeight: 14
                     visible: section.screen.isRecalculating

@@ -217,7 +217,7 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: screen.isLoadingMore ? 40 : 0
-            BusyIndicator {
+            BusySpinner {
                 objectName: "tax-pick-more"
                 anchors.centerIn: parent
                 width: 20

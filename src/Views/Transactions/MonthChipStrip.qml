@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import Pelfin
 
 // The months the list offers as a row of chips that fades out at an end where more chips lie
@@ -114,7 +113,7 @@ Item {
 
                 model: strip.screen.months
 
-                delegate: Button {
+                delegate: ChipButton {
                     id: chip
 
                     required property int index
@@ -129,34 +128,7 @@ Item {
                     anchors.verticalCenter: parent?.verticalCenter
                     text: chip.title
                     checked: chip.isSelected
-                    Accessible.name: chip.title
-                    Accessible.selected: chip.isSelected
-                    font.pixelSize: 12
-                    font.weight: Font.DemiBold
                     onClicked: strip.screen.selectMonth(chip.id)
-                    background: Rectangle {
-                        radius: height / 2
-                        color: chip.isSelected
-                               ? Qt.rgba(Theme.palette.text.r, Theme.palette.text.g,
-                                         Theme.palette.text.b, 0.22)
-                               : chip.hovered ? Theme.palette.fieldFill : "transparent"
-                        border.color: Theme.palette.fieldBorder
-
-                        // Inside the chip: the row clips at its edges.
-                        FocusRing {
-                            shown: chip.visualFocus
-                            cornerRadius: parent.radius
-                            outset: 0
-                        }
-                    }
-                    contentItem: Text {
-                        text: chip.title
-                        textFormat: Text.PlainText
-                        font: chip.font
-                        color: Theme.palette.text
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
                 }
             }
         }

@@ -161,12 +161,13 @@ ColumnLayout {
             symbol: "square.and.arrow.up"
             onClicked: bar.screen.exportTransactions()
         }
-        BusyIndicator {
+        BusySpinner {
             objectName: "export-progress"
             visible: bar.screen.isExporting
             running: visible
             implicitWidth: 32
             implicitHeight: 40
+            padding: 6
         }
     }
 

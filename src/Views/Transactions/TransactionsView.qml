@@ -155,7 +155,7 @@ Item {
         anchors.bottom: parent.bottom
         columns: ScreenColumns.Fill
 
-        BusyIndicator {
+        BusySpinner {
             objectName: "transactions-loader"
             anchors.centerIn: parent
             visible: transactionsScreen.content === TransactionsScreen.Loader

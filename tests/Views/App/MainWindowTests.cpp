@@ -23,6 +23,7 @@
 #include "ViewModels/Window/PresentedSheets.h"
 #include "Views/ViewTest.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlIncubationController>
 #include <QQmlIncubator>
@@ -303,6 +304,79 @@ TEST_F(SettingsWindowTest, TheRouterChoosesTheTabAndTheWindowTakesItsSize)
     m_view.settle();
     EXPECT_EQ(tabBarIndex(), 0);
     screenshotWindow(u"SettingsWindow-signed-in"_s);
+}
+
+// As in a desktop preferences window: Tab stops at the chosen tab alone, the arrow keys (and Home
+// and End) choose another and take the keyboard and its ring along, and no key runs past the ends.
+TEST_F(SettingsWindowTest, TheArrowKeysChooseTheTabsAndTheRingGoesAlong)
+{
+    signIn();
+    QQuickWindow *window = createSettingsWindow();
+    ASSERT_NE(window, nullptr);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QStringList keys {u"general"_s, u"account"_s, u"banks"_s, u"notifications"_s};
+    const auto tab = [&](const QString &key) { return item(u"settings-tab-"_s + key); };
+    const auto ringed = [&] {
+        QStringList shown;
+        for (const QString &key : keys) {
+            const QQuickItem *ring = TestSupport::ViewHarness::findIn(tab(key), u"focus-ring"_s);
+            if (ring && ring->isVisible())
+                shown.append(key);
+        }
+        return shown;
+    };
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(window, key);
+        m_view.settle();
+    };
+
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(tab(u"general"_s)->hasActiveFocus());
+    EXPECT_EQ(ringed(), QStringList {u"general"_s});
+
+    struct Step
+    {
+        Qt::Key key;
+        SettingsTab chosen;
+        int index;
+    };
+    const Step steps[] {
+            {Qt::Key_Right, SettingsTab::account, 1},
+            {Qt::Key_Right, SettingsTab::banks, 2},
+            {Qt::Key_Left, SettingsTab::account, 1},
+            {Qt::Key_End, SettingsTab::notifications, 3},
+            {Qt::Key_Right, SettingsTab::notifications, 3},
+            {Qt::Key_Home, SettingsTab::general, 0},
+            {Qt::Key_Left, SettingsTab::general, 0},
+            {Qt::Key_Right, SettingsTab::account, 1},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.index);
+        press(step.key);
+        EXPECT_EQ(m_settings->selection(), step.chosen);
+        EXPECT_EQ(tabBarIndex(), step.index);
+        EXPECT_TRUE(tab(keys[step.index])->hasActiveFocus());
+        EXPECT_EQ(ringed(), QStringList {keys[step.index]});
+    }
+    screenshotWindow(u"SettingsWindow-tabs-by-keyboard"_s);
+
+    // The next Tab goes on into the chosen tab's content, not along the other tabs.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(ringed(), QStringList());
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(ringed(), QStringList {u"account"_s});
+
+    // A screen reader that comes on now hears tabs, and which one is chosen.
+    QAccessible::setActive(true);
+    for (const QString &key : keys) {
+        SCOPED_TRACE(key.toStdString());
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(tab(key));
+        ASSERT_NE(heard, nullptr);
+        EXPECT_EQ(heard->role(), QAccessible::PageTab);
+        EXPECT_EQ(heard->state().selected, key == u"account"_s);
+    }
+    QAccessible::setActive(false);
 }
 
 TEST_F(SettingsWindowTest, TheAccountTabOpensThePasskeyListInASheet)

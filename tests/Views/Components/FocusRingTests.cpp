@@ -42,6 +42,23 @@ const QByteArray controls = R"(
                 DialogButton { objectName: "dialog-button"; text: "Close" }
             }
             PrimaryActionButton { objectName: "primary"; text: "Continue"; Layout.fillWidth: true }
+            RowLayout {
+                spacing: 12
+                FilledButton { objectName: "filled"; text: "Join" }
+                ChipButton { objectName: "chip"; text: "December" }
+                DismissButton { objectName: "dismiss" }
+            }
+            RowButton { objectName: "row"; text: "Send feedback"; Layout.fillWidth: true }
+            ValueSlider { objectName: "slider"; Layout.fillWidth: true }
+            SymbolTabBar {
+                identifier: "tab"
+                Layout.fillWidth: true
+                currentIndex: 1
+                tabs: ListModel {
+                    ListElement { key: "general"; title: "General"; symbol: "gearshape" }
+                    ListElement { key: "banks"; title: "Banks"; symbol: "building.columns" }
+                }
+            }
             PageDots { count: 2 }
             Banner {
                 objectName: "banner"
@@ -58,7 +75,7 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        ASSERT_TRUE(m_view.loadSource(controls, {}, {380, 700}));
+        ASSERT_TRUE(m_view.loadSource(controls, {}, {380, 960}));
         m_view.activate();
     }
 };
@@ -66,7 +83,8 @@ protected:
 TEST_F(FocusRingTest, tabRingsEachControlInTurnAndOnlyThatOne)
 {
     EXPECT_EQ(m_view.ringedControls(), QStringList()) << "no ring before the keyboard moves";
-    // The ring of a field is its box's; the page dots and the segments are rows of their own.
+    // The ring of a field is its box's; the page dots and the segments are rows of their own; of
+    // the tabs only the chosen one is a stop.
     const QStringList order {u"back"_s,
                              u"link"_s,
                              u"text-field-box"_s,
@@ -78,6 +96,12 @@ TEST_F(FocusRingTest, tabRingsEachControlInTurnAndOnlyThatOne)
                              u"bar-item"_s,
                              u"dialog-button"_s,
                              u"primary"_s,
+                             u"filled"_s,
+                             u"chip"_s,
+                             u"dismiss"_s,
+                             u"row"_s,
+                             u"slider"_s,
+                             u"tab-banks"_s,
                              u"page-dot-0"_s,
                              u"page-dot-1"_s,
                              u"banner-dismiss"_s};

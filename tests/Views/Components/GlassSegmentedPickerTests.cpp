@@ -1,5 +1,6 @@
 #include "Views/ViewTest.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QTest>
 
@@ -54,6 +55,17 @@ TEST_F(GlassSegmentedPickerTest, aClickAsksTheOwnerAndTheSelectionFollowsTheOwne
     EXPECT_FALSE(m_view.find(u"period-picker-month"_s)->property("checked").toBool());
     EXPECT_EQ(m_view.accessibleName(u"period-picker"_s), u"Period"_s);
     EXPECT_EQ(m_view.accessibleName(u"period-picker-year"_s), u"Year"_s);
+    // A screen reader that comes on now hears tabs, and which one is chosen.
+    QAccessible::setActive(true);
+    for (const QString &value : {u"week"_s, u"month"_s, u"year"_s}) {
+        SCOPED_TRACE(value.toStdString());
+        QAccessibleInterface *heard
+                = QAccessible::queryAccessibleInterface(m_view.find(u"period-picker-"_s + value));
+        ASSERT_NE(heard, nullptr);
+        EXPECT_EQ(heard->role(), QAccessible::PageTab);
+        EXPECT_EQ(heard->state().selected, value == u"year"_s);
+    }
+    QAccessible::setActive(false);
     screenshotAll(u"GlassSegmentedPicker"_s);
 }
 

@@ -39,13 +39,13 @@ TEST_F(LockedFeatureCardTest, namesEachPerkAndItsPriceInTheChosenLanguage)
                                 {{u"perk"_s, perk.perk}, {u"message"_s, cashflowMessage}},
                                 {440, 200}));
         EXPECT_EQ(m_view.text(u"locked-feature-title"_s), perk.title);
-        EXPECT_EQ(m_view.text(u"locked-feature-unlock-title"_s), perk.unlockTitle);
+        EXPECT_EQ(m_view.text(u"locked-feature-unlock"_s), perk.unlockTitle);
         EXPECT_EQ(m_view.accessibleName(u"locked-feature-unlock"_s), perk.unlockTitle);
         EXPECT_EQ(m_view.text(u"locked-feature-message"_s), cashflowMessage);
 
         useLanguage(u"es"_s);
         EXPECT_EQ(m_view.text(u"locked-feature-title"_s), perk.spanishTitle);
-        EXPECT_EQ(m_view.text(u"locked-feature-unlock-title"_s), perk.spanishUnlockTitle);
+        EXPECT_EQ(m_view.text(u"locked-feature-unlock"_s), perk.spanishUnlockTitle);
         EXPECT_EQ(m_view.text(u"locked-feature-message"_s), cashflowMessage)
                 << "the caller's sentence is shown as it came";
     }
@@ -108,7 +108,7 @@ TEST_F(LockedFeatureCardTest, aTextThatNamesNoPerkIsRefusedAndTheCardKeepsItsPer
         card->setProperty("perk", refused);
         m_view.settle();
         EXPECT_EQ(m_view.text(u"locked-feature-title"_s), u"Spending Insights"_s);
-        EXPECT_EQ(m_view.text(u"locked-feature-unlock-title"_s), u"Unlock in Store · 100"_s);
+        EXPECT_EQ(m_view.text(u"locked-feature-unlock"_s), u"Unlock in Store · 100"_s);
     }
 }
 

@@ -286,6 +286,55 @@ Rectangle {
             }
         }
         GalleryEntry {
+            name: "FilledButton · ChipButton · RowButton · BusySpinner · ValueSlider"
+            Column {
+                width: parent.width
+                spacing: 10
+                Row {
+                    spacing: 8
+                    FilledButton { text: qsTr("Join"); tint: Theme.palette.indigo }
+                    FilledButton { text: qsTr("Join"); busy: true; tint: Theme.palette.indigo }
+                    FilledButton { text: qsTr("Australia"); prominent: false; cornerRadius: 12 }
+                    FilledButton { text: qsTr("Unlock"); symbol: "lock.fill"; enabled: false }
+                }
+                Row {
+                    spacing: 8
+                    ChipButton { text: qsTr("December"); checked: true }
+                    ChipButton { text: qsTr("November") }
+                    ChipButton { text: qsTr("Groceries"); symbol: "tag.fill"; font.pixelSize: 11 }
+                }
+                RowButton { width: parent.width; text: qsTr("Send feedback") }
+                Row {
+                    spacing: 16
+                    BusySpinner { width: 16; height: 16 }
+                    BusySpinner { width: 32; height: 32; color: Theme.palette.brand }
+                    ValueSlider {
+                        width: 200
+                        from: 0
+                        to: 100
+                        value: 40
+                        tint: Theme.palette.pink
+                    }
+                }
+            }
+        }
+        GalleryEntry {
+            name: "SymbolTabBar"
+            SymbolTabBar {
+                width: parent.width
+                identifier: "gallery-tab"
+                currentIndex: 1
+                tabs: ListModel {
+                    Component.onCompleted: {
+                        append({key: "general", title: qsTr("General"), symbol: "gearshape"})
+                        append({key: "account", title: qsTr("Account"), symbol: "person.crop.circle"})
+                        append({key: "banks", title: qsTr("Banks"), symbol: "building.columns"})
+                    }
+                }
+                onChosen: index => currentIndex = index
+            }
+        }
+        GalleryEntry {
             name: "ConfettiOverlay"
             Item {
                 width: parent.width

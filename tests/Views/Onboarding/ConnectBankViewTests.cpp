@@ -16,6 +16,7 @@
 #include "ViewModels/Onboarding/BrowserSheetModel.h"
 #include "ViewModels/Onboarding/ConnectBankModel.h"
 #include "ViewModels/Onboarding/WebSignInSession.h"
+#include "Views/Components/FrameColours.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -125,9 +126,13 @@ protected:
         return view;
     }
 
-    bool isPrimary(const QString &name) const
+    // The primary action is filled with the brand colour; the other regions wear a faint wash of it.
+    bool isPrimary(const QString &name)
     {
-        return m_view.find(name)->property("busy").isValid();
+        const QQuickItem *button = m_view.find(name);
+        const QImage frame = m_view.screenshot(u"ConnectBankView-"_s + name);
+        const QColor fill = frame.pixelColor(button->mapToScene({6, button->height() / 2}).toPoint());
+        return FrameColours::near(fill, Theme::shared()->palette().brand);
     }
 
     bool isEnabled(const QString &name) const { return m_view.find(name)->isEnabled(); }
@@ -184,7 +189,8 @@ TEST_F(ConnectBankViewTest, WhileALinkLoadsEveryRegionWaitsAndOnlyTheChosenOneSp
     EXPECT_FALSE(isEnabled(u"connect-bank-region-AU"_s));
     EXPECT_FALSE(isEnabled(u"connect-bank-region-NZ"_s));
     EXPECT_FALSE(isEnabled(u"connect-bank-not-now"_s));
-    EXPECT_FALSE(m_view.find(u"connect-bank-region-NZ"_s)->property("busy").toBool());
+    EXPECT_TRUE(m_view.isShown(u"connect-bank-region-AU-spinner"_s));
+    EXPECT_FALSE(m_view.isShown(u"primary-action-spinner"_s)) << "the suggested region waits still";
     screenshotAll(u"ConnectBankView-loading-link"_s);
 
     m_services->links.answer(0, AuthLinkResponse {u"https://consent.bank.example/start"_s});

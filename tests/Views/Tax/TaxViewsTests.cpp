@@ -11,6 +11,7 @@
 #include "ViewModels/Window/PresentedSheets.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
