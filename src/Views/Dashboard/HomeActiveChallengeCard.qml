@@ -24,8 +24,9 @@ Item {
     objectName: "active-challenge-card"
     implicitWidth: 200
     implicitHeight: column.implicitHeight + 28
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.Button
-    Accessible.name: name
+    Accessible.name: SpokenText.list([name, description, caption, countdown, coinsText])
 
     RaisedCard {
         anchors.fill: parent

@@ -164,7 +164,7 @@ Item {
                         percent: detail.percent
                         fraction: detail.ringFraction
                         percentText: detail.percentText
-                        Accessible.name: detail.ringLabel
+                        spokenProgress: detail.ringLabel
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
