@@ -149,6 +149,14 @@ double RewardsScreen::progress() const
     return progressOf(profile.score, profile.currentLevelMinScore, *profile.nextLevelScore);
 }
 
+QString RewardsScreen::progressText() const
+{
+    if (!hasProgress())
+        return {};
+    return AppLanguage::localized("%1% to %2")
+            .arg(QString::number(qRound(progress() * 100)), nextLevelName());
+}
+
 bool RewardsScreen::boostActive() const
 {
     return m_model.profile() && m_model.profile()->boostActive();

@@ -328,6 +328,7 @@ Item {
                 width: parent.width
                 visible: screen.hasProgress
                 fraction: screen.progress
+                spokenProgress: screen.progressText
             }
             Rectangle {
                 objectName: "rewards-next-unlock"
