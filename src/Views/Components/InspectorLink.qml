@@ -25,8 +25,10 @@ AbstractButton {
     implicitWidth: implicitContentWidth
     implicitHeight: implicitContentHeight
     Accessible.name: contentItem?.Accessible.name ?? ""
-    onContentItemChanged: {
+    function hideLabel() {
         if (contentItem)
             contentItem.Accessible.ignored = true
     }
+    onContentItemChanged: hideLabel()
+    Component.onCompleted: hideLabel()
 }

@@ -169,6 +169,24 @@ TEST_F(PeriodPlannerViewTest, TheDemoPeriodShowsItsCards)
     EXPECT_TRUE(m_view.isShown(u"planner-cards"_s));
     EXPECT_FALSE(m_view.isShown(u"planner-no-data"_s));
     EXPECT_NE(screen()->periodTitle(), u"Loading…"_s);
+    // A screen reader hears each line, total and summary figure with what it is, once.
+    const struct
+    {
+        const char *objectName;
+        const char *pattern;
+    } figures[] = {
+            {"planner-line", R"(.+, projected \$[0-9,.]+, actual \$[0-9,.]+(, excess [-+]\$[0-9,.]+)?)"},
+            {"planner-total",
+             R"(Total, projected \$[0-9,.]+, actual \$[0-9,.]+(, excess [-+]\$[0-9,.]+)?)"},
+            {"planner-balance", R"(.+, -?\$[0-9,.]+)"},
+            {"upcoming-bill", R"(.+, \$[0-9,.]+, Due .+)"},
+    };
+    for (const auto &figure : figures) {
+        SCOPED_TRACE(figure.objectName);
+        m_view.expectHeard(m_view.find(QString::fromLatin1(figure.objectName)), figure.pattern);
+    }
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"period-planner"_s);
 }
 
