@@ -449,8 +449,9 @@ Item {
         width: parent?.width ?? 0
         height: linkLayout.implicitHeight + 28
         cornerRadius: 14
+        readonly property bool speaksForContent: true
         Accessible.role: Accessible.Link
-        Accessible.name: title
+        Accessible.name: SpokenText.list([title, subtitle])
 
         RowLayout {
             id: linkLayout

@@ -105,6 +105,8 @@ TEST_F(GameHubViewsTest, TheBoardsShowThePodiumTwoOneThreeRankColoursByRankAndTh
     EXPECT_NE(rankColour(4), cyan);
     EXPECT_TRUE(m_view.findIn(weekly, u"leaderboard-my-rank"_s)->isVisible());
     EXPECT_FALSE(m_view.isShown(u"leaderboard-error"_s));
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"leaderboard-weekly"_s);
 
     m_view.click(u"leaderboard-tab-1"_s);
@@ -239,6 +241,10 @@ TEST_F(GameHubViewsTest, TheHubShowsTheLevelTheNextUnlockAndTheBadges)
                         ->isVisible());
     ASSERT_TRUE(settledUntil([this] { return m_coins->coins() == 85; }));
     EXPECT_EQ(m_view.text(u"rewards-coins"_s), u"85 coins"_s);
+    // A screen reader hears the level bar as how far it has come, and every figure once.
+    m_view.expectHeard(m_view.find(u"rewards-progress"_s), "[0-9]+% to .+");
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"rewards-loaded"_s);
     m_view.clear();
 
