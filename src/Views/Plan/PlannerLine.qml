@@ -73,6 +73,7 @@ ColumnLayout {
                 spacing: 1
 
                 Text {
+                    id: nameLabel
                     objectName: "planner-line-label"
                     Layout.fillWidth: true
                     text: line.label
@@ -86,8 +87,8 @@ ColumnLayout {
                     HelpTip {
                         objectName: "planner-line-label-help"
                         text: line.label
-                        visible: pointer.hovered && parent.truncated
-                        y: parent.height + 4
+                        visible: pointer.hovered && nameLabel.truncated
+                        y: nameLabel.height + 4
                     }
                 }
                 Text {
