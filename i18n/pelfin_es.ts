@@ -6418,6 +6418,10 @@ tras unas semanas de datos de transacciones.</translation>
 <context>
     <name>LeaderboardRow</name>
     <message>
+        <source>Rank %1</source>
+        <translation>Puesto %1</translation>
+    </message>
+    <message>
         <source>You</source>
         <translation>Tú</translation>
     </message>
@@ -6428,6 +6432,10 @@ tras unas semanas de datos de transacciones.</translation>
 </context>
 <context>
     <name>PodiumView</name>
+    <message>
+        <source>Rank %1</source>
+        <translation>Puesto %1</translation>
+    </message>
     <message>
         <source>%1 XP</source>
         <translation>%1 XP</translation>

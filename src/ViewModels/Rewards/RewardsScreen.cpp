@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -153,8 +154,9 @@ QString RewardsScreen::progressText() const
 {
     if (!hasProgress())
         return {};
+    // Whole percents reached: 99.8% is not yet the next level.
     return AppLanguage::localized("%1% to %2")
-            .arg(QString::number(qRound(progress() * 100)), nextLevelName());
+            .arg(QString::number(int(std::floor(progress() * 100))), nextLevelName());
 }
 
 bool RewardsScreen::boostActive() const

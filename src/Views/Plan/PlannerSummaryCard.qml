@@ -59,9 +59,11 @@ RaisedCard {
         spacing: 0
 
         Text {
+            objectName: "planner-summary-title"
             Layout.leftMargin: 16
             Layout.topMargin: 16
             Layout.bottomMargin: 12
+            Accessible.role: Accessible.Heading
             text: qsTr("Summary")
             textFormat: Text.PlainText
             font.pixelSize: 14

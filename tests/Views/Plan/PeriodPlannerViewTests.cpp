@@ -10,6 +10,7 @@
 #include "ViewModels/Plan/PlannerDest.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QQuickItem>
 #include <QTest>
@@ -185,6 +186,9 @@ TEST_F(PeriodPlannerViewTest, TheDemoPeriodShowsItsCards)
         SCOPED_TRACE(figure.objectName);
         m_view.expectHeard(m_view.find(QString::fromLatin1(figure.objectName)), figure.pattern);
     }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(m_view.find(u"planner-summary-title"_s))
+                      ->role(),
+              QAccessible::Heading);
     EXPECT_EQ(m_view.heardTwice(), QStringList());
     EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"period-planner"_s);

@@ -248,6 +248,13 @@ TEST_F(GameHubViewsTest, TheHubShowsTheLevelTheNextUnlockAndTheBadges)
     screenshotAll(u"rewards-loaded"_s);
     m_view.clear();
 
+    // A point short of the next level is not yet all of the way there.
+    answerProfile(2, 1999, 2000);
+    ASSERT_TRUE(show(u"RewardsView"_s, rewardsSize));
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"rewards-level"_s); }));
+    EXPECT_EQ(m_view.heardName(u"rewards-progress"_s), u"99% to Strategist"_s);
+    m_view.clear();
+
     answerProfile(7, 9000, std::nullopt);
     ASSERT_TRUE(show(u"RewardsView"_s, rewardsSize));
     ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"rewards-level"_s); }));
