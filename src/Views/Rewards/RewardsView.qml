@@ -257,8 +257,12 @@ Item {
             spacing: 10
 
             Row {
+                objectName: "rewards-score-line"
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 8
+                readonly property bool speaksForContent: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("%1 XP").arg(screen.score)
 
                 Text {
                     id: score
@@ -416,6 +420,9 @@ Item {
         property int alignment: Qt.AlignLeft
 
         spacing: 2
+        readonly property bool speaksForContent: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: SpokenText.list([caption, daysLabel.text])
 
         Text {
             Layout.alignment: figure.alignment
@@ -427,6 +434,7 @@ Item {
             color: Theme.palette.secondaryText
         }
         Text {
+            id: daysLabel
             Layout.alignment: figure.alignment
             text: qsTr("%n days", "", figure.days)
             textFormat: Text.PlainText

@@ -243,6 +243,8 @@ TEST_F(GameHubViewsTest, TheHubShowsTheLevelTheNextUnlockAndTheBadges)
     EXPECT_EQ(m_view.text(u"rewards-coins"_s), u"85 coins"_s);
     // A screen reader hears the level bar as how far it has come, and every figure once.
     m_view.expectHeard(m_view.find(u"rewards-progress"_s), "[0-9]+% to .+");
+    m_view.expectHeard(m_view.find(u"rewards-score-line"_s), "[0-9]+ XP");
+    EXPECT_EQ(m_view.heardName(u"rewards-score"_s), std::nullopt) << "said with its unit";
     EXPECT_EQ(m_view.heardTwice(), QStringList());
     EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"rewards-loaded"_s);
