@@ -38,6 +38,7 @@ Item {
     objectName: "goal-progress-ring"
     implicitWidth: 64
     implicitHeight: 64
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.ProgressBar
     Accessible.name: spokenProgress
     // What a progress bar's value is read from.
