@@ -12,7 +12,7 @@
     <name>AppLanguage</name>
     <message>
         <source>%1% to %2</source>
-        <translation>%1% para %2</translation>
+        <translation>%1 % hacia %2</translation>
     </message>
     <message>
         <source>Total</source>
