@@ -11,6 +11,14 @@
 <context>
     <name>AppLanguage</name>
     <message>
+        <source>%1% to %2</source>
+        <translation>%1 % hacia %2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
         <source>Balances and spending from accounts in other currencies are converted for totals, using the rate on the day of each transaction. The original amount is always shown underneath.</source>
         <translation>Los saldos y gastos de cuentas en otras monedas se convierten para los totales, con el tipo de cambio del día de cada transacción. El importe original siempre aparece debajo.</translation>
     </message>
@@ -1816,7 +1824,7 @@ el rumbo?</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation>Completado</translation>
+        <translation>Completada</translation>
     </message>
     <message>
         <source>Almost There</source>
@@ -3500,6 +3508,13 @@ banco.</translation>
     <message>
         <source>Current Goal</source>
         <translation>Meta actual</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardChallengeCard</name>
+    <message>
+        <source>Completed</source>
+        <translation>Completada</translation>
     </message>
 </context>
 <context>
@@ -6395,6 +6410,10 @@ tras unas semanas de datos de transacciones.</translation>
 <context>
     <name>LeaderboardRow</name>
     <message>
+        <source>Rank %1</source>
+        <translation>Puesto %1</translation>
+    </message>
+    <message>
         <source>You</source>
         <translation>Tú</translation>
     </message>
@@ -6405,6 +6424,10 @@ tras unas semanas de datos de transacciones.</translation>
 </context>
 <context>
     <name>PodiumView</name>
+    <message>
+        <source>Rank %1</source>
+        <translation>Puesto %1</translation>
+    </message>
     <message>
         <source>%1 XP</source>
         <translation>%1 XP</translation>

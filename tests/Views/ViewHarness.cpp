@@ -192,6 +192,82 @@ std::optional<QString> ViewHarness::heardName(QQuickItem *item) const
     return QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name);
 }
 
+namespace {
+
+// The item an accessibility node stands for, named for a failure message: its objectName, or
+// its role when it has none.
+QString describe(QAccessibleInterface *node)
+{
+    if (const QObject *object = node->object(); object && !object->objectName().isEmpty())
+        return object->objectName();
+    return QString::number(int(node->role()), 16).prepend(u"role 0x"_s);
+}
+
+// Whether `label` says `name`: the two are the same, or `name` is one of the parts of `label`
+// that ", " separates, or a run of them.
+bool says(const QString &label, const QString &name)
+{
+    if (label == name)
+        return true;
+    const QString separated = u", "_s + label + u", "_s;
+    return separated.contains(u", "_s + name + u", "_s);
+}
+
+// Calls `visit` for each node of the tree under `node` that shows, with the names of the nodes
+// around it, outermost first.
+void walkShown(QAccessibleInterface *node, QStringList &around,
+               const std::function<void(QAccessibleInterface *, const QStringList &)> &visit)
+{
+    if (!node || node->state().invisible)
+        return;
+    visit(node, around);
+    around.append(node->text(QAccessible::Name));
+    for (int index = 0; index < node->childCount(); ++index)
+        walkShown(node->child(index), around, visit);
+    around.removeLast();
+}
+
+} // namespace
+
+QStringList ViewHarness::heardTwice() const
+{
+    QStringList twice;
+    QStringList around;
+    walkShown(QAccessible::queryAccessibleInterface(m_window.get()), around,
+              [&](QAccessibleInterface *node, const QStringList &outer) {
+                  const QString name = node->text(QAccessible::Name).trimmed();
+                  if (name.isEmpty())
+                      return;
+                  for (const QString &label : outer) {
+                      if (says(label, name)) {
+                          twice.append(u"%1: \"%2\" within \"%3\""_s.arg(describe(node), name,
+                                                                         label));
+                          return;
+                      }
+                  }
+              });
+    return twice;
+}
+
+QStringList ViewHarness::unnamedControls() const
+{
+    static const QList<QAccessible::Role> controls = {
+            QAccessible::Button,      QAccessible::CheckBox,  QAccessible::RadioButton,
+            QAccessible::EditableText, QAccessible::ComboBox,  QAccessible::ProgressBar,
+            QAccessible::Slider,      QAccessible::SpinBox,   QAccessible::PageTab,
+            QAccessible::Link,        QAccessible::MenuItem,  QAccessible::ButtonMenu,
+    };
+    QStringList unnamed;
+    QStringList around;
+    walkShown(QAccessible::queryAccessibleInterface(m_window.get()), around,
+              [&](QAccessibleInterface *node, const QStringList &) {
+                  if (controls.contains(node->role())
+                      && node->text(QAccessible::Name).trimmed().isEmpty())
+                      unnamed.append(describe(node));
+              });
+    return unnamed;
+}
+
 QStringList ViewHarness::ringedControls() const
 {
     QStringList owners;

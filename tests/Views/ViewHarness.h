@@ -70,6 +70,13 @@ public:
     // Fails the running test unless a screen reader hears `item` whole as the regular expression
     // `pattern` says.
     void expectHeard(QQuickItem *item, const char *pattern) const;
+    // Every name a screen reader hears twice, each as "<objectName or role>: "<name>" within
+    // "<the label around it>"": an element that shows inside another whose label already says
+    // it, whole or as one of its comma-separated parts. Empty when each is heard once.
+    QStringList heardTwice() const;
+    // The controls a screen reader reaches without a name, each by its objectName or, lacking
+    // one, its role: buttons, check boxes, switches, fields, progress bars and the like.
+    QStringList unnamedControls() const;
     // The objectNames of the controls whose focus ring shows, in item order: each ring counts
     // for the nearest item with an objectName around it.
     QStringList ringedControls() const;

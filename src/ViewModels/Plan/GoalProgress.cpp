@@ -63,5 +63,7 @@ GoalProgress GoalProgress::of(const SavingsGoal &goal)
         progress.labelTone = Tone::blue;
     else if (goal.plan)
         progress.labelTone = planTone(goal.plan->status);
+    progress.percentText = AppLanguage::localized("%1%").arg(progress.percent);
+    progress.spokenProgress = progress.stageLabel + u", "_s + progress.percentText;
     return progress;
 }

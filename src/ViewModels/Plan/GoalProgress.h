@@ -17,6 +17,10 @@ struct GoalProgress
     double fraction = 0;
     qint64 percent = 0;
     QString stageLabel;
+    // The percent as the ring shows it, "52%", and as a screen reader hears the ring, the stage
+    // with it: "Halfway, 52%".
+    QString percentText;
+    QString spokenProgress;
     Tone stageTone = Tone::faint;
     Tone labelTone = Tone::secondary;
     bool isCompleted = false;

@@ -40,10 +40,15 @@ QCoro::Task<> plannerCurrencyChange(PeriodPlannerViewModel *vm, GamificationView
 PlannerTotals PlannerTotals::make(const QString &projected, const QString &actual,
                                   std::optional<double> excess, const PlannerMoney &money)
 {
+    const PlannerRow line {.label = AppLanguage::localized("Total"),
+                           .projected = projected,
+                           .actual = actual,
+                           .excessValue = excess};
     return {.projected = money.amount(projected),
             .actual = money.amount(actual),
             .excess = money.excess(excess),
-            .excessTone = int(PlannerRules::excessTone(excess, true))};
+            .excessTone = int(PlannerRules::excessTone(excess, true)),
+            .spoken = line.accessibilityText(money)};
 }
 
 PeriodPlannerScreen::Dependencies PeriodPlannerScreen::Dependencies::standard()

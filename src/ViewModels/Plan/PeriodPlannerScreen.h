@@ -33,6 +33,9 @@ struct PlannerTotals
     Q_PROPERTY(QString excess MEMBER excess CONSTANT)
     // A PlannerExcessTone.
     Q_PROPERTY(int excessTone MEMBER excessTone CONSTANT)
+    // The line as a screen reader hears it: "Total, projected $100.00, actual $80.00, excess
+    // +$20.00".
+    Q_PROPERTY(QString spoken MEMBER spoken CONSTANT)
 
 public:
     // The excess as a signed amount, or a dash when `excess` is none.
@@ -43,6 +46,7 @@ public:
     QString actual;
     QString excess;
     int excessTone = 0;
+    QString spoken;
 
     friend bool operator==(const PlannerTotals &, const PlannerTotals &) = default;
 };

@@ -293,6 +293,8 @@ QVariantMap PlanScreenController::goalEntry(const SavingsGoal &goal, const QStri
             {u"labelTone"_s, int(progress.labelTone)},
             {u"fraction"_s, progress.fraction},
             {u"percent"_s, progress.percent},
+            {u"percentText"_s, progress.percentText},
+            {u"spokenProgress"_s, progress.spokenProgress},
             {u"isCompleted"_s, progress.isCompleted},
             {u"tileBorderOpacity"_s, progress.tileBorderOpacity},
             {u"deadline"_s,

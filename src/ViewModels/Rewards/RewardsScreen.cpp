@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -147,6 +148,15 @@ double RewardsScreen::progress() const
         return 0.0;
     const GamificationProfile &profile = *m_model.profile();
     return progressOf(profile.score, profile.currentLevelMinScore, *profile.nextLevelScore);
+}
+
+QString RewardsScreen::progressText() const
+{
+    if (!hasProgress())
+        return {};
+    // Whole percents reached: 99.8% is not yet the next level.
+    return AppLanguage::localized("%1% to %2")
+            .arg(QString::number(int(std::floor(progress() * 100))), nextLevelName());
 }
 
 bool RewardsScreen::boostActive() const

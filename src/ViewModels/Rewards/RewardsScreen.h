@@ -47,6 +47,8 @@ class RewardsScreen
     Q_PROPERTY(bool hasProgress READ hasProgress NOTIFY profileChanged)
     // How full the bar is once drawn, 0 to 1.
     Q_PROPERTY(double progress READ progress NOTIFY profileChanged)
+    // The progress bar as a screen reader hears it: "52% to Strategist".
+    Q_PROPERTY(QString progressText READ progressText NOTIFY profileChanged)
     Q_PROPERTY(bool hasNextUnlock READ hasNextUnlock NOTIFY nextUnlockChanged)
     Q_PROPERTY(QString unlockFeature READ unlockFeature NOTIFY nextUnlockChanged)
     Q_PROPERTY(QString unlockIcon READ unlockIcon NOTIFY nextUnlockChanged)
@@ -111,6 +113,7 @@ public:
     QString nextLevelName() const;
     bool hasProgress() const;
     double progress() const;
+    QString progressText() const;
     bool hasNextUnlock() const { return m_nextUnlock.has_value(); }
     QString unlockFeature() const { return m_nextUnlock ? m_nextUnlock->featureName : QString(); }
     QString unlockIcon() const { return m_nextUnlock ? m_nextUnlock->icon : QString(); }

@@ -76,20 +76,16 @@ RaisedCard {
             visible: joined.progressText.length > 0
             spacing: 4
 
-            Rectangle {
+            ProgressTrack {
+                objectName: "challenges-progress"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 6
-                radius: 3
-                color: Theme.palette.fieldBorder
-
-                Rectangle {
-                    width: parent.width * joined.progressFraction
-                    height: parent.height
-                    radius: 3
-                    color: joined.tintColor(joined.progressTint)
-                }
+                fraction: joined.progressFraction
+                tint: joined.tintColor(joined.progressTint)
+                spokenProgress: joined.progressText
             }
+            // The bar says it.
             Text {
+                Accessible.ignored: true
                 text: joined.progressText
                 textFormat: Text.PlainText
                 font.pixelSize: 10

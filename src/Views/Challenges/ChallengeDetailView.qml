@@ -168,22 +168,18 @@ Item {
                                 fill: Qt.alpha(tint, 0.1)
                             }
                         }
-                        Rectangle {
+                        ProgressTrack {
                             objectName: "challenge-detail-bar"
                             Layout.fillWidth: true
                             Layout.preferredHeight: 10
                             visible: view.detail.progressCaption.length > 0
-                            radius: 5
-                            color: Theme.palette.fieldBorder
-
-                            Rectangle {
-                                width: parent.width * view.detail.progressFraction
-                                height: parent.height
-                                radius: 5
-                                color: view.tintColor(view.detail.progressTint)
-                            }
+                            fraction: view.detail.progressFraction
+                            tint: view.tintColor(view.detail.progressTint)
+                            spokenProgress: view.detail.progressCaption
                         }
+                        // The bar says it.
                         Text {
+                            Accessible.ignored: true
                             Layout.fillWidth: true
                             visible: view.detail.progressCaption.length > 0
                             text: view.detail.progressCaption

@@ -2,7 +2,7 @@ import QtQuick
 import Pelfin
 
 // The capsule of badges and pills: an optional symbol and a short text in the tint, on the tint
-// at a low opacity, rounded at both ends.
+// at a low opacity, rounded at both ends. Heard as its text, unless a card around it says it.
 Rectangle {
     id: capsule
 
@@ -26,6 +26,7 @@ Rectangle {
     color: Qt.rgba(tint.r, tint.g, tint.b, tint.a * fillOpacity)
     Accessible.role: Accessible.StaticText
     Accessible.name: label.text
+    Accessible.ignored: SpokenText.isSpokenFor(capsule, parent)
 
     Row {
         id: row

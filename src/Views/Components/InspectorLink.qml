@@ -4,9 +4,12 @@ import Pelfin
 
 // What every link into the window's inspector looks like: the caller's label is the whole
 // button, with no bezel, insets, colours or hover of its own, and the ring around it while the
-// keyboard has it. The label's own accessible name is what is read.
+// keyboard has it. The label's own accessible name is what is read, by the link alone: the
+// label itself leaves the tree, so that it is not heard a second time.
 AbstractButton {
     id: link
+
+    readonly property bool speaksForContent: true
 
     // The caller's label, built like any child item.
     default property alias label: link.contentItem
@@ -22,4 +25,10 @@ AbstractButton {
     implicitWidth: implicitContentWidth
     implicitHeight: implicitContentHeight
     Accessible.name: contentItem?.Accessible.name ?? ""
+    function hideLabel() {
+        if (contentItem)
+            contentItem.Accessible.ignored = true
+    }
+    onContentItemChanged: hideLabel()
+    Component.onCompleted: hideLabel()
 }

@@ -41,8 +41,14 @@ bool SpokenText::isSpokenFor(const QQuickItem *text, const QQuickItem *parent)
 {
     if (parent && text && parent->property("contentItem").value<QQuickItem *>() == text)
         return true;
-    for (const QQuickItem *item = parent; item; item = item->parentItem()) {
+    const QQuickItem *below = text;
+    for (const QQuickItem *item = parent; item; below = item, item = item->parentItem()) {
         if (item->property("speaksForContent").toBool())
+            return true;
+        // A button says what its content shows, however deep in it a text stands: a symbol and
+        // a text in a row are heard as the button's name alone.
+        if (item->inherits("QQuickAbstractButton")
+            && item->property("contentItem").value<QQuickItem *>() == below)
             return true;
     }
     return false;

@@ -26,8 +26,8 @@ public:
     // blank ones left out, joined by ", ". "Assets, $1,200.00".
     Q_INVOKABLE static QString list(const QStringList &parts);
     // Whether the text item `text`, placed in `parent`, is said by an element around it, so that
-    // it is not heard a second time: the control whose content item it is (a button says its
-    // text), or an element that says all it shows as one label, whose property
-    // `speaksForContent` is true.
+    // it is not heard a second time: the control whose content item it is, a button whose
+    // content item holds it (a button says its text), or an element that says all it shows as
+    // one label, whose property `speaksForContent` is true.
     Q_INVOKABLE static bool isSpokenFor(const QQuickItem *text, const QQuickItem *parent);
 };

@@ -15,6 +15,8 @@ ColumnLayout {
     property font noteFont: Qt.font({ pixelSize: 10 })
     // Qt.AlignLeft, Qt.AlignHCenter or Qt.AlignRight.
     property int alignment: Qt.AlignLeft
+    // Both lines as one label, for a card that says all it shows.
+    readonly property string spoken: SpokenText.list([texts.figure, texts.note])
 
     spacing: 2
 

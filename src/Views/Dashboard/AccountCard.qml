@@ -22,6 +22,11 @@ RaisedCard {
     required property var account
 
     objectName: "account-card"
+    readonly property bool speaksForContent: true
+    Accessible.role: Accessible.Button
+    Accessible.name: SpokenText.list([accountName, institutionLabel.text, typeLabel, maskedTail,
+                                      hasBalance ? balanceLabel.text : unconverted.spoken,
+                                      hasOriginal ? originalLabel.text : ""])
     implicitWidth: 180
     implicitHeight: 150
     cornerRadius: 16
@@ -34,6 +39,7 @@ RaisedCard {
         RowLayout {
             Layout.fillWidth: true
             Text {
+                id: institutionLabel
                 objectName: "account-card-institution"
                 Layout.fillWidth: true
                 text: card.hasInstitution ? card.institution : qsTr("Bank")
@@ -79,6 +85,7 @@ RaisedCard {
             spacing: 2
             visible: card.hasBalance
             Text {
+                id: balanceLabel
                 objectName: "account-card-balance"
                 Layout.fillWidth: true
                 text: Formatting.chosen.currency(card.balance)
@@ -91,6 +98,7 @@ RaisedCard {
                 color: card.isNegative ? Theme.palette.danger : Theme.palette.text
             }
             Text {
+                id: originalLabel
                 objectName: "account-card-original"
                 visible: card.hasOriginal
                 text: Formatting.chosen.currency(card.originalBalance, card.originalCurrency)
@@ -100,6 +108,7 @@ RaisedCard {
             }
         }
         UnconvertedBalance {
+            id: unconverted
             Layout.fillWidth: true
             Layout.maximumWidth: card.width - 36
             visible: !card.hasBalance

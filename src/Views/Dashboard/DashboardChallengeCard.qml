@@ -23,7 +23,9 @@ AbstractButton {
     implicitWidth: 150
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     padding: 14
-    Accessible.name: name
+    readonly property bool speaksForContent: true
+    Accessible.name: SpokenText.list([name, coinsText, isCompleted ? qsTr("Completed")
+                                                                   : actionLabel])
     onClicked: card.tapped()
 
     background: Rectangle {

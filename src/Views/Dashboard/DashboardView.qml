@@ -539,7 +539,6 @@ Item {
                                         onActivated: view.navigation?.push(accountDetail,
                                                                            { account: card.account })
                                     }
-                                    Accessible.name: card.accountName
                                 }
                             }
                         }

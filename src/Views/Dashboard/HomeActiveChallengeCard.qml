@@ -24,8 +24,9 @@ Item {
     objectName: "active-challenge-card"
     implicitWidth: 200
     implicitHeight: column.implicitHeight + 28
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.Button
-    Accessible.name: name
+    Accessible.name: SpokenText.list([name, description, caption, countdown, coinsText])
 
     RaisedCard {
         anchors.fill: parent
@@ -67,21 +68,11 @@ Item {
             font.pixelSize: 10
             color: Theme.palette.secondaryText
         }
-        Item {
+        ProgressTrack {
+            objectName: "active-challenge-bar"
             Layout.fillWidth: true
-            implicitHeight: 6
-            Rectangle {
-                anchors.fill: parent
-                radius: 3
-                color: Theme.palette.fieldBorder
-            }
-            Rectangle {
-                objectName: "active-challenge-bar"
-                width: parent.width * card.barFraction
-                height: parent.height
-                radius: 3
-                color: HomeTone.color(Theme.palette, card.barTone)
-            }
+            fraction: card.barFraction
+            tint: HomeTone.color(Theme.palette, card.barTone)
         }
         Text {
             objectName: "active-challenge-caption"

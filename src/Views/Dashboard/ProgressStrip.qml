@@ -20,11 +20,11 @@ Item {
     objectName: "progress-strip-card"
     implicitHeight: content.implicitHeight + 6
     Accessible.role: Accessible.Button
-    // The card's texts as one label, heard once.
+    // The card's texts as one label, heard once; the coins are the store button's own name.
     readonly property bool speaksForContent: true
     Accessible.name: SpokenText.list([
         qsTr("Rewards"), progress.levelName, progress.scoreText,
-        progress.isMaxLevel ? qsTr("Max level") : progress.nextLevelLine, progress.coinsText,
+        progress.isMaxLevel ? qsTr("Max level") : progress.nextLevelLine,
         progress.streakText + " " + qsTr("streak"),
         progress.earnedBadges > 0 ? progress.earnedBadges + " " + progress.badgesLabel : ""
     ])

@@ -164,7 +164,7 @@ Item {
                         percent: detail.percent
                         fraction: detail.ringFraction
                         percentText: detail.percentText
-                        Accessible.name: detail.ringLabel
+                        spokenProgress: detail.ringLabel
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
@@ -226,8 +226,9 @@ Item {
                                 Layout.fillWidth: true
                                 Layout.topMargin: 6
                                 Layout.bottomMargin: 6
+                                readonly property bool speaksForContent: true
                                 Accessible.role: Accessible.StaticText
-                                Accessible.name: label + ", " + value
+                                Accessible.name: SpokenText.list([label, value, detail])
 
                                 Text {
                                     Layout.alignment: Qt.AlignTop

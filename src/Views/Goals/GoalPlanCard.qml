@@ -20,8 +20,9 @@ RaisedCard {
     cornerRadius: 16
     implicitWidth: 320
     implicitHeight: column.implicitHeight + 32
+    // The group is named by its title; its status pill says the status inside it.
     Accessible.role: Accessible.Grouping
-    Accessible.name: qsTr("Plan") + ", " + plan.statusLabel
+    Accessible.name: qsTr("Plan")
 
     ColumnLayout {
         id: column
@@ -41,6 +42,7 @@ RaisedCard {
                 color: card.plan.tint
             }
             Text {
+                Accessible.ignored: true
                 text: qsTr("Plan")
                 textFormat: Text.PlainText
                 font.pixelSize: 13

@@ -4,12 +4,15 @@ import Pelfin
 
 // The goal's progress as a ring that starts at the top and runs clockwise, with the percent in
 // its middle, or a checkmark once the goal is reached. A fraction above one fills the ring.
+// A screen reader hears it as a progress bar named by `spokenProgress`, at its percent.
 Item {
     id: ring
 
     required property int percent
     required property real fraction
     required property string percentText
+    // "Halfway, 52%", as the view model builds it.
+    required property string spokenProgress
     // The arc's colour: the goal's stage where the caller knows it.
     property color color: Theme.palette.blue
     property bool completed: false
@@ -35,7 +38,13 @@ Item {
     objectName: "goal-progress-ring"
     implicitWidth: 64
     implicitHeight: 64
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.ProgressBar
+    Accessible.name: spokenProgress
+    // What a progress bar's value is read from.
+    readonly property int value: percent
+    readonly property int minimumValue: 0
+    readonly property int maximumValue: Math.max(100, percent)
 
     Shape {
         anchors.fill: parent

@@ -21,7 +21,9 @@ ColumnLayout {
             size: 12
             color: column.tint
         }
+        // Said with the total under it.
         Text {
+            Accessible.ignored: true
             text: column.caption.toUpperCase()
             textFormat: Text.PlainText
             font.pixelSize: 10
@@ -33,6 +35,7 @@ ColumnLayout {
     Text {
         objectName: "cash-flow-total"
         text: Formatting.chosen.currency(column.total)
+        Accessible.name: SpokenText.list([column.caption, text])
         textFormat: Text.PlainText
         font.pixelSize: 19
         font.weight: Font.Bold

@@ -12,7 +12,9 @@ ColumnLayout {
 
     ColumnLayout {
         spacing: 4
+        // Said with the figure under it.
         Text {
+            Accessible.ignored: true
             text: qsTr("Balance Now").toUpperCase()
             textFormat: Text.PlainText
             font.pixelSize: 10
@@ -23,6 +25,7 @@ ColumnLayout {
         Text {
             objectName: "cash-now-total"
             text: Formatting.chosen.currency(content.screen.cashNowTotal)
+            Accessible.name: SpokenText.list([qsTr("Balance Now"), text])
             textFormat: Text.PlainText
             font.pixelSize: 31
             font.weight: Font.Black
@@ -50,6 +53,9 @@ ColumnLayout {
                 required property bool hasBalance
                 objectName: "account-balance-row"
                 Layout.fillWidth: true
+                readonly property bool speaksForContent: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: SpokenText.list([accountName, institution, balanceLabel.text])
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 1
@@ -72,6 +78,7 @@ ColumnLayout {
                     }
                 }
                 Text {
+                    id: balanceLabel
                     objectName: "account-balance"
                     text: account.hasBalance ? Formatting.chosen.currency(account.balance)
                                              : qsTr("Balance unavailable")

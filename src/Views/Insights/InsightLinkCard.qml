@@ -20,8 +20,9 @@ Item {
     signal activated()
 
     implicitHeight: surface.implicitHeight
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.Button
-    Accessible.name: title
+    Accessible.name: SpokenText.list([title, detail])
 
     RaisedCard {
         id: surface

@@ -14,6 +14,9 @@ ColumnLayout {
     property int align: Qt.AlignLeft
 
     spacing: 3
+    readonly property bool speaksForContent: true
+    Accessible.role: Accessible.StaticText
+    Accessible.name: SpokenText.list([label, value])
 
     Text {
         Layout.alignment: stat.align

@@ -21,7 +21,9 @@ ColumnLayout {
     ColumnLayout {
         visible: content.screen.incomeCount > 0
         spacing: 4
+        // Said with the figure under it.
         Text {
+            Accessible.ignored: true
             text: qsTr("Est. Total Net Pay").toUpperCase()
             textFormat: Text.PlainText
             font.pixelSize: 10
@@ -32,6 +34,7 @@ ColumnLayout {
         Text {
             objectName: "income-total"
             text: Formatting.chosen.currency(content.screen.estimatedNetPay)
+            Accessible.name: SpokenText.list([qsTr("Est. Total Net Pay"), text])
             textFormat: Text.PlainText
             font.pixelSize: 28
             font.weight: Font.Black
@@ -77,6 +80,10 @@ ColumnLayout {
             required property bool hasNetPay
             objectName: "income-row"
             Layout.fillWidth: true
+            readonly property bool speaksForContent: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: SpokenText.list([name, payCycle, amountLabel.visible ? amountLabel.text
+                                                                                  : ""])
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
@@ -99,6 +106,7 @@ ColumnLayout {
                 }
             }
             Text {
+                id: amountLabel
                 objectName: "income-row-amount"
                 visible: income.hasNetPay
                 text: Formatting.chosen.currency(income.netPay)

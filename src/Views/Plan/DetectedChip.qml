@@ -1,8 +1,11 @@
 import QtQuick
 import Pelfin
 
-// Marks a bill the service detected and the user has not confirmed.
+// Marks a bill the service detected and the user has not confirmed; heard as such unless the
+// bill's row says it.
 Rectangle {
+    id: chip
+
     objectName: "detected-chip"
     implicitWidth: chipText.implicitWidth + 12
     implicitHeight: chipText.implicitHeight + 4
@@ -11,6 +14,7 @@ Rectangle {
     readonly property bool speaksForContent: true
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr("Detected, not confirmed")
+    Accessible.ignored: SpokenText.isSpokenFor(chip, parent)
 
     Text {
         id: chipText

@@ -12,12 +12,16 @@ RaisedCard {
 
     readonly property GoalTones tones: GoalTones {}
     readonly property color labelColor: tones.color(goal.labelTone ?? 4)
+    readonly property bool showsXP: (goal.isCompleted ?? false) && (goal.xpAwarded ?? 0) > 0
 
     objectName: "goal-row"
     cornerRadius: 16
     implicitHeight: line.implicitHeight + 32
+    // The ring says the stage and the percent; the row the rest of what it shows.
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.Button
-    Accessible.name: [goal.name, goal.stageLabel, goal.amounts].join(", ")
+    Accessible.name: SpokenText.list([goal.name ?? "", goal.accountName ?? "", goal.amounts ?? "",
+                                      goal.deadline ?? "", row.showsXP ? xpAward.text : ""])
 
     RowLayout {
         id: line
@@ -31,7 +35,8 @@ RaisedCard {
             Layout.preferredHeight: 60
             fraction: row.goal.fraction ?? 0
             percent: row.goal.percent ?? 0
-            percentText: (row.goal.percent ?? 0) + "%"
+            percentText: row.goal.percentText ?? ""
+            spokenProgress: row.goal.spokenProgress ?? ""
             color: row.tones.color(row.goal.stageTone ?? 3)
             completed: row.goal.isCompleted ?? false
             identity: row.goal.id
@@ -117,7 +122,7 @@ RaisedCard {
                     }
                 }
                 Rectangle {
-                    visible: (row.goal.isCompleted ?? false) && (row.goal.xpAwarded ?? 0) > 0
+                    visible: row.showsXP
                     implicitWidth: xpChip.implicitWidth + 14
                     implicitHeight: xpChip.implicitHeight + 4
                     radius: height / 2
@@ -132,6 +137,7 @@ RaisedCard {
                             color: Theme.palette.indigo
                         }
                         Text {
+                            id: xpAward
                             text: qsTr("+%1 XP").arg(row.goal.xpAwarded ?? 0)
                             textFormat: Text.PlainText
                             font.pixelSize: 10

@@ -16,15 +16,18 @@ PaneTile {
     readonly property color borderColor: Qt.alpha(stageColor, goal.tileBorderOpacity ?? 0.15)
 
     objectName: "goal-tile"
+    // The ring beside says the stage and the percent.
+    readonly property bool speaksForContent: true
     Accessible.role: Accessible.Button
-    Accessible.name: [goal.name ?? "", goal.stageLabel ?? "", goal.amounts ?? ""].join(", ")
+    Accessible.name: SpokenText.list([goal.name ?? "", goal.amounts ?? ""])
 
     GoalProgressRing {
         Layout.preferredWidth: 60
         Layout.preferredHeight: 60
         fraction: tile.goal.fraction ?? 0
         percent: tile.goal.percent ?? 0
-        percentText: (tile.goal.percent ?? 0) + "%"
+        percentText: tile.goal.percentText ?? ""
+        spokenProgress: tile.goal.spokenProgress ?? ""
         color: tile.stageColor
         completed: tile.goal.isCompleted ?? false
         identity: tile.goal.id
@@ -43,7 +46,6 @@ PaneTile {
         font.pixelSize: 13
         font.weight: Font.DemiBold
         color: Theme.palette.text
-        Accessible.ignored: true
     }
     Text {
         Layout.fillWidth: true
@@ -53,7 +55,6 @@ PaneTile {
         maximumLineCount: 1
         font.pixelSize: 10
         color: Theme.palette.secondaryText
-        Accessible.ignored: true
     }
     Text {
         objectName: "goal-tile-stage"
@@ -65,6 +66,5 @@ PaneTile {
         font.pixelSize: 10
         font.weight: Font.Medium
         color: tile.tones.color(tile.goal.labelTone ?? 4)
-        Accessible.ignored: true
     }
 }

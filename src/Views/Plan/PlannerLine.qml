@@ -39,8 +39,8 @@ ColumnLayout {
         onTapped: line.opened(line.destination)
     }
     HoverHandler {
-        enabled: line.showChevron
-        cursorShape: Qt.PointingHandCursor
+        id: pointer
+        cursorShape: line.showChevron ? Qt.PointingHandCursor : Qt.ArrowCursor
     }
 
     PlannerFigureRow {
@@ -73,15 +73,23 @@ ColumnLayout {
                 spacing: 1
 
                 Text {
+                    id: nameLabel
                     objectName: "planner-line-label"
                     Layout.fillWidth: true
                     text: line.label
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 8
                     font.pixelSize: 11
                     color: Theme.palette.text
+
+                    // A long name is cut short at the kit's size; the pointer resting on the
+                    // line shows it whole, as the line's label says it whole.
+                    HelpTip {
+                        objectName: "planner-line-label-help"
+                        text: line.label
+                        visible: pointer.hovered && nameLabel.truncated
+                        y: nameLabel.height + 4
+                    }
                 }
                 Text {
                     objectName: "planner-line-detail"

@@ -27,6 +27,9 @@ RaisedCard {
         Layout.bottomMargin: 10
 
         spacing: 6
+        readonly property bool speaksForContent: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: SpokenText.list([label, amount])
 
         Rectangle {
             implicitWidth: 8
@@ -56,9 +59,11 @@ RaisedCard {
         spacing: 0
 
         Text {
+            objectName: "planner-summary-title"
             Layout.leftMargin: 16
             Layout.topMargin: 16
             Layout.bottomMargin: 12
+            Accessible.role: Accessible.Heading
             text: qsTr("Summary")
             textFormat: Text.PlainText
             font.pixelSize: 14
@@ -89,6 +94,9 @@ RaisedCard {
             Layout.margins: 16
             Layout.topMargin: 10
             Layout.bottomMargin: card.summary.showsIncomeSpent ? 10 : 16
+            readonly property bool speaksForContent: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: SpokenText.list([card.summary.balanceLabel, balance.text])
 
             Text {
                 Layout.fillWidth: true
@@ -126,8 +134,12 @@ RaisedCard {
             Layout.rightMargin: 16
             Layout.topMargin: 10
             Layout.bottomMargin: 16
+            readonly property bool speaksForContent: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: SpokenText.list([incomeSpentCaption.text, incomeSpentFigure.text])
 
             Text {
+                id: incomeSpentCaption
                 Layout.fillWidth: true
                 text: qsTr("% Income Spent")
                 textFormat: Text.PlainText
@@ -137,6 +149,7 @@ RaisedCard {
             ColumnLayout {
                 spacing: 4
                 Text {
+                    id: incomeSpentFigure
                     objectName: "planner-income-spent-text"
                     Layout.alignment: Qt.AlignRight
                     text: card.screen.incomeSpentText

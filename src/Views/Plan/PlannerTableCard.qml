@@ -98,6 +98,9 @@ ColumnLayout {
                 actual: card.totals.actual
                 excess: card.totals.excess
                 excessTone: card.totals.excessTone
+                readonly property bool speaksForContent: true
+                Accessible.role: Accessible.Row
+                Accessible.name: card.totals.spoken
 
                 Text {
                     text: qsTr("Total")

@@ -21,6 +21,12 @@ RaisedCard {
 
     signal confirmRequested()
 
+    // What the row shows, as the button around it says it: "Telco One, Monthly, Next Jan 7,
+    // $55.00, 12×".
+    readonly property string spoken: SpokenText.list([
+        merchantName, frequency, hasReminder ? qsTr("Reminder set") : "", nextLabel.text,
+        amountLabel.text, countLabel.visible ? countLabel.text : ""])
+
     cornerRadius: 14
     implicitHeight: content.implicitHeight + 28
 
@@ -71,9 +77,9 @@ RaisedCard {
                     name: "bell.fill"
                     size: 11
                     color: Theme.palette.blue
-                    Accessible.name: qsTr("Reminder set")
                 }
                 Text {
+                    id: nextLabel
                     objectName: "recurring-row-next"
                     visible: !isNaN(row.nextExpected.getTime())
                     text: visible ? qsTr("Next %1").arg(Formatting.chosen.dayMonth(
@@ -88,6 +94,7 @@ RaisedCard {
         ColumnLayout {
             spacing: 3
             Text {
+                id: amountLabel
                 objectName: "recurring-row-amount"
                 Layout.alignment: Qt.AlignRight
                 text: Formatting.chosen.currency(row.amount)
@@ -97,6 +104,7 @@ RaisedCard {
                 color: Theme.palette.text
             }
             Text {
+                id: countLabel
                 objectName: "recurring-row-count"
                 Layout.alignment: Qt.AlignRight
                 visible: row.occurrenceCount >= 0

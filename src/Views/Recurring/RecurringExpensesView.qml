@@ -325,7 +325,7 @@ Item {
                                     Layout.leftMargin: 24
                                     Layout.rightMargin: 24
                                     focusPolicy: Qt.TabFocus
-                                    Accessible.name: entry.merchantName
+                                    Accessible.name: (contentItem as RecurringExpenseRow)?.spoken ?? ""
                                     background: null
                                     contentItem: RecurringExpenseRow {
                                         merchantName: entry.merchantName

@@ -14,6 +14,11 @@ Rectangle {
     property bool rankHighlighted: false
 
     implicitHeight: layout.implicitHeight + 24
+    // Heard as one row: "Rank 2, Tom W., 615 XP".
+    readonly property bool speaksForContent: true
+    Accessible.role: Accessible.Row
+    Accessible.name: SpokenText.list([qsTr("Rank %1").arg(rank), displayName,
+                                      isCurrentUser ? qsTr("You") : "", xpLabel.text])
     color: isCurrentUser ? Qt.alpha(Theme.palette.cyan, 0.05) : "transparent"
 
     RowLayout {
@@ -56,6 +61,7 @@ Rectangle {
             Layout.fillWidth: row.isCurrentUser
         }
         Text {
+            id: xpLabel
             text: qsTr("%1 XP").arg(row.xp)
             textFormat: Text.PlainText
             font.pixelSize: 12

@@ -2,15 +2,24 @@ import QtQuick
 import Pelfin
 
 // The progress towards the next level: a track and a fill that grows from nothing to `fraction`
-// each time the bar comes on screen, and animates every later change.
+// each time the bar comes on screen, and animates every later change. A screen reader hears it
+// as a progress bar named by `spokenProgress`, at its percent.
 Item {
     id: bar
 
     // 0 to 1.
     property real fraction: 0
+    // "52% to Strategist", as the view model builds it.
+    property string spokenProgress
     property bool animated: false
 
     implicitHeight: 6
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: spokenProgress
+    // What a progress bar's value is read from.
+    readonly property int value: Math.round(fraction * 100)
+    readonly property int minimumValue: 0
+    readonly property int maximumValue: 100
     Component.onCompleted: animated = visible
     onVisibleChanged: animated = visible
 

@@ -27,6 +27,11 @@ RowLayout {
             required property bool isCurrentUser
 
             objectName: "podium-place-" + place
+            // Heard as one label, its medal as the rank it stands for.
+            readonly property bool speaksForContent: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: SpokenText.list([qsTr("Rank %1").arg(place), displayName,
+                                              qsTr("%1 XP").arg(xp)])
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignBottom

@@ -257,8 +257,12 @@ Item {
             spacing: 10
 
             Row {
+                objectName: "rewards-score-line"
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 8
+                readonly property bool speaksForContent: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("%1 XP").arg(screen.score)
 
                 Text {
                     id: score
@@ -328,6 +332,7 @@ Item {
                 width: parent.width
                 visible: screen.hasProgress
                 fraction: screen.progress
+                spokenProgress: screen.progressText
             }
             Rectangle {
                 objectName: "rewards-next-unlock"
@@ -415,6 +420,9 @@ Item {
         property int alignment: Qt.AlignLeft
 
         spacing: 2
+        readonly property bool speaksForContent: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: SpokenText.list([caption, daysLabel.text])
 
         Text {
             Layout.alignment: figure.alignment
@@ -426,6 +434,7 @@ Item {
             color: Theme.palette.secondaryText
         }
         Text {
+            id: daysLabel
             Layout.alignment: figure.alignment
             text: qsTr("%n days", "", figure.days)
             textFormat: Text.PlainText
@@ -448,8 +457,9 @@ Item {
         width: parent?.width ?? 0
         height: linkLayout.implicitHeight + 28
         cornerRadius: 14
+        readonly property bool speaksForContent: true
         Accessible.role: Accessible.Link
-        Accessible.name: title
+        Accessible.name: SpokenText.list([title, subtitle])
 
         RowLayout {
             id: linkLayout

@@ -165,6 +165,8 @@ Item {
         implicitHeight: Math.max(40, slot.implicitHeight + 12)
         leftPadding: 12
         rightPadding: isLink ? 32 : 12
+        // Its name says what its label shows.
+        readonly property bool speaksForContent: true
         Accessible.role: Accessible.Button
 
         background: Item {
@@ -282,7 +284,9 @@ Item {
                     CardRow {
                         objectName: "rewards-row"
                         isLink: true
-                        Accessible.name: qsTr("Rewards")
+                        Accessible.name: SpokenText.list([qsTr("Rewards"), screen.xpText,
+                                                          screen.levelName, screen.streakText,
+                                                          screen.badgesText])
                         onClicked: view.push(rewards, { openBadgeID: "" })
                         GamificationSummaryRow {
                             xpText: screen.xpText
@@ -373,7 +377,7 @@ Item {
                     CardRow {
                         objectName: "profile-language"
                         isLink: true
-                        Accessible.name: qsTr("Language")
+                        Accessible.name: SpokenText.list([qsTr("Language"), languageValue.text])
                         onClicked: view.push(languageList, {})
                         RowLayout {
                             Layout.fillWidth: true
@@ -382,7 +386,9 @@ Item {
                                 icon: "globe"
                                 title: qsTr("Language")
                             }
-                            LanguageRowValue {}
+                            LanguageRowValue {
+                                id: languageValue
+                            }
                         }
                     }
                     CardRow {
@@ -447,7 +453,7 @@ Item {
                     CardRow {
                         objectName: "profile-currency"
                         isLink: true
-                        Accessible.name: qsTr("Currency")
+                        Accessible.name: SpokenText.list([qsTr("Currency"), screen.displayCurrency])
                         onClicked: view.push(displayCurrency, {})
                         RowLayout {
                             Layout.fillWidth: true

@@ -148,6 +148,8 @@ TEST_F(BudgetViewsTest, aBudgetsTransactionOpensInTheInspectorAndReadsAsSpent)
     EXPECT_EQ(m_view.accessibleName(u"budget-transaction-row"_s),
               u"Harbour Fresh Produce, "_s + m_view.text(u"budget-transaction-date"_s) + u", -"_s
                       + money(20));
+    // The link says its row; the row is not heard a second time.
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
     m_view.click(u"budget-transaction-row"_s);
     ASSERT_TRUE(TransactionInspector::shared()->transaction());
     EXPECT_EQ(TransactionInspector::shared()->transaction()->id, u"tx-9"_s);

@@ -93,6 +93,8 @@ TEST_F(ChallengesViewTest, MissionsSitAboveBothPagesAndAClaimCompletesOnceWithAC
     screen()->setSelectedTab(ChallengesScreen::Active);
     m_view.settle();
     EXPECT_TRUE(m_view.isShown(u"challenges-active"_s));
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"challenges-active"_s);
 
     QQuickItem *checkIn = m_view.find(u"challenges-mission-user-challenge-checkin"_s);

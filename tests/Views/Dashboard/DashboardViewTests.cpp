@@ -317,13 +317,16 @@ TEST_F(DashboardViewTest, AScreenReaderHearsEveryFigureWithItsLabel)
             {"net-worth-figure", R"(Net Worth, \$[0-9,]+\.[0-9]{2})"},
             {"net-worth-change-pill", R"([-+][0-9]+\.[0-9]%)"},
             {"net-worth-sparkline", R"(From \$[0-9,.]+ on .+ to \$[0-9,.]+ on .+)"},
-            {"progress-strip-card", R"(Rewards, .+, [0-9]+ XP, .+, [0-9]+ coins, [0-9]+ streak.*)"},
+            {"progress-strip-card", R"(Rewards, .+, [0-9]+ XP, .+, [0-9]+ streak.*)"},
+            {"progress-coins-pill", "[0-9]+ coins"},
             {"mission-card",
              R"(Current Mission, Stay under .+ budget, .+ left, \+[0-9]+ XP, \+[0-9]+)"},
             {"current-quest-card", R"(Current Goal, .+, 64%, Halfway, .+ left, \+[0-9]+ XP)"},
-            {"account-card-balance", R"(-?\$[0-9,]+\.[0-9]{2})"},
+            {"account-card", R"(.+, .+, .+, ••• [0-9]{4}, -?\$[0-9,]+\.[0-9]{2})"},
+            {"active-challenge-card", R"(.+, .+, .+ of .+, .+ left, \+[0-9]+)"},
+            {"daily-challenge-card", R"(.+, \+[0-9]+, .+)"},
             {"recurring-row", R"(.+, (Monthly|Quarterly|Fortnightly), \$[0-9,]+\.[0-9]{2})"},
-            {"transaction-row", R"(.+, .+, [-+]\$[0-9,]+\.[0-9]{2})"},
+            {"recent-transaction", R"(.+, .+, [-+]\$[0-9,]+\.[0-9]{2})"},
     };
     for (const auto &figure : figures) {
         SCOPED_TRACE(figure.objectName);
@@ -331,6 +334,8 @@ TEST_F(DashboardViewTest, AScreenReaderHearsEveryFigureWithItsLabel)
     }
     // The caption is said with the figure, once.
     EXPECT_EQ(m_view.heardName(u"net-worth-title"_s), std::nullopt);
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
 }
 
 TEST_F(DashboardViewTest, AccountsAndTransactionsShowAsTheirCardsAndRowsSayThem)

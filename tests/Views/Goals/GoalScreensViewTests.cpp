@@ -229,6 +229,11 @@ TEST_F(GoalScreensViewTest, TheDetailShowsItsTransactionsLoadingEmptyAndFailed)
     m_game.answer("GET", transactionsPath, m_game.demo("user-goal-transactions.json"));
     ASSERT_TRUE(showDetail());
     ASSERT_TRUE(runUntil([this] { return shows(u"goal-transaction-row"_s); }));
+    // A screen reader hears the ring and each figure with its caption, once.
+    m_view.expectHeard(m_view.find(u"goal-progress-ring"_s), "[0-9]+ percent saved");
+    m_view.expectHeard(m_view.find(u"goal-figure"_s), R"(.+, .+)");
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"goal-detail-rows"_s);
 }
 

@@ -206,10 +206,11 @@ TEST_F(InsightsViewTest, AScreenReaderHearsEveryFigureWithItsLabel)
             {"insight-card-title", ".+"},
             {"safe-to-spend-figure", R"(Safe to spend today, \$[0-9,]+\.[0-9]{2}\..+)"},
             {"radar-monthly", R"(\$[0-9,]+\.[0-9]{2}/mo)"},
-            {"income-total", R"(\$[0-9,]+\.[0-9]{2})"},
-            {"cash-now-total", R"(\$[0-9,]+\.[0-9]{2})"},
-            {"account-balance", R"(-?\$[0-9,]+\.[0-9]{2})"},
-            {"cash-flow-total", R"(\$[0-9,]+\.[0-9]{2})"},
+            {"income-total", R"(Est\. Total Net Pay, \$[0-9,]+\.[0-9]{2})"},
+            {"confidence-meter", R"(Confidence, [0-9]+%)"},
+            {"cash-now-total", R"(Balance Now, \$[0-9,]+\.[0-9]{2})"},
+            {"account-balance-row", R"(.+, .+, -?\$[0-9,]+\.[0-9]{2})"},
+            {"cash-flow-total", R"((Coming In|Going Out), \$[0-9,]+\.[0-9]{2})"},
     };
     for (const auto &figure : figures) {
         SCOPED_TRACE(figure.objectName);
@@ -217,6 +218,8 @@ TEST_F(InsightsViewTest, AScreenReaderHearsEveryFigureWithItsLabel)
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(m_view.find(u"insight-card-title"_s))->role(),
               QAccessible::Heading);
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
 }
 
 TEST_F(InsightsViewTest, TheCardSettingsIconOpensOnlyTheSettingsAndCancelReloadsNothing)

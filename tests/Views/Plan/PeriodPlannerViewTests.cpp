@@ -10,7 +10,10 @@
 #include "ViewModels/Plan/PlannerDest.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
+#include <QAccessible>
+#include <QFontMetricsF>
 #include <QQuickItem>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 
@@ -167,6 +170,27 @@ TEST_F(PeriodPlannerViewTest, TheDemoPeriodShowsItsCards)
     EXPECT_TRUE(m_view.isShown(u"planner-cards"_s));
     EXPECT_FALSE(m_view.isShown(u"planner-no-data"_s));
     EXPECT_NE(screen()->periodTitle(), u"Loading…"_s);
+    // A screen reader hears each line, total and summary figure with what it is, once.
+    const struct
+    {
+        const char *objectName;
+        const char *pattern;
+    } figures[] = {
+            {"planner-line", R"(.+, projected \$[0-9,.]+, actual \$[0-9,.]+(, excess [-+]\$[0-9,.]+)?)"},
+            {"planner-total",
+             R"(Total, projected \$[0-9,.]+, actual \$[0-9,.]+(, excess [-+]\$[0-9,.]+)?)"},
+            {"planner-balance", R"(.+, -?\$[0-9,.]+)"},
+            {"upcoming-bill", R"(.+, \$[0-9,.]+, Due .+)"},
+    };
+    for (const auto &figure : figures) {
+        SCOPED_TRACE(figure.objectName);
+        m_view.expectHeard(m_view.find(QString::fromLatin1(figure.objectName)), figure.pattern);
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(m_view.find(u"planner-summary-title"_s))
+                      ->role(),
+              QAccessible::Heading);
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"period-planner"_s);
 }
 
@@ -218,6 +242,54 @@ TEST_F(PeriodPlannerViewTest, AFailedFirstLoadShowsTheFailureOrTheInvitationWith
         }
         m_view.clear();
     }
+}
+
+// A name too long for its column is cut short at the line's own size, never drawn smaller; the
+// line says it whole, and so does the help the pointer brings up over it.
+TEST_F(PeriodPlannerViewTest, ALongLineNameIsCutShortAtItsSizeAndShownWholeOnHover)
+{
+    const QString name = u"Household groceries, cleaning supplies and the weekly market run"_s;
+    QQuickItem *root = m_view.loadSource(R"(
+        import QtQuick
+        import QtQuick.Layouts
+        import Pelfin
+        ColumnLayout {
+            required property string name
+            width: 320
+            PlannerLine {
+                Layout.fillWidth: true
+                icon: "cart"
+                iconColor: "green"
+                label: name
+                detail: ""
+                projected: "$420.00"
+                actual: "$388.15"
+                excess: "$31.85"
+                excessTone: 1
+                showChevron: true
+                showsDivider: false
+                accessibleText: name + ", $420.00, $388.15, $31.85"
+                destination: null
+            }
+        })",
+                                         {{u"name"_s, name}}, QSize(320, 120));
+    ASSERT_TRUE(root);
+    QQuickItem *label = m_view.find(u"planner-line-label"_s);
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->property("truncated").toBool());
+    // A font fitted smaller would draw its line lower than the line's own font does.
+    EXPECT_GE(label->property("contentHeight").toReal(),
+              QFontMetricsF(label->property("font").value<QFont>()).height() - 0.5);
+    EXPECT_EQ(m_view.heardName(u"planner-line"_s), name + u", $420.00, $388.15, $31.85"_s);
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+
+    auto *help = root->findChild<QObject *>(u"planner-line-label-help"_s);
+    ASSERT_TRUE(help);
+    EXPECT_FALSE(help->property("visible").toBool());
+    QTest::mouseMove(&m_view.window(), label->mapToScene({20, 6}).toPoint());
+    ASSERT_TRUE(runUntil([&] { return help->property("opened").toBool(); }));
+    EXPECT_EQ(help->property("text").toString(), name);
+    m_view.screenshot(u"planner-line-long-name"_s);
 }
 
 TEST_F(PeriodPlannerViewTest, EachLinePushesItsScreen)

@@ -170,7 +170,10 @@ TEST_F(RecurringExpensesViewTest, TheListShowsTheMonthAndNarrowsToATappedDay)
     ASSERT_TRUE(next);
     const QString nextName = m_view.text(u"recurring-summary-next-name"_s);
     EXPECT_TRUE(next->startsWith(u"Next confirmed, "_s + nextName)) << next->toStdString();
-    EXPECT_EQ(m_view.heardName(u"recurring-row-amount"_s), m_view.text(u"recurring-row-amount"_s));
+    m_view.expectHeard(m_view.find(u"recurring-row"_s),
+                       R"(.+, (Monthly|Quarterly|Fortnightly|Weekly), Next .+, \$[0-9,.]+, [0-9]+×)");
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
     EXPECT_EQ(m_view.heardName(u"recurring-list-title"_s), u"All Recurring"_s);
     const QDate today = QDate::currentDate();
     EXPECT_EQ(m_view.text(u"recurring-month-title"_s),

@@ -105,6 +105,8 @@ TEST_F(GameHubViewsTest, TheBoardsShowThePodiumTwoOneThreeRankColoursByRankAndTh
     EXPECT_NE(rankColour(4), cyan);
     EXPECT_TRUE(m_view.findIn(weekly, u"leaderboard-my-rank"_s)->isVisible());
     EXPECT_FALSE(m_view.isShown(u"leaderboard-error"_s));
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"leaderboard-weekly"_s);
 
     m_view.click(u"leaderboard-tab-1"_s);
@@ -239,7 +241,20 @@ TEST_F(GameHubViewsTest, TheHubShowsTheLevelTheNextUnlockAndTheBadges)
                         ->isVisible());
     ASSERT_TRUE(settledUntil([this] { return m_coins->coins() == 85; }));
     EXPECT_EQ(m_view.text(u"rewards-coins"_s), u"85 coins"_s);
+    // A screen reader hears the level bar as how far it has come, and every figure once.
+    m_view.expectHeard(m_view.find(u"rewards-progress"_s), "[0-9]+% to .+");
+    m_view.expectHeard(m_view.find(u"rewards-score-line"_s), "[0-9]+ XP");
+    EXPECT_EQ(m_view.heardName(u"rewards-score"_s), std::nullopt) << "said with its unit";
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"rewards-loaded"_s);
+    m_view.clear();
+
+    // A point short of the next level is not yet all of the way there.
+    answerProfile(2, 1999, 2000);
+    ASSERT_TRUE(show(u"RewardsView"_s, rewardsSize));
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"rewards-level"_s); }));
+    EXPECT_EQ(m_view.heardName(u"rewards-progress"_s), u"99% to Strategist"_s);
     m_view.clear();
 
     answerProfile(7, 9000, std::nullopt);

@@ -162,6 +162,8 @@ TEST_F(ProfileViewTest, TheListShowsTheUserTheirProgressBanksAndSettings)
     EXPECT_EQ(m_view.text(u"progress-xp"_s), u"1995 XP"_s);
     EXPECT_FALSE(m_view.isShown(u"profile-no-banks"_s));
     EXPECT_TRUE(m_view.isShown(u"profile-lock"_s));
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
     // The service's version comes with an answer of its own.
     EXPECT_TRUE(TestSupport::runUntil([&] {
         return m_view.text(u"profile-version"_s).contains(u" · API v1.42.0 · 5f3c2ab"_s);

@@ -156,6 +156,8 @@ TEST_F(TagScreensViewTest, TheDetailShowsTotalsAndRowsAndARowOpensItsTransaction
     EXPECT_TRUE(m_view.isShown(u"tag-detail-totals"_s));
     EXPECT_TRUE(m_view.isShown(u"tag-detail-unconverted"_s));
     EXPECT_FALSE(m_view.isShown(u"tag-detail-load-more"_s));
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"tag-detail"_s);
 
     m_view.click(u"tag-detail-row-t1"_s);

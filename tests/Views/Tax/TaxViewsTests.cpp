@@ -141,6 +141,8 @@ TEST_F(TaxViewsTest, TaxTimeShowsTheDemoEstimateWithItsLinks)
     EXPECT_FALSE(m_view.isShown(u"tax-coverage-note"_s)) << "the income comes from the pays";
     EXPECT_TRUE(m_view.isShown(u"tax-country-switcher"_s));
     EXPECT_FALSE(m_view.isShown(u"tax-time-cancel"_s));
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"TaxTimeView"_s);
 
     m_view.click(u"tax-change-occupation"_s);

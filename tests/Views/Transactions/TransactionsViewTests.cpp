@@ -237,6 +237,8 @@ TEST_F(TransactionsViewTest, AScreenReaderHearsTheTotalsTheChartAndEachRowWhole)
     for (const QString &cell : {u"transactions-table-cell-0-1"_s, u"transactions-table-cell-0-2"_s,
                                 u"transactions-table-merchant"_s, u"transactions-table-amount"_s})
         EXPECT_EQ(m_view.heardName(cell), std::nullopt) << cell.toStdString();
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
 }
 
 TEST_F(TransactionsViewTest, TheChosenMonthsChipStandsWholeInItsRowClearOfTheFade)
