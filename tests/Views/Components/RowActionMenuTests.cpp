@@ -221,7 +221,8 @@ protected:
     QQuickItem *m_root = nullptr;
 };
 
-TEST_F(RowActionMenuKeyboardTest, theMenuKeyAndShiftF10OpenTheFocusedRowsMenuWithItsFirstEntryChosen)
+TEST_F(RowActionMenuKeyboardTest,
+       theMenuKeyAndShiftF10OpenTheFocusedRowsMenuWithItsFirstEntryChosen)
 {
     struct Case
     {
@@ -273,16 +274,15 @@ TEST_F(RowActionMenuKeyboardTest, returnTakesTheChosenEntryOnceAndDownMovesToThe
     m_view.press(Qt::Key_Down);
     m_view.pressReturn();
     EXPECT_TRUE(TestSupport::runUntil([&] { return !menuShows(u"Delete"_s); }));
-    EXPECT_EQ(m_root->property("performed").toStringList(),
-              (QStringList {u"edit"_s, u"delete"_s}));
+    EXPECT_EQ(m_root->property("performed").toStringList(), (QStringList {u"edit"_s, u"delete"_s}));
 }
 
 TEST_F(RowActionMenuKeyboardTest, otherKeysAndRowsWithoutAMenuOpenNone)
 {
     ASSERT_EQ(tabTo(1), u"row-stop"_s);
-    for (const auto &[key, modifiers] : {std::pair {Qt::Key_F10, Qt::NoModifier},
-                                         std::pair {Qt::Key_F10, Qt::ControlModifier},
-                                         std::pair {Qt::Key_Menu, Qt::ShiftModifier}}) {
+    for (const auto &[key, modifiers] :
+         {std::pair {Qt::Key_F10, Qt::NoModifier}, std::pair {Qt::Key_F10, Qt::ControlModifier},
+          std::pair {Qt::Key_Menu, Qt::ShiftModifier}}) {
         m_view.press(key, modifiers);
         m_view.settle();
         EXPECT_FALSE(menuShows(u"Edit"_s)) << key << " " << int(modifiers);

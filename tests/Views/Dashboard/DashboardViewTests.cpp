@@ -12,8 +12,8 @@
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
-#include "TestSupport/HomeScreenDependencies.h"
 #include "TestSupport/FakeNotifications.h"
+#include "TestSupport/HomeScreenDependencies.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/RecordingAnalyticsClient.h"
 #include "TestSupport/RunTask.h"
@@ -36,8 +36,8 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QSet>
 #include <QQuickItem>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -1143,7 +1143,8 @@ protected:
     // The nearest objectName around what the keyboard is on.
     QString focusedName()
     {
-        for (QQuickItem *item = m_view.window().activeFocusItem(); item; item = item->parentItem()) {
+        for (QQuickItem *item = m_view.window().activeFocusItem(); item;
+             item = item->parentItem()) {
             if (!item->objectName().isEmpty())
                 return item->objectName();
         }
@@ -1180,12 +1181,11 @@ TEST_F(DashboardTabWalkTest, TwoColumnsAreWalkedColumnByColumnEachTopToBottom)
     QStringList names;
     for (const auto &[name, card] : stops)
         names << name;
-    for (const QString &expected : {u"mission-card"_s, u"missions-see-all"_s,
-                                    u"current-quest-card"_s, u"recurring-see-all"_s,
-                                    u"recurring-row"_s, u"account-card"_s,
-                                    u"transactions-see-all"_s}) {
-        EXPECT_TRUE(names.contains(expected)) << expected.toStdString() << " in "
-                                              << names.join(u", "_s).toStdString();
+    for (const QString &expected :
+         {u"mission-card"_s, u"missions-see-all"_s, u"current-quest-card"_s, u"recurring-see-all"_s,
+          u"recurring-row"_s, u"account-card"_s, u"transactions-see-all"_s}) {
+        EXPECT_TRUE(names.contains(expected))
+                << expected.toStdString() << " in " << names.join(u", "_s).toStdString();
     }
     // Column by column: a stop never stands in an earlier column, or higher in its own column,
     // than the stop before it.

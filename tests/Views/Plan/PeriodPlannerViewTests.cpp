@@ -281,8 +281,9 @@ TEST_F(PeriodPlannerViewTest, TabReachesEveryLineThatOpensAScreenInOrderAndRetur
         m_view.press(Qt::Key_Tab);
         QQuickItem *focused = m_view.window().activeFocusItem();
         QQuickItem *line = focused ? focused->parentItem() : nullptr;
-        if (!line || (line->objectName() != u"planner-line"_s
-                      && line->objectName() != u"upcoming-bill"_s))
+        if (!line
+            || (line->objectName() != u"planner-line"_s
+                && line->objectName() != u"upcoming-bill"_s))
             continue;
         reached << line;
         const QRectF shown = line->mapRectToItem(scroll, {0, 0, line->width(), line->height()});
@@ -304,8 +305,8 @@ TEST_F(PeriodPlannerViewTest, TabReachesEveryLineThatOpensAScreenInOrderAndRetur
 
     // Back to the first budget line, whose Return pushes its budget's history.
     const QList<QQuickItem *> budgets = lines(u"planner-budgets"_s);
-    for (int press = 0; press < 150 && m_view.window().activeFocusItem()->parentItem()
-                                             != budgets.first();
+    for (int press = 0;
+         press < 150 && m_view.window().activeFocusItem()->parentItem() != budgets.first();
          ++press) {
         m_view.press(Qt::Key_Backtab);
     }

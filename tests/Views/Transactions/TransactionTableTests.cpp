@@ -200,8 +200,8 @@ TEST_F(TransactionTableTest, ADoubleClickOpensItsRowAndASecondaryClickOrTheMenuK
     m_view.settle();
     m_view.activate();
     m_view.find(u"transactions-table-rows"_s)->forceActiveFocus(Qt::TabFocusReason);
-    for (const auto &[key, modifiers] : {std::pair {Qt::Key_Menu, Qt::NoModifier},
-                                         std::pair {Qt::Key_F10, Qt::ShiftModifier}}) {
+    for (const auto &[key, modifiers] :
+         {std::pair {Qt::Key_Menu, Qt::NoModifier}, std::pair {Qt::Key_F10, Qt::ShiftModifier}}) {
         menus.clear();
         m_view.press(key, modifiers);
         ASSERT_EQ(menus.size(), 1) << key;
