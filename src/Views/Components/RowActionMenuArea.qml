@@ -13,14 +13,13 @@ MouseArea {
     // What the keyboard is on while the keys open the menu: the row the area fills, unless the
     // row's stop for Tab stands around the row.
     property Item keyboardRow: parent
-
-    objectName: "row-action-area"
-    acceptedButtons: Qt.RightButton
-
     // The control the keyboard was on as the menu opened, and whether Tab or a shortcut had
     // brought it there (so that it had the ring).
     property Item focusBeforeMenu: null
     property bool focusWasTheKeyboards: false
+
+    objectName: "row-action-area"
+    acceptedButtons: Qt.RightButton
 
     onClicked: mouse => popup(area, mouse.x, mouse.y)
 
