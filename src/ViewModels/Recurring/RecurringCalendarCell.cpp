@@ -37,3 +37,30 @@ std::array<ListRole<RecurringCalendarCell>, 8> RecurringCalendarCell::roles()
             listRole<&RecurringCalendarCell::hasUnconfirmed>("hasUnconfirmed"),
             listRole<&RecurringCalendarCell::isPayday>("isPayday")};
 }
+
+int RecurringCalendarCell::keyboardEntry(const QList<RecurringCalendarCell> &cells)
+{
+    int today = -1;
+    int first = -1;
+    for (int place = 0; place < int(cells.size()); ++place) {
+        const RecurringCalendarCell &cell = cells.at(place);
+        if (cell.day == 0)
+            continue;
+        if (cell.isSelected)
+            return place;
+        if (cell.isToday)
+            today = place;
+        if (first < 0)
+            first = place;
+    }
+    return today >= 0 ? today : first;
+}
+
+int RecurringCalendarCell::keyboardStep(const QList<RecurringCalendarCell> &cells, int position,
+                                        int step)
+{
+    const qsizetype target = qsizetype(position) + step;
+    if (target < 0 || target >= cells.size() || cells.at(target).day == 0)
+        return position;
+    return int(target);
+}

@@ -40,5 +40,11 @@ struct RecurringCalendarCell
     // only in its own month.
     static QList<RecurringCalendarCell> grid(const QDate &month, Qt::DayOfWeek firstWeekday,
                                              const Marks &marks);
+    // The grid is one stop for Tab, as a desktop's calendar is: the place of the cell Tab
+    // reaches, the selected day, else today, else the month's first day; -1 without days.
+    static int keyboardEntry(const QList<RecurringCalendarCell> &cells);
+    // The place the arrow keys reach from `position` going `step` cells on (1 or -1 sideways,
+    // 7 or -7 a week up or down): that cell when it holds a day of the month, else `position`.
+    static int keyboardStep(const QList<RecurringCalendarCell> &cells, int position, int step);
     static std::array<ListRole<RecurringCalendarCell>, 8> roles();
 };

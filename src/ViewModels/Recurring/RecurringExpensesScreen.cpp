@@ -254,6 +254,16 @@ void RecurringExpensesScreen::rebuildDays()
             .payday = m_model->paydayInDisplayedMonth()};
     m_days.replace(
             RecurringCalendarCell::grid(m_model->displayedMonth().date(), m_firstWeekday, marks));
+    const int keyboardDay = RecurringCalendarCell::keyboardEntry(m_days.rows());
+    if (keyboardDay != m_keyboardDay) {
+        m_keyboardDay = keyboardDay;
+        Q_EMIT keyboardDayChanged();
+    }
+}
+
+int RecurringExpensesScreen::dayBeside(int position, int step) const
+{
+    return RecurringCalendarCell::keyboardStep(m_days.rows(), position, step);
 }
 
 void RecurringExpensesScreen::rebuildList()

@@ -39,6 +39,8 @@ class RecurringExpensesScreen
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY calendarChanged)
     Q_PROPERTY(QStringList weekdaySymbols READ weekdaySymbols NOTIFY calendarChanged)
     Q_PROPERTY(KeyedListModelBase *days READ days CONSTANT)
+    // The place in `days` of the day Tab reaches (RecurringCalendarCell::keyboardEntry).
+    Q_PROPERTY(int keyboardDay READ keyboardDay NOTIFY keyboardDayChanged)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY listChanged)
     // "All Recurring", or "Due on" the picked day.
     Q_PROPERTY(QString listTitle READ listTitle NOTIFY listChanged)
@@ -81,6 +83,10 @@ public:
     QString monthTitle() const;
     QStringList weekdaySymbols() const;
     KeyedListModelBase *days() { return &m_days; }
+    int keyboardDay() const { return m_keyboardDay; }
+    // The place the arrow keys reach from the day at `position`
+    // (RecurringCalendarCell::keyboardStep).
+    Q_INVOKABLE int dayBeside(int position, int step) const;
     bool hasSelection() const;
     QString listTitle() const;
     QString emptyText() const;
@@ -115,6 +121,7 @@ Q_SIGNALS:
     void listChanged();
     void summaryChanged();
     void pendingRemovalChanged();
+    void keyboardDayChanged();
 
 private:
     void rebuildDays();
@@ -126,6 +133,7 @@ private:
     const Qt::DayOfWeek m_firstWeekday;
     std::unique_ptr<RecurringExpensesViewModel> m_model;
     KeyedListModel<RecurringCalendarCell> m_days;
+    int m_keyboardDay = -1;
     KeyedListModel<RecurringExpenseListRow> m_expenses;
     std::optional<RecurringExpense> m_pendingRemoval;
 };

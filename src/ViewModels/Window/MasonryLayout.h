@@ -1,8 +1,8 @@
 // Cards of different heights in a fixed number of columns, each as tall as it wants, with no
 // rows across columns. Each card goes to the shortest column (the first of them on a tie), so
-// that a few tall cards in one column leave no long empty stretch beside them; assistive
-// technologies still read the cards in their declared order. Neighbouring columns overlap by
-// `overlap` and together span exactly the width given.
+// that a few tall cards in one column leave no long empty stretch beside them. They are read as
+// a page of columns is: the leading column top to bottom, then the next. Neighbouring columns
+// overlap by `overlap` and together span exactly the width given.
 #pragma once
 
 #include <QList>
@@ -19,6 +19,9 @@ public:
         // One per card, in card order, relative to the layout's top-left corner; a card with
         // nothing to show gets the empty rectangle at the origin.
         QList<QRectF> frames;
+        // The cards as a reader meets them: column by column from the leading one, each top to
+        // bottom; then the cards with nothing to show, in card order.
+        QList<qsizetype> readingOrder;
         double height = 0;
     };
 

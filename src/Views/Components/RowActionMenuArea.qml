@@ -2,23 +2,59 @@ import QtQuick
 import Pelfin
 
 // Gives the row or tile it fills a context menu of `actions`, opened by a secondary click where
-// the pointer is. Primary clicks pass through to the row.
+// the pointer is, or by the Menu key or Shift+F10 while the keyboard is on the row or a control
+// in it, at the row's leading edge with its first entry chosen. Primary clicks pass through to
+// the row. A menu closed with the keyboard still in it (Escape, or an entry whose action took
+// the keyboard nowhere else) gives it back to the control that had it as the menu opened.
 MouseArea {
     id: area
 
     property alias actions: menu.actions
+    // What the keyboard is on while the keys open the menu: the row the area fills, unless the
+    // row's stop for Tab stands around the row.
+    property Item keyboardRow: parent
+    // The control the keyboard was on as the menu opened, and whether Tab or a shortcut had
+    // brought it there (so that it had the ring).
+    property Item focusBeforeMenu: null
+    property bool focusWasTheKeyboards: false
 
     objectName: "row-action-area"
     acceptedButtons: Qt.RightButton
 
-    onClicked: mouse => menu.popup(area, mouse.x, mouse.y)
+    onClicked: mouse => popup(area, mouse.x, mouse.y)
 
     // Opens the menu at `x`, `y` in `item`, for rows that take their secondary clicks themselves.
     function popup(item: Item, x: real, y: real) {
+        focusBeforeMenu = area.Window.activeFocusItem
+        focusWasTheKeyboards = focusBeforeMenu !== null && focusBeforeMenu === KeyboardFocus.item
         menu.popup(item, x, y)
+    }
+
+    // Opens the menu from the keyboard over `item`, at its leading edge and half way down, with
+    // the first entry chosen so that Return takes it and Up and Down move from it.
+    function popupFromKeyboard(item: Item) {
+        popup(item, Math.min(16, item.width / 2), item.height / 2)
+        menu.currentIndex = 0
+    }
+
+    ContextMenuKey {
+        target: area.keyboardRow
+        // A hidden area (one that only holds the menu) and a row without actions open nothing.
+        enabled: area.enabled && area.visible && area.actions.length > 0
+        onPressed: area.popupFromKeyboard(area)
     }
 
     RowActionMenu {
         id: menu
+
+        onClosed: {
+            const control = area.focusBeforeMenu
+            area.focusBeforeMenu = null
+            const now = area.Window.activeFocusItem
+            // The ring comes back with it where the keyboard had chosen the control.
+            if (control?.visible && (!now || now === area.Window.contentItem))
+                control.forceActiveFocus(area.focusWasTheKeyboards ? Qt.ShortcutFocusReason
+                                                                   : Qt.PopupFocusReason)
+        }
     }
 }

@@ -456,9 +456,7 @@ Item {
                                 Layout.fillWidth: true
                                 Layout.leftMargin: 24
                                 Layout.rightMargin: 24
-                                TapHandler {
-                                    onTapped: screen.openMissionBudgets("goals")
-                                }
+                                onActivated: screen.openMissionBudgets("goals")
                             }
                         }
                         Item {

@@ -4,12 +4,15 @@ import Pelfin
 
 // The frame of the quest and mission cards: their rows 12 apart inside an 18-point inset, on
 // the quaternary fill rounded at 18 points, with a glow of the card's colour at the top-trailing
-// corner, all clipped to the rounded shape, and the hover highlight.
+// corner, all clipped to the rounded shape, and the hover highlight. A click, or Space or Return
+// once Tab has brought the keyboard to it, gives `activated`.
 Item {
     id: frame
 
     property color glowTint
     default property alias rows: column.data
+
+    signal activated()
 
     implicitHeight: column.implicitHeight + 36
 
@@ -37,5 +40,8 @@ Item {
     }
     HoverHighlight {
         cornerRadius: 18
+    }
+    TapArea {
+        onActivated: frame.activated()
     }
 }

@@ -48,9 +48,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.rightMargin: 24
-            TapHandler {
-                onTapped: section.dashboard.openMissionBudgets("budgets")
-            }
+            onActivated: section.dashboard.openMissionBudgets("budgets")
         }
     }
     Item {

@@ -26,17 +26,25 @@ ColumnLayout {
     }
     Repeater {
         model: content.screen.categoryRows
-        delegate: ExpenseCategoryRow {
+        delegate: Item {
             id: category
             required property int index
-            required label
-            required amount
-            required percentage
+            required property string label
+            required property real amount
+            required property real percentage
             objectName: "spending-category"
             Layout.fillWidth: true
-            total: content.screen.spendingTotal
-            TapHandler {
-                onTapped: content.categoryChosen(category.index)
+            implicitHeight: categoryRow.implicitHeight
+            ExpenseCategoryRow {
+                id: categoryRow
+                width: parent.width
+                label: category.label
+                amount: category.amount
+                percentage: category.percentage
+                total: content.screen.spendingTotal
+            }
+            TapArea {
+                onActivated: content.categoryChosen(category.index)
             }
             HoverHandler {
                 cursorShape: Qt.PointingHandCursor

@@ -167,6 +167,8 @@ Item {
                                     RowActionMenuArea {
                                         objectName: "passkey-row-actions-" + entry.passkeyId
                                         anchors.fill: parent
+                                        // The row's only actions: the keyboard reaches them here.
+                                        activeFocusOnTab: true
                                         actions: [
                                             RowAction {
                                                 objectName: "passkey-rename"

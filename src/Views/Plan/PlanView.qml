@@ -234,6 +234,8 @@ Item {
                 }
                 RowActionMenuArea {
                     anchors.fill: parent
+                    // The pane's row around the entry is the stop for Tab.
+                    keyboardRow: budgetEntry.parent
                     actions: [
                         RowAction {
                             objectName: "budget-action-edit"
@@ -308,6 +310,8 @@ Item {
                 }
                 RowActionMenuArea {
                     anchors.fill: parent
+                    // The pane's row around the entry is the stop for Tab.
+                    keyboardRow: goalEntry.parent
                     actions: [
                         RowAction {
                             objectName: "goal-action-edit"

@@ -5,7 +5,7 @@ import Pelfin
 // One line of a planner table: its symbol, name and optional detail, then the three figures;
 // read out as one element. A divider follows unless the line shares the last line's identity.
 // A line with a chevron opens its destination from anywhere on it.
-ColumnLayout {
+Item {
     id: line
 
     required property string icon
@@ -25,7 +25,8 @@ ColumnLayout {
     signal opened(var destination)
 
     objectName: "planner-line"
-    spacing: 0
+    implicitWidth: rows.implicitWidth
+    implicitHeight: rows.implicitHeight
     readonly property bool speaksForContent: true
     Accessible.role: line.showChevron ? Accessible.Button : Accessible.Row
     Accessible.name: accessibleText
@@ -34,86 +35,92 @@ ColumnLayout {
             line.opened(line.destination)
     }
 
-    TapHandler {
+    TapArea {
         enabled: line.showChevron
-        onTapped: line.opened(line.destination)
+        onActivated: line.opened(line.destination)
     }
     HoverHandler {
         id: pointer
         cursorShape: line.showChevron ? Qt.PointingHandCursor : Qt.ArrowCursor
     }
 
-    PlannerFigureRow {
-        Layout.fillWidth: true
-        Layout.leftMargin: 16
-        Layout.rightMargin: 16
-        Layout.topMargin: 11
-        Layout.bottomMargin: 11
-        projected: line.projected
-        actual: line.actual
-        excess: line.excess
-        excessTone: line.excessTone
+    ColumnLayout {
+        id: rows
+        width: parent.width
+        spacing: 0
 
-        RowLayout {
-            width: parent.width
-            spacing: 10
+        PlannerFigureRow {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 11
+            Layout.bottomMargin: 11
+            projected: line.projected
+            actual: line.actual
+            excess: line.excess
+            excessTone: line.excessTone
 
-            Symbol {
-                Layout.preferredWidth: 22
-                horizontalAlignment: Text.AlignHCenter
-                name: line.icon
-                size: 13
-                color: line.iconColor
-            }
-            // Its own width up to 180, less when the figures leave less, so that the chevron
-            // after it never stands over the figures.
-            ColumnLayout {
-                Layout.minimumWidth: 0
-                Layout.maximumWidth: 180
-                spacing: 1
+            RowLayout {
+                width: parent.width
+                spacing: 10
 
-                Text {
-                    id: nameLabel
-                    objectName: "planner-line-label"
-                    Layout.fillWidth: true
-                    text: line.label
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.pixelSize: 11
-                    color: Theme.palette.text
+                Symbol {
+                    Layout.preferredWidth: 22
+                    horizontalAlignment: Text.AlignHCenter
+                    name: line.icon
+                    size: 13
+                    color: line.iconColor
+                }
+                // Its own width up to 180, less when the figures leave less, so that the chevron
+                // after it never stands over the figures.
+                ColumnLayout {
+                    Layout.minimumWidth: 0
+                    Layout.maximumWidth: 180
+                    spacing: 1
 
-                    // A long name is cut short at the kit's size; the pointer resting on the
-                    // line shows it whole, as the line's label says it whole.
-                    HelpTip {
-                        objectName: "planner-line-label-help"
+                    Text {
+                        id: nameLabel
+                        objectName: "planner-line-label"
+                        Layout.fillWidth: true
                         text: line.label
-                        visible: pointer.hovered && nameLabel.truncated
-                        y: nameLabel.height + 4
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: 11
+                        color: Theme.palette.text
+
+                        // A long name is cut short at the kit's size; the pointer resting on the
+                        // line shows it whole, as the line's label says it whole.
+                        HelpTip {
+                            objectName: "planner-line-label-help"
+                            text: line.label
+                            visible: pointer.hovered && nameLabel.truncated
+                            y: nameLabel.height + 4
+                        }
+                    }
+                    Text {
+                        objectName: "planner-line-detail"
+                        Layout.fillWidth: true
+                        visible: line.detail.length > 0
+                        text: line.detail
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: 10
+                        color: Theme.palette.secondaryText
                     }
                 }
-                Text {
-                    objectName: "planner-line-detail"
-                    Layout.fillWidth: true
-                    visible: line.detail.length > 0
-                    text: line.detail
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.pixelSize: 10
+                Symbol {
+                    visible: line.showChevron
+                    name: "chevron.right"
+                    size: 10
+                    font.weight: Font.DemiBold
                     color: Theme.palette.secondaryText
+                    opacity: 0.5
                 }
             }
-            Symbol {
-                visible: line.showChevron
-                name: "chevron.right"
-                size: 10
-                font.weight: Font.DemiBold
-                color: Theme.palette.secondaryText
-                opacity: 0.5
-            }
         }
-    }
-    PlannerDivider {
-        visible: line.showsDivider
-        inset: 16
+        PlannerDivider {
+            visible: line.showsDivider
+            inset: 16
+        }
     }
 }

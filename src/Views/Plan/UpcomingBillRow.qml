@@ -4,7 +4,7 @@ import Pelfin
 
 // One recurring bill due in the period that no budget covers; read out as one element, and opens
 // the bill's detail from anywhere on it.
-ColumnLayout {
+Item {
     id: bill
 
     required property string icon
@@ -20,82 +20,89 @@ ColumnLayout {
     signal opened(var destination)
 
     objectName: "upcoming-bill"
-    spacing: 0
+    implicitWidth: rows.implicitWidth
+    implicitHeight: rows.implicitHeight
     readonly property bool speaksForContent: true
     Accessible.role: Accessible.Button
     Accessible.name: accessibleText
     Accessible.description: qsTr("Opens this bill's details")
     Accessible.onPressAction: bill.opened(bill.destination)
 
-    TapHandler {
-        onTapped: bill.opened(bill.destination)
+    TapArea {
+        onActivated: bill.opened(bill.destination)
     }
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
     }
 
-    RowLayout {
-        Layout.fillWidth: true
-        Layout.leftMargin: 16
-        Layout.rightMargin: 16
-        Layout.topMargin: 11
-        Layout.bottomMargin: 11
-        spacing: 12
+    ColumnLayout {
+        id: rows
+        width: parent.width
+        spacing: 0
 
-        Symbol {
-            Layout.preferredWidth: 22
-            horizontalAlignment: Text.AlignHCenter
-            name: bill.icon
-            size: 13
-            color: Theme.palette.indigo
-        }
-        ColumnLayout {
+        RowLayout {
             Layout.fillWidth: true
-            spacing: 3
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 11
+            Layout.bottomMargin: 11
+            spacing: 12
 
-            RowLayout {
-                spacing: 6
-                Text {
-                    text: bill.merchantName
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.pixelSize: 11
-                    font.weight: Font.Medium
-                    color: Theme.palette.text
+            Symbol {
+                Layout.preferredWidth: 22
+                horizontalAlignment: Text.AlignHCenter
+                name: bill.icon
+                size: 13
+                color: Theme.palette.indigo
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 3
+
+                RowLayout {
+                    spacing: 6
+                    Text {
+                        text: bill.merchantName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: 11
+                        font.weight: Font.Medium
+                        color: Theme.palette.text
+                    }
+                    DetectedChip {
+                        visible: bill.detected
+                    }
                 }
-                DetectedChip {
-                    visible: bill.detected
+                Text {
+                    objectName: "upcoming-bill-due"
+                    Layout.fillWidth: true
+                    text: bill.dueLine
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font.pixelSize: 10
+                    color: Theme.palette.secondaryText
                 }
             }
             Text {
-                objectName: "upcoming-bill-due"
-                Layout.fillWidth: true
-                text: bill.dueLine
+                text: bill.amount
                 textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                font.pixelSize: 10
+                font.pixelSize: 11
+                font.weight: Font.DemiBold
+                color: Theme.palette.text
+            }
+            Symbol {
+                name: "chevron.right"
+                size: 10
+                font.weight: Font.DemiBold
                 color: Theme.palette.secondaryText
+                opacity: 0.5
             }
         }
-        Text {
-            text: bill.amount
-            textFormat: Text.PlainText
-            font.pixelSize: 11
-            font.weight: Font.DemiBold
-            color: Theme.palette.text
+        PlannerDivider {
+            visible: bill.showsDivider
+            inset: 16
         }
-        Symbol {
-            name: "chevron.right"
-            size: 10
-            font.weight: Font.DemiBold
-            color: Theme.palette.secondaryText
-            opacity: 0.5
-        }
-    }
-    PlannerDivider {
-        visible: bill.showsDivider
-        inset: 16
     }
 }

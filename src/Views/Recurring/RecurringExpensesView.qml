@@ -183,12 +183,30 @@ Item {
                                 }
 
                                 GridLayout {
+                                    id: dayGrid
                                     objectName: "recurring-days"
                                     Layout.fillWidth: true
                                     columns: 7
                                     rowSpacing: 6
                                     columnSpacing: 0
+
+                                    // The days are one stop for Tab, at the day the keyboard
+                                    // is on while it is in the grid, else at the screen's; the
+                                    // arrow keys move the keyboard from day to day, and Space or
+                                    // Return picks one.
+                                    property int keyboardAt: -1
+
+                                    function move(from: int, step: int) {
+                                        const to = screen.dayBeside(from, step)
+                                        if (to === from)
+                                            return
+                                        dayCells.itemAt(to)?.button.forceActiveFocus(
+                                                    Qt.TabFocusReason)
+                                        keyboardAt = to
+                                    }
+
                                     Repeater {
+                                        id: dayCells
                                         model: screen.days
                                         delegate: Item {
                                             id: cell
@@ -200,6 +218,7 @@ Item {
                                             required property bool hasUnconfirmed
                                             required property bool isPayday
                                             objectName: "recurring-cell-" + index
+                                            readonly property Item button: dayButton
                                             Layout.fillWidth: true
                                             Layout.preferredWidth: 10
                                             Layout.minimumWidth: 10
@@ -215,7 +234,22 @@ Item {
                                                 hasConfirmed: cell.hasConfirmed
                                                 hasUnconfirmed: cell.hasUnconfirmed
                                                 isPayday: cell.isPayday
+                                                focusPolicy: cell.index === (dayGrid.keyboardAt >= 0
+                                                                             ? dayGrid.keyboardAt
+                                                                             : screen.keyboardDay)
+                                                             ? Qt.TabFocus : Qt.NoFocus
+                                                onActiveFocusChanged: {
+                                                    if (!activeFocus
+                                                            && dayGrid.keyboardAt === cell.index)
+                                                        dayGrid.keyboardAt = -1
+                                                }
                                                 onClicked: screen.tapDay(cell.index)
+                                                Keys.onReturnPressed: screen.tapDay(cell.index)
+                                                Keys.onEnterPressed: screen.tapDay(cell.index)
+                                                Keys.onLeftPressed: dayGrid.move(cell.index, -1)
+                                                Keys.onRightPressed: dayGrid.move(cell.index, 1)
+                                                Keys.onUpPressed: dayGrid.move(cell.index, -7)
+                                                Keys.onDownPressed: dayGrid.move(cell.index, 7)
                                             }
                                         }
                                     }

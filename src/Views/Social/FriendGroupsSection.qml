@@ -227,6 +227,8 @@ Item {
 
                             RowActionMenuArea {
                                 anchors.fill: parent
+                                // The row's only action: the keyboard reaches it here.
+                                activeFocusOnTab: boardRow.canRemove
                                 actions: boardRow.canRemove ? [removeAction] : []
 
                                 RowAction {

@@ -8,7 +8,8 @@ import Pelfin
 // Tags and Account, sorted by a click on a column's header. The screen owns the selection: a
 // click asks for it through selectRequested, and the table asks to clear it when the selected
 // transaction leaves the list. A double click or Return opens the selected row through
-// activated; a secondary click asks for the row's menu through contextMenuRequested.
+// activated; a secondary click asks for the row's menu through contextMenuRequested, and so do
+// the Menu key and Shift+F10 for the selected row.
 Item {
     id: table
 
@@ -19,8 +20,9 @@ Item {
 
     signal selectRequested(string id)
     signal activated(string id)
-    // The host shows the row's actions, a RowActionMenu popped up at `position` in `item`.
-    signal contextMenuRequested(string id, Item item, point position)
+    // The host shows the row's actions, a RowActionMenu popped up at `position` in `item`, or
+    // as the keyboard opens one over `item` when `fromKeyboard`.
+    signal contextMenuRequested(string id, Item item, point position, bool fromKeyboard)
 
     // The headers of Date, Merchant, Amount, Category, Tags and Account.
     readonly property list<string> columnTitles: [qsTr("Date"), qsTr("Merchant"), qsTr("Amount"),
@@ -68,9 +70,10 @@ Item {
             table.activated(table.rows.transactionIdAt(row))
     }
 
-    function showMenu(row: int, item: Item, position: point) {
+    function showMenu(row: int, item: Item, position: point, fromKeyboard: bool) {
         if (row >= 0)
-            table.contextMenuRequested(table.rows.transactionIdAt(row), item, position)
+            table.contextMenuRequested(table.rows.transactionIdAt(row), item, position,
+                                       fromKeyboard)
     }
 
     Row {
@@ -170,6 +173,17 @@ Item {
                                                               table.rows.selectedRow + 1)))
         Keys.onReturnPressed: table.open(table.rows.selectedRow)
         Keys.onEnterPressed: table.open(table.rows.selectedRow)
+
+        // The Menu key and Shift+F10 open the chosen row's menu over its first cell.
+        ContextMenuKey {
+            target: grid
+            onPressed: {
+                const row = table.rows.selectedRow
+                const cell = row >= 0 ? grid.itemAtCell(Qt.point(0, row)) : null
+                if (cell)
+                    table.showMenu(row, cell, Qt.point(0, 0), true)
+            }
+        }
 
         delegate: Rectangle {
             id: cell
@@ -301,7 +315,7 @@ Item {
                 acceptedButtons: Qt.RightButton
                 onTapped: eventPoint => table.showMenu(
                               table.rows.firstDesignatedRow([cell.transactionId]), cell,
-                              eventPoint.position)
+                              eventPoint.position, false)
             }
         }
     }

@@ -255,9 +255,12 @@ Item {
                     selectedId: transactionsScreen.selectedTransactionID
                     onSelectRequested: id => transactionsScreen.selectedTransactionID = id
                     onActivated: id => transactionsScreen.openInInspector(id)
-                    onContextMenuRequested: (id, item, position) => {
+                    onContextMenuRequested: (id, item, position, fromKeyboard) => {
                         tableRowActions.transactionID = id
-                        tableRowActions.popup(item, position.x, position.y)
+                        if (fromKeyboard)
+                            tableRowActions.popupFromKeyboard(item)
+                        else
+                            tableRowActions.popup(item, position.x, position.y)
                     }
                 }
                 // The table takes its secondary clicks itself; this only holds the rows' menu.

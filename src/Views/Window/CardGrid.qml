@@ -2,8 +2,8 @@ import QtQuick
 import Pelfin
 
 // Cards stacked in one column, or with several card columns arranged as a masonry in which each
-// takes the shortest column. Cards keep their declaration order, which is also the order
-// assistive technologies read them in.
+// takes the shortest column, in their declaration order. Tab and assistive technologies meet
+// them as a reader does: the leading column top to bottom, then the next.
 MasonryLayout {
     // Between two cards of one column when there are several.
     property real columnRowSpacing: 16

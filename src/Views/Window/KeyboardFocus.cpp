@@ -63,12 +63,13 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
         return QObject::eventFilter(watched, event);
-    switch (static_cast<QFocusEvent *>(event)->reason()) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    switch (reason) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
     case Qt::ShortcutFocusReason:
         if (event->type() == QEvent::FocusIn) {
-            setItem(item);
+            setItem(item, reason);
             bringIntoView(item);
         } else if (item == m_item) {
             setItem(nullptr);
@@ -89,11 +90,12 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void KeyboardFocus::setItem(QQuickItem *item)
+void KeyboardFocus::setItem(QQuickItem *item, Qt::FocusReason reason)
 {
-    if (m_item == item)
+    if (m_item == item && m_reason == reason)
         return;
     m_item = item;
+    m_reason = reason;
     Q_EMIT itemChanged();
 }
 

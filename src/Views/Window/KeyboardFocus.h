@@ -20,6 +20,7 @@ class KeyboardFocus : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QQuickItem *item READ item NOTIFY itemChanged)
+    Q_PROPERTY(Qt::FocusReason reason READ reason NOTIFY itemChanged)
 
 public:
     // Room left between the control and the view's edge: the focus ring reaches 4 beyond the
@@ -32,6 +33,9 @@ public:
 
     // The item the keyboard brought the focus to, while it keeps it; null otherwise.
     QQuickItem *item() const { return m_item; }
+    // How the keyboard brought the focus to `item` (Tab, Backtab or a shortcut), for items that
+    // do not keep it themselves as the style's controls do; OtherFocusReason without an item.
+    Qt::FocusReason reason() const { return m_item ? m_reason : Qt::OtherFocusReason; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -43,7 +47,8 @@ Q_SIGNALS:
 
 private:
     explicit KeyboardFocus(QObject *parent);
-    void setItem(QQuickItem *item);
+    void setItem(QQuickItem *item, Qt::FocusReason reason = Qt::OtherFocusReason);
 
     QPointer<QQuickItem> m_item;
+    Qt::FocusReason m_reason = Qt::OtherFocusReason;
 };

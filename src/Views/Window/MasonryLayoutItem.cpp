@@ -36,24 +36,40 @@ void MasonryLayoutItem::setOverlap(double overlap)
     polish();
 }
 
+void MasonryLayoutItem::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    if (change == ItemChildAddedChange)
+        m_cards.append(data.item);
+    else if (change == ItemChildRemovedChange)
+        m_cards.removeOne(data.item);
+    ChildLayoutItem::itemChange(change, data);
+}
+
 void MasonryLayoutItem::updatePolish()
 {
-    const QList<QQuickItem *> cards = childItems();
     const MasonryLayout layout(m_columns, m_rowSpacing, m_overlap);
     // Without a width of its own the item is as wide as its implicit, fixed width.
     const auto arrangement
-            = layout.arrange(cards.size(), width(), [&](qsizetype index, double columnWidth) {
-                  QQuickItem *card = cards.at(index);
+            = layout.arrange(m_cards.size(), width(), [&](qsizetype index, double columnWidth) {
+                  QQuickItem *card = m_cards.at(index);
                   if (!card->isVisible())
                       return 0.0;
                   card->setWidth(columnWidth);
                   return card->implicitHeight();
               });
-    for (qsizetype index = 0; index < cards.size(); ++index) {
+    QList<QQuickItem *> readingOrder;
+    readingOrder.reserve(m_cards.size());
+    for (qsizetype index = 0; index < m_cards.size(); ++index) {
         const QRectF frame = arrangement.frames.at(index);
-        QQuickItem *card = cards.at(index);
+        QQuickItem *card = m_cards.at(index);
         card->setPosition(frame.topLeft());
         card->setSize(frame.size());
+        readingOrder.append(m_cards.at(arrangement.readingOrder.at(index)));
+    }
+    // Tab and assistive technologies follow the order of the child items.
+    if (childItems() != readingOrder) {
+        for (qsizetype index = 1; index < readingOrder.size(); ++index)
+            readingOrder.at(index)->stackAfter(readingOrder.at(index - 1));
     }
     setImplicitHeight(arrangement.height);
 }

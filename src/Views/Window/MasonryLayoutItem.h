@@ -1,6 +1,9 @@
 // Lays out its child items as a masonry of `columns` columns (see MasonryLayout): each child is
 // given the column width and keeps the height it then wants; a child that is hidden or wants no
 // height takes no column. Without a width of its own it is as wide as the centred columns allow.
+// The children are placed in the order they were declared (a child that comes later, after the
+// others), and then stand in the order a reader meets them, column by column, which is the order
+// Tab walks them and a screen reader reads them in.
 #pragma once
 
 #include "Views/Components/ChildLayoutItem.h"
@@ -32,10 +35,13 @@ Q_SIGNALS:
     void overlapChanged();
 
 protected:
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
     void updatePolish() override;
 
 private:
     int m_columns = 2;
     double m_rowSpacing = 0;
     double m_overlap = 24;
+    // The children in the order they came, which the placement follows.
+    QList<QQuickItem *> m_cards;
 };

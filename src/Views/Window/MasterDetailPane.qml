@@ -5,9 +5,10 @@ import QtQuick.Controls
 import Pelfin
 
 // A collection beside the detail of one member: the items on the left as rows or as tiles, the
-// selected item's detail on the right, built afresh whenever another item is selected. The pane
-// owns no data; while the stored selection is empty or names a missing item, the first item
-// stands selected without the stored selection being touched.
+// selected item's detail on the right, built afresh whenever another item is selected. Each row
+// and tile is a stop for Tab that Space and Return select, as a click does. The pane owns no
+// data; while the stored selection is empty or names a missing item, the first item stands
+// selected without the stored selection being touched.
 Item {
     id: pane
 
@@ -84,9 +85,8 @@ Item {
                             color: Qt.rgba(Theme.palette.brand.r, Theme.palette.brand.g,
                                            Theme.palette.brand.b, 0.18)
                         }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: pane.selectedID = pane.ids[rowView.index]
+                        TapArea {
+                            onActivated: pane.selectedID = pane.ids[rowView.index]
                         }
                     }
                 }
@@ -129,9 +129,8 @@ Item {
                                 border.color: Theme.palette.brand
                                 opacity: tileView.isSelected ? 0.45 : 0
                             }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: pane.selectedID = pane.ids[tileView.index]
+                            TapArea {
+                                onActivated: pane.selectedID = pane.ids[tileView.index]
                             }
                         }
                     }

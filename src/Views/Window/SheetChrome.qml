@@ -58,8 +58,10 @@ FocusScope {
     function keepFocus(focused: Item) {
         if (!focused || !chrome.visible || !model.isTopmost || chrome.holds(focused))
             return
-        // Any control of the style knows why it has the focus; another item does not say.
+        // Any control of the style knows why it has the focus; for another item (a card that
+        // Tab reaches) the window's record of the keyboard says.
         const reason = focused?.["focusReason"]
+                       ?? (focused === KeyboardFocus.item ? KeyboardFocus.reason : undefined)
         const control = reason === Qt.TabFocusReason ? chrome.firstControl()
                       : reason === Qt.BacktabFocusReason ? chrome.lastControl() : null
         if (control)

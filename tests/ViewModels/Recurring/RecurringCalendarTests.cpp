@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace Qt::StringLiterals;
 
 namespace RecurringCalendarTests {
@@ -112,6 +114,55 @@ TEST(RecurringCalendar, CellsMarkTodayOnlyInItsMonthAndTheirDaysFromOneReading)
     EXPECT_EQ(blank.day, 0) << "July 2026 starts on a Wednesday";
     EXPECT_FALSE(blank.date.isValid());
     EXPECT_FALSE(blank.isSelected);
+}
+
+// July 2026 from Monday: two empty cells, the 31 days from place 2 to 32, then three more.
+TEST(RecurringCalendar, TabEntersAtTheSelectedDayElseTodayElseTheFirst)
+{
+    const struct
+    {
+        const char *name;
+        QDate today;
+        std::optional<QDate> selected;
+        int entry;
+    } cases[] = {
+            {"selected and today", {2026, 7, 17}, QDate(2026, 7, 3), 4},
+            {"today", {2026, 7, 17}, std::nullopt, 18},
+            {"neither in the month", {2026, 6, 17}, std::nullopt, 2},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto july = RecurringCalendarCell::grid(
+                {2026, 7, 1}, Qt::Monday, {.today = test.today, .selected = test.selected});
+        EXPECT_EQ(RecurringCalendarCell::keyboardEntry(july), test.entry);
+    }
+    EXPECT_EQ(RecurringCalendarCell::keyboardEntry({}), -1);
+}
+
+TEST(RecurringCalendar, TheArrowsStepByADayOrAWeekAndStopAtTheMonthsEnds)
+{
+    const auto july = RecurringCalendarCell::grid({2026, 7, 1}, Qt::Monday, {});
+    const struct
+    {
+        int from;
+        int step;
+        int to;
+    } cases[] = {
+            {10, 1, 11},
+            {10, -1, 9},
+            {10, 7, 17},
+            {10, -7, 3},
+            // The first and last days: the empty cells beside them and past the grid hold none.
+            {2, -1, 2},
+            {2, -7, 2},
+            {32, 1, 32},
+            {30, 7, 30},
+            {8, -7, 8},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(std::to_string(test.from) + " by " + std::to_string(test.step));
+        EXPECT_EQ(RecurringCalendarCell::keyboardStep(july, test.from, test.step), test.to);
+    }
 }
 
 TEST(CalendarDayLook, TheFirstCaseSetsTheNumberAndCircleAndOnlySelectionRecoloursTheDots)

@@ -44,6 +44,31 @@ TEST(MasonryLayout, oneColumnStacksFullWidthCardsWithSpacingBetweenOnly)
     EXPECT_EQ(arrangement.height, 112);
 }
 
+TEST(MasonryLayout, cardsReadColumnByColumnEachTopToBottomWithTheEmptyOnesLast)
+{
+    struct Case
+    {
+        const char *name;
+        int columns;
+        std::vector<double> heights;
+        QList<qsizetype> readingOrder;
+    };
+    const Case cases[] = {
+            // A tall first card: the next three stack beside it and are read after it.
+            {"tall leading card", 2, {300, 100, 50, 80, 40}, {0, 1, 2, 3, 4}},
+            // The leading column's second card was declared after two of the next column's.
+            {"leading column filled late", 2, {100, 300, 50, 60}, {0, 2, 3, 1}},
+            {"three columns", 3, {50, 50, 50, 50, 50}, {0, 3, 1, 4, 2}},
+            {"empty cards", 2, {0, 100, -1, 80, 30}, {1, 3, 4, 0, 2}},
+            {"one column", 1, {40, 0, 60}, {0, 2, 1}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto arrangement = arrange(MasonryLayout(c.columns, 16, 24), 1096, c.heights);
+        EXPECT_EQ(arrangement.readingOrder, c.readingOrder);
+    }
+}
+
 TEST(MasonryLayout, cardsAreMeasuredAtTheColumnWidth)
 {
     // Text that wraps: the narrower the column, the taller the card.

@@ -1,12 +1,15 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "Views/ViewTest.h"
+#include "Views/Window/KeyboardFocus.h"
 
 #include <QAccessible>
 #include <QQuickItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -133,6 +136,163 @@ TEST_F(RowActionMenuTest, noActionsMakeAMenuWithNoEntries)
     ASSERT_TRUE(menu);
     EXPECT_TRUE(menu->property("opened").toBool());
     EXPECT_EQ(menu->property("count").toInt(), 0);
+}
+
+// Rows as the keyboard meets them: one a Tab stop of its own with a button inside and a menu,
+// one whose stop stands around it, and one with no menu.
+const QByteArray keyboardRows = R"(
+    import QtQuick
+    import Pelfin
+    Rectangle {
+        property var performed: []
+        anchors.fill: parent
+        color: Theme.palette.surface
+        Column {
+            x: 20; y: 20; spacing: 8
+            Rectangle {
+                objectName: "row"
+                width: 280; height: 44
+                color: Theme.palette.fieldFill
+                TapArea { objectName: "row-stop" }
+                DialogButton { objectName: "row-button"; anchors.right: parent.right; text: "More" }
+                RowActionMenuArea {
+                    anchors.fill: parent
+                    actions: [
+                        RowAction {
+                            title: "Edit"
+                            onTriggered: performed = performed.concat(["edit"])
+                        },
+                        RowAction {
+                            title: "Delete"
+                            isDestructive: true
+                            onTriggered: performed = performed.concat(["delete"])
+                        }
+                    ]
+                }
+            }
+            Item {
+                objectName: "framed-row"
+                width: 280; height: 44
+                TapArea { objectName: "framed-stop" }
+                Item {
+                    id: entry
+                    anchors.fill: parent
+                    RowActionMenuArea {
+                        anchors.fill: parent
+                        keyboardRow: entry.parent
+                        actions: RowAction { title: "Rename" }
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "plain-row"
+                width: 280; height: 44
+                TapArea { objectName: "plain-stop" }
+            }
+        }
+    })";
+
+class RowActionMenuKeyboardTest : public RowActionMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        RowActionMenuTest::SetUp();
+        m_root = m_view.loadSource(keyboardRows, {}, {360, 280});
+        ASSERT_TRUE(m_root);
+        m_view.activate();
+    }
+
+    // Presses Tab `stops` times; gives the name of the control the keyboard is then on.
+    QString tabTo(int stops)
+    {
+        for (int stop = 0; stop < stops; ++stop)
+            m_view.press(Qt::Key_Tab);
+        const QQuickItem *focused = m_view.window().activeFocusItem();
+        return focused ? focused->objectName() : QString();
+    }
+
+    bool menuShows(const QString &title)
+    {
+        const QQuickItem *entry = m_view.find(u"row-action-"_s + title);
+        return entry && entry->isVisible();
+    }
+
+    QQuickItem *m_root = nullptr;
+};
+
+TEST_F(RowActionMenuKeyboardTest,
+       theMenuKeyAndShiftF10OpenTheFocusedRowsMenuWithItsFirstEntryChosen)
+{
+    struct Case
+    {
+        const char *name;
+        // Tab presses from where the case before left the keyboard.
+        int stops;
+        QString focused;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString firstEntry;
+    };
+    const Case cases[] = {
+            {"Menu on the row", 1, u"row-stop"_s, Qt::Key_Menu, Qt::NoModifier, u"Edit"_s},
+            {"Shift+F10 on the row", 0, u"row-stop"_s, Qt::Key_F10, Qt::ShiftModifier, u"Edit"_s},
+            {"Menu on a button in the row", 1, u"row-button"_s, Qt::Key_Menu, Qt::NoModifier,
+             u"Edit"_s},
+            {"Menu on a stop around the row", 1, u"framed-stop"_s, Qt::Key_Menu, Qt::NoModifier,
+             u"Rename"_s},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_EQ(tabTo(test.stops), test.focused);
+        m_view.press(test.key, test.modifiers);
+        ASSERT_TRUE(m_view.waitFor(u"row-action-"_s + test.firstEntry));
+        EXPECT_TRUE(m_view.find(u"row-action-"_s + test.firstEntry)->hasActiveFocus())
+                << "the first entry is chosen";
+        screenshotBothSchemes(u"RowActionMenu-keyboard"_s);
+        // Escape closes it and gives the keyboard back to the control it was opened from.
+        m_view.press(Qt::Key_Escape);
+        EXPECT_TRUE(TestSupport::runUntil([&] { return !menuShows(test.firstEntry); }));
+        ASSERT_TRUE(m_view.window().activeFocusItem());
+        EXPECT_EQ(m_view.window().activeFocusItem()->objectName(), test.focused);
+        EXPECT_EQ(KeyboardFocus::shared()->item(), m_view.find(test.focused)) << "with its ring";
+    }
+    EXPECT_EQ(m_root->property("performed").toStringList(), QStringList());
+}
+
+TEST_F(RowActionMenuKeyboardTest, returnTakesTheChosenEntryOnceAndDownMovesToTheNext)
+{
+    ASSERT_EQ(tabTo(1), u"row-stop"_s);
+    m_view.press(Qt::Key_Menu);
+    ASSERT_TRUE(m_view.waitFor(u"row-action-Edit"_s));
+    m_view.pressReturn();
+    EXPECT_TRUE(TestSupport::runUntil([&] { return !menuShows(u"Edit"_s); }));
+    EXPECT_EQ(m_root->property("performed").toStringList(), QStringList {u"edit"_s});
+
+    m_view.press(Qt::Key_Menu);
+    ASSERT_TRUE(m_view.waitFor(u"row-action-Delete"_s));
+    m_view.press(Qt::Key_Down);
+    m_view.pressReturn();
+    EXPECT_TRUE(TestSupport::runUntil([&] { return !menuShows(u"Delete"_s); }));
+    EXPECT_EQ(m_root->property("performed").toStringList(), (QStringList {u"edit"_s, u"delete"_s}));
+}
+
+TEST_F(RowActionMenuKeyboardTest, otherKeysAndRowsWithoutAMenuOpenNone)
+{
+    ASSERT_EQ(tabTo(1), u"row-stop"_s);
+    for (const auto &[key, modifiers] :
+         {std::pair {Qt::Key_F10, Qt::NoModifier}, std::pair {Qt::Key_F10, Qt::ControlModifier},
+          std::pair {Qt::Key_Menu, Qt::ShiftModifier}}) {
+        m_view.press(key, modifiers);
+        m_view.settle();
+        EXPECT_FALSE(menuShows(u"Edit"_s)) << key << " " << int(modifiers);
+    }
+    ASSERT_EQ(tabTo(3), u"plain-stop"_s);
+    m_view.press(Qt::Key_Menu);
+    m_view.settle();
+    EXPECT_FALSE(menuShows(u"Edit"_s));
+    EXPECT_FALSE(menuShows(u"Rename"_s));
+    EXPECT_TRUE(m_view.find(u"plain-stop"_s)->hasActiveFocus()) << "the keyboard stays put";
 }
 
 } // namespace

@@ -12,8 +12,8 @@
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserStore.h"
-#include "TestSupport/HomeScreenDependencies.h"
 #include "TestSupport/FakeNotifications.h"
+#include "TestSupport/HomeScreenDependencies.h"
 #include "TestSupport/HomeStores.h"
 #include "TestSupport/RecordingAnalyticsClient.h"
 #include "TestSupport/RunTask.h"
@@ -29,12 +29,15 @@
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
 #include "ViewModels/Window/PresentedSheets.h"
+#include "ViewModels/Window/SidebarState.h"
+#include "Views/Window/KeyboardFocus.h"
 
 #include <QColor>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -45,6 +48,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using TestSupport::runTask;
@@ -1083,6 +1087,160 @@ TEST_F(DashboardViewTest, ACardPushesTheScreenOfItsItemAndBackReturnsHome)
         }));
         m_view.settle();
         EXPECT_TRUE(m_view.isShown(u"dashboard"_s));
+    }
+}
+
+// Tab walks home as a reader reads it: in two card columns the leading column top to bottom,
+// then the next; every card and row a click opens is a stop on the way (the missions, the
+// current goal, the bills, the accounts), and Space or Return opens it as a click does.
+class DashboardTabWalkTest : public DashboardViewTest
+{
+protected:
+    void SetUp() override
+    {
+        DashboardViewTest::SetUp();
+        SidebarState::setShared(m_sidebar);
+    }
+    void TearDown() override
+    {
+        DashboardViewTest::TearDown();
+        SidebarState::setShared(nullptr);
+    }
+
+    // Home in a window of `width`, whose card columns follow it.
+    QQuickItem *showAt(int width)
+    {
+        m_sidebar->noteWidth(width);
+        UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
+                                      QDate::currentDate().startOfDay());
+        QQuickItem *root = m_view.loadSource(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Pelfin
+            Item {
+                anchors.fill: parent
+                Row { id: toolbar; objectName: "toolbar" }
+                StackView {
+                    id: stack
+                    anchors.fill: parent
+                    anchors.topMargin: 44
+                    initialItem: DashboardView { navigation: stack; toolbar: toolbar }
+                }
+            })",
+                                             {}, QSize(width, 900));
+        if (!root || !runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); }))
+            return nullptr;
+        screen()->dismissCheckInConfetti();
+        m_view.settle();
+        m_view.activate();
+        return root;
+    }
+
+    // The card of home's grid that holds `item`; null outside the grid.
+    QQuickItem *cardOf(QQuickItem *item) const
+    {
+        const QQuickItem *grid = m_view.find(u"dashboard-sections"_s);
+        for (; item && item->parentItem(); item = item->parentItem()) {
+            if (item->parentItem() == grid)
+                return item;
+        }
+        return nullptr;
+    }
+
+    // The nearest objectName around what the keyboard is on.
+    QString focusedName()
+    {
+        for (QQuickItem *item = m_view.window().activeFocusItem(); item;
+             item = item->parentItem()) {
+            if (!item->objectName().isEmpty())
+                return item->objectName();
+        }
+        return {};
+    }
+
+    // Presses Tab until the keyboard leaves home's grid after having been in it; gives each stop
+    // in the grid with its card.
+    QList<std::pair<QString, QQuickItem *>> walkTheGrid()
+    {
+        QList<std::pair<QString, QQuickItem *>> stops;
+        for (int press = 0; press < 120; ++press) {
+            m_view.press(Qt::Key_Tab);
+            QQuickItem *card = cardOf(m_view.window().activeFocusItem());
+            if (!card && !stops.isEmpty())
+                break;
+            if (!card)
+                continue;
+            EXPECT_EQ(KeyboardFocus::shared()->item(), m_view.window().activeFocusItem())
+                    << focusedName().toStdString() << " is the keyboard's, with the ring";
+            stops.append({focusedName(), card});
+        }
+        return stops;
+    }
+
+    std::shared_ptr<SidebarState> m_sidebar = std::make_shared<SidebarState>();
+};
+
+TEST_F(DashboardTabWalkTest, TwoColumnsAreWalkedColumnByColumnEachTopToBottom)
+{
+    ASSERT_TRUE(showAt(1200));
+    const auto stops = walkTheGrid();
+    ASSERT_FALSE(stops.isEmpty());
+    QStringList names;
+    for (const auto &[name, card] : stops)
+        names << name;
+    for (const QString &expected :
+         {u"mission-card"_s, u"missions-see-all"_s, u"current-quest-card"_s, u"recurring-see-all"_s,
+          u"recurring-row"_s, u"account-card"_s, u"transactions-see-all"_s}) {
+        EXPECT_TRUE(names.contains(expected))
+                << expected.toStdString() << " in " << names.join(u", "_s).toStdString();
+    }
+    // Column by column: a stop never stands in an earlier column, or higher in its own column,
+    // than the stop before it.
+    QQuickItem *grid = m_view.find(u"dashboard-sections"_s);
+    std::pair<qreal, qreal> last {-1, -1};
+    QSet<qreal> columns;
+    for (const auto &[name, card] : stops) {
+        const std::pair<qreal, qreal> place {card->x(), card->y()};
+        EXPECT_GE(place, last) << name.toStdString();
+        last = place;
+        columns << card->x();
+        EXPECT_EQ(card->parentItem(), grid);
+    }
+    EXPECT_EQ(columns.size(), 2) << "both columns hold stops";
+    screenshotBothSchemes(u"DashboardView-tab-walk"_s);
+}
+
+TEST_F(DashboardTabWalkTest, OneColumnIsWalkedTopToBottomAndTheKeysOpenWhatAClickOpens)
+{
+    ASSERT_TRUE(showAt(720));
+    const auto stops = walkTheGrid();
+    ASSERT_FALSE(stops.isEmpty());
+    qreal lastTop = -1;
+    for (const auto &[name, card] : stops) {
+        EXPECT_GE(card->y(), lastTop) << name.toStdString();
+        lastTop = card->y();
+    }
+
+    // Backtab to the current goal's card and the missions', then Return and Space open their
+    // segments of the plan.
+    const struct
+    {
+        QString card;
+        Qt::Key key;
+        TabRouter::BudgetsSegment segment;
+    } cases[] = {
+            {u"current-quest-card"_s, Qt::Key_Return, TabRouter::BudgetsSegment::goals},
+            {u"mission-card"_s, Qt::Key_Space, TabRouter::BudgetsSegment::budgets},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.card.toStdString());
+        for (int press = 0; press < 120 && focusedName() != test.card; ++press)
+            m_view.press(Qt::Key_Backtab);
+        ASSERT_EQ(focusedName(), test.card);
+        m_router->setSelection(0);
+        m_view.press(test.key);
+        EXPECT_EQ(m_router->selection(), 1);
+        EXPECT_EQ(m_router->budgetsSegment(), test.segment);
     }
 }
 

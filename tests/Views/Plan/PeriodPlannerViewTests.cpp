@@ -330,6 +330,63 @@ TEST_F(PeriodPlannerViewTest, EachLinePushesItsScreen)
     ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"recurring-detail"_s); }));
 }
 
+// Tab walks the planner's cards in reading order: every line that opens a screen and every bill
+// is a stop, in the order the cards show them, each scrolled into view; income lines, which open
+// nothing, are none. Return on a line opens its screen, as a click does.
+TEST_F(PeriodPlannerViewTest, TabReachesEveryLineThatOpensAScreenInOrderAndReturnOpensIt)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    m_view.window().resize(720, 700);
+    m_view.activate();
+    QList<QQuickItem *> expected;
+    for (QQuickItem *line : itemsNamed(m_view.find(u"planner-cards"_s), u"planner-line"_s)) {
+        if (line->property("showChevron").toBool())
+            expected << line;
+    }
+    const QList<QQuickItem *> bills = lines(u"planner-bills"_s);
+    ASSERT_FALSE(bills.isEmpty());
+    ASSERT_GE(expected.size(), 6);
+    QList<QQuickItem *> reached;
+    QQuickItem *scroll = m_view.find(u"planner-scroll"_s);
+    for (int press = 0; press < 150 && reached.size() < expected.size() + bills.size(); ++press) {
+        m_view.press(Qt::Key_Tab);
+        QQuickItem *focused = m_view.window().activeFocusItem();
+        QQuickItem *line = focused ? focused->parentItem() : nullptr;
+        if (!line
+            || (line->objectName() != u"planner-line"_s
+                && line->objectName() != u"upcoming-bill"_s))
+            continue;
+        reached << line;
+        const QRectF shown = line->mapRectToItem(scroll, {0, 0, line->width(), line->height()});
+        EXPECT_GE(shown.top(), 0) << reached.size();
+        EXPECT_LE(shown.bottom(), scroll->height()) << reached.size();
+    }
+    // The bills' card is the last of the cards, and its bills its last lines.
+    QList<QQuickItem *> order;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (expected.contains(child) || bills.contains(child))
+                order << child;
+            collect(child);
+        }
+    };
+    collect(m_view.find(u"planner-cards"_s));
+    EXPECT_EQ(reached, order);
+    EXPECT_EQ(reached.size(), expected.size() + bills.size());
+
+    // Back to the first budget line, whose Return pushes its budget's history.
+    const QList<QQuickItem *> budgets = lines(u"planner-budgets"_s);
+    for (int press = 0;
+         press < 150 && m_view.window().activeFocusItem()->parentItem() != budgets.first();
+         ++press) {
+        m_view.press(Qt::Key_Backtab);
+    }
+    ASSERT_EQ(m_view.window().activeFocusItem()->parentItem(), budgets.first());
+    m_view.pressReturn();
+    EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"budget-history"_s); }));
+}
+
 // A line pushes the screen of what it names, titled by that line, whose back control returns to
 // the planner; the budgets card's add button opens an empty form that Escape closes.
 TEST_F(PeriodPlannerViewTest, ALinesScreenIsTitledByItAndBackReturnsAndAddOpensAnEmptyForm)

@@ -388,6 +388,38 @@ TEST_F(PlanViewTest, ARowMenuAsksBeforeDeletingAndTheRowGoesOnlyWhenTheServiceAg
     EXPECT_TRUE(runUntil([&] { return m_view.isShown(u"goal-form"_s); }));
 }
 
+// The keyboard alone: Tab reaches each row of the pane, Space selects it as a click does, and the
+// Menu key opens the focused row's menu, whose first entry Return takes.
+TEST_F(PlanViewTest, TabReachesTheRowsSpaceSelectsOneAndTheMenuKeyOpensItsMenu)
+{
+    ASSERT_TRUE(showLoaded());
+    m_view.settle();
+    m_view.activate();
+    const auto tabTo = [&](const QString &row) {
+        for (int press = 0; press < 60; ++press) {
+            m_view.press(Qt::Key_Tab);
+            const QQuickItem *focused = m_view.window().activeFocusItem();
+            if (focused && focused->parentItem() && focused->parentItem()->objectName() == row)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_GE(screen()->budgetEntries().size(), 2);
+    ASSERT_TRUE(tabTo(u"master-detail-row-1"_s));
+    m_view.press(Qt::Key_Space);
+    EXPECT_EQ(screen()->selectedBudgetID(),
+              screen()->budgetEntries().at(1).toMap().value(u"id"_s).toString());
+
+    screen()->setSegment(PlanSegment::goals);
+    m_view.settle();
+    ASSERT_TRUE(tabTo(u"master-detail-row-0"_s));
+    m_view.press(Qt::Key_Menu);
+    ASSERT_TRUE(m_view.waitFor(u"row-action-Edit"_s));
+    m_view.pressReturn();
+    ASSERT_TRUE(m_view.waitFor(u"goal-form-name"_s));
+    EXPECT_EQ(m_view.text(u"goal-form-name"_s), screen()->vm()->goals().front().name);
+}
+
 // Each way into a form on the plan opens it filled with what was chosen, as the user chose it:
 // a row's Edit, a suggestion's Add or Start. Escape closes it and the plan is back.
 TEST_F(PlanViewTest, EveryWayIntoAFormFillsItWithTheChosenItem)

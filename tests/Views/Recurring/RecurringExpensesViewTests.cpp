@@ -1,4 +1,5 @@
 #include "Views/ViewTest.h"
+#include "Views/Window/KeyboardFocus.h"
 
 #include "Services/BankingService.h"
 #include "Services/ClientOverFake.h"
@@ -212,6 +213,57 @@ TEST_F(RecurringExpensesViewTest, TheListShowsTheMonthAndNarrowsToATappedDay)
     m_view.click(u"recurring-next-month"_s);
     m_view.settle();
     EXPECT_EQ(m_view.text(u"recurring-list-title"_s), u"All Recurring"_s);
+}
+
+// The month's days are one stop for Tab, at today: the arrow keys move the keyboard a day or a
+// week, Space and Return pick the day the keyboard is on, and Tab goes on past the grid.
+TEST_F(RecurringExpensesViewTest, TheDaysAreOneTabStopThatTheArrowKeysWalk)
+{
+    scriptCharges();
+    ASSERT_TRUE(showList());
+    ASSERT_TRUE(listLoaded());
+    m_view.settle();
+    m_view.activate();
+    const QDate today = QDate::currentDate();
+    const auto focusedDay = [&]() -> int {
+        const QQuickItem *focused = m_view.window().activeFocusItem();
+        const QString name = focused ? focused->objectName() : QString();
+        return name.startsWith(u"calendar-day-"_s) ? name.mid(13).toInt() : 0;
+    };
+    QStringList stops;
+    for (int press = 0; press < 12 && focusedDay() == 0; ++press) {
+        m_view.press(Qt::Key_Tab);
+        stops << m_view.window().activeFocusItem()->objectName();
+    }
+    ASSERT_EQ(focusedDay(), today.day()) << stops.join(u", "_s).toStdString();
+    EXPECT_EQ(stops.mid(stops.size() - 2, 1), QStringList {u"recurring-next-month"_s})
+            << "the grid comes after the month's buttons";
+
+    // Towards the middle of the month, so that every step has a day to go to.
+    const Qt::Key towardsMiddle = today.day() > 15 ? Qt::Key_Up : Qt::Key_Down;
+    const int week = today.day() > 15 ? -7 : 7;
+    m_view.press(towardsMiddle);
+    EXPECT_EQ(focusedDay(), today.day() + week);
+    const Qt::Key sideways = today.day() > 15 ? Qt::Key_Left : Qt::Key_Right;
+    m_view.press(sideways);
+    const int chosen = today.day() + week + week / 7;
+    EXPECT_EQ(focusedDay(), chosen);
+    EXPECT_EQ(KeyboardFocus::shared()->item(), dayCell(chosen)) << "with the ring";
+    EXPECT_EQ(m_view.text(u"recurring-list-title"_s), u"All Recurring"_s) << "moving picks none";
+
+    m_view.pressReturn();
+    EXPECT_EQ(m_view.text(u"recurring-list-title"_s),
+              u"Due on "_s
+                      + QLocale(u"en_US"_s)
+                                .toString(QDate(today.year(), today.month(), chosen), u"MMM d"_s));
+    m_view.press(Qt::Key_Space);
+    EXPECT_EQ(m_view.text(u"recurring-list-title"_s), u"All Recurring"_s);
+
+    // Tab leaves the grid at once; Backtab comes back to today.
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(focusedDay(), 0);
+    m_view.press(Qt::Key_Backtab);
+    EXPECT_EQ(focusedDay(), today.day());
 }
 
 TEST_F(RecurringExpensesViewTest, TheWeekStartsAsTheSystemsCalendarWithTheLanguagesLetters)

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -172,12 +174,12 @@ TEST_F(TransactionTableTest, TheSelectionSurvivesASortAndGoesWithItsRow)
     EXPECT_TRUE(selections.front().front().toString().isEmpty());
 }
 
-TEST_F(TransactionTableTest, ADoubleClickOpensItsRowAndASecondaryClickAsksForItsMenu)
+TEST_F(TransactionTableTest, ADoubleClickOpensItsRowAndASecondaryClickOrTheMenuKeyAsksForItsMenu)
 {
     QQuickItem *table = load(1200);
     ASSERT_TRUE(table);
     QSignalSpy activations(table, SIGNAL(activated(QString)));
-    QSignalSpy menus(table, SIGNAL(contextMenuRequested(QString, QQuickItem *, QPointF)));
+    QSignalSpy menus(table, SIGNAL(contextMenuRequested(QString, QQuickItem *, QPointF, bool)));
     QQuickItem *cell = m_view.find(u"transactions-table-cell-2-1"_s);
     ASSERT_TRUE(cell);
     const QPoint centre
@@ -191,6 +193,26 @@ TEST_F(TransactionTableTest, ADoubleClickOpensItsRowAndASecondaryClickAsksForIts
     m_view.click(cell, Qt::RightButton);
     ASSERT_EQ(menus.size(), 1);
     EXPECT_EQ(menus.front().front().toString(), u"c"_s);
+    EXPECT_FALSE(menus.front().at(3).toBool());
+
+    // The keyboard asks for the selected row's menu, over that row, and nothing else.
+    table->setProperty("selectedId", u"b"_s);
+    m_view.settle();
+    m_view.activate();
+    m_view.find(u"transactions-table-rows"_s)->forceActiveFocus(Qt::TabFocusReason);
+    for (const auto &[key, modifiers] :
+         {std::pair {Qt::Key_Menu, Qt::NoModifier}, std::pair {Qt::Key_F10, Qt::ShiftModifier}}) {
+        menus.clear();
+        m_view.press(key, modifiers);
+        ASSERT_EQ(menus.size(), 1) << key;
+        EXPECT_EQ(menus.front().front().toString(), u"b"_s);
+        EXPECT_EQ(menus.front().at(1).value<QQuickItem *>(),
+                  m_view.find(u"transactions-table-cell-1-0"_s));
+        EXPECT_TRUE(menus.front().at(3).toBool());
+    }
+    menus.clear();
+    m_view.press(Qt::Key_F10);
+    EXPECT_TRUE(menus.isEmpty()) << "F10 alone is the menu bar's";
 }
 
 } // namespace TransactionTableTests

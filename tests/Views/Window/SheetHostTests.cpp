@@ -35,9 +35,15 @@ constexpr auto sheetHostWindowSource = R"(
             return host.present(content, {}, () => dismissals += 1)
         }
 
-        // What the window shows under its sheets.
+        // What the window shows under its sheets: first a card that Tab reaches, which, unlike
+        // the style's controls, does not know why it has the focus.
         Column {
-            DialogButton { objectName: "behind-first"; text: "First" }
+            Rectangle {
+                objectName: "behind-first"
+                width: 80; height: 30
+                color: "transparent"
+                TapArea {}
+            }
             DialogButton { objectName: "behind-second"; text: "Second" }
         }
 
