@@ -5,7 +5,8 @@
 // Main thread only; bound to its screen: destroying the model stops its work and a stopped load
 // applies nothing. Loads may overlap: only the newest one started applies its result or its
 // failure, so a load begun before a change of the display currency never overwrites one begun
-// after it.
+// after it. A received history is applied in one step with the month it opens on, which a worker
+// builds beside it when the history is long, so the main thread only takes the two in.
 //
 // No figure is stated before a history is received: until then the state is waiting (a load runs
 // or is about to) or failed, and only a received history, even an empty one, is shown. A later
