@@ -1,7 +1,8 @@
 // The transactions screen over a long history, the way a person meets it: its view model loads
 // the whole history from the fake service (run as its own process, so that what this process
 // spends is the application's alone) in pages of 100, one after another, and then a search for
-// "a" runs over every loaded transaction until the table holds the matches. For each it prints
+// "a" runs over every loaded transaction until the table holds the matches, and last the history
+// is refreshed under the search, as a change made elsewhere has it read again. For each it prints
 // the longest the main thread worked between two waits for events, in wall time and in its own
 // CPU time (a frame takes 16 ms at 60 Hz), and the last such pass, the one that took the history
 // or the matches in; the process's CPU time per received page; and the resident memory before
@@ -291,6 +292,10 @@ void history(benchmark::State &state)
                 state, "search", screen->table(), &TransactionTableModel::transactionsChanged,
                 [&] { screen->setSearch(u"a"_s); }, [] { return true; });
         const double afterSearch = residentMegabytes();
+        // The history read again takes the place of the held one in one rebuild of the month.
+        measure(
+                state, "refresh", &model, &TransactionsViewModel::dailySpendsChanged,
+                [&] { screen->refresh(); }, [] { return true; });
 
         state.counters["transactions"] = double(loaded);
         state.counters["matches"] = double(screen->table()->rowCount());
