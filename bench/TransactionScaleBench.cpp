@@ -1,12 +1,14 @@
 // The transactions screen over a long history, the way a person meets it: its view model loads
 // the whole history from the fake service (run as its own process, so that what this process
 // spends is the application's alone) in pages of 100, one after another, and then a search for
-// "a" runs over every loaded transaction until the table holds the matches. For each it prints
+// "a" runs over every loaded transaction until the table holds the matches, and last the history
+// is refreshed under the search, as a change made elsewhere has it read again. For each it prints
 // the longest the main thread worked between two waits for events, in wall time and in its own
-// CPU time (a frame takes 16 ms at 60 Hz), the process's CPU time per received page, and the
-// resident memory before the load, after it and after the search, each once the heap has given
-// its free pages back, as the application does once a screen has settled. Nothing polls while it
-// waits, so the CPU time is the application's own.
+// CPU time (a frame takes 16 ms at 60 Hz), and the last such pass, the one that took the history
+// or the matches in; the process's CPU time per received page; and the resident memory before
+// the load, after it and after the search, each once the heap has given its free pages back, as
+// the application does once a screen has settled. Nothing polls while it waits, so the CPU time
+// is the application's own.
 //
 //     scale_bench --benchmark_filter='history/100000'
 
@@ -192,7 +194,8 @@ public:
         if (!m_awake)
             return;
         m_awake = false;
-        m_longest = std::max(m_longest, std::chrono::nanoseconds(m_wallClock.nsecsElapsed()));
+        m_last = std::chrono::nanoseconds(m_wallClock.nsecsElapsed());
+        m_longest = std::max(m_longest, m_last);
         m_busiest = std::max(m_busiest, mainThreadCpuTime() - m_cpuAtWake);
     }
 
@@ -203,6 +206,8 @@ public:
     }
 
     std::chrono::nanoseconds longest() const { return m_longest; }
+    // The pass that ended the work: for a load, the one that took the history in.
+    std::chrono::nanoseconds last() const { return m_last; }
     std::chrono::nanoseconds busiest() const { return m_busiest; }
 
 private:
@@ -210,6 +215,7 @@ private:
     QElapsedTimer m_wallClock;
     std::chrono::nanoseconds m_cpuAtWake {};
     bool m_awake = false;
+    std::chrono::nanoseconds m_last {};
     std::chrono::nanoseconds m_longest {};
     std::chrono::nanoseconds m_busiest {};
 };
@@ -248,6 +254,7 @@ void measure(benchmark::State &state, const char *name, Sender *sender, Signal s
     state.counters[prefix + "_cpu_s"] = double((processCpuTime() - cpuBefore).count()) / 1e9;
     state.counters[prefix + "_longest_main_pass_ms"] = milliseconds(passes.longest());
     state.counters[prefix + "_busiest_main_pass_cpu_ms"] = milliseconds(passes.busiest());
+    state.counters[prefix + "_last_main_pass_ms"] = milliseconds(passes.last());
 }
 
 void history(benchmark::State &state)
@@ -285,6 +292,10 @@ void history(benchmark::State &state)
                 state, "search", screen->table(), &TransactionTableModel::transactionsChanged,
                 [&] { screen->setSearch(u"a"_s); }, [] { return true; });
         const double afterSearch = residentMegabytes();
+        // The history read again takes the place of the held one in one rebuild of the month.
+        measure(
+                state, "refresh", &model, &TransactionsViewModel::dailySpendsChanged,
+                [&] { screen->refresh(); }, [] { return true; });
 
         state.counters["transactions"] = double(loaded);
         state.counters["matches"] = double(screen->table()->rowCount());

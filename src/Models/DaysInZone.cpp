@@ -31,32 +31,6 @@ qint64 DaysInZone::julianDayOf(qint64 msecsSinceEpoch)
     return julianDayOfEpoch + floorDivision(localMSecs, msecsPerDay);
 }
 
-QDateTime DaysInZone::startOfDay(qint64 julianDay)
-{
-    // No zone's offset has changed by more than a day at once, so with one offset for two days
-    // either side of an instant showing midnight, no other instant shows it and none is skipped.
-    constexpr qint64 margin = 2 * msecsPerDay;
-    const qint64 localMidnight = (julianDay - julianDayOfEpoch) * msecsPerDay;
-    const qint64 midnight = localMidnight - qint64(offsetSecondsAt(localMidnight)) * 1000;
-    const int offset = offsetSecondsAt(midnight);
-    const Span *span = knownSpanAt(midnight);
-    if (span && midnight + qint64(offset) * 1000 == localMidnight && span->from <= midnight - margin
-        && midnight + margin < span->until) {
-        return QDateTime::fromMSecsSinceEpoch(midnight, m_timeZone);
-    }
-    return QDate::fromJulianDay(julianDay).startOfDay(m_timeZone);
-}
-
-const DaysInZone::Span *DaysInZone::knownSpanAt(qint64 msecsSinceEpoch) const
-{
-    const auto after
-            = std::upper_bound(m_spans.cbegin(), m_spans.cend(), msecsSinceEpoch,
-                               [](qint64 msecs, const Span &span) { return msecs < span.from; });
-    if (after != m_spans.cbegin() && msecsSinceEpoch < std::prev(after)->until)
-        return &*std::prev(after);
-    return nullptr;
-}
-
 int DaysInZone::offsetSecondsAt(qint64 msecsSinceEpoch)
 {
     const auto after

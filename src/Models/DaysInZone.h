@@ -20,10 +20,6 @@ public:
     QDate dayOf(const QDateTime &moment);
     // The Julian day number of that day, for an instant given in milliseconds since the epoch.
     qint64 julianDayOf(qint64 msecsSinceEpoch);
-    // The first instant of the day in the zone, as QDate::startOfDay(zone) gives it. Where one
-    // offset holds for two days either side of midnight, midnight is worked out from it; near a
-    // change of offset, Qt is asked.
-    QDateTime startOfDay(qint64 julianDay);
 
 private:
     // From `from` (included) to `until` (excluded), in milliseconds since the epoch.
@@ -35,8 +31,6 @@ private:
     };
 
     int offsetSecondsAt(qint64 msecsSinceEpoch);
-    // The known span holding the instant; none when it has not been looked up.
-    const Span *knownSpanAt(qint64 msecsSinceEpoch) const;
 
     QTimeZone m_timeZone;
     // Disjoint, ordered by `from`.

@@ -57,53 +57,6 @@ TEST_F(DaysInZoneTest, AreTheDaysQtGivesAcrossChangesOfOffset)
 }
 
 // Every day from 1900 to 2040, shuffled like the moments above.
-QList<qint64> daysInZoneJulianDays()
-{
-    QList<qint64> list;
-    for (qint64 day = QDate(1900, 1, 1).toJulianDay(); day <= QDate(2040, 12, 31).toJulianDay();
-         ++day)
-        list.append(day);
-    std::shuffle(list.begin(), list.end(), std::mt19937(67));
-    return list;
-}
-
-TEST_F(DaysInZoneTest, StartsEachDayWhereQtDoes)
-{
-    useTimeZone("<-04>4<-03>,M9.1.6/24,M4.1.6/24");
-    const QList<QTimeZone> zones {
-            // Summer time starting at 2:00 and ending at 3:00.
-            QTimeZone("ACST-9:30ACDT,M10.1.0,M4.1.0/3"),
-            // Summer time starting and ending at midnight, so one day starts at 1:00 and the hour
-            // before another's midnight comes twice.
-            QTimeZone::systemTimeZone(),
-            QTimeZone("America/Santiago"),
-            QTimeZone("Asia/Beirut"),
-            // The 30th of December 2011 skipped.
-            QTimeZone("Pacific/Apia"),
-            QTimeZone(-3 * 3600),
-            QTimeZone::utc(),
-    };
-    const QList<qint64> julianDays = daysInZoneJulianDays();
-    for (const QTimeZone &zone : zones) {
-        SCOPED_TRACE(zone.id().toStdString());
-        ASSERT_TRUE(zone.isValid());
-        DaysInZone days(zone);
-        qsizetype differing = 0;
-        for (const qint64 julianDay : julianDays) {
-            const QDateTime qts = QDate::fromJulianDay(julianDay).startOfDay(zone);
-            const QDateTime ours = days.startOfDay(julianDay);
-            if (ours.isValid() != qts.isValid() || ours != qts || ours.timeZone() != qts.timeZone()
-                || ours.date() != qts.date() || ours.time() != qts.time()) {
-                if (++differing == 1)
-                    ADD_FAILURE()
-                            << "first on "
-                            << QDate::fromJulianDay(julianDay).toString(Qt::ISODate).toStdString();
-            }
-        }
-        EXPECT_EQ(differing, 0);
-    }
-}
-
 TEST(DaysInZone, CountsDaysBeforeTheEpochAndInFarYears)
 {
     const QTimeZone zone(-5 * 3600);

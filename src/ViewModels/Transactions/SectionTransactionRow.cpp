@@ -1,25 +1,42 @@
 #include "ViewModels/Transactions/SectionTransactionRow.h"
 
-#include "Models/ServerDate.h"
-#include "Platform/WireNumber.h"
 #include "Shared/DateLabels.h"
 
+#include <QTimeZone>
+
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
+SectionTransactionRow::DayLabels::DayLabels(const QLocale &locale)
+    : m_locale(locale)
+    , m_days(QTimeZone::systemTimeZone())
+{ }
+
+QString SectionTransactionRow::DayLabels::labelOf(const Transaction &transaction)
+{
+    const std::optional<qint64> moment = transaction.msecsSinceEpoch(m_days.timeZone());
+    if (!moment)
+        return {};
+    const qint64 day = m_days.julianDayOf(*moment);
+    auto label = m_labels.constFind(day);
+    if (label == m_labels.cend())
+        label = m_labels.insert(day, DateLabels::dayMonthLabel(QDate::fromJulianDay(day), m_locale));
+    return *label;
+}
+
 SectionTransactionRow SectionTransactionRow::from(const Transaction &transaction, bool isIncome,
-                                                  const QLocale &locale)
+                                                  DayLabels &dates)
 {
     SectionTransactionRow row;
     row.id = transaction.id;
     const auto name = transaction.merchantName ? transaction.merchantName : transaction.description;
     row.hasName = name.has_value();
     row.name = name.value_or(QString());
-    if (const auto moment = parseServerDate(transaction.transactionDate))
-        row.date = DateLabels::dayMonthLabel(DateLabels::localDay(*moment), locale);
+    row.date = dates.labelOf(transaction);
     row.sign = isIncome ? u"+"_s : u"-"_s;
-    row.magnitude = std::fabs(WireNumber::parseDouble(QStringView(transaction.amount)).value_or(0));
+    row.magnitude = std::fabs(transaction.amountValue().value_or(0));
     row.transaction = QVariant::fromValue(transaction);
     return row;
 }

@@ -5,9 +5,11 @@
 // "-$20.00", never "--$20.00", whichever sign convention the service's amounts follow.
 #pragma once
 
+#include "Models/DaysInZone.h"
 #include "Models/Transaction.h"
 #include "ViewModels/KeyedListModel.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QVariant>
@@ -29,7 +31,25 @@ struct SectionTransactionRow
     // The Transaction, for its detail and its shared-budget mark.
     QVariant transaction;
 
+    // The date labels of the rows made together, in one locale: a month's rows fall on some
+    // thirty days, and each day's label is formatted once.
+    class DayLabels
+    {
+    public:
+        explicit DayLabels(const QLocale &locale);
+
+        // The day and abbreviated month of the transaction's day in the system's time zone;
+        // empty when its date does not read.
+        QString labelOf(const Transaction &transaction);
+
+    private:
+        QLocale m_locale;
+        DaysInZone m_days;
+        // By Julian day.
+        QHash<qint64, QString> m_labels;
+    };
+
     static SectionTransactionRow from(const Transaction &transaction, bool isIncome,
-                                      const QLocale &locale);
+                                      DayLabels &dates);
     static std::array<ListRole<SectionTransactionRow>, 7> roles();
 };

@@ -22,22 +22,14 @@ double netInCents(DayRun day)
     return std::round(net * 100) / 100;
 }
 
-// Newest first, one moment's transactions in list order.
-QList<qsizetype> newestFirstInDay(DayRun day)
+// One day's place in the positions of every group.
+struct DayPlace
 {
-    std::vector<DatedPosition> sorted;
-    // A history lists a day's transactions newest first already.
-    if (!std::ranges::is_sorted(day, std::greater {}, &DatedPosition::instant)) {
-        sorted.assign(day.begin(), day.end());
-        std::ranges::stable_sort(sorted, std::greater {}, &DatedPosition::instant);
-        day = sorted;
-    }
-    QList<qsizetype> positions;
-    positions.reserve(qsizetype(day.size()));
-    for (const DatedPosition &dated : day)
-        positions.append(dated.position);
-    return positions;
-}
+    qint64 julianDay;
+    qsizetype from;
+    qsizetype count;
+    double net;
+};
 
 } // namespace
 
@@ -46,25 +38,43 @@ QList<TransactionDayGroup> groupTransactionsByDay(const QList<Transaction> &tran
 {
     DaysInZone days(timeZone);
     const std::vector<DatedPosition> dated = transactionsByDay(transactions, days);
-    QList<TransactionDayGroup> groups;
-    // Room for every day at once: growing would copy the groups made so far each time.
-    qsizetype dayCount = 0;
-    for (auto at = dated.cbegin(); at != dated.cend(); ++at) {
-        if (at == dated.cbegin() || at->julianDay != std::prev(at)->julianDay)
-            ++dayCount;
-    }
-    groups.reserve(dayCount);
+    // Every group's positions in one list, newest day first, which the groups share once it is
+    // written: a list of its own for each of thousands of days would be an allocation each.
+    QList<qsizetype> positions;
+    positions.reserve(qsizetype(dated.size()));
+    std::vector<DayPlace> places;
+    places.reserve(std::size_t(dayCount(dated)));
+    // A day out of order is sorted here; one buffer serves every such day.
+    std::vector<DatedPosition> sorted;
     // Newest day first: the runs of days taken from the end.
     for (auto runEnd = dated.cend(); runEnd != dated.cbegin();) {
         const qint64 julianDay = std::prev(runEnd)->julianDay;
         auto runStart = std::prev(runEnd);
         while (runStart != dated.cbegin() && std::prev(runStart)->julianDay == julianDay)
             --runStart;
-        const DayRun day(runStart, runEnd);
-        groups.append({.id = days.startOfDay(julianDay),
-                       .transactions = TransactionSubset(transactions, newestFirstInDay(day)),
-                       .net = netInCents(day)});
+        DayRun day(runStart, runEnd);
+        places.push_back({.julianDay = julianDay,
+                          .from = positions.size(),
+                          .count = qsizetype(day.size()),
+                          .net = netInCents(day)});
+        // Newest first, one moment's transactions in list order; a history lists a day's
+        // transactions newest first already.
+        if (!std::ranges::is_sorted(day, std::greater {}, &DatedPosition::instant)) {
+            sorted.assign(day.begin(), day.end());
+            std::ranges::stable_sort(sorted, std::greater {}, &DatedPosition::instant);
+            day = sorted;
+        }
+        for (const DatedPosition &each : day)
+            positions.append(each.position);
         runEnd = runStart;
+    }
+    QList<TransactionDayGroup> groups;
+    groups.reserve(qsizetype(places.size()));
+    for (const DayPlace &place : places) {
+        groups.append({.id = QDate::fromJulianDay(place.julianDay),
+                       .transactions = TransactionSubset(transactions, positions, place.from,
+                                                         place.count),
+                       .net = place.net});
     }
     return groups;
 }

@@ -3,14 +3,16 @@
 
 #include "ViewModels/Transactions/TransactionSubset.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QList>
 #include <QTimeZone>
 
 struct TransactionDayGroup
 {
-    // The start of the day in the zone the group was built in; identifies the group.
-    QDateTime id;
+    // The day in the zone the group was built in (its start is that day's first moment there);
+    // identifies the group. A day rather than an instant, so that thousands of groups build no
+    // date-time of their own.
+    QDate id;
     // Newest first; transactions of one moment (days written without a time) in list order.
     TransactionSubset transactions;
     // Credits added and every other type subtracted, taken to cents with halves away from zero.

@@ -1,7 +1,7 @@
 #include "ViewModels/Transactions/TransactionDays.h"
 
-
 #include <algorithm>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -49,4 +49,14 @@ std::vector<DatedPosition> transactionsByDay(const QList<Transaction> &transacti
     }
     orderByDay(dated);
     return dated;
+}
+
+qsizetype dayCount(const std::vector<DatedPosition> &dated)
+{
+    qsizetype count = 0;
+    for (auto at = dated.cbegin(); at != dated.cend(); ++at) {
+        if (at == dated.cbegin() || at->julianDay != std::prev(at)->julianDay)
+            ++count;
+    }
+    return count;
 }

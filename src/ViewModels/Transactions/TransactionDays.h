@@ -27,3 +27,5 @@ struct DatedPosition
 // read in list order, once, so that the builders visit the list's memory in one sweep.
 std::vector<DatedPosition> transactionsByDay(const QList<Transaction> &transactions,
                                              DaysInZone &days);
+// The number of days in a list ordered by day, as transactionsByDay orders it.
+qsizetype dayCount(const std::vector<DatedPosition> &dated);

@@ -12,7 +12,7 @@ TransactionSectionRow TransactionSectionRow::day(const TransactionDayGroup &grou
 {
     TransactionSectionRow row;
     row.id = u"day-"_s + group.id.toString(Qt::ISODate);
-    row.title = DateLabels::weekdayLabel(DateLabels::localDay(group.id), today, systemLocale);
+    row.title = DateLabels::weekdayLabel(group.id, today, systemLocale);
     row.sign = group.net > 0 ? u"+"_s : group.net < 0 ? u"-"_s : QString();
     row.magnitude = std::fabs(group.net);
     return row;

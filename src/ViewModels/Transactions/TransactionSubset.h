@@ -52,10 +52,18 @@ public:
     TransactionSubset() = default;
     // The transactions at `positions` of `list`, in that order; every position must be in the list.
     TransactionSubset(QList<Transaction> list, QList<qsizetype> positions);
+    // The transactions at the `count` positions from `from` of `positions`: the subsets of one
+    // grouping share one list of positions rather than each making its own.
+    TransactionSubset(QList<Transaction> list, QList<qsizetype> positions, qsizetype from,
+                      qsizetype count);
 
-    qsizetype size() const { return m_positions.size(); }
-    bool isEmpty() const { return m_positions.isEmpty(); }
-    const Transaction &at(qsizetype index) const { return m_list.at(m_positions.at(index)); }
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    const Transaction &at(qsizetype index) const
+    {
+        Q_ASSERT(index >= 0 && index < m_size);
+        return m_list.at(m_positions.at(m_from + index));
+    }
     const Transaction &operator[](qsizetype index) const { return at(index); }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
@@ -63,4 +71,6 @@ public:
 private:
     QList<Transaction> m_list;
     QList<qsizetype> m_positions;
+    qsizetype m_from = 0;
+    qsizetype m_size = 0;
 };

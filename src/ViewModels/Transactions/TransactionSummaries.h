@@ -6,7 +6,7 @@
 #include "Models/CategoryDisplayName.h"
 #include "ViewModels/Transactions/TransactionSubset.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -48,8 +48,9 @@ struct MonthSummary
 // The income and expenses of one day. Every type that is not "credit" counts as an expense here.
 struct DailySpend
 {
-    // The start of the day in the time zone the series was built in; identifies the entry.
-    QDateTime id;
+    // The day in the time zone the series was built in; identifies the entry. A day rather than
+    // its first instant, so that a long series makes no date-time for each entry.
+    QDate id;
     // The day of the month of that day, from 1.
     int day = 0;
     double income = 0;

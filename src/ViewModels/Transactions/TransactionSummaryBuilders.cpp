@@ -224,10 +224,11 @@ QList<DailySpend> buildDailySpends(const QList<Transaction> &transactions,
     DaysInZone days(timeZone);
     const std::vector<DatedPosition> dated = transactionsByDay(transactions, days);
     QList<DailySpend> series;
+    series.reserve(dayCount(dated));
     for (auto run = dated.cbegin(); run != dated.cend();) {
         const qint64 julianDay = run->julianDay;
-        DailySpend spend {.id = days.startOfDay(julianDay),
-                          .day = QDate::fromJulianDay(julianDay).day()};
+        const QDate day = QDate::fromJulianDay(julianDay);
+        DailySpend spend {.id = day, .day = day.day()};
         for (; run != dated.cend() && run->julianDay == julianDay; ++run)
             (run->isCredit ? spend.income : spend.expenses) += run->amount;
         series.append(std::move(spend));

@@ -562,7 +562,7 @@ void TransactionsScreen::rebuildMonths()
 
 void TransactionsScreen::rebuildSections()
 {
-    const QLocale locale = AppLanguage::currentLocale();
+    SectionTransactionRow::DayLabels dates(AppLanguage::currentLocale());
     QList<TransactionSectionRow> sections;
     QHash<QString, QList<SectionTransactionRow>> rows;
     if (m_grouping == TransactionListGrouping::day) {
@@ -575,7 +575,7 @@ void TransactionsScreen::rebuildSections()
                                 group.transactions, [&](const Transaction &transaction) {
                                     return SectionTransactionRow::from(
                                             transaction, transaction.transactionType == u"credit"_s,
-                                            locale);
+                                            dates);
                                 }));
         }
     } else {
@@ -586,7 +586,7 @@ void TransactionsScreen::rebuildSections()
                         rowsMadeOf<SectionTransactionRow>(
                                 group.transactions, [&](const Transaction &transaction) {
                                     return SectionTransactionRow::from(transaction, group.isIncome,
-                                                                       locale);
+                                                                       dates);
                                 }));
         }
     }

@@ -24,7 +24,32 @@ QDate firstDayOfMonth(const QDateTime &moment, const QTimeZone &timeZone)
     return QDate(day.year(), day.month(), 1);
 }
 
+// Among the months offered, the one asked for, else the newest; none when none is offered.
+std::optional<QDateTime> monthToShow(const QList<QDateTime> &offered,
+                                     const std::optional<QDateTime> &wanted)
+{
+    if (wanted && offered.contains(*wanted))
+        return wanted;
+    if (offered.isEmpty())
+        return std::nullopt;
+    return offered.first();
+}
+
 } // namespace
+
+TransactionsViewModel::Month TransactionsViewModel::Month::build(
+        const QList<Transaction> &history, const QList<qsizetype> &positions,
+        const QTimeZone &zone)
+{
+    Month month;
+    month.transactions.reserve(positions.size());
+    for (const qsizetype position : positions)
+        month.transactions.append(history.at(position));
+    month.summary = summarizeMonth(month.transactions);
+    month.dayGroups = groupTransactionsByDay(month.transactions, zone);
+    month.dailySpends = buildDailySpends(month.transactions, zone);
+    return month;
+}
 
 TransactionsViewModel::TransactionsViewModel(std::shared_ptr<TransactionsServicing> service,
                                              std::function<QDateTime()> now, QObject *parent)
@@ -39,11 +64,16 @@ TransactionsViewModel::TransactionsViewModel(std::shared_ptr<TransactionsServici
 
 void TransactionsViewModel::setSelectedMonth(const QDateTime &month)
 {
-    if (month != m_selectedMonth) {
-        m_selectedMonth = month;
-        Q_EMIT selectedMonthChanged();
-    }
+    chooseMonth(month);
     recompute();
+}
+
+void TransactionsViewModel::chooseMonth(const QDateTime &month)
+{
+    if (month == m_selectedMonth)
+        return;
+    m_selectedMonth = month;
+    Q_EMIT selectedMonthChanged();
 }
 
 void TransactionsViewModel::setFilters(const TransactionFilters &filters)
@@ -64,26 +94,23 @@ QCoro::Task<> TransactionsViewModel::loadIfNeeded()
 {
     if (!m_allTransactions.isEmpty())
         co_return;
-    auto loading = loadNewest();
+    auto loading = loadNewest(std::nullopt);
     co_await loading;
 }
 
 QCoro::Task<> TransactionsViewModel::load()
 {
-    auto loading = loadNewest();
+    auto loading = loadNewest(std::nullopt);
     co_await loading;
 }
 
 QCoro::Task<> TransactionsViewModel::refresh()
 {
-    const QDateTime chosen = m_selectedMonth;
-    auto loading = loadNewest();
-    const bool applied = co_await loading;
-    if (applied && m_availableMonths.contains(chosen))
-        setSelectedMonth(chosen);
+    auto loading = loadNewest(m_selectedMonth);
+    co_await loading;
 }
 
-QCoro::Task<bool> TransactionsViewModel::loadNewest()
+QCoro::Task<> TransactionsViewModel::loadNewest(std::optional<QDateTime> keptMonth)
 {
     const Async::CancellationToken token = m_work.token();
     const quint64 generation = ++m_loadGeneration;
@@ -92,18 +119,31 @@ QCoro::Task<bool> TransactionsViewModel::loadNewest()
     m_newestRunning = true;
     updateState();
     std::optional<QList<Transaction>> history;
-    QHash<QDate, QList<qsizetype>> positionsByMonth;
+    std::optional<Published> published;
     const QTimeZone zone = QTimeZone::systemTimeZone();
     bool stopped = false;
     try {
         auto fetching = fetchAllTransactions(token);
         history = co_await fetching;
-        // A long history is indexed by month on a worker, before it is published.
-        auto indexing = Async::runHereOrOnWorker(
+        // Everything a long history shows at first is made on a worker, so that the main thread
+        // only takes it in: the months it falls in, whether it differs from the held one and the
+        // month it opens on. The months offered are those of the moment the history came.
+        const std::optional<QDateTime> opening
+                = monthToShow(OfferedMonths::offeredMonths(m_now()), keptMonth);
+        auto publishing = Async::runHereOrOnWorker(
                 history->size() <= TransactionFilterPass::inlineLimit,
-                [gathered = *history, zone] { return transactionPositionsByMonth(gathered, zone); },
+                [gathered = *history, held = m_allTransactions, zone,
+                 month = opening ? firstDayOfMonth(*opening, zone) : QDate()] {
+                    Published made {.positionsByMonth
+                                    = transactionPositionsByMonth(gathered, zone),
+                                    .differs = gathered != held,
+                                    .held = held,
+                                    .firstDay = month};
+                    made.month = Month::build(gathered, made.positionsByMonth.value(month), zone);
+                    return made;
+                },
                 token);
-        positionsByMonth = co_await indexing;
+        published = co_await publishing;
     } catch (...) {
         // The client reports a request it aborted as one without an answer, so the model's own
         // token tells a stop from a failure.
@@ -111,22 +151,25 @@ QCoro::Task<bool> TransactionsViewModel::loadNewest()
     }
     // A destroyed model has nothing left to update, and an overtaken load nothing to say.
     if (token.isCancelled() || generation != m_loadGeneration)
-        co_return false;
+        co_return;
     m_newestRunning = false;
     if (stopped) {
         updateState();
-        co_return false;
+        co_return;
     }
-    m_loadFailed = !history;
-    if (history)
-        setAllTransactions(std::move(*history), std::move(positionsByMonth), zone);
-    else
+    m_loadFailed = !published;
+    if (!published)
         setError(AppLanguage::localized("Could not load transactions. %1").arg(retryHint()));
     setAvailableMonths(OfferedMonths::offeredMonths(m_now()));
-    if (!m_availableMonths.isEmpty())
-        setSelectedMonth(m_availableMonths.first());
+    const std::optional<QDateTime> shown = monthToShow(m_availableMonths, keptMonth);
+    if (published) {
+        if (shown)
+            chooseMonth(*shown);
+        setAllTransactions(std::move(*history), std::move(*published), zone);
+    } else if (shown) {
+        setSelectedMonth(*shown);
+    }
     updateState();
-    co_return true;
 }
 
 QCoro::Task<QList<Transaction>>
@@ -172,15 +215,20 @@ QCoro::Task<std::optional<QUrl>> TransactionsViewModel::exportTransactions()
 }
 
 void TransactionsViewModel::setAllTransactions(QList<Transaction> transactions,
-                                               QHash<QDate, QList<qsizetype>> positionsByMonth,
-                                               const QTimeZone &zone)
+                                               Published published, const QTimeZone &zone)
 {
-    const bool changed = transactions != m_allTransactions;
+    // A transaction replaced while the history was on its way makes the held list another one.
+    const bool changed = published.differs || !published.held.isSharedWith(m_allTransactions);
     m_allTransactions = std::move(transactions);
     m_hasReceived = true;
-    m_positionsByMonth = std::move(positionsByMonth);
+    m_positionsByMonth = std::move(published.positionsByMonth);
     m_indexedZone = zone;
-    recompute();
+    // The month made beside the history is shown unless the clock or the zone moved on since.
+    const QDate firstDay = firstDayOfMonth(m_selectedMonth, zone);
+    if (published.firstDay == firstDay && zone == QTimeZone::systemTimeZone())
+        showMonth(std::move(published.month), firstDay);
+    else
+        recompute();
     if (changed)
         Q_EMIT allTransactionsChanged();
 }
@@ -197,20 +245,19 @@ void TransactionsViewModel::recompute()
     if (zone != m_indexedZone)
         indexMonths(zone);
     const QDate month = firstDayOfMonth(m_selectedMonth, zone);
-    QList<Transaction> inMonth;
-    const QList<qsizetype> positions = m_positionsByMonth.value(month);
-    inMonth.reserve(positions.size());
-    for (const qsizetype position : positions)
-        inMonth.append(m_allTransactions.at(position));
-    setMonthTransactions(std::move(inMonth));
+    showMonth(Month::build(m_allTransactions, m_positionsByMonth.value(month), zone), month);
+}
 
-    m_currentMonthSummary = summarizeMonth(m_monthTransactions);
+void TransactionsViewModel::showMonth(Month month, const QDate &firstDay)
+{
+    setMonthTransactions(std::move(month.transactions));
+    m_currentMonthSummary = std::move(month.summary);
     Q_EMIT currentMonthSummaryChanged();
-    m_dayGroups = groupTransactionsByDay(m_monthTransactions, zone);
+    m_dayGroups = std::move(month.dayGroups);
     Q_EMIT dayGroupsChanged();
-    m_dailySpends = buildDailySpends(m_monthTransactions, zone);
+    m_dailySpends = std::move(month.dailySpends);
     Q_EMIT dailySpendsChanged();
-    setDaysInSelectedMonth(month.isValid() ? month.daysInMonth() : 0);
+    setDaysInSelectedMonth(firstDay.isValid() ? firstDay.daysInMonth() : 0);
 }
 
 void TransactionsViewModel::setAvailableMonths(const QList<QDateTime> &months)

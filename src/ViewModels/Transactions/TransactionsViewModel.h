@@ -5,7 +5,8 @@
 // Main thread only; bound to its screen: destroying the model stops its work and a stopped load
 // applies nothing. Loads may overlap: only the newest one started applies its result or its
 // failure, so a load begun before a change of the display currency never overwrites one begun
-// after it.
+// after it. A received history is applied in one step with the month it opens on, which a worker
+// builds beside it when the history is long, so the main thread only takes the two in.
 //
 // No figure is stated before a history is received: until then the state is waiting (a load runs
 // or is about to) or failed, and only a received history, even an empty one, is shown. A later
@@ -123,14 +124,45 @@ Q_SIGNALS:
     void filtersChanged();
 
 private:
-    // Whether this load was still the newest when it ended, and so applied what it got.
-    QCoro::Task<bool> loadNewest();
+    // What is shown of one month.
+    struct Month
+    {
+        QList<Transaction> transactions;
+        MonthSummary summary;
+        QList<TransactionDayGroup> dayGroups;
+        QList<DailySpend> dailySpends;
+
+        // The transactions at `positions` of the history, in that order, and what is built from
+        // them in `zone`; on any thread.
+        static Month build(const QList<Transaction> &history, const QList<qsizetype> &positions,
+                           const QTimeZone &zone);
+    };
+
+    // What a received history brings beside itself, made off the main thread for a long one.
+    struct Published
+    {
+        // Each month's positions in the history.
+        QHash<QDate, QList<qsizetype>> positionsByMonth;
+        // From `held`, the list held when the history came.
+        bool differs = false;
+        QList<Transaction> held;
+        // The month made, by its first day.
+        QDate firstDay;
+        Month month;
+    };
+
+    // Shows `keptMonth` afterwards while it is still offered, else the newest month offered.
+    QCoro::Task<> loadNewest(std::optional<QDateTime> keptMonth);
     QCoro::Task<QList<Transaction>> fetchAllTransactions(Async::CancellationToken token);
-    // With each month's positions in the list, read in `zone`.
-    void setAllTransactions(QList<Transaction> transactions,
-                            QHash<QDate, QList<qsizetype>> positionsByMonth, const QTimeZone &zone);
+    // With what was made beside it in `zone`.
+    void setAllTransactions(QList<Transaction> transactions, Published published,
+                            const QTimeZone &zone);
     void indexMonths(const QTimeZone &timeZone);
     void recompute();
+    // The chosen month, without building it.
+    void chooseMonth(const QDateTime &month);
+    // The month beginning on `firstDay`, announced as a rebuild announces it.
+    void showMonth(Month month, const QDate &firstDay);
     void setAvailableMonths(const QList<QDateTime> &months);
     void setMonthTransactions(QList<Transaction> transactions);
     void setDaysInSelectedMonth(int days);

@@ -220,12 +220,12 @@ TEST_F(TransactionSummaryBuilders, ADayWithoutATimeFallsOnThatDayInTheZone)
               (QStringList {u"first"_s, u"march"_s}));
     const QList<TransactionDayGroup> days = groupTransactionsByDay(list, zone);
     ASSERT_EQ(days.size(), 1);
-    EXPECT_EQ(days[0].id, newYork(2025, 3, 1));
+    EXPECT_EQ(days[0].id, QDate(2025, 3, 1));
     EXPECT_EQ(transactionSummaryBuildersIds(days[0].transactions),
               (QStringList {u"march"_s, u"first"_s}));
     const QList<DailySpend> series = buildDailySpends(list, zone);
     ASSERT_EQ(series.size(), 1);
-    EXPECT_EQ(series[0].id, newYork(2025, 3, 1));
+    EXPECT_EQ(series[0].id, QDate(2025, 3, 1));
     EXPECT_EQ(series[0].day, 1);
 }
 
@@ -280,7 +280,7 @@ TEST_F(TransactionSummaryBuilders, DailySeriesRunsOldestFirstOverDaysWithTransac
     const QList<DailySpend> series = buildDailySpends(list, zone);
     ASSERT_EQ(series.size(), 2);
     EXPECT_EQ(series[0].day, 1);
-    EXPECT_EQ(series[0].id, newYork(2025, 3, 1));
+    EXPECT_EQ(series[0].id, QDate(2025, 3, 1));
     EXPECT_EQ(series[0].income, 6);
     EXPECT_EQ(series[0].expenses, 1.5);
     EXPECT_EQ(series[1].day, 3);
@@ -305,14 +305,14 @@ TEST_F(TransactionSummaryBuilders, DayGroupsRunNewestFirstWithTheirNetInCents)
 
     const QList<TransactionDayGroup> days = groupTransactionsByDay(list, zone);
     ASSERT_EQ(days.size(), 3);
-    EXPECT_EQ(days[0].id, newYork(2025, 3, 10));
+    EXPECT_EQ(days[0].id, QDate(2025, 3, 10));
     // 18:00 in New York lists before 09:00.
     EXPECT_EQ(transactionSummaryBuildersIds(days[0].transactions),
               (QStringList {u"evening"_s, u"morning"_s}));
     EXPECT_EQ(days[0].net, 10.25);
     // Both read as the same midnight, so they keep their order; the net takes halves of a cent
     // away from zero.
-    EXPECT_EQ(days[1].id, newYork(2025, 3, 6));
+    EXPECT_EQ(days[1].id, QDate(2025, 3, 6));
     EXPECT_EQ(transactionSummaryBuildersIds(days[1].transactions),
               (QStringList {u"dayOnlyA"_s, u"dayOnlyB"_s}));
     EXPECT_EQ(days[1].net, 0.13);
@@ -342,22 +342,22 @@ TEST_F(TransactionSummaryBuilders, DaysComeOutTheSameWhicheverWayTheListRuns)
         SCOPED_TRACE(name);
         const QList<TransactionDayGroup> days = groupTransactionsByDay(list, zone);
         ASSERT_EQ(days.size(), 3);
-        EXPECT_EQ(days[0].id, newYork(2025, 3, 10));
+        EXPECT_EQ(days[0].id, QDate(2025, 3, 10));
         EXPECT_EQ(transactionSummaryBuildersIds(days[0].transactions),
                   (QStringList {u"late"_s, u"early"_s}));
         EXPECT_EQ(days[0].net, 2.5);
         // 03:00 UTC is the evening before in New York.
-        EXPECT_EQ(days[1].id, newYork(2025, 3, 8));
+        EXPECT_EQ(days[1].id, QDate(2025, 3, 8));
         EXPECT_EQ(transactionSummaryBuildersIds(days[1].transactions),
                   QStringList {u"lateEvening"_s});
-        EXPECT_EQ(days[2].id, newYork(2025, 2, 28));
+        EXPECT_EQ(days[2].id, QDate(2025, 2, 28));
         EXPECT_EQ(transactionSummaryBuildersIds(days[2].transactions),
                   (QStringList {u"lastOfFebruary"_s, u"dayOnly"_s}));
         EXPECT_EQ(days[2].net, -7.5);
 
         const QList<DailySpend> series = buildDailySpends(list, zone);
         ASSERT_EQ(series.size(), 3);
-        EXPECT_EQ(series[0].id, newYork(2025, 2, 28));
+        EXPECT_EQ(series[0].id, QDate(2025, 2, 28));
         EXPECT_EQ(series[0].income, 0.5);
         EXPECT_EQ(series[0].expenses, 8);
         EXPECT_EQ(series[1].day, 8);

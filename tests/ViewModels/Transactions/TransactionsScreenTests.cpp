@@ -571,12 +571,13 @@ TEST(TransactionsScreenRows, AmountsShowTheirDirectionBeforeTheMagnitude)
             {"credit sent negative", u"-5.00"_s, true, u"+"_s, 5},
             {"unreadable", u"abc"_s, false, u"-"_s, 0},
     };
+    SectionTransactionRow::DayLabels dates(QLocale::c());
     for (const Case &c : cases) {
         Transaction transaction;
         transaction.id = u"t"_s;
         transaction.amount = c.amount;
         transaction.transactionType = c.isIncome ? u"credit"_s : u"debit"_s;
-        const auto row = SectionTransactionRow::from(transaction, c.isIncome, QLocale::c());
+        const auto row = SectionTransactionRow::from(transaction, c.isIncome, dates);
         EXPECT_EQ(row.sign + QString::number(row.magnitude), c.sign + QString::number(c.magnitude))
                 << c.name;
 
@@ -589,7 +590,7 @@ TEST(TransactionsScreenRows, AmountsShowTheirDirectionBeforeTheMagnitude)
                   c.sign + QString::number(c.magnitude))
                 << c.name;
     }
-    TransactionDayGroup even {.id = QDateTime(QDate(2025, 3, 5), QTime(0, 0)), .net = 0};
+    TransactionDayGroup even {.id = QDate(2025, 3, 5), .net = 0};
     EXPECT_EQ(TransactionSectionRow::day(even, QDate(2025, 3, 20), QLocale::c()).sign, QString());
 }
 

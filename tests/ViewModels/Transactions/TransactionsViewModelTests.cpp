@@ -27,12 +27,14 @@ QDateTime transactionsNewYork(int year, int month, int day, int hour = 0)
     return QDateTime(QDate(year, month, day), QTime(hour, 0), QTimeZone("America/New_York"));
 }
 
-// 150 in March 2025, then 100 in February, newest first as the service lists them.
-std::vector<nlohmann::json> history(const std::string &idPrefix = "t-")
+// 150 in March 2025, then 100 in February unless told otherwise, newest first as the service
+// lists them.
+std::vector<nlohmann::json> history(const std::string &idPrefix = "t-", int inMarch = 150,
+                                    int inFebruary = 100)
 {
     std::vector<nlohmann::json> all;
-    for (int index = 0; index < 250; ++index) {
-        const int month = index < 150 ? 3 : 2;
+    for (int index = 0; index < inMarch + inFebruary; ++index) {
+        const int month = index < inMarch ? 3 : 2;
         const int day = 28 - index % 28;
         char date[32];
         std::snprintf(date, sizeof date, "2025-%02d-%02dT15:00:00Z", month, day);
@@ -308,6 +310,71 @@ TEST_F(TransactionsViewModelTest, RefreshKeepsTheChosenMonthWhileItIsStillOffere
     EXPECT_EQ(m_model.selectedMonth(), transactionsNewYork(2026, 3, 1));
     EXPECT_TRUE(m_model.monthTransactions().isEmpty());
     EXPECT_EQ(m_model.allTransactions().size(), 250);
+}
+
+// A history too long for the main thread is taken in with its opening month made beside it on a
+// worker: what shows must be what building that month again shows, and only a history that
+// differs from the held one is announced as new.
+TEST_F(TransactionsViewModelTest, ALongHistoryOpensOnTheMonthAsARebuildWouldShowIt)
+{
+    const auto shown = [this] {
+        QStringList days;
+        for (const TransactionDayGroup &group : m_model.dayGroups())
+            days.append(group.id.toString(Qt::ISODate) + u':'
+                        + transactionsIds(group.transactions).join(u','));
+        QStringList groups;
+        for (const CategoryGroup &group : m_model.currentMonthSummary().categoryGroups)
+            groups.append(group.id + u':' + QString::number(group.transactions.size()));
+        QStringList series;
+        for (const DailySpend &spend : m_model.dailySpends())
+            series.append(spend.id.toString(Qt::ISODate) + u':' + QString::number(spend.expenses));
+        return QStringList {transactionsIds(m_model.monthTransactions()).join(u','),
+                            QString::number(m_model.currentMonthSummary().totalExpenses),
+                            groups.join(u';'), days.join(u';'), series.join(u';'),
+                            QString::number(m_model.daysInSelectedMonth())};
+    };
+    std::vector<nlohmann::json> longer = history("t-", 700, 600);
+    serve(longer);
+
+    struct Step
+    {
+        const char *name;
+        std::optional<QDateTime> chosenBefore;
+        // The amount of the first transaction the fake serves.
+        const char *firstAmount;
+        QDateTime expectedMonth;
+        qsizetype expectedInMonth;
+        qsizetype expectedAnnouncements;
+    };
+    const Step steps[] {
+            {"first load", std::nullopt, "1.00", transactionsNewYork(2025, 3, 1), 700, 1},
+            {"refresh of the same history", transactionsNewYork(2025, 2, 1), "1.00",
+             transactionsNewYork(2025, 2, 1), 600, 0},
+            {"refresh of a changed history", transactionsNewYork(2025, 2, 1), "2.50",
+             transactionsNewYork(2025, 2, 1), 600, 1},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        longer[0]["amount"] = step.firstAmount;
+        serve(longer);
+        if (step.chosenBefore)
+            m_model.setSelectedMonth(*step.chosenBefore);
+        QSignalSpy announced(&m_model, &TransactionsViewModel::allTransactionsChanged);
+        QSignalSpy rebuilt(&m_model, &TransactionsViewModel::dayGroupsChanged);
+
+        runTask(step.chosenBefore ? m_model.refresh() : m_model.load());
+
+        EXPECT_EQ(m_model.allTransactions().size(), 1300);
+        EXPECT_EQ(m_model.selectedMonth(), step.expectedMonth);
+        EXPECT_EQ(m_model.monthTransactions().size(), step.expectedInMonth);
+        EXPECT_EQ(announced.count(), step.expectedAnnouncements);
+        // Built once.
+        EXPECT_EQ(rebuilt.count(), 1);
+        const QStringList published = shown();
+        m_model.setSelectedMonth(m_model.selectedMonth());
+        EXPECT_EQ(shown(), published);
+    }
+    EXPECT_EQ(m_model.allTransactions().first().amount, u"2.50"_s);
 }
 
 // The month chips and list rows rely on exactly these announcements.

@@ -175,8 +175,8 @@ TEST(DailySpendBarsTest, everyDayHasASlotAndTheAxisNamesEveryWeeksFirstDay)
 TEST(DailySpendBarsTest, aDaysExpensesAndIncomeStandSideBySideAndNothingOrLessHasNoBar)
 {
     const QList<DailySpend> days {
-            {QDateTime(), 3, 15, 40}, {QDateTime(), 4, 0, 0},    {QDateTime(), 5, -10, -2},
-            {QDateTime(), 6, 7, 0},   {QDateTime(), 7, nan, 12},
+            {QDate(), 3, 15, 40}, {QDate(), 4, 0, 0},    {QDate(), 5, -10, -2},
+            {QDate(), 6, 7, 0},   {QDate(), 7, nan, 12},
     };
     EXPECT_EQ(DailySpendBars::bars(days),
               (QList<DailyBar> {

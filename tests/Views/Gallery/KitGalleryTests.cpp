@@ -174,7 +174,7 @@ QVariantMap chartKitModels()
         month.categoryGroups.append(group(keys[index], totals[index]));
     QList<DailySpend> days;
     for (int day = 1; day <= 31; ++day)
-        days.append({QDateTime(), day, day % 14 == 1 ? 2600.0 : 0.0,
+        days.append({QDate(), day, day % 14 == 1 ? 2600.0 : 0.0,
                      day % 5 == 0 ? 0.0 : 20.0 + (day * 37) % 180});
 
     return {{u"netWorth"_s, QVariant::fromValue(netWorth)},

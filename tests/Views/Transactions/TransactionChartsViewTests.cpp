@@ -34,7 +34,7 @@ MonthSummary summary(QList<CategoryGroup> groups)
 
 DailySpend day(int number, double income, double expenses)
 {
-    return {QDateTime(), number, income, expenses};
+    return {QDate(), number, income, expenses};
 }
 
 class TransactionChartsViewTest : public ViewTest
