@@ -3,6 +3,7 @@
 #include "Platform/PortalDesktopAppearance.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/Components/Theme.h"
+#include "Views/Window/ButtonReturnKey.h"
 #include "Views/Window/KeyboardFocus.h"
 
 #include <QFont>
@@ -26,6 +27,7 @@ void prepareApplication()
     font.setPixelSize(13);
     QGuiApplication::setFont(font);
     KeyboardFocus::shared();
+    ButtonReturnKey::shared();
 }
 
 void configure(QQmlEngine &engine)

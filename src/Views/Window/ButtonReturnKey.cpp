@@ -1,0 +1,79 @@
+#include "Views/Window/ButtonReturnKey.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QQuickItem>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QQuickItem *focusedButton(QObject *watched)
+{
+    auto *item = qobject_cast<QQuickItem *>(watched);
+    if (!item || !item->hasActiveFocus() || !item->isEnabled() || !item->isVisible())
+        return nullptr;
+    return item->inherits("QQuickAbstractButton") ? item : nullptr;
+}
+
+} // namespace
+
+ButtonReturnKey *ButtonReturnKey::shared()
+{
+    static ButtonReturnKey *const instance = new ButtonReturnKey(QCoreApplication::instance());
+    return instance;
+}
+
+ButtonReturnKey::ButtonReturnKey(QObject *parent)
+    : QObject(parent)
+{
+    // The focused item hears its keys, and the shortcut map asks it first whether it wants one,
+    // through the application: its filter hears both in every window.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool ButtonReturnKey::pressesButton(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+            && held == Qt::NoModifier;
+}
+
+bool ButtonReturnKey::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (m_offering || (type != QEvent::ShortcutOverride && type != QEvent::KeyPress))
+        return QObject::eventFilter(watched, event);
+    const auto &key = *static_cast<QKeyEvent *>(event);
+    QQuickItem *button = pressesButton(key) ? focusedButton(watched) : nullptr;
+    if (!button)
+        return QObject::eventFilter(watched, event);
+    if (type == QEvent::ShortcutOverride) {
+        // Taken by the button, so no shortcut of the window answers it.
+        event->accept();
+        return true;
+    }
+    return pressWithSpace(button, key);
+}
+
+bool ButtonReturnKey::pressWithSpace(QQuickItem *item, const QKeyEvent &key)
+{
+    const QPointer<QQuickItem> button = item;
+    // The button's own handler of Return, when it has one, answers first.
+    const std::unique_ptr<QKeyEvent> offered(static_cast<QKeyEvent *>(key.clone()));
+    offered->setAccepted(false);
+    m_offering = true;
+    QCoreApplication::sendEvent(button, offered.get());
+    m_offering = false;
+    if (offered->isAccepted() || key.isAutoRepeat() || !button)
+        return true;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, u" "_s);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, u" "_s);
+    QCoreApplication::sendEvent(button, &press);
+    if (button)
+        QCoreApplication::sendEvent(button, &release);
+    return true;
+}
