@@ -45,6 +45,10 @@ ApplicationWindow {
         anchors.fill: parent
         WindowLayout.presentedSheets: settings.presentedSheets
         WindowLayout.sheetLimit: settings.sheetLimit
+        // Escape closes the window, as a desktop's preferences window does, once nothing in it
+        // (a sheet, a menu, a screen's way back) took the key before it came out this far.
+        focus: true
+        Keys.onEscapePressed: window.close()
 
         // What the lock covers also leaves the pointer, the keyboard and the accessibility tree.
         ColumnLayout {

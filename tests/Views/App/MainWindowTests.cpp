@@ -401,6 +401,28 @@ TEST_F(SettingsWindowTest, TheAccountTabOpensThePasskeyListInASheet)
     }));
 }
 
+// Escape takes away what stands on top first: the sheet, then, with nothing over it, the window.
+TEST_F(SettingsWindowTest, EscapeClosesTheSheetOverTheWindowThenTheWindow)
+{
+    signIn();
+    QQuickWindow *window = createSettingsWindow();
+    ASSERT_NE(window, nullptr);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    m_settings->setSelection(SettingsTab::account);
+    m_view.settle();
+    m_view.click(TestSupport::ViewHarness::findIn(item(u"settings-tab-content-1"_s),
+                                                  u"settings-passkeys"_s));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return PresentedSheets::secondary()->depth() == 1; }));
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return PresentedSheets::secondary()->depth() == 0; }));
+    EXPECT_TRUE(window->isVisible()) << "the sheet's Escape goes no further";
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return !window->isVisible(); }));
+}
+
 // Builds a little at a time, each step when the test says, as a window's frames do.
 class StepwiseIncubation : public QQmlIncubationController
 {
