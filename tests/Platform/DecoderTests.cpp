@@ -14,6 +14,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -303,6 +304,9 @@ TEST(DecoderTest, topLevelArraysScalarsAndNullDecode)
     EXPECT_EQ(parsed("true").value<bool>(), true);
     EXPECT_EQ(parsed("null").value<std::optional<int>>(), std::nullopt);
     EXPECT_TRUE(parsed("null").isNull());
+    const QByteArray deepest = QByteArray(JsonText::maximumDepth, '[')
+            + QByteArray(JsonText::maximumDepth, ']');
+    EXPECT_FALSE(Decoder::parse(deepest).isNull());
     using Counts = QMap<QString, int>;
     EXPECT_EQ(parsed(R"({"x":1,"y":2})").value<Counts>(), (Counts {{u"x"_s, 1}, {u"y"_s, 2}}));
     using Flags = std::map<QString, QList<bool>>;
@@ -353,6 +357,9 @@ TEST(DecoderTest, invalidBodiesAreCorruptedDataAtTheRoot)
             "// note\n1",
             "NaN",
             "1e400",
+            // Integers past 64 bits: no integer type holds them, and a double would round them.
+            "18446744073709551616",
+            "-9223372036854775809",
             "{'a':1}",
             "\"\xff\"",
             "\"\xc0\xaf\"",
@@ -407,6 +414,45 @@ TEST(DecoderTest, aNestedDecoderKeepsItsDocumentAlive)
     const auto error = errorOf([&] { wallet.decode<QString>("iban"); });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->pathText(), u"wallet.iban"_s);
+}
+
+TEST(DecoderTest, aRepeatedKeyAnswersWithItsFirstValueAndIsListedOnce)
+{
+    const Decoder decoder = parsed(R"({"b":1,"a":2,"b":"x"})");
+
+    EXPECT_EQ(decoder.decode<int>("b"), 1);
+    EXPECT_EQ(decoder.keys(), (QStringList {u"a"_s, u"b"_s}));
+    using Entries = QMap<QString, std::optional<int>>;
+    EXPECT_EQ(decoder.value<Entries>().value(u"b"_s), 1);
+}
+
+// Each thread parses with a parser it keeps, and a body past its room with one of its own: every
+// document stays whole however many are read after it, on the same thread or another.
+TEST(DecoderTest, aDocumentOutlivesTheParsesAfterIt)
+{
+    QByteArray large = "[";
+    for (int element = 0; element < 200'000; ++element)
+        large += "\"xxxx\",";
+    large += "\"last\"]";
+    ASSERT_GT(large.size(), 1024 * 1024);
+
+    const Decoder first = parsed(R"({"name":"first","values":[1,2,3]})");
+    const Decoder bigger = Decoder::parse(large);
+    const Decoder second = parsed(R"({"name":"second"})");
+    Decoder onAnotherThread = parsed("null");
+    std::thread other([&] { onAnotherThread = parsed(R"({"name":"other"})"); });
+    other.join();
+    const Decoder third = parsed(R"(["third"])");
+
+    EXPECT_EQ(first.decode<QString>("name"), u"first"_s);
+    EXPECT_EQ(first.decode<QList<int>>("values"), (QList<int> {1, 2, 3}));
+    const auto strings = bigger.value<QStringList>();
+    ASSERT_EQ(strings.size(), 200'001);
+    EXPECT_EQ(strings.first(), u"xxxx"_s);
+    EXPECT_EQ(strings.last(), u"last"_s);
+    EXPECT_EQ(second.decode<QString>("name"), u"second"_s);
+    EXPECT_EQ(onAnotherThread.decode<QString>("name"), u"other"_s);
+    EXPECT_EQ(third.value<QStringList>(), QStringList {u"third"_s});
 }
 
 TEST(DecoderTest, typeNamesFollowTheWireVocabulary)
