@@ -1,6 +1,7 @@
 #include "Platform/Decoder.h"
 
 #include "Platform/JsonText.h"
+#include "Platform/TextPool.h"
 
 #include <QRegularExpression>
 
@@ -42,9 +43,10 @@ using simdjson::dom::element_type;
 const QString objectTypeName = u"Dictionary<String, Any>"_s;
 
 // Bodies up to this size are parsed with the thread's own parser, which keeps its working room
-// (some four bytes for each byte of the largest body it read) for the next one; a larger body,
-// rare, gets a parser of its own that gives its room back when it is done.
-constexpr std::size_t reusedParserLimit = 1024 * 1024;
+// (some four bytes for each byte of the largest body it read) for the next one: a page of a
+// hundred transactions is some 60 KB, and no thread keeps more than about a megabyte. A larger
+// body, rare, gets a parser of its own that gives its room back when it is done.
+constexpr std::size_t reusedParserLimit = 256 * 1024;
 
 simdjson::error_code parseInto(simdjson::dom::parser &parser, simdjson::dom::document &document,
                                const QByteArray &body, Element &root)
@@ -246,6 +248,30 @@ Decoder Decoder::nested(QAnyStringView key) const
     visitMember(key, Presence::required,
                 [&](const Element &value, const Step &step) { member = child(value, &step); });
     return *member;
+}
+
+QString Decoder::decodeShared(QAnyStringView key) const
+{
+    QString text;
+    visitMember(key, Presence::required, [&](const Element &value, const Step &step) {
+        if (isNull(value))
+            throw valueNotFoundError(&typeName<QString>, &step);
+        const std::string_view utf8 = requireString(value, &step);
+        text = TextPool::share(QUtf8StringView(utf8.data(), qsizetype(utf8.size())));
+    });
+    return text;
+}
+
+std::optional<QString> Decoder::decodeSharedIfPresent(QAnyStringView key) const
+{
+    std::optional<QString> text;
+    visitMember(key, Presence::optional, [&](const Element &value, const Step &step) {
+        if (isNull(value))
+            return;
+        const std::string_view utf8 = requireString(value, &step);
+        text = TextPool::share(QUtf8StringView(utf8.data(), qsizetype(utf8.size())));
+    });
+    return text;
 }
 
 DecodingError Decoder::dataCorruptedError(const QString &debugDescription) const

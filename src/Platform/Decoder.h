@@ -145,6 +145,11 @@ public:
         });
         return decoded;
     }
+    // A text member as TextPool holds it, found by the document's own bytes: a text the pool
+    // already holds is neither converted nor copied. The same errors as decode<QString>() and
+    // decodeIfPresent<QString>().
+    QString decodeShared(QAnyStringView key) const;
+    std::optional<QString> decodeSharedIfPresent(QAnyStringView key) const;
     // The Decoder of a present member, to read a nested object or array in place.
     Decoder nested(QAnyStringView key) const;
 

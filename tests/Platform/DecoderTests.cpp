@@ -416,14 +416,32 @@ TEST(DecoderTest, aNestedDecoderKeepsItsDocumentAlive)
     EXPECT_EQ(error->pathText(), u"wallet.iban"_s);
 }
 
-TEST(DecoderTest, aRepeatedKeyAnswersWithItsFirstValueAndIsListedOnce)
+// Every member is found, the first of a repeated key, and nothing else, however many the object
+// holds.
+TEST(DecoderTest, everyMemberIsFoundAndARepeatedKeyGivesItsFirst)
 {
-    const Decoder decoder = parsed(R"({"b":1,"a":2,"b":"x"})");
-
-    EXPECT_EQ(decoder.decode<int>("b"), 1);
-    EXPECT_EQ(decoder.keys(), (QStringList {u"a"_s, u"b"_s}));
-    using Entries = QMap<QString, std::optional<int>>;
-    EXPECT_EQ(decoder.value<Entries>().value(u"b"_s), 1);
+    const auto object = [](int members) -> QByteArray {
+        QByteArray json = "{";
+        for (int member = 0; member < members; ++member)
+            json += "\"k" + QByteArray::number(member) + "\":" + QByteArray::number(member) + ",";
+        return json + "\"k0\":\"again\",\"\":-1}";
+    };
+    for (const int members : {3, 7, 8, 40}) {
+        SCOPED_TRACE(members);
+        const Decoder decoder = Decoder::parse(object(members));
+        for (int member = 0; member < members; ++member)
+            EXPECT_EQ(decoder.decode<int>(u"k%1"_s.arg(member)), member);
+        EXPECT_EQ(decoder.decode<int>(""), -1);
+        EXPECT_FALSE(decoder.contains("k"));
+        EXPECT_FALSE(decoder.contains(u"k%1"_s.arg(members)));
+        const auto absent = errorOf([&] { decoder.decode<int>("k00"); });
+        ASSERT_TRUE(absent);
+        EXPECT_EQ(absent->kind(), DecodingError::Kind::keyNotFound);
+        EXPECT_EQ(decoder.keys().size(), members + 1);
+        EXPECT_EQ(decoder.keys().count(u"k0"_s), 1);
+        using Entries = QMap<QString, std::optional<int>>;
+        EXPECT_EQ(decoder.value<Entries>().value(u"k0"_s), 0);
+    }
 }
 
 // Each thread parses with a parser it keeps, and a body past its room with one of its own: every
@@ -453,6 +471,37 @@ TEST(DecoderTest, aDocumentOutlivesTheParsesAfterIt)
     EXPECT_EQ(second.decode<QString>("name"), u"second"_s);
     EXPECT_EQ(onAnotherThread.decode<QString>("name"), u"other"_s);
     EXPECT_EQ(third.value<QStringList>(), QStringList {u"third"_s});
+}
+
+// A shared text is the pool's one copy, whichever document it came from, and is read as strictly
+// as any other text.
+TEST(DecoderTest, sharedTextsAreOneCopyAndReadAsStrictlyAsTexts)
+{
+    const Decoder first = parsed(R"({"bank":"Harbour Bank \u00e9","n":null,"x":5})");
+    const Decoder second = parsed(R"({"bank":"Harbour Bank é"})");
+
+    const QString held = first.decodeShared("bank");
+    EXPECT_EQ(held, u"Harbour Bank é"_s);
+    EXPECT_EQ(second.decodeSharedIfPresent("bank")->constData(), held.constData());
+    EXPECT_EQ(first.decodeSharedIfPresent("n"), std::nullopt);
+    EXPECT_EQ(first.decodeSharedIfPresent("absent"), std::nullopt);
+
+    struct Case
+    {
+        std::function<void()> read;
+        DecodingError::Kind kind;
+    };
+    const Case cases[] = {
+            {[&] { first.decodeShared("absent"); }, DecodingError::Kind::keyNotFound},
+            {[&] { first.decodeShared("n"); }, DecodingError::Kind::valueNotFound},
+            {[&] { first.decodeShared("x"); }, DecodingError::Kind::typeMismatch},
+            {[&] { first.decodeSharedIfPresent("x"); }, DecodingError::Kind::typeMismatch},
+    };
+    for (const Case &testCase : cases) {
+        const auto error = errorOf(testCase.read);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(kindName(error->kind()), kindName(testCase.kind));
+    }
 }
 
 TEST(DecoderTest, typeNamesFollowTheWireVocabulary)
