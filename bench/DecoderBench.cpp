@@ -1,10 +1,9 @@
 // How long a page of transactions takes from answer bytes to models, and how much of that is the
 // JSON parse itself rather than the typed reads and their coding paths: each pass times the typed
-// decode, the raw parse of the same bytes that it contains (into a document of its own, from the
-// answer's bytes as they came), and simdjson's bare DOM parse of them (padded bytes into a document
-// it reuses), the least a parse can cost and so the physical yardstick. Timed side by side in one
-// loop, in a turning order, so that the three figures share the machine's state: medians of runs
-// apart once put the decode below the parse it holds.
+// decode, the raw parse of the same bytes that it contains, and simdjson's DOM parse of them, the
+// fastest parse there is and so the physical yardstick. Timed side by side in one loop, in a
+// turning order, so that the three figures share the machine's state: medians of runs apart once
+// put the decode below the parse it holds.
 
 #include "Platform/Decoder.h"
 #include "Platform/JsonBody.h"

@@ -39,6 +39,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <concepts>
 #include <functional>
 #include <limits>
@@ -46,16 +48,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <typeinfo>
 #include <variant>
 #include <vector>
 
 class Decoder;
-
-namespace simdjson::dom {
-class element;
-}
 
 // Specialise with `static T decode(const Decoder &)` to make T decodable from outside T.
 template<typename T> struct DecodeTraits
@@ -105,45 +102,38 @@ class Decoder
 {
 public:
     // Reads a whole body: one JSON value as JsonText::parse reads it (strict UTF-8, any value at
-    // the top level, nothing after it, nested at most JsonText::maximumDepth deep), whose
-    // integers fit in 64 bits and whose other numbers in a double. A body that is not (empty,
-    // malformed, not UTF-8, with bytes after the value, nested deeper, or a number past those
-    // bounds) is dataCorrupted with the empty coding path. The parse runs at several hundred
-    // megabytes a second, a page of a hundred transactions in some 30 µs, where a parse into a
-    // general JSON tree took twenty times as long (bench/DecoderBench.cpp).
+    // the top level, nothing after it, nested at most JsonText::maximumDepth deep). A body that is
+    // not (empty, malformed, not UTF-8, with bytes after the value, or nested deeper) is
+    // dataCorrupted with the empty coding path.
     static Decoder parse(const QByteArray &body);
 
     QList<CodingKey> codingPath() const;
     bool isNull() const;
 
     // This value as a T. std::optional<T> gives none for null; any other T requires a value.
-    template<typename T> T value() const { return read<T>(element(), nullptr); }
+    template<typename T> T value() const { return read<T>(*m_value, nullptr); }
 
-    // Members of this value, which must be an object (Dictionary<String, Any>). A key the object
-    // repeats answers with its first value.
+    // Members of this value, which must be an object (Dictionary<String, Any>).
     bool contains(QAnyStringView key) const;
-    // The keys in the order of their UTF-8 bytes, each once; the document's own order is not kept.
+    // The keys in the order of their UTF-8 bytes; the document's own order is not kept.
     QStringList keys() const;
     // The member as a T: an absent key is keyNotFound, null is valueNotFound unless T is an
     // optional.
     template<typename T> T decode(QAnyStringView key) const
     {
-        std::optional<T> decoded;
-        visitMember(key, Presence::required, [&](const Element &value, const Step &step) {
-            decoded.emplace(read<T>(value, &step));
-        });
-        return std::move(*decoded);
+        const Member member = requiredMember(key);
+        const Step step = member.key;
+        return read<T>(*member.value, &step);
     }
     // The member as a T, or none when the key is absent or null. A value of another type is still
     // a typeMismatch: "maybe absent" never hides a wrong answer.
     template<typename T> std::optional<T> decodeIfPresent(QAnyStringView key) const
     {
-        std::optional<T> decoded;
-        visitMember(key, Presence::optional, [&](const Element &value, const Step &step) {
-            if (!isNull(value))
-                decoded.emplace(read<T>(value, &step));
-        });
-        return decoded;
+        const std::optional<Member> member = findMember(key);
+        if (!member || isNull(*member->value))
+            return std::nullopt;
+        const Step step = member->key;
+        return read<T>(*member->value, &step);
     }
     // A text member as TextPool holds it, found by the document's own bytes: a text the pool
     // already holds is neither converted nor copied. The same errors as decode<QString>() and
@@ -163,54 +153,55 @@ public:
     template<typename T> static QString typeName();
 
 private:
-    using Element = simdjson::dom::element;
-    struct Document;
-    struct Node;
+    struct PathNode;
     // A step below this decoder's value: a member key (owned by the document) or an element
     // position.
-    using Step = std::variant<std::string_view, qsizetype>;
-    enum class Presence { required, optional };
+    using Step = std::variant<const std::string *, qsizetype>;
+    struct Member
+    {
+        const std::string *key;
+        const nlohmann::json *value;
+    };
     // Names are built only when an error needs one.
     using TypeNameFunction = QString (*)();
 
-    Decoder(std::shared_ptr<const Document> document, std::shared_ptr<const Node> node);
-
-    const Element &element() const;
+    Decoder(std::shared_ptr<const nlohmann::json> document, const nlohmann::json *value,
+            std::shared_ptr<const PathNode> path);
 
     // Reads `value`, which is this decoder's own value (step null) or the one a step below it.
-    template<typename T> T read(const Element &value, const Step *step) const;
+    template<typename T> T read(const nlohmann::json &value, const Step *step) const;
 
-    Decoder child(const Element &value, const Step *step) const;
+    Decoder child(const nlohmann::json &value, const Step *step) const;
     QList<CodingKey> pathTo(const Step *step) const;
-    // Calls `visit` with the member's value, if the object has the key; an absent required key is
-    // keyNotFound.
-    void visitMember(QAnyStringView key, Presence presence,
-                     const std::function<void(const Element &value, const Step &step)> &visit) const;
+    std::optional<Member> findMember(QAnyStringView key) const;
+    Member requiredMember(QAnyStringView key) const;
     void requireObject() const;
     void forEachElement(
             TypeNameFunction listType,
-            const std::function<void(const Element &element, qsizetype index)> &visit) const;
-    void forEachMember(
-            TypeNameFunction dictionaryType,
-            const std::function<void(std::string_view key, const Element &value)> &visit) const;
+            const std::function<void(const nlohmann::json &element, qsizetype index)> &visit) const;
+    void forEachMember(TypeNameFunction dictionaryType,
+                       const std::function<void(const std::string &key,
+                                                const nlohmann::json &value)> &visit) const;
 
-    static bool isNull(const Element &value);
+    static bool isNull(const nlohmann::json &value);
     DecodingError valueNotFoundError(TypeNameFunction type, const Step *step) const;
-    bool readBool(const Element &value, const Step *step) const;
-    qint64 readInteger(const Element &value, const Step *step, qint64 min, qint64 max,
+    bool readBool(const nlohmann::json &value, const Step *step) const;
+    qint64 readInteger(const nlohmann::json &value, const Step *step, qint64 min, qint64 max,
                        TypeNameFunction type) const;
-    double readDouble(const Element &value, const Step *step) const;
-    QString readString(const Element &value, const Step *step) const;
-    std::string_view requireString(const Element &value, const Step *step) const;
+    double readDouble(const nlohmann::json &value, const Step *step) const;
+    QString readString(const nlohmann::json &value, const Step *step) const;
+    const std::string &requireString(const nlohmann::json &value, const Step *step) const;
+    static QString shared(const std::string &utf8);
 
     static QString integerTypeName(int bits);
     static QString unqualifiedTypeName(const std::type_info &type);
 
-    std::shared_ptr<const Document> m_document;
-    std::shared_ptr<const Node> m_node;
+    std::shared_ptr<const nlohmann::json> m_document;
+    const nlohmann::json *m_value;
+    std::shared_ptr<const PathNode> m_path;
 };
 
-template<typename T> T Decoder::read(const Element &value, const Step *step) const
+template<typename T> T Decoder::read(const nlohmann::json &value, const Step *step) const
 {
     using namespace DecoderDetail;
     if constexpr (OptionalType<T>) {
@@ -230,11 +221,11 @@ template<typename T> T Decoder::read(const Element &value, const Step *step) con
         } else if constexpr (std::same_as<T, QString>) {
             return readString(value, step);
         } else if constexpr (std::same_as<T, std::string>) {
-            return std::string(requireString(value, step));
+            return requireString(value, step);
         } else if constexpr (ListType<T>) {
             const Decoder list = child(value, step);
             T elements;
-            list.forEachElement(&typeName<T>, [&](const Element &element, qsizetype index) {
+            list.forEachElement(&typeName<T>, [&](const nlohmann::json &element, qsizetype index) {
                 const Step position = index;
                 elements.push_back(list.read<typename T::value_type>(element, &position));
             });
@@ -243,15 +234,11 @@ template<typename T> T Decoder::read(const Element &value, const Step *step) con
             const Decoder dictionary = child(value, step);
             std::map<QString, typename T::mapped_type> entries;
             dictionary.forEachMember(
-                    &typeName<T>, [&](std::string_view key, const Element &member) {
-                        // A repeated key keeps its first value, as a member read finds it.
-                        QString text = QString::fromUtf8(key.data(), qsizetype(key.size()));
-                        if (entries.contains(text))
-                            return;
-                        const Step memberKey = key;
-                        entries.emplace(std::move(text),
-                                        dictionary.read<typename T::mapped_type>(member,
-                                                                                 &memberKey));
+                    &typeName<T>, [&](const std::string &key, const nlohmann::json &member) {
+                        const Step memberKey = &key;
+                        entries.emplace(
+                                QString::fromStdString(key),
+                                dictionary.read<typename T::mapped_type>(member, &memberKey));
                     });
             return T(std::move(entries));
         } else if constexpr (SelfDecodable<T>) {

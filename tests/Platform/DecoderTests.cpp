@@ -14,7 +14,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -357,9 +356,6 @@ TEST(DecoderTest, invalidBodiesAreCorruptedDataAtTheRoot)
             "// note\n1",
             "NaN",
             "1e400",
-            // Integers past 64 bits: no integer type holds them, and a double would round them.
-            "18446744073709551616",
-            "-9223372036854775809",
             "{'a':1}",
             "\"\xff\"",
             "\"\xc0\xaf\"",
@@ -414,63 +410,6 @@ TEST(DecoderTest, aNestedDecoderKeepsItsDocumentAlive)
     const auto error = errorOf([&] { wallet.decode<QString>("iban"); });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->pathText(), u"wallet.iban"_s);
-}
-
-// Every member is found, the first of a repeated key, and nothing else, however many the object
-// holds.
-TEST(DecoderTest, everyMemberIsFoundAndARepeatedKeyGivesItsFirst)
-{
-    const auto object = [](int members) -> QByteArray {
-        QByteArray json = "{";
-        for (int member = 0; member < members; ++member)
-            json += "\"k" + QByteArray::number(member) + "\":" + QByteArray::number(member) + ",";
-        return json + "\"k0\":\"again\",\"\":-1}";
-    };
-    for (const int members : {3, 7, 8, 40}) {
-        SCOPED_TRACE(members);
-        const Decoder decoder = Decoder::parse(object(members));
-        for (int member = 0; member < members; ++member)
-            EXPECT_EQ(decoder.decode<int>(u"k%1"_s.arg(member)), member);
-        EXPECT_EQ(decoder.decode<int>(""), -1);
-        EXPECT_FALSE(decoder.contains("k"));
-        EXPECT_FALSE(decoder.contains(u"k%1"_s.arg(members)));
-        const auto absent = errorOf([&] { decoder.decode<int>("k00"); });
-        ASSERT_TRUE(absent);
-        EXPECT_EQ(absent->kind(), DecodingError::Kind::keyNotFound);
-        EXPECT_EQ(decoder.keys().size(), members + 1);
-        EXPECT_EQ(decoder.keys().count(u"k0"_s), 1);
-        using Entries = QMap<QString, std::optional<int>>;
-        EXPECT_EQ(decoder.value<Entries>().value(u"k0"_s), 0);
-    }
-}
-
-// Each thread parses with a parser it keeps, and a body past its room with one of its own: every
-// document stays whole however many are read after it, on the same thread or another.
-TEST(DecoderTest, aDocumentOutlivesTheParsesAfterIt)
-{
-    QByteArray large = "[";
-    for (int element = 0; element < 200'000; ++element)
-        large += "\"xxxx\",";
-    large += "\"last\"]";
-    ASSERT_GT(large.size(), 1024 * 1024);
-
-    const Decoder first = parsed(R"({"name":"first","values":[1,2,3]})");
-    const Decoder bigger = Decoder::parse(large);
-    const Decoder second = parsed(R"({"name":"second"})");
-    Decoder onAnotherThread = parsed("null");
-    std::thread other([&] { onAnotherThread = parsed(R"({"name":"other"})"); });
-    other.join();
-    const Decoder third = parsed(R"(["third"])");
-
-    EXPECT_EQ(first.decode<QString>("name"), u"first"_s);
-    EXPECT_EQ(first.decode<QList<int>>("values"), (QList<int> {1, 2, 3}));
-    const auto strings = bigger.value<QStringList>();
-    ASSERT_EQ(strings.size(), 200'001);
-    EXPECT_EQ(strings.first(), u"xxxx"_s);
-    EXPECT_EQ(strings.last(), u"last"_s);
-    EXPECT_EQ(second.decode<QString>("name"), u"second"_s);
-    EXPECT_EQ(onAnotherThread.decode<QString>("name"), u"other"_s);
-    EXPECT_EQ(third.value<QStringList>(), QStringList {u"third"_s});
 }
 
 // A shared text is the pool's one copy, whichever document it came from, and is read as strictly
