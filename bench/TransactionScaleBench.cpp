@@ -5,10 +5,11 @@
 // is refreshed under the search, as a change made elsewhere has it read again. For each it prints
 // the longest the main thread worked between two waits for events, in wall time and in its own
 // CPU time (a frame takes 16 ms at 60 Hz), and the last such pass, the one that took the history
-// or the matches in; the process's CPU time per received page; and the resident memory before
-// the load, after it and after the search, each once the heap has given its free pages back, as
-// the application does once a screen has settled. Nothing polls while it waits, so the CPU time
-// is the application's own.
+// or the matches in; the process's CPU time per received page (in all and for the main thread,
+// Qt's network thread and the worker threads apart); and the resident memory before the load,
+// after it and after the search, each once the heap has given its free pages back, as the
+// application does once a screen has settled. Nothing polls while it waits, so the CPU time is
+// the application's own.
 //
 //     scale_bench --benchmark_filter='history/100000'
 
@@ -28,9 +29,11 @@
 #include "ViewModels/Window/SidebarState.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -44,6 +47,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 
@@ -72,6 +76,56 @@ std::chrono::nanoseconds processCpuTime()
     };
     return time(usage.ru_utime) + time(usage.ru_stime);
 }
+
+// The CPU time each thread of the process has run, by what it is: the main thread, Qt's network
+// thread (its HTTP connections), the worker threads (the decode, the month index, the search) and
+// any other. Read from each thread's scheduler statistics, to the nanosecond; a thread that ends
+// meanwhile takes its time with it.
+class ThreadCpuTimes
+{
+public:
+    enum Group { main, network, workers, other, groupCount };
+    static constexpr const char *groupNames[groupCount] = {"main", "network", "workers", "other"};
+
+    static ThreadCpuTimes now()
+    {
+        ThreadCpuTimes times;
+        const QString pid = QString::number(getpid());
+        const QDir tasks(u"/proc/self/task"_s);
+        for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile schedstat(tasks.filePath(tid + u"/schedstat"_s));
+            QFile comm(tasks.filePath(tid + u"/comm"_s));
+            if (!schedstat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray name = comm.readAll().trimmed();
+            const Group group = tid == pid ? main
+                    : name.startsWith("QNetworkAccess") ? network
+                    : name == "Thread (pooled)"         ? workers
+                                                        : other;
+            times.m_byThread[tid] = {group, schedstat.readAll().split(' ').value(0).toLongLong()};
+        }
+        return times;
+    }
+
+    // Seconds each group ran from `before` to this.
+    std::array<double, groupCount> secondsSince(const ThreadCpuTimes &before) const
+    {
+        std::array<double, groupCount> seconds {};
+        for (auto thread = m_byThread.cbegin(); thread != m_byThread.cend(); ++thread) {
+            const qint64 earlier = before.m_byThread.value(thread.key()).nanoseconds;
+            seconds[thread->group] += double(thread->nanoseconds - earlier) / 1e9;
+        }
+        return seconds;
+    }
+
+private:
+    struct Thread
+    {
+        Group group = other;
+        qint64 nanoseconds = 0;
+    };
+    QHash<QString, Thread> m_byThread;
+};
 
 // The fake service with a history of about `transactions`, on a free port, until destroyed.
 class FakeServiceProcess
@@ -239,6 +293,7 @@ void measure(benchmark::State &state, const char *name, Sender *sender, Signal s
     deadline.start(std::chrono::minutes(10));
 
     const std::chrono::nanoseconds cpuBefore = processCpuTime();
+    const ThreadCpuTimes threadsBefore = ThreadCpuTimes::now();
     QElapsedTimer wallClock;
     wallClock.start();
     MainThreadPasses passes;
@@ -252,6 +307,9 @@ void measure(benchmark::State &state, const char *name, Sender *sender, Signal s
     const std::string prefix(name);
     state.counters[prefix + "_s"] = double(wallClock.nsecsElapsed()) / 1e9;
     state.counters[prefix + "_cpu_s"] = double((processCpuTime() - cpuBefore).count()) / 1e9;
+    const auto byGroup = ThreadCpuTimes::now().secondsSince(threadsBefore);
+    for (int group = 0; group < ThreadCpuTimes::groupCount; ++group)
+        state.counters[prefix + "_cpu_" + ThreadCpuTimes::groupNames[group] + "_s"] = byGroup[group];
     state.counters[prefix + "_longest_main_pass_ms"] = milliseconds(passes.longest());
     state.counters[prefix + "_busiest_main_pass_cpu_ms"] = milliseconds(passes.busiest());
     state.counters[prefix + "_last_main_pass_ms"] = milliseconds(passes.last());
@@ -283,6 +341,11 @@ void history(benchmark::State &state)
                                     / TransactionsViewModel::pageSize);
         state.counters["load_cpu_per_page_ms"]
                 = state.counters["load_cpu_s"] * 1000 / std::max(pages, 1.0);
+        for (const char *group : ThreadCpuTimes::groupNames) {
+            state.counters[std::string("load_cpu_per_page_") + group + "_ms"]
+                    = state.counters[std::string("load_cpu_") + group + "_s"] * 1000
+                    / std::max(pages, 1.0);
+        }
         // The tags and the categories the screen asked for beside the history.
         TestSupport::runUntil([&] { return !screen->tagList().isLoading(); });
         const double afterLoad = residentMegabytes();

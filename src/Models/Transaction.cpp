@@ -1,20 +1,17 @@
 #include "Models/Transaction.h"
 
 #include "Platform/Decoder.h"
-#include "Platform/TextPool.h"
 #include "Platform/WireNumber.h"
 #include "Shared/AppLanguage.h"
 
 #include <algorithm>
 
 // A long history names the same few accounts, categories and merchants in every transaction: those
-// texts are held once (TextPool), which keeps a history of a hundred thousand transactions tens of
-// megabytes smaller.
+// texts are held once (TextPool, through Decoder::decodeShared), which keeps a history of a hundred
+// thousand transactions tens of megabytes smaller and reads each repeat without a copy.
 Transaction Transaction::decode(const Decoder &decoder)
 {
-    const auto shared = [&decoder](const char *key) {
-        return TextPool::share(decoder.decodeIfPresent<QString>(key));
-    };
+    const auto shared = [&decoder](const char *key) { return decoder.decodeSharedIfPresent(key); };
     Transaction transaction {
             .id = decoder.decode<QString>("id"),
             .transactionDate = decoder.decode<QString>("transactionDate"),
@@ -22,7 +19,7 @@ Transaction Transaction::decode(const Decoder &decoder)
             .currency = shared("currency"),
             .originalAmount = decoder.decodeIfPresent<QString>("originalAmount"),
             .originalCurrency = shared("originalCurrency"),
-            .transactionType = TextPool::share(decoder.decode<QString>("transactionType")),
+            .transactionType = decoder.decodeShared("transactionType"),
             .description = shared("description"),
             .merchantName = shared("merchantName"),
             .category = shared("category"),

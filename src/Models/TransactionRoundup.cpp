@@ -1,10 +1,9 @@
 #include "Models/TransactionRoundup.h"
 
 #include "Platform/Decoder.h"
-#include "Platform/TextPool.h"
 
 TransactionRoundup TransactionRoundup::decode(const Decoder &decoder)
 {
-    return {decoder.decode<QString>("amount"), TextPool::share(decoder.decode<QString>("currency")),
+    return {decoder.decode<QString>("amount"), decoder.decodeShared("currency"),
             decoder.decode<bool>("invested")};
 }

@@ -1,6 +1,7 @@
 #include "Platform/Decoder.h"
 
 #include "Platform/JsonText.h"
+#include "Platform/TextPool.h"
 
 #include <QRegularExpression>
 
@@ -148,6 +149,29 @@ Decoder Decoder::nested(QAnyStringView key) const
     const Member member = requiredMember(key);
     const Step step = member.key;
     return child(*member.value, &step);
+}
+
+QString Decoder::decodeShared(QAnyStringView key) const
+{
+    const Member member = requiredMember(key);
+    const Step step = member.key;
+    if (isNull(*member.value))
+        throw valueNotFoundError(&typeName<QString>, &step);
+    return shared(requireString(*member.value, &step));
+}
+
+std::optional<QString> Decoder::decodeSharedIfPresent(QAnyStringView key) const
+{
+    const std::optional<Member> member = findMember(key);
+    if (!member || isNull(*member->value))
+        return std::nullopt;
+    const Step step = member->key;
+    return shared(requireString(*member->value, &step));
+}
+
+QString Decoder::shared(const std::string &utf8)
+{
+    return TextPool::share(QUtf8StringView(utf8.data(), qsizetype(utf8.size())));
 }
 
 DecodingError Decoder::dataCorruptedError(const QString &debugDescription) const

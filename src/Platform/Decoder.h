@@ -135,6 +135,11 @@ public:
         const Step step = member->key;
         return read<T>(*member->value, &step);
     }
+    // A text member as TextPool holds it, found by the document's own bytes: a text the pool
+    // already holds is neither converted nor copied. The same errors as decode<QString>() and
+    // decodeIfPresent<QString>().
+    QString decodeShared(QAnyStringView key) const;
+    std::optional<QString> decodeSharedIfPresent(QAnyStringView key) const;
     // The Decoder of a present member, to read a nested object or array in place.
     Decoder nested(QAnyStringView key) const;
 
@@ -186,6 +191,7 @@ private:
     double readDouble(const nlohmann::json &value, const Step *step) const;
     QString readString(const nlohmann::json &value, const Step *step) const;
     const std::string &requireString(const nlohmann::json &value, const Step *step) const;
+    static QString shared(const std::string &utf8);
 
     static QString integerTypeName(int bits);
     static QString unqualifiedTypeName(const std::type_info &type);

@@ -1,7 +1,8 @@
 #include "Platform/TextPool.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QMutex>
-#include <QSet>
 
 namespace TextPool {
 
@@ -10,7 +11,8 @@ namespace {
 struct Pool
 {
     QMutex mutex;
-    QSet<QString> texts;
+    // Keyed by the UTF-8 bytes, so that a look-up needs only a view of them.
+    QHash<QByteArray, QString> texts;
 };
 
 Pool &pool()
@@ -21,20 +23,17 @@ Pool &pool()
 
 } // namespace
 
-QString share(const QString &text)
+QString share(QUtf8StringView text)
 {
+    const QByteArray bytes = QByteArray::fromRawData(text.data(), text.size());
     Pool &shared = pool();
     const QMutexLocker lock(&shared.mutex);
-    if (const auto found = shared.texts.constFind(text); found != shared.texts.cend())
+    if (const auto found = shared.texts.constFind(bytes); found != shared.texts.cend())
         return *found;
+    QString made = text.toString();
     if (shared.texts.size() < capacity)
-        shared.texts.insert(text);
-    return text;
-}
-
-std::optional<QString> share(const std::optional<QString> &text)
-{
-    return text ? std::optional(share(*text)) : std::nullopt;
+        shared.texts.insert(QByteArray(text.data(), text.size()), made);
+    return made;
 }
 
 } // namespace TextPool

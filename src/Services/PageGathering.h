@@ -37,17 +37,22 @@ gatherPages(std::function<QCoro::Task<PaginatedResponse<T>>(int offset)> fetchPa
     int offset = 0;
     for (int pages = 1;; ++pages) {
         auto requesting = fetchPage(offset);
-        const PaginatedResponse<T> page = co_await requesting;
+        PaginatedResponse<T> page = co_await requesting;
         // Room for the whole list at once: growing it page by page would copy every item gathered
         // so far, on the main thread, each time it doubles, and leave up to half of it unused.
-        if (pages == 1 && page.count)
-            gathered.reserve(std::clamp(qsizetype(*page.count), qsizetype(0), reservedItemLimit));
+        if (pages == 1 && page.count) {
+            const qsizetype expected
+                    = std::clamp(qsizetype(*page.count), qsizetype(0), reservedItemLimit);
+            gathered.reserve(expected);
+            seenIDs.reserve(expected);
+        }
         const qsizetype gatheredBefore = gathered.size();
-        for (const T &item : page.results) {
-            if (!seenIDs.contains(item.id)) {
-                seenIDs.insert(item.id);
-                gathered.append(item);
-            }
+        // Each item is moved, not copied, into the list: the page is done with once it is read.
+        for (T &item : page.results) {
+            const qsizetype seenBefore = seenIDs.size();
+            seenIDs.insert(item.id);
+            if (seenIDs.size() != seenBefore)
+                gathered.append(std::move(item));
         }
         // An empty page ends the list whatever it links to; a page of items already gathered
         // would only repeat itself.

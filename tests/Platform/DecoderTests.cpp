@@ -303,6 +303,9 @@ TEST(DecoderTest, topLevelArraysScalarsAndNullDecode)
     EXPECT_EQ(parsed("true").value<bool>(), true);
     EXPECT_EQ(parsed("null").value<std::optional<int>>(), std::nullopt);
     EXPECT_TRUE(parsed("null").isNull());
+    const QByteArray deepest = QByteArray(JsonText::maximumDepth, '[')
+            + QByteArray(JsonText::maximumDepth, ']');
+    EXPECT_FALSE(Decoder::parse(deepest).isNull());
     using Counts = QMap<QString, int>;
     EXPECT_EQ(parsed(R"({"x":1,"y":2})").value<Counts>(), (Counts {{u"x"_s, 1}, {u"y"_s, 2}}));
     using Flags = std::map<QString, QList<bool>>;
@@ -407,6 +410,37 @@ TEST(DecoderTest, aNestedDecoderKeepsItsDocumentAlive)
     const auto error = errorOf([&] { wallet.decode<QString>("iban"); });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->pathText(), u"wallet.iban"_s);
+}
+
+// A shared text is the pool's one copy, whichever document it came from, and is read as strictly
+// as any other text.
+TEST(DecoderTest, sharedTextsAreOneCopyAndReadAsStrictlyAsTexts)
+{
+    const Decoder first = parsed(R"({"bank":"Harbour Bank \u00e9","n":null,"x":5})");
+    const Decoder second = parsed(R"({"bank":"Harbour Bank é"})");
+
+    const QString held = first.decodeShared("bank");
+    EXPECT_EQ(held, u"Harbour Bank é"_s);
+    EXPECT_EQ(second.decodeSharedIfPresent("bank")->constData(), held.constData());
+    EXPECT_EQ(first.decodeSharedIfPresent("n"), std::nullopt);
+    EXPECT_EQ(first.decodeSharedIfPresent("absent"), std::nullopt);
+
+    struct Case
+    {
+        std::function<void()> read;
+        DecodingError::Kind kind;
+    };
+    const Case cases[] = {
+            {[&] { first.decodeShared("absent"); }, DecodingError::Kind::keyNotFound},
+            {[&] { first.decodeShared("n"); }, DecodingError::Kind::valueNotFound},
+            {[&] { first.decodeShared("x"); }, DecodingError::Kind::typeMismatch},
+            {[&] { first.decodeSharedIfPresent("x"); }, DecodingError::Kind::typeMismatch},
+    };
+    for (const Case &testCase : cases) {
+        const auto error = errorOf(testCase.read);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(kindName(error->kind()), kindName(testCase.kind));
+    }
 }
 
 TEST(DecoderTest, typeNamesFollowTheWireVocabulary)
