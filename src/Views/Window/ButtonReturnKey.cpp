@@ -1,5 +1,7 @@
 #include "Views/Window/ButtonReturnKey.h"
 
+#include "Views/Window/KeyboardFocus.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -11,10 +13,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The button the keyboard chose, with its ring on: a button a click left focused is no choice
+// of the keyboard's, and Return stays the form's.
 QQuickItem *focusedButton(QObject *watched)
 {
     auto *item = qobject_cast<QQuickItem *>(watched);
-    if (!item || !item->hasActiveFocus() || !item->isEnabled() || !item->isVisible())
+    if (!item || item != KeyboardFocus::shared()->item() || !item->hasActiveFocus()
+        || !item->isEnabled() || !item->isVisible())
         return nullptr;
     return item->inherits("QQuickAbstractButton") ? item : nullptr;
 }

@@ -1,8 +1,9 @@
-// Return and Enter press the focused button, as Space does: on a desktop the keyboard presses the
-// control its focus ring is on with either key, and Qt Quick's buttons answer Space alone. A
-// button that answers Return itself keeps its own answer, and while a button has the keyboard a
-// screen's shortcut on Return (the default action of a form) waits, as a desktop's default button
-// gives way to the focused one.
+// Return and Enter press the button the keyboard has chosen, as Space does: on a desktop the
+// keyboard presses the control its focus ring is on with either key, and Qt Quick's buttons
+// answer Space alone. A button that answers Return itself keeps its own answer, and while the
+// ring is on a button a screen's shortcut on Return (the default action of a form) waits, as a
+// desktop's default button gives way to the focused one. A button focused by a click has no ring
+// and leaves Return to the form.
 #pragma once
 
 #include <QObject>

@@ -45,34 +45,41 @@ constexpr auto formSource = R"(
 class ButtonReturnKeyTest : public ViewTest
 { };
 
-// Return presses the button the keyboard is on, once, and not the form's default action; a
-// button with an answer of its own gives that one; from a field, Return is still the default
-// action's.
+// Return presses the button the keyboard chose, once, and not the form's default action; a
+// button with an answer of its own gives that one; from a field, or a button a click focused,
+// Return is still the default action's.
 TEST_F(ButtonReturnKeyTest, ReturnPressesTheFocusedButtonBeforeTheDefaultAction)
 {
     const struct
     {
         const char *name;
         QString focused;
+        Qt::FocusReason reason;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         int clicks;
         int defaultActions;
         int ownAnswers;
     } cases[] = {
-            {"Return on a button", u"button"_s, Qt::Key_Return, Qt::NoModifier, 1, 0, 0},
-            {"the keypad's Enter", u"button"_s, Qt::Key_Enter, Qt::KeypadModifier, 1, 0, 0},
-            {"Ctrl+Return is no press", u"button"_s, Qt::Key_Return, Qt::ControlModifier, 0, 0, 0},
-            {"a button's own answer", u"answering-button"_s, Qt::Key_Return, Qt::NoModifier, 0, 0,
-             1},
-            {"Return in a field", u"field"_s, Qt::Key_Return, Qt::NoModifier, 0, 1, 0},
+            {"Return on a button", u"button"_s, Qt::TabFocusReason, Qt::Key_Return,
+             Qt::NoModifier, 1, 0, 0},
+            {"the keypad's Enter", u"button"_s, Qt::TabFocusReason, Qt::Key_Enter,
+             Qt::KeypadModifier, 1, 0, 0},
+            {"Ctrl+Return is no press", u"button"_s, Qt::TabFocusReason, Qt::Key_Return,
+             Qt::ControlModifier, 0, 0, 0},
+            {"a button a click focused", u"button"_s, Qt::MouseFocusReason, Qt::Key_Return,
+             Qt::NoModifier, 0, 1, 0},
+            {"a button's own answer", u"answering-button"_s, Qt::TabFocusReason, Qt::Key_Return,
+             Qt::NoModifier, 0, 0, 1},
+            {"Return in a field", u"field"_s, Qt::TabFocusReason, Qt::Key_Return, Qt::NoModifier,
+             0, 1, 0},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
         QQuickItem *root = m_view.loadSource(formSource, {}, {400, 300});
         ASSERT_TRUE(root);
         m_view.activate();
-        m_view.find(row.focused)->forceActiveFocus(Qt::TabFocusReason);
+        m_view.find(row.focused)->forceActiveFocus(row.reason);
         m_view.press(row.key, row.modifiers);
         EXPECT_EQ(root->property("clicks").toInt(), row.clicks);
         EXPECT_EQ(root->property("defaultActions").toInt(), row.defaultActions);
