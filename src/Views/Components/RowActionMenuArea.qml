@@ -20,6 +20,10 @@ MouseArea {
 
     objectName: "row-action-area"
     acceptedButtons: Qt.RightButton
+    // A row whose actions only this menu holds takes a Tab stop here, and a screen reader hears
+    // the stop as the row (the name its caller gives) with a menu; otherwise it is not heard.
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.ignored: !activeFocusOnTab
 
     onClicked: mouse => popup(area, mouse.x, mouse.y)
 

@@ -147,6 +147,8 @@ Item {
 
                                     PasskeyRow {
                                         id: content
+                                        // Said by the stop of its menu, which the keyboard reaches.
+                                        Accessible.ignored: true
                                         anchors.left: parent.left
                                         anchors.right: parent.right
                                         anchors.verticalCenter: parent.verticalCenter
@@ -169,6 +171,7 @@ Item {
                                         anchors.fill: parent
                                         // The row's only actions: the keyboard reaches them here.
                                         activeFocusOnTab: true
+                                        Accessible.name: content.Accessible.name
                                         actions: [
                                             RowAction {
                                                 objectName: "passkey-rename"

@@ -229,6 +229,7 @@ Item {
                                 anchors.fill: parent
                                 // The row's only action: the keyboard reaches it here.
                                 activeFocusOnTab: boardRow.canRemove
+                                Accessible.name: boardRow.displayName
                                 actions: boardRow.canRemove ? [removeAction] : []
 
                                 RowAction {

@@ -294,6 +294,10 @@ TEST_F(PasskeysViewTest, ARenameStartsFromTheNameAndSendsItTrimmed)
               u"Added %1. Not used yet."_s.arg(QLocale(QLocale::English)
                                                        .toString(added.toLocalTime().date(),
                                                                  u"MMM d, yyyy"_s)));
+    // The row's stop, the keyboard's way to its menu, is heard as the row, once.
+    m_view.expectHeard(m_view.find(u"passkey-row-actions-pk_2a91c7"_s), "^.+\\. Added .+$");
+    EXPECT_EQ(m_view.heardTwice(), QStringList());
+    EXPECT_EQ(m_view.unnamedControls(), QStringList());
     screenshotAll(u"Passkeys-loaded"_s);
 
     openMenu(u"pk_1f04b3"_s, u"Rename"_s);
