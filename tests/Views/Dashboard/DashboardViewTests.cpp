@@ -56,6 +56,22 @@ using TestSupport::runUntil;
 
 namespace {
 
+// Home as the window shows it: pushed on the section's stack, its buttons in the toolbar.
+constexpr auto homeSource = R"(
+    import QtQuick
+    import QtQuick.Controls
+    import Pelfin
+    Item {
+        anchors.fill: parent
+        Row { id: toolbar; objectName: "toolbar" }
+        StackView {
+            id: stack
+            anchors.fill: parent
+            anchors.topMargin: 44
+            initialItem: DashboardView { navigation: stack; toolbar: toolbar }
+        }
+    })";
+
 constexpr auto accountsPath = "bank/accounts/";
 constexpr auto transactionsPath = "bank/transactions/";
 
@@ -105,22 +121,7 @@ protected:
     // The screen once its first load has ended, unless `settled` is false.
     QQuickItem *show(bool settled = true)
     {
-        QQuickItem *root = m_view.loadSource(R"(
-            import QtQuick
-            import QtQuick.Controls
-            import Pelfin
-            Item {
-                anchors.fill: parent
-                // The window's toolbar, where home puts its buttons.
-                Row { id: toolbar; objectName: "toolbar" }
-                StackView {
-                    id: stack
-                    anchors.fill: parent
-                    anchors.topMargin: 44
-                    initialItem: DashboardView { navigation: stack; toolbar: toolbar }
-                }
-            })",
-                                             {}, QSize(720, 2100));
+        QQuickItem *root = m_view.loadSource(homeSource, {}, QSize(720, 2100));
         if (root && settled)
             runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); });
         m_view.settle();
@@ -1113,21 +1114,7 @@ protected:
         m_sidebar->noteWidth(width);
         UserDefaults::standard()->set(QString::fromLatin1(DashboardScreen::lastDailyPromptKey),
                                       QDate::currentDate().startOfDay());
-        QQuickItem *root = m_view.loadSource(R"(
-            import QtQuick
-            import QtQuick.Controls
-            import Pelfin
-            Item {
-                anchors.fill: parent
-                Row { id: toolbar; objectName: "toolbar" }
-                StackView {
-                    id: stack
-                    anchors.fill: parent
-                    anchors.topMargin: 44
-                    initialItem: DashboardView { navigation: stack; toolbar: toolbar }
-                }
-            })",
-                                             {}, QSize(width, 900));
+        QQuickItem *root = m_view.loadSource(homeSource, {}, QSize(width, 900));
         if (!root || !runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); }))
             return nullptr;
         screen()->dismissCheckInConfetti();
