@@ -3386,6 +3386,10 @@ y te sugeriremos presupuestos.</translation>
         <source>+%1</source>
         <translation>+%1</translation>
     </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
 </context>
 <context>
     <name>BudgetTransactionLink</name>
@@ -3838,6 +3842,10 @@ un día a la vez.</translation>
     <message>
         <source>Join my friend group on Orvanta.</source>
         <translation>Únete a mi grupo de amigos en Orvanta.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Clasificación</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,7 @@ QStringList ViewHarness::unnamedControls() const
             QAccessible::EditableText, QAccessible::ComboBox,  QAccessible::ProgressBar,
             QAccessible::Slider,      QAccessible::SpinBox,   QAccessible::PageTab,
             QAccessible::Link,        QAccessible::MenuItem,  QAccessible::ButtonMenu,
+            QAccessible::PageTabList,
     };
     QStringList unnamed;
     QStringList around;

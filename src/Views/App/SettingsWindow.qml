@@ -62,6 +62,7 @@ ApplicationWindow {
 
                 objectName: "settings-tab-bar"
                 identifier: "settings-tab"
+                Accessible.name: qsTr("Settings")
                 Layout.fillWidth: true
                 tabs: settings.tabs
                 currentIndex: settings.selectedTab

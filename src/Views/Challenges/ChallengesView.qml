@@ -134,6 +134,7 @@ Item {
                 Layout.topMargin: 12
                 Layout.bottomMargin: 12
                 identifier: ""
+                label: qsTr("Show")
                 options: ListModel {
                     ListElement {
                         value: 0

@@ -115,6 +115,7 @@ Item {
                 Layout.topMargin: 12
                 Layout.bottomMargin: 12
                 identifier: "leaderboard-tab"
+                label: qsTr("Board")
                 options: ListModel {
                     ListElement {
                         value: 0
