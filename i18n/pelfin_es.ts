@@ -3390,6 +3390,10 @@ y te sugeriremos presupuestos.</translation>
         <source>Show</source>
         <translation>Mostrar</translation>
     </message>
+    <message>
+        <source>%1 progress</source>
+        <translation>Progreso de %1</translation>
+    </message>
 </context>
 <context>
     <name>BudgetTransactionLink</name>

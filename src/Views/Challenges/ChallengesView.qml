@@ -348,18 +348,12 @@ Item {
                     }
                 }
             }
-            Rectangle {
+            ProgressTrack {
+                objectName: "challenges-mission-progress"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 4
-                radius: 3
-                color: Theme.palette.fieldBorder
-
-                Rectangle {
-                    width: parent.width * mission.progressFraction
-                    height: parent.height
-                    radius: 3
-                    color: Theme.palette.indigo
-                }
+                fraction: mission.progressFraction
+                spokenProgress: qsTr("%1 progress").arg(mission.name)
             }
             FilledButton {
                 objectName: "challenges-mission-action"

@@ -99,6 +99,8 @@ TEST_F(ChallengesViewTest, MissionsSitAboveBothPagesAndAClaimCompletesOnceWithAC
 
     QQuickItem *checkIn = m_view.find(u"challenges-mission-user-challenge-checkin"_s);
     ASSERT_TRUE(checkIn);
+    m_view.expectHeard(m_view.findIn(checkIn, u"challenges-mission-progress"_s),
+                       "^Daily check-in progress$");
     QQuickItem *button = m_view.findIn(checkIn, u"challenges-mission-action"_s);
     // The answer waits, so that the second click meets the first completion still running.
     auto completed = m_fake.fake.routeAnswer("POST", "user/challenges/daily_checkin/complete/");
