@@ -108,6 +108,11 @@ Item {
                         color: Theme.palette.secondaryText
                     }
                 }
+                // The room the name leaves stands before the chevron, not between the symbol and
+                // the name.
+                Item {
+                    Layout.fillWidth: true
+                }
                 Symbol {
                     visible: line.showChevron
                     name: "chevron.right"

@@ -191,6 +191,10 @@ TEST_F(PeriodPlannerViewTest, TheDemoPeriodShowsItsCards)
               QAccessible::Heading);
     EXPECT_EQ(m_view.heardTwice(), QStringList());
     EXPECT_EQ(m_view.unnamedControls(), QStringList());
+    // A line's name follows its symbol whatever room the card leaves it.
+    QQuickItem *line = m_view.find(u"planner-line"_s);
+    QQuickItem *name = m_view.findIn(line, u"planner-line-label"_s);
+    EXPECT_LT(name->mapToItem(line, QPointF()).x(), 16 + 22 + 10 + 1);
     screenshotAll(u"period-planner"_s);
 }
 
