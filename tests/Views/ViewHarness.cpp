@@ -171,6 +171,14 @@ void ViewHarness::expectHeard(QQuickItem *item, const char *pattern) const
     EXPECT_TRUE(whole.match(*heard).hasMatch()) << heard->toStdString();
 }
 
+void ViewHarness::expectHeard(std::initializer_list<HeardFigure> figures) const
+{
+    for (const HeardFigure &figure : figures) {
+        SCOPED_TRACE(figure.objectName);
+        expectHeard(find(QString::fromLatin1(figure.objectName)), figure.pattern);
+    }
+}
+
 std::optional<QString> ViewHarness::heardName(QQuickItem *item) const
 {
     if (!item)

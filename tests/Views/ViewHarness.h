@@ -14,6 +14,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -70,6 +71,14 @@ public:
     // Fails the running test unless a screen reader hears `item` whole as the regular expression
     // `pattern` says.
     void expectHeard(QQuickItem *item, const char *pattern) const;
+    // A figure a screen reader must hear: the item's objectName and the pattern of its name.
+    struct HeardFigure
+    {
+        const char *objectName;
+        const char *pattern;
+    };
+    // expectHeard() of each figure, each failure traced to its item.
+    void expectHeard(std::initializer_list<HeardFigure> figures) const;
     // Every name a screen reader hears twice, each as "<objectName or role>: "<name>" within
     // "<the label around it>"": an element that shows inside another whose label already says
     // it, whole or as one of its comma-separated parts. Empty when each is heard once.

@@ -33,6 +33,7 @@
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
 #include "Views/Components/FrameColours.h"
+#include "Views/App/MainWindowSource.h"
 #include "Views/ViewTest.h"
 
 #include <QAccessible>
@@ -133,19 +134,7 @@ protected:
 
     QQuickItem *loadWindow(QSize size = {1200, 760})
     {
-        return m_view.loadSource(R"(
-            import QtQuick
-            import Pelfin
-            Item {
-                anchors.fill: parent
-                property PresentedSheets sheets
-                WindowLayout.presentedSheets: sheets
-                MainTabView {
-                    anchors.fill: parent
-                    sheetHost: host
-                }
-                SheetHost { id: host }
-            })",
+        return m_view.loadSource(TestSupport::mainWindowSource,
                                  {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, size);
     }
 

@@ -21,6 +21,7 @@
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
+#include "Views/App/MainWindowSource.h"
 #include "Views/ViewTest.h"
 
 #include <QQuickItem>
@@ -74,19 +75,7 @@ protected:
 
     bool loadWindow()
     {
-        return m_view.loadSource(R"(
-            import QtQuick
-            import Pelfin
-            Item {
-                anchors.fill: parent
-                property PresentedSheets sheets
-                WindowLayout.presentedSheets: sheets
-                MainTabView {
-                    anchors.fill: parent
-                    sheetHost: host
-                }
-                SheetHost { id: host }
-            })",
+        return m_view.loadSource(TestSupport::mainWindowSource,
                                  {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
                                  QSize(1440, 900));
     }

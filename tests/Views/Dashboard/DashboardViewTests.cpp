@@ -312,11 +312,7 @@ TEST_F(DashboardViewTest, AScreenReaderHearsEveryFigureWithItsLabel)
     screen()->dismissCheckInConfetti();
     m_view.settle();
 
-    const struct
-    {
-        const char *objectName;
-        const char *pattern;
-    } figures[] = {
+    m_view.expectHeard({
             {"dashboard-greeting", "Good (morning|afternoon|evening)"},
             {"dashboard-name", ".+"},
             {"net-worth-figure", R"(Net Worth, \$[0-9,]+\.[0-9]{2})"},
@@ -332,11 +328,7 @@ TEST_F(DashboardViewTest, AScreenReaderHearsEveryFigureWithItsLabel)
             {"daily-challenge-card", R"(.+, \+[0-9]+, .+)"},
             {"recurring-row", R"(.+, (Monthly|Quarterly|Fortnightly), \$[0-9,]+\.[0-9]{2})"},
             {"recent-transaction", R"(.+, .+, [-+]\$[0-9,]+\.[0-9]{2})"},
-    };
-    for (const auto &figure : figures) {
-        SCOPED_TRACE(figure.objectName);
-        m_view.expectHeard(m_view.find(QString::fromLatin1(figure.objectName)), figure.pattern);
-    }
+    });
     // The caption is said with the figure, once.
     EXPECT_EQ(m_view.heardName(u"net-worth-title"_s), std::nullopt);
     EXPECT_EQ(m_view.heardTwice(), QStringList());

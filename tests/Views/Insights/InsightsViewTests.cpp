@@ -198,11 +198,7 @@ TEST_F(InsightsViewTest, AScreenReaderHearsEveryFigureWithItsLabel)
 {
     ASSERT_TRUE(show());
     ASSERT_TRUE(m_view.waitFor(u"cash-now-total"_s));
-    const struct
-    {
-        const char *objectName;
-        const char *pattern;
-    } figures[] = {
+    m_view.expectHeard({
             {"insight-card-title", ".+"},
             {"safe-to-spend-figure", R"(Safe to spend today, \$[0-9,]+\.[0-9]{2}\..+)"},
             {"radar-monthly", R"(\$[0-9,]+\.[0-9]{2}/mo)"},
@@ -211,11 +207,7 @@ TEST_F(InsightsViewTest, AScreenReaderHearsEveryFigureWithItsLabel)
             {"cash-now-total", R"(Balance Now, \$[0-9,]+\.[0-9]{2})"},
             {"account-balance-row", R"(.+, .+, -?\$[0-9,]+\.[0-9]{2})"},
             {"cash-flow-total", R"((Coming In|Going Out), \$[0-9,]+\.[0-9]{2})"},
-    };
-    for (const auto &figure : figures) {
-        SCOPED_TRACE(figure.objectName);
-        m_view.expectHeard(m_view.find(QString::fromLatin1(figure.objectName)), figure.pattern);
-    }
+    });
     EXPECT_EQ(QAccessible::queryAccessibleInterface(m_view.find(u"insight-card-title"_s))->role(),
               QAccessible::Heading);
     EXPECT_EQ(m_view.heardTwice(), QStringList());

@@ -171,21 +171,13 @@ TEST_F(PeriodPlannerViewTest, TheDemoPeriodShowsItsCards)
     EXPECT_FALSE(m_view.isShown(u"planner-no-data"_s));
     EXPECT_NE(screen()->periodTitle(), u"Loading…"_s);
     // A screen reader hears each line, total and summary figure with what it is, once.
-    const struct
-    {
-        const char *objectName;
-        const char *pattern;
-    } figures[] = {
+    m_view.expectHeard({
             {"planner-line", R"(.+, projected \$[0-9,.]+, actual \$[0-9,.]+(, excess [-+]\$[0-9,.]+)?)"},
             {"planner-total",
              R"(Total, projected \$[0-9,.]+, actual \$[0-9,.]+(, excess [-+]\$[0-9,.]+)?)"},
             {"planner-balance", R"(.+, -?\$[0-9,.]+)"},
             {"upcoming-bill", R"(.+, \$[0-9,.]+, Due .+)"},
-    };
-    for (const auto &figure : figures) {
-        SCOPED_TRACE(figure.objectName);
-        m_view.expectHeard(m_view.find(QString::fromLatin1(figure.objectName)), figure.pattern);
-    }
+    });
     EXPECT_EQ(QAccessible::queryAccessibleInterface(m_view.find(u"planner-summary-title"_s))
                       ->role(),
               QAccessible::Heading);
