@@ -1443,10 +1443,6 @@ el rumbo?</translation>
         <translation>menos %1</translation>
     </message>
     <message>
-        <source>Due %1</source>
-        <translation>Vence %1</translation>
-    </message>
-    <message>
         <source>Safe to spend today, %1. %2</source>
         <translation>Disponible para gastar hoy, %1. %2</translation>
     </message>
@@ -2905,10 +2901,6 @@ en los últimos %n días.</numerusform>
     <message>
         <source>%1 Code: %2</source>
         <translation>%1 Código: %2</translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load transactions. Try again.</source>
-        <translation>No se pudieron cargar los movimientos. Inténtalo de nuevo.</translation>
     </message>
     <message numerus="yes">
         <source>%n day streak</source>
@@ -6555,10 +6547,6 @@ tras unas semanas de datos de transacciones.</translation>
     </message>
     <message>
         <source>Sets aside what's left of your budgets for the days until payday, so safe to spend is truly yours to spend.</source>
-        <translation>Reserva lo que queda de tus presupuestos para los días hasta el cobro, para que lo disponible para gastar sea de verdad tuyo.</translation>
-    </message>
-    <message>
-        <source>Sets aside what&apos;s left of your budgets for the days until payday, so safe to spend is truly yours to spend.</source>
         <translation>Reserva lo que queda de tus presupuestos para los días hasta el cobro, para que lo disponible para gastar sea de verdad tuyo.</translation>
     </message>
 </context>

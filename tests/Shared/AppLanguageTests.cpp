@@ -4,9 +4,12 @@
 #include "LanguageTest.h"
 #include "Platform/UserDefaults.h"
 #include "Shared/SharedIdentifiers.h"
+#include "TestSupport/BuildPaths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QXmlStreamReader>
 
 #include <gmock/gmock.h>
 
@@ -197,6 +200,37 @@ TEST_F(AppLanguageTest, aCountedTextTakesThePluralFormOfItsLanguage)
         SCOPED_TRACE(QString(choice % u' ' % QString::number(count)).toStdString());
         storeChoice(choice);
         EXPECT_EQ(AppLanguage::localizedPlural("%n days left", count), text);
+    }
+}
+
+// The catalogue's compiler keeps one of two entries of the same text and context and drops the
+// other with only a warning, so a second translation written for a text would never show.
+TEST(TranslationCatalogueTest, eachTextIsListedOnceInItsContext)
+{
+    const QDir folder(TestSupport::translationsFolder());
+    const QStringList catalogues = folder.entryList({u"*.ts"_s}, QDir::Files);
+    ASSERT_FALSE(catalogues.isEmpty()) << "no catalogue in " << folder.path().toStdString();
+    for (const QString &name : catalogues) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        QXmlStreamReader catalogue(&file);
+        QString context;
+        QSet<QString> seen;
+        while (!catalogue.atEnd()) {
+            if (catalogue.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (catalogue.name() == "name"_L1) {
+                context = catalogue.readElementText();
+            } else if (catalogue.name() == "source"_L1) {
+                const QString text = catalogue.readElementText();
+                EXPECT_FALSE(seen.contains(context % u'\n' % text))
+                        << name.toStdString() << " lists \"" << text.toStdString()
+                        << "\" twice in " << context.toStdString();
+                seen.insert(context % u'\n' % text);
+            }
+        }
+        EXPECT_FALSE(catalogue.hasError())
+                << name.toStdString() << ": " << catalogue.errorString().toStdString();
     }
 }
 

@@ -17,5 +17,7 @@ QString applicationProgram();
 QString widgetHostProgram();
 // The polkit actions the application asks for (packaging/polkit/).
 QString polkitPolicyFile();
+// The translation catalogues as written, before they are compiled (i18n/*.ts).
+QString translationsFolder();
 
 } // namespace TestSupport
