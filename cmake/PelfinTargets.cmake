@@ -48,3 +48,12 @@ endfunction()
 function(pelfin_describe_types_for_qml target)
     qt_extract_metatypes(${target})
 endfunction()
+
+# The C++ that qmlcachegen writes of a QML module's files shadows its own parameters; our warnings
+# are for our code only. Called once the module holds all its QML files.
+function(pelfin_exempt_generated_qml target)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "/\\.rcc/qmlcache/")
+    set_source_files_properties(${sources} TARGET_DIRECTORY ${target}
+                                PROPERTIES COMPILE_OPTIONS -Wno-shadow)
+endfunction()

@@ -361,7 +361,9 @@ Answer DemoBudgets::create(const RecordedRequest &request)
         refused["category"] = {"Choose a category."};
     const auto alerts = alertChangesOf(body);
     refused.update(alerts.refused);
-    if (!refused.empty())
+    // A field that is missing or unreadable has its refusal; naming the three again lets the
+    // compiler see that none is read empty below.
+    if (!refused.empty() || !category || !amount || !period)
         return refusedBudgetFields(refused);
 
     const auto ledger = m_year();

@@ -43,15 +43,6 @@ double rounded(double value, int decimals)
     return std::round(value * scale) / scale;
 }
 
-// "$2,350.00", as the service words amounts in its sentences.
-std::string spokenMoney(Cents cents)
-{
-    auto text = moneyText(cents);
-    for (auto position = text.find('.'); position > 3; position -= 3)
-        text.insert(position - 3, ",");
-    return "$" + text;
-}
-
 json dayList(const std::vector<sys_days> &dates)
 {
     json list = json::array();

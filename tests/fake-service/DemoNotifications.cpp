@@ -18,15 +18,6 @@ constexpr int digestWeeks = 3;
 constexpr int reminderDays = 21;
 constexpr int unreadDays = 3;
 
-// "$2,350.00", as the service words amounts in its sentences.
-std::string spoken(Cents cents)
-{
-    auto text = DemoWire::moneyText(cents < 0 ? -cents : cents);
-    for (auto position = text.find('.'); position > 3; position -= 3)
-        text.insert(position - 3, ",");
-    return "$" + text;
-}
-
 Cents centsOf(const json &amount)
 {
     const auto text = amount.get<std::string>();
@@ -73,9 +64,9 @@ std::optional<json> spendingAlert(const json &budgets, sys_days today)
     return notification("ntf_alert_" + alerted->at("id").get<std::string>(),
                         over ? category + " is over budget"
                              : category + " is at " + std::to_string(alertPoint) + "%",
-                        over ? "You are " + spoken(remaining) + " over your " + category
+                        over ? "You are " + DemoWire::spokenMoney(remaining) + " over your " + category
                                         + " budget with " + days + " to go."
-                             : "You have " + spoken(remaining) + " left in " + category
+                             : "You have " + DemoWire::spokenMoney(remaining) + " left in " + category
                                         + " for the next " + days + ".",
                         "spending_alert", sys_days(today) + hours(7) + minutes(45),
                         {{"route", "budgets"}});
@@ -110,7 +101,7 @@ std::optional<json> overBudget(const json &history, const json &budgets)
     const auto ended = DemoWire::dayOf(newest->at("periodEnd").get<std::string>()).value();
     return notification("ntf_over_" + newest->at("id").get<std::string>(),
                         category + " went over budget",
-                        "You went " + spoken(over) + " over your " + category
+                        "You went " + DemoWire::spokenMoney(over) + " over your " + category
                                 + " budget in the period that ended on " + spokenDay(ended) + ".",
                         "spending_alert", sys_days(ended + days(1)) + hours(9) + minutes(30),
                         {{"route", "budgets"}});
@@ -142,7 +133,7 @@ json digests(const DemoLedger &ledger)
         const Cents change = spent - before;
         told.push_back(notification(
                 "ntf_digest_" + DemoWire::dayText(sunday), "Your weekly digest is ready",
-                "You spent " + spoken(spent) + " this week, " + spoken(change)
+                "You spent " + DemoWire::spokenMoney(spent) + " this week, " + DemoWire::spokenMoney(change)
                         + (change < 0 ? " less" : " more") + " than last week.",
                 "weekly_digest", sys_days(sunday) + hours(21), nullptr));
     }
@@ -166,7 +157,7 @@ json reminders(const DemoLedger &ledger)
                     bill.label + " is due in "
                             + std::to_string(before) + " days",
                     bill.merchant + " will take about "
-                            + spoken(ledger.history(bill).averageCharge()) + " from your "
+                            + DemoWire::spokenMoney(ledger.history(bill).averageCharge()) + " from your "
                             + ledger.account(bill.account).name + ".",
                     "recurring_expense_reminder", sys_days(remindedOn) + hours(8),
                     {{"route", "recurring"}}));

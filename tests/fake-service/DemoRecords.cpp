@@ -420,8 +420,11 @@ std::string transactionsCsv(const DemoLedger &ledger,
                 std::string(DemoLedger::homeCurrency),
                 ledger.account(transaction->account).name,
         };
-        for (std::size_t index = 0; index < fields.size(); ++index)
-            csv += (index ? "," : "") + csvField(fields[index]);
+        for (std::size_t index = 0; index < fields.size(); ++index) {
+            if (index > 0)
+                csv += ',';
+            csv += csvField(fields[index]);
+        }
         csv += '\n';
     }
     return csv;

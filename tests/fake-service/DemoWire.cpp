@@ -25,6 +25,19 @@ std::string moneyText(Cents cents)
             + padded(magnitude % 100, 2);
 }
 
+std::string spokenMoney(Cents cents)
+{
+    const Cents magnitude = cents < 0 ? -cents : cents;
+    const std::string dollars = std::to_string(magnitude / 100);
+    std::string text = "$";
+    for (std::size_t index = 0; index < dollars.size(); ++index) {
+        if (index > 0 && (dollars.size() - index) % 3 == 0)
+            text += ',';
+        text += dollars[index];
+    }
+    return text + "." + padded(magnitude % 100, 2);
+}
+
 std::string dayText(sys_days day)
 {
     const year_month_day date(day);

@@ -14,6 +14,9 @@ namespace Fake::DemoWire {
 
 // "-84.20"
 std::string moneyText(Cents cents);
+// "$2,350.00" for 2,350 or -2,350 dollars, as the service words an amount in its sentences, which
+// say themselves whether it is over or under.
+std::string spokenMoney(Cents cents);
 // "2026-03-01"
 std::string dayText(std::chrono::sys_days day);
 // The day of a "yyyy-MM-dd" text; none for any other text or a day no calendar has.
