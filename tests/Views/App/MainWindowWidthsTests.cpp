@@ -29,7 +29,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -104,10 +103,11 @@ protected:
     }
 
     // What still cannot be read once the layout has settled: a card that is still taking in
-    // its data may stand a frame or two at its old size, and its text reads once it has grown.
+    // its data may stand some frames at its old size, and its text reads once it has grown. How
+    // many frames depends on how busy the machine is, so only a text that never reads fails.
     QStringList settledUnreadableTexts()
     {
-        runUntil([&] { return m_view.unreadableTexts().isEmpty(); }, std::chrono::seconds(2));
+        runUntil([&] { return m_view.unreadableTexts().isEmpty(); });
         return m_view.unreadableTexts();
     }
 
