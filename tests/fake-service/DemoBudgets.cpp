@@ -351,19 +351,18 @@ Answer DemoBudgets::create(const RecordedRequest &request)
     const auto category = text("category");
     const auto amountText = text("amount");
     const auto periodText = text("periodType");
-    const auto amount = amountText ? DemoWire::centsOf(*amountText) : std::nullopt;
+    // A missing field reads as the empty text, which names no amount and no period.
+    const auto amount = DemoWire::centsOf(amountText.value_or(""));
     if (amountText && (!amount || *amount == 0))
         refused["amount"] = {"Enter an amount above zero, such as \"250.00\"."};
-    const auto period = periodText ? demoPeriodNamed(*periodText) : std::nullopt;
+    const auto period = demoPeriodNamed(periodText.value_or(""));
     if (periodText && !period)
         refused["periodType"] = {"Choose weekly, fortnightly or monthly."};
     if (category && DemoWire::trimmed(*category).empty())
         refused["category"] = {"Choose a category."};
     const auto alerts = alertChangesOf(body);
     refused.update(alerts.refused);
-    // A field that is missing or unreadable has its refusal; naming the three again lets the
-    // compiler see that none is read empty below.
-    if (!refused.empty() || !category || !amount || !period)
+    if (!refused.empty())
         return refusedBudgetFields(refused);
 
     const auto ledger = m_year();

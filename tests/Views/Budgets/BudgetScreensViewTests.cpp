@@ -59,8 +59,8 @@ nlohmann::json transactionsPage(int listed, int count)
     nlohmann::json results = nlohmann::json::array();
     for (int index = 0; index < listed; ++index)
         results.push_back(
-                {{"id", "t" + std::to_string(index)},
-                 {"transactionDate", "2025-06-1" + std::to_string(index % 7) + "T12:00:00Z"},
+                {{"id", u"t%1"_s.arg(index).toStdString()},
+                 {"transactionDate", u"2025-06-1%1T12:00:00Z"_s.arg(index % 7).toStdString()},
                  {"amount", index == 1 ? "35.00" : "12.40"},
                  {"transactionType", index == 1 ? "credit" : "debit"},
                  {"isIncome", index == 1},
