@@ -232,20 +232,30 @@ QCoro::Task<> SessionWalk::closeTopmostSheet()
 {
     PresentedSheets *sheets = PresentedSheets::main();
     const int depth = sheets->depth();
-    QQuickItem *wayOut = co_await drawnWayOut();
+    const auto gone = [sheets, depth] {
+        return sheets->depth() < depth;
+    };
+    QQuickItem *wayOut = co_await drawnWayOut(depth);
+    // A sheet may go by itself, as its flag falls.
+    if (gone())
+        co_return;
     const QString sheet = topmostSheetName();
     if (!wayOut)
         throw StepFailure(u"the sheet %1 shows no way out"_s.arg(sheet));
     const QString label = labelOf(wayOut);
     announce(u"close %1 with %2"_s.arg(sheet, label));
     click(wayOut);
-    if (!co_await within(this, sheetPatience, [sheets, depth] { return sheets->depth() < depth; }))
+    if (!co_await within(this, sheetPatience, gone))
         throw StepFailure(u"the sheet %1 stayed up after its %2"_s.arg(sheet, label));
 }
 
-QCoro::Task<QQuickItem *> SessionWalk::drawnWayOut()
+QCoro::Task<QQuickItem *> SessionWalk::drawnWayOut(int depth)
 {
-    if (!co_await within(this, sheetPatience, [this] { return topmostWayOut() != nullptr; }))
+    PresentedSheets *sheets = PresentedSheets::main();
+    const auto shownOrGone = [this, sheets, depth] {
+        return sheets->depth() < depth || topmostWayOut() != nullptr;
+    };
+    if (!co_await within(this, sheetPatience, shownOrGone))
         co_return nullptr;
     const quint64 shown = m_mainFramesDrawn;
     m_windows.main->update();

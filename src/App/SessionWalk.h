@@ -82,8 +82,9 @@ private:
     QString topmostSheetName() const;
     QQuickItem *topmostWayOut() const;
     // The top-most sheet's way out once the window has drawn it, when its layout has put it in
-    // its place; null when none has come within the walk's patience.
-    QCoro::Task<QQuickItem *> drawnWayOut();
+    // its place; null when none has come within the walk's patience, or when the window holds
+    // fewer sheets than `depth` by then.
+    QCoro::Task<QQuickItem *> drawnWayOut(int depth);
     void watchFrames(QQuickWindow *window);
     static void announce(const QString &step);
     static void fail(const QString &reason);
