@@ -4,14 +4,18 @@
 #include "Platform/Async.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/MainCommands.h"
+#include "ViewModels/App/MainSection.h"
 #include "ViewModels/App/SettingsRouter.h"
 #include "ViewModels/App/SettingsTab.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/Settings/SignOutFlow.h"
 #include "ViewModels/SignIn/AuthViewModel.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
@@ -19,6 +23,7 @@
 #include <chrono>
 #include <coroutine>
 #include <cstdio>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +31,11 @@ namespace {
 
 // Loader.Loading, the status of a loader still building its item.
 constexpr int loadingStatus = 2;
+
+// How long a sheet may stand still, showing no way out or staying up after it was pressed, before
+// the walk gives up on it: far beyond what building or closing one takes in the sanitized build on
+// two busy cores, so that only a sheet that will not go runs into it.
+constexpr std::chrono::milliseconds sheetPatience = std::chrono::seconds(30);
 
 // The links a signed-in user follows from the widgets and the challenges notice.
 const QStringList walkedLinks {u"lumbry://safe-to-spend"_s, u"lumbry://budgets"_s,
@@ -54,6 +64,58 @@ template<typename Condition> QCoro::Task<> until(SessionWalk *walk, Condition co
 {
     while (!condition())
         co_await NextChange {walk};
+}
+
+// As until(), but gives up once `patience` has passed without the condition: whether it came to
+// hold. Every look still comes from an event; the clock only ends a wait that has stalled.
+template<typename Condition>
+QCoro::Task<bool> within(SessionWalk *walk, std::chrono::milliseconds patience, Condition condition)
+{
+    QTimer stall;
+    stall.setSingleShot(true);
+    QObject::connect(&stall, &QTimer::timeout, walk, &SessionWalk::stateMayHaveChanged,
+                     Qt::QueuedConnection);
+    stall.start(patience);
+    while (!condition()) {
+        if (!stall.isActive())
+            co_return false;
+        co_await NextChange {walk};
+    }
+    co_return true;
+}
+
+// A step that cannot be done; the walk ends with its reason.
+class StepFailure : public std::runtime_error
+{
+public:
+    explicit StepFailure(const QString &reason)
+        : std::runtime_error(reason.toStdString())
+    { }
+
+    QString reason() const { return QString::fromStdString(what()); }
+};
+
+// Presses and releases the primary button over the middle of `control`, as a user's click does:
+// the window hands it to whatever stands there.
+void click(QQuickItem *control)
+{
+    QQuickWindow *window = control->window();
+    const QPointF centre
+            = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
+    const QPointF onScreen = window->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, onScreen, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, onScreen, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+}
+
+// What a control reads, for the walk's record; its name when it shows no text.
+QString labelOf(const QQuickItem *control)
+{
+    const QString text = control->property("text").toString();
+    return text.isEmpty() ? control->objectName() : text;
 }
 
 } // namespace
@@ -95,7 +157,18 @@ SessionWalk::SessionWalk(Credentials credentials, Windows windows, QObject *pare
     watch(tabs.get(), &TabRouter::selectionChanged);
     watch(PresentedSheets::main(), &PresentedSheets::depthChanged);
     watch(SettingsRouter::shared().get(), &SettingsRouter::isOpenRequestedChanged);
-    watchFrames(m_windows.main);
+    const auto home = DashboardViewModel::shared();
+    watch(home.get(), &DashboardViewModel::hasLoadedChanged);
+    watch(home.get(), &DashboardViewModel::isLoadingChanged);
+    // The main window's frames are counted: a sheet's way out is pressed only once a frame has
+    // shown it. As in every watched window, each frame is also a moment to look again.
+    connect(
+            m_windows.main, &QQuickWindow::frameSwapped, this,
+            [this] {
+                ++m_mainFramesDrawn;
+                Q_EMIT stateMayHaveChanged();
+            },
+            Qt::QueuedConnection);
 }
 
 void SessionWalk::watchFrames(QQuickWindow *window)
@@ -150,35 +223,99 @@ QCoro::Task<> SessionWalk::closeSheets()
 {
     PresentedSheets *sheets = PresentedSheets::main();
     while (sheets->depth() > 0) {
-        const int depth = sheets->depth();
-        sheets->requestClose();
-        co_await until(this, [sheets, depth] { return sheets->depth() < depth; });
+        co_await closeTopmostSheet();
         co_await settle();
     }
 }
 
-QCoro::Task<> SessionWalk::run()
+QCoro::Task<> SessionWalk::closeTopmostSheet()
 {
-    announce(u"launch"_s);
-    const auto router = AppRouter::shared();
-    co_await router->restoreSession();
-    co_await router->resolveLaunch();
-    co_await settle();
-    if (!router->isAuthenticated() && !co_await signIn())
+    PresentedSheets *sheets = PresentedSheets::main();
+    const int depth = sheets->depth();
+    const auto gone = [sheets, depth] {
+        return sheets->depth() < depth;
+    };
+    QQuickItem *wayOut = co_await drawnWayOut(depth);
+    // A sheet may go by itself, as its flag falls.
+    if (gone())
         co_return;
-    MainCommands *commands = MainCommands::shared().get();
-    co_await until(this, [commands] { return commands->mainTabsShowing(); });
-    co_await settle();
-    co_await closeSheets();
-    co_await walkSections();
-    co_await walkLinks();
-    co_await walkSettings();
-    co_await signOut();
-    announce(u"done"_s);
-    QCoreApplication::quit();
+    const QString sheet = topmostSheetName();
+    if (!wayOut)
+        throw StepFailure(u"the sheet %1 shows no way out"_s.arg(sheet));
+    const QString label = labelOf(wayOut);
+    announce(u"close %1 with %2"_s.arg(sheet, label));
+    click(wayOut);
+    if (!co_await within(this, sheetPatience, gone))
+        throw StepFailure(u"the sheet %1 stayed up after its %2"_s.arg(sheet, label));
 }
 
-QCoro::Task<bool> SessionWalk::signIn()
+QCoro::Task<QQuickItem *> SessionWalk::drawnWayOut(int depth)
+{
+    PresentedSheets *sheets = PresentedSheets::main();
+    const auto shownOrGone = [this, sheets, depth] {
+        return sheets->depth() < depth || topmostWayOut() != nullptr;
+    };
+    if (!co_await within(this, sheetPatience, shownOrGone))
+        co_return nullptr;
+    const quint64 shown = m_mainFramesDrawn;
+    m_windows.main->update();
+    if (!co_await within(this, sheetPatience, [this, shown] { return m_mainFramesDrawn > shown; }))
+        co_return nullptr;
+    co_return topmostWayOut();
+}
+
+QQuickItem *SessionWalk::topmostSheet() const
+{
+    const auto *host = m_windows.main->property("sheetHost").value<QQuickItem *>();
+    return host ? host->property("topmost").value<QQuickItem *>() : nullptr;
+}
+
+QString SessionWalk::topmostSheetName() const
+{
+    const QQuickItem *sheet = topmostSheet();
+    if (!sheet)
+        return u"(gone)"_s;
+    const auto *content = sheet->property("contentItem").value<QQuickItem *>();
+    return content && !content->objectName().isEmpty() ? content->objectName()
+                                                       : sheet->objectName();
+}
+
+QQuickItem *SessionWalk::topmostWayOut() const
+{
+    QQuickItem *sheet = topmostSheet();
+    QQuickItem *wayOut = nullptr;
+    if (sheet)
+        QMetaObject::invokeMethod(sheet, "wayOut", Q_RETURN_ARG(QQuickItem *, wayOut));
+    return wayOut && wayOut->isEnabled() ? wayOut : nullptr;
+}
+
+QCoro::Task<> SessionWalk::run()
+{
+    try {
+        announce(u"launch"_s);
+        const auto router = AppRouter::shared();
+        co_await router->restoreSession();
+        co_await router->resolveLaunch();
+        co_await settle();
+        if (!router->isAuthenticated())
+            co_await signIn();
+        MainCommands *commands = MainCommands::shared().get();
+        co_await until(this, [commands] { return commands->mainTabsShowing(); });
+        co_await settle();
+        co_await closeSheets();
+        co_await passLevelUp();
+        co_await walkSections();
+        co_await walkLinks();
+        co_await walkSettings();
+        co_await signOut();
+        announce(u"done"_s);
+        QCoreApplication::quit();
+    } catch (const StepFailure &failure) {
+        fail(failure.reason());
+    }
+}
+
+QCoro::Task<> SessionWalk::signIn()
 {
     announce(u"sign in"_s);
     const auto form = AuthViewModel::create();
@@ -186,12 +323,35 @@ QCoro::Task<bool> SessionWalk::signIn()
     form->setPassword(m_credentials.password);
     co_await form->logIn();
     const auto router = AppRouter::shared();
-    if (!router->isAuthenticated()) {
-        fail(u"the sign-in was refused: "_s + form->errorText());
-        co_return false;
-    }
+    if (!router->isAuthenticated())
+        throw StepFailure(u"the sign-in was refused: "_s + form->errorText());
     co_await router->resolveLaunch();
-    co_return true;
+}
+
+QCoro::Task<> SessionWalk::passLevelUp()
+{
+    announce(u"level up"_s);
+    MainCommands *commands = MainCommands::shared().get();
+    TabRouter *tabs = TabRouter::shared().get();
+    DashboardViewModel *home = DashboardViewModel::shared().get();
+    commands->go(MainSection::home);
+    co_await until(this, [tabs] { return tabs->selection() == MainSection::home; });
+    // The first load checks the user in once every read has come back, and the check-in earns XP;
+    // the profile of the reload that follows tells of a level the check-in reached.
+    co_await until(this, [home] { return home->hasLoaded() && !home->isLoading(); });
+    // A reload reaches only the screens no sheet covers.
+    co_await settle();
+    co_await closeSheets();
+    commands->refresh();
+    co_await settle();
+    if (!home->showLevelUp()) {
+        announce(u"no new level"_s);
+        co_return;
+    }
+    PresentedSheets *sheets = PresentedSheets::main();
+    if (!co_await within(this, sheetPatience, [sheets] { return sheets->depth() > 0; }))
+        throw StepFailure(u"the home told of a new level, but no level-up came up"_s);
+    co_await closeSheets();
 }
 
 QCoro::Task<> SessionWalk::walkSections()

@@ -1,15 +1,20 @@
 // An unattended walk through the whole application, with which a development build started as
 // "-uiTestSessionWalk EMAIL:PASSWORD" runs itself, so that a run under the sanitizers reaches
-// every screen without anyone at the keyboard: it signs in with the sign-in form's own logic, opens
-// every sidebar entry (reloading each), the new-budget sheet, the places the widgets' links and
-// the challenges link lead to, and every tab of the settings window; then it signs out as the
-// settings' Sign Out does and quits.
+// every screen without anyone at the keyboard: it signs in with the sign-in form's own logic, waits
+// for the home's first load (which checks the user in and so earns XP) and reloads the home, whose
+// profile then tells of a level the check-in reached, if it reached one; it opens every sidebar
+// entry (reloading each), the new-budget sheet, the places the widgets' links and the challenges
+// link lead to, and every tab of the settings window; then it signs out as the settings' Sign Out
+// does and quits. Every sheet that comes up on the way is left as a user leaves it, by the
+// control it shows for that: the close bar's button, or the one a sheet that closes itself
+// declares (its Continue, Done, Cancel), clicked once the window has drawn it.
 //
 // Each step is written to standard output as "session-walk: <step>" when it begins, and
 // "session-walk: done" before the quit, so whoever started the run can follow it and tell where it
 // stopped. A step that cannot be done ends the application with status 1 after
-// "session-walk: failed: <why>". A release build never sees the switch: the argument filter drops
-// it like every other interface-test switch.
+// "session-walk: failed: <why>"; a sheet that shows no way out, or stays up after its way out was
+// pressed, is such a step once it has stood still for a while. A release build never sees the
+// switch: the argument filter drops it like every other interface-test switch.
 #pragma once
 
 #include <QCoroTask>
@@ -20,6 +25,7 @@
 #include <optional>
 
 class ArgumentDomain;
+class QQuickItem;
 class QQuickWindow;
 
 class SessionWalk : public QObject
@@ -55,7 +61,8 @@ private:
     SessionWalk(Credentials credentials, Windows windows, QObject *parent);
 
     QCoro::Task<> run();
-    QCoro::Task<bool> signIn();
+    QCoro::Task<> signIn();
+    QCoro::Task<> passLevelUp();
     QCoro::Task<> walkSections();
     QCoro::Task<> walkLinks();
     QCoro::Task<> walkSettings();
@@ -66,8 +73,18 @@ private:
     bool isLoading(QQuickWindow *window);
     // Waits until no loader is building a screen and no screen is reloading.
     QCoro::Task<> settle();
-    // Closes the main window's sheets, top-most first.
+    // Closes the main window's sheets, top-most first, each by its own way out.
     QCoro::Task<> closeSheets();
+    QCoro::Task<> closeTopmostSheet();
+    // The top-most sheet of the main window, what it is called, and the control that closes it
+    // when it shows one that can be pressed; null for none.
+    QQuickItem *topmostSheet() const;
+    QString topmostSheetName() const;
+    QQuickItem *topmostWayOut() const;
+    // The top-most sheet's way out once the window has drawn it, when its layout has put it in
+    // its place; null when none has come within the walk's patience, or when the window holds
+    // fewer sheets than `depth` by then.
+    QCoro::Task<QQuickItem *> drawnWayOut(int depth);
     void watchFrames(QQuickWindow *window);
     static void announce(const QString &step);
     static void fail(const QString &reason);
@@ -75,4 +92,5 @@ private:
     Credentials m_credentials;
     Windows m_windows;
     QQuickWindow *m_watchedSettings = nullptr;
+    quint64 m_mainFramesDrawn = 0;
 };

@@ -1,8 +1,9 @@
 // The built application and widget host, run as a user would run them, against the fake service:
-// the application walks every screen by itself (SessionWalk) while the widget host draws every
-// widget in every size with the credential the signed-in application left. In the sanitized build
-// this is where the sanitizers watch the programs themselves rather than the code under test:
-// any report, a crash, a leak at exit, a QML warning or a walk that never ends fails the run.
+// the application walks every screen by itself (SessionWalk), through the level-up its check-in
+// brings, while the widget host draws every widget in every size with the credential the
+// signed-in application left. In the sanitized build this is where the sanitizers watch the
+// programs themselves rather than the code under test: any report, a crash, a leak at exit, a QML
+// warning or a walk that never ends fails the run.
 
 #include "Platform/BuildInfo.h"
 #include "TestSupport/BuildPaths.h"
@@ -237,7 +238,7 @@ TEST(SessionWalk, TheApplicationWalksEveryScreenAndTheHostDrawsEveryWidget)
                            withoutLeakCheck(desktop.environment()));
     // Signed in, with the widget credential stored, once the walk reaches the first section.
     ASSERT_TRUE(application.waitForOutput("session-walk: section", walkDeadline))
-            << "the application did not sign in; it printed:\n"
+            << "the walk did not reach the first section; it printed:\n"
             << application.output().toStdString();
 
     // Kept in PELFIN_SCREENSHOTS when it names a folder, to be looked at.
@@ -256,6 +257,11 @@ TEST(SessionWalk, TheApplicationWalksEveryScreenAndTheHostDrawsEveryWidget)
     EXPECT_TRUE(ranCleanly(u"the application"_s, application, walkDeadline));
     EXPECT_TRUE(application.output().contains("session-walk: done"))
             << "the walk did not finish; it printed:\n"
+            << application.output().toStdString();
+    // The quick user is one check-in short of a level: the walk meets the level-up every time,
+    // and leaves it as a user does, since close requests leave it up.
+    EXPECT_TRUE(application.output().contains("session-walk: close level-up with Continue"))
+            << "the walk did not leave the level-up by its Continue; it printed:\n"
             << application.output().toStdString();
 }
 

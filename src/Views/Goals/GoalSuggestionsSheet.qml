@@ -35,6 +35,7 @@ Item {
 
         BarItem {
             objectName: "goal-suggestions-skip"
+            Sheet.closesSheet: true
             anchors.right: parent.right
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter

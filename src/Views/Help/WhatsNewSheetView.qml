@@ -125,6 +125,7 @@ Item {
                 }
                 BorderedButton {
                     objectName: "whats-new-sheet-button"
+                    Sheet.closesSheet: !pages.hasNextPage
                     text: pages.hasNextPage ? qsTr("Next") : qsTr("Done")
                     Layout.fillWidth: true
                     onClicked: {

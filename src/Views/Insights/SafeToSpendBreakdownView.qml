@@ -116,6 +116,7 @@ Item {
             // Over the bar's trailing end, where a sheet's confirming button stands.
             BarItem {
                 objectName: "breakdown-done"
+                Sheet.closesSheet: true
                 anchors.right: bar.right
                 anchors.rightMargin: 12
                 anchors.verticalCenter: bar.verticalCenter

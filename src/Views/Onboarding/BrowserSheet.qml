@@ -51,6 +51,7 @@ Item {
             }
             TextLink {
                 objectName: "browser-sheet-cancel"
+                Sheet.closesSheet: true
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Cancel")
                 color: Theme.palette.brand

@@ -196,6 +196,7 @@ Rectangle {
             }
             TextLink {
                 objectName: "budget-setup-skip"
+                Sheet.closesSheet: true
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTr("Skip for now")
                 color: Theme.palette.secondaryText

@@ -164,6 +164,7 @@ Item {
 
                 TextLink {
                     objectName: "connect-bank-not-now"
+                    Sheet.closesSheet: true
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: 8
                     text: qsTr("Not now")

@@ -214,6 +214,7 @@ Item {
         }
         PrimaryActionButton {
             objectName: "level-up-continue"
+            Sheet.closesSheet: true
             Layout.fillWidth: true
             text: qsTr("Continue")
             tint: Theme.palette.brand

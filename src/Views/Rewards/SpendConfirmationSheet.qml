@@ -139,6 +139,7 @@ Item {
             }
             TextLink {
                 objectName: "spend-confirmation-cancel"
+                Sheet.closesSheet: true
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Cancel")
                 font.pixelSize: 13

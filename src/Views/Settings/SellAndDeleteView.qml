@@ -114,6 +114,7 @@ Item {
         }
         DialogButton {
             objectName: "sell-and-delete-keep"
+            Sheet.closesSheet: true
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Keep my account")
             font.pixelSize: 13

@@ -24,6 +24,11 @@ void DeclaredSheetChrome::setContent(QQuickItem *content)
     gather();
 }
 
+QQuickItem *DeclaredSheetChrome::declaredWayOut() const
+{
+    return m_content ? SheetDeclarations::gatherWayOut(m_content) : nullptr;
+}
+
 void DeclaredSheetChrome::scheduleGathering()
 {
     // Declarations change in bursts while content is built or torn down: gather once after.

@@ -22,6 +22,10 @@ public:
     QQuickItem *content() const;
     void setContent(QQuickItem *content);
 
+    // The control of the content that closes the sheet (Sheet.closesSheet), looked for at the
+    // call, since what a sheet shows changes with its state; null when none is shown.
+    Q_INVOKABLE QQuickItem *declaredWayOut() const;
+
 Q_SIGNALS:
     void contentChanged();
 

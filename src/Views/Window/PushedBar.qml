@@ -60,6 +60,8 @@ Item {
         BarItem {
             objectName: "pushed-bar-back"
             visible: bar.showsBackButton
+            // At the root of a sheet that closes itself, going back leaves the sheet.
+            Sheet.closesSheet: !WindowLayout.isPushed
             Accessible.name: qsTr("Back")
             contentItem: Item {
                 implicitWidth: 22

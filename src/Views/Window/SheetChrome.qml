@@ -78,6 +78,14 @@ FocusScope {
         }
     }
 
+    // The control a user leaves the sheet by: the close bar's button or, in a sheet that closes
+    // itself, the control its content declares with Sheet.closesSheet; null while none is shown.
+    function wayOut(): Item {
+        if (closeBar.visible)
+            return closeButton
+        return model.declaredWayOut()
+    }
+
     function dismiss() {
         if (!visible)
             return

@@ -101,6 +101,14 @@ void SheetDeclarations::setTakesEscape(bool takes)
     Q_EMIT declarationChanged();
 }
 
+void SheetDeclarations::setClosesSheet(bool closes)
+{
+    if (closes == m_closesSheet)
+        return;
+    m_closesSheet = closes;
+    Q_EMIT declarationChanged();
+}
+
 SheetClose SheetDeclarations::gatherClose(const QQuickItem *content)
 {
     SheetClose inside = SheetClose::standard();
@@ -134,6 +142,20 @@ bool SheetDeclarations::gatherTakesEscape(const QQuickItem *content)
         return true;
     const QList<QQuickItem *> children = content->childItems();
     return std::any_of(children.cbegin(), children.cend(), gatherTakesEscape);
+}
+
+QQuickItem *SheetDeclarations::gatherWayOut(QQuickItem *content)
+{
+    if (!content->isVisible())
+        return nullptr;
+    const SheetDeclarations *declared = declarationsOf(content);
+    if (declared && declared->m_closesSheet)
+        return content;
+    for (QQuickItem *child : content->childItems()) {
+        if (QQuickItem *wayOut = gatherWayOut(child))
+            return wayOut;
+    }
+    return nullptr;
 }
 
 #include "SheetDeclarations.moc"

@@ -2,6 +2,7 @@
 //
 //     Sheet.cancelTitle: SheetClose.Done      // the close button reads "Done"
 //     Sheet.closesItself: true                // no close bar; close requests leave it open
+//     Sheet.closesSheet: true                 // on a control of such a sheet: the way out of it
 //     Sheet.fittedHeight: implicitHeight      // the height the content needs
 //     Sheet.addedHeight: bar.height           // stands beside what is inside: adds to its height
 //     Sheet.takesEscape: true                 // goes back on Escape; the sheet's Escape waits
@@ -47,6 +48,9 @@ class SheetDeclarations : public QObject
     // Escape means something here (a screen's way back, one screen within the sheet or, at its
     // root, out of it), so the sheet does not close on Escape by itself meanwhile.
     Q_PROPERTY(bool takesEscape READ takesEscape WRITE setTakesEscape NOTIFY declarationChanged)
+    // This control is how a user leaves a sheet that closes itself (its Continue, Done, Cancel),
+    // so that whoever drives the application finds the sheet's own way out.
+    Q_PROPERTY(bool closesSheet READ closesSheet WRITE setClosesSheet NOTIFY declarationChanged)
 
 public:
     explicit SheetDeclarations(QObject *attachee);
@@ -63,6 +67,9 @@ public:
     static std::optional<double> gatherFittedHeight(const QQuickItem *content);
     // Whether anything in `content` takes Escape now.
     static bool gatherTakesEscape(const QQuickItem *content);
+    // The first control in `content`, in view order, that is shown and declares that it closes the
+    // sheet; none when no such control is shown.
+    static QQuickItem *gatherWayOut(QQuickItem *content);
 
     bool closesItself() const { return m_closesItself; }
     void setClosesItself(bool closesItself);
@@ -79,6 +86,8 @@ public:
     void setAddedHeight(double height);
     bool takesEscape() const { return m_takesEscape; }
     void setTakesEscape(bool takes);
+    bool closesSheet() const { return m_closesSheet; }
+    void setClosesSheet(bool closes);
 
 Q_SIGNALS:
     void declarationChanged();
@@ -90,4 +99,5 @@ private:
     std::optional<double> m_fittedHeight;
     double m_addedHeight = 0;
     bool m_takesEscape = false;
+    bool m_closesSheet = false;
 };

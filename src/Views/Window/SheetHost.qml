@@ -11,6 +11,7 @@ Item {
     property PresentedSheets sheets: WindowLayout.presentedSheets
     // The sheets on screen, the top-most last.
     property list<Item> stack
+    readonly property Item topmost: stack.length > 0 ? stack[stack.length - 1] : null
 
     // Presents `component` as a new sheet on top, built with `properties`; `whenDismissed` runs
     // when it goes away, whatever closed it. Gives the sheet, whose dismiss() closes it.

@@ -16,8 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A window with a sheet host and three kinds of sheet content: plain, titled "Done", and one
-// that closes itself.
+// A window with a sheet host and its kinds of sheet content: plain, titled "Done", a form, one
+// that closes itself, and one that closes itself by a control it declares on its last page only.
 constexpr auto sheetHostWindowSource = R"(
     import QtQuick
     import QtQuick.Controls
@@ -31,7 +31,8 @@ constexpr auto sheetHostWindowSource = R"(
 
         function present(kind) {
             const content = kind === "own" ? ownSheet : kind === "done" ? doneSheet
-                          : kind === "form" ? formSheet : plainSheet
+                          : kind === "form" ? formSheet : kind === "paged" ? pagedSheet
+                          : plainSheet
             return host.present(content, {}, () => dismissals += 1)
         }
 
@@ -94,6 +95,33 @@ constexpr auto sheetHostWindowSource = R"(
             id: ownSheet
             Item { Sheet.closesItself: true }
         }
+        Component {
+            id: pagedSheet
+            Item {
+                id: pages
+                property bool onLastPage: false
+                Sheet.closesItself: true
+                Column {
+                    DialogButton {
+                        objectName: "paged-hidden-done"
+                        text: "Done"
+                        visible: false
+                        Sheet.closesSheet: true
+                    }
+                    DialogButton {
+                        objectName: "paged-next"
+                        text: pages.onLastPage ? "Done" : "Next"
+                        Sheet.closesSheet: pages.onLastPage
+                        onClicked: {
+                            if (pages.onLastPage)
+                                host.topmost.dismiss()
+                            else
+                                pages.onLastPage = true
+                        }
+                    }
+                }
+            }
+        }
         SheetHost { id: host }
     })";
 
@@ -134,6 +162,21 @@ protected:
 
     int dismissals() const { return m_root->property("dismissals").toInt(); }
 
+    QQuickItem *topmost() const
+    {
+        return m_root->property("host")
+                .value<QQuickItem *>()
+                ->property("topmost")
+                .value<QQuickItem *>();
+    }
+
+    static QQuickItem *wayOut(QQuickItem *sheet)
+    {
+        QQuickItem *control = nullptr;
+        QMetaObject::invokeMethod(sheet, "wayOut", Q_RETURN_ARG(QQuickItem *, control));
+        return control;
+    }
+
     PresentedSheets m_sheets;
     TestSupport::ViewHarness m_view;
     QQuickItem *m_root = nullptr;
@@ -172,6 +215,31 @@ TEST_F(SheetHostTest, aSheetThatClosesItselfRefusesCloseRequestsAndEscape)
     QTest::keyClick(&m_view.window(), Qt::Key_Escape);
     settle();
     EXPECT_EQ(m_sheets.depth(), 2) << "nothing closes, not even the sheet beneath";
+}
+
+// What drives the application from outside finds each sheet's own way out: the close bar's
+// button, or the control shown now that a sheet closing itself declares, and none where it
+// shows none.
+TEST_F(SheetHostTest, theTopSheetNamesTheControlThatLeavesIt)
+{
+    QQuickItem *plain = present(u"plain"_s);
+    EXPECT_EQ(topmost(), plain);
+    EXPECT_EQ(wayOut(plain), m_view.find(u"sheet-close-button"_s));
+
+    QQuickItem *own = present(u"own"_s);
+    EXPECT_EQ(topmost(), own);
+    EXPECT_EQ(wayOut(own), nullptr) << "it declares no way out";
+
+    QQuickItem *paged = present(u"paged"_s);
+    EXPECT_EQ(topmost(), paged);
+    EXPECT_EQ(wayOut(paged), nullptr) << "a hidden control is no way out, nor is Next";
+    m_view.click(u"paged-next"_s);
+    EXPECT_EQ(wayOut(paged), m_view.find(u"paged-next"_s)) << "Done on the last page is";
+
+    m_view.click(wayOut(paged));
+    settle();
+    EXPECT_EQ(m_sheets.depth(), 2);
+    EXPECT_EQ(topmost(), own);
 }
 
 TEST_F(SheetHostTest, escapeClosesTheTopSheet)
