@@ -4,6 +4,7 @@
 #include "Platform/PortalFileChooser.h"
 #include "Platform/PrivateFiles.h"
 #include "Platform/WorkerPool.h"
+#include "Shared/AnswerLimits.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 
@@ -16,9 +17,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The files saved here are exports of a few hundred kilobytes; one beyond this is refused
-// rather than read into memory.
-constexpr qint64 copyLimit = 64 * 1024 * 1024;
+// The files saved here are exports, which the client never reads past this bound; anything
+// larger is refused rather than read into memory.
+constexpr qint64 copyLimit = AnswerLimits().data;
 
 std::shared_ptr<FileChooser> &replacedChooser()
 {
