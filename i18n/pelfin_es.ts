@@ -3024,6 +3024,26 @@ en los últimos %n días.</numerusform>
         <source>Most spent on day %1: %2</source>
         <translation>Mayor gasto el día %1: %2</translation>
     </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>No file chooser answered, so nothing was saved. Saving needs the desktop portal (xdg-desktop-portal).</source>
+        <translation>Ningún selector de archivos respondió, así que no se guardó nada. Para guardar hace falta el portal del escritorio (xdg-desktop-portal).</translation>
+    </message>
+    <message>
+        <source>The file chooser could not open. Please try again.</source>
+        <translation>No se pudo abrir el selector de archivos. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The exported file could not be read. Export again, then save it.</source>
+        <translation>No se pudo leer el archivo exportado. Vuelve a exportar y guárdalo.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved there. Choose another folder and try again.</source>
+        <translation>No se pudo guardar el archivo ahí. Elige otra carpeta y vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>AppSecureField</name>
@@ -4998,6 +5018,18 @@ correo.</translation>
     <message>
         <source>Open with default application</source>
         <translation>Abrir con la aplicación predeterminada</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>Save Transactions</source>
+        <translation>Guardar movimientos</translation>
+    </message>
+    <message>
+        <source>No application opened the file. Save it to open it another way.</source>
+        <translation>Ninguna aplicación abrió el archivo. Guárdalo para abrirlo de otra forma.</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,29 @@ std::optional<QString> replacePrivateFile(const QString &path, const QByteArray 
     return std::nullopt;
 }
 
+std::optional<CopyFailure> copyPrivateFile(const QString &source, const QString &target,
+                                           qint64 limit)
+{
+    using Step = CopyFailure::Step;
+    ReadFile read = readPrivateFile(source, limit);
+    switch (read.outcome) {
+    case ReadFile::Outcome::read:
+        break;
+    case ReadFile::Outcome::absent:
+        return CopyFailure {Step::reading, u"nothing stands at its name"_s};
+    case ReadFile::Outcome::notAFile:
+        return CopyFailure {Step::reading, u"something other than a file stands at its name"_s};
+    case ReadFile::Outcome::tooLarge:
+        return CopyFailure {Step::reading,
+                            u"larger than "_s + QString::number(limit) + u" bytes"_s};
+    case ReadFile::Outcome::failed:
+        return CopyFailure {Step::reading, std::move(read.reason)};
+    }
+    if (std::optional<QString> failure = replacePrivateFile(target, read.contents))
+        return CopyFailure {Step::writing, std::move(*failure)};
+    return std::nullopt;
+}
+
 std::optional<QString> syncDirectory(const QString &path)
 {
     const int directory

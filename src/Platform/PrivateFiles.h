@@ -30,6 +30,26 @@ bool createPrivateFile(const QString &path);
 // of a failure, for logs, and none once the file is in place.
 std::optional<QString> replacePrivateFile(const QString &path, const QByteArray &contents);
 
+// What copyPrivateFile could not do.
+struct CopyFailure
+{
+    enum class Step {
+        reading, // the source is missing, not a regular file, too large or unreadable
+        writing, // the target could not be written or put in its place
+    };
+
+    Step step;
+    // The file system's, for logs.
+    QString reason;
+};
+
+// Copies the regular file at `source`, of at most `limit` bytes, to `target` as
+// replacePrivateFile writes a file: whole, owner-only, never through a link. The source is only
+// read, whatever happens, and a failure leaves the target as it was. Gives none once the copy is
+// in place.
+std::optional<CopyFailure> copyPrivateFile(const QString &source, const QString &target,
+                                           qint64 limit);
+
 // Writes the directory's entries to disk, so that a file made, renamed or removed in it stays so
 // after a power loss, not only after a crash. Gives the reason of a failure, for logs.
 std::optional<QString> syncDirectory(const QString &path);

@@ -4,15 +4,17 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Whether the desktop-entry style file at `path` names at least one application for `key` in
-// one of `sections`.
-bool namesHandler(const QString &path, const QStringList &sections, QStringView key)
+// Whether the desktop-entry style file at `path` names at least one application for one of
+// `keys` in one of `sections`.
+bool namesHandler(const QString &path, const QStringList &sections, const QStringList &keys)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -27,11 +29,25 @@ bool namesHandler(const QString &path, const QStringList &sections, QStringView 
         const qsizetype equals = line.indexOf(u'=');
         if (equals <= 0 || !sections.contains(section))
             continue;
-        if (QStringView(line).left(equals).trimmed() == key
+        if (keys.contains(QStringView(line).left(equals).trimmed())
             && !line.mid(equals + 1).split(u';', Qt::SkipEmptyParts).isEmpty())
             return true;
     }
     return false;
+}
+
+// The file's type under every name the associations may use for it: its own and its aliases,
+// then those of each type it belongs to.
+QStringList typesOf(const QString &path)
+{
+    const QMimeDatabase database;
+    const QMimeType type = database.mimeTypeForFile(path);
+    QStringList types;
+    for (const QString &name : QStringList {type.name()} + type.allAncestors()) {
+        types.append(name);
+        types.append(database.mimeTypeForName(name).aliases());
+    }
+    return types;
 }
 
 } // namespace
@@ -63,21 +79,32 @@ bool SystemBrowser::openInMailApplication(const QUrl &message)
                                         << "in the mail application: only mailto: goes there";
         return false;
     }
-    return hasMailApplication() && QDesktopServices::openUrl(message);
+    return hasApplicationFor({u"x-scheme-handler/mailto"_s}) && QDesktopServices::openUrl(message);
 }
 
-bool SystemBrowser::hasMailApplication() const
+bool SystemBrowser::openFile(const QUrl &file)
 {
-    static constexpr QStringView mail = u"x-scheme-handler/mailto";
+    if (!file.isLocalFile()) {
+        qCWarning(lcPlatform).noquote() << "Not opening" << Logging::schemeAndHost(file)
+                                        << "as a file: only local files open there";
+        return false;
+    }
+    const QString path = file.toLocalFile();
+    return QFileInfo(path).isFile() && hasApplicationFor(typesOf(path))
+            && QDesktopServices::openUrl(file);
+}
+
+bool SystemBrowser::hasApplicationFor(const QStringList &types) const
+{
     const QStringList associations {u"Default Applications"_s, u"Added Associations"_s};
     for (const QString &directory : m_configDirectories) {
-        if (namesHandler(directory + u"/mimeapps.list"_s, associations, mail))
+        if (namesHandler(directory + u"/mimeapps.list"_s, associations, types))
             return true;
     }
     for (const QString &directory : m_dataDirectories) {
         const QString applications = directory + u"/applications/"_s;
-        if (namesHandler(applications + u"mimeapps.list"_s, associations, mail)
-            || namesHandler(applications + u"mimeinfo.cache"_s, {u"MIME Cache"_s}, mail))
+        if (namesHandler(applications + u"mimeapps.list"_s, associations, types)
+            || namesHandler(applications + u"mimeinfo.cache"_s, {u"MIME Cache"_s}, types))
             return true;
     }
     return false;

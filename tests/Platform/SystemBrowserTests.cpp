@@ -34,8 +34,8 @@ TEST(SystemBrowserTest, OpensOnlyHttpsPagesAndWarnsOfAnythingElse)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.link);
-        TestSupport::DesktopUrlHandlers handlers({u"https"_s, u"http"_s, u"file"_s, u"mailto"_s,
-                                                  u"lumbry"_s, u"javascript"_s});
+        TestSupport::DesktopUrlHandlers handlers(
+                {u"https"_s, u"http"_s, u"file"_s, u"mailto"_s, u"lumbry"_s, u"javascript"_s});
         const TestSupport::WarningCapture warnings;
         const QUrl link(QString::fromLatin1(c.link));
 
@@ -76,8 +76,8 @@ TEST(SystemBrowserTest, HandsOnlyMailtoMessagesToAMailApplicationTheDesktopNames
              "[Removed Associations]\nx-scheme-handler/mailto=mail.desktop\n", false, false},
             {"a web page", QUrl(u"https://orvanta.example/terms"_s),
              "data/applications/mimeinfo.cache", mailCache, false, true},
-            {"a file", QUrl(u"file:///etc/passwd"_s), "data/applications/mimeinfo.cache",
-             mailCache, false, true},
+            {"a file", QUrl(u"file:///etc/passwd"_s), "data/applications/mimeinfo.cache", mailCache,
+             false, true},
             {"nothing", QUrl(), "data/applications/mimeinfo.cache", mailCache, false, true},
     };
     for (const auto &c : cases) {
@@ -99,6 +99,65 @@ TEST(SystemBrowserTest, HandsOnlyMailtoMessagesToAMailApplicationTheDesktopNames
         EXPECT_EQ(handlers.opened, c.opens ? QList {c.link} : QList<QUrl> {});
         EXPECT_EQ(QString::fromStdString(warnings.all()).contains(u"only mailto: goes there"_s),
                   c.refuses)
+                << warnings.all();
+    }
+}
+
+TEST(SystemBrowserTest, HandsALocalFileOnlyToAnApplicationTheDesktopNamesForItsType)
+{
+    const struct
+    {
+        const char *name;
+        // The file handed over, in the test's folder; "https:" a web address instead.
+        const char *file;
+        // An association file under the test's XDG directories, and what it holds.
+        const char *associations;
+        QByteArray entries;
+        bool opens;
+        // Says it refused the address.
+        bool refuses;
+    } cases[] = {
+            {"an application for its type", "statement.csv", "data/applications/mimeinfo.cache",
+             "[MIME Cache]\ntext/csv=calc.desktop;\n", true, false},
+            {"the user's default for another name of its type", "statement.csv",
+             "config/mimeapps.list", "[Default Applications]\ntext/x-csv=calc.desktop\n", true,
+             false},
+            {"an application for a type it belongs to", "statement.csv", "config/mimeapps.list",
+             "[Added Associations]\ntext/plain=editor.desktop;\n", true, false},
+            {"applications for other types only", "statement.csv",
+             "data/applications/mimeinfo.cache",
+             "[MIME Cache]\nimage/png=viewer.desktop;\nx-scheme-handler/mailto=mail.desktop;\n",
+             false, false},
+            {"a file that is not there", "gone.csv", "data/applications/mimeinfo.cache",
+             "[MIME Cache]\ntext/csv=calc.desktop;\n", false, false},
+            {"a web address", "https:", "data/applications/mimeinfo.cache",
+             "[MIME Cache]\ntext/csv=calc.desktop;\n", false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTemporaryDir xdg;
+        ASSERT_TRUE(xdg.isValid());
+        const QString path = xdg.filePath(QString::fromLatin1(c.associations));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile associations(path);
+        ASSERT_TRUE(associations.open(QIODevice::WriteOnly));
+        associations.write(c.entries);
+        associations.close();
+        QFile exported(xdg.filePath(u"statement.csv"_s));
+        ASSERT_TRUE(exported.open(QIODevice::WriteOnly));
+        exported.write("date,amount\n2025-03-18,-42.10\n");
+        exported.close();
+        const QUrl file = qstrcmp(c.file, "https:") == 0
+                ? QUrl(u"https://orvanta.example/statement.csv"_s)
+                : QUrl::fromLocalFile(xdg.filePath(QString::fromLatin1(c.file)));
+        TestSupport::DesktopUrlHandlers handlers({u"file"_s, u"https"_s});
+        const TestSupport::WarningCapture warnings;
+
+        SystemBrowser desktop({xdg.filePath(u"config"_s)}, {xdg.filePath(u"data"_s)});
+        EXPECT_EQ(desktop.openFile(file), c.opens);
+
+        EXPECT_EQ(handlers.opened, c.opens ? QList {file} : QList<QUrl> {});
+        EXPECT_EQ(QString::fromStdString(warnings.all()).contains(u"only local files"_s), c.refuses)
                 << warnings.all();
     }
 }

@@ -1,5 +1,5 @@
-// A browser and mail application that only notes the pages and messages it is given, and takes
-// them unless told to refuse.
+// A browser, mail application and file opener that only notes the pages, messages and files it
+// is given, and takes them unless told to refuse.
 #pragma once
 
 #include "Platform/BrowserOpening.h"
@@ -22,9 +22,15 @@ public:
         messages.append(message);
         return opens;
     }
+    bool openFile(const QUrl &file) override
+    {
+        files.append(file);
+        return opens;
+    }
 
     QList<QUrl> pages;
     QList<QUrl> messages;
+    QList<QUrl> files;
     bool opens = true;
 };
 

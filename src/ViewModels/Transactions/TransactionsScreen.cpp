@@ -16,7 +16,6 @@
 #include "ViewModels/Transactions/TransactionsContentWidth.h"
 #include "ViewModels/Window/SidebarState.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
@@ -438,12 +437,6 @@ QString TransactionsScreen::exportedFileName() const
 void TransactionsScreen::closeExportedFile()
 {
     setExportedFile(QUrl());
-}
-
-void TransactionsScreen::openExportedFile() const
-{
-    if (m_exportedFile.isLocalFile())
-        QDesktopServices::openUrl(m_exportedFile);
 }
 
 void TransactionsScreen::transactionUpdated(const Transaction &transaction)

@@ -243,7 +243,6 @@ public:
     Q_INVOKABLE void categoryChangeClosed();
     Q_INVOKABLE void exportTransactions();
     Q_INVOKABLE void closeExportedFile();
-    Q_INVOKABLE void openExportedFile() const;
     // The shared-data signals of the screen's DataChangeObserver.
     Q_INVOKABLE void transactionUpdated(const Transaction &transaction);
     Q_INVOKABLE void transactionsStale();

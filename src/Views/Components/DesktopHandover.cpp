@@ -2,8 +2,6 @@
 
 #include "Platform/SystemBrowser.h"
 
-#include <QUrl>
-
 namespace {
 
 std::shared_ptr<BrowserOpening> &replacedOpener()
@@ -30,6 +28,11 @@ void DesktopHandover::setOpener(std::shared_ptr<BrowserOpening> opener)
 void DesktopHandover::composeMail(const QString &message)
 {
     setFailed(!opener()->openInMailApplication(QUrl(message)));
+}
+
+void DesktopHandover::openFile(const QUrl &file)
+{
+    setFailed(!opener()->openFile(file));
 }
 
 void DesktopHandover::setFailed(bool failed)

@@ -1,10 +1,12 @@
-// Hands something the user asked for to the desktop (a message to write in the mail application)
-// and keeps whether the desktop took it: a view then says that nothing opened and offers to
-// copy what the hand-over carried, instead of a press that ends in nothing.
+// Hands something the user asked for to the desktop (a message to write in the mail application,
+// a file to open in the application of its type) and keeps whether the desktop took it: a view
+// then says that nothing opened and offers another way (to copy what the hand-over carried, to
+// save the file), instead of a press that ends in nothing.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -30,6 +32,8 @@ public:
 
     // Hands a mailto: address to the mail application.
     Q_INVOKABLE void composeMail(const QString &message);
+    // Hands a local file to the application the desktop opens its type with.
+    Q_INVOKABLE void openFile(const QUrl &file);
 
 Q_SIGNALS:
     void failedChanged();

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pelfin
 
-// The exported file shown read-only, with the way to open it in the application the desktop
-// uses for it.
+// The exported file shown read-only, with the ways to save a copy where the user chooses and to
+// open it in the application the desktop uses for it; a hand-over that fails says so here.
 Item {
     id: preview
 
@@ -13,6 +13,13 @@ Item {
     objectName: "export-preview"
     implicitWidth: 640
     implicitHeight: 520
+
+    DesktopHandover {
+        id: handover
+    }
+    FileSaveHandover {
+        id: saving
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -33,10 +40,39 @@ Item {
                 Accessible.role: Accessible.Heading
             }
             DialogButton {
+                objectName: "save-exported-file"
+                text: qsTr("Save…")
+                enabled: !saving.busy
+                onClicked: saving.save(preview.screen.exportedFile, qsTr("Save Transactions"),
+                                       preview.Window.window)
+            }
+            DialogButton {
                 objectName: "open-exported-file"
                 text: qsTr("Open with default application")
-                onClicked: preview.screen.openExportedFile()
+                onClicked: handover.openFile(preview.screen.exportedFile)
             }
+        }
+        // No application took the file: say so, and point to the other way out of the sheet.
+        Text {
+            objectName: "export-open-failed"
+            Layout.fillWidth: true
+            visible: handover.failed
+            text: qsTr("No application opened the file. Save it to open it another way.")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 11
+            color: Theme.palette.danger
+        }
+        Text {
+            objectName: "export-save-message"
+            Layout.fillWidth: true
+            visible: saving.message.length > 0
+            text: saving.message
+            textFormat: Text.PlainText
+            // A path has no spaces to break at.
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            font.pixelSize: 11
+            color: saving.failed ? Theme.palette.danger : Theme.palette.secondaryText
         }
         ScrollView {
             Layout.fillWidth: true

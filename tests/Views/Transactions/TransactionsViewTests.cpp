@@ -7,6 +7,8 @@
 #include "Services/OffboardedStore.h"
 #include "Services/SharedBudgetService.h"
 #include "Services/TagService.h"
+#include "TestSupport/FakeFileChooser.h"
+#include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ShownAsWritten.h"
 #include "ViewModels/App/TabRouter.h"
@@ -15,9 +17,15 @@
 #include "ViewModels/Transactions/TransactionsScreen.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
+#include "Views/Components/DesktopHandover.h"
+#include "Views/Components/FileSaveHandover.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
+#include <QFileInfo>
 #include <QQuickItem>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -555,6 +563,68 @@ TEST_F(TransactionsViewTest, TheFiltersSheetAndTheExportPreview)
     ASSERT_TRUE(runUntil([&] { return !screen->error().isEmpty(); }));
     EXPECT_EQ(screen->error(), u"Could not export transactions. Please try again."_s);
     EXPECT_FALSE(screen->showsExportPreview());
+}
+
+TEST_F(TransactionsViewTest, TheExportPreviewSavesACopyAndSaysWhenAHandOverFails)
+{
+    const auto desktop = std::make_shared<TestSupport::RecordingBrowser>();
+    desktop->opens = false;
+    DesktopHandover::setOpener(desktop);
+    const auto chooser = std::make_shared<TestSupport::FakeFileChooser>();
+    FileSaveHandover::setChooser(chooser);
+    const auto restore = qScopeGuard([] {
+        DesktopHandover::setOpener(nullptr);
+        FileSaveHandover::setChooser(nullptr);
+    });
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    const QByteArray csv = "date,merchant,amount\n2025-03-18,Fresh Mart,-42.10\n";
+    m_client.fake.script("GET", "bank/transactions/export/",
+                         Fake::Answer {.body = csv.toStdString(), .contentType = "text/csv"});
+    m_view.click(u"export-button"_s);
+    ASSERT_TRUE(m_view.waitFor(u"export-preview"_s));
+    m_view.settle();
+
+    // No application takes the file: the sheet says so, and the file is still there to save.
+    EXPECT_FALSE(m_view.isShown(u"export-open-failed"_s));
+    m_view.click(u"open-exported-file"_s);
+    EXPECT_EQ(desktop->files, QList {screen->exportedFile()});
+    ASSERT_TRUE(m_view.isShown(u"export-open-failed"_s));
+    EXPECT_EQ(m_view.text(u"export-open-failed"_s),
+              u"No application opened the file. Save it to open it another way."_s);
+
+    // Nor does a file chooser answer.
+    EXPECT_FALSE(m_view.isShown(u"export-save-message"_s));
+    m_view.click(u"save-exported-file"_s);
+    ASSERT_TRUE(chooser->isOpen());
+    EXPECT_EQ(chooser->requests.constLast().suggestedName, screen->exportedFileName());
+    EXPECT_FALSE(m_view.find(u"save-exported-file"_s)->isEnabled()) << "a second chooser opened";
+    chooser->answer({FileChooser::Choice::Outcome::unavailable, {}});
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"export-save-message"_s); }));
+    EXPECT_TRUE(m_view.text(u"export-save-message"_s).startsWith(u"No file chooser answered"_s));
+    screenshotAll(u"transactions-export-preview-failed-handovers"_s);
+
+    // A place the user chose gets the copy, and the sheet says where it went.
+    const QTemporaryDir saved;
+    ASSERT_TRUE(saved.isValid());
+    const QString copy = saved.filePath(u"statement.csv"_s);
+    m_view.click(u"save-exported-file"_s);
+    chooser->answer({FileChooser::Choice::Outcome::chosen, copy});
+    ASSERT_TRUE(runUntil([&] { return m_view.find(u"save-exported-file"_s)->isEnabled(); }));
+    EXPECT_EQ(m_view.text(u"export-save-message"_s), u"Saved to "_s + copy);
+    QFile copied(copy);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), csv);
+    EXPECT_TRUE(QFileInfo::exists(screen->exportedFile().toLocalFile())) << "the export went";
+    m_view.settle();
+    screenshotAll(u"transactions-export-preview-saved"_s);
+
+    // Closing the sheet while the chooser is open takes the question back.
+    m_view.click(u"save-exported-file"_s);
+    ASSERT_TRUE(chooser->isOpen());
+    m_view.click(u"sheet-close-button"_s);
+    ASSERT_TRUE(runUntil([&] { return !screen->showsExportPreview(); }));
+    ASSERT_TRUE(runUntil([&] { return chooser->withdrawn == 1; }));
 }
 
 TEST_F(TransactionsViewTest, PushedFromHomeItOffersTheWayBack)

@@ -1,0 +1,41 @@
+// A dbus-daemon of the test's own: a bus with names, owners and senders, which a direct
+// connection between two peers does not have. Ends with the object.
+#pragma once
+
+#include "TestSupport/RunTask.h"
+
+#include <QProcess>
+#include <QString>
+
+namespace TestSupport {
+
+class PrivateBus
+{
+public:
+    PrivateBus()
+    {
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address=1")});
+        runUntil([this] {
+            return m_daemon.canReadLine() || m_daemon.state() == QProcess::NotRunning;
+        });
+        m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
+    }
+    ~PrivateBus()
+    {
+        m_daemon.kill();
+        m_daemon.waitForFinished();
+    }
+    PrivateBus(const PrivateBus &) = delete;
+    PrivateBus &operator=(const PrivateBus &) = delete;
+
+    // Empty when the daemon did not start.
+    const QString &address() const { return m_address; }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+};
+
+} // namespace TestSupport
