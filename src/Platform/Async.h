@@ -29,6 +29,7 @@
 
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -38,6 +39,10 @@ namespace Async {
 // Resumes after the duration, never before it, or throws Cancelled as soon as the token is
 // cancelled.
 QCoro::Task<> sleep(std::chrono::milliseconds duration, CancellationToken token = {});
+
+// A wait for a duration that a type takes as a seam, Async::sleep unless it is handed another:
+// tests hand it one on a clock they move, or one that ends on the event the wait stands for.
+using Sleep = std::function<QCoro::Task<>(std::chrono::milliseconds, CancellationToken)>;
 
 // Resumes when the reply has finished. Cancelling the token aborts the reply, so the connection
 // closes and the awaiting code sees a finished reply with QNetworkReply::OperationCanceledError

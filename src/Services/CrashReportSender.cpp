@@ -26,11 +26,27 @@ Outcome outcomeOf(const QNetworkReply &reply)
     return Outcome::failed;
 }
 
+// Gives up a report the collector has not answered when its timeout has passed.
+QCoro::Task<> abortWhenOverdue(QPointer<QNetworkReply> reply, std::chrono::milliseconds timeout,
+                               Async::Sleep sleep, Async::CancellationToken token)
+{
+    try {
+        auto waiting = sleep(timeout, std::move(token));
+        co_await waiting;
+    } catch (const Async::Cancelled &) {
+        co_return;
+    }
+    if (reply && !reply->isFinished())
+        reply->abort();
+}
+
 } // namespace
 
-CrashReportSender::CrashReportSender(Collector collector, std::shared_ptr<CrashReportQueue> queue)
+CrashReportSender::CrashReportSender(Collector collector, std::shared_ptr<CrashReportQueue> queue,
+                                     Async::Sleep sleep)
     : m_collector(std::move(collector))
     , m_queue(std::move(queue))
+    , m_sleep(std::move(sleep))
 {
     m_network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
@@ -73,9 +89,9 @@ void CrashReportSender::sendOldest()
                           QByteArrayLiteral("application/json"));
         if (!m_collector.key.isEmpty())
             request.setRawHeader(QByteArrayLiteral("X-Pelfin-Report-Key"), m_collector.key);
-        request.setTransferTimeout(int(m_collector.timeout.count()));
         m_reply = m_network.post(request, *report);
         connect(m_reply, &QNetworkReply::finished, this, [this, name] { finish(name); });
+        abortWhenOverdue(m_reply, m_collector.timeout, m_sleep, m_timeout.token());
         return;
     }
     Q_EMIT passEnded();
@@ -85,6 +101,7 @@ void CrashReportSender::finish(const QString &name)
 {
     QNetworkReply *reply = m_reply;
     m_reply.clear();
+    m_timeout.renew();
     reply->deleteLater();
     switch (outcomeOf(*reply)) {
     case Outcome::refused:
