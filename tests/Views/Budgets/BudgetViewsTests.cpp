@@ -6,11 +6,11 @@
 #include "Services/CurrencyStore.h"
 #include "Shared/CurrencyFormatting.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/Components/ConfettiDismissal.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 
-#include <QElapsedTimer>
+#include <QPointer>
 #include <QQuickItem>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -44,14 +44,6 @@ CategoryBudget budget(std::optional<BudgetStatus> status, int daysLeft, const QS
 class BudgetViewsTest : public ViewTest
 {
 protected:
-    // Runs the event loop until `milliseconds` from now have passed.
-    static void runFor(int milliseconds)
-    {
-        bool passed = false;
-        QTimer::singleShot(milliseconds, [&passed] { passed = true; });
-        ASSERT_TRUE(runUntil([&passed] { return passed; }));
-    }
-
     // The spend bar's segments are filled as `expected`, each to within rounding.
     void expectFills(const QList<qreal> &expected)
     {
@@ -165,7 +157,8 @@ const QByteArray planScreen = R"(
         id: screen
         property bool showing: true
         property int dismissals: 0
-        property int displayTime: 4000
+        // Far off, so that only the tests of the display time see it run out.
+        property int displayTime: 600000
         Loader {
             active: screen.showing
             width: 420
@@ -180,38 +173,36 @@ const QByteArray planScreen = R"(
         }
     })";
 
+// When its time is up is ConfettiDismissal's rule (ConfettiDismissalTests); here, that the
+// banner follows it.
 TEST_F(BudgetViewsTest, aBannerLeftAloneAsksToGoOnceWhenItsTimeIsUp)
 {
-    QQuickItem *defaults = m_view.load(u"BudgetWinBanner"_s, {{u"category"_s, u"Groceries"_s}});
-    ASSERT_TRUE(defaults);
-    EXPECT_EQ(defaults->property("displayTime").toInt(), 4000);
+    ASSERT_TRUE(m_view.load(u"BudgetWinBanner"_s, {{u"category"_s, u"Groceries"_s}}));
     EXPECT_EQ(m_view.text(u"budget-banner-title"_s), u"Groceries – Under Budget!"_s);
 
-    QQuickItem *view = m_view.loadSource(planScreen, {{u"displayTime"_s, 400}}, {420, 200});
+    QQuickItem *view = m_view.loadSource(planScreen, {{u"displayTime"_s, 100}}, {420, 200});
     ASSERT_TRUE(view);
     EXPECT_EQ(m_view.text(u"budget-banner-title"_s), u"+25 XP earned!"_s);
     ASSERT_TRUE(runUntil([&] { return view->property("dismissals").toInt() > 0; }));
-    runFor(600);
     EXPECT_EQ(view->property("dismissals").toInt(), 1);
+    EXPECT_FALSE(m_view.find(u"budget-banner-title"_s)) << "the screen removed it: it asks no more";
 }
 
 TEST_F(BudgetViewsTest, aClosedBannersTimeNeverClosesTheBannerShownAfterIt)
 {
-    QElapsedTimer sinceFirstShow;
-    sinceFirstShow.start();
-    const int firstDisplayTime = 1500;
-    QQuickItem *view
-            = m_view.loadSource(planScreen, {{u"displayTime"_s, firstDisplayTime}}, {420, 200});
+    QQuickItem *view = m_view.loadSource(planScreen, {}, {420, 200});
     ASSERT_TRUE(view);
+    const QPointer<ConfettiDismissal> firstTime = view->findChild<ConfettiDismissal *>();
+    ASSERT_TRUE(firstTime);
     m_view.click(u"budget-banner-close"_s);
     ASSERT_EQ(view->property("dismissals").toInt(), 1);
 
-    view->setProperty("displayTime", 600000);
     view->setProperty("showing", true);
     m_view.settle();
-    runFor(std::max(0, int(firstDisplayTime + 300 - sinceFirstShow.elapsed())));
-    EXPECT_EQ(view->property("dismissals").toInt(), 1);
-    EXPECT_TRUE(view->property("showing").toBool());
+    EXPECT_TRUE(runUntil([&] { return firstTime.isNull(); })) << "its time went with it";
+    const auto *secondTime = view->findChild<ConfettiDismissal *>();
+    ASSERT_TRUE(secondTime);
+    EXPECT_FALSE(secondTime->isDismissed());
     m_view.click(u"budget-banner-close"_s);
     EXPECT_EQ(view->property("dismissals").toInt(), 2);
 }

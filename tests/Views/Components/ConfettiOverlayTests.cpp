@@ -4,14 +4,14 @@
 #include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/Components/ConfettiDismissal.h"
 #include "ViewModels/Components/Theme.h"
 #include "Views/ViewHarness.h"
 
-#include <QElapsedTimer>
+#include <QPointer>
 #include <QQuickItem>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,8 @@ const QByteArray screen = R"(
         anchors.fill: parent
         property bool showing: true
         property int dismissals: 0
-        property int displayTime: 3500
+        // Far off, so that only the tests of the display time see it run out.
+        property int displayTime: 600000
         property int xpEarned: 20
         property int coinsEarned: 5
         property real topInset: 0
@@ -123,12 +124,15 @@ protected:
 
     int dismissals(QQuickItem *view) const { return view->property("dismissals").toInt(); }
 
-    // Runs the event loop until `milliseconds` from now have passed.
-    static void runFor(int milliseconds)
+    // Whether a piece of confetti is falling through the overlay, inside its edges.
+    bool aPieceShows() const
     {
-        bool passed = false;
-        QTimer::singleShot(milliseconds, [&passed] { passed = true; });
-        ASSERT_TRUE(runUntil([&passed] { return passed; }));
+        const QQuickItem *overlay = m_view.find(u"confetti-overlay"_s);
+        const QList<QQuickItem *> items = overlay->childItems();
+        return std::ranges::any_of(items, [overlay](const QQuickItem *item) {
+            return item->objectName() == u"confetti-piece"_s && item->y() > 0
+                    && item->y() + item->height() < overlay->height();
+        });
     }
 
     void screenshotBothSchemes(const QString &name)
@@ -178,8 +182,7 @@ TEST_F(ConfettiOverlayTest, theExperiencePillStandsLeftOfTheCoinPillInEitherLang
     EXPECT_EQ(xp->property("text").toString(), u"+20 XP"_s);
     EXPECT_EQ(coins->property("text").toString(), u"+5 coins"_s);
     EXPECT_EQ(m_view.text(u"confetti-hint"_s), u"Tap anywhere to continue"_s);
-    // Mid-fall, so the pieces show.
-    runFor(1200);
+    ASSERT_TRUE(runUntil([this] { return aPieceShows(); }));
     screenshotBothSchemes(u"ConfettiOverlay-en"_s);
 
     storeChoice(u"es"_s);
@@ -200,40 +203,36 @@ TEST_F(ConfettiOverlayTest, theCardKeepsItsDistanceBelowTheWindowsTopInset)
     }
 }
 
-TEST_F(ConfettiOverlayTest, withoutAClickItDismissesItselfOnceAfterItsDisplayTime)
+// When its time is up is ConfettiDismissal's rule (ConfettiDismissalTests); here, that the
+// overlay follows it.
+TEST_F(ConfettiOverlayTest, withoutAClickItDismissesItselfOnceItsDisplayTimeIsUp)
 {
-    QQuickItem *defaults = m_view.loadSource("import Pelfin\nConfettiOverlay {}\n");
-    ASSERT_TRUE(defaults);
-    EXPECT_EQ(defaults->property("displayTime").toInt(), 3500);
-
-    QQuickItem *view = loadScreen({{u"displayTime"_s, 800}});
+    QQuickItem *view = loadScreen({{u"displayTime"_s, 100}});
     ASSERT_TRUE(view);
-    EXPECT_EQ(dismissals(view), 0);
-    EXPECT_TRUE(runUntil([&] { return dismissals(view) > 0; }));
-    runFor(200);
+    ASSERT_TRUE(runUntil([&] { return dismissals(view) > 0; }));
     EXPECT_EQ(dismissals(view), 1);
+    EXPECT_FALSE(m_view.find(u"confetti-overlay"_s)) << "the screen removed it: it asks no more";
 }
 
-TEST_F(ConfettiOverlayTest, aClickDismissesAtOnceAndTheDisplayTimerNeverFiresAfterIt)
+TEST_F(ConfettiOverlayTest, aClickDismissesAtOnceAndTheNextOverlayKeepsATimeOfItsOwn)
 {
-    QElapsedTimer sinceFirstShow;
-    sinceFirstShow.start();
-    // Long enough that a loaded machine still clicks before it runs out.
-    const int firstDisplayTime = 2500;
-    QQuickItem *view = loadScreen({{u"displayTime"_s, firstDisplayTime}});
+    QQuickItem *view = loadScreen();
     ASSERT_TRUE(view);
+    const QPointer<ConfettiDismissal> firstTime
+            = m_view.find(u"confetti-overlay"_s)->findChild<ConfettiDismissal *>();
+    ASSERT_TRUE(firstTime);
     m_view.click(u"confetti-dismiss-area"_s);
     ASSERT_EQ(dismissals(view), 1);
     EXPECT_FALSE(view->property("showing").toBool());
 
-    // The screen celebrates again before the first overlay's time is over: that time passing
-    // must not close the new one, whose own time is far off.
-    view->setProperty("displayTime", 600000);
+    // The screen celebrates again: the first overlay's time goes with it, so it can never close
+    // the new one.
     view->setProperty("showing", true);
     m_view.settle();
-    runFor(std::max(0, int(firstDisplayTime + 300 - sinceFirstShow.elapsed())));
-    EXPECT_EQ(dismissals(view), 1);
-    EXPECT_TRUE(view->property("showing").toBool());
+    EXPECT_TRUE(runUntil([&] { return firstTime.isNull(); }));
+    const auto *secondTime = m_view.find(u"confetti-overlay"_s)->findChild<ConfettiDismissal *>();
+    ASSERT_TRUE(secondTime);
+    EXPECT_FALSE(secondTime->isDismissed());
     m_view.click(u"confetti-dismiss-area"_s);
     EXPECT_EQ(dismissals(view), 2);
 }
