@@ -1,13 +1,28 @@
 #include "ViewModels/Components/ConfettiDismissal.h"
 
+namespace {
+
+Async::Sleep &sharedSleep()
+{
+    static Async::Sleep sleep = Async::sleep;
+    return sleep;
+}
+
+} // namespace
+
 ConfettiDismissal::ConfettiDismissal(QObject *parent)
-    : ConfettiDismissal(Async::sleep, parent)
+    : ConfettiDismissal(sharedSleep(), parent)
 { }
 
 ConfettiDismissal::ConfettiDismissal(Async::Sleep sleep, QObject *parent)
     : QObject(parent)
     , m_sleep(std::move(sleep))
 { }
+
+void ConfettiDismissal::setSharedSleep(Async::Sleep sleep)
+{
+    sharedSleep() = sleep ? std::move(sleep) : Async::Sleep(Async::sleep);
+}
 
 void ConfettiDismissal::setDisplayTime(int milliseconds)
 {

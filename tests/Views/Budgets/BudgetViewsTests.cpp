@@ -5,17 +5,14 @@
 #include "Models/Transaction.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/CurrencyFormatting.h"
-#include "TestSupport/RunTask.h"
-#include "ViewModels/Components/ConfettiDismissal.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 
-#include <QPointer>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using TestSupport::runUntil;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -157,14 +154,11 @@ const QByteArray planScreen = R"(
         id: screen
         property bool showing: true
         property int dismissals: 0
-        // Far off, so that only the tests of the display time see it run out.
-        property int displayTime: 600000
         Loader {
             active: screen.showing
             width: 420
             sourceComponent: BudgetXPBanner {
                 xp: 25
-                displayTime: screen.displayTime
                 onDismiss: {
                     screen.dismissals += 1
                     screen.showing = false
@@ -173,36 +167,36 @@ const QByteArray planScreen = R"(
         }
     })";
 
-// When its time is up is ConfettiDismissal's rule (ConfettiDismissalTests); here, that the
-// banner follows it.
-TEST_F(BudgetViewsTest, aBannerLeftAloneAsksToGoOnceWhenItsTimeIsUp)
+TEST_F(BudgetViewsTest, aBannerLeftAloneAsksToGoOnceFourSecondsAfterItCame)
 {
     ASSERT_TRUE(m_view.load(u"BudgetWinBanner"_s, {{u"category"_s, u"Groceries"_s}}));
     EXPECT_EQ(m_view.text(u"budget-banner-title"_s), u"Groceries – Under Budget!"_s);
 
-    QQuickItem *view = m_view.loadSource(planScreen, {{u"displayTime"_s, 100}}, {420, 200});
+    QQuickItem *view = m_view.loadSource(planScreen, {}, {420, 200});
     ASSERT_TRUE(view);
     EXPECT_EQ(m_view.text(u"budget-banner-title"_s), u"+25 XP earned!"_s);
-    ASSERT_TRUE(runUntil([&] { return view->property("dismissals").toInt() > 0; }));
+    m_celebrationTime.advance(3999ms);
+    EXPECT_EQ(view->property("dismissals").toInt(), 0);
+    m_celebrationTime.advance(1ms);
     EXPECT_EQ(view->property("dismissals").toInt(), 1);
-    EXPECT_FALSE(m_view.find(u"budget-banner-title"_s)) << "the screen removed it: it asks no more";
+    EXPECT_FALSE(m_view.find(u"budget-banner-title"_s)) << "the screen removed it";
+    m_celebrationTime.advance(1h);
+    EXPECT_EQ(view->property("dismissals").toInt(), 1);
 }
 
 TEST_F(BudgetViewsTest, aClosedBannersTimeNeverClosesTheBannerShownAfterIt)
 {
     QQuickItem *view = m_view.loadSource(planScreen, {}, {420, 200});
     ASSERT_TRUE(view);
-    const QPointer<ConfettiDismissal> firstTime = view->findChild<ConfettiDismissal *>();
-    ASSERT_TRUE(firstTime);
     m_view.click(u"budget-banner-close"_s);
     ASSERT_EQ(view->property("dismissals").toInt(), 1);
 
+    m_celebrationTime.advance(2s);
     view->setProperty("showing", true);
     m_view.settle();
-    EXPECT_TRUE(runUntil([&] { return firstTime.isNull(); })) << "its time went with it";
-    const auto *secondTime = view->findChild<ConfettiDismissal *>();
-    ASSERT_TRUE(secondTime);
-    EXPECT_FALSE(secondTime->isDismissed());
+    m_celebrationTime.advance(2s);
+    EXPECT_EQ(view->property("dismissals").toInt(), 1) << "the first banner's time is over";
+    EXPECT_TRUE(view->property("showing").toBool());
     m_view.click(u"budget-banner-close"_s);
     EXPECT_EQ(view->property("dismissals").toInt(), 2);
 }

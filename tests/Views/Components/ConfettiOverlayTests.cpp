@@ -4,11 +4,10 @@
 #include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
-#include "ViewModels/Components/ConfettiDismissal.h"
 #include "ViewModels/Components/Theme.h"
+#include "Views/CelebrationTime.h"
 #include "Views/ViewHarness.h"
 
-#include <QPointer>
 #include <QQuickItem>
 #include <QRandomGenerator>
 #include <QTest>
@@ -20,6 +19,7 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 using TestSupport::runUntil;
 
 namespace {
@@ -75,8 +75,7 @@ const QByteArray screen = R"(
         anchors.fill: parent
         property bool showing: true
         property int dismissals: 0
-        // Far off, so that only the tests of the display time see it run out.
-        property int displayTime: 600000
+        property int displayTime: 3500
         property int xpEarned: 20
         property int coinsEarned: 5
         property real topInset: 0
@@ -145,6 +144,7 @@ protected:
         }
     }
 
+    TestSupport::CelebrationTime m_celebrationTime;
     TestSupport::ViewHarness m_view;
 };
 
@@ -203,37 +203,36 @@ TEST_F(ConfettiOverlayTest, theCardKeepsItsDistanceBelowTheWindowsTopInset)
     }
 }
 
-// When its time is up is ConfettiDismissal's rule (ConfettiDismissalTests); here, that the
-// overlay follows it.
 TEST_F(ConfettiOverlayTest, withoutAClickItDismissesItselfOnceItsDisplayTimeIsUp)
 {
-    QQuickItem *view = loadScreen({{u"displayTime"_s, 100}});
+    QQuickItem *view = loadScreen({{u"displayTime"_s, 800}});
     ASSERT_TRUE(view);
-    ASSERT_TRUE(runUntil([&] { return dismissals(view) > 0; }));
+    m_celebrationTime.advance(799ms);
+    EXPECT_EQ(dismissals(view), 0);
+    m_celebrationTime.advance(1ms);
     EXPECT_EQ(dismissals(view), 1);
-    EXPECT_FALSE(m_view.find(u"confetti-overlay"_s)) << "the screen removed it: it asks no more";
+    EXPECT_FALSE(m_view.find(u"confetti-overlay"_s)) << "the screen removed it";
+    m_celebrationTime.advance(1h);
+    EXPECT_EQ(dismissals(view), 1);
 }
 
-TEST_F(ConfettiOverlayTest, aClickDismissesAtOnceAndTheNextOverlayKeepsATimeOfItsOwn)
+TEST_F(ConfettiOverlayTest, aClickDismissesAtOnceAndTheDisplayTimeNeverClosesTheNextOne)
 {
     QQuickItem *view = loadScreen();
     ASSERT_TRUE(view);
-    const QPointer<ConfettiDismissal> firstTime
-            = m_view.find(u"confetti-overlay"_s)->findChild<ConfettiDismissal *>();
-    ASSERT_TRUE(firstTime);
     m_view.click(u"confetti-dismiss-area"_s);
     ASSERT_EQ(dismissals(view), 1);
     EXPECT_FALSE(view->property("showing").toBool());
 
-    // The screen celebrates again: the first overlay's time goes with it, so it can never close
-    // the new one.
+    // The screen celebrates again before the first overlay's time is over: that time passing
+    // must not close the new one, whose own time ends later.
+    m_celebrationTime.advance(2s);
     view->setProperty("showing", true);
     m_view.settle();
-    EXPECT_TRUE(runUntil([&] { return firstTime.isNull(); }));
-    const auto *secondTime = m_view.find(u"confetti-overlay"_s)->findChild<ConfettiDismissal *>();
-    ASSERT_TRUE(secondTime);
-    EXPECT_FALSE(secondTime->isDismissed());
-    m_view.click(u"confetti-dismiss-area"_s);
+    m_celebrationTime.advance(1500ms);
+    EXPECT_EQ(dismissals(view), 1);
+    EXPECT_TRUE(view->property("showing").toBool());
+    m_celebrationTime.advance(2s);
     EXPECT_EQ(dismissals(view), 2);
 }
 
