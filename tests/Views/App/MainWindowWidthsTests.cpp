@@ -107,7 +107,7 @@ protected:
     // its data may stand a frame or two at its old size, and its text reads once it has grown.
     QStringList settledUnreadableTexts()
     {
-        runUntil([&] { return m_view.unreadableTexts().isEmpty(); }, std::chrono::seconds(2));
+        runUntil([&] { return m_view.unreadableTexts().isEmpty(); });
         return m_view.unreadableTexts();
     }
 
