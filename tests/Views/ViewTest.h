@@ -2,7 +2,7 @@
 // to Spanish or dark as the user's choices would make them, and screenshots in every appearance
 // and language. Everything follows the desktop and the system language again afterwards.
 // The screens' own services reach no host unless the test installs a client of its own, and
-// their celebrations stay until the test moves m_celebrationTime past their display time.
+// the celebrations and notices QML makes stay until the test moves m_displayTime past their time.
 #pragma once
 
 #include "Platform/UserDefaults.h"
@@ -10,7 +10,7 @@
 #include "Shared/LanguageTest.h"
 #include "TestSupport/OfflineClient.h"
 #include "ViewModels/Components/Theme.h"
-#include "Views/CelebrationTime.h"
+#include "Views/DisplayTime.h"
 #include "Views/ViewHarness.h"
 
 #include <QString>
@@ -78,6 +78,6 @@ protected:
     }
 
     TestSupport::OfflineClient m_offlineClient;
-    TestSupport::CelebrationTime m_celebrationTime;
+    TestSupport::DisplayTime m_displayTime;
     TestSupport::ViewHarness m_view;
 };

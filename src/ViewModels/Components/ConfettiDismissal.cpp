@@ -1,28 +1,15 @@
 #include "ViewModels/Components/ConfettiDismissal.h"
 
-namespace {
-
-Async::Sleep &sharedSleep()
-{
-    static Async::Sleep sleep = Async::sleep;
-    return sleep;
-}
-
-} // namespace
+#include "ViewModels/Components/DisplayClock.h"
 
 ConfettiDismissal::ConfettiDismissal(QObject *parent)
-    : ConfettiDismissal(sharedSleep(), parent)
+    : ConfettiDismissal(DisplayClock::sleep(), parent)
 { }
 
 ConfettiDismissal::ConfettiDismissal(Async::Sleep sleep, QObject *parent)
     : QObject(parent)
     , m_sleep(std::move(sleep))
 { }
-
-void ConfettiDismissal::setSharedSleep(Async::Sleep sleep)
-{
-    sharedSleep() = sleep ? std::move(sleep) : Async::Sleep(Async::sleep);
-}
 
 void ConfettiDismissal::setDisplayTime(int milliseconds)
 {

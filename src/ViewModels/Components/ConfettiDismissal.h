@@ -22,14 +22,10 @@ class ConfettiDismissal
     Q_PROPERTY(bool isDismissed READ isDismissed NOTIFY dismissed)
 
 public:
-    // Waits out the display time with the shared sleep, as QML makes it.
+    // The display time passes on the DisplayClock, as QML makes it.
     explicit ConfettiDismissal(QObject *parent = nullptr);
     // The sleep waits out the display time; tests pass one on a clock they move.
     explicit ConfettiDismissal(Async::Sleep sleep, QObject *parent = nullptr);
-
-    // The sleep of every dismissal made afterwards without one of its own: Async::sleep, unless
-    // a test installs one on a clock it moves; none restores Async::sleep. Main thread only.
-    static void setSharedSleep(Async::Sleep sleep);
 
     int displayTime() const { return m_displayTime; }
     // Takes effect when the display time starts, which is when the declaring component is

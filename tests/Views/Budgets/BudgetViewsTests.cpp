@@ -175,12 +175,12 @@ TEST_F(BudgetViewsTest, aBannerLeftAloneAsksToGoOnceFourSecondsAfterItCame)
     QQuickItem *view = m_view.loadSource(planScreen, {}, {420, 200});
     ASSERT_TRUE(view);
     EXPECT_EQ(m_view.text(u"budget-banner-title"_s), u"+25 XP earned!"_s);
-    m_celebrationTime.advance(3999ms);
+    m_displayTime.advance(3999ms);
     EXPECT_EQ(view->property("dismissals").toInt(), 0);
-    m_celebrationTime.advance(1ms);
+    m_displayTime.advance(1ms);
     EXPECT_EQ(view->property("dismissals").toInt(), 1);
     EXPECT_FALSE(m_view.find(u"budget-banner-title"_s)) << "the screen removed it";
-    m_celebrationTime.advance(1h);
+    m_displayTime.advance(1h);
     EXPECT_EQ(view->property("dismissals").toInt(), 1);
 }
 
@@ -191,10 +191,10 @@ TEST_F(BudgetViewsTest, aClosedBannersTimeNeverClosesTheBannerShownAfterIt)
     m_view.click(u"budget-banner-close"_s);
     ASSERT_EQ(view->property("dismissals").toInt(), 1);
 
-    m_celebrationTime.advance(2s);
+    m_displayTime.advance(2s);
     view->setProperty("showing", true);
     m_view.settle();
-    m_celebrationTime.advance(2s);
+    m_displayTime.advance(2s);
     EXPECT_EQ(view->property("dismissals").toInt(), 1) << "the first banner's time is over";
     EXPECT_TRUE(view->property("showing").toBool());
     m_view.click(u"budget-banner-close"_s);

@@ -5,7 +5,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Components/Theme.h"
-#include "Views/CelebrationTime.h"
+#include "Views/DisplayTime.h"
 #include "Views/ViewHarness.h"
 
 #include <QQuickItem>
@@ -144,7 +144,7 @@ protected:
         }
     }
 
-    TestSupport::CelebrationTime m_celebrationTime;
+    TestSupport::DisplayTime m_displayTime;
     TestSupport::ViewHarness m_view;
 };
 
@@ -207,12 +207,12 @@ TEST_F(ConfettiOverlayTest, withoutAClickItDismissesItselfOnceItsDisplayTimeIsUp
 {
     QQuickItem *view = loadScreen({{u"displayTime"_s, 800}});
     ASSERT_TRUE(view);
-    m_celebrationTime.advance(799ms);
+    m_displayTime.advance(799ms);
     EXPECT_EQ(dismissals(view), 0);
-    m_celebrationTime.advance(1ms);
+    m_displayTime.advance(1ms);
     EXPECT_EQ(dismissals(view), 1);
     EXPECT_FALSE(m_view.find(u"confetti-overlay"_s)) << "the screen removed it";
-    m_celebrationTime.advance(1h);
+    m_displayTime.advance(1h);
     EXPECT_EQ(dismissals(view), 1);
 }
 
@@ -226,13 +226,13 @@ TEST_F(ConfettiOverlayTest, aClickDismissesAtOnceAndTheDisplayTimeNeverClosesThe
 
     // The screen celebrates again before the first overlay's time is over: that time passing
     // must not close the new one, whose own time ends later.
-    m_celebrationTime.advance(2s);
+    m_displayTime.advance(2s);
     view->setProperty("showing", true);
     m_view.settle();
-    m_celebrationTime.advance(1500ms);
+    m_displayTime.advance(1500ms);
     EXPECT_EQ(dismissals(view), 1);
     EXPECT_TRUE(view->property("showing").toBool());
-    m_celebrationTime.advance(2s);
+    m_displayTime.advance(2s);
     EXPECT_EQ(dismissals(view), 2);
 }
 

@@ -308,9 +308,9 @@ TEST_F(PlanViewTest, RefreshCelebratesAReachedGoalThenTheKeptBudgetForFourSecond
     screenshotAll(u"plan-refresh-win"_s);
 
     // The banner's own time: four seconds, after which it asks to go and the screen lets it.
-    m_celebrationTime.advance(std::chrono::milliseconds(3999));
+    m_displayTime.advance(std::chrono::milliseconds(3999));
     EXPECT_EQ(screen()->budgetWinCategory(), u"Groceries"_s);
-    m_celebrationTime.advance(std::chrono::milliseconds(1));
+    m_displayTime.advance(std::chrono::milliseconds(1));
     EXPECT_TRUE(screen()->budgetWinCategory().isEmpty());
     EXPECT_TRUE(runUntil([&] { return !m_view.find(u"budget-win-banner"_s); }));
 }

@@ -1,6 +1,6 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
-#include "Views/CelebrationTime.h"
+#include "Views/DisplayTime.h"
 #include "Views/ViewHarness.h"
 
 #include "ViewModels/Inspector/TransactionInspector.h"
@@ -204,7 +204,7 @@ protected:
 
     PresentedSheets m_sheets;
     // The celebration stays until Escape closes it.
-    TestSupport::CelebrationTime m_celebrationTime;
+    TestSupport::DisplayTime m_displayTime;
     TestSupport::ViewHarness m_view;
     QQuickItem *m_root = nullptr;
 };
