@@ -26,6 +26,7 @@
 
 #include <QCoroTask>
 #include <QNetworkReply>
+#include <QPointer>
 
 #include <chrono>
 #include <exception>
@@ -49,6 +50,13 @@ using Sleep = std::function<QCoro::Task<>(std::chrono::milliseconds, Cancellatio
 // and no HTTP status: a request without an answer. The reply stays owned by the caller; it must
 // not be deleted (only deleteLater()) while this is awaited.
 QCoro::Task<> finished(QNetworkReply *reply, CancellationToken token = {});
+
+// Aborts the reply when `waitOut` has waited out `deadline` while the reply still runs, calling
+// `beforeAbort` first, since the abort finishes the reply at once; a cancelled token ends the wait
+// and leaves the reply alone. Whoever ends the reply first cancels the token.
+QCoro::Task<> abortWhenOverdue(QPointer<QNetworkReply> reply, std::chrono::milliseconds deadline,
+                               Sleep waitOut, CancellationToken token,
+                               std::function<void()> beforeAbort = {});
 
 // Awaits a task that knows nothing of cancellation: a cancelled token makes the awaiting
 // coroutine resume at once with Cancelled, while the task itself runs on and its outcome is

@@ -26,20 +26,6 @@ Outcome outcomeOf(const QNetworkReply &reply)
     return Outcome::failed;
 }
 
-// Gives up a report the collector has not answered when its timeout has passed.
-QCoro::Task<> abortWhenOverdue(QPointer<QNetworkReply> reply, std::chrono::milliseconds timeout,
-                               Async::Sleep sleep, Async::CancellationToken token)
-{
-    try {
-        auto waiting = sleep(timeout, std::move(token));
-        co_await waiting;
-    } catch (const Async::Cancelled &) {
-        co_return;
-    }
-    if (reply && !reply->isFinished())
-        reply->abort();
-}
-
 } // namespace
 
 CrashReportSender::CrashReportSender(Collector collector, std::shared_ptr<CrashReportQueue> queue,
@@ -91,7 +77,8 @@ void CrashReportSender::sendOldest()
             request.setRawHeader(QByteArrayLiteral("X-Pelfin-Report-Key"), m_collector.key);
         m_reply = m_network.post(request, *report);
         connect(m_reply, &QNetworkReply::finished, this, [this, name] { finish(name); });
-        abortWhenOverdue(m_reply, m_collector.timeout, m_sleep, m_timeout.token());
+        // A report the collector has not answered in time stays for a later pass.
+        Async::abortWhenOverdue(m_reply, m_collector.timeout, m_sleep, m_timeout.token());
         return;
     }
     Q_EMIT passEnded();
