@@ -35,7 +35,7 @@ QCoro::Task<> openWhenReady(PushNotificationHandler::Dependencies dependencies, 
 {
     if (dependencies.reopenMainWindow)
         dependencies.reopenMainWindow();
-    auto settling = Async::sleep(dependencies.settleDelay);
+    auto settling = dependencies.sleep(dependencies.settleDelay, {});
     co_await settling;
     if (!dependencies.flagsLoaded()) {
         try {

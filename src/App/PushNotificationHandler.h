@@ -7,8 +7,9 @@
 // navigation runs in a task of their own on the main thread, after the call has returned.
 #pragma once
 
-#include "ViewModels/App/TabRouter.h"
 #include "Models/PushRoute.h"
+#include "Platform/Async.h"
+#include "ViewModels/App/TabRouter.h"
 
 #include <QCoroTask>
 #include <QFlags>
@@ -38,6 +39,8 @@ public:
         std::function<QCoro::Task<>()> refreshFlags;
         // Lets a window that has just come back finish appearing before it navigates.
         std::chrono::milliseconds settleDelay {400};
+        // How the settle delay is waited out.
+        Async::Sleep sleep = Async::sleep;
     };
 
     explicit PushNotificationHandler(Dependencies dependencies, QObject *parent = nullptr);

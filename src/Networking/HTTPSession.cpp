@@ -9,7 +9,6 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 
 #include <utility>
 
@@ -72,23 +71,6 @@ bool hasItsDeclaredLength(const QNetworkReply &reply, const QByteArray &method,
 {
     const auto declared = AnswerBound::declaredLength(reply, method);
     return !declared || *declared == body.size();
-}
-
-// Ends a transfer that is still going when its deadline passes, however steadily it progresses.
-QCoro::Task<> abortWhenOverdue(QPointer<QNetworkReply> reply, std::chrono::milliseconds deadline,
-                               HTTPSession::Sleep sleep, Async::CancellationToken token,
-                               std::shared_ptr<bool> overdue)
-{
-    try {
-        auto waiting = sleep(deadline, std::move(token));
-        co_await waiting;
-    } catch (const Async::Cancelled &) {
-        co_return;
-    }
-    if (reply && !reply->isFinished()) {
-        *overdue = true;
-        reply->abort();
-    }
 }
 
 } // namespace
@@ -203,8 +185,9 @@ QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::Canc
     Async::CancellationScope deadline;
     const auto overdue = std::make_shared<bool>(false);
     if (const auto timeout = request.timeout()) {
-        abortWhenOverdue(reply.get(), *timeout * wholeTransferTimeouts, m_sleep, deadline.token(),
-                         overdue);
+        // However steadily the transfer progresses.
+        Async::abortWhenOverdue(reply.get(), *timeout * wholeTransferTimeouts, m_sleep,
+                                deadline.token(), [overdue] { *overdue = true; });
     }
     co_await Async::finished(reply.get(), token);
 

@@ -155,4 +155,21 @@ QCoro::Task<> finished(QNetworkReply *reply, CancellationToken token)
     ReplyAwaiter awaiter(reply, std::move(token));
     co_await awaiter;
 }
+
+QCoro::Task<> abortWhenOverdue(QPointer<QNetworkReply> reply, std::chrono::milliseconds deadline,
+                               Sleep waitOut, CancellationToken token,
+                               std::function<void()> beforeAbort)
+{
+    try {
+        auto waiting = waitOut(deadline, std::move(token));
+        co_await waiting;
+    } catch (const Cancelled &) {
+        co_return;
+    }
+    if (!reply || reply->isFinished())
+        co_return;
+    if (beforeAbort)
+        beforeAbort();
+    reply->abort();
+}
 } // namespace Async

@@ -26,9 +26,11 @@
 
 #include <QCoroTask>
 #include <QNetworkReply>
+#include <QPointer>
 
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -39,11 +41,22 @@ namespace Async {
 // cancelled.
 QCoro::Task<> sleep(std::chrono::milliseconds duration, CancellationToken token = {});
 
+// A wait for a duration that a type takes as a seam, Async::sleep unless it is handed another:
+// tests hand it one on a clock they move, or one that ends on the event the wait stands for.
+using Sleep = std::function<QCoro::Task<>(std::chrono::milliseconds, CancellationToken)>;
+
 // Resumes when the reply has finished. Cancelling the token aborts the reply, so the connection
 // closes and the awaiting code sees a finished reply with QNetworkReply::OperationCanceledError
 // and no HTTP status: a request without an answer. The reply stays owned by the caller; it must
 // not be deleted (only deleteLater()) while this is awaited.
 QCoro::Task<> finished(QNetworkReply *reply, CancellationToken token = {});
+
+// Aborts the reply when `waitOut` has waited out `deadline` while the reply still runs, calling
+// `beforeAbort` first, since the abort finishes the reply at once; a cancelled token ends the wait
+// and leaves the reply alone. Whoever ends the reply first cancels the token.
+QCoro::Task<> abortWhenOverdue(QPointer<QNetworkReply> reply, std::chrono::milliseconds deadline,
+                               Sleep waitOut, CancellationToken token,
+                               std::function<void()> beforeAbort = {});
 
 // Awaits a task that knows nothing of cancellation: a cancelled token makes the awaiting
 // coroutine resume at once with Cancelled, while the task itself runs on and its outcome is

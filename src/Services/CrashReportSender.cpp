@@ -28,9 +28,11 @@ Outcome outcomeOf(const QNetworkReply &reply)
 
 } // namespace
 
-CrashReportSender::CrashReportSender(Collector collector, std::shared_ptr<CrashReportQueue> queue)
+CrashReportSender::CrashReportSender(Collector collector, std::shared_ptr<CrashReportQueue> queue,
+                                     Async::Sleep sleep)
     : m_collector(std::move(collector))
     , m_queue(std::move(queue))
+    , m_sleep(std::move(sleep))
 {
     m_network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
@@ -73,9 +75,10 @@ void CrashReportSender::sendOldest()
                           QByteArrayLiteral("application/json"));
         if (!m_collector.key.isEmpty())
             request.setRawHeader(QByteArrayLiteral("X-Pelfin-Report-Key"), m_collector.key);
-        request.setTransferTimeout(int(m_collector.timeout.count()));
         m_reply = m_network.post(request, *report);
         connect(m_reply, &QNetworkReply::finished, this, [this, name] { finish(name); });
+        // A report the collector has not answered in time stays for a later pass.
+        Async::abortWhenOverdue(m_reply, m_collector.timeout, m_sleep, m_timeout.token());
         return;
     }
     Q_EMIT passEnded();
@@ -85,6 +88,7 @@ void CrashReportSender::finish(const QString &name)
 {
     QNetworkReply *reply = m_reply;
     m_reply.clear();
+    m_timeout.renew();
     reply->deleteLater();
     switch (outcomeOf(*reply)) {
     case Outcome::refused:

@@ -5,6 +5,8 @@
 // for a later pass and this pass ends: the next capture or the next start tries again.
 #pragma once
 
+#include "Platform/Async.h"
+#include "Platform/CancellationToken.h"
 #include "Services/CrashReportQueue.h"
 
 #include <QByteArray>
@@ -28,10 +30,13 @@ public:
         QUrl address;
         // Sent as X-Pelfin-Report-Key when not empty; never part of the address.
         QByteArray key;
+        // How long a report may wait for the collector's answer, from the moment it is sent.
         std::chrono::milliseconds timeout;
     };
 
-    CrashReportSender(Collector collector, std::shared_ptr<CrashReportQueue> queue);
+    // The sleep waits out each report's timeout.
+    CrashReportSender(Collector collector, std::shared_ptr<CrashReportQueue> queue,
+                      Async::Sleep sleep);
     ~CrashReportSender() override;
 
     // Starts a pass over the queue unless one is running. On the sender's thread only: other
@@ -50,6 +55,9 @@ private:
 
     const Collector m_collector;
     const std::shared_ptr<CrashReportQueue> m_queue;
+    const Async::Sleep m_sleep;
     QNetworkAccessManager m_network;
     QPointer<QNetworkReply> m_reply;
+    // Last: ends the wait for the timeout of the report in flight before anything else goes.
+    Async::CancellationScope m_timeout;
 };

@@ -89,7 +89,7 @@ std::shared_ptr<CrashReporter> CrashReporter::start(const Options &options)
     queueRecordedCrash(*queue);
 
     std::unique_ptr<CrashReportSender, SenderDeleter> sender(
-            new CrashReportSender(*collector, queue));
+            new CrashReportSender(*collector, queue, options.sleep));
     std::shared_ptr<CrashReporter> reporter(new CrashReporter(options, queue, std::move(sender)));
     if (options.capturesCrashes)
         reporter->recordCrashesInto(queue->crashRecordPath());

@@ -5,8 +5,9 @@
 // contexts and what its capture's scope adds, and nothing that names the computer or its user.
 #pragma once
 
-#include "Services/CrashReportQueue.h"
+#include "Platform/Async.h"
 #include "Platform/ErrorReporter.h"
+#include "Services/CrashReportQueue.h"
 
 #include <QJsonObject>
 #include <QMutex>
@@ -41,7 +42,10 @@ public:
         // Record crashes of this process (signal, terminate and fatal Qt message handlers); they
         // are process-wide, so only the application's own reporter installs them.
         bool capturesCrashes = true;
+        // How long a report waits for the collector's answer before it is kept for later, and
+        // how that time is waited out.
         std::chrono::milliseconds sendTimeout = std::chrono::seconds(30);
+        Async::Sleep sleep = Async::sleep;
     };
 
     // A reporter with these options, or none when they are not valid or the queue cannot be kept

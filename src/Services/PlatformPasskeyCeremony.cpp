@@ -74,18 +74,19 @@ class DeviceWaitLimit
 {
 public:
     template<typename Operation>
-    DeviceWaitLimit(const std::shared_ptr<Operation> &operation, std::chrono::milliseconds limit)
+    DeviceWaitLimit(const std::shared_ptr<Operation> &operation, std::chrono::milliseconds limit,
+                    const Async::Sleep &sleep)
     {
-        expire(std::weak_ptr<Operation>(operation), limit, m_scope.token());
+        expire(std::weak_ptr<Operation>(operation), limit, sleep, m_scope.token());
     }
 
 private:
     template<typename Operation>
     static QCoro::Task<> expire(std::weak_ptr<Operation> operation, std::chrono::milliseconds limit,
-                                Async::CancellationToken token)
+                                Async::Sleep sleep, Async::CancellationToken token)
     {
         try {
-            auto waiting = Async::sleep(limit, token);
+            auto waiting = sleep(limit, token);
             co_await waiting;
         } catch (const Async::Cancelled &) {
             co_return;
@@ -136,6 +137,7 @@ PlatformPasskeyCeremony::PlatformPasskeyCeremony(Dependencies dependencies)
                                      : [] { return std::make_shared<Fido2HidDevice>(); })
     , m_domain(dependencies.relyingPartyDomain.value_or(serviceDomain()))
     , m_deviceWaitLimit(dependencies.deviceWaitLimit)
+    , m_waitOutLimit(std::move(dependencies.waitOutLimit))
     , m_keyPollInterval(dependencies.keyPollInterval)
 { }
 
@@ -270,7 +272,7 @@ QCoro::Task<T> PlatformPasskeyCeremony::runOnKey(std::shared_ptr<Operation> oper
     }
     for (;;) {
         m_prompt->askToTouchKey();
-        const DeviceWaitLimit limit(operation, m_deviceWaitLimit);
+        const DeviceWaitLimit limit(operation, m_deviceWaitLimit, m_waitOutLimit);
         auto calling = onWorker<T>(operation, std::function([call, pin](Fido2Device &device) {
                                        return call(device, pin->bytes);
                                    }));
@@ -294,7 +296,7 @@ QCoro::Task<Fido2KeyInfo> PlatformPasskeyCeremony::waitForKey(std::shared_ptr<Op
     if (opened.status == FIDO_ERR_NOTFOUND) {
         // libfido2 tells nothing of keys arriving, so the ceremony looks again and again.
         m_prompt->askToInsertKey();
-        const DeviceWaitLimit limit(operation, m_deviceWaitLimit);
+        const DeviceWaitLimit limit(operation, m_deviceWaitLimit, m_waitOutLimit);
         while (opened.status == FIDO_ERR_NOTFOUND) {
             auto pausing = Async::sleep(m_keyPollInterval, operation->scope.token());
             co_await pausing;

@@ -15,6 +15,7 @@
 // once (PasskeyFailure::report()).
 #pragma once
 
+#include "Platform/Async.h"
 #include "Platform/Fido2Device.h"
 #include "Services/PasskeyCeremonyPerforming.h"
 
@@ -40,6 +41,8 @@ public:
         // The one relying party this application serves. None: serviceDomain().
         std::optional<QString> relyingPartyDomain;
         std::chrono::milliseconds deviceWaitLimit {std::chrono::seconds(60)};
+        // How a wait for the key runs out its limit.
+        Async::Sleep waitOutLimit = Async::sleep;
         // How often the ceremony looks for a key while none is plugged in.
         std::chrono::milliseconds keyPollInterval {250};
     };
@@ -82,6 +85,7 @@ private:
     const std::function<std::shared_ptr<Fido2Device>()> m_connect;
     const QString m_domain;
     const std::chrono::milliseconds m_deviceWaitLimit;
+    const Async::Sleep m_waitOutLimit;
     const std::chrono::milliseconds m_keyPollInterval;
     // The operation under way; none when idle.
     std::shared_ptr<Operation> m_operation;

@@ -4,6 +4,7 @@
 #include "TestSupport/Gate.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/VirtualClock.h"
 
 #include <QSignalSpy>
 #include <QStringList>
@@ -29,17 +30,20 @@ protected:
         SettingsRouter::setShared(nullptr);
     }
 
-    std::shared_ptr<PushNotificationHandler> makeHandler(std::chrono::milliseconds settleDelay
-                                                         = std::chrono::milliseconds(0))
+    // Without a clock, a handler that does not wait for the window to settle.
+    std::shared_ptr<PushNotificationHandler> makeHandler(TestSupport::VirtualClock *clock = nullptr)
     {
         return std::make_shared<PushNotificationHandler>(PushNotificationHandler::Dependencies {
                 .tabRouter = router,
                 .reopenMainWindow = [this] { events << u"window back"_s; },
                 .flagsLoaded = [this] { return flagsLoaded; },
                 .refreshFlags = [this] { return refreshFlags(this); },
-                .settleDelay = settleDelay,
+                .settleDelay = clock ? settleDelay : std::chrono::milliseconds(0),
+                .sleep = clock ? clock->sleep() : Async::sleep,
         });
     }
+
+    static constexpr std::chrono::milliseconds settleDelay {400};
 
     static QCoro::Task<> refreshFlags(PushNotificationHandlerTest *test)
     {
@@ -82,16 +86,20 @@ TEST_F(PushNotificationHandlerTest, DataWithoutARouteIsIgnored)
 
 TEST_F(PushNotificationHandlerTest, TheHandlerCompletesThenTheWindowComesBackThenTheRouteOpens)
 {
-    const auto handler = makeHandler(std::chrono::milliseconds(30));
+    TestSupport::VirtualClock clock;
+    const auto handler = makeHandler(&clock);
     handler->didReceive(
             {{u"data"_s, QVariantMap {{u"route"_s, u"budgets"_s}, {u"budgetId"_s, 17}}}});
 
-    // The handler completes first; then the window comes back while the destination waits.
+    // The handler completes first; then the window comes back while the destination waits for
+    // it to settle.
     EXPECT_TRUE(events.isEmpty());
     ASSERT_TRUE(TestSupport::runUntil([&] { return !events.isEmpty(); }));
     EXPECT_EQ(events, QStringList {u"window back"_s});
+    clock.advance(settleDelay - std::chrono::milliseconds(1));
     EXPECT_FALSE(opened());
 
+    clock.advance(std::chrono::milliseconds(1));
     ASSERT_TRUE(TestSupport::runUntil([&] { return opened(); }));
     EXPECT_EQ(router->selection(), 1);
     EXPECT_EQ(router->budgetToOpen(), u"17"_s);
@@ -138,9 +146,12 @@ TEST_F(PushNotificationHandlerTest, AnUnknownRouteOpensNothing)
 
 TEST_F(PushNotificationHandlerTest, TheRouteOpensEvenWhenTheHandlerIsGone)
 {
-    auto handler = makeHandler(std::chrono::milliseconds(10));
+    TestSupport::VirtualClock clock;
+    auto handler = makeHandler(&clock);
     handler->didReceive({{u"route"_s, u"shared_budget"_s}, {u"sharedBudgetId"_s, u"305"_s}});
     handler.reset();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !events.isEmpty(); }));
+    clock.advance(settleDelay);
     ASSERT_TRUE(TestSupport::runUntil([&] { return opened(); }));
     EXPECT_EQ(router->sharedBudgetToOpen(), u"305"_s);
 }

@@ -120,13 +120,18 @@ TEST_F(CachedAccountListTest, AnAccountKeepsItsRowWhileOthersComeGoAndMove)
     EXPECT_EQ(edits.count(), 1) << "only the renamed account's line changed";
 }
 
-TEST_F(CachedAccountListTest, AListThatGoesWhileItReadsIsLeftAlone)
+TEST_F(CachedAccountListTest, AListThatGoesWhileItReadsIsLeftAloneAndTheCacheServesTheNext)
 {
     LocalCache::replaceAll({bankAccount(u"acc-1"_s, u"Everyday"_s, u"savings"_s)}, {});
     auto list = std::make_unique<CachedAccountList>(m_cache);
     list.reset();
-    // The read the list started comes back after it has gone.
+    // The read the list started comes back after it has gone. Resuming into the list then would
+    // be a use after free, which nothing here can see: AddressSanitizer, in the build
+    // scripts/test runs, is what fails this test then.
     runTask(LocalCache::recentRows());
+
+    CachedAccountList next(m_cache);
+    EXPECT_TRUE(runUntil([&] { return linesOf(next) == QStringList {u"Everyday · Savings"_s}; }));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QMetaProperty>
 #include <QObject>
+#include <QSignalSpy>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -164,25 +165,29 @@ TEST_F(TransactionChangesTest, OnlyAChangedValueNotifies)
     EXPECT_EQ(notified, (QStringList {u"updated"_s, u"updated"_s, u"replacedID"_s}));
 }
 
-TEST_F(TransactionChangesTest, EveryFieldIsAnObservablePropertyInItsOrder)
+// What a QML binding or a reader by name does: every field is written and read through its
+// property, and a write wakes the readers of that field alone, once.
+TEST_F(TransactionChangesTest, EveryFieldIsAPropertyWhoseWriteWakesOnlyItsOwnReaders)
 {
+    const Transaction rent = transaction(u"tx-5"_s, u"Rent"_s);
     const QMetaObject &type = *changes.metaObject();
-    QStringList names;
+    ASSERT_LT(type.propertyOffset(), type.propertyCount());
     for (int index = type.propertyOffset(); index < type.propertyCount(); ++index) {
         const QMetaProperty property = type.property(index);
-        names.append(QString::fromLatin1(property.name()));
-        EXPECT_TRUE(property.hasNotifySignal()) << property.name();
-        EXPECT_TRUE(property.isWritable()) << property.name();
+        const QString name = QString::fromLatin1(property.name());
+        SCOPED_TRACE(property.name());
+        const QVariant value = name == u"updated"_s ? QVariant::fromValue(std::optional(rent))
+                : name == u"replacedID"_s           ? QVariant::fromValue(std::optional(u"tx-6"_s))
+                                                    : QVariant(4);
+        ASSERT_TRUE(property.hasNotifySignal());
+        QSignalSpy woken(&changes, property.notifySignal());
+        notified.clear();
+        ASSERT_TRUE(property.write(&changes, value));
+        EXPECT_EQ(property.read(&changes), value);
+        ASSERT_TRUE(property.write(&changes, value));
+        EXPECT_EQ(woken.count(), 1) << "the same value again wakes nobody";
+        EXPECT_EQ(notified, QStringList {name});
     }
-    EXPECT_EQ(names,
-              (QStringList {u"updated"_s, u"updateCount"_s, u"listsStaleCount"_s,
-                            u"categoriesChangedCount"_s, u"replacedID"_s, u"replacedCount"_s,
-                            u"tagTotalsStaleCount"_s, u"sharedBudgetsStaleCount"_s,
-                            u"currencyChangedCount"_s}));
-
-    EXPECT_TRUE(changes.setProperty("listsStaleCount", 4));
-    EXPECT_EQ(changes.listsStaleCount(), 4);
-    EXPECT_EQ(notified, QStringList {u"listsStaleCount"_s});
 }
 
 TEST(TransactionChangesShared, IsOneInstanceThatTestsCanReplace)

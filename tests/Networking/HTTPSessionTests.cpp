@@ -3,6 +3,7 @@
 #include "FakeService.h"
 #include "Networking/RequestAdapter.h"
 #include "Networking/RequestRetrier.h"
+#include "TestSupport/ConditionSleep.h"
 #include "TestSupport/RawHttpServer.h"
 #include "TestSupport/RunTask.h"
 
@@ -294,15 +295,16 @@ TEST_F(HTTPSessionTest, ABodyThatKeepsTricklingEndsAtItsWholeTransferDeadlineWit
 {
     TricklingServer server;
     std::vector<std::chrono::milliseconds> deadlines;
-    // The deadline's clock runs a thousand times fast: five minutes pass in 300 ms.
-    const auto fastSleep
-            = [&deadlines](std::chrono::milliseconds duration, Async::CancellationToken token) {
-                  deadlines.push_back(duration);
-                  return Async::sleep(duration / 1000, std::move(token));
-              };
+    // The deadline passes once the body is coming in, whatever its length.
+    const auto untilTheBodyFlows = [&deadlines, &server](std::chrono::milliseconds duration,
+                                                         Async::CancellationToken token) {
+        deadlines.push_back(duration);
+        return TestSupport::untilTrue([&server] { return server.bytesSent() > 0; },
+                                      std::move(token));
+    };
     SessionConfiguration configuration;
     configuration.requestTimeout = 60s;
-    HTTPSession session(configuration, {}, {}, fastSleep);
+    HTTPSession session(configuration, {}, {}, untilTheBodyFlows);
 
     const auto response
             = runTask(session.send(HTTPRequest("GET", server.url()), standardValidation()));
@@ -349,14 +351,16 @@ TEST(HTTPSessionOverRawServer, AnAnswerThatBreaksOffAfterItsStatusIsNoAnswer)
              {.body = body, .bodyBytesSent = 8, .stall = true},
              std::nullopt},
     };
-    SessionConfiguration configuration;
-    configuration.requestTimeout = 100ms;
-    HTTPSession session(configuration);
+    HTTPSession session({});
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         TestSupport::RawHttpServer server([&](const auto &) { return testCase.answer; });
-        const auto response = runTask(
-                session.send(HTTPRequest("GET", server.baseUrl().resolved(QUrl(u"items/"_s))), {}));
+        HTTPRequest request("GET", server.baseUrl().resolved(QUrl(u"items/"_s)));
+        // Only a server that falls silent is waited for with a time-out, so that no other answer
+        // is cut short on a slow machine.
+        if (testCase.answer.stall)
+            request.setTimeout(100ms);
+        const auto response = runTask(session.send(request, {}));
 
         EXPECT_EQ(response.hasAnswer(), testCase.body.has_value());
         EXPECT_EQ(response.body, testCase.body.value_or(QByteArray()));

@@ -1,7 +1,8 @@
-#include "Platform/Async.h"
 #include "FakeService.h"
+#include "Platform/Async.h"
 #include "TestSupport/Gate.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/VirtualClock.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -228,6 +230,32 @@ TEST_F(AsyncNetwork, AnsweredReplyResumesTheAwaiter)
     EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     EXPECT_EQ(reply->readAll(), QByteArrayLiteral(R"({"ok":true})"));
     reply->deleteLater();
+}
+
+TEST_F(AsyncNetwork, AReplyStillRunningAtItsDeadlineIsAbortedAndOneEndedFirstIsLeftAlone)
+{
+    m_fake.script("GET", "slow/", {.held = true}, FakeService::Repeat::Always);
+    QNetworkAccessManager network;
+    TestSupport::VirtualClock clock;
+    for (const bool endedFirst : {false, true}) {
+        SCOPED_TRACE(endedFirst ? "ended first" : "overdue");
+        auto *reply = network.get(QNetworkRequest(url("slow/")));
+        Async::CancellationScope deadline;
+        std::optional<bool> runningWhenTold;
+        Async::abortWhenOverdue(reply, 1min, clock.sleep(), deadline.token(),
+                                [&] { runningWhenTold = reply->isRunning(); });
+        if (endedFirst)
+            deadline.cancel();
+        clock.advance(1min - 1ms);
+        EXPECT_TRUE(reply->isRunning());
+
+        clock.advance(1ms);
+        EXPECT_EQ(reply->isRunning(), endedFirst);
+        EXPECT_EQ(runningWhenTold, endedFirst ? std::nullopt : std::optional(true));
+        reply->abort();
+        EXPECT_EQ(reply->error(), QNetworkReply::OperationCanceledError);
+        reply->deleteLater();
+    }
 }
 
 TEST_F(AsyncNetwork, DestroyingTheOwnerEndsItsWorkWithoutResumingIntoIt)

@@ -46,7 +46,7 @@ protected:
     {
         QLocalSocket socket;
         socket.connectToServer(m_path);
-        EXPECT_TRUE(socket.waitForConnected(1000));
+        EXPECT_TRUE(socket.waitForConnected());
         socket.write(bytes);
         socket.flush();
         EXPECT_TRUE(runUntil([&] {

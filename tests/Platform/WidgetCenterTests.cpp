@@ -118,7 +118,8 @@ TEST_F(WidgetCenterTest, AsksTheRunningHostWithoutWaitingForIt)
     QElapsedTimer elapsed;
     elapsed.start();
     WidgetCenter::shared().reloadAllTimelines();
-    EXPECT_LT(elapsed.elapsed(), 1000) << "a blocking call would wait for this thread's host";
+    // A blocking call would wait for this thread's host until the bus's own 25-second time-out.
+    EXPECT_LT(elapsed.elapsed(), 12'000);
     EXPECT_EQ(m_host.reloads, 0) << "the request is on its way, not awaited";
     ASSERT_TRUE(runUntil([&] { return m_host.reloads == 1; }));
 

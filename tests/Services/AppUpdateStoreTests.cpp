@@ -215,7 +215,11 @@ TEST_F(AppUpdateStoreTest, AVerdictArrivingAfterTheStoreIsGoneIsDropped)
     auto store = launch();
     auto refreshing = store->refresh();
     store.reset();
+    ASSERT_FALSE(m_checks.hasEnded(0)) << "the check is still out when the store goes";
     m_checks.answer(0, requires30);
+    // The refresh ends without applying the verdict. Applying it would write into the store that
+    // went, a use after free which nothing here can see: AddressSanitizer, in the build
+    // scripts/test runs, is what fails this test then.
     runTask(std::move(refreshing));
 }
 

@@ -7,6 +7,7 @@
 #include "Services/CrashReporting.h"
 #include "Services/ReleaseChannel.h"
 #include "TestSupport/BuildPaths.h"
+#include "TestSupport/ConditionSleep.h"
 #include "TestSupport/QtPrinters.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <limits>
@@ -73,6 +75,22 @@ int crashReporterPermissionsOf(const QString &path)
 QStringList pendingIn(const QString &directory)
 {
     return CrashReportQueue(directory).pending();
+}
+
+// The sender's wait for an answer, over once the collector holds a report sent since the wait
+// began: that report has had no answer in time, however fast the machine runs. While the
+// collector holds nothing, the wait never ends, and every answer comes in time.
+Async::Sleep untilTheCollectorHoldsAReport(const FakeService &collector)
+{
+    return [&collector](std::chrono::milliseconds, Async::CancellationToken token) {
+        const Fake::RequestId firstSent = collector.requests().size();
+        return TestSupport::untilTrue(
+                [&collector, firstSent] {
+                    return std::ranges::any_of(collector.heldRequests(),
+                                               [&](Fake::RequestId id) { return id >= firstSent; });
+                },
+                std::move(token));
+    };
 }
 
 class CrashReporterTest : public ::testing::Test
@@ -315,7 +333,7 @@ TEST_F(CrashReporterTest, aReportTheCollectorDidNotTakeIsSentAtTheNextStart)
         SCOPED_TRACE(test.name);
         CrashReporter::Options options = this->options();
         options.queueDirectory = m_directory.filePath(QString::fromUtf8(test.name));
-        options.sendTimeout = 300ms;
+        options.sleep = untilTheCollectorHoldsAReport(m_service);
         m_service.script("POST", collectorPath, test.answer);
         const auto before = reports().size();
         {

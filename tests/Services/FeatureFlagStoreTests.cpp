@@ -130,9 +130,10 @@ TEST_F(FeatureFlagStoreTest, WaitersShareTheFirstCallersTimeoutWhichLocksControl
     auto refreshing = store->refresh();
 
     auto first = store->waitForArmAnswer(30ms);
-    auto second = store->waitForArmAnswer(20s);
+    // Its own timeout would outlast the test: the wait ends with the first caller's.
+    auto second = store->waitForArmAnswer(24h);
     EXPECT_EQ(runTask(std::move(first)), OnboardingArm::control);
-    EXPECT_EQ(runTask(std::move(second), 1s), OnboardingArm::control);
+    EXPECT_EQ(runTask(std::move(second)), OnboardingArm::control);
     EXPECT_EQ(m_signals, QList {fallback("timeout")});
     EXPECT_EQ(cachedArm(), u"control"_s);
 
@@ -148,7 +149,7 @@ TEST_F(FeatureFlagStoreTest, AnAnswerWithinTheTimeoutIsTheArm)
     const auto store = makeStore();
     holdExperiments(R"({"onboardingArm": "bank_first"})");
     auto refreshing = store->refresh();
-    auto waiting = store->waitForArmAnswer(20s);
+    auto waiting = store->waitForArmAnswer(24h);
 
     releaseExperiments();
     EXPECT_EQ(runTask(std::move(waiting)), OnboardingArm::bankFirst);
@@ -162,11 +163,12 @@ TEST_F(FeatureFlagStoreTest, AFailedRequestEndsTheWaitAtOnceAndCachesNothing)
 {
     m_fake.script("GET", "features/", Fake::Answer::json({{"detail", "down"}}, 503));
     const auto store = makeStore({{u"beta"_s, true}});
-    auto waiting = store->waitForArmAnswer(20s);
+    // A timeout that would outlast the test: the failure ends the wait.
+    auto waiting = store->waitForArmAnswer(24h);
     answerExperiments(Fake::Answer::json({{"detail", "down"}}, 503));
 
     runTask(store->refresh());
-    EXPECT_EQ(runTask(std::move(waiting), 1s), OnboardingArm::control);
+    EXPECT_EQ(runTask(std::move(waiting)), OnboardingArm::control);
     EXPECT_EQ(m_signals, QList {fallback("request_failed")});
     EXPECT_EQ(cachedArm(), std::nullopt);
     EXPECT_EQ(store->flags(), (QMap<QString, bool> {{u"beta"_s, true}}))
@@ -179,9 +181,10 @@ TEST_F(FeatureFlagStoreTest, SignOutResumesAWaiterWithControlAndDropsLateAnswers
     const auto store = makeStore();
     holdExperiments(R"({"onboardingArm": "soft"})");
     auto refreshing = store->refresh();
-    auto waiting = store->waitForArmAnswer(20s);
+    // A timeout that would outlast the test: the sign-out ends the wait.
+    auto waiting = store->waitForArmAnswer(24h);
     FeatureFlagStore::clearForSignOut();
-    EXPECT_EQ(runTask(std::move(waiting), 1s), OnboardingArm::control);
+    EXPECT_EQ(runTask(std::move(waiting)), OnboardingArm::control);
 
     releaseExperiments();
     runTask(std::move(refreshing));

@@ -104,7 +104,8 @@ TEST(InstallSourceCurrent, GivesWhatIsGatheredInTimeAndNothingOnceTheTimeIsUp)
     const InstallSource::StorefrontCode quick = []() -> QCoro::Task<std::optional<QString>> {
         co_return u"AUS"_s;
     };
-    EXPECT_EQ(runTask(gatherInstallSource(tokens, quick, 2s)),
+    // A time-out that would outlast the test: whatever is gathered comes in time.
+    EXPECT_EQ(runTask(gatherInstallSource(tokens, quick, 24h)),
               (InstallSource {u"token"_s, u"AU"_s}));
 
     // Ends with the test, so that the dropped gathering does not outlive it.
@@ -122,7 +123,7 @@ TEST(InstallSourceCurrent, GivesWhatIsGatheredInTimeAndNothingOnceTheTimeIsUp)
     const AttributionTokenStore linux(UserDefaults::standard(),
                                       &AttributionTokenStore::attributionTokenFromSystem);
     UserDefaults::standard()->remove(u"attributionToken"_s);
-    EXPECT_EQ(runTask(gatherInstallSource(linux, &InstallSource::storefrontCountryCode, 2s)),
+    EXPECT_EQ(runTask(gatherInstallSource(linux, &InstallSource::storefrontCountryCode, 24h)),
               InstallSource {});
 }
 

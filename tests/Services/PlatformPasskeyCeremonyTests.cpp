@@ -9,6 +9,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingErrorReporter.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/VirtualClock.h"
 
 #include <QCryptographicHash>
 #include <QStringList>
@@ -204,8 +205,10 @@ protected:
         return key;
     }
 
-    std::unique_ptr<PlatformPasskeyCeremony> makeCeremony(std::chrono::milliseconds deviceWaitLimit
-                                                          = 60s)
+    static constexpr std::chrono::milliseconds deviceWaitLimit = 60s;
+
+    // A ceremony whose waits for the key run out their limit on `waitOutLimit`'s clock.
+    std::unique_ptr<PlatformPasskeyCeremony> makeCeremony(Async::Sleep waitOutLimit = Async::sleep)
     {
         return std::make_unique<PlatformPasskeyCeremony>(PlatformPasskeyCeremony::Dependencies {
                 .prompt = m_prompt,
@@ -220,6 +223,7 @@ protected:
                         },
                 .relyingPartyDomain = platformPasskeyCeremonyServiceDomain,
                 .deviceWaitLimit = deviceWaitLimit,
+                .waitOutLimit = std::move(waitOutLimit),
                 .keyPollInterval = 1ms,
         });
     }
@@ -442,11 +446,20 @@ TEST_F(PlatformPasskeyCeremonyTest, AKeyIsWaitedForUntilItIsPluggedInOrTheWaitRu
 
     m_prompt->asks.clear();
     const LogCapture log;
-    const auto ceremony = makeCeremony(30ms);
+    TestSupport::VirtualClock clock;
+    std::optional<PasskeyCeremonyError> error;
+    bool finished = false;
+    const auto ceremony = makeCeremony(clock.sleep());
     const auto absent = plugIn({.opens = {FIDO_ERR_NOTFOUND}});
-    EXPECT_EQ(ceremonyError(ceremony->assertPasskey(platformPasskeyCeremonyRequestOptions())),
-              PasskeyCeremonyError::cancelled());
-    EXPECT_GT(absent->opens(), 1);
+    keepOutcome(ceremony->assertPasskey(platformPasskeyCeremonyRequestOptions()), &error,
+                &finished);
+    ASSERT_TRUE(runUntil([&] { return absent->opens() > 2; })) << "the key is looked for again";
+    clock.advance(deviceWaitLimit - 1ms);
+    EXPECT_FALSE(finished);
+
+    clock.advance(1ms);
+    ASSERT_TRUE(runUntil([&] { return finished; }));
+    EXPECT_EQ(error, PasskeyCeremonyError::cancelled());
     EXPECT_EQ(absent->calls(), 0);
     EXPECT_EQ(m_prompt->asks, (QStringList {u"insert"_s, u"finished"_s}));
     EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
@@ -456,11 +469,21 @@ TEST_F(PlatformPasskeyCeremonyTest, AKeyIsWaitedForUntilItIsPluggedInOrTheWaitRu
 TEST_F(PlatformPasskeyCeremonyTest, AKeyNobodyTouchesIsStoppedAndTheWaitEndsAsCancelled)
 {
     const LogCapture log;
-    const auto ceremony = makeCeremony(30ms);
+    TestSupport::VirtualClock clock;
+    std::optional<PasskeyCeremonyError> error;
+    bool finished = false;
+    const auto ceremony = makeCeremony(clock.sleep());
     const auto untouched = plugIn({.waitsForTouch = true});
+    keepOutcome(ceremony->createPasskey(platformPasskeyCeremonyCreationOptions()), &error,
+                &finished);
+    ASSERT_TRUE(runUntil([&] { return untouched->calls() == 1; }));
+    clock.advance(deviceWaitLimit - 1ms);
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(untouched->cancels(), 0);
 
-    EXPECT_EQ(ceremonyError(ceremony->createPasskey(platformPasskeyCeremonyCreationOptions())),
-              PasskeyCeremonyError::cancelled());
+    clock.advance(1ms);
+    ASSERT_TRUE(runUntil([&] { return finished; }));
+    EXPECT_EQ(error, PasskeyCeremonyError::cancelled());
     EXPECT_GE(untouched->cancels(), 1);
     EXPECT_TRUE(ceremony->isIdle());
     EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();

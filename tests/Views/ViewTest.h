@@ -1,7 +1,8 @@
 // The fixture of view tests: preferences of the test's own, English and light to start, switches
 // to Spanish or dark as the user's choices would make them, and screenshots in every appearance
 // and language. Everything follows the desktop and the system language again afterwards.
-// The screens' own services reach no host unless the test installs a client of its own.
+// The screens' own services reach no host unless the test installs a client of its own, and
+// the celebrations and notices QML makes stay until the test moves m_displayTime past their time.
 #pragma once
 
 #include "Platform/UserDefaults.h"
@@ -9,6 +10,7 @@
 #include "Shared/LanguageTest.h"
 #include "TestSupport/OfflineClient.h"
 #include "ViewModels/Components/Theme.h"
+#include "Views/DisplayTime.h"
 #include "Views/ViewHarness.h"
 
 #include <QString>
@@ -76,5 +78,6 @@ protected:
     }
 
     TestSupport::OfflineClient m_offlineClient;
+    TestSupport::DisplayTime m_displayTime;
     TestSupport::ViewHarness m_view;
 };

@@ -1,13 +1,17 @@
 #include "ViewModels/Components/BannerPresenter.h"
 
+#include "ViewModels/Components/DisplayClock.h"
+
 #include <algorithm>
 
 BannerPresenter::BannerPresenter(QObject *parent)
+    : BannerPresenter(DisplayClock::sleep(), parent)
+{ }
+
+BannerPresenter::BannerPresenter(Async::Sleep sleep, QObject *parent)
     : QObject(parent)
-{
-    m_dismissal.setSingleShot(true);
-    connect(&m_dismissal, &QTimer::timeout, this, &BannerPresenter::dismiss);
-}
+    , m_sleep(std::move(sleep))
+{ }
 
 void BannerPresenter::setAutoDismissInterval(int milliseconds)
 {
@@ -20,21 +24,32 @@ void BannerPresenter::setAutoDismissInterval(int milliseconds)
 
 void BannerPresenter::show(const QString &message, BannerTone::Value tone)
 {
-    // The timer belongs to the notice it was started for: whatever replaces that notice stops it
+    // The time belongs to the notice it was started for: whatever replaces that notice ends it
     // first.
-    m_dismissal.stop();
+    m_noticeTime.renew();
     m_message = message;
     m_tone = tone;
     if (isShown() && m_autoDismissInterval > 0)
-        m_dismissal.start(m_autoDismissInterval);
+        dismissAfter(std::chrono::milliseconds(m_autoDismissInterval));
     Q_EMIT bannerChanged();
 }
 
 void BannerPresenter::dismiss()
 {
-    m_dismissal.stop();
+    m_noticeTime.renew();
     if (!isShown())
         return;
     m_message.clear();
     Q_EMIT bannerChanged();
+}
+
+QCoro::Task<> BannerPresenter::dismissAfter(std::chrono::milliseconds interval)
+{
+    try {
+        auto waiting = m_sleep(interval, m_noticeTime.token());
+        co_await waiting;
+    } catch (const Async::Cancelled &) {
+        co_return;
+    }
+    dismiss();
 }

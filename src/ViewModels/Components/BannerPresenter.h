@@ -3,11 +3,14 @@
 // that is gone can never take down the one that followed it.
 #pragma once
 
+#include "Platform/Async.h"
+#include "Platform/CancellationToken.h"
 #include "ViewModels/Components/BannerTone.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
+
+#include <chrono>
 
 class BannerPresenter : public QObject
 {
@@ -19,7 +22,10 @@ class BannerPresenter : public QObject
                        autoDismissIntervalChanged)
 
 public:
+    // A notice's time passes on the DisplayClock, as QML makes it.
     explicit BannerPresenter(QObject *parent = nullptr);
+    // The sleep waits out each notice's time; tests pass one on a clock they move.
+    explicit BannerPresenter(Async::Sleep sleep, QObject *parent = nullptr);
 
     QString message() const { return m_message; }
     BannerTone::Value tone() const { return m_tone; }
@@ -39,8 +45,12 @@ Q_SIGNALS:
     void autoDismissIntervalChanged();
 
 private:
+    QCoro::Task<> dismissAfter(std::chrono::milliseconds interval);
+
+    const Async::Sleep m_sleep;
     QString m_message;
     BannerTone::Value m_tone = BannerTone::Info;
     int m_autoDismissInterval = 0;
-    QTimer m_dismissal;
+    // Last: the time of the notice shown, which ends before anything else goes.
+    Async::CancellationScope m_noticeTime;
 };

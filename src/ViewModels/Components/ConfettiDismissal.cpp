@@ -1,11 +1,15 @@
 #include "ViewModels/Components/ConfettiDismissal.h"
 
+#include "ViewModels/Components/DisplayClock.h"
+
 ConfettiDismissal::ConfettiDismissal(QObject *parent)
+    : ConfettiDismissal(DisplayClock::sleep(), parent)
+{ }
+
+ConfettiDismissal::ConfettiDismissal(Async::Sleep sleep, QObject *parent)
     : QObject(parent)
-{
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &ConfettiDismissal::dismiss);
-}
+    , m_sleep(std::move(sleep))
+{ }
 
 void ConfettiDismissal::setDisplayTime(int milliseconds)
 {
@@ -19,12 +23,23 @@ void ConfettiDismissal::dismiss()
 {
     if (m_isDismissed)
         return;
-    m_timer.stop();
+    m_displayTimeScope.cancel();
     m_isDismissed = true;
     Q_EMIT dismissed();
 }
 
 void ConfettiDismissal::componentComplete()
 {
-    m_timer.start(m_displayTime);
+    dismissWhenTheTimeIsUp(std::chrono::milliseconds(m_displayTime));
+}
+
+QCoro::Task<> ConfettiDismissal::dismissWhenTheTimeIsUp(std::chrono::milliseconds displayTime)
+{
+    try {
+        auto waiting = m_sleep(displayTime, m_displayTimeScope.token());
+        co_await waiting;
+    } catch (const Async::Cancelled &) {
+        co_return;
+    }
+    dismiss();
 }

@@ -1,11 +1,15 @@
 // When a celebration goes: at once when the user clicks it, else when its display time is over,
-// and in either case once. A click stops the display timer, so a timer left over from an overlay
+// and in either case once. A click ends the display time, so a time left over from an overlay
 // the user already dismissed can never close the next one a screen shows.
 #pragma once
 
+#include "Platform/Async.h"
+#include "Platform/CancellationToken.h"
+
 #include <QObject>
 #include <QQmlParserStatus>
-#include <QTimer>
+
+#include <chrono>
 
 class ConfettiDismissal
     : public QObject
@@ -18,7 +22,10 @@ class ConfettiDismissal
     Q_PROPERTY(bool isDismissed READ isDismissed NOTIFY dismissed)
 
 public:
+    // The display time passes on the DisplayClock, as QML makes it.
     explicit ConfettiDismissal(QObject *parent = nullptr);
+    // The sleep waits out the display time; tests pass one on a clock they move.
+    explicit ConfettiDismissal(Async::Sleep sleep, QObject *parent = nullptr);
 
     int displayTime() const { return m_displayTime; }
     // Takes effect when the display time starts, which is when the declaring component is
@@ -30,6 +37,7 @@ public:
     Q_INVOKABLE void dismiss();
 
     void classBegin() override { }
+    // Starts the display time.
     void componentComplete() override;
 
 Q_SIGNALS:
@@ -37,7 +45,11 @@ Q_SIGNALS:
     void displayTimeChanged();
 
 private:
-    QTimer m_timer;
+    QCoro::Task<> dismissWhenTheTimeIsUp(std::chrono::milliseconds displayTime);
+
+    const Async::Sleep m_sleep;
     int m_displayTime = 3500;
     bool m_isDismissed = false;
+    // Last: ends the display time before anything else goes.
+    Async::CancellationScope m_displayTimeScope;
 };

@@ -531,7 +531,10 @@ void DashboardScreen::setShowGoalForm(bool show)
 void DashboardScreen::startGoalFromSuggestion(const QString &name)
 {
     setShowGoalSuggestions(false);
-    handOverGoalSuggestion(name);
+    handOver([this, name] {
+        m_goalFormSuggestion = name;
+        setShowGoalForm(true);
+    });
 }
 
 void DashboardScreen::setShownGoal(const QString &goalId)
@@ -803,12 +806,10 @@ void DashboardScreen::promptCardTapped(const QString &id)
     setShowDailyPrompt(false);
     if (challenge == challenges.end())
         return;
-    // Goes with the screen: nothing is left to act on once it has gone.
-    QTimer::singleShot(promptHandOverDelay, this,
-                       [this, tapped = *challenge] { actOnDailyChallenge(tapped); });
+    handOver([this, tapped = *challenge] { actOnDailyChallenge(tapped); });
 }
 
-QCoro::Task<> DashboardScreen::handOverGoalSuggestion(QString name)
+QCoro::Task<> DashboardScreen::handOver(std::function<void()> action)
 {
     const QPointer<DashboardScreen> self(this);
     const Async::CancellationToken token = m_waits.token();
@@ -820,11 +821,10 @@ QCoro::Task<> DashboardScreen::handOverGoalSuggestion(QString name)
     } catch (const Async::Cancelled &) {
         co_return;
     }
-    // The screen went meanwhile: there is no form to open.
+    // The screen went meanwhile: nothing is left to act on.
     if (!self || token.isCancelled())
         co_return;
-    m_goalFormSuggestion = std::move(name);
-    setShowGoalForm(true);
+    action();
 }
 
 void DashboardScreen::goalFormClosed()

@@ -413,7 +413,9 @@ Q_SIGNALS:
     void showCDRDisclosureChanged();
 
 private:
-    QCoro::Task<> handOverGoalSuggestion(QString name);
+    // Runs the action once promptHandOverDelay has passed, so that what covered the screen has
+    // gone first; never once the screen has gone.
+    QCoro::Task<> handOver(std::function<void()> action);
     void watch();
     void rebuildRows();
     void rebuildRecurring();

@@ -47,12 +47,14 @@ QString refusalText(const CodedRefusal &refusal)
 RecategoriseViewModel::RecategoriseViewModel(Transaction transaction,
                                              std::shared_ptr<Recategorising> service,
                                              std::shared_ptr<TransactionChanges> changes,
-                                             std::chrono::milliseconds pause, QObject *parent)
+                                             std::chrono::milliseconds pause, Async::Sleep sleep,
+                                             QObject *parent)
     : QObject(parent)
     , m_transaction(std::move(transaction))
     , m_service(std::move(service))
     , m_changes(std::move(changes))
     , m_pause(pause)
+    , m_sleep(std::move(sleep))
     , m_choice(initialChoice(m_transaction))
 { }
 
@@ -160,7 +162,7 @@ QCoro::Task<> RecategoriseViewModel::save()
     if (busy) {
         failure = nullptr;
         try {
-            auto pausing = Async::sleep(m_pause, token);
+            auto pausing = m_sleep(m_pause, token);
             co_await pausing;
             auto sending = m_service->recategorise(id, category, forMerchant, token);
             response = co_await sending;

@@ -9,6 +9,7 @@
 
 #include "Models/RecategoriseResponse.h"
 #include "Models/Transaction.h"
+#include "Platform/Async.h"
 #include "Platform/CancellationToken.h"
 #include "Shared/BudgetCategory.h"
 
@@ -47,10 +48,11 @@ public:
     };
 
     // Starts on the transaction's own category when its text is exactly a budget category's.
+    // The sleep waits out the pause before a busy bank is asked again.
     RecategoriseViewModel(Transaction transaction, std::shared_ptr<Recategorising> service,
                           std::shared_ptr<TransactionChanges> changes,
                           std::chrono::milliseconds pause = std::chrono::milliseconds(600),
-                          QObject *parent = nullptr);
+                          Async::Sleep sleep = Async::sleep, QObject *parent = nullptr);
 
     // The merchant's name trimmed of blanks and line breaks; without one, the description's
     // first 50 characters (grapheme clusters), trimmed; possibly empty.
@@ -105,6 +107,7 @@ private:
     const std::shared_ptr<Recategorising> m_service;
     const std::shared_ptr<TransactionChanges> m_changes;
     const std::chrono::milliseconds m_pause;
+    const Async::Sleep m_sleep;
     std::optional<Choice> m_choice;
     bool m_alwaysForMerchant = false;
     bool m_isSaving = false;

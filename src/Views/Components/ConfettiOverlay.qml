@@ -88,6 +88,7 @@ Item {
             // Where the piece's centre is; it starts above the top edge.
             property real centreY: ConfettiShower.startY
 
+            objectName: "confetti-piece"
             x: modelData.xFraction * overlay.width - width / 2
             y: centreY - height / 2
             width: modelData.width

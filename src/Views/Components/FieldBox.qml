@@ -19,6 +19,7 @@ Rectangle {
         enabled: outline.animatesChange
 
         ColorAnimation {
+            objectName: "field-outline-fade"
             duration: 150
             easing.type: Easing.OutCubic
         }

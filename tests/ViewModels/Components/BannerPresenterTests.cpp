@@ -1,42 +1,37 @@
 #include "ViewModels/Components/BannerPresenter.h"
 
-#include "TestSupport/RunTask.h"
-
-#include <QTimer>
+#include "TestSupport/VirtualClock.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
-// Runs the event loop until `milliseconds` have passed.
-void runFor(int milliseconds)
-{
-    bool over = false;
-    QTimer::singleShot(milliseconds, [&over] { over = true; });
-    ASSERT_TRUE(TestSupport::runUntil([&over] { return over; }));
-}
-
 TEST(BannerPresenterTest, aNoticeGoesAwayAfterItsInterval)
 {
-    BannerPresenter presenter;
+    TestSupport::VirtualClock clock;
+    BannerPresenter presenter(clock.sleep());
     presenter.setAutoDismissInterval(20);
     presenter.show(u"Saved"_s, BannerTone::Success);
+    clock.advance(19ms);
     EXPECT_TRUE(presenter.isShown());
-    EXPECT_TRUE(TestSupport::runUntil([&presenter] { return !presenter.isShown(); }));
+    clock.advance(1ms);
+    EXPECT_FALSE(presenter.isShown());
     EXPECT_EQ(presenter.message(), QString());
 }
 
-TEST(BannerPresenterTest, theTimerOfAReplacedNoticeLeavesTheNewOneAlone)
+TEST(BannerPresenterTest, theTimeOfAReplacedNoticeLeavesTheNewOneAlone)
 {
-    BannerPresenter presenter;
+    TestSupport::VirtualClock clock;
+    BannerPresenter presenter(clock.sleep());
     presenter.setAutoDismissInterval(20);
     presenter.show(u"Saved"_s, BannerTone::Success);
     presenter.setAutoDismissInterval(0);
     presenter.show(u"Couldn't sync. Try again."_s, BannerTone::Error);
 
-    runFor(100);
+    clock.advance(1h);
     EXPECT_TRUE(presenter.isShown());
     EXPECT_EQ(presenter.message(), u"Couldn't sync. Try again."_s);
     EXPECT_EQ(presenter.tone(), BannerTone::Error);

@@ -631,15 +631,17 @@ TEST_F(DashboardDailyChallengesTest,
 
 TEST_F(DashboardDailyChallengesTest, APromptCardClosesThePromptFirstAndActsAMomentLater)
 {
-    m_screen->setShowDailyPrompt(true);
-    QElapsedTimer sinceTap;
-    sinceTap.start();
-    m_screen->promptCardTapped(u"trivia"_s);
-    EXPECT_FALSE(m_screen->showDailyPrompt());
-    EXPECT_TRUE(m_screen->selectedChallenge().isEmpty());
-    ASSERT_TRUE(runUntil([&] { return !m_screen->selectedChallenge().isEmpty(); }));
-    EXPECT_GE(sinceTap.elapsed(), DashboardScreen::promptHandOverDelay - 20);
-    EXPECT_EQ(m_screen->selectedChallenge(), u"trivia"_s);
+    TestSupport::VirtualClock clock;
+    auto withClock = dependencies();
+    withClock.sleep = clock.sleep();
+    const auto screen = std::make_unique<DashboardScreen>(withClock);
+    screen->setShowDailyPrompt(true);
+    screen->promptCardTapped(u"trivia"_s);
+    EXPECT_FALSE(screen->showDailyPrompt());
+    clock.advance(std::chrono::milliseconds(DashboardScreen::promptHandOverDelay - 1));
+    EXPECT_TRUE(screen->selectedChallenge().isEmpty());
+    clock.advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(screen->selectedChallenge(), u"trivia"_s);
 }
 
 TEST_F(DashboardScreenTest, APickedGoalSuggestionOpensTheFormOnceTheSheetHasGoneNeverAfterTheScreen)

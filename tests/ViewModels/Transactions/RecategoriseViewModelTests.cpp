@@ -7,8 +7,8 @@
 #include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/VirtualClock.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -190,10 +190,12 @@ protected:
         m_transaction.merchantName = u"Blue Coffee"_s;
     }
 
-    std::unique_ptr<RecategoriseViewModel> model(const Transaction &recategoriseTransaction)
+    std::unique_ptr<RecategoriseViewModel> model(const Transaction &recategoriseTransaction,
+                                                 Async::Sleep sleep = Async::sleep)
     {
-        auto made = std::make_unique<RecategoriseViewModel>(recategoriseTransaction, m_service,
-                                                            m_changes);
+        auto made = std::make_unique<RecategoriseViewModel>(
+                recategoriseTransaction, m_service, m_changes, std::chrono::milliseconds(600),
+                std::move(sleep));
         made->setChoice(Choice {BudgetCategory::dining});
         return made;
     }
@@ -216,20 +218,25 @@ protected:
 
 TEST_F(RecategoriseSaveTest, ABusyBankIsAskedOnceMoreAfterAPauseWithTheSameRequest)
 {
-    auto saving = model(m_transaction);
+    TestSupport::VirtualClock clock;
+    std::vector<std::chrono::milliseconds> pauses;
+    auto saving = model(m_transaction,
+                        [&](std::chrono::milliseconds duration, Async::CancellationToken token) {
+                            pauses.push_back(duration);
+                            return clock.sleep()(duration, std::move(token));
+                        });
     saving->setAlwaysForMerchant(true);
     QSignalSpy flags(saving.get(), &RecategoriseViewModel::isSavingChanged);
     refuseNextPatch({{"error", "transaction_busy"}, {"detail", "Busy."}}, 409);
-    QElapsedTimer clock;
-    clock.start();
 
     auto save = saving->save();
-    ASSERT_TRUE(runUntil([&] { return patches().size() == 1; }));
+    ASSERT_TRUE(runUntil([&] { return !pauses.empty(); }));
+    EXPECT_EQ(pauses, std::vector {std::chrono::milliseconds(600)});
     // The switch turned off during the pause changes nothing already decided.
     saving->setAlwaysForMerchant(false);
+    clock.advance(pauses.front());
     runTask(std::move(save));
 
-    EXPECT_GE(clock.elapsed(), 600);
     const auto sent = patches();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].jsonBody(),

@@ -5,17 +5,14 @@
 #include "Models/Transaction.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/CurrencyFormatting.h"
-#include "TestSupport/RunTask.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 
-#include <QElapsedTimer>
 #include <QQuickItem>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using TestSupport::runUntil;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -44,14 +41,6 @@ CategoryBudget budget(std::optional<BudgetStatus> status, int daysLeft, const QS
 class BudgetViewsTest : public ViewTest
 {
 protected:
-    // Runs the event loop until `milliseconds` from now have passed.
-    static void runFor(int milliseconds)
-    {
-        bool passed = false;
-        QTimer::singleShot(milliseconds, [&passed] { passed = true; });
-        ASSERT_TRUE(runUntil([&passed] { return passed; }));
-    }
-
     // The spend bar's segments are filled as `expected`, each to within rounding.
     void expectFills(const QList<qreal> &expected)
     {
@@ -165,13 +154,11 @@ const QByteArray planScreen = R"(
         id: screen
         property bool showing: true
         property int dismissals: 0
-        property int displayTime: 4000
         Loader {
             active: screen.showing
             width: 420
             sourceComponent: BudgetXPBanner {
                 xp: 25
-                displayTime: screen.displayTime
                 onDismiss: {
                     screen.dismissals += 1
                     screen.showing = false
@@ -180,37 +167,35 @@ const QByteArray planScreen = R"(
         }
     })";
 
-TEST_F(BudgetViewsTest, aBannerLeftAloneAsksToGoOnceWhenItsTimeIsUp)
+TEST_F(BudgetViewsTest, aBannerLeftAloneAsksToGoOnceFourSecondsAfterItCame)
 {
-    QQuickItem *defaults = m_view.load(u"BudgetWinBanner"_s, {{u"category"_s, u"Groceries"_s}});
-    ASSERT_TRUE(defaults);
-    EXPECT_EQ(defaults->property("displayTime").toInt(), 4000);
+    ASSERT_TRUE(m_view.load(u"BudgetWinBanner"_s, {{u"category"_s, u"Groceries"_s}}));
     EXPECT_EQ(m_view.text(u"budget-banner-title"_s), u"Groceries – Under Budget!"_s);
 
-    QQuickItem *view = m_view.loadSource(planScreen, {{u"displayTime"_s, 400}}, {420, 200});
+    QQuickItem *view = m_view.loadSource(planScreen, {}, {420, 200});
     ASSERT_TRUE(view);
     EXPECT_EQ(m_view.text(u"budget-banner-title"_s), u"+25 XP earned!"_s);
-    ASSERT_TRUE(runUntil([&] { return view->property("dismissals").toInt() > 0; }));
-    runFor(600);
+    m_displayTime.advance(3999ms);
+    EXPECT_EQ(view->property("dismissals").toInt(), 0);
+    m_displayTime.advance(1ms);
+    EXPECT_EQ(view->property("dismissals").toInt(), 1);
+    EXPECT_FALSE(m_view.find(u"budget-banner-title"_s)) << "the screen removed it";
+    m_displayTime.advance(1h);
     EXPECT_EQ(view->property("dismissals").toInt(), 1);
 }
 
 TEST_F(BudgetViewsTest, aClosedBannersTimeNeverClosesTheBannerShownAfterIt)
 {
-    QElapsedTimer sinceFirstShow;
-    sinceFirstShow.start();
-    const int firstDisplayTime = 1500;
-    QQuickItem *view
-            = m_view.loadSource(planScreen, {{u"displayTime"_s, firstDisplayTime}}, {420, 200});
+    QQuickItem *view = m_view.loadSource(planScreen, {}, {420, 200});
     ASSERT_TRUE(view);
     m_view.click(u"budget-banner-close"_s);
     ASSERT_EQ(view->property("dismissals").toInt(), 1);
 
-    view->setProperty("displayTime", 600000);
+    m_displayTime.advance(2s);
     view->setProperty("showing", true);
     m_view.settle();
-    runFor(std::max(0, int(firstDisplayTime + 300 - sinceFirstShow.elapsed())));
-    EXPECT_EQ(view->property("dismissals").toInt(), 1);
+    m_displayTime.advance(2s);
+    EXPECT_EQ(view->property("dismissals").toInt(), 1) << "the first banner's time is over";
     EXPECT_TRUE(view->property("showing").toBool());
     m_view.click(u"budget-banner-close"_s);
     EXPECT_EQ(view->property("dismissals").toInt(), 2);

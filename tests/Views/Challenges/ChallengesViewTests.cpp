@@ -5,7 +5,6 @@
 #include "TestSupport/RunTask.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Challenges/ChallengesScreen.h"
-#include "ViewModels/Components/BannerPresenter.h"
 #include "Views/ViewHarness.h"
 #include "Views/ViewTest.h"
 
@@ -154,12 +153,12 @@ TEST_F(ChallengesViewTest, AJoinIsAnnouncedByNameUntilItsBannerGoesByItself)
     EXPECT_EQ(m_view.text(u"challenge-started-name"_s), u"Review your week"_s);
     screenshotAll(u"challenges-started"_s);
 
-    const auto *notice
-            = m_view.find(u"challenges-started-banner"_s)->findChild<BannerPresenter *>();
-    ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->autoDismissInterval(), 3000);
-    ASSERT_TRUE(settledUntil([this] { return !m_view.isShown(u"challenges-started-banner"_s); }));
+    // Three seconds after it was shown, and not before.
+    m_displayTime.advance(std::chrono::milliseconds(2999));
+    EXPECT_EQ(screen()->startedChallengeName(), u"Review your week"_s);
+    m_displayTime.advance(std::chrono::milliseconds(1));
     EXPECT_TRUE(screen()->startedChallengeName().isEmpty());
+    ASSERT_TRUE(settledUntil([this] { return !m_view.isShown(u"challenges-started-banner"_s); }));
 }
 
 TEST_F(ChallengesViewTest, ADetailStartsItsChallengeOnceHoweverOftenItIsPressed)

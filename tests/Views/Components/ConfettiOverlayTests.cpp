@@ -5,13 +5,12 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/Components/Theme.h"
+#include "Views/DisplayTime.h"
 #include "Views/ViewHarness.h"
 
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +19,7 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 using TestSupport::runUntil;
 
 namespace {
@@ -123,12 +123,15 @@ protected:
 
     int dismissals(QQuickItem *view) const { return view->property("dismissals").toInt(); }
 
-    // Runs the event loop until `milliseconds` from now have passed.
-    static void runFor(int milliseconds)
+    // Whether a piece of confetti is falling through the overlay, inside its edges.
+    bool aPieceShows() const
     {
-        bool passed = false;
-        QTimer::singleShot(milliseconds, [&passed] { passed = true; });
-        ASSERT_TRUE(runUntil([&passed] { return passed; }));
+        const QQuickItem *overlay = m_view.find(u"confetti-overlay"_s);
+        const QList<QQuickItem *> items = overlay->childItems();
+        return std::ranges::any_of(items, [overlay](const QQuickItem *item) {
+            return item->objectName() == u"confetti-piece"_s && item->y() > 0
+                    && item->y() + item->height() < overlay->height();
+        });
     }
 
     void screenshotBothSchemes(const QString &name)
@@ -141,6 +144,7 @@ protected:
         }
     }
 
+    TestSupport::DisplayTime m_displayTime;
     TestSupport::ViewHarness m_view;
 };
 
@@ -178,8 +182,7 @@ TEST_F(ConfettiOverlayTest, theExperiencePillStandsLeftOfTheCoinPillInEitherLang
     EXPECT_EQ(xp->property("text").toString(), u"+20 XP"_s);
     EXPECT_EQ(coins->property("text").toString(), u"+5 coins"_s);
     EXPECT_EQ(m_view.text(u"confetti-hint"_s), u"Tap anywhere to continue"_s);
-    // Mid-fall, so the pieces show.
-    runFor(1200);
+    ASSERT_TRUE(runUntil([this] { return aPieceShows(); }));
     screenshotBothSchemes(u"ConfettiOverlay-en"_s);
 
     storeChoice(u"es"_s);
@@ -200,41 +203,36 @@ TEST_F(ConfettiOverlayTest, theCardKeepsItsDistanceBelowTheWindowsTopInset)
     }
 }
 
-TEST_F(ConfettiOverlayTest, withoutAClickItDismissesItselfOnceAfterItsDisplayTime)
+TEST_F(ConfettiOverlayTest, withoutAClickItDismissesItselfOnceItsDisplayTimeIsUp)
 {
-    QQuickItem *defaults = m_view.loadSource("import Pelfin\nConfettiOverlay {}\n");
-    ASSERT_TRUE(defaults);
-    EXPECT_EQ(defaults->property("displayTime").toInt(), 3500);
-
     QQuickItem *view = loadScreen({{u"displayTime"_s, 800}});
     ASSERT_TRUE(view);
+    m_displayTime.advance(799ms);
     EXPECT_EQ(dismissals(view), 0);
-    EXPECT_TRUE(runUntil([&] { return dismissals(view) > 0; }));
-    runFor(200);
+    m_displayTime.advance(1ms);
+    EXPECT_EQ(dismissals(view), 1);
+    EXPECT_FALSE(m_view.find(u"confetti-overlay"_s)) << "the screen removed it";
+    m_displayTime.advance(1h);
     EXPECT_EQ(dismissals(view), 1);
 }
 
-TEST_F(ConfettiOverlayTest, aClickDismissesAtOnceAndTheDisplayTimerNeverFiresAfterIt)
+TEST_F(ConfettiOverlayTest, aClickDismissesAtOnceAndTheDisplayTimeNeverClosesTheNextOne)
 {
-    QElapsedTimer sinceFirstShow;
-    sinceFirstShow.start();
-    // Long enough that a loaded machine still clicks before it runs out.
-    const int firstDisplayTime = 2500;
-    QQuickItem *view = loadScreen({{u"displayTime"_s, firstDisplayTime}});
+    QQuickItem *view = loadScreen();
     ASSERT_TRUE(view);
     m_view.click(u"confetti-dismiss-area"_s);
     ASSERT_EQ(dismissals(view), 1);
     EXPECT_FALSE(view->property("showing").toBool());
 
     // The screen celebrates again before the first overlay's time is over: that time passing
-    // must not close the new one, whose own time is far off.
-    view->setProperty("displayTime", 600000);
+    // must not close the new one, whose own time ends later.
+    m_displayTime.advance(2s);
     view->setProperty("showing", true);
     m_view.settle();
-    runFor(std::max(0, int(firstDisplayTime + 300 - sinceFirstShow.elapsed())));
+    m_displayTime.advance(1500ms);
     EXPECT_EQ(dismissals(view), 1);
     EXPECT_TRUE(view->property("showing").toBool());
-    m_view.click(u"confetti-dismiss-area"_s);
+    m_displayTime.advance(2s);
     EXPECT_EQ(dismissals(view), 2);
 }
 

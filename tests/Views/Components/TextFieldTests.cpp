@@ -8,7 +8,6 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -173,12 +172,12 @@ protected:
         return names;
     }
 
-    // Runs the event loop for longer than the outline's fade.
-    static void outlastTheFade()
+    // Runs the event loop until the outline's fade, if one runs, is over.
+    void outlastTheFade(const QString &box)
     {
-        bool over = false;
-        QTimer::singleShot(300, [&over] { over = true; });
-        ASSERT_TRUE(TestSupport::runUntil([&over] { return over; }));
+        const auto *fade = m_view.find(box)->findChild<QObject *>(u"field-outline-fade"_s);
+        ASSERT_TRUE(fade);
+        ASSERT_TRUE(TestSupport::runUntil([fade] { return !fade->property("running").toBool(); }));
     }
 };
 
@@ -202,7 +201,7 @@ TEST_F(TextFieldTest, anErrorWithFocusShowsTheErrorColourEvenAnEmptyOne)
     screenshotAll(u"AppTextField-error-focused"_s);
     field->setProperty("error", u""_s);
     // The fade the focus started must not end on the focus colour.
-    outlastTheFade();
+    outlastTheFade(u"text-field-box"_s);
     EXPECT_EQ(borderColor(u"text-field-box"_s), withOpacity(palette.danger, 0.6));
 
     field->setProperty("error", QVariant());
@@ -267,11 +266,14 @@ TEST_F(TextFieldTest, takesTheFocusOnAppearanceOnlyWhenAsked)
             SCOPED_TRACE(type.toStdString());
             QQuickItem *field = m_view.load(type, {{u"autofocuses"_s, autofocuses}});
             ASSERT_TRUE(field);
-            EXPECT_TRUE(TestSupport::runUntil(
-                    [field, autofocuses] {
-                        return field->property("isFocused").toBool() == autofocuses;
-                    },
-                    std::chrono::milliseconds(200)));
+            // The focus a field takes is active once its window has the keyboard; by then the
+            // turn of the event loop the field takes it on has come.
+            m_view.activate();
+            if (autofocuses)
+                EXPECT_TRUE(TestSupport::runUntil(
+                        [field] { return field->property("isFocused").toBool(); }));
+            else
+                EXPECT_FALSE(field->property("isFocused").toBool());
         }
     }
 }

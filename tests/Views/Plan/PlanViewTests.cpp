@@ -9,7 +9,6 @@
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Budgets/BudgetHistoryModel.h"
-#include "ViewModels/Components/ConfettiDismissal.h"
 #include "ViewModels/Plan/PlanScreenController.h"
 #include "ViewModels/Window/PresentedSheets.h"
 
@@ -309,10 +308,9 @@ TEST_F(PlanViewTest, RefreshCelebratesAReachedGoalThenTheKeptBudgetForFourSecond
     screenshotAll(u"plan-refresh-win"_s);
 
     // The banner's own time: four seconds, after which it asks to go and the screen lets it.
-    auto *time = m_view.find(u"budget-win-banner"_s)->findChild<ConfettiDismissal *>();
-    ASSERT_TRUE(time);
-    EXPECT_EQ(time->displayTime(), 4000);
-    time->dismiss();
+    m_displayTime.advance(std::chrono::milliseconds(3999));
+    EXPECT_EQ(screen()->budgetWinCategory(), u"Groceries"_s);
+    m_displayTime.advance(std::chrono::milliseconds(1));
     EXPECT_TRUE(screen()->budgetWinCategory().isEmpty());
     EXPECT_TRUE(runUntil([&] { return !m_view.find(u"budget-win-banner"_s); }));
 }

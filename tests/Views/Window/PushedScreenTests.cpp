@@ -1,5 +1,6 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "Views/DisplayTime.h"
 #include "Views/ViewHarness.h"
 
 #include "ViewModels/Inspector/TransactionInspector.h"
@@ -202,6 +203,8 @@ protected:
     }
 
     PresentedSheets m_sheets;
+    // The celebration stays until Escape closes it.
+    TestSupport::DisplayTime m_displayTime;
     TestSupport::ViewHarness m_view;
     QQuickItem *m_root = nullptr;
 };
