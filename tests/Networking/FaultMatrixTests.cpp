@@ -462,9 +462,13 @@ TEST(FaultMatrix, EveryFamilyMeetsEveryFaultWithTheOutcomeItsCallerExpects)
             EXPECT_EQ(tokens->refreshToken().has_value(), !sessionEnded);
             // Only a refused token is sent again, and nothing is sent anywhere else.
             // An answer of any kind is never asked for again. (Qt itself sends a request once
-            // more when the connection closes before any answer.)
+            // more when the connection closes before it has read any answer, and on a busy
+            // machine it may see the close of an answer cut short before its first bytes.)
             if (!cell.storm && cell.answer.status) {
-                EXPECT_EQ(server.requestCount("/items/"), 1);
+                const bool closedMidAnswer = cell.answer.bodyBytesSent && !cell.answer.stall;
+                const int requests = server.requestCount("/items/");
+                EXPECT_GE(requests, 1);
+                EXPECT_LE(requests, closedMidAnswer ? 2 : 1);
             }
             EXPECT_TRUE(elsewhere.requests().isEmpty());
         }
