@@ -104,6 +104,8 @@ ComboBox {
         }
     }
     popup: Popup {
+        id: dropDown
+
         y: box.height + 4
         width: box.width
         topPadding: 4
@@ -115,7 +117,11 @@ ComboBox {
         contentItem: ListView {
             clip: true
             implicitHeight: contentHeight
-            model: box.delegateModel
+            // The rows stand in the list only while it shows, and go back to the box as the list
+            // closes. The box destroys the rows it still holds when it goes, and a row destroyed
+            // inside the hidden list becomes shown as it leaves it, half destroyed: a screen
+            // reader told so asks the row for its role and state and brings the application down.
+            model: dropDown.visible ? box.delegateModel : null
             currentIndex: box.highlightedIndex
             highlightMoveDuration: 0
         }
