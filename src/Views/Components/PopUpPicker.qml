@@ -104,8 +104,6 @@ ComboBox {
         }
     }
     popup: Popup {
-        id: dropDown
-
         y: box.height + 4
         width: box.width
         topPadding: 4
@@ -121,7 +119,7 @@ ComboBox {
             // closes. The box destroys the rows it still holds when it goes, and a row destroyed
             // inside the hidden list becomes shown as it leaves it, half destroyed: a screen
             // reader told so asks the row for its role and state and brings the application down.
-            model: dropDown.visible ? box.delegateModel : null
+            model: box.popup.visible ? box.delegateModel : null
             currentIndex: box.highlightedIndex
             highlightMoveDuration: 0
         }
