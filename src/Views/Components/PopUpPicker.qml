@@ -93,6 +93,10 @@ ComboBox {
         font: box.font
         highlighted: box.highlightedIndex === index
         hoverEnabled: box.hoverEnabled
+        // A box that goes while its list is open closes the list, then destroys the rows still in
+        // it (see the list's model below). Hidden first, while whole, a row has nothing to show as
+        // it goes.
+        Component.onDestruction: visible = false
 
         background: MenuRowBackground {
             lit: row.highlighted || row.down
