@@ -78,6 +78,8 @@ Popup {
     // Qt Quick never polishes its layouts: the buttons, made again whenever their texts change (a
     // change of language), would stay in their layout after they have gone, and the next change
     // of the window's width, which a closed alert follows, would lay out the buttons that went.
+    // The panel is a file of its own, loaded by its address: Qt 6.4's Loader does not make a
+    // component bound to this file.
     contentItem: Loader {
         focus: true
         active: alert.visible
