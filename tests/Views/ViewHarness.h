@@ -1,9 +1,11 @@
 // Loads one view of the Pelfin module offscreen, the way a person would meet it: in a window of
 // its own, with the properties and fake models the test hands it. Items are found by objectName
 // (the accessibility identifier), and clicks and typing go through the window as real input.
-// Whatever QML prints while the harness stands fails the test (QmlWarningGate).
+// Whatever QML prints while the harness stands fails the test (QmlWarningGate), and a screen
+// reader stays attached throughout (AttachedScreenReader).
 #pragma once
 
+#include "Views/AttachedScreenReader.h"
 #include "Views/QmlWarningGate.h"
 
 #include <QImage>
@@ -142,6 +144,8 @@ private:
 
     // First made and last gone, so that it hears the engine's and the window's last words too.
     QmlWarningGate m_qmlWarnings;
+    // Attached before the view is made and detached after it is gone, so that it hears both.
+    AttachedScreenReader m_screenReader;
     QQmlEngine m_engine;
     mutable QQmlIncubationController m_incubation;
     std::unique_ptr<QQuickWindow> m_window;

@@ -46,6 +46,12 @@ MenuBarItem {
                                                                : "transparent"
     }
 
+    // The bar destroys its titles while they still stand in its row, and a title leaving the
+    // row in the middle of its destruction would count as shown again: a screen reader told so
+    // asks the half-destroyed title for its state and brings the application down. Hidden
+    // first, while whole, the title has nothing to show as it goes.
+    Component.onDestruction: visible = false
+
     onHoveredChanged: {
         if (hovered && menu && !menu.visible && otherMenuOpen())
             openMenu()

@@ -98,7 +98,9 @@ Item {
                 visible: !review.showsSpinner && review.error.length === 0 && !review.isEmpty
                 clip: true
                 spacing: 1
-                model: review.rows
+                // Rows only while the list shows: a hidden list's rows, destroyed with it, would
+                // count as shown as they leave it, and a screen reader would read them half gone.
+                model: visible ? review.rows : null
                 delegate: Rectangle {
                     id: row
 

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Pelfin
 
 // Every alert and confirmation of the application: a modal panel over the window with an
@@ -75,102 +74,15 @@ Popup {
         objectName: alert.objectName + "-surface"
         radius: 12
     }
-    contentItem: AlertContent {}
-
-    // The symbol, texts, the caller's items and the buttons, with the keys of the alert.
-    component AlertContent: FocusScope {
-        implicitWidth: buttons.implicitWidth
-        implicitHeight: column.implicitHeight
-        // Takes the focus the open alert gets, so that its keys reach it.
+    // The panel stands only while the alert shows. A closed alert is out of the window, where
+    // Qt Quick never polishes its layouts: the buttons, made again whenever their texts change (a
+    // change of language), would stay in their layout after they have gone, and the next change
+    // of the window's width, which a closed alert follows, would lay out the buttons that went.
+    // The panel is a file of its own, loaded by its address: Qt 6.4's Loader does not make a
+    // component bound to this file.
+    contentItem: Loader {
         focus: true
-        Keys.onReturnPressed: alert.defaultAction?.triggered()
-        Keys.onEnterPressed: alert.defaultAction?.triggered()
-        Keys.onEscapePressed: alert.cancelAction?.triggered()
-
-        ColumnLayout {
-            id: column
-
-            width: parent.width
-            spacing: 0
-
-            Symbol {
-                visible: alert.symbol.length > 0
-                name: alert.symbol
-                size: 30
-                color: Theme.palette.brand
-                Layout.bottomMargin: 12
-                Accessible.ignored: true
-            }
-            Text {
-                objectName: alert.objectName + "-title"
-                visible: alert.title.length > 0
-                text: alert.title
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.pixelSize: 15
-                font.weight: Font.DemiBold
-                color: Theme.palette.text
-                Layout.fillWidth: true
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            Text {
-                objectName: alert.objectName + "-message"
-                visible: alert.message.length > 0
-                text: alert.message
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.pixelSize: 13
-                lineHeight: 1.15
-                color: Theme.palette.text
-                Layout.fillWidth: true
-                Layout.topMargin: alert.title.length > 0 ? 6 : 0
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-            ColumnLayout {
-                id: extra
-
-                spacing: 10
-                Layout.fillWidth: true
-                // Takes no room while nothing in it shows.
-                Layout.topMargin: implicitHeight > 0 ? 14 : 0
-
-                Component.onCompleted: {
-                    for (let i = 0; i < alert.content.length; ++i)
-                        alert.content[i].parent = extra
-                }
-            }
-            GridLayout {
-                id: buttons
-
-                // More than three buttons stand one above the other, Cancel last, as a row of
-                // them would not fit the alert.
-                columns: alert.stacksButtons ? 1 : Math.max(1, alert.arranged.length)
-                columnSpacing: 8
-                rowSpacing: 8
-                Layout.alignment: Qt.AlignRight
-                Layout.fillWidth: alert.stacksButtons
-                Layout.topMargin: 20
-
-                Repeater {
-                    model: alert.buttonFaces
-
-                    DialogButton {
-                        id: button
-
-                        // One of the alert's buttons.
-                        required property var modelData
-
-                        Layout.fillWidth: alert.stacksButtons
-                        objectName: modelData.objectName
-                        text: modelData.title
-                        isDefault: modelData.isDefault
-                        isDestructive: modelData.isDestructive
-                        onClicked: alert.offered[button.modelData.offeredAt].triggered()
-                    }
-                }
-            }
-        }
+        active: alert.visible
+        Component.onCompleted: setSource(Qt.resolvedUrl("AlertPanel.qml"), { alert: alert })
     }
 }

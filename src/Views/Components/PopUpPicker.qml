@@ -93,6 +93,10 @@ ComboBox {
         font: box.font
         highlighted: box.highlightedIndex === index
         hoverEnabled: box.hoverEnabled
+        // A box that goes while its list is open closes the list, then destroys the rows still in
+        // it (see the list's model below). Hidden first, while whole, a row has nothing to show as
+        // it goes.
+        Component.onDestruction: visible = false
 
         background: MenuRowBackground {
             lit: row.highlighted || row.down
@@ -115,7 +119,11 @@ ComboBox {
         contentItem: ListView {
             clip: true
             implicitHeight: contentHeight
-            model: box.delegateModel
+            // The rows stand in the list only while it shows, and go back to the box as the list
+            // closes. The box destroys the rows it still holds when it goes, and a row destroyed
+            // inside the hidden list becomes shown as it leaves it, half destroyed: a screen
+            // reader told so asks the row for its role and state and brings the application down.
+            model: box.popup.visible ? box.delegateModel : null
             currentIndex: box.highlightedIndex
             highlightMoveDuration: 0
         }

@@ -119,7 +119,9 @@ Item {
                 visible: !sheet.vm.isLoading && sheet.vm.notifications.count > 0
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: sheet.vm.notifications
+                // Rows only while the list shows: a hidden list's rows, destroyed with it, would
+                // count as shown as they leave it, and a screen reader would read them half gone.
+                model: visible ? sheet.vm.notifications : null
                 delegate: AbstractButton {
                     id: entry
 

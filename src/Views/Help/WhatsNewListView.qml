@@ -80,7 +80,9 @@ Item {
                 anchors.margins: 16
                 visible: list.vm.phase === WhatsNewListViewModel.Loaded
                          && list.vm.entries.count > 0
-                model: list.vm.entries
+                // Rows only while the list shows: a hidden list's rows, destroyed with it, would
+                // count as shown as they leave it, and a screen reader would read them half gone.
+                model: visible ? list.vm.entries : null
                 clip: true
                 ScrollBar.vertical: ScrollBar {}
 

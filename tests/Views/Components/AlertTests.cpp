@@ -172,7 +172,7 @@ TEST_F(AlertTest, theWayOutStandsFirstAndAClickRunsItsActionOnce)
 
     m_view.click(remove);
     EXPECT_EQ(view->property("chosen").toStringList(), QStringList {u"remove"_s});
-    EXPECT_TRUE(TestSupport::runUntil([&] { return !remove->isVisible(); }))
+    EXPECT_TRUE(TestSupport::runUntil([&] { return !m_view.isShown(u"remove"_s); }))
             << "the caller's state takes the alert away";
 }
 
@@ -233,3 +233,44 @@ TEST_F(AlertTest, tabRingsTheButtonsInTurnAndAClickRingsNone)
 }
 
 } // namespace
+
+// A closed alert follows the window's width. Its buttons are made again whenever their texts
+// change, as a change of language changes them, closed or not: the ones that went must not be laid
+// out when the window narrows, and the alert opens with the new texts.
+TEST_F(AlertTest, aClosedAlertWhoseTextsChangedFollowsTheWindowAsItNarrowsAndOpensWithThem)
+{
+    QQuickItem *view = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Item {
+            id: screen
+            property bool asking: false
+            property string removeTitle: "Remove"
+            anchors.fill: parent
+            Alert {
+                objectName: "remove-alert"
+                visible: screen.asking
+                title: "Remove this pay?"
+                actions: [
+                    AlertAction { objectName: "remove"; title: screen.removeTitle; role: AlertRoles.Destructive },
+                    AlertAction { objectName: "cancel"; title: "Cancel"; role: AlertRoles.Cancel }
+                ]
+            }
+        })",
+                                         {}, {480, 300});
+    ASSERT_TRUE(view);
+    view->setProperty("removeTitle", u"Quitar"_s);
+    m_view.settle();
+    // The buttons that went are deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Below 400 points the alert is as wide as the window leaves it.
+    for (const int width : {420, 380, 340, 300}) {
+        m_view.window().resize(width, 300);
+        m_view.settle();
+    }
+
+    view->setProperty("asking", true);
+    ASSERT_TRUE(m_view.waitFor(u"remove"_s));
+    EXPECT_EQ(m_view.text(u"remove"_s), u"Quitar"_s);
+    EXPECT_LE(m_view.find(u"remove-alert-surface"_s)->width(), 260);
+}

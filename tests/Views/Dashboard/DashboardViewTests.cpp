@@ -1509,6 +1509,25 @@ TEST_F(NotificationsSheetTest, ATapMarksReadOpensTheRouteAndClosesOnlyForAKnownR
             [&] { return m_server.fake.requestCount("POST", "notifications/mark-read/") == 1; }));
 }
 
+// The list hides while the inbox loads again; a sheet closed then takes the hidden list's rows
+// with it, and the harness's screen reader hears them go whole.
+TEST_F(NotificationsSheetTest, ClosedWhileTheInboxLoadsAgainItTakesItsRowsWithIt)
+{
+    ASSERT_TRUE(showSheet());
+    ASSERT_TRUE(m_view.isShown(u"notifications-list"_s));
+    std::optional<Fake::Answer> page = m_server.fake.routeAnswer("GET", "notifications/");
+    ASSERT_TRUE(page);
+    page->held = true;
+    m_server.fake.script("GET", "notifications/", *page);
+    QCoro::Task<> loading = m_screen->inbox()->load();
+    ASSERT_TRUE(runUntil([&] { return m_server.fake.heldCount() == 1; }));
+    EXPECT_FALSE(m_view.isShown(u"notifications-list"_s));
+
+    m_view.clear();
+    m_server.fake.release(m_server.fake.heldRequests().front());
+    EXPECT_TRUE(runUntil([&] { return !m_screen->inbox()->isLoading(); }));
+}
+
 TEST_F(NotificationsSheetTest, ACountOfZeroHidesMarkAllEvenWithUnreadRows)
 {
     m_server.fake.script("GET", "notifications/",

@@ -23,6 +23,7 @@
 #include <QAbstractItemModelTester>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -625,6 +626,35 @@ TEST_F(TransactionsViewTest, TheExportPreviewSavesACopyAndSaysWhenAHandOverFails
     m_view.click(u"sheet-close-button"_s);
     ASSERT_TRUE(runUntil([&] { return !screen->showsExportPreview(); }));
     ASSERT_TRUE(runUntil([&] { return chooser->withdrawn == 1; }));
+}
+
+// The harness's screen reader hears the picker's list open and close and the sheet go: a category
+// chosen with the keys holds, and the sheet goes whole, the rows of its pickers' lists with it.
+TEST_F(TransactionsViewTest, ACategoryChosenWithTheKeysHoldsOnceTheFiltersSheetCloses)
+{
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    m_view.activate();
+    m_view.click(u"filter-button"_s);
+    const QPointer<QQuickItem> sheet = m_view.waitFor(u"transaction-filters-sheet"_s);
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tag-section"_s); }));
+    m_view.click(u"category-picker"_s);
+    ASSERT_TRUE(m_view.waitFor(u"category-Groceries"_s));
+    m_view.press(Qt::Key_Down);
+    m_view.press(Qt::Key_Down);
+    m_view.press(Qt::Key_Return);
+    const QString chosen = m_view.find(u"category-picker"_s)->property("currentValue").toString();
+    EXPECT_FALSE(chosen.isEmpty());
+    EXPECT_EQ(screen->filtersSheet()->category(), chosen);
+
+    m_view.click(u"sheet-close-button"_s);
+    ASSERT_TRUE(runUntil([&] { return sheet.isNull(); }));
+    EXPECT_FALSE(screen->showFilters());
+    EXPECT_TRUE(screen->filtersActive());
+    m_view.click(u"filter-button"_s);
+    ASSERT_TRUE(m_view.waitFor(u"transaction-filters-sheet"_s));
+    EXPECT_EQ(m_view.find(u"category-picker"_s)->property("currentValue").toString(), chosen);
 }
 
 TEST_F(TransactionsViewTest, PushedFromHomeItOffersTheWayBack)

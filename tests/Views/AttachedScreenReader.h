@@ -1,0 +1,22 @@
+// A screen reader attached to the application for as long as it stands, in-process and without a
+// bus: Qt's accessibility is made active, as an assistive technology on the desktop's bus makes
+// it, and every accessibility event is read the way the desktop's bridge and a reader read it
+// (the object's role, states, name and description, its place among its parent's children, and
+// its children's). A view that hands a reader an object it cannot read, or one in the middle of
+// being destroyed, then fails its test as it would fail a person using one, rather than only
+// when a reader happens to run.
+#pragma once
+
+namespace TestSupport {
+
+class AttachedScreenReader
+{
+public:
+    AttachedScreenReader();
+    // Detaches once the last reader standing goes.
+    ~AttachedScreenReader();
+    AttachedScreenReader(const AttachedScreenReader &) = delete;
+    AttachedScreenReader &operator=(const AttachedScreenReader &) = delete;
+};
+
+} // namespace TestSupport
