@@ -4,7 +4,7 @@
 // Whatever QML prints while the harness stands fails the test (QmlWarningGate).
 #pragma once
 
-#include "Views/QmlWarningGate.h"
+#include "TestSupport/QmlWarningGate.h"
 
 #include <QImage>
 #include <QQmlEngine>
