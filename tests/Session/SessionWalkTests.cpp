@@ -7,6 +7,7 @@
 
 #include "Platform/BuildInfo.h"
 #include "TestSupport/BuildPaths.h"
+#include "TestSupport/QmlFaults.h"
 
 #include "FakeService.h"
 
@@ -34,10 +35,9 @@ constexpr auto renderBound = 1min;
 
 const QString walkSignIn = u"quick@orvanta.example:orvanta-demo"_s;
 
-// What a sanitizer prints when it finds something, and what the QML engine prints about a view.
+// What a sanitizer prints when it finds something. The programs print Qt's messages in its
+// default pattern, which QmlFaults reads.
 const QRegularExpression sanitizerReport(u"Sanitizer|runtime error:"_s);
-const QRegularExpression qmlWarning(
-        u"\\.qml\\b|QML|TypeError|ReferenceError|Binding loop|QQmlContext|QQmlComponent|of null"_s);
 
 // Every widget kind in every size it comes in.
 const QList<std::pair<QString, QString>> widgetSizes {
@@ -52,7 +52,7 @@ QStringList faultsIn(const QByteArray &output)
 {
     QStringList faults;
     for (const QString &line : QString::fromUtf8(output).split(u'\n')) {
-        if (sanitizerReport.match(line).hasMatch() || qmlWarning.match(line).hasMatch())
+        if (sanitizerReport.match(line).hasMatch() || TestSupport::QmlFaults::isFault(line))
             faults.append(line);
     }
     return faults;
@@ -92,6 +92,8 @@ public:
         m_environment.insert(u"XDG_RUNTIME_DIR"_s, home + u"/run"_s);
         // No browser opens from a run nobody watches.
         m_environment.insert(u"BROWSER"_s, u"true"_s);
+        // Messages in Qt's default pattern, whatever the developer's own, for faultsIn() to read.
+        m_environment.remove(u"QT_MESSAGE_PATTERN"_s);
     }
 
     ~DesktopSession()

@@ -5,8 +5,8 @@
 // reader stays attached throughout (AttachedScreenReader).
 #pragma once
 
+#include "TestSupport/QmlWarningGate.h"
 #include "Views/AttachedScreenReader.h"
-#include "Views/QmlWarningGate.h"
 
 #include <QImage>
 #include <QQmlEngine>

@@ -1,5 +1,6 @@
 #include "Widgets/Host/WidgetHostWindows.h"
 
+#include "TestSupport/QmlWarningGate.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ShownAsWritten.h"
@@ -92,6 +93,8 @@ protected:
     FakeService fake;
     QNetworkAccessManager network;
     QTemporaryDir folder;
+    // Made before the engine and gone after it, to hear the engine's last words too.
+    TestSupport::QmlWarningGate qmlWarnings;
     QQmlEngine engine;
 };
 

@@ -1,6 +1,7 @@
 #include "Widgets/Host/WidgetRenderCommand.h"
 #include "Widgets/Host/WidgetRenderer.h"
 
+#include "TestSupport/QmlWarningGate.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "WidgetTestBench.h"
@@ -42,6 +43,8 @@ protected:
         return false;
     }
 
+    // Made before the engine and gone after it, to hear the engine's last words too.
+    TestSupport::QmlWarningGate qmlWarnings;
     QQmlEngine engine;
 };
 

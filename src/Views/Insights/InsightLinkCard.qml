@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Pelfin
 
 // A card of the insights screen that opens another screen: an icon tile in its tint, a title
@@ -30,18 +29,22 @@ Item {
         anchors.right: parent.right
         anchors.leftMargin: 24
         anchors.rightMargin: 24
-        implicitHeight: row.implicitHeight + 2 * card.inset
+        // Placed by anchors, not by nested layouts: those were not always told when the wrapped
+        // detail changed height, and the card kept the height of another width. Here the texts'
+        // height follows the width they are given at once, and the card's follows theirs.
+        implicitHeight: Math.max(tile.height, texts.implicitHeight) + 2 * card.inset
         cornerRadius: card.cornerRadius
 
-        RowLayout {
-            id: row
+        Item {
             anchors.fill: parent
             anchors.margins: card.inset
-            spacing: 16
 
             Rectangle {
-                implicitWidth: 44
-                implicitHeight: 44
+                id: tile
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: 44
+                height: 44
                 radius: 10
                 color: Qt.alpha(card.tint, card.tileOpacity)
                 Symbol {
@@ -51,12 +54,17 @@ Item {
                     color: card.tint
                 }
             }
-            ColumnLayout {
-                Layout.fillWidth: true
+            Column {
+                id: texts
+                anchors.left: tile.right
+                anchors.leftMargin: 16
+                anchors.right: chevron.left
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
                 spacing: 3
                 Text {
                     objectName: "insight-link-title"
-                    Layout.fillWidth: true
+                    width: parent.width
                     text: card.title
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -66,10 +74,8 @@ Item {
                     color: Theme.palette.text
                 }
                 Text {
-                    Layout.fillWidth: true
-                    // The column's room decides the width: a wrapped text's own width changes
-                    // with each wrap, and the row would lay it out again and again.
-                    Layout.preferredWidth: 0
+                    objectName: "insight-link-detail"
+                    width: parent.width
                     text: card.detail
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -78,6 +84,9 @@ Item {
                 }
             }
             Symbol {
+                id: chevron
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 name: "chevron.right"
                 size: card.chevronSize
                 color: Theme.palette.secondaryText

@@ -211,6 +211,8 @@ Item {
                 }
 
                 Column {
+                    id: boardRows
+
                     x: 24
                     width: parent.width - 48
                     spacing: 8
@@ -223,7 +225,9 @@ Item {
 
                             required property bool canRemove
 
-                            width: parent.width
+                            // Not the parent's: a row loses its parent before it goes, when the
+                            // board goes with the sheet around it.
+                            width: boardRows.width
 
                             RowActionMenuArea {
                                 anchors.fill: parent

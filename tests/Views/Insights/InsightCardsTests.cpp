@@ -4,6 +4,7 @@
 #include "Shared/CurrencyFormatting.h"
 #include "TestSupport/RunTask.h"
 
+#include <QFont>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,42 @@ TEST_F(InsightCardsTest, anExpenseRowsBarIsItsAmountAgainstTheTotal)
         const QQuickItem *bar = m_view.find(u"expense-category-bar"_s);
         EXPECT_NEAR(bar->width(), bar->parentItem()->width() * testCase.share, 1e-9);
         EXPECT_EQ(m_view.text(u"expense-category-percent"_s), u"41%"_s);
+    }
+}
+
+// A link card in the insights' card grid is as tall as its wrapped detail needs at each width the
+// grid gives it, the first and every later one: none of the detail runs past the card and no
+// empty band is left under it. At these widths the detail wraps taller than the icon tile.
+TEST_F(InsightCardsTest, aLinkCardIsAsTallAsItsWrappedDetailAtEachWidth)
+{
+    QQuickItem *grid = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        CardGrid {
+            columns: 1
+            InsightLinkCard {
+                objectName: "card"
+                title: "Tax time"
+                detail: "Spot possible deductions & estimate your refund boost"
+                symbol: "doc.text.magnifyingglass"
+            }
+        })", {{u"width"_s, 400}});
+    ASSERT_TRUE(grid);
+    QQuickItem *card = m_view.find(u"card"_s);
+    ASSERT_TRUE(card);
+    const double inset = card->property("inset").toDouble();
+    for (const int width : {400, 250, 180, 400}) {
+        SCOPED_TRACE(width);
+        grid->setWidth(width);
+        m_view.settle();
+        const QQuickItem *detail = m_view.find(u"insight-link-detail"_s);
+        ASSERT_TRUE(detail);
+        // The bottom of the detail's last line.
+        const double linesHeight = detail->implicitHeight();
+        EXPECT_GT(linesHeight, 2 * detail->property("font").value<QFont>().pixelSize())
+                << "the detail wraps";
+        const double detailBottom = detail->mapToItem(card, QPointF(0, linesHeight)).y();
+        EXPECT_NEAR(card->height() - detailBottom, inset, 1);
     }
 }
 

@@ -76,6 +76,16 @@ protected:
         m_fake.fake.script("GET", hubProfilePath, Fake::Answer::json(profile));
     }
 
+    // The user has agreed to share their progress with friend groups.
+    void grantFriendGroupConsent()
+    {
+        auto consent = m_fake.fake.demo("user-friend-groups-consent.json");
+        consent["granted"] = true;
+        consent["answered"] = true;
+        m_fake.fake.script("GET", "user/friend-groups/consent/", Fake::Answer::json(consent),
+                           FakeService::Repeat::Always);
+    }
+
     QColor colorOf(QQuickItem *item) const { return item->property("color").value<QColor>(); }
 
     ClientOverFake m_fake;
@@ -183,11 +193,7 @@ TEST_F(GameHubViewsTest, TheFriendsPageShowsTheFriendGroupsAndGetStartedAsksForC
 // each with its code; Escape closes each and the board is back.
 TEST_F(GameHubViewsTest, TheFriendGroupSheetsOpenWithTheirCodes)
 {
-    auto consent = m_fake.fake.demo("user-friend-groups-consent.json");
-    consent["granted"] = true;
-    consent["answered"] = true;
-    m_fake.fake.script("GET", "user/friend-groups/consent/", Fake::Answer::json(consent),
-                       FakeService::Repeat::Always);
+    grantFriendGroupConsent();
     m_router->setJoinCodeToOpen(u"LINKED01"_s);
     PresentedSheets sheets;
     ASSERT_TRUE(m_view.loadSource(R"(
@@ -448,13 +454,8 @@ TEST_F(GameHubViewsTest, TheFriendsPageButtonsOpenTheirSheetsAndEscapeReturns)
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
-        if (test.consented) {
-            auto consent = m_fake.fake.demo("user-friend-groups-consent.json");
-            consent["granted"] = true;
-            consent["answered"] = true;
-            m_fake.fake.script("GET", "user/friend-groups/consent/", Fake::Answer::json(consent),
-                               FakeService::Repeat::Always);
-        }
+        if (test.consented)
+            grantFriendGroupConsent();
         ASSERT_TRUE(m_view.loadSource(leaderboardWithSheetsSource,
                                       {{u"sheets"_s, QVariant::fromValue(&sheets)}}, hubSize));
         m_view.activate();
@@ -474,6 +475,54 @@ TEST_F(GameHubViewsTest, TheFriendsPageButtonsOpenTheirSheetsAndEscapeReturns)
         EXPECT_TRUE(m_view.isShown(test.control));
         m_view.clear();
     }
+}
+
+// The leaderboard in a sheet of its own, as the home screen presents it, with the window's sheets
+// for the friend groups over it.
+constexpr auto leaderboardSheetSource = R"(
+    import QtQuick
+    import Pelfin
+    Item {
+        id: root
+        anchors.fill: parent
+        property PresentedSheets sheets
+        property bool shown: true
+        WindowLayout.presentedSheets: sheets
+
+        FlagSheet {
+            id: leaderboard
+            host: host
+            shown: root.shown
+            content: LeaderboardView { onCloseRequested: leaderboard.dismiss() }
+            contentProperties: ({ sheetHost: host })
+            onDismissed: root.shown = false
+        }
+        SheetHost { id: host }
+    })";
+
+// The rows of a group joined while the board stands are made after the board was built; the
+// board's sheet closes over them as quietly as over the rows it was built with.
+TEST_F(GameHubViewsTest, AGroupJoinedWithTheBoardOpenShowsItsRowsUntilTheBoardCloses)
+{
+    grantFriendGroupConsent();
+    PresentedSheets sheets;
+    ASSERT_TRUE(m_view.loadSource(leaderboardSheetSource,
+                                  {{u"sheets"_s, QVariant::fromValue(&sheets)}}, hubSize));
+    m_view.activate();
+    ASSERT_TRUE(m_view.waitFor(u"leaderboard-tab-2"_s));
+    m_view.click(u"leaderboard-tab-2"_s);
+    ASSERT_TRUE(m_view.waitFor(u"friend-groups-board-enter-code"_s));
+    m_view.click(u"friend-groups-board-enter-code"_s);
+    ASSERT_TRUE(m_view.waitFor(u"join-friend-group-code"_s));
+    m_view.type(u"join-friend-group-code"_s, u"CLIMBERS"_s);
+    ASSERT_TRUE(settledUntil([&] { return m_view.isShown(u"join-friend-group-preview"_s); }));
+    m_view.click(u"join-friend-group-join"_s);
+    ASSERT_TRUE(settledUntil([&] { return sheets.depth() == 1; }));
+    ASSERT_TRUE(m_view.waitFor(u"friend-group-row-member-climb-jo"_s));
+    EXPECT_EQ(m_view.text(u"friend-groups-board-name"_s), u"Climbing crew"_s);
+
+    m_view.press(Qt::Key_Escape);
+    EXPECT_TRUE(settledUntil([&] { return sheets.depth() == 0; }));
 }
 
 } // namespace GameHubViewsTests

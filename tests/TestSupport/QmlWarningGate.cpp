@@ -1,47 +1,10 @@
-#include "Views/QmlWarningGate.h"
+#include "TestSupport/QmlWarningGate.h"
 
-#include <QRegularExpression>
+#include "TestSupport/QmlFaults.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <initializer_list>
-
-using namespace Qt::StringLiterals;
-
 namespace TestSupport {
-
-namespace {
-
-struct AllowedMessage
-{
-    const char *pattern;
-    const char *reason;
-};
-
-// Messages of the QML engine or Qt Quick that are not faults of ours, each with why. None is
-// today: a message belongs here only once it is shown not to be a fault of the views.
-constexpr std::array<AllowedMessage, 0> allowedMessages {};
-
-bool isAllowed(const QString &message)
-{
-    for (const AllowedMessage &allowed : allowedMessages) {
-        if (message.contains(QRegularExpression(QString::fromLatin1(allowed.pattern))))
-            return true;
-    }
-    return false;
-}
-
-bool startsWithAny(QLatin1StringView text, std::initializer_list<QLatin1StringView> prefixes)
-{
-    for (const QLatin1StringView prefix : prefixes) {
-        if (text.startsWith(prefix))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 QmlWarningGate::QmlWarningGate()
 {
@@ -91,11 +54,8 @@ bool QmlWarningGate::isFault(QtMsgType type, const char *category, const QString
 {
     if (type == QtDebugMsg || type == QtInfoMsg)
         return false;
-    const QLatin1StringView categoryName(category ? category : "");
-    const bool fromQml = startsWithAny(categoryName, {"qml"_L1, "js"_L1, "qt.qml"_L1, "qt.quick"_L1})
-            || message.contains(u".qml:"_s) || message.startsWith(u"QQml"_s)
-            || message.startsWith(u"QQuick"_s) || message.contains(u"Binding loop detected"_s);
-    return fromQml && !isAllowed(message);
+    return QmlFaults::isFault(
+            QmlFaults::printedLine(QLatin1StringView(category ? category : ""), message));
 }
 
 void QmlWarningGate::take(const QString &message)

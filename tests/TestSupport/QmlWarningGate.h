@@ -1,8 +1,8 @@
 // Fails the running test on any warning or error the QML engine or Qt Quick prints while the gate
-// stands: a TypeError, an "of null", a binding loop, a context warning or a component that could
-// not be made is a fault of the view, even when the test's own checks pass. Every message still
-// reaches the log. The few messages that are not faults are listed, each with its reason, in the
-// gate's source.
+// stands (QmlFaults): a TypeError, an "of null", a binding or polish loop, a layout's complaint, a
+// context warning or a component that could not be made is a fault of the view, even when the
+// test's own checks pass. Every message still reaches the log. Every test that builds a QML engine
+// makes a gate before it, to hear the engine's last words too.
 #pragma once
 
 #include <QList>
@@ -31,7 +31,8 @@ public:
     // expected message that did not come, then forgets them.
     void report();
 
-    // Whether a message is one of the QML engine's or Qt Quick's complaints that fail a test.
+    // Whether a message is one of the QML engine's or Qt Quick's complaints that fail a test: a
+    // warning or worse that QmlFaults takes for a fault.
     static bool isFault(QtMsgType type, const char *category, const QString &message);
 
 private:
