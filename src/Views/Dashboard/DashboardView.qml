@@ -22,6 +22,7 @@ Item {
 
     DashboardScreen {
         id: screen
+        isCovered: view.WindowLayout.isCovered
         onShowChallengesChanged: {
             if (showChallenges)
                 view.navigation?.push(challengesScreen)

@@ -319,4 +319,55 @@ TEST_F(SheetsOverHomeTest, TheRewardsLinksOpenTheirScreensInTheSheetAndNothingUn
     }
 }
 
+// Prompts that come together come one at a time, each in its turn, and the check-in's confetti
+// waits behind them all: its time on screen starts once the last has gone.
+TEST_F(SheetsOverHomeTest, PromptsComeOneAtATimeAndTheConfettiWaitsForThem)
+{
+    m_home->setShowCheckInConfetti(true);
+    screen()->setShowCDRDisclosure(true);
+    screen()->setShowDailyPrompt(true);
+    m_home->setShowLevelUp(true);
+    PasskeyPromptStore::shared()->setPresented(true);
+    const QStringList prompts
+            = {u"cdr-disclosure"_s, u"daily-prompt"_s, u"level-up"_s, u"passkey-prompt"_s};
+    QStringList shown;
+    for (qsizetype turn = 0; turn < prompts.size(); ++turn) {
+        SCOPED_TRACE(turn);
+        QStringList showing;
+        ASSERT_TRUE(runUntil([&] {
+            m_view.settle();
+            showing.clear();
+            for (const QString &prompt : prompts) {
+                if (m_view.isShown(prompt))
+                    showing.append(prompt);
+            }
+            return !showing.isEmpty();
+        }));
+        EXPECT_EQ(showing.size(), 1) << showing.join(u", ").toStdString();
+        EXPECT_EQ(m_sheets.depth(), 1);
+        EXPECT_FALSE(m_view.isShown(u"confetti-overlay"_s));
+        if (turn == 0)
+            screenshotAll(u"SheetsOverHome-one-at-a-time"_s);
+        shown.append(showing);
+        // Each prompt's own way out.
+        if (showing.contains(u"cdr-disclosure"_s))
+            screen()->setShowCDRDisclosure(false);
+        if (showing.contains(u"daily-prompt"_s))
+            screen()->setShowDailyPrompt(false);
+        if (showing.contains(u"level-up"_s))
+            screen()->dismissLevelUp();
+        if (showing.contains(u"passkey-prompt"_s))
+            PasskeyPromptStore::shared()->setPresented(false);
+    }
+    shown.sort();
+    EXPECT_EQ(shown,
+              (QStringList {u"cdr-disclosure"_s, u"daily-prompt"_s, u"level-up"_s,
+                            u"passkey-prompt"_s}));
+    EXPECT_TRUE(runUntil([&] {
+        m_view.settle();
+        return m_view.isShown(u"confetti-overlay"_s);
+    })) << "the confetti comes once no sheet covers home";
+    EXPECT_EQ(m_sheets.depth(), 0);
+}
+
 } // namespace SheetsOverHomeTests
