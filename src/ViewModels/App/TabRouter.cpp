@@ -121,6 +121,11 @@ void TabRouter::setBudgetToOpen(const std::optional<QString> &id)
     assign(this, m_budgetToOpen, id, &TabRouter::budgetToOpenChanged);
 }
 
+void TabRouter::setGoalToOpen(const std::optional<QString> &id)
+{
+    assign(this, m_goalToOpen, id, &TabRouter::goalToOpenChanged);
+}
+
 void TabRouter::setBadgeToOpen(const std::optional<QString> &id)
 {
     assign(this, m_badgeToOpen, id, &TabRouter::badgeToOpenChanged);

@@ -86,6 +86,9 @@ public:
     void setShowSafeToSpendBreakdown(bool show);
     const std::optional<QString> &budgetToOpen() const { return m_budgetToOpen; }
     void setBudgetToOpen(const std::optional<QString> &id);
+    // The savings goal the budgets section's goals are asked to show beside their list.
+    const std::optional<QString> &goalToOpen() const { return m_goalToOpen; }
+    void setGoalToOpen(const std::optional<QString> &id);
     const std::optional<QString> &badgeToOpen() const { return m_badgeToOpen; }
     void setBadgeToOpen(const std::optional<QString> &id);
     bool showChallenges() const { return m_showChallenges; }
@@ -140,6 +143,7 @@ Q_SIGNALS:
     void showRecurringExpensesChanged();
     void showSafeToSpendBreakdownChanged();
     void budgetToOpenChanged();
+    void goalToOpenChanged();
     void badgeToOpenChanged();
     void showChallengesChanged();
     void newBudgetRequestedChanged();
@@ -175,6 +179,7 @@ private:
     bool m_showRecurringExpenses = false;
     bool m_showSafeToSpendBreakdown = false;
     std::optional<QString> m_budgetToOpen;
+    std::optional<QString> m_goalToOpen;
     std::optional<QString> m_badgeToOpen;
     bool m_showChallenges = false;
     bool m_newBudgetRequested = false;

@@ -662,6 +662,13 @@ void DashboardScreen::openMissionBudgets(const QString &segment)
     m_dependencies.router->setSelection(1);
 }
 
+void DashboardScreen::openQuestGoal()
+{
+    const auto &quest = m_home->currentQuest();
+    m_dependencies.router->setGoalToOpen(quest ? quest->goalId : std::nullopt);
+    openMissionBudgets(u"goals"_s);
+}
+
 void DashboardScreen::openRecurringSection()
 {
     m_dependencies.router->openSection(u"recurring"_s, false, true);

@@ -352,6 +352,9 @@ public:
     Q_INVOKABLE void startGoalFromSuggestion(const QString &name);
     // "goals" or "budgets": the budgets section on that segment.
     Q_INVOKABLE void openMissionBudgets(const QString &segment);
+    // The current-quest card: the budgets section's goals, with the goal the quest is a step
+    // towards beside their list.
+    Q_INVOKABLE void openQuestGoal();
     Q_INVOKABLE void openRecurringSection();
     Q_INVOKABLE void openTransactionsEntry();
     Q_INVOKABLE void rewardsClosed();

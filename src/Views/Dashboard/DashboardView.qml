@@ -457,7 +457,7 @@ Item {
                                 Layout.fillWidth: true
                                 Layout.leftMargin: 24
                                 Layout.rightMargin: 24
-                                onActivated: screen.openMissionBudgets("goals")
+                                onActivated: screen.openQuestGoal()
                             }
                         }
                         Item {

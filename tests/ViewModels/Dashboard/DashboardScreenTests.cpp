@@ -18,6 +18,7 @@
 #include "TestSupport/VirtualClock.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/MacAppState.h"
+#include "ViewModels/App/MainSection.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
@@ -425,6 +426,18 @@ TEST_F(DashboardScreenTest, CelebrationsWaitWhileASheetCoversHome)
     EXPECT_TRUE(m_screen->showsCheckInConfetti());
     EXPECT_EQ(bannerChanges.size(), 2);
     EXPECT_EQ(confettiChanges.size(), 2);
+}
+
+// The current-quest card opens the goals on the goal the quest is a step towards, not on
+// whichever goal comes first.
+TEST_F(DashboardScreenTest, TheQuestCardOpensTheGoalsOnItsOwnGoal)
+{
+    runTask(m_home->load());
+    ASSERT_TRUE(m_home->currentQuest());
+    m_screen->openQuestGoal();
+    EXPECT_EQ(m_router->selection(), MainSection::budgets);
+    EXPECT_EQ(m_router->budgetsSegment(), TabRouter::BudgetsSegment::goals);
+    EXPECT_EQ(m_router->goalToOpen(), u"goal-5c08"_s) << "the laptop goal";
 }
 
 class LockedDashboardScreenTest : public DashboardScreenTest
