@@ -123,8 +123,10 @@ public:
     void openChallengeDestination(ChallengeDestination destination,
                                   bool transactionsInSidebar = true);
     // A section by the name links and notifications use ("home", "budgets", "recurring", ...;
-    // "you" asks the settings window to open on its account tab). False, with nothing changed,
-    // for a name that is no section. Never closes an open safe-to-spend breakdown.
+    // "you" asks the settings window to open on its account tab); a name of a budgets segment
+    // ("budgets", "goals", "shared_budget", the round-ups) opens that segment. False, with
+    // nothing changed, for a name that is no section. Never closes an open safe-to-spend
+    // breakdown.
     // roundupsInBudgets: the round-ups are a budgets segment that names may open;
     // recurringInSidebar: the recurring expenses have their own sidebar entry.
     bool openSection(const QString &name, bool roundupsInBudgets = false,
