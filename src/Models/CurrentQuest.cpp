@@ -11,7 +11,8 @@ CurrentQuest CurrentQuest::decode(const Decoder &decoder)
             decoder.decode<QString>("targetAmount"),
             decoder.decodeIfPresent<QString>("deadline"),
             decoder.decodeIfPresent<qint64>("daysRemaining"),
-            decoder.decode<qint64>("xpReward")};
+            decoder.decode<qint64>("xpReward"),
+            decoder.decodeIfPresent<QString>("goalId")};
 }
 
 double CurrentQuest::progress() const

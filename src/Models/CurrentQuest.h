@@ -18,6 +18,8 @@ struct CurrentQuest
     std::optional<QString> deadline;
     std::optional<qint64> daysRemaining;
     qint64 xpReward = 0;
+    // The savings goal the quest is a step towards, when the service names one.
+    std::optional<QString> goalId;
 
     static CurrentQuest decode(const Decoder &decoder);
 

@@ -256,7 +256,7 @@ TEST(GameResults, MissionsQuestsAndCoinPurchasesDecodeStrictly)
 
     const nlohmann::json quest = R"({"id": "q-7", "name": "Bike fund", "currentAmount": "80",
         "targetAmount": "400", "deadline": "2025-09-01", "daysRemaining": 40,
-        "xpReward": 150})"_json;
+        "xpReward": 150, "goalId": "goal-bike"})"_json;
     const Row<CurrentQuest> quests[] = {
             {"every field", DecodeCase::text(quest),
              [](const CurrentQuest &decoded) {
@@ -267,6 +267,11 @@ TEST(GameResults, MissionsQuestsAndCoinPurchasesDecodeStrictly)
                  EXPECT_EQ(decoded.deadline, u"2025-09-01"_s);
                  EXPECT_EQ(decoded.daysRemaining, 40);
                  EXPECT_EQ(decoded.xpReward, 150);
+                 EXPECT_EQ(decoded.goalId, u"goal-bike"_s);
+             }},
+            {"towards no goal", without(quest, {"goalId"}),
+             [](const CurrentQuest &decoded) {
+                 EXPECT_EQ(decoded.goalId, std::nullopt);
              }},
             {"no deadline",
              DecodeCase::text(quest.patch(R"([{"op": "remove", "path": "/daysRemaining"},

@@ -725,14 +725,15 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                        });
         }
     }
-    // The savings quest is a step towards the laptop goal: it is there while that goal is under
-    // way, with what the goal has saved, and a user without the goal has none.
+    // The savings quest is a step towards the laptop goal, which it names: it is there while that
+    // goal is under way, with what the goal has saved, and a user without the goal has none.
     routes.add("GET", "user/gamification/current-quest/", [world](const RecordedRequest &) {
         const auto goal = world->goals->activeGoal(questGoal);
         if (!goal)
             return Answer::json(nullptr);
         auto quest = world->quest;
         quest["currentAmount"] = goal->at("currentAmount");
+        quest["goalId"] = goal->at("id");
         return Answer::json(quest);
     });
     routes.add("GET", "user/onboarding/",

@@ -503,6 +503,7 @@ TEST_F(DemoWorldTest, TheSavingsQuestStepsTowardsTheLaptopGoalWhileTheUserHasIt)
     ASSERT_NE(laptop, goals.end());
     const auto quest = body("GET", u"user/gamification/current-quest/"_s);
     EXPECT_EQ(quest.at("currentAmount"), laptop->at("currentAmount"));
+    EXPECT_EQ(quest.at("goalId"), laptop->at("id"));
 
     const QByteArray newcomer(Fake::DemoNewcomer::accessToken.data(),
                               qsizetype(Fake::DemoNewcomer::accessToken.size()));

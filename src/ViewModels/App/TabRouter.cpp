@@ -63,6 +63,21 @@ std::optional<int> selectionForSection(QStringView name, bool roundupsInBudgets,
     return std::nullopt;
 }
 
+// The segment of the budgets section a section name stands for: a notification about a budget
+// or a goal opens on that segment, whichever one the section showed last.
+std::optional<TabRouter::BudgetsSegment> segmentForSection(QStringView name)
+{
+    if (name == u"budgets")
+        return TabRouter::BudgetsSegment::budgets;
+    if (name == u"goals")
+        return TabRouter::BudgetsSegment::goals;
+    if (name == u"shared_budget")
+        return TabRouter::BudgetsSegment::shared;
+    if (isRoundupsName(name))
+        return TabRouter::BudgetsSegment::roundups;
+    return std::nullopt;
+}
+
 void openProfileInSettings()
 {
     SettingsRouter::shared()->requestOpen(SettingsTab::account);
@@ -119,6 +134,11 @@ void TabRouter::setShowSafeToSpendBreakdown(bool show)
 void TabRouter::setBudgetToOpen(const std::optional<QString> &id)
 {
     assign(this, m_budgetToOpen, id, &TabRouter::budgetToOpenChanged);
+}
+
+void TabRouter::setGoalToOpen(const std::optional<QString> &id)
+{
+    assign(this, m_goalToOpen, id, &TabRouter::goalToOpenChanged);
 }
 
 void TabRouter::setBadgeToOpen(const std::optional<QString> &id)
@@ -234,8 +254,8 @@ bool TabRouter::openSection(const QString &name, bool roundupsInBudgets, bool re
     if (!selection)
         return false;
     setSelection(*selection);
-    if (*selection == MainSection::budgets && isRoundupsName(name))
-        setBudgetsSegment(BudgetsSegment::roundups);
+    if (const auto segment = segmentForSection(name); segment && *selection == MainSection::budgets)
+        setBudgetsSegment(*segment);
     // Without its own entry the recurring list is a sheet of the insights screen.
     setShowRecurringExpenses(name == u"recurring"_s && *selection != recurringEntry);
     return true;

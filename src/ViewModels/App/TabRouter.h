@@ -86,6 +86,9 @@ public:
     void setShowSafeToSpendBreakdown(bool show);
     const std::optional<QString> &budgetToOpen() const { return m_budgetToOpen; }
     void setBudgetToOpen(const std::optional<QString> &id);
+    // The savings goal the budgets section's goals are asked to show beside their list.
+    const std::optional<QString> &goalToOpen() const { return m_goalToOpen; }
+    void setGoalToOpen(const std::optional<QString> &id);
     const std::optional<QString> &badgeToOpen() const { return m_badgeToOpen; }
     void setBadgeToOpen(const std::optional<QString> &id);
     bool showChallenges() const { return m_showChallenges; }
@@ -120,8 +123,10 @@ public:
     void openChallengeDestination(ChallengeDestination destination,
                                   bool transactionsInSidebar = true);
     // A section by the name links and notifications use ("home", "budgets", "recurring", ...;
-    // "you" asks the settings window to open on its account tab). False, with nothing changed,
-    // for a name that is no section. Never closes an open safe-to-spend breakdown.
+    // "you" asks the settings window to open on its account tab); a name of a budgets segment
+    // ("budgets", "goals", "shared_budget", the round-ups) opens that segment. False, with
+    // nothing changed, for a name that is no section. Never closes an open safe-to-spend
+    // breakdown.
     // roundupsInBudgets: the round-ups are a budgets segment that names may open;
     // recurringInSidebar: the recurring expenses have their own sidebar entry.
     bool openSection(const QString &name, bool roundupsInBudgets = false,
@@ -140,6 +145,7 @@ Q_SIGNALS:
     void showRecurringExpensesChanged();
     void showSafeToSpendBreakdownChanged();
     void budgetToOpenChanged();
+    void goalToOpenChanged();
     void badgeToOpenChanged();
     void showChallengesChanged();
     void newBudgetRequestedChanged();
@@ -175,6 +181,7 @@ private:
     bool m_showRecurringExpenses = false;
     bool m_showSafeToSpendBreakdown = false;
     std::optional<QString> m_budgetToOpen;
+    std::optional<QString> m_goalToOpen;
     std::optional<QString> m_badgeToOpen;
     bool m_showChallenges = false;
     bool m_newBudgetRequested = false;

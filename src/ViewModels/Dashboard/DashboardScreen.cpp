@@ -33,6 +33,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -216,6 +217,8 @@ void DashboardScreen::watch()
                               &DashboardViewModel::streakMilestoneChanged}) {
         connect(home, signal, this, &DashboardScreen::bannerChanged);
     }
+    connect(home, &DashboardViewModel::showCheckInConfettiChanged, this,
+            &DashboardScreen::showsCheckInConfettiChanged);
     connect(m_inbox.get(), &NotificationsViewModel::unreadCountChanged, this,
             &DashboardScreen::notificationBadgeValueChanged);
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
@@ -662,6 +665,13 @@ void DashboardScreen::openMissionBudgets(const QString &segment)
     m_dependencies.router->setSelection(1);
 }
 
+void DashboardScreen::openQuestGoal()
+{
+    const auto &quest = m_home->currentQuest();
+    m_dependencies.router->setGoalToOpen(quest ? quest->goalId : std::nullopt);
+    openMissionBudgets(u"goals"_s);
+}
+
 void DashboardScreen::openRecurringSection()
 {
     m_dependencies.router->openSection(u"recurring"_s, false, true);
@@ -727,9 +737,25 @@ QVariant DashboardScreen::todaysMissionsCount() const
     return count > 0 ? QVariant(int(count)) : QVariant();
 }
 
+void DashboardScreen::setCovered(bool covered)
+{
+    if (std::exchange(m_isCovered, covered) == covered)
+        return;
+    Q_EMIT isCoveredChanged();
+    Q_EMIT bannerChanged();
+    Q_EMIT showsCheckInConfettiChanged();
+}
+
 DashboardScreen::Celebration DashboardScreen::banner() const
 {
+    if (m_isCovered)
+        return Celebration::Quiet;
     return banner(m_home->hasEnrolledChallenge(), m_home->streakMilestone().has_value());
+}
+
+bool DashboardScreen::showsCheckInConfetti() const
+{
+    return !m_isCovered && m_home->showCheckInConfetti();
 }
 
 QString DashboardScreen::enrolledChallengeName() const

@@ -156,8 +156,13 @@ class DashboardScreen
     Q_PROPERTY(KeyedListModelBase *joinableCards READ joinableCards CONSTANT)
     // Today's Missions counts its challenges only while some are left: a number, else undefined.
     Q_PROPERTY(QVariant todaysMissionsCount READ todaysMissionsCount NOTIFY sectionsChanged)
+    // A sheet of the window stands over the screen, or waits to: the celebrations wait, so that
+    // they come on screen, and their time starts, once the sheets have gone.
+    Q_PROPERTY(bool isCovered READ isCovered WRITE setCovered NOTIFY isCoveredChanged)
     Q_PROPERTY(Celebration banner READ banner NOTIFY bannerChanged)
     Q_PROPERTY(QString enrolledChallengeName READ enrolledChallengeName NOTIFY bannerChanged)
+    Q_PROPERTY(
+            bool showsCheckInConfetti READ showsCheckInConfetti NOTIFY showsCheckInConfettiChanged)
 
     // The daily challenge whose sheet is open; empty for none.
     Q_PROPERTY(QString selectedChallenge READ selectedChallenge NOTIFY selectedChallengeChanged)
@@ -313,8 +318,11 @@ public:
     KeyedListModelBase *dailyChallengeCards() { return &m_dailyChallengeCards; }
     KeyedListModelBase *joinableCards() { return &m_joinableCards; }
     QVariant todaysMissionsCount() const;
+    bool isCovered() const { return m_isCovered; }
+    void setCovered(bool covered);
     Celebration banner() const;
     QString enrolledChallengeName() const;
+    bool showsCheckInConfetti() const;
     QString selectedChallenge() const;
     DailyChallengeViewModel *dailyChallenge() const { return m_dailyChallenge; }
     bool showDailyPrompt() const { return m_showDailyPrompt; }
@@ -344,6 +352,9 @@ public:
     Q_INVOKABLE void startGoalFromSuggestion(const QString &name);
     // "goals" or "budgets": the budgets section on that segment.
     Q_INVOKABLE void openMissionBudgets(const QString &segment);
+    // The current-quest card: the budgets section's goals, with the goal the quest is a step
+    // towards beside their list.
+    Q_INVOKABLE void openQuestGoal();
     Q_INVOKABLE void openRecurringSection();
     Q_INVOKABLE void openTransactionsEntry();
     Q_INVOKABLE void rewardsClosed();
@@ -407,7 +418,9 @@ Q_SIGNALS:
     void showGoalFormChanged();
     void shownGoalChanged();
     void showConnectBankChanged();
+    void isCoveredChanged();
     void bannerChanged();
+    void showsCheckInConfettiChanged();
     void selectedChallengeChanged();
     void showDailyPromptChanged();
     void showCDRDisclosureChanged();
@@ -439,6 +452,7 @@ private:
     KeyedListModel<HomeRecurringRow> m_recurringRows;
     KeyedListModel<HomeRecurringRow> m_nextBill;
     KeyedListModel<ChecklistStepRow> m_checklistSteps;
+    bool m_isCovered = false;
     bool m_showRewards = false;
     QString m_rewardsBadgeID;
     bool m_showChallenges = false;

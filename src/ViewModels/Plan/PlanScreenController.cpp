@@ -115,7 +115,11 @@ PlanScreenController::PlanScreenController(Dependencies dependencies, QObject *p
     });
     connect(router, &TabRouter::budgetToOpenChanged, this, [this] {
         if (m_shown && m_dependencies.router->budgetToOpen())
-            loadThenTakeBudgetRequest();
+            loadThenTake(&PlanScreenController::takeBudgetRequest);
+    });
+    connect(router, &TabRouter::goalToOpenChanged, this, [this] {
+        if (m_shown && m_dependencies.router->goalToOpen())
+            loadThenTake(&PlanScreenController::takeGoalRequest);
     });
 }
 
@@ -213,6 +217,14 @@ void PlanScreenController::setOpenedBudgetID(const QString &id)
         return;
     m_openedBudgetID = id;
     Q_EMIT openedBudgetIDChanged();
+}
+
+void PlanScreenController::setSelectedGoalID(const QString &id)
+{
+    if (id == m_selectedGoalID)
+        return;
+    m_selectedGoalID = id;
+    Q_EMIT selectedGoalIDChanged();
 }
 
 void PlanScreenController::setBudgetWinCategory(const QString &category)
@@ -412,6 +424,17 @@ void PlanScreenController::takeBudgetRequest()
         setOpenedBudgetID(budget->id);
 }
 
+void PlanScreenController::takeGoalRequest()
+{
+    const std::optional<QString> requested = m_dependencies.router->goalToOpen();
+    if (!requested)
+        return;
+    // Used up whether or not the goal is held: goals show only beside their list.
+    m_dependencies.router->setGoalToOpen(std::nullopt);
+    if (heldWithId(vm()->goals(), *requested))
+        setSelectedGoalID(*requested);
+}
+
 void PlanScreenController::segmentDidChange()
 {
     m_dependencies.defaults->set(QString::fromLatin1(segmentKey),
@@ -436,18 +459,19 @@ QCoro::Task<> PlanScreenController::initialLoad()
     // has budgets and store the key for good.
     m_loaded = vm()->profile().has_value();
     takeBudgetRequest();
+    takeGoalRequest();
     takeNewBudgetRequest();
     if (m_loaded)
         co_await runFirstTimePrompt();
 }
 
-QCoro::Task<> PlanScreenController::loadThenTakeBudgetRequest()
+QCoro::Task<> PlanScreenController::loadThenTake(void (PlanScreenController::*take)())
 {
     const Async::CancellationToken stop = m_work.token();
     auto loading = vm()->loadIfNeeded();
     co_await loading;
     if (!stop.isCancelled())
-        takeBudgetRequest();
+        (this->*take)();
 }
 
 QCoro::Task<> PlanScreenController::runFirstTimePrompt()

@@ -1,6 +1,7 @@
 // The budgets section's screen state and rules, so that they test without QML: the segment with
-// its remembered raw value and the router's requests, the rows-or-tiles setting, the flags of
-// its sheets and pushed screens, the first-time prompts and the wins a refresh announces.
+// its remembered raw value and the router's requests (a segment, a budget or a goal to show, a
+// new budget), the rows-or-tiles setting, the flags of its sheets and pushed screens, the
+// first-time prompts and the wins a refresh announces.
 //
 // The screen owns its goal host and through it its game model; the tasks it starts when shown stop
 // when it goes. A refresh after a sheet closes is not the screen's: it runs on the model, which
@@ -64,6 +65,8 @@ class PlanScreenController
                        selectedBudgetIDChanged)
     Q_PROPERTY(QString openedBudgetID READ openedBudgetID WRITE setOpenedBudgetID NOTIFY
                        openedBudgetIDChanged)
+    Q_PROPERTY(QString selectedGoalID READ selectedGoalID WRITE setSelectedGoalID NOTIFY
+                       selectedGoalIDChanged)
     // Empty while no win banner shows; the banner's dismissal clears it.
     Q_PROPERTY(QString budgetWinCategory READ budgetWinCategory WRITE setBudgetWinCategory NOTIFY
                        budgetWinCategoryChanged)
@@ -154,6 +157,8 @@ public:
     void setSelectedBudgetID(const QString &id);
     QString openedBudgetID() const { return m_openedBudgetID; }
     void setOpenedBudgetID(const QString &id);
+    QString selectedGoalID() const { return m_selectedGoalID; }
+    void setSelectedGoalID(const QString &id);
     QString budgetWinCategory() const { return m_budgetWinCategory.value_or(QString()); }
     void setBudgetWinCategory(const QString &category);
     const std::optional<SavingsGoal> &completedGoal() const { return m_completedGoal; }
@@ -229,6 +234,7 @@ Q_SIGNALS:
     void showRewardsChanged();
     void selectedBudgetIDChanged();
     void openedBudgetIDChanged();
+    void selectedGoalIDChanged();
     void budgetWinCategoryChanged();
     void completedGoalChanged();
     void budgetsChanged();
@@ -248,11 +254,13 @@ private:
     // What is known of the chosen segment's list; a segment without one has nothing to wait for.
     GamificationViewModel::ListState paneListState() const;
     QCoro::Task<> initialLoad();
-    QCoro::Task<> loadThenTakeBudgetRequest();
+    // Once the lists have come, `take` takes its request from the router.
+    QCoro::Task<> loadThenTake(void (PlanScreenController::*take)());
     QCoro::Task<> runFirstTimePrompt();
     void chooseInitialSegment();
     void takeSegmentRequest();
     void takeBudgetRequest();
+    void takeGoalRequest();
     void takeNewBudgetRequest();
     void segmentDidChange();
     void setFlag(bool &flag, bool value, void (PlanScreenController::*changed)());
@@ -270,6 +278,7 @@ private:
     bool m_showRewards = false;
     QString m_selectedBudgetID;
     QString m_openedBudgetID;
+    QString m_selectedGoalID;
     std::optional<QString> m_budgetWinCategory;
     std::optional<SavingsGoal> m_completedGoal;
     std::optional<CategoryBudget> m_editingBudget;

@@ -5,9 +5,11 @@
 #include "Shared/CategoryName.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/SharedBudgets/SharedBudgetCardFigures.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
 #include "ViewModels/SharedBudgets/SharedBudgetTexts.h"
+#include "ViewModels/Window/MasterDetailPane.h"
 
 #include <utility>
 
@@ -17,16 +19,18 @@ SharedBudgetsSectionScreen::SharedBudgetsSectionScreen(QObject *parent)
     : SharedBudgetsSectionScreen(std::make_unique<SharedBudgetsViewModel>(
                                          SharedBudgetScreenServices::make().sharedBudgets),
                                  TabRouter::shared(), SharedBudgetScreenServices::make().changes,
-                                 parent)
+                                 TransactionInspector::shared(), parent)
 { }
 
 SharedBudgetsSectionScreen::SharedBudgetsSectionScreen(
         std::unique_ptr<SharedBudgetsViewModel> model, std::shared_ptr<TabRouter> router,
-        std::shared_ptr<TransactionChanges> changes, QObject *parent)
+        std::shared_ptr<TransactionChanges> changes,
+        std::shared_ptr<TransactionInspector> inspector, QObject *parent)
     : QObject(parent)
     , m_model(std::move(model))
     , m_router(std::move(router))
     , m_changes(std::move(changes))
+    , m_inspector(std::move(inspector))
 {
     keptByCpp(m_model.get());
     SharedBudgetsViewModel *list = m_model.get();
@@ -99,8 +103,23 @@ void SharedBudgetsSectionScreen::setOpenedBudgetId(const QString &id)
 
 void SharedBudgetsSectionScreen::setSelectedBudgetId(const QString &id)
 {
-    if (std::exchange(m_selectedBudgetId, id) != id)
-        Q_EMIT selectedBudgetIdChanged();
+    const QString shownBefore = shownBudgetId();
+    if (std::exchange(m_selectedBudgetId, id) == id)
+        return;
+    // A purchase or transaction opened from the budget that was shown does not belong beside
+    // another one.
+    if (shownBudgetId() != shownBefore)
+        m_inspector->close();
+    Q_EMIT selectedBudgetIdChanged();
+}
+
+QString SharedBudgetsSectionScreen::shownBudgetId() const
+{
+    QVariantList ids;
+    for (const SharedBudgetSummary &budget : m_model->budgets())
+        ids.append(budget.id);
+    const auto shown = MasterDetailPane::selectedIndex(ids, m_selectedBudgetId);
+    return shown ? ids.at(*shown).toString() : QString();
 }
 
 QString SharedBudgetsSectionScreen::atLimitText()

@@ -1,7 +1,8 @@
 // The shared budgets section for the view: which of its five states shows, the sheets it opens
 // (consent, join), the budget it opens (selected beside the list, or pushed), and the requests
 // that links and notifications leave in the router: taken after the first load and on each later
-// change, the budget before the code, each cleared before it is acted on.
+// change, the budget before the code, each cleared before it is acted on. What the window's
+// inspector shows came from the budget beside the list, so choosing another budget empties it.
 //
 // Main thread only; made with its view. Destroying it stops its list's requests.
 #pragma once
@@ -17,6 +18,7 @@
 
 class TabRouter;
 class TransactionChanges;
+class TransactionInspector;
 
 class SharedBudgetsSectionScreen
     : public QObject
@@ -46,11 +48,12 @@ public:
     enum class State { Error, Loading, Introduction, List, Empty };
     Q_ENUM(State)
 
-    // Over SharedBudgetScreenServices and the shared router.
+    // Over SharedBudgetScreenServices and the shared router and inspector.
     explicit SharedBudgetsSectionScreen(QObject *parent = nullptr);
     SharedBudgetsSectionScreen(std::unique_ptr<SharedBudgetsViewModel> model,
                                std::shared_ptr<TabRouter> router,
                                std::shared_ptr<TransactionChanges> changes,
+                               std::shared_ptr<TransactionInspector> inspector,
                                QObject *parent = nullptr);
     ~SharedBudgetsSectionScreen() override;
 
@@ -95,10 +98,13 @@ Q_SIGNALS:
 private:
     QCoro::Task<> loadThenTakeRequests();
     void openJoin(const QString &code);
+    // The id of the budget the pane shows beside the list (MasterDetailPane's rule).
+    QString shownBudgetId() const;
 
     std::unique_ptr<SharedBudgetsViewModel> m_model;
     const std::shared_ptr<TabRouter> m_router;
     const std::shared_ptr<TransactionChanges> m_changes;
+    const std::shared_ptr<TransactionInspector> m_inspector;
     bool m_showsPane = true;
     bool m_showConsent = false;
     bool m_showJoin = false;

@@ -1,5 +1,10 @@
 #include "ViewModels/Window/PresentedSheets.h"
 
+#include <QMetaObject>
+
+#include <algorithm>
+#include <utility>
+
 PresentedSheets::PresentedSheets(QObject *parent)
     : QObject(parent)
 { }
@@ -20,6 +25,7 @@ void PresentedSheets::sheetDidAppear()
 {
     ++m_depth;
     Q_EMIT depthChanged();
+    Q_EMIT coverChanged();
 }
 
 void PresentedSheets::sheetDidDisappear()
@@ -28,10 +34,72 @@ void PresentedSheets::sheetDidDisappear()
         return;
     --m_depth;
     Q_EMIT depthChanged();
+    Q_EMIT coverChanged();
+    scheduleTurn();
 }
 
 void PresentedSheets::requestClose()
 {
     ++m_closeRequests;
     Q_EMIT closeRequestsChanged();
+}
+
+void PresentedSheets::awaitTurn(QObject *sheet, int presenterDepth, std::function<void()> show)
+{
+    const bool waitsBefore = std::ranges::any_of(m_waiting, [&](const Waiting &waiting) {
+        return waiting.presenterDepth == presenterDepth;
+    });
+    if (presenterDepth == m_depth && !waitsBefore) {
+        show();
+        return;
+    }
+    m_waiting.append({sheet, presenterDepth, std::move(show)});
+    connect(sheet, &QObject::destroyed, this, [this, sheet] { withdraw(sheet); });
+    Q_EMIT coverChanged();
+}
+
+void PresentedSheets::withdraw(QObject *sheet)
+{
+    if (m_waiting.removeIf([&](const Waiting &waiting) { return waiting.sheet == sheet; }) == 0)
+        return;
+    disconnect(sheet, &QObject::destroyed, this, nullptr);
+    Q_EMIT coverChanged();
+    // The sheet that left may have been the one a later sheet waited behind.
+    scheduleTurn();
+}
+
+bool PresentedSheets::isWaiting(const QObject *sheet) const
+{
+    return std::ranges::any_of(m_waiting,
+                               [&](const Waiting &waiting) { return waiting.sheet == sheet; });
+}
+
+bool PresentedSheets::covers(int sheetDepth) const
+{
+    return m_depth > sheetDepth || std::ranges::any_of(m_waiting, [&](const Waiting &waiting) {
+               return waiting.presenterDepth >= sheetDepth;
+           });
+}
+
+void PresentedSheets::scheduleTurn()
+{
+    if (m_waiting.isEmpty() || std::exchange(m_turnScheduled, true))
+        return;
+    // From the event loop: the sheet that has just gone first finishes going (its focus handed
+    // back, its content let go of) before the next one takes the window.
+    QMetaObject::invokeMethod(this, &PresentedSheets::giveTurn, Qt::QueuedConnection);
+}
+
+void PresentedSheets::giveTurn()
+{
+    m_turnScheduled = false;
+    const auto next = std::ranges::find(m_waiting, m_depth, &Waiting::presenterDepth);
+    if (next == m_waiting.end())
+        return;
+    const Waiting turn = *next;
+    m_waiting.erase(next);
+    disconnect(turn.sheet, &QObject::destroyed, this, nullptr);
+    // Shown before it stops waiting is told: what it covers stays covered throughout.
+    turn.show();
+    Q_EMIT coverChanged();
 }

@@ -1,9 +1,19 @@
-// How many sheets cover one window, and the request to close the top-most of them. Menu
-// commands read the depth to know whether a sheet is open and which layer is on top; the Close
-// command raises closeRequests, and only the top-most sheet answers it. Main thread only.
+// How many sheets cover one window, the request to close the top-most of them, and the sheets
+// that wait for their turn. Menu commands read the depth to know whether a sheet is open and
+// which layer is on top; the Close command raises closeRequests, and only the top-most sheet
+// answers it.
+//
+// A window shows one sheet at a time over each layer, each in its turn. A sheet asked for by a
+// presenter that a sheet covers (a prompt the home screen raises while another sheet is up)
+// waits until the sheets over its presenter have gone, and sheets waiting over the same layer
+// come in the order they were asked for. A sheet asked for from the top layer (one the user opens
+// from the sheet on top) comes at once, over it. Main thread only.
 #pragma once
 
+#include <QList>
 #include <QObject>
+
+#include <functional>
 
 class PresentedSheets : public QObject
 {
@@ -28,11 +38,38 @@ public:
     // Asks the top-most sheet to close; observers react to the change of the counter.
     Q_INVOKABLE void requestClose();
 
+    // Asks for the turn of `sheet`, presented from a place that `presenterDepth` sheets enclose:
+    // `show` runs at once when no sheet stands over that place and none waits there before it,
+    // else once the sheet's turn comes, from the event loop after the sheet before it has gone.
+    // `show` makes the sheet appear. A sheet that goes, or is withdrawn, first never shows.
+    void awaitTurn(QObject *sheet, int presenterDepth, std::function<void()> show);
+    // The sheet no longer waits; nothing for a sheet that does not.
+    void withdraw(QObject *sheet);
+    bool isWaiting(const QObject *sheet) const;
+    // Whether a sheet stands over what `sheetDepth` sheets enclose, or waits to.
+    bool covers(int sheetDepth) const;
+
 Q_SIGNALS:
     void depthChanged();
     void closeRequestsChanged();
+    // What covers() says may have changed: a sheet came, went, or began or stopped waiting.
+    void coverChanged();
 
 private:
+    struct Waiting
+    {
+        // Only told apart, never used: the sheet leaves the queue as it is destroyed.
+        const QObject *sheet = nullptr;
+        int presenterDepth = 0;
+        std::function<void()> show;
+    };
+
+    // Shows the first sheet waiting over the layer now on top, if any.
+    void giveTurn();
+    void scheduleTurn();
+
     int m_depth = 0;
     int m_closeRequests = 0;
+    QList<Waiting> m_waiting;
+    bool m_turnScheduled = false;
 };

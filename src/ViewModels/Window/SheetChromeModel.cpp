@@ -16,6 +16,7 @@ SheetChromeModel::SheetChromeModel(QObject *parent)
             &SheetChromeModel::closesOnEscapeChanged);
     connect(this, &SheetChromeModel::closeChanged, this,
             &SheetChromeModel::closesOnEscapeChanged);
+    connect(this, &SheetChromeModel::isShownChanged, this, &SheetChromeModel::isTopmostChanged);
 }
 
 SheetChromeModel::~SheetChromeModel()
@@ -23,20 +24,28 @@ SheetChromeModel::~SheetChromeModel()
     disappear();
 }
 
-void SheetChromeModel::disappear()
+void SheetChromeModel::present()
 {
-    if (!std::exchange(m_appeared, false))
-        return;
-    if (m_sheets)
-        m_sheets->sheetDidDisappear();
+    if (m_sheets && !m_appeared && !m_sheets->isWaiting(this))
+        m_sheets->awaitTurn(this, m_presenterDepth, [this] { appear(); });
 }
 
-void SheetChromeModel::componentComplete()
+void SheetChromeModel::appear()
+{
+    m_appeared = true;
+    m_sheets->sheetDidAppear();
+    Q_EMIT isShownChanged();
+}
+
+void SheetChromeModel::disappear()
 {
     if (!m_sheets)
         return;
-    m_appeared = true;
-    m_sheets->sheetDidAppear();
+    m_sheets->withdraw(this);
+    if (!std::exchange(m_appeared, false))
+        return;
+    m_sheets->sheetDidDisappear();
+    Q_EMIT isShownChanged();
 }
 
 void SheetChromeModel::setSheets(PresentedSheets *sheets)
@@ -105,7 +114,7 @@ QSizeF SheetChromeModel::size() const
 
 bool SheetChromeModel::isTopmost() const
 {
-    return m_sheets && m_presenterDepth + 1 == m_sheets->depth();
+    return m_appeared && m_sheets && m_presenterDepth + 1 == m_sheets->depth();
 }
 
 void SheetChromeModel::setDeclarations(const SheetClose &close, std::optional<double> fittedHeight)
@@ -131,6 +140,6 @@ void SheetChromeModel::setEscapeTakenInside(bool taken)
 
 void SheetChromeModel::answerCloseRequest()
 {
-    if (m_appeared && isTopmost() && hasCloseBar())
+    if (isTopmost() && hasCloseBar())
         Q_EMIT dismissRequested();
 }

@@ -1,8 +1,9 @@
 // The frame every sheet wears, as state for SheetChrome.qml: what the content asks of the
-// close bar, the size the sheet takes in its window, its place in the window's count of sheets,
-// and whether a close request is meant for it (only the top-most sheet answers one, and never a
-// sheet that closes itself). What the content asks comes from the views, which read it off the
-// content's items (DeclaredSheetChrome).
+// close bar, the size the sheet takes in its window, its place in the window's count of sheets
+// (once its turn has come: a sheet waits while others cover its presenter), and whether a close
+// request is meant for it (only the top-most sheet answers one, and never a sheet that closes
+// itself). What the content asks comes from the views, which read it off the content's items
+// (DeclaredSheetChrome).
 #pragma once
 
 #include "ViewModels/Window/PresentedSheets.h"
@@ -10,18 +11,14 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QSizeF>
 
 #include <optional>
 
-class SheetChromeModel
-    : public QObject
-    , public QQmlParserStatus
+class SheetChromeModel : public QObject
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
-    // Set once, before the sheet appears.
+    // Set once, before the sheet is presented.
     Q_PROPERTY(PresentedSheets *sheets READ sheets WRITE setSheets NOTIFY sheetsChanged)
     // The sheet depth of whatever presented the sheet: 0 for a sheet of the window itself.
     Q_PROPERTY(int presenterDepth READ presenterDepth WRITE setPresenterDepth NOTIFY
@@ -32,6 +29,8 @@ class SheetChromeModel
     Q_PROPERTY(bool hasCloseBar READ hasCloseBar NOTIFY closeChanged)
     Q_PROPERTY(QString closeTitle READ closeTitle NOTIFY closeChanged)
     Q_PROPERTY(QSizeF size READ size NOTIFY sizeChanged)
+    // Its turn has come and it has not gone yet: the sheet counts in its window and shows.
+    Q_PROPERTY(bool isShown READ isShown NOTIFY isShownChanged)
     Q_PROPERTY(bool isTopmost READ isTopmost NOTIFY isTopmostChanged)
     // Escape closes the sheet: the top-most one, with a close bar, while nothing inside takes
     // Escape for itself.
@@ -55,6 +54,7 @@ public:
     bool hasCloseBar() const { return m_close.kind() != SheetClose::Kind::Own; }
     QString closeTitle() const;
     QSizeF size() const;
+    bool isShown() const { return m_appeared; }
     bool isTopmost() const;
     bool closesOnEscape() const { return isTopmost() && hasCloseBar() && !m_escapeTakenInside; }
 
@@ -64,11 +64,11 @@ public:
     // Something in the content takes Escape now (a screen's way back).
     void setEscapeTakenInside(bool taken);
 
-    // The sheet has left the screen, ahead of its destruction.
+    // Asks for the sheet's turn in its window; it shows when the turn comes, at once when
+    // nothing covers its presenter.
+    Q_INVOKABLE void present();
+    // The sheet has left the screen, or stopped waiting, ahead of its destruction.
     Q_INVOKABLE void disappear();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void sheetsChanged();
@@ -77,10 +77,12 @@ Q_SIGNALS:
     void sizeChanged();
     void isTopmostChanged();
     void closesOnEscapeChanged();
+    void isShownChanged();
     // A close request the sheet answers: the chrome dismisses it.
     void dismissRequested();
 
 private:
+    void appear();
     void answerCloseRequest();
 
     QPointer<PresentedSheets> m_sheets;

@@ -2,7 +2,7 @@ import QtQuick
 import Pelfin
 
 // What fills the main window: the menu bar over the root view, and the window's sheets over the
-// root view.
+// root view, which takes no pointer input while a sheet stands over it.
 Item {
     id: view
 
@@ -27,10 +27,15 @@ Item {
             bottom: view.bottom
         }
 
-        Loader {
-            objectName: "main-window-content"
+        // What the sheets cover takes no pointer input while they stand.
+        WindowLayer {
             anchors.fill: parent
-            sourceComponent: view.content
+
+            Loader {
+                objectName: "main-window-content"
+                anchors.fill: parent
+                sourceComponent: view.content
+            }
         }
         SheetHost {
             id: sheetHost

@@ -50,85 +50,91 @@ ApplicationWindow {
         focus: true
         Keys.onEscapePressed: window.close()
 
-        // What the lock covers also leaves the pointer, the keyboard and the accessibility tree.
-        ColumnLayout {
-            objectName: "settings-tabs"
+        // What the lock covers also leaves the pointer, the keyboard and the accessibility tree;
+        // what a sheet covers leaves the pointer.
+        WindowLayer {
             anchors.fill: parent
-            spacing: 0
             visible: !window.covered && !window.veiled
 
-            SymbolTabBar {
-                id: tabBar
+            ColumnLayout {
+                objectName: "settings-tabs"
+                anchors.fill: parent
+                spacing: 0
 
-                objectName: "settings-tab-bar"
-                identifier: "settings-tab"
-                Accessible.name: qsTr("Settings")
-                Layout.fillWidth: true
-                tabs: settings.tabs
-                currentIndex: settings.selectedTab
-                onChosen: index => settings.selectedTab = index
-            }
+                SymbolTabBar {
+                    id: tabBar
 
-            StackLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                currentIndex: settings.selectedTab
+                    objectName: "settings-tab-bar"
+                    identifier: "settings-tab"
+                    Accessible.name: qsTr("Settings")
+                    Layout.fillWidth: true
+                    tabs: settings.tabs
+                    currentIndex: settings.selectedTab
+                    onChosen: index => settings.selectedTab = index
+                }
 
-                Repeater {
-                    model: settings.tabs
+                StackLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    currentIndex: settings.selectedTab
 
-                    // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader refuses bound
-                    // components, so the file cannot declare ComponentBehavior: Bound.
-                    // qmllint disable unqualified
-                    Item {
-                        id: tab
+                    Repeater {
+                        model: settings.tabs
 
-                        required property int index
-                        required property string key
-                        required property string title
-                        readonly property bool hasContent: settings.showsContent(index,
-                                                                                 settings.access)
+                        // This file's ids, which the tools cannot resolve here: Qt 6.4's Loader
+                        // refuses bound components, so the file cannot declare
+                        // ComponentBehavior: Bound.
+                        // qmllint disable unqualified
+                        Item {
+                            id: tab
 
-                        objectName: "settings-tab-content-" + index
+                            required property int index
+                            required property string key
+                            required property string title
+                            readonly property bool hasContent: settings.showsContent(index,
+                                                                                     settings.access)
 
-                        Loader {
-                            anchors.fill: parent
-                            active: tab.hasContent && tab.key === "general"
-                            sourceComponent: GeneralSettings {
-                                showsCurrency: settings.access === SettingsWindowModel.Full
-                                profile: settings.profile
+                            objectName: "settings-tab-content-" + index
+
+                            Loader {
+                                anchors.fill: parent
+                                active: tab.hasContent && tab.key === "general"
+                                sourceComponent: GeneralSettings {
+                                    showsCurrency: settings.access === SettingsWindowModel.Full
+                                    profile: settings.profile
+                                }
+                            }
+                            Loader {
+                                anchors.fill: parent
+                                active: tab.hasContent && tab.key === "account"
+                                sourceComponent: AccountSettings {
+                                    sheetHost: window.sheetHost
+                                }
+                            }
+                            Loader {
+                                anchors.fill: parent
+                                active: tab.hasContent && tab.key === "banks"
+                                sourceComponent: BankSettings {
+                                    profile: settings.profile
+                                    sheetHost: window.sheetHost
+                                }
+                            }
+                            Loader {
+                                anchors.fill: parent
+                                active: tab.hasContent && tab.key === "notifications"
+                                sourceComponent: NotificationSettings {}
+                            }
+                            ContentUnavailableView {
+                                objectName: "settings-unavailable"
+                                anchors.fill: parent
+                                visible: !tab.hasContent
+                                symbol: settings.accessSymbol
+                                title: settings.accessTitle
+                                description: settings.accessMessage
                             }
                         }
-                        Loader {
-                            anchors.fill: parent
-                            active: tab.hasContent && tab.key === "account"
-                            sourceComponent: AccountSettings {
-                                sheetHost: window.sheetHost
-                            }
-                        }
-                        Loader {
-                            anchors.fill: parent
-                            active: tab.hasContent && tab.key === "banks"
-                            sourceComponent: BankSettings {
-                                profile: settings.profile
-                                sheetHost: window.sheetHost
-                            }
-                        }
-                        Loader {
-                            anchors.fill: parent
-                            active: tab.hasContent && tab.key === "notifications"
-                            sourceComponent: NotificationSettings {}
-                        }
-                        ContentUnavailableView {
-                            objectName: "settings-unavailable"
-                            anchors.fill: parent
-                            visible: !tab.hasContent
-                            symbol: settings.accessSymbol
-                            title: settings.accessTitle
-                            description: settings.accessMessage
-                        }
+                        // qmllint enable unqualified
                     }
-                    // qmllint enable unqualified
                 }
             }
         }

@@ -22,6 +22,7 @@ Item {
 
     DashboardScreen {
         id: screen
+        isCovered: view.WindowLayout.isCovered
         onShowChallengesChanged: {
             if (showChallenges)
                 view.navigation?.push(challengesScreen)
@@ -456,7 +457,7 @@ Item {
                                 Layout.fillWidth: true
                                 Layout.leftMargin: 24
                                 Layout.rightMargin: 24
-                                onActivated: screen.openMissionBudgets("goals")
+                                onActivated: screen.openQuestGoal()
                             }
                         }
                         Item {

@@ -3,7 +3,7 @@ import Pelfin
 
 // What the home screen celebrates over its content: the banner over the top (a joined challenge
 // before a streak milestone, which waits in the model until the challenge's banner has gone) and
-// the check-in confetti above both. Each showing is made anew and goes with everything it started,
+// the check-in confetti above both, each once no sheet covers the screen. Each showing is made anew and goes with everything it started,
 // so that the streak banner's timer can never dismiss a later milestone.
 Item {
     id: celebrations
@@ -41,7 +41,7 @@ Item {
         objectName: "check-in-confetti-slot"
         anchors.fill: parent
         z: 20
-        active: celebrations.dashboard.home.showCheckInConfetti
+        active: celebrations.dashboard.showsCheckInConfetti
         sourceComponent: ConfettiOverlay {
             title: qsTr("Checked in!")
             icon: "checkmark.seal.fill"

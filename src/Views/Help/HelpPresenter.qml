@@ -42,10 +42,11 @@ Item {
             presentedSheet.dismiss()
         } else if (presentedSheet === null && help.sheet !== "") {
             const content = help.sheet === "feedback" ? feedbackSheet : whatsNewSheet
-            presentedSheet = sheetHost.present(content, {}, () => {
+            const gone = () => {
                 presentedSheet = null
                 help.sheetDismissed()
-            })
+            }
+            presentedSheet = sheetHost.present(presenter.WindowLayout.sheetDepth, content, {}, gone)
         }
     }
 

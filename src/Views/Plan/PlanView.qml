@@ -289,6 +289,8 @@ Item {
             objectName: "plan-goals-pane"
             header: paneErrorBanner
             items: screen.goalEntries
+            selectedID: screen.selectedGoalID
+            onSelectedIDChanged: screen.selectedGoalID = selectedID ?? ""
             showsTiles: screen.showsBudgetTiles
             row: Item {
                 id: goalEntry

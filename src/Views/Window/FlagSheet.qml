@@ -3,9 +3,11 @@ import Pelfin
 
 // One sheet of `host` kept in step with a flag: `content`, built with `contentProperties`, is
 // presented while `shown` is true and dismissed once it turns false; `dismissed()` runs when the
-// sheet has gone, whatever closed it. A host that comes after the declaration is complete is
-// synced with when it comes. The sheet does not outlive the declaration: it goes with it, and
-// `dismissed()` does not run then, since whoever would hear it is going too.
+// sheet has gone, whatever closed it. The sheet is presented from where the declaration stands:
+// a flag raised while sheets cover that place has its sheet wait for its turn. A host that comes
+// after the declaration is complete is synced with when it comes. The sheet does not outlive
+// the declaration: it goes with it, and `dismissed()` does not run then, since whoever would
+// hear it is going too.
 QtObject {
     id: flagSheet
 
@@ -42,7 +44,7 @@ QtObject {
         if (!complete || !host)
             return
         if (shown && sheet === null) {
-            sheet = host.present(content, contentProperties, () => {
+            sheet = host.present(WindowLayout.sheetDepth, content, contentProperties, () => {
                 sheet = null
                 dismissed()
             })

@@ -4,15 +4,18 @@ import Pelfin
 
 // One sheet over its window: the content on top and, unless the content closes itself, a bar
 // with a single close button under it; sized by the sheet rule and counted in the window's
-// sheets while it stands. SheetHost makes these; `dismiss()` takes the sheet away. The top-most
-// sheet holds the keyboard: it takes the focus when it shows (a form's field may take it on),
-// and Tab and Backtab go round its controls, never to the window it covers.
+// sheets while it stands. SheetHost makes these; `dismiss()` takes the sheet away, shown or still
+// waiting for its turn (while sheets cover its presenter it waits, unseen, and its content is not
+// made yet). The top-most sheet holds the keyboard: it takes the focus when it shows (a form's
+// field may take it on), and Tab and Backtab go round its controls, never to the window it
+// covers; nothing under it takes the pointer.
 FocusScope {
     id: chrome
 
     // Builds the content; its properties come from `contentProperties`.
     required property Component content
     property var contentProperties: ({})
+    // How many sheets enclose whatever presented this one: 0 for the window itself.
     required property int presenterDepth
     required property PresentedSheets sheets
     property size limit: WindowLayout.sheetLimit
@@ -21,6 +24,7 @@ FocusScope {
     // What had the focus when the sheet came, and whether it showed the ring.
     property Item focusBefore: null
     property bool ringBefore: false
+    property bool isDismissed: false
 
     readonly property Item contentItem: contentHolder.children.length > 0
                                         ? contentHolder.children[0] : null
@@ -87,10 +91,10 @@ FocusScope {
     }
 
     function dismiss() {
-        if (!visible)
+        if (isDismissed)
             return
+        isDismissed = true
         model.disappear()
-        visible = false
         // The keyboard goes back to the control that had it when the sheet came, the ring with
         // it when the keyboard had brought it there.
         if (focusBefore && focusBefore.visible)
@@ -108,6 +112,7 @@ FocusScope {
 
     objectName: "sheet-" + (presenterDepth + 1)
     anchors.fill: parent
+    visible: model.isShown
 
     SheetChromeModel {
         id: model
@@ -120,68 +125,67 @@ FocusScope {
         onDismissRequested: chrome.dismiss()
     }
 
-    // Dims the window and keeps clicks from reaching what the sheet covers.
-    Rectangle {
+    // The sheet's layer of the window, which a sheet presented from it covers in turn.
+    WindowLayer {
         anchors.fill: parent
-        color: "black"
-        opacity: Theme.isDark ? 0.45 : 0.25
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.AllButtons
-            hoverEnabled: true
-            onWheel: wheel => wheel.accepted = true
-        }
-    }
+        WindowLayout.sheetDepth: chrome.presenterDepth + 1
 
-    // Hangs from the top of the window, as a sheet does.
-    Rectangle {
-        id: panel
-        objectName: "sheet-panel"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.min(10, Math.max(0, (chrome.height - height) / 2))
-        width: Math.min(model.size.width, chrome.width)
-        height: model.size.height
-        radius: 12
-        color: Theme.palette.surface
-        border.color: Theme.palette.fieldBorder
-        clip: true
-
-        Item {
-            id: contentHolder
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: closeBar.visible ? closeBar.top : parent.bottom
-            WindowLayout.sheetDepth: chrome.presenterDepth + 1
-            WindowLayout.sheetHasCloseBar: closeBar.visible
-        }
-
+        // Dims the window the sheet covers.
         Rectangle {
-            id: closeBar
-            objectName: "sheet-close-bar"
-            visible: model.hasCloseBar
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            implicitHeight: closeButton.implicitHeight + 12 + 14
-            color: "transparent"
+            anchors.fill: parent
+            color: "black"
+            opacity: Theme.isDark ? 0.45 : 0.25
+        }
 
-            Rectangle {
+        // Hangs from the top of the window, as a sheet does.
+        Rectangle {
+            id: panel
+            objectName: "sheet-panel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.min(10, Math.max(0, (chrome.height - height) / 2))
+            width: Math.min(model.size.width, chrome.width)
+            height: model.size.height
+            radius: 12
+            color: Theme.palette.surface
+            border.color: Theme.palette.fieldBorder
+            clip: true
+
+            Item {
+                id: contentHolder
                 anchors.top: parent.top
-                width: parent.width
-                height: 1
-                color: Theme.palette.fieldBorder
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: closeBar.visible ? closeBar.top : parent.bottom
+                WindowLayout.sheetHasCloseBar: closeBar.visible
             }
 
-            DialogButton {
-                id: closeButton
-                objectName: "sheet-close-button"
+            Rectangle {
+                id: closeBar
+                objectName: "sheet-close-bar"
+                visible: model.hasCloseBar
+                anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.rightMargin: 20
-                anchors.top: parent.top
-                anchors.topMargin: 12
-                text: model.closeTitle
-                onClicked: chrome.dismiss()
+                anchors.bottom: parent.bottom
+                implicitHeight: closeButton.implicitHeight + 12 + 14
+                color: "transparent"
+
+                Rectangle {
+                    anchors.top: parent.top
+                    width: parent.width
+                    height: 1
+                    color: Theme.palette.fieldBorder
+                }
+
+                DialogButton {
+                    id: closeButton
+                    objectName: "sheet-close-button"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 20
+                    anchors.top: parent.top
+                    anchors.topMargin: 12
+                    text: model.closeTitle
+                    onClicked: chrome.dismiss()
+                }
             }
         }
     }
@@ -194,9 +198,9 @@ FocusScope {
         onActivated: chrome.dismiss()
     }
 
-    // The content is built in the background, a little between frames, so that presenting a
-    // sheet never holds the window still.
-    Component.onCompleted: {
+    // The content is built once the sheet's turn has come, in the background, a little between
+    // frames, so that presenting a sheet never holds the window still.
+    function build() {
         focusBefore = Window.activeFocusItem
         ringBefore = focusBefore !== null && focusBefore === KeyboardFocus.item
         const building = content.incubateObject(contentHolder, contentProperties)
@@ -214,4 +218,13 @@ FocusScope {
                     place()
             }
     }
+
+    Connections {
+        target: model
+        function onIsShownChanged() {
+            if (model.isShown)
+                chrome.build()
+        }
+    }
+    Component.onCompleted: model.present()
 }

@@ -2,24 +2,29 @@ import QtQuick
 import Pelfin
 
 // The sheets of one window, stacked in the order they were presented: place one over the
-// window's content. A close request of the window's PresentedSheets reaches the top-most sheet
+// window's content, and that content in a WindowLayer, which keeps the pointer from it while a
+// sheet stands. A sheet presented from a layer that sheets cover waits for its turn (see
+// PresentedSheets). A close request of the window's PresentedSheets reaches the top-most sheet
 // only; Escape closes it too.
 Item {
     id: host
 
     // The window's count of sheets; the main window's unless the window installs another.
     property PresentedSheets sheets: WindowLayout.presentedSheets
-    // The sheets on screen, the top-most last.
+    // The sheets presented and not gone yet, in the order they were presented: those on screen,
+    // the top-most last, and those waiting for their turn.
     property list<Item> stack
     readonly property Item topmost: stack.length > 0 ? stack[stack.length - 1] : null
 
-    // Presents `component` as a new sheet on top, built with `properties`; `whenDismissed` runs
-    // when it goes away, whatever closed it. Gives the sheet, whose dismiss() closes it.
-    function present(component, properties, whenDismissed) {
+    // Presents `component` as a new sheet, built with `properties`, for a presenter that
+    // `presenterDepth` sheets enclose (its WindowLayout.sheetDepth): over it at once when it is
+    // the top layer, else in its turn. `whenDismissed` runs when the sheet goes away, whatever
+    // closed it, shown or not. Gives the sheet, whose dismiss() closes it.
+    function present(presenterDepth, component, properties, whenDismissed) {
         const sheet = chromeComponent.createObject(host, {
             content: component,
             contentProperties: properties ?? {},
-            presenterDepth: stack.length,
+            presenterDepth: presenterDepth,
             sheets: host.sheets,
             whenDismissed: whenDismissed ?? null
         })

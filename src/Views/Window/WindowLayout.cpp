@@ -9,6 +9,8 @@
 #include <QMetaProperty>
 #include <QQuickItem>
 
+#include <utility>
+
 namespace {
 
 // Qt Quick Controls keep the StackView class to themselves: it is known by its name in the class
@@ -41,9 +43,17 @@ WindowLayout::WindowLayout(QObject *attachee)
             &WindowLayout::measuredChanged);
     connect(SidebarState::shared().get(), &SidebarState::panesChanged, this,
             &WindowLayout::inspectorOpenChanged);
+    followSheets(nullptr);
     if (m_item) {
         connect(m_item, &QQuickItem::parentChanged, this, &WindowLayout::inheritFromParentItem);
         inheritFromParentItem();
+    } else {
+        // Declared inside an item, the object is that item's child from the start and stays it.
+        QObject *holder = attachee ? attachee->parent() : nullptr;
+        while (holder && !qobject_cast<QQuickItem *>(holder))
+            holder = holder->parent();
+        inheritFrom(qobject_cast<QQuickItem *>(holder));
+        refresh();
     }
 }
 
@@ -66,20 +76,42 @@ WindowLayout::Values WindowLayout::defaults()
     return values;
 }
 
-void WindowLayout::inheritFromParentItem()
+void WindowLayout::inheritFrom(QQuickItem *item)
 {
     if (m_inherited)
         m_inherited->m_inheritors.removeAll(this);
     m_inherited = nullptr;
     // Every enclosing item gets an environment of its own, so that a value set anywhere above
     // reaches this one through the chain.
-    if (QQuickItem *parent = m_item->parentItem()) {
+    if (item) {
         m_inherited = qobject_cast<WindowLayout *>(
-                qmlAttachedPropertiesObject<WindowLayout>(parent, true));
+                qmlAttachedPropertiesObject<WindowLayout>(item, true));
         m_inherited->m_inheritors.append(this);
     }
+}
+
+void WindowLayout::inheritFromParentItem()
+{
+    inheritFrom(m_item->parentItem());
     followStackPlace();
     refreshStackPlace();
+}
+
+void WindowLayout::followSheets(PresentedSheets *old)
+{
+    if (old)
+        disconnect(old, &PresentedSheets::coverChanged, this, &WindowLayout::refreshCovered);
+    if (m_values.presentedSheets)
+        connect(m_values.presentedSheets, &PresentedSheets::coverChanged, this,
+                &WindowLayout::refreshCovered);
+}
+
+void WindowLayout::refreshCovered()
+{
+    const bool covered
+            = m_values.presentedSheets && m_values.presentedSheets->covers(m_values.sheetDepth);
+    if (std::exchange(m_isCovered, covered) != covered)
+        Q_EMIT isCoveredChanged();
 }
 
 void WindowLayout::followStackPlace()
@@ -157,8 +189,11 @@ void WindowLayout::refresh()
         Q_EMIT cardColumnsChanged();
     if (m_values.sheetLimit != old.sheetLimit)
         Q_EMIT sheetLimitChanged();
-    if (m_values.presentedSheets != old.presentedSheets)
+    if (m_values.presentedSheets != old.presentedSheets) {
+        followSheets(old.presentedSheets);
         Q_EMIT presentedSheetsChanged();
+    }
+    refreshCovered();
     if (m_values.toolbarSlot != old.toolbarSlot)
         Q_EMIT toolbarSlotChanged();
     // Copied first: an inheritor that reacts by moving itself edits the list.

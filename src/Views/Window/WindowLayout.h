@@ -1,7 +1,8 @@
 // The layout environment every screen reads: where it stands (sheet depth, pushed or presented,
-// side panel, detail pane), what stands beside it, how many card columns the enclosing column
-// chose, and whether the window has been measured yet. Values set on an item apply to it and
-// everything inside it, and anything not set is inherited from the nearest enclosing item:
+// side panel, detail pane, covered by a sheet), what stands beside it, how many card columns the
+// enclosing column chose, and whether the window has been measured yet. Values set on an item
+// apply to it and everything inside it, and anything not set is inherited from the nearest
+// enclosing item; an object that is no item (a FlagSheet) stands where the item holding it does:
 //
 //     Item { WindowLayout.isSidePanel: true; ... Text { visible: !WindowLayout.isSidePanel } }
 //
@@ -27,6 +28,8 @@ class WindowLayout : public QObject
     QML_ATTACHED(WindowLayout)
     // How many sheets enclose the item; 0 in a window.
     Q_PROPERTY(int sheetDepth READ sheetDepth WRITE setSheetDepth NOTIFY sheetDepthChanged)
+    // A sheet of the window stands over the item, or waits to: more than enclose it.
+    Q_PROPERTY(bool isCovered READ isCovered NOTIFY isCoveredChanged)
     // The item stands in a screen that was pushed onto a navigation stack (any StackView) above
     // the stack's root, or presented as a sheet: the screen was brought over another and offers
     // a way back. Found by itself.
@@ -77,6 +80,7 @@ public:
 
     int sheetDepth() const { return m_values.sheetDepth; }
     void setSheetDepth(int depth);
+    bool isCovered() const { return m_isCovered; }
     bool isPresented() const { return m_values.isPushed || m_values.sheetDepth > 0; }
     bool isPushed() const { return m_values.isPushed; }
     bool sheetHasCloseBar() const { return m_values.sheetHasCloseBar; }
@@ -105,6 +109,7 @@ public:
 
 Q_SIGNALS:
     void sheetDepthChanged();
+    void isCoveredChanged();
     void isPresentedChanged();
     void isPushedChanged();
     void sheetHasCloseBarChanged();
@@ -159,7 +164,10 @@ private:
 
     static Values defaults();
     template<typename T> void override(std::optional<T> Overrides::*field, const T &value);
+    void inheritFrom(QQuickItem *item);
     void inheritFromParentItem();
+    void followSheets(PresentedSheets *old);
+    void refreshCovered();
     void followStackPlace();
     void refresh();
 
@@ -172,4 +180,5 @@ private:
     QList<QPointer<WindowLayout>> m_inheritors;
     Overrides m_overrides;
     Values m_values;
+    bool m_isCovered = false;
 };

@@ -335,22 +335,25 @@ TEST(TabRouter, SectionNamesFollowTheFirstMatchingRule)
                  n.budgetsSegment = Segment::roundups;
                  n.showRecurringExpenses = false;
              }},
-            {"goals keeps the segment", [](TabRouter &r) { return r.openSection(u"goals"_s); },
+            {"goals opens its segment", [](TabRouter &r) { return r.openSection(u"goals"_s); },
              true,
              [](Navigation &n) {
                  n.selection = MainSection::budgets;
+                 n.budgetsSegment = Segment::goals;
                  n.showRecurringExpenses = false;
              }},
-            {"budgets keeps the segment", [](TabRouter &r) { return r.openSection(u"budgets"_s); },
+            {"budgets opens its segment", [](TabRouter &r) { return r.openSection(u"budgets"_s); },
              true,
              [](Navigation &n) {
                  n.selection = MainSection::budgets;
+                 n.budgetsSegment = Segment::budgets;
                  n.showRecurringExpenses = false;
              }},
-            {"shared_budget keeps the segment",
+            {"shared_budget opens the shared segment",
              [](TabRouter &r) { return r.openSection(u"shared_budget"_s); }, true,
              [](Navigation &n) {
                  n.selection = MainSection::budgets;
+                 n.budgetsSegment = Segment::shared;
                  n.showRecurringExpenses = false;
              }},
             {"insights", [](TabRouter &r) { return r.openSection(u"insights"_s); }, true,
@@ -395,6 +398,30 @@ TEST(TabRouter, SectionNamesFollowTheFirstMatchingRule)
              }},
     };
     runRows(rows);
+}
+
+// "Dining went over budget" opens the budgets segment, not whichever segment the budgets
+// section showed last (the shared budgets, say).
+TEST(TabRouter, ASegmentsSectionNameAsksForThatSegment)
+{
+    const struct
+    {
+        const char *name;
+        bool roundupsInBudgets;
+        Segment opens;
+    } cases[] = {
+            {"budgets", false, Segment::budgets},
+            {"goals", false, Segment::goals},
+            {"shared_budget", false, Segment::shared},
+            {"roundups", true, Segment::roundups},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        TabRouter router;
+        ASSERT_TRUE(router.openSection(QString::fromLatin1(test.name), test.roundupsInBudgets));
+        EXPECT_EQ(router.selection(), MainSection::budgets);
+        EXPECT_EQ(router.budgetsSegment(), test.opens);
+    }
 }
 
 TEST(TabRouter, ChallengesOpenOverHomeAndCloseTheBreakdown)
@@ -544,10 +571,11 @@ TEST(TabRouter, NotificationRoutesFollowTheFirstMatchingRule)
                  n.budgetsSegment = Segment::budgets;
                  n.budgetToOpen = u"17"_s;
              }},
-            {"the budgets section without an id clears the badge", open({.name = u"budgets"_s}),
-             true,
+            {"the budgets section without an id opens its budgets and clears the badge",
+             open({.name = u"budgets"_s}), true,
              [](Navigation &n) {
                  n.selection = MainSection::budgets;
+                 n.budgetsSegment = Segment::budgets;
                  n.showRecurringExpenses = false;
                  n.badgeToOpen.reset();
              }},

@@ -18,6 +18,7 @@
 #include "TestSupport/VirtualClock.h"
 #include "ViewModels/App/AppLock.h"
 #include "ViewModels/App/MacAppState.h"
+#include "ViewModels/App/MainSection.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Dashboard/OnboardingChecklistSnooze.h"
@@ -26,6 +27,7 @@
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -397,6 +399,45 @@ TEST_F(DashboardScreenTest, AnotherSidebarEntryClosesTheRewardsSheet)
     EXPECT_TRUE(m_screen->showRewards());
     m_router->setSelection(1);
     EXPECT_FALSE(m_screen->showRewards());
+}
+
+// What home celebrates while a sheet covers it waits for the sheets to go, so that the confetti
+// and the streak banner never spend the time they stand unseen.
+TEST_F(DashboardScreenTest, CelebrationsWaitWhileASheetCoversHome)
+{
+    nlohmann::json profile = m_server.fake.demo("user-gamification-profile.json");
+    for (const int streak : {6, 7}) {
+        profile["streakDays"] = streak;
+        m_server.fake.script("GET", "user/gamification/", Fake::Answer::json(profile));
+        runTask(m_home->load());
+    }
+    ASSERT_EQ(m_home->streakMilestone(), 7);
+    m_home->setShowCheckInConfetti(true);
+    QSignalSpy bannerChanges(m_screen.get(), &DashboardScreen::bannerChanged);
+    QSignalSpy confettiChanges(m_screen.get(), &DashboardScreen::showsCheckInConfettiChanged);
+
+    m_screen->setCovered(true);
+    EXPECT_EQ(m_screen->banner(), DashboardScreen::Celebration::Quiet);
+    EXPECT_FALSE(m_screen->showsCheckInConfetti());
+    EXPECT_TRUE(m_home->showCheckInConfetti()) << "the model keeps it until it is dismissed";
+
+    m_screen->setCovered(false);
+    EXPECT_EQ(m_screen->banner(), DashboardScreen::Celebration::StreakMilestone);
+    EXPECT_TRUE(m_screen->showsCheckInConfetti());
+    EXPECT_EQ(bannerChanges.size(), 2);
+    EXPECT_EQ(confettiChanges.size(), 2);
+}
+
+// The current-quest card opens the goals on the goal the quest is a step towards, not on
+// whichever goal comes first.
+TEST_F(DashboardScreenTest, TheQuestCardOpensTheGoalsOnItsOwnGoal)
+{
+    runTask(m_home->load());
+    ASSERT_TRUE(m_home->currentQuest());
+    m_screen->openQuestGoal();
+    EXPECT_EQ(m_router->selection(), MainSection::budgets);
+    EXPECT_EQ(m_router->budgetsSegment(), TabRouter::BudgetsSegment::goals);
+    EXPECT_EQ(m_router->goalToOpen(), u"goal-5c08"_s) << "the laptop goal";
 }
 
 class LockedDashboardScreenTest : public DashboardScreenTest

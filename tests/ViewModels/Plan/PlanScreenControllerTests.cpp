@@ -394,6 +394,36 @@ TEST_F(PlanScreenControllerTest, OpensARequestedBudgetInTheListOrItsHistory)
     }
 }
 
+// The current-quest card asks for the goal the quest is a step towards: it shows beside the goals
+// list, whether the request came before the screen showed or while it stands, and the request is
+// used up even for a goal the list does not hold.
+TEST_F(PlanScreenControllerTest, SelectsARequestedGoalBesideTheGoalsList)
+{
+    const struct
+    {
+        const char *name;
+        bool beforeShowing;
+        QString requested;
+        QString selected;
+    } cases[] = {
+            {"before the screen showed", true, u"goal-5c08"_s, u"goal-5c08"_s},
+            {"while the screen stands", false, u"goal-9b71"_s, u"goal-9b71"_s},
+            {"a goal the list does not hold", true, u"goal-gone"_s, QString()},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        m_router->setBudgetsSegment(Routed::goals);
+        if (test.beforeShowing)
+            m_router->setGoalToOpen(test.requested);
+        auto screen = shownScreen(noPrompts());
+        if (!test.beforeShowing)
+            m_router->setGoalToOpen(test.requested);
+        EXPECT_TRUE(runUntil([&] { return !m_router->goalToOpen(); }));
+        EXPECT_EQ(screen->segment(), PlanSegment::goals);
+        EXPECT_EQ(screen->selectedGoalID(), test.selected);
+    }
+}
+
 TEST_F(PlanScreenControllerTest, TakesANewBudgetRequestLeftBeforeTheScreenShowed)
 {
     m_router->setNewBudgetRequested(true);

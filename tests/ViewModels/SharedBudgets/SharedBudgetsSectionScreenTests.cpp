@@ -4,6 +4,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "ViewModels/App/TabRouter.h"
+#include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/SharedBudgets/FakeSharedBudgetService.h"
 #include "ViewModels/SharedBudgets/SharedBudgetCurrencyTest.h"
 
@@ -63,9 +64,36 @@ protected:
             = std::make_shared<FakeSharedBudgetService>();
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
     std::shared_ptr<TransactionChanges> m_changes = std::make_shared<TransactionChanges>();
+    std::shared_ptr<TransactionInspector> m_inspector = std::make_shared<TransactionInspector>();
     SharedBudgetsSectionScreen m_screen {std::make_unique<SharedBudgetsViewModel>(m_service),
-                                         m_router, m_changes};
+                                         m_router, m_changes, m_inspector};
 };
+
+// A purchase opened from the budget beside the list leaves the inspector once another budget
+// shows there; choosing the budget already shown keeps it.
+TEST_F(SharedBudgetsSectionScreenTest, ChoosingAnotherBudgetEmptiesTheInspector)
+{
+    m_screen.start();
+    answerLoad({u"b1"_s, u"b2"_s});
+    ASSERT_TRUE(TestSupport::runUntil([this] { return m_screen.state() == State::List; }));
+    const struct
+    {
+        const char *name;
+        QString chosen;
+        bool keepsThePurchase;
+    } steps[] = {
+            {"the first budget, shown before it was chosen", u"b1"_s, true},
+            {"another budget", u"b2"_s, false},
+            {"none, which shows the first again", QString(), false},
+            {"a budget not in the list, which shows the first too", u"gone"_s, true},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        m_inspector->openPurchase({.id = u"purchase-1"_s});
+        m_screen.setSelectedBudgetId(step.chosen);
+        EXPECT_EQ(m_inspector->isOpen(), step.keepsThePurchase);
+    }
+}
 
 TEST_F(SharedBudgetsSectionScreenTest, PendingRequestsWaitForTheFirstLoadThenBudgetBeforeCode)
 {

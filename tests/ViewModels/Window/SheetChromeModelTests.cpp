@@ -2,6 +2,7 @@
 
 #include "ViewModels/Window/PresentedSheets.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST(SheetChromeModelTest, onlyTheTopmostShownSheetWithACloseBarAnswersACloseReq
         chrome.setSheets(&sheets);
         chrome.setDeclarations(testCase.close, std::nullopt);
         if (testCase.shown)
-            chrome.componentComplete();
+            chrome.present();
         for (int above = 0; above < testCase.sheetsAbove; ++above)
             sheets.sheetDidAppear();
         QSignalSpy dismissals(&chrome, &SheetChromeModel::dismissRequested);
@@ -49,14 +50,14 @@ TEST(SheetChromeModelTest, aSheetCountsInItsWindowOnceFromShownUntilGone)
     PresentedSheets sheets;
     auto chrome = std::make_unique<SheetChromeModel>();
     chrome->setSheets(&sheets);
-    chrome->componentComplete();
+    chrome->present();
     EXPECT_EQ(sheets.depth(), 1);
     EXPECT_TRUE(chrome->isTopmost());
 
     auto second = std::make_unique<SheetChromeModel>();
     second->setSheets(&sheets);
     second->setPresenterDepth(1);
-    second->componentComplete();
+    second->present();
     EXPECT_EQ(sheets.depth(), 2);
     EXPECT_FALSE(chrome->isTopmost());
     EXPECT_TRUE(second->isTopmost());
@@ -68,6 +69,40 @@ TEST(SheetChromeModelTest, aSheetCountsInItsWindowOnceFromShownUntilGone)
     EXPECT_TRUE(chrome->isTopmost());
 
     chrome.reset();
+    EXPECT_EQ(sheets.depth(), 0);
+}
+
+// A prompt the window raises while a sheet is up: it waits unseen, answers nothing, and shows
+// once the sheet over the window has gone; one that goes while it waits never counts.
+TEST(SheetChromeModelTest, aSheetPresentedUnderAnotherWaitsUnseenForItsTurn)
+{
+    PresentedSheets sheets;
+    auto first = std::make_unique<SheetChromeModel>();
+    first->setSheets(&sheets);
+    first->present();
+    const auto waiting = [&] {
+        auto sheet = std::make_unique<SheetChromeModel>();
+        sheet->setSheets(&sheets);
+        sheet->present();
+        return sheet;
+    };
+    auto prompt = waiting();
+    auto withdrawn = waiting();
+    QSignalSpy dismissals(prompt.get(), &SheetChromeModel::dismissRequested);
+    EXPECT_EQ(sheets.depth(), 1);
+    EXPECT_FALSE(prompt->isShown());
+    EXPECT_FALSE(prompt->isTopmost()) << "its depth is the top sheet's, but it is not shown";
+    sheets.requestClose();
+    EXPECT_EQ(dismissals.size(), 0);
+
+    withdrawn.reset();
+    first->disappear();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompt->isShown());
+    EXPECT_TRUE(prompt->isTopmost());
+    EXPECT_EQ(sheets.depth(), 1);
+    prompt->disappear();
+    QCoreApplication::processEvents();
     EXPECT_EQ(sheets.depth(), 0);
 }
 

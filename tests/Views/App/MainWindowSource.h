@@ -1,5 +1,5 @@
-// The main window's content as the application lays it out: the tab view over the window's
-// sheets, with the host that shows them.
+// The main window's content as the application lays it out: the tab view in its layer under the
+// window's sheets, with the host that shows them.
 #pragma once
 
 namespace TestSupport {
@@ -11,9 +11,12 @@ constexpr auto mainWindowSource = R"(
         anchors.fill: parent
         property PresentedSheets sheets
         WindowLayout.presentedSheets: sheets
-        MainTabView {
+        WindowLayer {
             anchors.fill: parent
-            sheetHost: host
+            MainTabView {
+                anchors.fill: parent
+                sheetHost: host
+            }
         }
         SheetHost { id: host }
     })";

@@ -500,10 +500,10 @@ TEST_F(SettingsWindowTest, ASignOutEndsTheSheetsThenClosesTheWindow)
     // One sheet over another: every one of them ends, not only the top one.
     for (int presented = 1; presented <= 2; ++presented) {
         QVariant made;
-        ASSERT_TRUE(QMetaObject::invokeMethod(host, "present", Q_RETURN_ARG(QVariant, made),
-                                              Q_ARG(QVariant, QVariant::fromValue(&sheet)),
-                                              Q_ARG(QVariant, QVariant()),
-                                              Q_ARG(QVariant, QVariant())));
+        ASSERT_TRUE(QMetaObject::invokeMethod(
+                host, "present", Q_RETURN_ARG(QVariant, made), Q_ARG(QVariant, presented - 1),
+                Q_ARG(QVariant, QVariant::fromValue(&sheet)), Q_ARG(QVariant, QVariant()),
+                Q_ARG(QVariant, QVariant())));
         m_view.settle();
         EXPECT_EQ(PresentedSheets::secondary()->depth(), presented);
     }

@@ -868,6 +868,11 @@ TEST_F(DashboardViewTest, TheGameScreensAndTheLevelUpOpenInTheWindowsSheets)
 {
     answer("user/gamification/", dashboardViewProfile(2000, 1, 7));
     ASSERT_TRUE(showWithSheets());
+    // The day's first visit greets with the prompt; the sheets asked for meanwhile would wait
+    // for it.
+    ASSERT_TRUE(m_view.waitFor(u"daily-prompt"_s));
+    screen()->setShowDailyPrompt(false);
+    ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
 
     const struct
     {

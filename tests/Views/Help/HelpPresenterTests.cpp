@@ -59,20 +59,25 @@ protected:
 
     QQuickItem *loadWindows()
     {
-        return m_view.loadSource(R"(
+        return m_view.loadSource(
+                R"(
             import QtQuick
             import Pelfin
 
             Row {
+                property PresentedSheets mainWindowSheets
+                property PresentedSheets settingsWindowSheets
                 Item {
                     objectName: "main-window"
                     width: 520; height: 560
+                    WindowLayout.presentedSheets: parent.mainWindowSheets
                     SheetHost { id: mainSheets }
                     HelpPresenter { sheetHost: mainSheets }
                 }
                 Item {
                     objectName: "settings-window"
                     width: 520; height: 560
+                    WindowLayout.presentedSheets: parent.settingsWindowSheets
                     SheetHost { id: settingsSheets }
                     HelpPresenter {
                         sheetHost: settingsSheets
@@ -81,7 +86,9 @@ protected:
                 }
             }
         )",
-                                 {}, {1040, 560});
+                {{u"mainWindowSheets"_s, QVariant::fromValue(&m_mainSheets)},
+                 {u"settingsWindowSheets"_s, QVariant::fromValue(&m_settingsSheets)}},
+                {1040, 560});
     }
 
     QQuickItem *in(const QString &window, const QString &name) const
@@ -94,6 +101,9 @@ protected:
     std::shared_ptr<HelpCenter> m_center;
     std::shared_ptr<MacAppState> m_appState = std::make_shared<MacAppState>();
     int m_reopened = 0;
+    // Each window counts its own sheets.
+    PresentedSheets m_mainSheets;
+    PresentedSheets m_settingsSheets;
 };
 
 TEST_F(HelpPresenterTest, EachWindowShowsOnlyTheSheetAskedForOnIt)

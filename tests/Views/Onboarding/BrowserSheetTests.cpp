@@ -40,7 +40,7 @@ constexpr auto windowSource = R"(
         WindowLayout.presentedSheets: sheets
 
         function open(url, returnsToApp) {
-            sheet = host.present(browserSheet, {
+            sheet = host.present(0, browserSheet, {
                 url: url,
                 returnsToApp: returnsToApp,
                 callbackHost: "bank-connected",

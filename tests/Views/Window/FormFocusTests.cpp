@@ -24,7 +24,7 @@ constexpr auto formWindowSource = R"(
         anchors.fill: parent
         WindowLayout.presentedSheets: sheets
 
-        function present() { host.present(root.form, {}) }
+        function present() { host.present(0, root.form, {}) }
 
         DialogButton { objectName: "opener"; text: "Open" }
         SheetHost { id: host }

@@ -47,10 +47,10 @@ constexpr auto windowSource = R"(
             stack.currentItem.celebrating = true
         }
         function presentStack() {
-            sheet = host.present(sheetStack, {}, () => sheet = null)
+            sheet = host.present(0, sheetStack, {}, () => sheet = null)
         }
         function presentPlain() {
-            host.present(plainSheet, {}, null)
+            host.present(0, plainSheet, {}, null)
         }
 
         component Screen: Item {

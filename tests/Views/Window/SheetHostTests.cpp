@@ -29,11 +29,12 @@ constexpr auto sheetHostWindowSource = R"(
         property int dismissals: 0
         WindowLayout.presentedSheets: sheets
 
-        function present(kind) {
+        // A sheet of the kind, presented from a place `from` sheets enclose.
+        function present(kind, from) {
             const content = kind === "own" ? ownSheet : kind === "done" ? doneSheet
                           : kind === "form" ? formSheet : kind === "paged" ? pagedSheet
                           : plainSheet
-            return host.present(content, {}, () => dismissals += 1)
+            return host.present(from, content, {}, () => dismissals += 1)
         }
 
         // What the window shows under its sheets: first a card that Tab reaches, which, unlike
@@ -144,11 +145,12 @@ protected:
         LanguageTest::TearDown();
     }
 
-    QQuickItem *present(const QString &kind)
+    // A sheet presented from the window, or from a sheet when `from` is its depth.
+    QQuickItem *present(const QString &kind, int from = 0)
     {
         QVariant sheet;
         QMetaObject::invokeMethod(m_root, "present", Q_RETURN_ARG(QVariant, sheet),
-                                  Q_ARG(QVariant, kind));
+                                  Q_ARG(QVariant, kind), Q_ARG(QVariant, from));
         settle();
         return qvariant_cast<QQuickItem *>(sheet);
     }
@@ -185,7 +187,7 @@ protected:
 TEST_F(SheetHostTest, aCloseRequestClosesOnlyTheTopSheet)
 {
     present(u"plain"_s);
-    present(u"plain"_s);
+    present(u"plain"_s, 1);
     EXPECT_EQ(m_sheets.depth(), 2);
     EXPECT_TRUE(m_view.find(u"depth-1"_s));
     EXPECT_TRUE(m_view.find(u"depth-2"_s)) << "a sheet presented from a sheet is one level deeper";
@@ -207,7 +209,7 @@ TEST_F(SheetHostTest, aCloseRequestClosesOnlyTheTopSheet)
 TEST_F(SheetHostTest, aSheetThatClosesItselfRefusesCloseRequestsAndEscape)
 {
     present(u"plain"_s);
-    present(u"own"_s);
+    present(u"own"_s, 1);
     EXPECT_FALSE(
             m_view.find(u"sheet-2"_s)->findChild<QQuickItem *>(u"sheet-close-bar"_s)->isVisible());
 
@@ -245,7 +247,7 @@ TEST_F(SheetHostTest, theTopSheetNamesTheControlThatLeavesIt)
 TEST_F(SheetHostTest, escapeClosesTheTopSheet)
 {
     present(u"plain"_s);
-    present(u"plain"_s);
+    present(u"plain"_s, 1);
     QTest::keyClick(&m_view.window(), Qt::Key_Escape);
     settle();
     EXPECT_EQ(m_sheets.depth(), 1);
@@ -330,6 +332,7 @@ TEST_F(SheetHostTest, aSheetIsAsTallAsItsContentAndItsBar)
 
 // A flag and the values its sheet is made with, bound to the same change, in both orders of
 // declaration: whichever binding settles first, the sheet shows the value that raised the flag.
+// The two flags rise together, so their sheets come one after the other.
 constexpr auto flagSheetsSource = R"(
     import QtQuick
     import Pelfin
@@ -372,15 +375,26 @@ TEST(FlagSheetTest, aSheetIsMadeWithTheValuesThatRaisedItsFlag)
             = view.loadSource(flagSheetsSource, {{u"sheets"_s, QVariant::fromValue(&sheets)}});
     ASSERT_TRUE(root);
     for (const QString &chosen : {u"budget-7"_s, u"goal-3"_s}) {
+        SCOPED_TRACE(chosen.toStdString());
         root->setProperty("chosen", chosen);
         view.settle();
-        EXPECT_EQ(sheets.depth(), 2);
-        EXPECT_TRUE(view.find(u"chosen-"_s + chosen + u"-flag-first"_s)) << chosen.toStdString();
-        EXPECT_TRUE(view.find(u"chosen-"_s + chosen + u"-values-first"_s)) << chosen.toStdString();
+        // Each in its turn, in whichever order the flags were followed.
+        QStringList shown;
+        for (int turn = 0; turn < 2; ++turn) {
+            EXPECT_EQ(sheets.depth(), 1);
+            for (const QString &order : {u"-flag-first"_s, u"-values-first"_s}) {
+                if (view.isShown(u"chosen-"_s + chosen + order))
+                    shown.append(order);
+            }
+            sheets.requestClose();
+            view.settle();
+        }
+        shown.sort();
+        EXPECT_EQ(shown, QStringList({u"-flag-first"_s, u"-values-first"_s}));
 
+        EXPECT_EQ(sheets.depth(), 0);
         root->setProperty("chosen", QString());
         view.settle();
-        EXPECT_EQ(sheets.depth(), 0);
     }
 }
 
@@ -389,7 +403,7 @@ TEST_F(SheetHostTest, twoStackedSheetsInDarkAppearance)
     ASSERT_TRUE(UserDefaults::standard()->set(u"appColorScheme"_s, u"dark"_s));
     Theme::shared()->update();
     present(u"plain"_s);
-    present(u"done"_s);
+    present(u"done"_s, 1);
     m_view.screenshot(u"SheetHost-stacked-dark"_s);
     EXPECT_EQ(m_sheets.depth(), 2);
 }

@@ -1,0 +1,373 @@
+#include "Views/App/MainTabViewTest.h"
+
+#include "Services/BankingService.h"
+#include "Services/PasskeyPromptStore.h"
+#include "Services/RecurringExpenseStore.h"
+#include "TestSupport/RunTask.h"
+#include "TestSupport/SignedInClient.h"
+#include "ViewModels/Dashboard/DashboardScreen.h"
+#include "ViewModels/Goals/GoalsHost.h"
+#include "ViewModels/Window/PresentedSheets.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using TestSupport::runUntil;
+
+namespace SheetsOverHomeTests {
+
+// What a person can click in a layer of the window: a card a click opens (a TapArea covers it) or
+// a button, where it shows within every surface around it that clips.
+struct Clickable
+{
+    QQuickItem *item;
+    QRectF shown;
+};
+
+bool isClickable(const QQuickItem *item)
+{
+    return QByteArray(item->metaObject()->className()).startsWith("TapArea")
+            || item->inherits("QQuickAbstractButton");
+}
+
+QRectF shownRect(const QQuickItem *item, const QQuickItem *layer)
+{
+    QRectF shown = item->mapRectToScene(item->boundingRect());
+    for (const QQuickItem *around = item->parentItem(); around && around != layer;
+         around = around->parentItem()) {
+        if (around->clip())
+            shown &= around->mapRectToScene(around->boundingRect());
+    }
+    return shown;
+}
+
+void collectClickables(QQuickItem *item, const QQuickItem *layer, QList<Clickable> &found)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (!child->isVisible() || child->opacity() < 0.05)
+            continue;
+        if (isClickable(child)) {
+            if (const QRectF shown = shownRect(child, layer); !shown.isEmpty())
+                found.append({child, shown});
+        }
+        collectClickables(child, layer, found);
+    }
+}
+
+// A clickable by the nearest name around it and its kind, for a failure to point at.
+QString describe(const QQuickItem *item)
+{
+    const QQuickItem *named = item;
+    while (named && named->objectName().isEmpty())
+        named = named->parentItem();
+    return (named ? named->objectName() : u"(unnamed)"_s) + u' '
+            + QString::fromLatin1(item->metaObject()->className()).section(u'_', 0, 0);
+}
+
+// Each clickable's way of acting: a card's TapArea activates, a button clicks.
+std::unique_ptr<QSignalSpy> spyOnAction(QQuickItem *item)
+{
+    return std::make_unique<QSignalSpy>(
+            item, item->inherits("QQuickAbstractButton") ? SIGNAL(clicked()) : SIGNAL(activated()));
+}
+
+// Whether anything in `layer` shows the pointer over it: a hover handler or a hovered button.
+QStringList hoveredIn(QQuickItem *layer)
+{
+    QStringList hovered;
+    for (QObject *object : layer->findChildren<QObject *>()) {
+        const bool handler = qstrcmp(object->metaObject()->className(), "QQuickHoverHandler") == 0;
+        const bool button = object->inherits("QQuickAbstractButton");
+        if ((handler || button) && object->property("hovered").toBool())
+            hovered.append(object->parent()->objectName() + u'/' + object->objectName());
+    }
+    return hovered;
+}
+
+// Home in the main window with every sheet it presents, and the window's prompts.
+class SheetsOverHomeTest : public MainTabViewTest
+{
+protected:
+    void SetUp() override
+    {
+        MainTabViewTest::SetUp();
+        // What the sheets load reaches the fake through the shared client, and home opens the
+        // goal screens too.
+        TestSupport::shareSignedInClient(m_homeServer.fake.baseUrl());
+        RecurringExpenseStore::setShared(m_bills);
+        auto dependencies = TestSupport::homeScreenDependencies(
+                m_home, std::make_shared<TestSupport::FakeNotifications>(), m_router, m_bills);
+        dependencies.goals = std::make_shared<GoalsHost>(GoalsHost::Dependencies::standard());
+        DashboardScreen::overrideDependencies(dependencies);
+        m_root = loadWindow();
+        ASSERT_TRUE(m_root);
+        showHome();
+    }
+
+    // Home once its first load has ended, with nothing over it: the day's prompt and the
+    // check-in's confetti come with the first showing.
+    void showHome()
+    {
+        ASSERT_TRUE(m_view.waitFor(u"dashboard"_s));
+        ASSERT_TRUE(runUntil([&] { return m_home->hasLoaded() && !m_home->isLoading(); }));
+        m_view.settle();
+        screen()->setShowDailyPrompt(false);
+        screen()->dismissCheckInConfetti();
+        ASSERT_TRUE(runUntil([&] {
+            m_view.settle();
+            return m_sheets.depth() == 0 && !m_sheets.covers(0);
+        }));
+    }
+
+    DashboardScreen *screen() const
+    {
+        QQuickItem *view = m_view.find(u"dashboard"_s);
+        return view ? view->findChild<DashboardScreen *>() : nullptr;
+    }
+
+    // The window's content under its sheets.
+    QQuickItem *contentLayer() const
+    {
+        for (QQuickItem *child : m_root->childItems()) {
+            if (child->inherits("WindowLayer"))
+                return child;
+        }
+        return nullptr;
+    }
+
+    // The panel of the sheet on top.
+    QRectF topPanel() const
+    {
+        QRectF top;
+        int depth = -1;
+        for (auto *panel : m_root->findChildren<QQuickItem *>(u"sheet-panel"_s)) {
+            const QQuickItem *sheet = panel->parentItem()->parentItem();
+            const int sheetDepth = sheet->property("presenterDepth").toInt();
+            if (panel->isVisible() && sheetDepth > depth) {
+                depth = sheetDepth;
+                top = panel->mapRectToScene(panel->boundingRect());
+            }
+        }
+        return top;
+    }
+
+    // The clickables under the top sheet's panel, each with the point of the panel above it.
+    QList<Clickable> coveredClickables() const
+    {
+        QList<Clickable> all;
+        QQuickItem *layer = contentLayer();
+        collectClickables(layer, layer, all);
+        const QRectF panel = topPanel();
+        QList<Clickable> covered;
+        for (const Clickable &clickable : all) {
+            if (const QRectF under = clickable.shown & panel; !under.isEmpty())
+                covered.append({clickable.item, under});
+        }
+        return covered;
+    }
+
+    void closeEverySheet()
+    {
+        m_sheets.requestClose();
+        if (DashboardScreen *home = screen()) {
+            for (const char *flag :
+                 {"showRewards", "showStore", "showLeaderboard", "showNotifications",
+                  "showDailyPrompt", "showCDRDisclosure", "showGoalSuggestions", "showGoalForm",
+                  "showBudgetSetup", "showConnectBank"})
+                home->setProperty(flag, false);
+            home->dismissLevelUp();
+        }
+        m_review->setPresented(false);
+        PasskeyPromptStore::shared()->setPresented(false);
+        m_whatsNew->setSheet(std::nullopt);
+        runUntil([&] {
+            m_view.settle();
+            return m_sheets.depth() == 0;
+        });
+        // The test runs inside an event: only an explicit flush deletes the closed sheets, which
+        // would otherwise still be found by the names of what they held.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The recurring bills home waits for, from the fake service rather than held for the test.
+    std::shared_ptr<RecurringExpenseStore> m_bills = std::make_shared<RecurringExpenseStore>(
+            std::make_shared<BankingService>(m_homeServer.client()));
+    QQuickItem *m_root = nullptr;
+};
+
+// Whatever a person does on a sheet, nothing under it acts: a click on the sheet above each card
+// and button of home that it covers, a hover there and a turn of the wheel reach the sheet alone.
+// A click the sheet itself answers may close it or take the window elsewhere; the sheet is then
+// shown again over home before the next click, while it still comes.
+TEST_F(SheetsOverHomeTest, NothingUnderASheetTakesAPressAHoverOrAWheel)
+{
+    WhatsNewItem news;
+    news.id = u"wn-1"_s;
+    news.title = u"Budgets that roll over"_s;
+    const struct
+    {
+        const char *name;
+        std::function<void()> open;
+        QString shown;
+    } sheets[] = {
+            {"rewards", [&] { screen()->setShowRewards(true); }, u"rewards"_s},
+            {"store", [&] { m_view.click(u"dashboard-store"_s); }, u"store"_s},
+            {"leaderboard", [&] { m_view.click(u"dashboard-leaderboard"_s); }, u"leaderboard"_s},
+            {"notifications", [&] { m_view.click(u"dashboard-notifications"_s); },
+             u"notifications-sheet"_s},
+            {"daily prompt", [&] { screen()->setShowDailyPrompt(true); }, u"daily-prompt"_s},
+            {"disclosure", [&] { screen()->setShowCDRDisclosure(true); }, u"cdr-disclosure"_s},
+            {"level-up", [&] { m_home->setShowLevelUp(true); }, u"level-up"_s},
+            {"goal suggestions", [&] { screen()->setShowGoalSuggestions(true); },
+             u"goal-suggestions-sheet"_s},
+            {"goal form", [&] { screen()->setShowGoalForm(true); }, u"goal-form"_s},
+            {"budget setup", [&] { screen()->setShowBudgetSetup(true); }, u"budget-setup"_s},
+            {"connect bank", [&] { screen()->setShowConnectBank(true); }, u"connect-bank-view"_s},
+            {"what's new",
+             [&] {
+                 m_whatsNew->setSheet(WhatsNewSheet {QUuid::createUuid(), {news}});
+             },
+             u"whats-new-sheet"_s},
+            {"review", [&] { m_review->present(); }, u"review-prompt"_s},
+            {"passkey offer", [&] { PasskeyPromptStore::shared()->setPresented(true); },
+             u"passkey-prompt"_s},
+    };
+    for (const auto &sheet : sheets) {
+        SCOPED_TRACE(sheet.name);
+        const auto showSheet = [&] {
+            if (m_router->selection() != 0) {
+                closeEverySheet();
+                m_router->setSelection(0);
+                showHome();
+            }
+            if (!m_view.isShown(sheet.shown)) {
+                closeEverySheet();
+                sheet.open();
+            }
+            return m_view.waitFor(sheet.shown) != nullptr;
+        };
+        ASSERT_TRUE(showSheet());
+        const qsizetype covered = coveredClickables().size();
+        ASSERT_GT(covered, 0) << "the sheet covers something to click";
+
+        auto *scroll = m_view.find(u"dashboard-scroll"_s);
+        const qreal scrolled = scroll->property("contentY").toReal();
+        const QPointF centre = topPanel().center();
+        QWheelEvent wheel(centre, m_root->window()->mapToGlobal(centre), {}, {0, -360},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_root->window(), &wheel);
+        m_view.settle();
+        EXPECT_EQ(scroll->property("contentY").toReal(), scrolled) << "home did not scroll";
+
+        for (qsizetype index = 0; index < covered; ++index) {
+            // A sheet the user has answered (the disclosure) does not come again.
+            if (!showSheet())
+                break;
+            // Home is made again after the window went elsewhere: what it covers is found anew.
+            const QList<Clickable> under = coveredClickables();
+            if (index >= under.size())
+                break;
+            SCOPED_TRACE(describe(under.at(index).item).toStdString());
+            const QPoint point = under.at(index).shown.center().toPoint();
+            // Named now: what acts under the sheet may take home away with it.
+            std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> actions;
+            for (const Clickable &clickable : under)
+                actions.emplace_back(describe(clickable.item), spyOnAction(clickable.item));
+
+            QTest::mouseMove(m_root->window(), point);
+            m_view.settle();
+            EXPECT_EQ(hoveredIn(contentLayer()), QStringList());
+            QTest::mouseClick(m_root->window(), Qt::LeftButton, {}, point);
+            m_view.settle();
+            QStringList acted;
+            for (const auto &[name, spy] : actions) {
+                if (!spy->isEmpty())
+                    acted.append(name);
+            }
+            EXPECT_EQ(acted, QStringList()) << "acted under the sheet";
+        }
+        closeEverySheet();
+    }
+}
+
+// The reported path: Rewards over home, its links over the current goal's and the missions'
+// cards. Each opens its screen inside the sheet, and home stays as it was.
+TEST_F(SheetsOverHomeTest, TheRewardsLinksOpenTheirScreensInTheSheetAndNothingUnderIt)
+{
+    for (const auto &[link, screenName] : {std::pair {u"rewards-link-store"_s, u"store"_s},
+                                           std::pair {u"rewards-link-donate"_s, u"donate"_s}}) {
+        SCOPED_TRACE(link.toStdString());
+        screen()->setShowRewards(true);
+        ASSERT_TRUE(m_view.waitFor(link));
+        m_view.click(link);
+        ASSERT_EQ(m_router->selection(), 0) << "home stays";
+        EXPECT_TRUE(m_view.waitFor(screenName));
+        EXPECT_EQ(m_sheets.depth(), 1);
+        EXPECT_TRUE(screen()->showRewards());
+        EXPECT_EQ(m_view.find(u"navigation-stack"_s)->property("depth").toInt(), 1);
+        closeEverySheet();
+    }
+}
+
+// Prompts that come together come one at a time, each in its turn, and the check-in's confetti
+// waits behind them all: its time on screen starts once the last has gone.
+TEST_F(SheetsOverHomeTest, PromptsComeOneAtATimeAndTheConfettiWaitsForThem)
+{
+    m_home->setShowCheckInConfetti(true);
+    screen()->setShowCDRDisclosure(true);
+    screen()->setShowDailyPrompt(true);
+    m_home->setShowLevelUp(true);
+    PasskeyPromptStore::shared()->setPresented(true);
+    const QStringList prompts
+            = {u"cdr-disclosure"_s, u"daily-prompt"_s, u"level-up"_s, u"passkey-prompt"_s};
+    QStringList shown;
+    for (qsizetype turn = 0; turn < prompts.size(); ++turn) {
+        SCOPED_TRACE(turn);
+        QStringList showing;
+        ASSERT_TRUE(runUntil([&] {
+            m_view.settle();
+            showing.clear();
+            for (const QString &prompt : prompts) {
+                if (m_view.isShown(prompt))
+                    showing.append(prompt);
+            }
+            return !showing.isEmpty();
+        }));
+        EXPECT_EQ(showing.size(), 1) << showing.join(u", ").toStdString();
+        EXPECT_EQ(m_sheets.depth(), 1);
+        EXPECT_FALSE(m_view.isShown(u"confetti-overlay"_s));
+        if (turn == 0)
+            screenshotAll(u"SheetsOverHome-one-at-a-time"_s);
+        shown.append(showing);
+        // Each prompt's own way out.
+        if (showing.contains(u"cdr-disclosure"_s))
+            screen()->setShowCDRDisclosure(false);
+        if (showing.contains(u"daily-prompt"_s))
+            screen()->setShowDailyPrompt(false);
+        if (showing.contains(u"level-up"_s))
+            screen()->dismissLevelUp();
+        if (showing.contains(u"passkey-prompt"_s))
+            PasskeyPromptStore::shared()->setPresented(false);
+    }
+    shown.sort();
+    EXPECT_EQ(shown,
+              (QStringList {u"cdr-disclosure"_s, u"daily-prompt"_s, u"level-up"_s,
+                            u"passkey-prompt"_s}));
+    EXPECT_TRUE(runUntil([&] {
+        m_view.settle();
+        return m_view.isShown(u"confetti-overlay"_s);
+    })) << "the confetti comes once no sheet covers home";
+    EXPECT_EQ(m_sheets.depth(), 0);
+}
+
+} // namespace SheetsOverHomeTests
