@@ -228,11 +228,11 @@ TEST_F(SheetHostTest, theTopSheetNamesTheControlThatLeavesIt)
     EXPECT_EQ(topmost(), plain);
     EXPECT_EQ(wayOut(plain), m_view.find(u"sheet-close-button"_s));
 
-    QQuickItem *own = present(u"own"_s);
+    QQuickItem *own = present(u"own"_s, 1);
     EXPECT_EQ(topmost(), own);
     EXPECT_EQ(wayOut(own), nullptr) << "it declares no way out";
 
-    QQuickItem *paged = present(u"paged"_s);
+    QQuickItem *paged = present(u"paged"_s, 2);
     EXPECT_EQ(topmost(), paged);
     EXPECT_EQ(wayOut(paged), nullptr) << "a hidden control is no way out, nor is Next";
     m_view.click(u"paged-next"_s);
