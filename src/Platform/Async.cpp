@@ -156,20 +156,29 @@ QCoro::Task<> finished(QNetworkReply *reply, CancellationToken token)
     co_await awaiter;
 }
 
-QCoro::Task<> abortWhenOverdue(QPointer<QNetworkReply> reply, std::chrono::milliseconds deadline,
-                               Sleep waitOut, CancellationToken token,
-                               std::function<void()> beforeAbort)
+QCoro::Task<> afterWaitingOut(std::chrono::milliseconds duration, Sleep waitOut,
+                              CancellationToken token, std::function<void()> then)
 {
     try {
-        auto waiting = waitOut(deadline, std::move(token));
+        auto waiting = waitOut(duration, std::move(token));
         co_await waiting;
     } catch (const Cancelled &) {
         co_return;
     }
-    if (!reply || reply->isFinished())
-        co_return;
-    if (beforeAbort)
-        beforeAbort();
-    reply->abort();
+    then();
+}
+
+QCoro::Task<> abortWhenOverdue(QPointer<QNetworkReply> reply, std::chrono::milliseconds deadline,
+                               Sleep waitOut, CancellationToken token,
+                               std::function<void()> beforeAbort)
+{
+    return afterWaitingOut(deadline, std::move(waitOut), std::move(token),
+                           [reply, beforeAbort = std::move(beforeAbort)] {
+                               if (!reply || reply->isFinished())
+                                   return;
+                               if (beforeAbort)
+                                   beforeAbort();
+                               reply->abort();
+                           });
 }
 } // namespace Async

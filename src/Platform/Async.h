@@ -51,6 +51,11 @@ using Sleep = std::function<QCoro::Task<>(std::chrono::milliseconds, Cancellatio
 // not be deleted (only deleteLater()) while this is awaited.
 QCoro::Task<> finished(QNetworkReply *reply, CancellationToken token = {});
 
+// Calls `then` once `waitOut` has waited out `duration`; a cancelled token ends the wait and `then`
+// is never called, so an owner that cancels the token as it goes is never called back.
+QCoro::Task<> afterWaitingOut(std::chrono::milliseconds duration, Sleep waitOut,
+                              CancellationToken token, std::function<void()> then);
+
 // Aborts the reply when `waitOut` has waited out `deadline` while the reply still runs, calling
 // `beforeAbort` first, since the abort finishes the reply at once; a cancelled token ends the wait
 // and leaves the reply alone. Whoever ends the reply first cancels the token.

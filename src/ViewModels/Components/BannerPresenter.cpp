@@ -29,8 +29,10 @@ void BannerPresenter::show(const QString &message, BannerTone::Value tone)
     m_noticeTime.renew();
     m_message = message;
     m_tone = tone;
-    if (isShown() && m_autoDismissInterval > 0)
-        dismissAfter(std::chrono::milliseconds(m_autoDismissInterval));
+    if (isShown() && m_autoDismissInterval > 0) {
+        Async::afterWaitingOut(std::chrono::milliseconds(m_autoDismissInterval), m_sleep,
+                               m_noticeTime.token(), [this] { dismiss(); });
+    }
     Q_EMIT bannerChanged();
 }
 
@@ -41,15 +43,4 @@ void BannerPresenter::dismiss()
         return;
     m_message.clear();
     Q_EMIT bannerChanged();
-}
-
-QCoro::Task<> BannerPresenter::dismissAfter(std::chrono::milliseconds interval)
-{
-    try {
-        auto waiting = m_sleep(interval, m_noticeTime.token());
-        co_await waiting;
-    } catch (const Async::Cancelled &) {
-        co_return;
-    }
-    dismiss();
 }

@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QString>
 
-#include <chrono>
 
 class BannerPresenter : public QObject
 {
@@ -45,8 +44,6 @@ Q_SIGNALS:
     void autoDismissIntervalChanged();
 
 private:
-    QCoro::Task<> dismissAfter(std::chrono::milliseconds interval);
-
     const Async::Sleep m_sleep;
     QString m_message;
     BannerTone::Value m_tone = BannerTone::Info;

@@ -30,16 +30,6 @@ void ConfettiDismissal::dismiss()
 
 void ConfettiDismissal::componentComplete()
 {
-    dismissWhenTheTimeIsUp(std::chrono::milliseconds(m_displayTime));
-}
-
-QCoro::Task<> ConfettiDismissal::dismissWhenTheTimeIsUp(std::chrono::milliseconds displayTime)
-{
-    try {
-        auto waiting = m_sleep(displayTime, m_displayTimeScope.token());
-        co_await waiting;
-    } catch (const Async::Cancelled &) {
-        co_return;
-    }
-    dismiss();
+    Async::afterWaitingOut(std::chrono::milliseconds(m_displayTime), m_sleep,
+                           m_displayTimeScope.token(), [this] { dismiss(); });
 }

@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QQmlParserStatus>
 
-#include <chrono>
 
 class ConfettiDismissal
     : public QObject
@@ -45,8 +44,6 @@ Q_SIGNALS:
     void displayTimeChanged();
 
 private:
-    QCoro::Task<> dismissWhenTheTimeIsUp(std::chrono::milliseconds displayTime);
-
     const Async::Sleep m_sleep;
     int m_displayTime = 3500;
     bool m_isDismissed = false;
