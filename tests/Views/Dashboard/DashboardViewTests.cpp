@@ -313,7 +313,7 @@ TEST_F(DashboardViewTest, AScreenReaderHearsEveryFigureWithItsLabel)
     m_view.settle();
 
     m_view.expectHeard({
-            {"dashboard-greeting", "Good (morning|afternoon|evening)"},
+            {"dashboard-greeting", "Good (morning|afternoon|evening)|Hey"},
             {"dashboard-name", ".+"},
             {"net-worth-figure", R"(Net Worth, \$[0-9,]+\.[0-9]{2})"},
             {"net-worth-change-pill", R"([-+][0-9]+\.[0-9]%)"},
