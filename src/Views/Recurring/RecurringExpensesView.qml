@@ -134,6 +134,8 @@ Item {
                                 width: parent.width - 36
                                 spacing: 16
 
+                                readonly property real dayWidth: width / 7
+
                                 RowLayout {
                                     Layout.fillWidth: true
                                     MonthButton {
@@ -160,18 +162,19 @@ Item {
                                     }
                                 }
 
-                                RowLayout {
+                                // Plain positioners with cells a seventh of the card wide:
+                                // layouts nested this deep kept a stale width for their
+                                // Repeater-made cells, leaving every day at one place.
+                                Row {
                                     objectName: "recurring-weekdays"
                                     Layout.fillWidth: true
-                                    spacing: 0
                                     Repeater {
                                         model: screen.weekdaySymbols
                                         delegate: Text {
                                             required property int index
                                             required property string modelData
                                             objectName: "recurring-weekday-" + index
-                                            Layout.fillWidth: true
-                                            Layout.preferredWidth: 10
+                                            width: calendar.dayWidth
                                             horizontalAlignment: Text.AlignHCenter
                                             text: modelData
                                             textFormat: Text.PlainText
@@ -182,13 +185,12 @@ Item {
                                     }
                                 }
 
-                                GridLayout {
+                                Grid {
                                     id: dayGrid
                                     objectName: "recurring-days"
                                     Layout.fillWidth: true
                                     columns: 7
                                     rowSpacing: 6
-                                    columnSpacing: 0
 
                                     // The days are one stop for Tab, at the day the keyboard
                                     // is on while it is in the grid, else at the screen's; the
@@ -219,10 +221,8 @@ Item {
                                             required property bool isPayday
                                             objectName: "recurring-cell-" + index
                                             readonly property Item button: dayButton
-                                            Layout.fillWidth: true
-                                            Layout.preferredWidth: 10
-                                            Layout.minimumWidth: 10
-                                            implicitHeight: cell.day > 0 ? dayButton.implicitHeight
+                                            width: calendar.dayWidth
+                                            height: cell.day > 0 ? dayButton.implicitHeight
                                                                          : 40
                                             CalendarDay {
                                                 id: dayButton
