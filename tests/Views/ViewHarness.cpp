@@ -47,8 +47,12 @@ void ViewHarness::finishBuilding() const
 
 ViewHarness::~ViewHarness()
 {
-    // The view goes before the window it is drawn in and before the engine that made it.
+    // The view goes before the window it is drawn in and before the engine that made it. One
+    // frame more lets the scene graph free the textures of the view's pictures: it frees them
+    // only at the end of a frame, and a window gone first leaves them behind.
     m_root.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     m_window.reset();
 }
 

@@ -42,6 +42,9 @@ Item {
             fillMode: Image.PreserveAspectFit
             sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
             asynchronous: true
+            // A page shows its picture once: no decoded copy (a megabyte each) is kept once the
+            // page has gone, so its texture goes with it.
+            cache: false
             Accessible.ignored: true
         }
     }
