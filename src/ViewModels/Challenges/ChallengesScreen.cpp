@@ -74,10 +74,19 @@ void ChallengesScreen::setSelectedTab(int tab)
     Q_EMIT selectedTabChanged();
 }
 
+void ChallengesScreen::setCovered(bool covered)
+{
+    if (std::exchange(m_isCovered, covered) == covered)
+        return;
+    Q_EMIT isCoveredChanged();
+    Q_EMIT startedChallengeChanged();
+    Q_EMIT completedChallengeChanged();
+}
+
 QString ChallengesScreen::startedChallengeName() const
 {
     const auto &started = m_model.enrolledChallenge();
-    return started ? started->name : QString();
+    return started && !m_isCovered ? started->name : QString();
 }
 
 double ChallengesScreen::celebrationCoins() const

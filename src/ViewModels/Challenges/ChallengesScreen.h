@@ -48,6 +48,9 @@ class ChallengesScreen
     // The review or rate sheet's own model while one of them is open; null otherwise.
     Q_PROPERTY(ChallengeTransactionsSheet *transactionsSheet READ transactionsSheet NOTIFY
                        sheetChanged)
+    // While a sheet stands over the screen: its banner and celebration wait, so that neither
+    // shows, and times out, unseen behind the sheet.
+    Q_PROPERTY(bool isCovered READ isCovered WRITE setCovered NOTIFY isCoveredChanged)
     // Empty while no banner is due.
     Q_PROPERTY(
             QString startedChallengeName READ startedChallengeName NOTIFY startedChallengeChanged)
@@ -88,7 +91,9 @@ public:
     DailyChallengeViewModel *dailyChallenge() const { return m_dailyChallenge; }
     ChallengeTransactionsSheet *transactionsSheet() const { return m_transactionsSheet; }
     QString startedChallengeName() const;
-    bool celebrating() const { return m_model.completedChallenge().has_value(); }
+    bool isCovered() const { return m_isCovered; }
+    void setCovered(bool covered);
+    bool celebrating() const { return !m_isCovered && m_model.completedChallenge().has_value(); }
     // As QML reads whole numbers.
     double celebrationCoins() const;
     double celebrationXp() const;
@@ -115,6 +120,7 @@ Q_SIGNALS:
     void isLoadingChanged();
     void errorChanged();
     void sheetChanged();
+    void isCoveredChanged();
     void startedChallengeChanged();
     void completedChallengeChanged();
 
@@ -128,6 +134,7 @@ private:
 
     Dependencies m_dependencies;
     ChallengesViewModel m_model;
+    bool m_isCovered = false;
     KeyedListModel<DailyMissionRow> m_missions;
     KeyedListModel<JoinableChallengeRow> m_joinable;
     KeyedListModel<JoinedChallengeRow> m_joined;

@@ -17,6 +17,7 @@
 
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -234,6 +235,14 @@ void PlanScreenController::setBudgetWinCategory(const QString &category)
         return;
     m_budgetWinCategory = std::move(next);
     Q_EMIT budgetWinCategoryChanged();
+}
+
+void PlanScreenController::setCovered(bool covered)
+{
+    if (std::exchange(m_isCovered, covered) == covered)
+        return;
+    Q_EMIT isCoveredChanged();
+    Q_EMIT completedGoalChanged();
 }
 
 void PlanScreenController::dismissGoalCelebration()

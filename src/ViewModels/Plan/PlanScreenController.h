@@ -81,6 +81,9 @@ class PlanScreenController
     Q_PROPERTY(int pendingXP READ pendingXP NOTIFY pendingXPChanged)
     // The current segment's suggestions are not empty.
     Q_PROPERTY(bool hasSuggestions READ hasSuggestions NOTIFY hasSuggestionsChanged)
+    // While a sheet stands over the screen: a goal's celebration waits, so that it does not
+    // show, and time out, unseen behind the sheet.
+    Q_PROPERTY(bool isCovered READ isCovered WRITE setCovered NOTIFY isCoveredChanged)
     Q_PROPERTY(bool showsGoalCelebration READ showsGoalCelebration NOTIFY completedGoalChanged)
     Q_PROPERTY(int completedGoalXP READ completedGoalXP NOTIFY completedGoalChanged)
     // The CategoryBudget whose edit form is open, or undefined.
@@ -162,7 +165,9 @@ public:
     QString budgetWinCategory() const { return m_budgetWinCategory.value_or(QString()); }
     void setBudgetWinCategory(const QString &category);
     const std::optional<SavingsGoal> &completedGoal() const { return m_completedGoal; }
-    bool showsGoalCelebration() const { return m_completedGoal.has_value(); }
+    bool isCovered() const { return m_isCovered; }
+    void setCovered(bool covered);
+    bool showsGoalCelebration() const { return !m_isCovered && m_completedGoal.has_value(); }
     int completedGoalXP() const { return m_completedGoal ? int(m_completedGoal->xpAwarded) : 0; }
     Q_INVOKABLE void dismissGoalCelebration();
     bool hasProfile() const { return vm()->profile().has_value(); }
@@ -236,6 +241,7 @@ Q_SIGNALS:
     void openedBudgetIDChanged();
     void selectedGoalIDChanged();
     void budgetWinCategoryChanged();
+    void isCoveredChanged();
     void completedGoalChanged();
     void budgetsChanged();
     void goalsChanged();
@@ -281,6 +287,7 @@ private:
     QString m_selectedGoalID;
     std::optional<QString> m_budgetWinCategory;
     std::optional<SavingsGoal> m_completedGoal;
+    bool m_isCovered = false;
     std::optional<CategoryBudget> m_editingBudget;
     QString m_editingGoalID;
     std::optional<BudgetSuggestion> m_budgetPrefill;

@@ -25,6 +25,7 @@ Item {
 
     ChallengesScreen {
         id: screen
+        isCovered: view.WindowLayout.isCovered
     }
     Component.onCompleted: screen.appear()
 

@@ -23,6 +23,7 @@ Item {
 
     PlanScreenController {
         id: screen
+        isCovered: view.WindowLayout.isCovered
     }
     Component.onCompleted: screen.appear()
 

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <memory>
@@ -488,6 +489,25 @@ TEST_F(PlanScreenControllerTest, RefreshAnnouncesAKeptBudgetAndTheFirstReachedGo
     runTask(screen->refresh());
     EXPECT_FALSE(screen->completedGoal());
     EXPECT_EQ(screen->budgetWinCategory(), u"Groceries"_s);
+}
+
+TEST_F(PlanScreenControllerTest, AGoalReachedUnderASheetIsCelebratedOnceTheSheetHasGone)
+{
+    auto screen = shownScreen(noPrompts());
+    auto goals = m_game.demo("user-goals.json");
+    for (auto &goal : goals["results"])
+        goal["status"] = "completed";
+    m_game.answer("GET", "user/goals/", goals);
+    screen->setCovered(true);
+
+    runTask(screen->refresh());
+
+    ASSERT_TRUE(screen->completedGoal());
+    EXPECT_FALSE(screen->showsGoalCelebration());
+    QSignalSpy celebration(screen.get(), &PlanScreenController::completedGoalChanged);
+    screen->setCovered(false);
+    EXPECT_TRUE(screen->showsGoalCelebration());
+    EXPECT_EQ(celebration.count(), 1);
 }
 
 TEST_F(PlanScreenControllerTest, ADeleteAsksFirstAndAnswersNothingToARefusal)

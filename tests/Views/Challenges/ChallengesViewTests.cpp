@@ -5,6 +5,7 @@
 #include "TestSupport/RunTask.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Challenges/ChallengesScreen.h"
+#include "ViewModels/Window/PresentedSheets.h"
 #include "Views/ViewHarness.h"
 #include "Views/ViewTest.h"
 
@@ -71,6 +72,28 @@ protected:
         });
     }
 
+    // The screen in a window whose sheet host can stand a sheet over it, as the main window's.
+    QQuickItem *showUnderSheets()
+    {
+        return m_view.loadSource(R"(
+            import QtQuick
+            import Pelfin
+            Item {
+                property PresentedSheets sheets
+                WindowLayout.presentedSheets: sheets
+                function presentSheet() {
+                    return host.present(0, plainSheet, {}, null)
+                }
+                Component {
+                    id: plainSheet
+                    Item { objectName: "plain-sheet" }
+                }
+                ChallengesView { anchors.fill: parent }
+                SheetHost { id: host }
+            })",
+                                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, challengesSize);
+    }
+
     ChallengesScreen *screen()
     {
         return m_view.find(u"challenges"_s)->findChild<ChallengesScreen *>();
@@ -80,6 +103,7 @@ protected:
     std::shared_ptr<GamificationService> m_service
             = std::make_shared<GamificationService>(m_fake.client());
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
+    PresentedSheets m_sheets;
 };
 
 TEST_F(ChallengesViewTest, MissionsSitAboveBothPagesAndAClaimCompletesOnceWithACelebration)
@@ -223,6 +247,35 @@ TEST_F(ChallengesViewTest, ARatingClosesAtOnceAndItsCompletionCelebratesLater)
     m_fake.fake.release(*held);
     ASSERT_TRUE(settledUntil([this] { return screen()->celebrating(); }));
     EXPECT_EQ(m_fake.fake.requestCount("POST", challengesCompletePath), 1U);
+}
+
+TEST_F(ChallengesViewTest, ACompletionUnderASheetIsCelebratedOnceTheSheetHasGone)
+{
+    QQuickItem *window = showUnderSheets();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"challenges-missions"_s); }));
+    m_fake.fake.script(
+            "POST", challengesCompletePath,
+            Fake::Answer {.body = m_fake.fake.demo("user-challenge-completed.json").dump(),
+                          .held = true});
+    screen()->runMission(u"user-challenge-rate"_s);
+    ASSERT_TRUE(screen()->transactionsSheet());
+    screen()->transactionsSheet()->finish();
+    screen()->closeSheet();
+    const auto held = m_fake.heldRequest();
+    ASSERT_TRUE(held);
+
+    QVariant sheet;
+    QMetaObject::invokeMethod(window, "presentSheet", Q_RETURN_ARG(QVariant, sheet));
+    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"plain-sheet"_s); }));
+    m_fake.fake.release(*held);
+    // The completion has come: its reward is known, its celebration waits.
+    ASSERT_TRUE(settledUntil([this] { return screen()->celebrationXp() > 0; }));
+    EXPECT_FALSE(screen()->celebrating());
+    EXPECT_FALSE(m_view.find(u"confetti-overlay"_s)) << "the celebration showed behind the sheet";
+
+    QMetaObject::invokeMethod(sheet.value<QObject *>(), "dismiss");
+    EXPECT_TRUE(settledUntil([this] { return m_view.isShown(u"confetti-overlay"_s); }));
 }
 
 } // namespace ChallengesViewTests
