@@ -13,6 +13,7 @@
 #include "ViewModels/Plan/BudgetSuggestionCard.h"
 #include "ViewModels/Plan/GoalProgress.h"
 #include "ViewModels/Plan/PlanWins.h"
+#include "ViewModels/Window/MasterDetailPane.h"
 #include "ViewModels/Window/RetryHint.h"
 
 
@@ -208,8 +209,20 @@ void PlanScreenController::setSelectedBudgetID(const QString &id)
 {
     if (id == m_selectedBudgetID)
         return;
+    const QString shownBefore = shownBudgetID();
     m_selectedBudgetID = id;
+    // A transaction opened from the budget that was shown does not belong beside another one.
+    if (shownBudgetID() != shownBefore && m_dependencies.inspector)
+        m_dependencies.inspector->close();
     Q_EMIT selectedBudgetIDChanged();
+}
+
+QString PlanScreenController::shownBudgetID() const
+{
+    QStringList ids;
+    for (const CategoryBudget &budget : vm()->budgets())
+        ids.append(budget.id);
+    return MasterDetailPane::shownID(ids, m_selectedBudgetID);
 }
 
 void PlanScreenController::setOpenedBudgetID(const QString &id)

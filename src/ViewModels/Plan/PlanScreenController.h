@@ -257,6 +257,8 @@ Q_SIGNALS:
     void goalPendingDeleteChanged();
 
 private:
+    // The budget the detail shows: the one selected, or the first while none is.
+    QString shownBudgetID() const;
     // What is known of the chosen segment's list; a segment without one has nothing to wait for.
     GamificationViewModel::ListState paneListState() const;
     QCoro::Task<> initialLoad();

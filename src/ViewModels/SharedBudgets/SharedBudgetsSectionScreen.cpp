@@ -115,11 +115,10 @@ void SharedBudgetsSectionScreen::setSelectedBudgetId(const QString &id)
 
 QString SharedBudgetsSectionScreen::shownBudgetId() const
 {
-    QVariantList ids;
+    QStringList ids;
     for (const SharedBudgetSummary &budget : m_model->budgets())
         ids.append(budget.id);
-    const auto shown = MasterDetailPane::selectedIndex(ids, m_selectedBudgetId);
-    return shown ? ids.at(*shown).toString() : QString();
+    return MasterDetailPane::shownID(ids, m_selectedBudgetId);
 }
 
 QString SharedBudgetsSectionScreen::atLimitText()

@@ -14,6 +14,12 @@ std::optional<qsizetype> MasterDetailPane::selectedIndex(const QVariantList &ids
     return 0;
 }
 
+QString MasterDetailPane::shownID(const QStringList &ids, const QString &selectedID)
+{
+    const auto shown = selectedIndex(QVariantList(ids.cbegin(), ids.cend()), selectedID);
+    return shown ? ids.at(*shown) : QString();
+}
+
 double MasterDetailPane::listWidth(bool inspectorOpen, double paneWidth)
 {
     const double widest = inspectorOpen ? 300 : 380;

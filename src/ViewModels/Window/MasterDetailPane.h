@@ -4,6 +4,8 @@
 // disappears and comes back is selected again.
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -16,6 +18,8 @@ public:
     // when there are no items.
     static std::optional<qsizetype> selectedIndex(const QVariantList &ids,
                                                   const QVariant &selectedID);
+    // The identifier of the item the detail shows, by the same rule; empty when there are none.
+    static QString shownID(const QStringList &ids, const QString &selectedID);
 
     static constexpr double minimumListWidth = 240;
     static constexpr double minimumDetailWidth = 360;

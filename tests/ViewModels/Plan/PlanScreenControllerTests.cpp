@@ -347,6 +347,32 @@ TEST_F(PlanScreenControllerTest, ChoosesTheSegmentOnAppearanceAndRemembersOnlyAR
     }
 }
 
+// A transaction opened from the budget beside the list leaves the inspector once another budget
+// shows there; choosing the budget already shown keeps it.
+TEST_F(PlanScreenControllerTest, ChoosingAnotherBudgetEmptiesTheInspector)
+{
+    auto screen = shownScreen(noPrompts());
+    const QList<CategoryBudget> budgets = screen->vm()->budgets();
+    ASSERT_GE(budgets.size(), 2);
+    const struct
+    {
+        const char *name;
+        QString chosen;
+        bool keepsTheTransaction;
+    } steps[] = {
+            {"the first budget, shown before it was chosen", budgets[0].id, true},
+            {"another budget", budgets[1].id, false},
+            {"none, which shows the first again", QString(), false},
+            {"a budget not in the list, which shows the first too", u"gone"_s, true},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        m_inspector->setTransaction(Transaction {});
+        screen->setSelectedBudgetID(step.chosen);
+        EXPECT_EQ(bool(m_inspector->transaction()), step.keepsTheTransaction);
+    }
+}
+
 TEST_F(PlanScreenControllerTest, TakesSegmentRequestsWhileShownAndClearsThem)
 {
     defaults().set(QString::fromLatin1(PlanScreenController::segmentKey), u"goals"_s);
