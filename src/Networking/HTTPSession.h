@@ -8,12 +8,12 @@
 // Lives on the main thread.
 #pragma once
 
-#include "Shared/AnswerLimits.h"
 #include "Networking/HTTPRequest.h"
 #include "Networking/HTTPResponse.h"
 #include "Networking/ResponseValidation.h"
 #include "Platform/Async.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/AnswerLimits.h"
 
 #include <QCoroTask>
 
@@ -49,7 +49,7 @@ public:
 
     // Resumes after the duration, or throws Async::Cancelled once the token is cancelled: how the
     // session waits out the whole-transfer deadline.
-    using Sleep = std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)>;
+    using Sleep = Async::Sleep;
 
     explicit HTTPSession(SessionConfiguration configuration,
                          std::shared_ptr<RequestAdapter> adapter = {},

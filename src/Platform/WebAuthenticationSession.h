@@ -91,7 +91,7 @@ public:
     virtual void cancel() = 0;
 
     // Measures the time limit; tests give a fake.
-    using Sleep = std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)>;
+    using Sleep = Async::Sleep;
 
     // The desktop's session: pages open through `browser`, links arrive through deliver().
     static std::unique_ptr<WebAuthenticationSession>

@@ -17,7 +17,7 @@
 
 #include "Models/DeletionRefusal.h"
 #include "Models/PendingDeletion.h"
-#include "Platform/CancellationToken.h"
+#include "Platform/Async.h"
 
 #include <QCoroTask>
 #include <QLatin1StringView>
@@ -59,7 +59,7 @@ class AccountDeletionStore
 
 public:
     // Ends early with Async::Cancelled when the token is cancelled.
-    using Wait = std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)>;
+    using Wait = Async::Sleep;
 
     struct Dependencies
     {

@@ -20,7 +20,7 @@ namespace TestSupport {
 class VirtualClock
 {
 public:
-    using Sleep = std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)>;
+    using Sleep = Async::Sleep;
 
     VirtualClock() = default;
     VirtualClock(const VirtualClock &) = delete;

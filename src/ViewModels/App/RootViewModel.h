@@ -13,8 +13,8 @@
 // Main thread only.
 #pragma once
 
+#include "Platform/Async.h"
 #include "ViewModels/App/RootCover.h"
-#include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -67,7 +67,7 @@ public:
         // Opens the way to the verdict's new version.
         std::function<void(const AppVersionVerdict &)> startUpdate;
         // A sleep on a clock that keeps counting while the computer sleeps.
-        std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)> sleep;
+        Async::Sleep sleep;
 
         // Over the application's shared objects and services.
         static Dependencies standard();

@@ -36,8 +36,7 @@ struct BankConnectClock
         return std::chrono::steady_clock::now();
     };
     // Throws Async::Cancelled as soon as the token is cancelled.
-    std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)> sleep
-            = &Async::sleep;
+    Async::Sleep sleep = &Async::sleep;
 };
 
 class BankConnectViewModel : public QObject

@@ -20,7 +20,7 @@
 
 #include "Models/RecurringExpense.h"
 #include "Models/Transaction.h"
-#include "Platform/CancellationToken.h"
+#include "Platform/Async.h"
 #include "ViewModels/App/InterfaceTestSwitches.h"
 #include "ViewModels/App/JoinPresenter.h"
 #include "ViewModels/Challenges/ChallengeDetailModel.h"
@@ -218,7 +218,7 @@ public:
         // The day the bills' due labels count from; the shared clock when none is given.
         std::shared_ptr<DayClock> clock;
         // The hand-over waits; Async::sleep when none is given.
-        std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)> sleep;
+        Async::Sleep sleep;
 
         // The application's shared models and stores.
         static Dependencies standard();

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "Models/GoalPlanPreview.h"
-#include "Platform/CancellationToken.h"
+#include "Platform/Async.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -31,7 +31,7 @@ class GoalPlanPreviewer : public QObject
     Q_PROPERTY(bool isUnavailable READ isUnavailable NOTIFY isUnavailableChanged)
 
 public:
-    using Sleep = std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)>;
+    using Sleep = Async::Sleep;
 
     static constexpr std::chrono::milliseconds sheetSettleDelay {400};
 

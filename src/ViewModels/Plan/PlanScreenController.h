@@ -10,7 +10,7 @@
 // Main thread only.
 #pragma once
 
-#include "Platform/CancellationToken.h"
+#include "Platform/Async.h"
 #include "ViewModels/App/InterfaceTestSwitches.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/Goals/GoalsHost.h"
@@ -122,7 +122,7 @@ public:
         InterfaceTestSwitches testSwitches;
         // Waits out the hand-over from the suggestions sheet to the goal form; empty for the
         // real clock.
-        std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)> sleep;
+        Async::Sleep sleep;
     };
 
     // From closing the goal suggestions to opening the chosen one's form, so that one sheet has

@@ -9,7 +9,7 @@
 // thread only.
 #pragma once
 
-#include "Platform/CancellationToken.h"
+#include "Platform/Async.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -28,7 +28,7 @@ class SignOutFlow
 public:
     // Each ends early, its answer dropped, when the token is cancelled.
     using Request = std::function<QCoro::Task<>(Async::CancellationToken)>;
-    using Wait = std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)>;
+    using Wait = Async::Sleep;
 
     struct Dependencies
     {

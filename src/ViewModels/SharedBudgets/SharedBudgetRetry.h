@@ -13,8 +13,7 @@
 #include <functional>
 
 // Ends early with Async::Cancelled when the token is cancelled.
-using SharedBudgetWait
-        = std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)>;
+using SharedBudgetWait = Async::Sleep;
 
 inline constexpr std::chrono::milliseconds sharedBudgetBusyPause {600};
 

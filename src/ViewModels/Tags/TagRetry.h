@@ -11,7 +11,7 @@
 #include <chrono>
 #include <functional>
 
-using TagWait = std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)>;
+using TagWait = Async::Sleep;
 
 inline constexpr std::chrono::milliseconds tagRetryPause {600};
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "Networking/Requests/TransactionFilters.h"
-#include "Platform/CancellationToken.h"
+#include "Platform/Async.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Tax/TaxPickViewModel.h"
 #include "ViewModels/Transactions/FiltersSheetSlot.h"
@@ -94,7 +94,7 @@ class TaxPickScreen
             TransactionFiltersSheetModel *filtersSheet READ filtersSheet NOTIFY filtersSheetChanged)
 
 public:
-    using Sleep = std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)>;
+    using Sleep = Async::Sleep;
     static constexpr std::chrono::milliseconds reloadDelay {300};
 
     explicit TaxPickScreen(QObject *parent = nullptr);

@@ -157,7 +157,7 @@ protected:
     std::chrono::milliseconds resolveAfter = 0ms;
     // What the launch's bank check answers.
     bool bankConnected = false;
-    std::function<QCoro::Task<>(std::chrono::milliseconds, Async::CancellationToken)> splashSleep;
+    Async::Sleep splashSleep;
     std::optional<AppVersionVerdict> serviceVerdict;
     int checks = 0;
     bool holdDeletion = false;
