@@ -1,5 +1,6 @@
 #include "Platform/ComputerName.h"
 
+#include "TestSupport/PrivateBus.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 
@@ -9,14 +10,12 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QObject>
-#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -52,20 +51,11 @@ class ComputerNameTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_daemon = new QProcess;
-        s_daemon->start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
-        ASSERT_TRUE(TestSupport::runUntil([] {
-            return s_daemon->canReadLine() || s_daemon->state() == QProcess::NotRunning;
-        }));
-        s_address = QString::fromUtf8(s_daemon->readLine().trimmed());
+        s_bus = std::make_unique<TestSupport::PrivateBus>();
+        s_address = s_bus->address();
     }
 
-    static void TearDownTestSuite()
-    {
-        s_daemon->kill();
-        s_daemon->waitForFinished();
-        delete std::exchange(s_daemon, nullptr);
-    }
+    static void TearDownTestSuite() { s_bus.reset(); }
 
     void SetUp() override
     {
@@ -110,7 +100,7 @@ protected:
     const QDBusConnection &client() const { return *m_client; }
 
 private:
-    static inline QProcess *s_daemon = nullptr;
+    static inline std::unique_ptr<TestSupport::PrivateBus> s_bus;
     static inline QString s_address;
     std::unique_ptr<QDBusConnection> m_client;
     std::unique_ptr<QThread> m_serviceThread;

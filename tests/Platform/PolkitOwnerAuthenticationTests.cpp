@@ -2,6 +2,7 @@
 
 #include "Platform/PolkitAuthorizationResult.h"
 #include "Platform/PolkitSubject.h"
+#include "TestSupport/PrivateBus.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 
@@ -9,10 +10,10 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QList>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -84,21 +85,11 @@ class PolkitOwnerAuthenticationTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_daemon = new QProcess;
-        s_daemon->start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
-        runUntil([] {
-            return s_daemon->canReadLine() || s_daemon->state() == QProcess::NotRunning;
-        });
-        s_address = QString::fromUtf8(s_daemon->readLine().trimmed());
+        s_bus = std::make_unique<TestSupport::PrivateBus>();
+        s_address = s_bus->address();
     }
 
-    static void TearDownTestSuite()
-    {
-        s_daemon->kill();
-        s_daemon->waitForFinished();
-        delete s_daemon;
-        s_daemon = nullptr;
-    }
+    static void TearDownTestSuite() { s_bus.reset(); }
 
     void SetUp() override
     {
@@ -121,7 +112,7 @@ protected:
     }
 
 private:
-    static inline QProcess *s_daemon = nullptr;
+    static inline std::unique_ptr<TestSupport::PrivateBus> s_bus;
     static inline QString s_address;
     QDBusConnection m_authorityBus = QDBusConnection::connectToBus(s_address, u"authority"_s);
     QDBusConnection m_callerBus = QDBusConnection::connectToBus(s_address, u"caller"_s);
@@ -222,8 +213,8 @@ TEST_F(PolkitOwnerAuthenticationTest, WithoutPolkitNothingCanBeEvaluated)
     QDBusConnection::disconnectFromBus(u"none"_s);
 
     // A machine without a system bus answers at once instead of never.
-    const QDBusConnection noBus = QDBusConnection::connectToBus(u"unix:path=/nonexistent"_s,
-                                                                u"no-bus"_s);
+    const QDBusConnection noBus
+            = QDBusConnection::connectToBus(u"unix:path=/nonexistent"_s, u"no-bus"_s);
     ASSERT_FALSE(noBus.isConnected());
     PolkitOwnerAuthentication busless {noBus, subject};
     EXPECT_FALSE(runTask(busless.canEvaluate(polkitAction)));

@@ -1,5 +1,6 @@
 #include "Platform/WidgetCenter.h"
 
+#include "TestSupport/PrivateBus.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/WarningCapture.h"
@@ -11,7 +12,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QElapsedTimer>
 #include <QObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -44,26 +44,21 @@ public:
     void SetUp() override
     {
         s_previousAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-        s_bus = new QProcess;
-        s_bus->start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
-        runUntil([] { return s_bus->canReadLine() || s_bus->state() == QProcess::NotRunning; });
-        s_address = s_bus->readLine().trimmed();
+        s_bus = std::make_unique<TestSupport::PrivateBus>();
+        s_address = s_bus->address().toUtf8();
         qputenv("DBUS_SESSION_BUS_ADDRESS", s_address);
     }
 
     void TearDown() override
     {
-        s_bus->kill();
-        s_bus->waitForFinished();
-        delete s_bus;
-        s_bus = nullptr;
+        s_bus.reset();
         if (s_previousAddress.isEmpty())
             qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         else
             qputenv("DBUS_SESSION_BUS_ADDRESS", s_previousAddress);
     }
 
-    static inline QProcess *s_bus = nullptr;
+    static inline std::unique_ptr<TestSupport::PrivateBus> s_bus;
     static inline QByteArray s_address;
     static inline QByteArray s_previousAddress;
 };
