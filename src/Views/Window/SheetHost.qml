@@ -14,7 +14,15 @@ Item {
     // The sheets presented and not gone yet, in the order they were presented: those on screen,
     // the top-most last, and those waiting for their turn.
     property list<Item> stack
-    readonly property Item topmost: stack.length > 0 ? stack[stack.length - 1] : null
+    // The sheet on top of those shown: one waiting for its turn was presented later but stands
+    // nowhere yet.
+    readonly property Item topmost: {
+        for (let index = stack.length - 1; index >= 0; --index) {
+            if (stack[index].model.isShown)
+                return stack[index]
+        }
+        return null
+    }
 
     // Presents `component` as a new sheet, built with `properties`, for a presenter that
     // `presenterDepth` sheets enclose (its WindowLayout.sheetDepth): over it at once when it is

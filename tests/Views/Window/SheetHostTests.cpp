@@ -242,6 +242,16 @@ TEST_F(SheetHostTest, theTopSheetNamesTheControlThatLeavesIt)
     settle();
     EXPECT_EQ(m_sheets.depth(), 2);
     EXPECT_EQ(topmost(), own);
+
+    // One presented from the window while sheets cover it waits: the top is still the one shown.
+    QQuickItem *waiting = present(u"plain"_s, 0);
+    EXPECT_EQ(topmost(), own) << "a sheet waiting for its turn stands nowhere yet";
+    QMetaObject::invokeMethod(own, "dismiss");
+    settle();
+    EXPECT_EQ(topmost(), plain);
+    m_view.click(wayOut(plain));
+    settle();
+    EXPECT_EQ(topmost(), waiting);
 }
 
 TEST_F(SheetHostTest, escapeClosesTheTopSheet)
