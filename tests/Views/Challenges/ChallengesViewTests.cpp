@@ -94,6 +94,15 @@ protected:
                                  {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, challengesSize);
     }
 
+    // A challenge's completion is answered only once the test releases it.
+    void holdTheCompletion()
+    {
+        m_fake.fake.script(
+                "POST", challengesCompletePath,
+                Fake::Answer {.body = m_fake.fake.demo("user-challenge-completed.json").dump(),
+                              .held = true});
+    }
+
     ChallengesScreen *screen()
     {
         return m_view.find(u"challenges"_s)->findChild<ChallengesScreen *>();
@@ -169,8 +178,8 @@ TEST_F(ChallengesViewTest, LoadingFailureAndEmptyListsEachSaySo)
 TEST_F(ChallengesViewTest, AJoinIsAnnouncedByNameUntilItsBannerGoesByItself)
 {
     ASSERT_TRUE(show());
-    ASSERT_TRUE(settledUntil(
-            [this] { return m_view.isShown(u"challenges-joinable-review_week"_s); }));
+    ASSERT_TRUE(
+            settledUntil([this] { return m_view.isShown(u"challenges-joinable-review_week"_s); }));
     m_view.click(m_view.findIn(m_view.find(u"challenges-joinable-review_week"_s),
                                u"challenges-start"_s));
     ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"challenges-started-banner"_s); }));
@@ -228,10 +237,7 @@ TEST_F(ChallengesViewTest, ARatingClosesAtOnceAndItsCompletionCelebratesLater)
 {
     ASSERT_TRUE(show());
     ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"challenges-missions"_s); }));
-    m_fake.fake.script(
-            "POST", challengesCompletePath,
-            Fake::Answer {.body = m_fake.fake.demo("user-challenge-completed.json").dump(),
-                          .held = true});
+    holdTheCompletion();
     screen()->runMission(u"user-challenge-rate"_s);
     ChallengeTransactionsSheet *rating = screen()->transactionsSheet();
     ASSERT_TRUE(rating);
@@ -254,10 +260,7 @@ TEST_F(ChallengesViewTest, ACompletionUnderASheetIsCelebratedOnceTheSheetHasGone
     QQuickItem *window = showUnderSheets();
     ASSERT_TRUE(window);
     ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"challenges-missions"_s); }));
-    m_fake.fake.script(
-            "POST", challengesCompletePath,
-            Fake::Answer {.body = m_fake.fake.demo("user-challenge-completed.json").dump(),
-                          .held = true});
+    holdTheCompletion();
     screen()->runMission(u"user-challenge-rate"_s);
     ASSERT_TRUE(screen()->transactionsSheet());
     screen()->transactionsSheet()->finish();
