@@ -3,14 +3,12 @@ import QtQuick.Layouts
 import Pelfin
 
 // The banner of a streak milestone, floating below the top edge of what it lies over. It asks to
-// be dismissed by its button, or by itself once it has been on screen for a while; that timer
-// belongs to this showing and ends with it, so it can never dismiss a later milestone.
+// be dismissed by its button, or by itself four seconds after it was shown; each milestone is a
+// notice of its own whose time starts with it, so it can never dismiss a later milestone.
 Item {
     id: banner
 
     property int days
-    // Milliseconds on screen before it dismisses itself.
-    property int autoDismissAfter: 4000
 
     signal dismissed()
 
@@ -18,16 +16,17 @@ Item {
     implicitHeight: card.implicitHeight + 56
     implicitWidth: card.implicitWidth + 32
 
-    // A new milestone while the banner stands is a showing of its own.
-    onDaysChanged: dismissTimer.restart()
+    onDaysChanged: notice.show(title.text, BannerTone.Success)
+    Component.onCompleted: notice.show(title.text, BannerTone.Success)
 
-    Timer {
-        id: dismissTimer
+    BannerPresenter {
+        id: notice
 
-        objectName: "streak-milestone-timer"
-        interval: banner.autoDismissAfter
-        running: banner.visible
-        onTriggered: banner.dismissed()
+        autoDismissInterval: 4000
+        onBannerChanged: {
+            if (!notice.isShown)
+                banner.dismissed()
+        }
     }
 
     RoundedShadow {
@@ -75,6 +74,7 @@ Item {
                 Layout.fillWidth: true
                 spacing: 1
                 Text {
+                    id: title
                     objectName: "streak-milestone-title"
                     text: qsTr("%1-Day Streak!").arg(banner.days)
                     textFormat: Text.PlainText

@@ -34,7 +34,6 @@
 
 #include <QColor>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSet>
@@ -45,6 +44,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -779,14 +779,14 @@ TEST_F(DashboardViewTest, OnlyTheJoiningCardIsBusyAndTheStartedBannerBeatsTheStr
 
 TEST_F(DashboardViewTest, AStreakBannersTimerEndsWithItsShowing)
 {
+    using std::chrono::milliseconds;
     ASSERT_TRUE(show());
     screen()->dismissCheckInConfetti();
     answer("user/gamification/", dashboardViewProfile(2000, 1, 7));
     runTask(m_home->refresh());
     m_view.settle();
-    QQuickItem *first = m_view.find(u"streak-milestone-banner"_s);
-    ASSERT_TRUE(first);
-    first->setProperty("autoDismissAfter", 300);
+    ASSERT_TRUE(m_view.isShown(u"streak-milestone-banner"_s));
+    m_displayTime.advance(milliseconds(3000));
     m_view.click(u"streak-milestone-dismiss"_s);
     EXPECT_EQ(m_home->streakMilestone(), std::nullopt);
 
@@ -794,12 +794,12 @@ TEST_F(DashboardViewTest, AStreakBannersTimerEndsWithItsShowing)
     runTask(m_home->refresh());
     m_view.settle();
     ASSERT_EQ(m_home->streakMilestone(), 30);
-    QElapsedTimer waited;
-    waited.start();
-    runUntil([&] { return waited.elapsed() > 600; });
+    // Past the first showing's four seconds, within the second's.
+    m_displayTime.advance(milliseconds(3999));
+    m_view.settle();
     EXPECT_EQ(m_home->streakMilestone(), 30);
 
-    m_view.find(u"streak-milestone-banner"_s)->setProperty("autoDismissAfter", 50);
+    m_displayTime.advance(milliseconds(1));
     EXPECT_TRUE(runUntil([&] { return !m_home->streakMilestone(); }));
 }
 
