@@ -42,6 +42,19 @@ private:
 
 } // namespace
 
+void finishWorkInFlight()
+{
+    Q_ASSERT(QCoreApplication::instance() && isOnMainThread());
+    WorkerPool &computing = WorkerPool::of(Detail::WorkKind::computing);
+    WorkerPool &blocking = WorkerPool::of(Detail::WorkKind::blocking);
+    // A coroutine resumed may start more work.
+    do {
+        computing.waitForDone();
+        blocking.waitForDone();
+        QCoreApplication::sendPostedEvents();
+    } while (computing.activeThreadCount() > 0 || blocking.activeThreadCount() > 0);
+}
+
 namespace Detail {
 
 void startOnWorker(WorkKind kind, std::function<void()> job)

@@ -21,6 +21,11 @@
 
 namespace Async {
 
+// Waits for the work running or queued on workers and resumes, on the calling main thread, the
+// coroutines it finished, until none is left: for the end of a process that must leave no
+// coroutine suspended forever on a resumption it never delivered.
+void finishWorkInFlight();
+
 namespace Detail {
 
 enum class WorkKind { computing, blocking };

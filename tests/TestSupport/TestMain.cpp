@@ -2,6 +2,7 @@
 // view and event-loop tests run without a display.
 
 #include "Platform/UserStorageIsolation.h"
+#include "Platform/WorkerPool.h"
 
 #include <QGuiApplication>
 
@@ -18,5 +19,9 @@ int main(int argc, char **argv)
 
     ::testing::InitGoogleMock(&argc, argv);
     QGuiApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // What a test's work left on a worker ends here, while the application can still resume
+    // the coroutine that waits for it.
+    Async::finishWorkInFlight();
+    return failed;
 }
