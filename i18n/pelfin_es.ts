@@ -3536,6 +3536,13 @@ banco.</translation>
         <source>Completed</source>
         <translation>Completada</translation>
     </message>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DashboardView</name>
@@ -3730,6 +3737,16 @@ banco.</translation>
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>HomeActiveChallengeCard</name>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5386,6 +5403,17 @@ correo.</translation>
         <source>%1d challenge</source>
         <translation>Reto de %1 d</translation>
     </message>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
 </context>
 <context>
     <name>LevelUpOverlay</name>
@@ -5416,12 +5444,23 @@ correo.</translation>
         <source>Level Up</source>
         <translation>Subida de nivel</translation>
     </message>
+    <message>
+        <source>Level up</source>
+        <translation>Subiste de nivel</translation>
+    </message>
 </context>
 <context>
     <name>MissionCard</name>
     <message>
         <source>Current Mission</source>
         <translation>Misión actual</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7980,6 +8019,13 @@ tras unas semanas de datos de transacciones.</translation>
         <source>+%1</source>
         <translation>+%1</translation>
     </message>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChallengeCard</name>
@@ -7997,6 +8043,13 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Start</source>
         <translation>Empezar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>
