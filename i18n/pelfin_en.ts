@@ -427,6 +427,16 @@ for the last %n days.</numerusform>
     </message>
 </context>
 <context>
+    <name>ChallengesView</name>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n coin</numerusform>
+            <numerusform>+%n coins</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ConfettiOverlay</name>
     <message numerus="yes">
         <source>+%n coins</source>

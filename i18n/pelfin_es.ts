@@ -3406,6 +3406,13 @@ y te sugeriremos presupuestos.</translation>
         <source>%1 progress</source>
         <translation>Progreso de %1</translation>
     </message>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BudgetTransactionLink</name>
@@ -5509,6 +5516,18 @@ correo.</translation>
     <message>
         <source>No more widgets can be placed. Remove one to add another.</source>
         <translation>No se pueden colocar más widgets. Quita uno para añadir otro.</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
     </message>
 </context>
 <context>
