@@ -368,6 +368,7 @@ TEST_F(SheetsOverHomeTest, EverySectionIsSaidAsItComesWithEachControlNamed)
     for (const QString &language : {u"en"_s, u"es"_s}) {
         SCOPED_TRACE(language.toStdString());
         useLanguage(language);
+        QString previousTitle = m_view.text(u"navigation-title"_s);
         for (const auto &section : sections) {
             SCOPED_TRACE(section.loaded);
             closeEverySheet();
@@ -382,6 +383,10 @@ TEST_F(SheetsOverHomeTest, EverySectionIsSaidAsItComesWithEachControlNamed)
             const QStringList said = m_view.screenReader().said();
             ASSERT_FALSE(said.isEmpty());
             EXPECT_TRUE(said.first().startsWith(u"focus "_s)) << said.first().toStdString();
+            // Never by the name of the section it leaves.
+            EXPECT_FALSE(said.contains(u"focus Pane: "_s + previousTitle))
+                    << said.join(u'\n').toStdString();
+            previousTitle = title;
             closeEverySheet();
             EXPECT_EQ(m_view.unnamedControls(), QStringList());
         }
