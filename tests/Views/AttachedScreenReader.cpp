@@ -32,9 +32,11 @@ void say(QAccessible::Event type, QAccessibleInterface *node)
 {
     const QString name = node->text(QAccessible::Name);
     if (type == QAccessible::Focus) {
-        spokenLines.append(u"focus "_s + QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>()
-                                                             .valueToKey(node->role()))
-                    + u": "_s + name);
+        spokenLines.append(
+                u"focus "_s
+                + QString::fromLatin1(
+                        QMetaEnum::fromType<QAccessible::Role>().valueToKey(node->role()))
+                + u": "_s + name);
     } else if (type == QAccessible::ObjectShow && node->role() == QAccessible::Dialog) {
         spokenLines.append(u"dialog: "_s + name);
     }

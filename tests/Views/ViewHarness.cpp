@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
-#include <QRegularExpression>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -199,18 +199,18 @@ std::optional<QString> ViewHarness::heardName(QQuickItem *item) const
     if (!item)
         return std::nullopt;
     // Down from the window, the way an assistive technology walks the tree.
-    const std::function<bool(QAccessibleInterface *, const QQuickItem *)> holds =
-            [&](QAccessibleInterface *node, const QQuickItem *wanted) {
-                if (!node || node->state().invisible)
-                    return false;
-                if (node->object() == wanted)
-                    return true;
-                for (int index = 0; index < node->childCount(); ++index) {
-                    if (holds(node->child(index), wanted))
-                        return true;
-                }
-                return false;
-            };
+    const std::function<bool(QAccessibleInterface *, const QQuickItem *)> holds
+            = [&](QAccessibleInterface *node, const QQuickItem *wanted) {
+                  if (!node || node->state().invisible)
+                      return false;
+                  if (node->object() == wanted)
+                      return true;
+                  for (int index = 0; index < node->childCount(); ++index) {
+                      if (holds(node->child(index), wanted))
+                          return true;
+                  }
+                  return false;
+              };
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());
     if (!holds(window, item)) {
         // A card or row that a click opens is heard by the TapArea over it, which Tab reaches.
@@ -296,11 +296,11 @@ QStringList ViewHarness::heardTwice() const
 QStringList ViewHarness::unnamedControls() const
 {
     static const QList<QAccessible::Role> controls = {
-            QAccessible::Button,      QAccessible::CheckBox,  QAccessible::RadioButton,
-            QAccessible::EditableText, QAccessible::ComboBox,  QAccessible::ProgressBar,
-            QAccessible::Slider,      QAccessible::SpinBox,   QAccessible::PageTab,
-            QAccessible::Link,        QAccessible::MenuItem,  QAccessible::ButtonMenu,
-            QAccessible::PageTabList, QAccessible::Dialog,
+            QAccessible::Button,       QAccessible::CheckBox, QAccessible::RadioButton,
+            QAccessible::EditableText, QAccessible::ComboBox, QAccessible::ProgressBar,
+            QAccessible::Slider,       QAccessible::SpinBox,  QAccessible::PageTab,
+            QAccessible::Link,         QAccessible::MenuItem, QAccessible::ButtonMenu,
+            QAccessible::PageTabList,  QAccessible::Dialog,
     };
     finishBuilding();
     QStringList unnamed;

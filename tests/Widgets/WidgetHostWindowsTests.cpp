@@ -113,9 +113,9 @@ TEST_F(WidgetHostWindowsTests, TheGalleryPlacesEachWidgetWithTheDemosFigures)
 
     // A screen reader hears which widget each Add places, and in which size.
     QQuickItem *galleryContent = windows.gallery()->contentItem();
-    for (const auto &[kind, size] : {std::pair {u"SafeToSpendWidget"_s, u"Small"_s},
-                                     std::pair {u"BillsWidget"_s, u"Medium"_s},
-                                     std::pair {u"BudgetsWidget"_s, u"Large"_s}}) {
+    for (const auto &[kind, size] :
+         {std::pair {u"SafeToSpendWidget"_s, u"Small"_s}, std::pair {u"BillsWidget"_s, u"Medium"_s},
+          std::pair {u"BudgetsWidget"_s, u"Large"_s}}) {
         const QString name = itemNamed(galleryContent, u"gallery-"_s + kind)
                                      ->childItems()
                                      .constFirst()

@@ -178,8 +178,8 @@ QString firstTitle(const QQuickItem *item, bool onlyShown)
 {
     if (onlyShown && !item->isVisible())
         return {};
-    if (const SheetDeclarations *declared = declarationsOf(item); declared
-        && !declared->title().isEmpty())
+    if (const SheetDeclarations *declared = declarationsOf(item);
+        declared && !declared->title().isEmpty())
         return declared->title();
     for (const QQuickItem *child : item->childItems()) {
         if (QString title = firstTitle(child, onlyShown); !title.isEmpty())

@@ -192,26 +192,27 @@ protected:
         news.id = u"wn-1"_s;
         news.title = u"Budgets that roll over"_s;
         return {
-                {"rewards", [this] { screen()->setShowRewards(true); }, u"rewards"_s,
-                 u"Rewards"_s},
+                {"rewards", [this] { screen()->setShowRewards(true); }, u"rewards"_s, u"Rewards"_s},
                 {"store", [this] { m_view.click(u"dashboard-store"_s); }, u"store"_s, u"Store"_s},
                 {"leaderboard", [this] { m_view.click(u"dashboard-leaderboard"_s); },
                  u"leaderboard"_s, u"Leaderboard"_s},
                 {"notifications", [this] { m_view.click(u"dashboard-notifications"_s); },
                  u"notifications-sheet"_s, u"Notifications"_s},
-                {"daily prompt", [this] { screen()->setShowDailyPrompt(true); },
-                 u"daily-prompt"_s, u"Your daily challenges are ready"_s},
+                {"daily prompt", [this] { screen()->setShowDailyPrompt(true); }, u"daily-prompt"_s,
+                 u"Your daily challenges are ready"_s},
                 // Its title comes with its text, from the service.
-                {"disclosure", [this] { screen()->setShowCDRDisclosure(true); },
-                 u"cdr-disclosure"_s, {}},
+                {"disclosure",
+                 [this] { screen()->setShowCDRDisclosure(true); },
+                 u"cdr-disclosure"_s,
+                 {}},
                 {"level-up", [this] { m_home->setShowLevelUp(true); }, u"level-up"_s,
                  u"Level up"_s},
                 {"goal suggestions", [this] { screen()->setShowGoalSuggestions(true); },
                  u"goal-suggestions-sheet"_s, u"Start your savings journey"_s},
                 {"goal form", [this] { screen()->setShowGoalForm(true); }, u"goal-form"_s,
                  u"New Goal"_s},
-                {"budget setup", [this] { screen()->setShowBudgetSetup(true); },
-                 u"budget-setup"_s, u"Set Your Budgets"_s},
+                {"budget setup", [this] { screen()->setShowBudgetSetup(true); }, u"budget-setup"_s,
+                 u"Set Your Budgets"_s},
                 {"connect bank", [this] { screen()->setShowConnectBank(true); },
                  u"connect-bank-view"_s, u"Connect your\nbank."_s},
                 {"what's new",
@@ -361,9 +362,12 @@ TEST_F(SheetsOverHomeTest, EverySectionIsSaidAsItComesWithEachControlNamed)
         const char *loaded;
         QString title;
     } sections[] = {
-            {5, "transactions-table", u"Transactions"_s}, {6, "recurring-summary", u"Recurring"_s},
-            {1, "budget-row", u"Budgets"_s},              {2, "planner-cards", u"Plan"_s},
-            {3, "next-30-days-card", u"Insights"_s},      {0, "accounts-row", u"Home"_s},
+            {5, "transactions-table", u"Transactions"_s},
+            {6, "recurring-summary", u"Recurring"_s},
+            {1, "budget-row", u"Budgets"_s},
+            {2, "planner-cards", u"Plan"_s},
+            {3, "next-30-days-card", u"Insights"_s},
+            {0, "accounts-row", u"Home"_s},
     };
     for (const QString &language : {u"en"_s, u"es"_s}) {
         SCOPED_TRACE(language.toStdString());

@@ -320,10 +320,10 @@ TEST_F(TransactionsViewTest, AScreenReaderHearsTheRowsAsTheArrowsMoveAndTheSheet
     m_view.press(Qt::Key_Down);
     const QStringList heardRows
             = m_view.screenReader().said().filter(QRegularExpression(u"^focus Row: "_s));
-    EXPECT_EQ(heardRows,
-              (QStringList {
-                      u"focus Row: "_s + *m_view.heardName(u"transactions-table-cell-0-0"_s),
-                      u"focus Row: "_s + *m_view.heardName(u"transactions-table-cell-1-0"_s)}));
+    EXPECT_EQ(
+            heardRows,
+            (QStringList {u"focus Row: "_s + *m_view.heardName(u"transactions-table-cell-0-0"_s),
+                          u"focus Row: "_s + *m_view.heardName(u"transactions-table-cell-1-0"_s)}));
     EXPECT_TRUE(rows->hasActiveFocus());
 
     const struct
