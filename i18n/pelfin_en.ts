@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>ActiveChallengeCard</name>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n coin</numerusform>
+            <numerusform>+%n coins</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AppLanguage</name>
     <message numerus="yes">
         <source>Give the passkey a name of up to %n characters.</source>
@@ -417,7 +427,47 @@ for the last %n days.</numerusform>
     </message>
 </context>
 <context>
+    <name>ChallengesView</name>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n coin</numerusform>
+            <numerusform>+%n coins</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ConfettiOverlay</name>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n coin</numerusform>
+            <numerusform>+%n coins</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DashboardChallengeCard</name>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n coin</numerusform>
+            <numerusform>+%n coins</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HomeActiveChallengeCard</name>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n coin</numerusform>
+            <numerusform>+%n coins</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>JoinableChallengeCard</name>
     <message numerus="yes">
         <source>+%n coins</source>
         <translation>
@@ -433,6 +483,16 @@ for the last %n days.</numerusform>
         <translation>
             <numerusform>%n coin available</numerusform>
             <numerusform>%n coins available</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MissionCard</name>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n coin</numerusform>
+            <numerusform>+%n coins</numerusform>
         </translation>
     </message>
 </context>
@@ -527,6 +587,13 @@ for the last %n days.</numerusform>
         <translation>
             <numerusform>+%n coin</numerusform>
             <numerusform>+%n coins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
         </translation>
     </message>
 </context>

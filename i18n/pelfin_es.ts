@@ -3406,6 +3406,13 @@ y te sugeriremos presupuestos.</translation>
         <source>%1 progress</source>
         <translation>Progreso de %1</translation>
     </message>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BudgetTransactionLink</name>
@@ -3535,6 +3542,13 @@ banco.</translation>
     <message>
         <source>Completed</source>
         <translation>Completada</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3730,6 +3744,16 @@ banco.</translation>
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>HomeActiveChallengeCard</name>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5386,6 +5410,17 @@ correo.</translation>
         <source>%1d challenge</source>
         <translation>Reto de %1 d</translation>
     </message>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
 </context>
 <context>
     <name>LevelUpOverlay</name>
@@ -5416,12 +5451,23 @@ correo.</translation>
         <source>Level Up</source>
         <translation>Subida de nivel</translation>
     </message>
+    <message>
+        <source>Level up</source>
+        <translation>Subiste de nivel</translation>
+    </message>
 </context>
 <context>
     <name>MissionCard</name>
     <message>
         <source>Current Mission</source>
         <translation>Misión actual</translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5470,6 +5516,18 @@ correo.</translation>
     <message>
         <source>No more widgets can be placed. Remove one to add another.</source>
         <translation>No se pueden colocar más widgets. Quita uno para añadir otro.</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
     </message>
 </context>
 <context>
@@ -7980,6 +8038,13 @@ tras unas semanas de datos de transacciones.</translation>
         <source>+%1</source>
         <translation>+%1</translation>
     </message>
+    <message numerus="yes">
+        <source>+%n coins</source>
+        <translation>
+            <numerusform>+%n moneda</numerusform>
+            <numerusform>+%n monedas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChallengeCard</name>
@@ -7997,6 +8062,13 @@ tras unas semanas de datos de transacciones.</translation>
     <message>
         <source>Start</source>
         <translation>Empezar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>

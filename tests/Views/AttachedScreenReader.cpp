@@ -1,15 +1,19 @@
 #include "Views/AttachedScreenReader.h"
 
 #include <QAccessible>
+#include <QMetaEnum>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+
+using namespace Qt::StringLiterals;
 
 namespace TestSupport {
 
 namespace {
 
 int attachedReaders = 0;
+QStringList spokenLines;
 
 // What the desktop's bridge and a reader ask of an object they hear about.
 void read(QAccessibleInterface *node)
@@ -23,6 +27,21 @@ void read(QAccessibleInterface *node)
     node->rect();
 }
 
+// What a reader says of the event: where the focus went, and a dialog that showed.
+void say(QAccessible::Event type, QAccessibleInterface *node)
+{
+    const QString name = node->text(QAccessible::Name);
+    if (type == QAccessible::Focus) {
+        spokenLines.append(
+                u"focus "_s
+                + QString::fromLatin1(
+                        QMetaEnum::fromType<QAccessible::Role>().valueToKey(node->role()))
+                + u": "_s + name);
+    } else if (type == QAccessible::ObjectShow && node->role() == QAccessible::Dialog) {
+        spokenLines.append(u"dialog: "_s + name);
+    }
+}
+
 // The object the event is about, where it stands among its parent's children, and its children:
 // what a reader asks next to say where the focus went or what appeared.
 void hear(QAccessibleEvent *event)
@@ -34,6 +53,7 @@ void hear(QAccessibleEvent *event)
     if (!node || !node->isValid())
         return;
     read(node);
+    say(event->type(), node);
     if (QAccessibleInterface *parent = node->parent()) {
         read(parent);
         parent->indexOfChild(node);
@@ -57,12 +77,23 @@ AttachedScreenReader::AttachedScreenReader()
     platformAccessibility()->setActive(true);
 }
 
+QStringList AttachedScreenReader::said() const
+{
+    return spokenLines;
+}
+
+void AttachedScreenReader::forget()
+{
+    spokenLines.clear();
+}
+
 AttachedScreenReader::~AttachedScreenReader()
 {
     if (--attachedReaders > 0)
         return;
     platformAccessibility()->setActive(false);
     QAccessible::installUpdateHandler(nullptr);
+    spokenLines.clear();
 }
 
 } // namespace TestSupport

@@ -7,6 +7,8 @@
 // when a reader happens to run.
 #pragma once
 
+#include <QStringList>
+
 namespace TestSupport {
 
 class AttachedScreenReader
@@ -17,6 +19,12 @@ public:
     ~AttachedScreenReader();
     AttachedScreenReader(const AttachedScreenReader &) = delete;
     AttachedScreenReader &operator=(const AttachedScreenReader &) = delete;
+
+    // What a reader says, a line each, since it was attached or last told to forget: where the
+    // focus went ("focus Button: Continue", its role and name) and each dialog that showed
+    // ("dialog: Level up").
+    QStringList said() const;
+    void forget();
 };
 
 } // namespace TestSupport

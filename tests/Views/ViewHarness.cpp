@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -183,24 +184,48 @@ void ViewHarness::expectHeard(std::initializer_list<HeardFigure> figures) const
     }
 }
 
+namespace {
+
+// TapArea.qml, or a component made of it.
+bool isTapArea(const QObject *item)
+{
+    for (const QMetaObject *type = item->metaObject(); type; type = type->superClass()) {
+        if (QByteArray(type->className()).startsWith("TapArea"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::optional<QString> ViewHarness::heardName(QQuickItem *item) const
 {
     if (!item)
         return std::nullopt;
     // Down from the window, the way an assistive technology walks the tree.
-    const std::function<bool(QAccessibleInterface *)> holds = [&](QAccessibleInterface *node) {
-        if (!node || node->state().invisible)
-            return false;
-        if (node->object() == item)
-            return true;
-        for (int index = 0; index < node->childCount(); ++index) {
-            if (holds(node->child(index)))
-                return true;
-        }
-        return false;
-    };
-    if (!holds(QAccessible::queryAccessibleInterface(m_window.get())))
-        return std::nullopt;
+    const std::function<bool(QAccessibleInterface *, const QQuickItem *)> holds
+            = [&](QAccessibleInterface *node, const QQuickItem *wanted) {
+                  if (!node || node->state().invisible)
+                      return false;
+                  if (node->object() == wanted)
+                      return true;
+                  for (int index = 0; index < node->childCount(); ++index) {
+                      if (holds(node->child(index), wanted))
+                          return true;
+                  }
+                  return false;
+              };
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());
+    if (!holds(window, item)) {
+        // A card or row that a click opens is heard by the TapArea over it, which Tab reaches.
+        const QList<QQuickItem *> inside = item->findChildren<QQuickItem *>();
+        const auto tapArea = std::find_if(inside.cbegin(), inside.cend(), [](QQuickItem *child) {
+            return isTapArea(child) && child->isVisible();
+        });
+        if (tapArea == inside.cend() || !holds(window, *tapArea))
+            return std::nullopt;
+        item = *tapArea;
+    }
     return QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name);
 }
 
@@ -213,6 +238,15 @@ QString describe(QAccessibleInterface *node)
     if (const QObject *object = node->object(); object && !object->objectName().isEmpty())
         return object->objectName();
     return QString::number(int(node->role()), 16).prepend(u"role 0x"_s);
+}
+
+QString nearestName(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (!item->objectName().isEmpty())
+            return item->objectName();
+    }
+    return u"(unnamed)"_s;
 }
 
 // Whether `label` says `name`: the two are the same, or `name` is one of the parts of `label`
@@ -233,7 +267,9 @@ void walkShown(QAccessibleInterface *node, QStringList &around,
     if (!node || node->state().invisible)
         return;
     visit(node, around);
-    around.append(node->text(QAccessible::Name));
+    // A dialog is named by the title it shows: a reader says the name as the focus enters it,
+    // and the heading when it is read, as two things.
+    around.append(node->role() == QAccessible::Dialog ? QString() : node->text(QAccessible::Name));
     for (int index = 0; index < node->childCount(); ++index)
         walkShown(node->child(index), around, visit);
     around.removeLast();
@@ -264,20 +300,39 @@ QStringList ViewHarness::heardTwice() const
 QStringList ViewHarness::unnamedControls() const
 {
     static const QList<QAccessible::Role> controls = {
-            QAccessible::Button,      QAccessible::CheckBox,  QAccessible::RadioButton,
-            QAccessible::EditableText, QAccessible::ComboBox,  QAccessible::ProgressBar,
-            QAccessible::Slider,      QAccessible::SpinBox,   QAccessible::PageTab,
-            QAccessible::Link,        QAccessible::MenuItem,  QAccessible::ButtonMenu,
-            QAccessible::PageTabList,
+            QAccessible::Button,       QAccessible::CheckBox, QAccessible::RadioButton,
+            QAccessible::EditableText, QAccessible::ComboBox, QAccessible::ProgressBar,
+            QAccessible::Slider,       QAccessible::SpinBox,  QAccessible::PageTab,
+            QAccessible::Link,         QAccessible::MenuItem, QAccessible::ButtonMenu,
+            QAccessible::PageTabList,  QAccessible::Dialog,
     };
+    finishBuilding();
     QStringList unnamed;
     QStringList around;
+    QHash<const QObject *, QString> heard;
     walkShown(QAccessible::queryAccessibleInterface(m_window.get()), around,
               [&](QAccessibleInterface *node, const QStringList &) {
-                  if (controls.contains(node->role())
-                      && node->text(QAccessible::Name).trimmed().isEmpty())
+                  const QString name = node->text(QAccessible::Name).trimmed();
+                  heard.insert(node->object(), name);
+                  if (controls.contains(node->role()) && name.isEmpty())
                       unnamed.append(describe(node));
               });
+    // Whatever Tab stops at is a control too, whatever its role, and one the tree leaves out is
+    // reached in silence.
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->isVisible() || qFuzzyIsNull(child->opacity()))
+                continue;
+            if (child->activeFocusOnTab() && child->isEnabled()) {
+                if (!heard.contains(child))
+                    unnamed.append(nearestName(child) + u" (not in the tree)"_s);
+                else if (heard.value(child).isEmpty() && !unnamed.contains(nearestName(child)))
+                    unnamed.append(nearestName(child));
+            }
+            collect(child);
+        }
+    };
+    collect(m_window->contentItem());
     return unnamed;
 }
 
@@ -331,15 +386,6 @@ QRectF drawnText(const QQuickItem *text)
             : down & Qt::AlignVCenter           ? (text->height() - height) / 2
                                                 : 0;
     return {x, y, width, height};
-}
-
-QString nearestName(const QQuickItem *item)
-{
-    for (; item; item = item->parentItem()) {
-        if (!item->objectName().isEmpty())
-            return item->objectName();
-    }
-    return u"(unnamed)"_s;
 }
 
 // What keeps the text item from being read whole; empty when nothing does.

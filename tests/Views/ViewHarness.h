@@ -34,6 +34,8 @@ public:
 
     QQmlEngine &engine() { return m_engine; }
     QQuickWindow &window() { return *m_window; }
+    // What the attached reader says as the test goes (focus moves, dialogs shown).
+    AttachedScreenReader &screenReader() { return m_screenReader; }
 
     // Creates `typeName` of the Pelfin module with `properties` in a shown window of `size`.
     // Fails the test (and gives null) when the view does not load.
@@ -67,7 +69,8 @@ public:
     QString accessibleName(const QString &name) const;
     // What a screen reader hears for the item `name`: its accessible name when the window's
     // accessibility tree holds it and it shows, none when the tree leaves it out (hidden, ignored,
-    // or never made accessible) or no item has that name.
+    // or never made accessible) or no item has that name. A card or row that a click opens is
+    // heard by the TapArea over it, the control Tab reaches.
     std::optional<QString> heardName(const QString &name) const;
     std::optional<QString> heardName(QQuickItem *item) const;
     // Fails the running test unless a screen reader hears `item` whole as the regular expression
@@ -86,7 +89,9 @@ public:
     // it, whole or as one of its comma-separated parts. Empty when each is heard once.
     QStringList heardTwice() const;
     // The controls a screen reader reaches without a name, each by its objectName or, lacking
-    // one, its role: buttons, check boxes, switches, fields, progress bars and the like.
+    // one, its role: buttons, check boxes, switches, fields, progress bars, dialogs, whatever
+    // takes the focus, and the like; and each item Tab stops at that the accessibility tree
+    // leaves out ("<nearest objectName> (not in the tree)").
     QStringList unnamedControls() const;
     // The objectNames of the controls whose focus ring shows, in item order: each ring counts
     // for the nearest item with an objectName around it.

@@ -13,6 +13,7 @@
 
 #include "FakeService.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
@@ -110,9 +111,21 @@ TEST_F(WidgetHostWindowsTests, TheGalleryPlacesEachWidgetWithTheDemosFigures)
     ASSERT_TRUE(windows.gallery());
     keep(windows.gallery(), u"gallery"_s);
 
-    for (const QString &button : {u"add-SafeToSpendWidget-small"_s, u"add-BillsWidget-medium"_s,
-                                  u"add-BudgetsWidget-large"_s}) {
-        ASSERT_TRUE(press(windows.gallery(), button)) << button.toStdString();
+    // A screen reader hears which widget each Add places, and in which size.
+    QQuickItem *galleryContent = windows.gallery()->contentItem();
+    for (const auto &[kind, size] :
+         {std::pair {u"SafeToSpendWidget"_s, u"Small"_s}, std::pair {u"BillsWidget"_s, u"Medium"_s},
+          std::pair {u"BudgetsWidget"_s, u"Large"_s}}) {
+        const QString name = itemNamed(galleryContent, u"gallery-"_s + kind)
+                                     ->childItems()
+                                     .constFirst()
+                                     ->property("text")
+                                     .toString();
+        QQuickItem *add = itemNamed(galleryContent, u"add-"_s + kind + u'-' + size.toLower());
+        ASSERT_TRUE(add) << kind.toStdString();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(add)->text(QAccessible::Name),
+                  u"Add, "_s + name + u", "_s + size);
+        ASSERT_TRUE(press(windows.gallery(), add->objectName()));
     }
     ASSERT_EQ(host.placedViews().size(), 3);
     ASSERT_TRUE(windows.configuration()) << "a budgets widget asks which budget to follow";

@@ -33,6 +33,7 @@ HomeChallengeCard HomeChallengeCard::from(const UserChallenge &challenge, const 
             .actionLabel = presentation.actionLabel,
             .isCompleted = challenge.status == u"completed"_s,
             .coinsText = u'+' + QString::number(challenge.coinReward),
+            .coins = challenge.coinReward,
             .barFraction = fraction > 0 ? std::min(fraction, 1.0) : 0,
             .barTone = tone.value_or(HomeTone::Brand),
             .caption = challenge.progressText().value_or(QString()),
@@ -40,7 +41,7 @@ HomeChallengeCard HomeChallengeCard::from(const UserChallenge &challenge, const 
             .countdown = ChallengeCountdown {challenge.status, challenge.expiresAt}.label(now)};
 }
 
-std::array<ListRole<HomeChallengeCard>, 12> HomeChallengeCard::roles()
+std::array<ListRole<HomeChallengeCard>, 13> HomeChallengeCard::roles()
 {
     return {listRole<&HomeChallengeCard::id>("challengeId"),
             listRole<&HomeChallengeCard::name>("name"),
@@ -49,6 +50,7 @@ std::array<ListRole<HomeChallengeCard>, 12> HomeChallengeCard::roles()
             listRole<&HomeChallengeCard::actionLabel>("actionLabel"),
             listRole<&HomeChallengeCard::isCompleted>("isCompleted"),
             listRole<&HomeChallengeCard::coinsText>("coinsText"),
+            listRole<&HomeChallengeCard::coins>("coins"),
             listRole<&HomeChallengeCard::barFraction>("barFraction"),
             listRole<&HomeChallengeCard::barTone>("barTone"),
             listRole<&HomeChallengeCard::caption>("caption"),

@@ -24,6 +24,8 @@ struct HomeChallengeCard
     // Only the status "completed", exactly, finishes a challenge.
     bool isCompleted = false;
     QString coinsText;
+    // The coins it pays, for a screen reader to say with their unit.
+    qint64 coins = 0;
     // The progress kept within 0 to 1, for the bar.
     double barFraction = 0;
     HomeTone::Value barTone = HomeTone::Brand;
@@ -38,7 +40,7 @@ struct HomeChallengeCard
 
     static HomeChallengeCard from(const UserChallenge &challenge,
                                   const QDateTime &now = QDateTime::currentDateTime());
-    static std::array<ListRole<HomeChallengeCard>, 12> roles();
+    static std::array<ListRole<HomeChallengeCard>, 13> roles();
 
     friend bool operator==(const HomeChallengeCard &, const HomeChallengeCard &) = default;
 };

@@ -56,10 +56,11 @@ HomeMissionCard HomeMissionCard::from(const Mission &mission)
             .statusLabel = labelOf(reached, mission.daysRemaining),
             .statusTone = toneOf(reached),
             .xpText = AppLanguage::localized("+%1 XP").arg(mission.reward.xp),
-            .coinsText = u'+' + QString::number(mission.reward.coins)};
+            .coinsText = u'+' + QString::number(mission.reward.coins),
+            .coins = mission.reward.coins};
 }
 
-std::array<ListRole<HomeMissionCard>, 7> HomeMissionCard::roles()
+std::array<ListRole<HomeMissionCard>, 8> HomeMissionCard::roles()
 {
     return {listRole<&HomeMissionCard::category>("category"),
             listRole<&HomeMissionCard::title>("title"),
@@ -67,5 +68,6 @@ std::array<ListRole<HomeMissionCard>, 7> HomeMissionCard::roles()
             listRole<&HomeMissionCard::statusLabel>("statusLabel"),
             listRole<&HomeMissionCard::statusTone>("statusTone"),
             listRole<&HomeMissionCard::xpText>("xpText"),
-            listRole<&HomeMissionCard::coinsText>("coinsText")};
+            listRole<&HomeMissionCard::coinsText>("coinsText"),
+            listRole<&HomeMissionCard::coins>("coins")};
 }

@@ -25,6 +25,8 @@ struct HomeMissionCard
     HomeTone::Value statusTone = HomeTone::Brand;
     QString xpText;
     QString coinsText;
+    // The coins it pays, for a screen reader to say with their unit.
+    qint64 coins = 0;
 
     // Critical from 0.8 of the budget spent, at risk from 0.5, else on track.
     static Status statusOf(double spentFraction);
@@ -35,7 +37,7 @@ struct HomeMissionCard
     static QString titleFor(const QString &category);
 
     static HomeMissionCard from(const Mission &mission);
-    static std::array<ListRole<HomeMissionCard>, 7> roles();
+    static std::array<ListRole<HomeMissionCard>, 8> roles();
 
     friend bool operator==(const HomeMissionCard &, const HomeMissionCard &) = default;
 };

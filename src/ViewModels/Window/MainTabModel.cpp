@@ -56,8 +56,10 @@ MainTabModel::MainTabModel(Dependencies dependencies, QObject *parent)
             &MainTabModel::rebuildSidebarItems);
 
     connect(d.router.get(), &TabRouter::selectionChanged, this, [this] {
-        Q_EMIT selectionChanged();
+        // The title first: what follows the selection (the section's pane, which a screen
+        // reader names as the focus enters it) reads the new section's title.
         Q_EMIT navigationTitleChanged();
+        Q_EMIT selectionChanged();
         // A section change always empties the inspector, even when the new section could show
         // the same item; after the change has settled, so the old section lets go first.
         QMetaObject::invokeMethod(

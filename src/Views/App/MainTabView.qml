@@ -14,6 +14,8 @@ Item {
     property SheetHost sheetHost: ((Window.window as MainWindow)?.sheetHost as SheetHost) ?? null
 
     readonly property int toolbarHeight: 44
+    // The section being made takes the keyboard once it is built.
+    property bool sectionTakesFocus: false
 
     // The line between two panes; a pane standing over the detail also casts a soft shade on it.
     component PaneEdge: Rectangle {
@@ -50,7 +52,21 @@ Item {
 
     MainTabModel {
         id: tabs
-        onSelectionChanged: main.showSection()
+        onSelectionChanged: {
+            // Chosen from anywhere but the sidebar (a command, a link, a notification): the
+            // section takes the keyboard, so that it goes on from there and a screen reader says
+            // where it now is. A choice in the sidebar leaves the keyboard on its entry.
+            main.sectionTakesFocus = !main.isInSidebar(main.Window.activeFocusItem)
+            main.showSection()
+        }
+    }
+
+    function isInSidebar(item: Item): bool {
+        for (let at = item; at; at = at.parent) {
+            if (at === sidebar)
+                return true
+        }
+        return false
     }
 
     // A section's screen is made afresh each time it is chosen, from its file, so that its types
@@ -408,6 +424,14 @@ Item {
                 initialItem: Loader {
                     id: detail
                     objectName: "section"
+                    Accessible.role: Accessible.Pane
+                    Accessible.name: tabs.navigationTitle
+                    onLoaded: {
+                        const section = item as Item
+                        if (main.sectionTakesFocus && section)
+                            section.forceActiveFocus()
+                        main.sectionTakesFocus = false
+                    }
                     // Budgets and plan show their title
                     // until their own screens come. A section is built when it is chosen, in
                     // the background between frames, and goes with everything it made when

@@ -47,6 +47,7 @@ Item {
             font.weight: Font.DemiBold
             color: Theme.palette.text
             Accessible.role: Accessible.Heading
+            Sheet.title: text
         }
         BarItem {
             id: saveButton

@@ -64,6 +64,7 @@ Item {
         font.weight: Font.DemiBold
         color: Theme.palette.text
         Accessible.role: Accessible.Heading
+        Sheet.title: text
     }
 
     AppBackground {
@@ -328,6 +329,7 @@ Item {
                         AppTextField {
                             objectName: "budgetForm.limit"
                             Layout.fillWidth: true
+                            accessibilityName: qsTr("Limit")
                             placeholder: "0"
                             submitLabel: Qt.EnterKeyNext
                             autofocuses: true

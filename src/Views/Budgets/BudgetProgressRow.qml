@@ -14,6 +14,11 @@ RaisedCard {
     property bool showsPeriodType: false
 
     objectName: "budget-progress-row"
+    readonly property bool speaksForContent: true
+    // What opens the row in its pane speaks for it.
+    readonly property string spokenName: SpokenText.list([
+            figures.name, figures.statusLine, figures.headlineAmount, figures.limitLine,
+            figures.spentLine, figures.xpAwarded > 0 ? qsTr("+%1 XP").arg(figures.xpAwarded) : ""])
     cornerRadius: 16
     implicitWidth: column.implicitWidth + 32
     implicitHeight: column.implicitHeight + 32

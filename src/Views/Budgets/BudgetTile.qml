@@ -13,9 +13,10 @@ PaneTile {
 
     objectName: "budget-tile"
     readonly property bool speaksForContent: true
-    Accessible.role: Accessible.StaticText
-    Accessible.name: figures.name + ", " + figures.statusLine + ", " + figures.headlineAmount
-                     + ", " + figures.shortLimitLine
+    // What opens the tile in its pane speaks for it.
+    readonly property string spokenName: SpokenText.list([figures.name, figures.statusLine,
+                                                          figures.headlineAmount,
+                                                          figures.shortLimitLine])
 
     BudgetFigures {
         id: figures

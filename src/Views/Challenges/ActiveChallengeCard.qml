@@ -43,8 +43,13 @@ RaisedCard {
     width: parent ? parent.width - 48 : 0
     height: joinedColumn.implicitHeight + 32
     cornerRadius: 16
+    readonly property bool speaksForContent: true
 
     TapArea {
+        name: SpokenText.list([joined.name, joined.challengeDescription, joined.statusLabel,
+                               joined.progressText, joined.countdown,
+                               qsTr("+%1 XP").arg(joined.xpReward),
+                               qsTr("+%n coins", "", joined.coinReward)])
         onActivated: joined.detailRequested()
     }
 

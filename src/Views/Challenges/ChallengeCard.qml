@@ -26,8 +26,13 @@ RaisedCard {
     width: parent ? parent.width - 48 : 0
     height: joinableColumn.implicitHeight + 32
     cornerRadius: 16
+    readonly property bool speaksForContent: true
 
     TapArea {
+        name: SpokenText.list([joinable.name, joinable.challengeDescription,
+                               qsTr("%n days", "", joinable.durationDays),
+                               "+" + joinable.xpReward + " XP",
+                               qsTr("+%n coins", "", joinable.coinReward)])
         onActivated: joinable.detailRequested()
     }
 
@@ -74,6 +79,7 @@ RaisedCard {
             FilledButton {
                 objectName: "challenges-start"
                 text: qsTr("Start")
+                Accessible.name: SpokenText.list([text, joinable.name])
                 tint: Theme.palette.indigo
                 labelColor: Theme.palette.surface
                 font.pixelSize: 11

@@ -341,6 +341,7 @@ Item {
                         }
                         Text {
                             text: "+" + mission.coinReward
+                            Accessible.name: qsTr("+%n coins", "", mission.coinReward)
                             textFormat: Text.PlainText
                             font.pixelSize: 10
                             font.weight: Font.Medium
@@ -360,6 +361,8 @@ Item {
                 objectName: "challenges-mission-action"
                 Layout.fillWidth: true
                 text: mission.actionLabel
+                // Says which mission it runs.
+                Accessible.name: SpokenText.list([text, mission.name])
                 tint: Theme.palette.indigo
                 labelColor: Theme.palette.surface
                 topPadding: 5

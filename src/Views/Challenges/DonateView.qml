@@ -290,10 +290,11 @@ Item {
         width: parent ? parent.width - 48 : 0
         height: rowLayout.implicitHeight + 28
         cornerRadius: 14
-        Accessible.role: Accessible.Button
-        Accessible.name: row.name
 
         TapArea {
+            name: row.name
+            Accessible.checkable: true
+            Accessible.checked: row.isSelected
             onActivated: screen.select(row.charityId)
         }
         RowLayout {

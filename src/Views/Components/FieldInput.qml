@@ -31,6 +31,19 @@ TextField {
     }
     selectByMouse: true
     inputMethodHints: FieldRules.inputMethodHints(contentType)
-    Component.onCompleted: focusWhenShown()
+    // Qt Quick Controls 6.4 marks a password input with an accessible flag that also withholds the
+    // input's name from a screen reader, so the field would be heard unnamed. The input still
+    // tells a reader that it holds a password by its echo mode, without the flag.
+    function keepAccessibleName() {
+        if (Accessible.passwordEdit)
+            Accessible.passwordEdit = false
+    }
+
+    Component.onCompleted: {
+        keepAccessibleName()
+        focusWhenShown()
+    }
     onVisibleChanged: focusWhenShown()
+    // Set again as the echo mode changes and as a screen reader attaches.
+    Accessible.onPasswordEditChanged: keepAccessibleName()
 }

@@ -23,10 +23,10 @@ RaisedCard {
 
     objectName: "account-card"
     readonly property bool speaksForContent: true
-    Accessible.role: Accessible.Button
-    Accessible.name: SpokenText.list([accountName, institutionLabel.text, typeLabel, maskedTail,
-                                      hasBalance ? balanceLabel.text : unconverted.spoken,
-                                      hasOriginal ? originalLabel.text : ""])
+    // All the card shows, as a screen reader says it: what opens the card speaks for it.
+    readonly property string spokenName: SpokenText.list([
+            accountName, institutionLabel.text, typeLabel, maskedTail,
+            hasBalance ? balanceLabel.text : unconverted.spoken, hasOriginal ? originalLabel.text : ""])
     implicitWidth: 180
     implicitHeight: 150
     cornerRadius: 16

@@ -21,10 +21,8 @@ GameCardFrame {
 
     objectName: "current-quest-card"
     glowTint: Theme.palette.blue
-    readonly property bool speaksForContent: true
-    Accessible.role: Accessible.Button
-    Accessible.name: SpokenText.list([qsTr("Current Goal"), name, percentText, stageLabel,
-                                            deadlineLabel, rewardText])
+    spokenName: SpokenText.list([qsTr("Current Goal"), name, percentText, stageLabel,
+                                 deadlineLabel, rewardText])
 
     RowLayout {
         spacing: 6

@@ -25,6 +25,8 @@ ColumnLayout {
         Layout.leftMargin: 24
         Layout.rightMargin: 24
         text: qsTr("Your daily challenges are ready")
+        Accessible.role: Accessible.Heading
+        Sheet.title: text
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         font.pixelSize: 17

@@ -14,6 +14,7 @@ AbstractButton {
     required property string actionLabel
     required property bool isCompleted
     required property string coinsText
+    required property int coins
 
     // A click on a challenge that is not finished.
     signal tapped()
@@ -24,8 +25,8 @@ AbstractButton {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     padding: 14
     readonly property bool speaksForContent: true
-    Accessible.name: SpokenText.list([name, coinsText, isCompleted ? qsTr("Completed")
-                                                                   : actionLabel])
+    Accessible.name: SpokenText.list([name, qsTr("+%n coins", "", coins),
+                                      isCompleted ? qsTr("Completed") : actionLabel])
     onClicked: card.tapped()
 
     background: Rectangle {

@@ -535,6 +535,7 @@ Item {
                                 delegate: AccountCard {
                                     id: card
                                     TapArea {
+                                        name: card.spokenName
                                         onActivated: view.navigation?.push(accountDetail,
                                                                            { account: card.account })
                                     }
@@ -593,6 +594,7 @@ Item {
                                 Layout.leftMargin: 24
                                 Layout.rightMargin: 24
                                 TapArea {
+                                    name: nextBillCard.spokenName
                                     onActivated: view.navigation?.push(recurringDetail,
                                                                        { expenseId: nextBillCard.id })
                                 }
@@ -621,12 +623,14 @@ Item {
                                         Layout.fillWidth: true
                                         spacing: 0
                                         RecurringExpenseDashboardRow {
+                                            id: recurringRow
                                             Layout.fillWidth: true
                                             merchantName: recurringEntry.merchantName
                                             amount: recurringEntry.amount
                                             frequencyLabel: recurringEntry.frequencyLabel
                                             confirmed: recurringEntry.confirmed
                                             TapArea {
+                                                name: recurringRow.spokenName
                                                 onActivated: view.navigation?.push(recurringDetail,
                                                         { expenseId: recurringEntry.id })
                                             }

@@ -18,6 +18,7 @@ Item {
     required property int captionTone
     required property string countdown
     required property string coinsText
+    required property int coins
 
     signal tapped()
 
@@ -25,8 +26,6 @@ Item {
     implicitWidth: 200
     implicitHeight: column.implicitHeight + 28
     readonly property bool speaksForContent: true
-    Accessible.role: Accessible.Button
-    Accessible.name: SpokenText.list([name, description, caption, countdown, coinsText])
 
     RaisedCard {
         anchors.fill: parent
@@ -118,6 +117,8 @@ Item {
         cornerRadius: 14
     }
     TapArea {
+        name: SpokenText.list([card.name, card.description, card.caption, card.countdown,
+                               qsTr("+%n coins", "", card.coins)])
         onActivated: card.tapped()
     }
 }

@@ -23,8 +23,11 @@ RaisedCard {
     implicitWidth: 150
     implicitHeight: column.implicitHeight + 28
     cornerRadius: 14
+    readonly property bool speaksForContent: true
 
     TapArea {
+        name: SpokenText.list([card.name, lengthLabel.text, qsTr("+%1 XP").arg(card.xpReward),
+                               qsTr("+%n coins", "", card.coinReward)])
         onActivated: card.detailRequested()
     }
     ColumnLayout {
@@ -52,6 +55,7 @@ RaisedCard {
             color: Theme.palette.text
         }
         Text {
+            id: lengthLabel
             objectName: "joinable-challenge-length"
             text: qsTr("%1d challenge").arg(card.durationDays)
             textFormat: Text.PlainText
@@ -93,6 +97,7 @@ RaisedCard {
             objectName: "joinable-challenge-join"
             Layout.fillWidth: true
             text: qsTr("Join")
+            Accessible.name: SpokenText.list([text, card.name])
             tint: Theme.palette.indigo
             labelColor: Theme.palette.surface
             busy: card.isEnrolling

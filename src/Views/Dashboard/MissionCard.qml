@@ -14,15 +14,14 @@ GameCardFrame {
     required property int statusTone
     required property string xpText
     required property string coinsText
+    required property int coins
 
     readonly property color statusColor: HomeTone.color(Theme.palette, statusTone)
 
     objectName: "mission-card"
     glowTint: statusColor
-    readonly property bool speaksForContent: true
-    Accessible.role: Accessible.Button
-    Accessible.name: SpokenText.list([qsTr("Current Mission"), title, statusLabel, xpText,
-                                            coinsText])
+    spokenName: SpokenText.list([qsTr("Current Mission"), title, statusLabel, xpText,
+                                 qsTr("+%n coins", "", coins)])
 
     RowLayout {
         spacing: 6

@@ -14,6 +14,10 @@ RaisedCard {
     readonly property color tint: card.confirmed ? Theme.palette.brand : Theme.palette.warning
 
     objectName: "next-recurring-card"
+    readonly property bool speaksForContent: true
+    // What opens the card speaks for it.
+    readonly property string spokenName: SpokenText.list([nameLabel.text, statusCapsule.text,
+                                                          dueLine.text, amountLabel.text])
     implicitHeight: content.implicitHeight + 32
     cornerRadius: 14
 
@@ -43,6 +47,7 @@ RaisedCard {
                 Layout.fillWidth: true
                 spacing: 6
                 Text {
+                    id: nameLabel
                     objectName: "next-recurring-name"
                     Layout.fillWidth: true
                     // A layout gives whole pixels: the name's fraction of one would cut it.
@@ -56,6 +61,7 @@ RaisedCard {
                     color: Theme.palette.text
                 }
                 Capsule {
+                    id: statusCapsule
                     objectName: "next-recurring-status"
                     tint: card.tint
                     text: card.confirmed ? qsTr("Confirmed") : qsTr("Pending")
@@ -67,6 +73,7 @@ RaisedCard {
                 }
             }
             Text {
+                id: dueLine
                 objectName: "next-recurring-due"
                 text: card.dueLabel
                 textFormat: Text.PlainText
@@ -75,6 +82,7 @@ RaisedCard {
             }
         }
         Text {
+            id: amountLabel
             objectName: "next-recurring-amount"
             text: Formatting.chosen.currency(card.amount)
             textFormat: Text.PlainText

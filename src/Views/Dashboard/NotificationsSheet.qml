@@ -39,6 +39,7 @@ Item {
                 font.weight: Font.Bold
                 color: Theme.palette.text
                 Accessible.role: Accessible.Heading
+                Sheet.title: text
             }
             ErrorBanner {
                 objectName: "notifications-error"

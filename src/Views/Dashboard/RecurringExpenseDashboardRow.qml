@@ -15,8 +15,9 @@ Item {
 
     objectName: "recurring-row"
     readonly property bool speaksForContent: true
-    Accessible.role: Accessible.StaticText
-    Accessible.name: SpokenText.list([merchantName, frequencyLabel, Formatting.chosen.currency(amount)])
+    // What opens the row speaks for it.
+    readonly property string spokenName: SpokenText.list([merchantName, frequencyLabel,
+                                                          Formatting.chosen.currency(amount)])
     implicitHeight: content.implicitHeight + 28
 
     RowLayout {

@@ -71,6 +71,8 @@ Item {
         font.pixelSize: 15
         font.weight: Font.DemiBold
         color: Theme.palette.text
+        Accessible.role: Accessible.Heading
+        Sheet.title: text
     }
 
     AppBackground {
@@ -132,6 +134,7 @@ Item {
                         AppTextField {
                             objectName: "goal-form-name"
                             Layout.fillWidth: true
+                            accessibilityName: qsTr("Goal Name")
                             placeholder: qsTr("e.g. Holiday Fund")
                             submitLabel: Qt.EnterKeyNext
                             autofocuses: true
@@ -150,6 +153,7 @@ Item {
                         AppTextField {
                             objectName: "goal-form-amount"
                             Layout.fillWidth: true
+                            accessibilityName: qsTr("Target Amount")
                             // A literal: the amount is read with a full stop in every language.
                             placeholder: "0.00"
                             submitLabel: Qt.EnterKeyNext

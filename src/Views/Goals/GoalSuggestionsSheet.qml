@@ -75,6 +75,7 @@ Item {
                 font.letterSpacing: -0.4
                 color: Theme.palette.text
                 Accessible.role: Accessible.Heading
+                Sheet.title: text
             }
             Text {
                 Layout.fillWidth: true

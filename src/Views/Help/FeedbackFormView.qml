@@ -22,6 +22,8 @@ Item {
         height: 38
         verticalAlignment: Text.AlignVCenter
         text: qsTr("Feedback")
+        Accessible.role: Accessible.Heading
+        Sheet.title: text
         textFormat: Text.PlainText
         font.pixelSize: 15
         font.weight: Font.DemiBold

@@ -48,6 +48,8 @@ Item {
                 Text {
                     objectName: "review-prompt-title"
                     text: qsTr("Enjoying Orvanta?")
+                    Accessible.role: Accessible.Heading
+                    Sheet.title: text
                     textFormat: Text.PlainText
                     font.pixelSize: 19
                     font.bold: true

@@ -54,6 +54,8 @@ Item {
         Text {
             anchors.centerIn: parent
             text: qsTr("What's New")
+            Accessible.role: Accessible.Heading
+            Sheet.title: text
             textFormat: Text.PlainText
             font.pixelSize: 15
             font.weight: Font.DemiBold

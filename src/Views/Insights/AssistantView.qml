@@ -158,6 +158,7 @@ Item {
                                 font.bold: true
                                 color: Theme.palette.text
                                 Accessible.role: Accessible.Heading
+                                Sheet.title: text
                             }
                             Text {
                                 width: parent.width

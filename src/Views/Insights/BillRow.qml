@@ -97,7 +97,7 @@ Item {
     FocusRing {
         shown: row.activeFocus
     }
-    TapArea {
-        onActivated: row.activated()
+    TapHandler {
+        onTapped: row.activated()
     }
 }

@@ -52,7 +52,7 @@ Item {
     FocusRing {
         shown: header.activeFocus
     }
-    TapArea {
-        onActivated: header.toggled()
+    TapHandler {
+        onTapped: header.toggled()
     }
 }

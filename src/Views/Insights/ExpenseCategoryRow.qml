@@ -15,6 +15,11 @@ ColumnLayout {
 
     objectName: "expense-category-row"
     spacing: 6
+    readonly property bool speaksForContent: true
+    // What opens the category speaks for the row.
+    readonly property string spokenName: SpokenText.list([
+            label, Formatting.chosen.currency(amount),
+            FigureText.wholeNumber(percentage) + "%"])
 
     RowLayout {
         Layout.fillWidth: true

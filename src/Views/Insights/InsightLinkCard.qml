@@ -20,8 +20,6 @@ Item {
 
     implicitHeight: surface.implicitHeight
     readonly property bool speaksForContent: true
-    Accessible.role: Accessible.Button
-    Accessible.name: SpokenText.list([title, detail])
 
     RaisedCard {
         id: surface
@@ -98,6 +96,7 @@ Item {
             cornerRadius: card.cornerRadius
         }
         TapArea {
+            name: SpokenText.list([card.title, card.detail])
             onActivated: card.activated()
         }
     }

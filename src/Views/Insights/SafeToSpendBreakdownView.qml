@@ -507,8 +507,8 @@ Item {
                                             FocusRing {
                                                 shown: openBudget.activeFocus
                                             }
-                                            TapArea {
-                                                onActivated: openBudget.open()
+                                            TapHandler {
+                                                onTapped: openBudget.open()
                                             }
                                         }
                                     }
@@ -554,8 +554,8 @@ Item {
                                     FocusRing {
                                         shown: bufferButton.activeFocus
                                     }
-                                    TapArea {
-                                        onActivated: view.openSettings()
+                                    TapHandler {
+                                        onTapped: view.openSettings()
                                     }
                                 }
                             }

@@ -69,8 +69,8 @@ Item {
                     FocusRing {
                         shown: settingsButton.activeFocus
                     }
-                    TapArea {
-                        onActivated: card.settingsRequested()
+                    TapHandler {
+                        onTapped: card.settingsRequested()
                     }
                 }
             }
@@ -142,8 +142,8 @@ Item {
                 FocusRing {
                     shown: figure.activeFocus
                 }
-                TapArea {
-                    onActivated: card.breakdownRequested()
+                TapHandler {
+                    onTapped: card.breakdownRequested()
                 }
             }
         }

@@ -44,6 +44,7 @@ ColumnLayout {
                 total: content.screen.spendingTotal
             }
             TapArea {
+                name: categoryRow.spokenName
                 onActivated: content.categoryChosen(category.index)
             }
             HoverHandler {
@@ -52,6 +53,7 @@ ColumnLayout {
         }
     }
     Text {
+        id: categoryToggle
         objectName: "category-toggle"
         Layout.fillWidth: true
         Layout.topMargin: 4
@@ -62,9 +64,10 @@ ColumnLayout {
         font.pixelSize: 11
         font.weight: Font.DemiBold
         color: Theme.palette.brand
-        Accessible.role: Accessible.Button
-        Accessible.name: text
+        // Heard as the button over it.
+        Accessible.ignored: true
         TapArea {
+            name: categoryToggle.text
             onActivated: content.screen.toggleAllCategories()
         }
     }

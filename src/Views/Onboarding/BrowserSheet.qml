@@ -44,6 +44,8 @@ Item {
                 objectName: "browser-sheet-message"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Continue in the browser window.")
+                Accessible.role: Accessible.Heading
+                Sheet.title: text
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 font.weight: Font.Medium

@@ -49,6 +49,7 @@ Rectangle {
                 font.letterSpacing: -0.6
                 color: Theme.palette.text
                 Accessible.role: Accessible.Heading
+                Sheet.title: text
             }
             Text {
                 Layout.fillWidth: true

@@ -106,6 +106,7 @@ Item {
                         font.letterSpacing: -0.8
                         color: Theme.palette.text
                         Accessible.role: Accessible.Heading
+                        Sheet.title: text
                         Accessible.name: text
                     }
                     Text {

@@ -71,6 +71,7 @@ Item {
                         font.bold: true
                         color: Theme.palette.text
                         Accessible.role: Accessible.Heading
+                        Sheet.title: text
                     }
                     Text {
                         objectName: "passkey-prompt-message"

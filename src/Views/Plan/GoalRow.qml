@@ -19,9 +19,10 @@ RaisedCard {
     implicitHeight: line.implicitHeight + 32
     // The ring says the stage and the percent; the row the rest of what it shows.
     readonly property bool speaksForContent: true
-    Accessible.role: Accessible.Button
-    Accessible.name: SpokenText.list([goal.name ?? "", goal.accountName ?? "", goal.amounts ?? "",
-                                      goal.deadline ?? "", row.showsXP ? xpAward.text : ""])
+    // What opens the row in its pane speaks for it.
+    readonly property string spokenName: SpokenText.list([
+            goal.name ?? "", goal.accountName ?? "", goal.amounts ?? "", goal.deadline ?? "",
+            row.showsXP ? xpAward.text : ""])
 
     RowLayout {
         id: line

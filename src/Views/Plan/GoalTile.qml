@@ -18,8 +18,8 @@ PaneTile {
     objectName: "goal-tile"
     // The ring beside says the stage and the percent.
     readonly property bool speaksForContent: true
-    Accessible.role: Accessible.Button
-    Accessible.name: SpokenText.list([goal.name ?? "", goal.amounts ?? ""])
+    // What opens the tile in its pane speaks for it.
+    readonly property string spokenName: SpokenText.list([goal.name ?? "", goal.amounts ?? ""])
 
     GoalProgressRing {
         Layout.preferredWidth: 60

@@ -216,6 +216,8 @@ Item {
                 id: budgetEntry
                 property var item
                 property bool isSelected
+                readonly property string spokenName: screen.showsBudgetTiles ? tile.spokenName
+                                                                             : progressRow.spokenName
                 // The list stacks its rows with no gap of its own.
                 implicitHeight: screen.showsBudgetTiles ? tile.implicitHeight : progressRow.implicitHeight + 10
                 BudgetProgressRow {
@@ -297,6 +299,8 @@ Item {
                 id: goalEntry
                 property var item
                 property bool isSelected
+                readonly property string spokenName: screen.showsBudgetTiles ? goalTile.spokenName
+                                                                             : goalRow.spokenName
                 implicitHeight: screen.showsBudgetTiles ? goalTile.implicitHeight
                                                         : goalRow.implicitHeight + 10
                 GoalRow {

@@ -28,15 +28,14 @@ Item {
     implicitWidth: rows.implicitWidth
     implicitHeight: rows.implicitHeight
     readonly property bool speaksForContent: true
-    Accessible.role: line.showChevron ? Accessible.Button : Accessible.Row
-    Accessible.name: accessibleText
-    Accessible.onPressAction: {
-        if (line.showChevron)
-            line.opened(line.destination)
-    }
+    // A line that opens nothing is read as a row; one that opens is the button over it.
+    Accessible.role: Accessible.Row
+    Accessible.name: line.showChevron ? "" : accessibleText
+    Accessible.ignored: line.showChevron
 
     TapArea {
-        enabled: line.showChevron
+        visible: line.showChevron
+        name: line.accessibleText
         onActivated: line.opened(line.destination)
     }
     HoverHandler {

@@ -23,12 +23,10 @@ Item {
     implicitWidth: rows.implicitWidth
     implicitHeight: rows.implicitHeight
     readonly property bool speaksForContent: true
-    Accessible.role: Accessible.Button
-    Accessible.name: accessibleText
-    Accessible.description: qsTr("Opens this bill's details")
-    Accessible.onPressAction: bill.opened(bill.destination)
 
     TapArea {
+        name: bill.accessibleText
+        Accessible.description: qsTr("Opens this bill's details")
         onActivated: bill.opened(bill.destination)
     }
     HoverHandler {

@@ -15,8 +15,6 @@ RaisedCard {
     implicitHeight: column.implicitHeight + 24
     cornerRadius: 14
     readonly property bool speaksForContent: true
-    Accessible.role: Accessible.Button
-    Accessible.name: name
 
     Column {
         id: column
@@ -77,6 +75,7 @@ RaisedCard {
         cornerRadius: 14
     }
     TapArea {
+        name: cell.name
         onActivated: cell.tapped()
     }
 }

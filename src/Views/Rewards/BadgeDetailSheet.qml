@@ -45,6 +45,8 @@ FitsContent {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: sheet.badge.name ?? ""
+                Accessible.role: Accessible.Heading
+                Sheet.title: text
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: 19

@@ -78,6 +78,10 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTr("LEVEL UP").toUpperCase()
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.Heading
+                // Said as words, not spelt out as capitals are.
+                Accessible.name: qsTr("Level up")
+                Sheet.title: Accessible.name
                 font.pixelSize: 11
                 font.weight: Font.DemiBold
                 font.letterSpacing: 2

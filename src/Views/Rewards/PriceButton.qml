@@ -3,10 +3,12 @@ import QtQuick.Controls
 import Pelfin
 
 // The price of an offer as a button: orange while the balance covers it, else grey and
-// disabled.
+// disabled. A screen reader hears what it buys with the price.
 AbstractButton {
     id: button
 
+    // The name of what the price buys.
+    required property string offer
     property int cost: 0
     property bool affordable: true
 
@@ -19,7 +21,7 @@ AbstractButton {
     font.weight: Font.DemiBold
     text: qsTr("%1").arg(cost)
     readonly property bool speaksForContent: true
-    Accessible.name: qsTr("%n coins", "", cost)
+    Accessible.name: SpokenText.list([offer, qsTr("%n coins", "", cost)])
 
     background: Rectangle {
         radius: height / 2

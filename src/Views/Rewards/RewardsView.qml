@@ -458,8 +458,6 @@ Item {
         height: linkLayout.implicitHeight + 28
         cornerRadius: 14
         readonly property bool speaksForContent: true
-        Accessible.role: Accessible.Link
-        Accessible.name: SpokenText.list([title, subtitle])
 
         RowLayout {
             id: linkLayout
@@ -515,6 +513,8 @@ Item {
             cornerRadius: 14
         }
         TapArea {
+            name: SpokenText.list([link.title, link.subtitle])
+            Accessible.role: Accessible.Link
             onActivated: link.clicked()
         }
     }

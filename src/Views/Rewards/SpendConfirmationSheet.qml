@@ -47,6 +47,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, column.width)
                 text: sheet.actionName
+                Accessible.role: Accessible.Heading
+                Sheet.title: text
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter

@@ -97,6 +97,7 @@ RaisedCard {
         PriceButton {
             objectName: "store-card-price"
             visible: !card.active
+            offer: card.title
             cost: card.cost
             affordable: card.affordable
             onClicked: card.priceClicked()

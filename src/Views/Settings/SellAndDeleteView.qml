@@ -42,6 +42,7 @@ Item {
         font.weight: Font.DemiBold
         color: Theme.palette.text
         Accessible.role: Accessible.Heading
+        Sheet.title: text
     }
 
     AppBackground {

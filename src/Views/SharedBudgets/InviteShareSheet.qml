@@ -56,6 +56,7 @@ FitsContent {
             font.bold: true
             color: Theme.palette.text
             Accessible.role: Accessible.Heading
+            Sheet.title: text
         }
         Rectangle {
             objectName: "invite-share-code-box"

@@ -108,6 +108,8 @@ Item {
         font.pixelSize: 15
         font.weight: Font.DemiBold
         color: Theme.palette.text
+        Accessible.role: Accessible.Heading
+        Sheet.title: text
     }
 
     AppBackground {

@@ -74,6 +74,7 @@ FitsContent {
             font.bold: true
             color: Theme.palette.text
             Accessible.role: Accessible.Heading
+            Sheet.title: text
         }
         Text {
             width: parent.width

@@ -19,9 +19,9 @@ RaisedCard {
     cornerRadius: 16
     implicitHeight: column.implicitHeight + 32
     readonly property bool speaksForContent: true
-    Accessible.role: Accessible.StaticText
-    Accessible.name: [row.budget.name, row.budget.detailLine, row.budget.amountsText,
-                      row.budget.progressText].join(", ")
+    // What opens the row in its pane speaks for it.
+    readonly property string spokenName: [row.budget.name, row.budget.detailLine,
+                                          row.budget.amountsText, row.budget.progressText].join(", ")
 
     ColumnLayout {
         id: column

@@ -17,9 +17,10 @@ PaneTile {
 
     objectName: "shared-budget-tile"
     readonly property bool speaksForContent: true
-    Accessible.role: Accessible.StaticText
-    Accessible.name: [tile.budget.name, tile.budget.peopleText, tile.budget.spentText,
-                      tile.budget.ofLimitText, tile.budget.progressText].join(", ")
+    // What opens the tile in its pane speaks for it.
+    readonly property string spokenName: [tile.budget.name, tile.budget.peopleText,
+                                          tile.budget.spentText, tile.budget.ofLimitText,
+                                          tile.budget.progressText].join(", ")
 
     Text {
         objectName: "shared-budget-tile-name"

@@ -225,6 +225,8 @@ Item {
                 id: entry
                 property var item
                 property bool isSelected
+                readonly property string spokenName: section.showsTiles ? tile.spokenName
+                                                                        : budgetRow.spokenName
                 // The list stacks its rows with no gap of its own.
                 implicitHeight: section.showsTiles ? tile.implicitHeight : budgetRow.implicitHeight + 10
                 SharedBudgetRow {

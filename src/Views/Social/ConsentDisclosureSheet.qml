@@ -75,6 +75,7 @@ Item {
                     font.weight: Font.Bold
                     color: Theme.palette.text
                     Accessible.role: Accessible.Heading
+                    Sheet.title: text
                 }
                 Text {
                     Layout.fillWidth: true

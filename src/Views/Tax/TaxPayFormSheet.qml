@@ -56,6 +56,7 @@ Item {
         font.weight: Font.DemiBold
         color: Theme.palette.text
         Accessible.role: Accessible.Heading
+        Sheet.title: text
     }
 
     AppBackground {

@@ -38,6 +38,7 @@ Item {
                 font.weight: Font.DemiBold
                 color: Theme.palette.text
                 Accessible.role: Accessible.Heading
+                Sheet.title: text
             }
             DialogButton {
                 objectName: "save-exported-file"

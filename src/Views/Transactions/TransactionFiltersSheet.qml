@@ -59,6 +59,8 @@ Item {
             visible: !(row.date instanceof Date)
             flat: true
             text: qsTr("Any")
+            // The label beside says which day is any.
+            Accessible.name: SpokenText.list([row.label, text])
             font.pixelSize: 13
             palette.buttonText: Theme.palette.secondaryText
             onClicked: row.anyPressed()
@@ -121,6 +123,7 @@ Item {
             font.weight: Font.DemiBold
             color: Theme.palette.text
             Accessible.role: Accessible.Heading
+            Sheet.title: text
         }
         DialogButton {
             objectName: "clear-filters"

@@ -31,8 +31,6 @@ Item {
     readonly property int headerHeight: 28
 
     objectName: "transactions-table"
-    Accessible.role: Accessible.Table
-    Accessible.name: qsTr("Transactions")
 
     Binding {
         target: table.rows
@@ -60,8 +58,9 @@ Item {
         function onSelectionCleared() { table.selectRequested("") }
         function onShownOptionalColumnsChanged() { grid.forceLayout() }
         function onSelectedRowChanged() {
-            if (table.rows.selectedRow >= 0)
-                grid.positionViewAtRow(table.rows.selectedRow, TableView.Contain)
+            if (table.rows.selectedRow < 0)
+                return
+            grid.positionViewAtRow(table.rows.selectedRow, TableView.Contain)
         }
     }
 
@@ -156,6 +155,9 @@ Item {
         anchors.bottom: parent.bottom
         clip: true
         focus: true
+        // The table a screen reader hears as the keyboard reaches it, its rows inside.
+        Accessible.role: Accessible.Table
+        Accessible.name: qsTr("Transactions")
         // A stop for Tab, after the controls above it; Up and Down then choose the row.
         activeFocusOnTab: true
         boundsBehavior: Flickable.StopAtBounds
@@ -203,12 +205,26 @@ Item {
             objectName: "transactions-table-cell-" + row + "-" + column
             implicitHeight: table.rowHeight
             readonly property bool speaksForContent: true
+            // Kept aside for another row to use: no row of the table meanwhile.
+            property bool isPooled: false
+            readonly property bool isCurrentRow: isSelected && column === TransactionTableModel.Date
+                                                 && !isPooled
+
+            // The keyboard stays on the table; a screen reader hears the row it moved to.
+            function sayWhenCurrent() {
+                if (isCurrentRow && grid.activeFocus)
+                    AccessibleFocus.moveTo(cell)
+            }
+            onIsCurrentRowChanged: sayWhenCurrent()
+            Component.onCompleted: sayWhenCurrent()
+            TableView.onPooled: isPooled = true
+            TableView.onReused: isPooled = false
 
             // A screen reader hears the row as one label, its cells in column order; the other
             // cells of the row would only repeat a part of it. The columns that show are read
             // from the table itself, which a row's own copy of its cells may lag behind.
             Accessible.role: Accessible.Row
-            Accessible.ignored: column !== TransactionTableModel.Date
+            Accessible.ignored: column !== TransactionTableModel.Date || isPooled
             Accessible.name: column !== TransactionTableModel.Date ? ""
                 : SpokenText.list(spokenCells.slice(0, TransactionTableModel.Category
                                                        + table.rows.shownOptionalColumns).map(

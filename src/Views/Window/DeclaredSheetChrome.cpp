@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 DeclaredSheetChrome::DeclaredSheetChrome(QObject *parent)
     : SheetChromeModel(parent)
 {
@@ -21,7 +23,7 @@ void DeclaredSheetChrome::setContent(QQuickItem *content)
         return;
     m_content = content;
     Q_EMIT contentChanged();
-    gather();
+    gatherNow();
 }
 
 QQuickItem *DeclaredSheetChrome::declaredWayOut() const
@@ -37,13 +39,18 @@ void DeclaredSheetChrome::scheduleGathering()
     m_gatheringScheduled = true;
     QTimer::singleShot(0, this, [this] {
         m_gatheringScheduled = false;
-        gather();
+        gatherNow();
     });
 }
 
-void DeclaredSheetChrome::gather()
+void DeclaredSheetChrome::gatherNow()
 {
     setDeclarations(m_content ? SheetDeclarations::gatherClose(m_content) : SheetClose::standard(),
                     m_content ? SheetDeclarations::gatherFittedHeight(m_content) : std::nullopt);
     setEscapeTakenInside(m_content && SheetDeclarations::gatherTakesEscape(m_content));
+    if (QString title = m_content ? SheetDeclarations::gatherTitle(m_content) : QString();
+        title != m_title) {
+        m_title = std::move(title);
+        Q_EMIT titleChanged();
+    }
 }

@@ -15,24 +15,31 @@ class DeclaredSheetChrome : public SheetChromeModel
     QML_NAMED_ELEMENT(SheetChromeModel)
     // The item holding the sheet's content, whose declarations the bar follows.
     Q_PROPERTY(QQuickItem *content READ content WRITE setContent NOTIFY contentChanged)
+    // The title of the sheet as its content declares it (Sheet.title): the dialog's name.
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
 
 public:
     explicit DeclaredSheetChrome(QObject *parent = nullptr);
 
     QQuickItem *content() const;
     void setContent(QQuickItem *content);
+    QString title() const { return m_title; }
 
     // The control of the content that closes the sheet (Sheet.closesSheet), looked for at the
     // call, since what a sheet shows changes with its state; null when none is shown.
     Q_INVOKABLE QQuickItem *declaredWayOut() const;
+    // Reads the content's declarations at once, rather than after the burst of changes that
+    // building it makes: the sheet is heard by its title the moment it shows.
+    Q_INVOKABLE void gatherNow();
 
 Q_SIGNALS:
     void contentChanged();
+    void titleChanged();
 
 private:
     void scheduleGathering();
-    void gather();
 
     QPointer<QQuickItem> m_content;
     bool m_gatheringScheduled = false;
+    QString m_title;
 };

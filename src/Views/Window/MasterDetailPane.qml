@@ -19,7 +19,8 @@ Item {
     // The caller's stored selection; the pane writes it when the user picks an item.
     property var selectedID: undefined
     property bool showsTiles: false
-    // Each gets `item` and `isSelected`.
+    // Each gets `item` and `isSelected`, and says all it shows as `spokenName`, which a screen
+    // reader hears as the row is reached.
     property Component row: null
     // Gets `item`.
     property Component detail: null
@@ -40,7 +41,15 @@ Item {
             item.item = Qt.binding(() => modelData)
             item.isSelected = Qt.binding(() => isSelected)
         }
-        Accessible.selected: isSelected
+    }
+
+    // The stop for Tab of a row or tile, heard by the name the row gives of itself.
+    component ItemTapArea: TapArea {
+        required property ItemView view
+        name: view.item?.spokenName ?? ""
+        Accessible.selectable: true
+        Accessible.selected: view.isSelected
+        onActivated: pane.selectedID = pane.ids[view.index]
     }
 
     Item {
@@ -85,8 +94,8 @@ Item {
                             color: Qt.rgba(Theme.palette.brand.r, Theme.palette.brand.g,
                                            Theme.palette.brand.b, 0.18)
                         }
-                        TapArea {
-                            onActivated: pane.selectedID = pane.ids[rowView.index]
+                        ItemTapArea {
+                            view: rowView
                         }
                     }
                 }
@@ -129,8 +138,8 @@ Item {
                                 border.color: Theme.palette.brand
                                 opacity: tileView.isSelected ? 0.45 : 0
                             }
-                            TapArea {
-                                onActivated: pane.selectedID = pane.ids[tileView.index]
+                            ItemTapArea {
+                                view: tileView
                             }
                         }
                     }

@@ -39,6 +39,9 @@ Item {
     // Asks the screen's host to take the screen away.
     signal dismissed()
 
+    // In a sheet, the screen's title names the sheet while the screen shows.
+    Sheet.title: bar.title
+
     // In a sheet the bar keeps clear of the sheet's top edge.
     readonly property real sheetInset: WindowLayout.sheetDepth > 0 ? 8 : 0
 

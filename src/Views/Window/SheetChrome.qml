@@ -8,7 +8,9 @@ import Pelfin
 // waiting for its turn (while sheets cover its presenter it waits, unseen, and its content is not
 // made yet). The top-most sheet holds the keyboard: it takes the focus when it shows (a form's
 // field may take it on), and Tab and Backtab go round its controls, never to the window it
-// covers; nothing under it takes the pointer.
+// covers; nothing under it takes the pointer. A screen reader hears it as a dialog named by the
+// title its content declares (Sheet.title), from the moment it shows: it shows once its content
+// is in place.
 FocusScope {
     id: chrome
 
@@ -25,6 +27,8 @@ FocusScope {
     property Item focusBefore: null
     property bool ringBefore: false
     property bool isDismissed: false
+    // The content is built and in place.
+    property bool isPlaced: false
 
     readonly property Item contentItem: contentHolder.children.length > 0
                                         ? contentHolder.children[0] : null
@@ -112,7 +116,9 @@ FocusScope {
 
     objectName: "sheet-" + (presenterDepth + 1)
     anchors.fill: parent
-    visible: model.isShown
+    visible: model.isShown && isPlaced
+    Accessible.role: Accessible.Dialog
+    Accessible.name: model.title
 
     SheetChromeModel {
         id: model
@@ -206,6 +212,8 @@ FocusScope {
         const building = content.incubateObject(contentHolder, contentProperties)
         const place = () => {
             building.object.anchors.fill = contentHolder
+            model.gatherNow()
+            chrome.isPlaced = true
             // Unless a field of the content has taken it already.
             if (!chrome.holds(chrome.Window.activeFocusItem))
                 chrome.forceActiveFocus()

@@ -109,6 +109,20 @@ void SheetDeclarations::setClosesSheet(bool closes)
     Q_EMIT declarationChanged();
 }
 
+void SheetDeclarations::setTitle(const QString &title)
+{
+    if (title == m_title)
+        return;
+    // A title counts only while its heading shows: showing or hiding it changes the sheet's name.
+    if (m_title.isEmpty()) {
+        if (auto *item = qobject_cast<QQuickItem *>(parent()))
+            connect(item, &QQuickItem::visibleChanged, this, &SheetDeclarations::declarationChanged,
+                    Qt::UniqueConnection);
+    }
+    m_title = title;
+    Q_EMIT declarationChanged();
+}
+
 SheetClose SheetDeclarations::gatherClose(const QQuickItem *content)
 {
     SheetClose inside = SheetClose::standard();
@@ -156,6 +170,31 @@ QQuickItem *SheetDeclarations::gatherWayOut(QQuickItem *content)
             return wayOut;
     }
     return nullptr;
+}
+
+namespace {
+
+QString firstTitle(const QQuickItem *item, bool onlyShown)
+{
+    if (onlyShown && !item->isVisible())
+        return {};
+    if (const SheetDeclarations *declared = declarationsOf(item);
+        declared && !declared->title().isEmpty())
+        return declared->title();
+    for (const QQuickItem *child : item->childItems()) {
+        if (QString title = firstTitle(child, onlyShown); !title.isEmpty())
+            return title;
+    }
+    return {};
+}
+
+} // namespace
+
+QString SheetDeclarations::gatherTitle(const QQuickItem *content)
+{
+    // Until the sheet shows, nothing inside it does: its title is then the first one declared,
+    // which is what shows first.
+    return firstTitle(content, content->isVisible());
 }
 
 #include "SheetDeclarations.moc"

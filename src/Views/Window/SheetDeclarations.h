@@ -6,6 +6,8 @@
 //     Sheet.fittedHeight: implicitHeight      // the height the content needs
 //     Sheet.addedHeight: bar.height           // stands beside what is inside: adds to its height
 //     Sheet.takesEscape: true                 // goes back on Escape; the sheet's Escape waits
+//     Sheet.title: text                       // on the heading: what a screen reader calls the
+//                                             // sheet while this item shows
 //
 // The chrome of the sheet gathers the declarations of its whole content whenever one changes.
 #pragma once
@@ -51,6 +53,9 @@ class SheetDeclarations : public QObject
     // This control is how a user leaves a sheet that closes itself (its Continue, Done, Cancel),
     // so that whoever drives the application finds the sheet's own way out.
     Q_PROPERTY(bool closesSheet READ closesSheet WRITE setClosesSheet NOTIFY declarationChanged)
+    // The sheet's title, as its heading shows it: the name a screen reader hears the sheet by
+    // while the declaring item shows (a screen pushed inside a sheet names it in its turn).
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY declarationChanged)
 
 public:
     explicit SheetDeclarations(QObject *attachee);
@@ -70,6 +75,9 @@ public:
     // The first control in `content`, in view order, that is shown and declares that it closes the
     // sheet; none when no such control is shown.
     static QQuickItem *gatherWayOut(QQuickItem *content);
+    // The title the first item in `content`, in view order, that shows declares (before the
+    // content shows, the first declared); empty when none does.
+    static QString gatherTitle(const QQuickItem *content);
 
     bool closesItself() const { return m_closesItself; }
     void setClosesItself(bool closesItself);
@@ -88,6 +96,8 @@ public:
     void setTakesEscape(bool takes);
     bool closesSheet() const { return m_closesSheet; }
     void setClosesSheet(bool closes);
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
 
 Q_SIGNALS:
     void declarationChanged();
@@ -100,4 +110,5 @@ private:
     double m_addedHeight = 0;
     bool m_takesEscape = false;
     bool m_closesSheet = false;
+    QString m_title;
 };

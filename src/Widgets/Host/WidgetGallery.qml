@@ -12,6 +12,12 @@ Window {
     id: gallery
 
     required property var host
+    // The sizes by their family names, as a screen reader says which one an Add places.
+    readonly property var sizeNames: ({
+        small: qsTr("Small"),
+        medium: qsTr("Medium"),
+        large: qsTr("Large")
+    })
 
     signal configureRequested(string widgetId)
 
@@ -112,6 +118,9 @@ Window {
                                                 + size.modelData.family
                                     Layout.alignment: Qt.AlignHCenter
                                     text: qsTr("Add")
+                                    Accessible.name: [text, widget.modelData.displayName,
+                                                      gallery.sizeNames[size.modelData.family]]
+                                                     .join(", ")
                                     enabled: gallery.host.canPlace
                                     onClicked: {
                                         const placed = gallery.host.place(widget.modelData.kind,

@@ -363,7 +363,7 @@ TEST_F(MainTabViewTest, ThePasskeyOfferShowsWhileItsStoreSaysSoAndItsCloseButton
     EXPECT_EQ(m_view.find(u"passkey-prompt"_s), nullptr);
 
     store->setPresented(true);
-    m_view.settle();
+    ASSERT_TRUE(m_view.waitFor(u"passkey-prompt-not-now"_s));
     m_view.click(u"passkey-prompt-not-now"_s);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_view.settle();

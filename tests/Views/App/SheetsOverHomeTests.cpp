@@ -11,6 +11,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -176,6 +177,56 @@ protected:
         return covered;
     }
 
+    // Each sheet home presents, the way it comes, the item it shows and its title as a screen
+    // reader hears it in English.
+    struct HomeSheet
+    {
+        const char *name;
+        std::function<void()> open;
+        QString shown;
+        QString title;
+    };
+    std::vector<HomeSheet> homeSheets()
+    {
+        WhatsNewItem news;
+        news.id = u"wn-1"_s;
+        news.title = u"Budgets that roll over"_s;
+        return {
+                {"rewards", [this] { screen()->setShowRewards(true); }, u"rewards"_s, u"Rewards"_s},
+                {"store", [this] { m_view.click(u"dashboard-store"_s); }, u"store"_s, u"Store"_s},
+                {"leaderboard", [this] { m_view.click(u"dashboard-leaderboard"_s); },
+                 u"leaderboard"_s, u"Leaderboard"_s},
+                {"notifications", [this] { m_view.click(u"dashboard-notifications"_s); },
+                 u"notifications-sheet"_s, u"Notifications"_s},
+                {"daily prompt", [this] { screen()->setShowDailyPrompt(true); }, u"daily-prompt"_s,
+                 u"Your daily challenges are ready"_s},
+                // Its title comes with its text, from the service.
+                {"disclosure",
+                 [this] { screen()->setShowCDRDisclosure(true); },
+                 u"cdr-disclosure"_s,
+                 {}},
+                {"level-up", [this] { m_home->setShowLevelUp(true); }, u"level-up"_s,
+                 u"Level up"_s},
+                {"goal suggestions", [this] { screen()->setShowGoalSuggestions(true); },
+                 u"goal-suggestions-sheet"_s, u"Start your savings journey"_s},
+                {"goal form", [this] { screen()->setShowGoalForm(true); }, u"goal-form"_s,
+                 u"New Goal"_s},
+                {"budget setup", [this] { screen()->setShowBudgetSetup(true); }, u"budget-setup"_s,
+                 u"Set Your Budgets"_s},
+                {"connect bank", [this] { screen()->setShowConnectBank(true); },
+                 u"connect-bank-view"_s, u"Connect your\nbank."_s},
+                {"what's new",
+                 [this, news] {
+                     m_whatsNew->setSheet(WhatsNewSheet {QUuid::createUuid(), {news}});
+                 },
+                 u"whats-new-sheet"_s, u"What's New"_s},
+                {"review", [this] { m_review->present(); }, u"review-prompt"_s,
+                 u"Enjoying Orvanta?"_s},
+                {"passkey offer", [] { PasskeyPromptStore::shared()->setPresented(true); },
+                 u"passkey-prompt"_s, u"Sign in faster with a passkey"_s},
+        };
+    }
+
     void closeEverySheet()
     {
         m_sheets.requestClose();
@@ -211,38 +262,7 @@ protected:
 // shown again over home before the next click, while it still comes.
 TEST_F(SheetsOverHomeTest, NothingUnderASheetTakesAPressAHoverOrAWheel)
 {
-    WhatsNewItem news;
-    news.id = u"wn-1"_s;
-    news.title = u"Budgets that roll over"_s;
-    const struct
-    {
-        const char *name;
-        std::function<void()> open;
-        QString shown;
-    } sheets[] = {
-            {"rewards", [&] { screen()->setShowRewards(true); }, u"rewards"_s},
-            {"store", [&] { m_view.click(u"dashboard-store"_s); }, u"store"_s},
-            {"leaderboard", [&] { m_view.click(u"dashboard-leaderboard"_s); }, u"leaderboard"_s},
-            {"notifications", [&] { m_view.click(u"dashboard-notifications"_s); },
-             u"notifications-sheet"_s},
-            {"daily prompt", [&] { screen()->setShowDailyPrompt(true); }, u"daily-prompt"_s},
-            {"disclosure", [&] { screen()->setShowCDRDisclosure(true); }, u"cdr-disclosure"_s},
-            {"level-up", [&] { m_home->setShowLevelUp(true); }, u"level-up"_s},
-            {"goal suggestions", [&] { screen()->setShowGoalSuggestions(true); },
-             u"goal-suggestions-sheet"_s},
-            {"goal form", [&] { screen()->setShowGoalForm(true); }, u"goal-form"_s},
-            {"budget setup", [&] { screen()->setShowBudgetSetup(true); }, u"budget-setup"_s},
-            {"connect bank", [&] { screen()->setShowConnectBank(true); }, u"connect-bank-view"_s},
-            {"what's new",
-             [&] {
-                 m_whatsNew->setSheet(WhatsNewSheet {QUuid::createUuid(), {news}});
-             },
-             u"whats-new-sheet"_s},
-            {"review", [&] { m_review->present(); }, u"review-prompt"_s},
-            {"passkey offer", [&] { PasskeyPromptStore::shared()->setPresented(true); },
-             u"passkey-prompt"_s},
-    };
-    for (const auto &sheet : sheets) {
+    for (const HomeSheet &sheet : homeSheets()) {
         SCOPED_TRACE(sheet.name);
         const auto showSheet = [&] {
             if (m_router->selection() != 0) {
@@ -298,6 +318,84 @@ TEST_F(SheetsOverHomeTest, NothingUnderASheetTakesAPressAHoverOrAWheel)
         }
         closeEverySheet();
     }
+}
+
+// A screen reader hears each sheet as a dialog named by its title the moment it shows, and
+// reaches nothing in it without a name, in either language.
+TEST_F(SheetsOverHomeTest, EverySheetIsHeardAsADialogNamedByItsTitleWithEachControlNamed)
+{
+    for (const QString &language : {u"en"_s, u"es"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        for (const HomeSheet &sheet : homeSheets()) {
+            SCOPED_TRACE(sheet.name);
+            closeEverySheet();
+            m_view.screenReader().forget();
+            sheet.open();
+            ASSERT_TRUE(m_view.waitFor(sheet.shown));
+            const QStringList dialogs
+                    = m_view.screenReader().said().filter(QRegularExpression(u"^dialog: "_s));
+            ASSERT_EQ(dialogs.size(), 1) << m_view.screenReader().said().join(u'\n').toStdString();
+            if (!sheet.title.isEmpty()) {
+                if (language == u"en"_s)
+                    EXPECT_EQ(dialogs.first(), u"dialog: "_s + sheet.title);
+                else
+                    EXPECT_GT(dialogs.first().size(), u"dialog: "_s.size());
+            }
+            // A sheet whose title comes with what it loads is named once it has loaded.
+            EXPECT_TRUE(runUntil([&] { return !m_view.accessibleName(u"sheet-1"_s).isEmpty(); }));
+            EXPECT_EQ(m_view.unnamedControls(), QStringList());
+        }
+        closeEverySheet();
+    }
+    useLanguage(u"en"_s);
+}
+
+// A section chosen by a command is said as it comes, by the title the window gives it, and a
+// screen reader reaches nothing in it without a name, in either language.
+TEST_F(SheetsOverHomeTest, EverySectionIsSaidAsItComesWithEachControlNamed)
+{
+    m_view.activate();
+    const struct
+    {
+        int selection;
+        const char *loaded;
+        QString title;
+    } sections[] = {
+            {5, "transactions-table", u"Transactions"_s},
+            {6, "recurring-summary", u"Recurring"_s},
+            {1, "budget-row", u"Budgets"_s},
+            {2, "planner-cards", u"Plan"_s},
+            {3, "next-30-days-card", u"Insights"_s},
+            {0, "accounts-row", u"Home"_s},
+    };
+    for (const QString &language : {u"en"_s, u"es"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        QString previousTitle = m_view.text(u"navigation-title"_s);
+        for (const auto &section : sections) {
+            SCOPED_TRACE(section.loaded);
+            closeEverySheet();
+            m_view.screenReader().forget();
+            m_router->setSelection(section.selection);
+            ASSERT_TRUE(m_view.waitFor(QString::fromLatin1(section.loaded)));
+            const QString title = m_view.text(u"navigation-title"_s);
+            if (language == u"en"_s)
+                EXPECT_EQ(title, section.title);
+            // The first a reader hears is the focus going into the section, named by its pane.
+            EXPECT_EQ(m_view.accessibleName(u"section"_s), title);
+            const QStringList said = m_view.screenReader().said();
+            ASSERT_FALSE(said.isEmpty());
+            EXPECT_TRUE(said.first().startsWith(u"focus "_s)) << said.first().toStdString();
+            // Never by the name of the section it leaves.
+            EXPECT_FALSE(said.contains(u"focus Pane: "_s + previousTitle))
+                    << said.join(u'\n').toStdString();
+            previousTitle = title;
+            closeEverySheet();
+            EXPECT_EQ(m_view.unnamedControls(), QStringList());
+        }
+    }
+    useLanguage(u"en"_s);
 }
 
 // The reported path: Rewards over home, its links over the current goal's and the missions'

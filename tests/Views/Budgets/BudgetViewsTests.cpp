@@ -112,7 +112,7 @@ TEST_F(BudgetViewsTest, aRowAndATileShowTheBudgetsFiguresAndBar)
     EXPECT_EQ(m_view.text(u"tile-limit-line"_s), u"of "_s + money(400));
     expectFills({1, 1, 1, 1, 1, 1, 0.25, 0, 0, 0});
     EXPECT_GE(m_view.find(u"budget-tile"_s)->height(), m_view.find(u"budget-tile"_s)->width());
-    EXPECT_EQ(m_view.accessibleName(u"budget-tile"_s),
+    EXPECT_EQ(m_view.find(u"budget-tile"_s)->property("spokenName").toString(),
               u"Groceries, On track · 12 days left, "_s + money(150) + u", of "_s + money(400));
 }
 

@@ -157,7 +157,7 @@ const QByteArray mixedControls = R"(
                 property int opened: 0
                 width: 120; height: 40
                 color: "transparent"
-                TapArea { onActivated: parent.opened += 1 }
+                TapArea { name: "Card"; onActivated: parent.opened += 1 }
             }
             DialogButton { objectName: "kit-last"; text: "Last" }
         }

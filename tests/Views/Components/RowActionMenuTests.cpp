@@ -153,7 +153,7 @@ const QByteArray keyboardRows = R"(
                 objectName: "row"
                 width: 280; height: 44
                 color: Theme.palette.fieldFill
-                TapArea { objectName: "row-stop" }
+                TapArea { objectName: "row-stop"; name: "Row" }
                 DialogButton { objectName: "row-button"; anchors.right: parent.right; text: "More" }
                 RowActionMenuArea {
                     anchors.fill: parent
@@ -173,7 +173,7 @@ const QByteArray keyboardRows = R"(
             Item {
                 objectName: "framed-row"
                 width: 280; height: 44
-                TapArea { objectName: "framed-stop" }
+                TapArea { objectName: "framed-stop"; name: "Framed" }
                 Item {
                     id: entry
                     anchors.fill: parent
@@ -187,7 +187,7 @@ const QByteArray keyboardRows = R"(
             Rectangle {
                 objectName: "plain-row"
                 width: 280; height: 44
-                TapArea { objectName: "plain-stop" }
+                TapArea { objectName: "plain-stop"; name: "Plain" }
             }
         }
     })";

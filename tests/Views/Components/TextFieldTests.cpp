@@ -292,6 +292,13 @@ TEST_F(TextFieldTest, aSecureFieldStartsHiddenAndKeepsItsTextAcrossRevealClicks)
     constexpr int normal = 0;
 
     EXPECT_EQ(echoMode(), password);
+    // A screen reader names the hidden input by its label, as a password, before and after the
+    // characters showed.
+    const auto expectHeardAsPassword = [&] {
+        EXPECT_EQ(m_view.heardName(u"secure-field-input"_s), u"Password"_s);
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(input)->state().passwordEdit);
+    };
+    expectHeardAsPassword();
     EXPECT_EQ(m_view.accessibleName(u"secure-field-reveal"_s), u"Show password"_s);
     screenshotAll(u"AppSecureField-hidden"_s);
 
@@ -304,6 +311,7 @@ TEST_F(TextFieldTest, aSecureFieldStartsHiddenAndKeepsItsTextAcrossRevealClicks)
     m_view.click(u"secure-field-reveal"_s);
     EXPECT_EQ(echoMode(), password);
     EXPECT_EQ(field->property("text").toString(), u"s3cret!"_s);
+    expectHeardAsPassword();
 }
 
 } // namespace

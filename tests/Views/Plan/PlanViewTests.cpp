@@ -138,11 +138,14 @@ TEST_F(PlanViewTest, TheDemoBudgetsAndGoalsShowAsRowsAndTiles)
     EXPECT_TRUE(m_view.isShown(u"plan-budgets-pane"_s));
     EXPECT_TRUE(m_view.isShown(u"budget-row"_s));
     EXPECT_EQ(m_view.accessibleName(u"plan-rewards-button"_s), u"1995 XP, rewards"_s);
-    // A screen reader hears each figure of a budget's row.
+    // A screen reader hears each figure of a budget's row as the row is reached, once.
+    const std::optional<QString> row = m_view.heardName(u"master-detail-row-0"_s);
+    ASSERT_TRUE(row);
     for (const QString &figure : {u"budget-name"_s, u"budget-status-line"_s, u"budget-headline"_s,
                                   u"budget-limit-line"_s, u"budget-spent-line"_s}) {
-        EXPECT_EQ(m_view.heardName(figure), m_view.text(figure)) << figure.toStdString();
         EXPECT_FALSE(m_view.text(figure).isEmpty()) << figure.toStdString();
+        EXPECT_TRUE(row->contains(m_view.text(figure))) << figure.toStdString();
+        EXPECT_EQ(m_view.heardName(figure), std::nullopt) << figure.toStdString();
     }
     screenshotAll(u"plan-budgets"_s);
 
@@ -157,7 +160,7 @@ TEST_F(PlanViewTest, TheDemoBudgetsAndGoalsShowAsRowsAndTiles)
     EXPECT_TRUE(m_view.isShown(u"plan-goals-pane"_s));
     EXPECT_TRUE(m_view.isShown(u"goal-row"_s));
     // A goal's row says its name, stage and amounts at once.
-    const std::optional<QString> goal = m_view.heardName(u"goal-row"_s);
+    const std::optional<QString> goal = m_view.heardName(u"master-detail-row-0"_s);
     ASSERT_TRUE(goal);
     EXPECT_TRUE(goal->contains(u" of $"_s)) << goal->toStdString();
     screenshotAll(u"plan-goals"_s);

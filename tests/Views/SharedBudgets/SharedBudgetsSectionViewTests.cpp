@@ -148,7 +148,7 @@ TEST_F(SharedBudgetsSectionViewTest, AtTheLimitNewIsOffAndAFailedReloadKeepsTheL
     EXPECT_EQ(m_view.text(u"shared-budgets-at-limit"_s),
               u"You are in the most shared budgets you can be."_s);
     // A screen reader hears a row as one label holding its figures, and each only once.
-    const std::optional<QString> row = m_view.heardName(u"shared-budget-row"_s);
+    const std::optional<QString> row = m_view.heardName(u"master-detail-row-0"_s);
     ASSERT_TRUE(row);
     for (const QString &figure : {u"shared-budget-row-name"_s, u"shared-budget-row-amounts"_s}) {
         EXPECT_TRUE(row->contains(m_view.text(figure))) << row->toStdString();

@@ -25,14 +25,14 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -302,6 +302,62 @@ TEST_F(TransactionsViewTest, ARowsChangeCategoryOpensTheSheetForThatTransaction)
     m_view.activate();
     m_view.press(Qt::Key_Escape);
     EXPECT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
+}
+
+// A screen reader hears each row of the table as the arrows reach it, while the keyboard stays
+// on the table, and each sheet of the screen as a dialog named by its title, the focus inside it
+// and nothing in it unnamed.
+TEST_F(TransactionsViewTest, AScreenReaderHearsTheRowsAsTheArrowsMoveAndTheSheetsByTheirTitles)
+{
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(m_view.waitFor(u"transactions-table-cell-1-1"_s));
+    m_view.activate();
+    QQuickItem *rows = m_view.find(u"transactions-table-rows"_s);
+    rows->forceActiveFocus(Qt::TabFocusReason);
+    m_view.screenReader().forget();
+    m_view.press(Qt::Key_Down);
+    m_view.press(Qt::Key_Down);
+    const QStringList heardRows
+            = m_view.screenReader().said().filter(QRegularExpression(u"^focus Row: "_s));
+    EXPECT_EQ(
+            heardRows,
+            (QStringList {u"focus Row: "_s + *m_view.heardName(u"transactions-table-cell-0-0"_s),
+                          u"focus Row: "_s + *m_view.heardName(u"transactions-table-cell-1-0"_s)}));
+    EXPECT_TRUE(rows->hasActiveFocus());
+
+    const struct
+    {
+        const char *name;
+        std::function<void()> open;
+        QString title;
+    } sheets[] = {
+            {"filters", [&] { m_view.click(u"filter-button"_s); }, u"Filter"_s},
+            {"change category",
+             [&] {
+                 m_view.click(u"transactions-table-cell-1-1"_s, Qt::RightButton);
+                 ASSERT_TRUE(m_view.waitFor(u"row-action-Change category"_s));
+                 m_view.click(u"row-action-Change category"_s);
+             },
+             u"Change category"_s},
+    };
+    for (const auto &sheet : sheets) {
+        SCOPED_TRACE(sheet.name);
+        m_view.screenReader().forget();
+        sheet.open();
+        ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"sheet-1"_s); }));
+        EXPECT_EQ(m_view.screenReader().said().filter(QRegularExpression(u"^dialog: "_s)),
+                  QStringList {u"dialog: "_s + sheet.title});
+        EXPECT_TRUE(runUntil([&] {
+            QQuickItem *sheetItem = m_view.find(u"sheet-1"_s);
+            QQuickItem *focused = m_view.window().activeFocusItem();
+            return focused == sheetItem || sheetItem->isAncestorOf(focused);
+        })) << "the focus left on the screen behind";
+        EXPECT_EQ(m_view.unnamedControls(), QStringList());
+        m_view.press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([&] { return m_sheets.depth() == 0; }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Tab walks the screen in reading order, each control with its ring: the bar's charts switch

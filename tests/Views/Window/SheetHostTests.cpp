@@ -44,7 +44,7 @@ constexpr auto sheetHostWindowSource = R"(
                 objectName: "behind-first"
                 width: 80; height: 30
                 color: "transparent"
-                TapArea {}
+                TapArea { name: "First" }
             }
             DialogButton { objectName: "behind-second"; text: "Second" }
         }
