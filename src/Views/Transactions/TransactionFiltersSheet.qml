@@ -187,7 +187,7 @@ Item {
                     textRole: "title"
                     valueRole: "value"
                     currentIndex: count > 0 ? indexOfValue(sheet.model.category) : -1
-                    Accessible.name: qsTr("Category")
+                    label: qsTr("Category")
                     onActivated: index => sheet.model.category = valueAt(index)
                 }
             }
@@ -207,7 +207,7 @@ Item {
                     textRole: "title"
                     valueRole: "value"
                     currentIndex: count > 0 ? indexOfValue(sheet.model.tag) : -1
-                    Accessible.name: qsTr("Tag")
+                    label: qsTr("Tag")
                     onActivated: index => sheet.model.tag = valueAt(index)
                 }
             }
