@@ -25,6 +25,8 @@ public:
     // The control of the content that closes the sheet (Sheet.closesSheet), looked for at the
     // call, since what a sheet shows changes with its state; null when none is shown.
     Q_INVOKABLE QQuickItem *declaredWayOut() const;
+    // Presses that control, as a click on it would; a control that is off takes nothing.
+    Q_INVOKABLE void pressWayOut() const;
 
 Q_SIGNALS:
     void contentChanged();
