@@ -69,8 +69,9 @@ Item {
                     FocusRing {
                         shown: settingsButton.activeFocus
                     }
-                    TapArea {
-                        onActivated: card.settingsRequested()
+                    // The button is its own stop for Tab: the pointer's tap only.
+                    TapHandler {
+                        onTapped: card.settingsRequested()
                     }
                 }
             }
@@ -142,8 +143,8 @@ Item {
                 FocusRing {
                     shown: figure.activeFocus
                 }
-                TapArea {
-                    onActivated: card.breakdownRequested()
+                TapHandler {
+                    onTapped: card.breakdownRequested()
                 }
             }
         }
