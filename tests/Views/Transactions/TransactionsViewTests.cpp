@@ -338,12 +338,16 @@ protected:
         EXPECT_EQ(reached, expected);
         screenshotBothSchemes(u"transactions-tab-"_s + QString::number(width));
 
-        // Then the table, whose rows Down chooses; or the narrow layout's grouping.
+        // Then the table's headers, one stop, and its rows, whose Down chooses one; or the
+        // narrow layout's grouping.
         m_view.press(Qt::Key_Tab);
         if (screen->isWide()) {
+            EXPECT_EQ(m_view.ringedControls(), QStringList {u"transactions-table-header-0"_s});
+            m_view.press(Qt::Key_Tab);
             EXPECT_TRUE(m_view.find(u"transactions-table-rows"_s)->hasActiveFocus());
             m_view.press(Qt::Key_Down);
             EXPECT_FALSE(screen->selectedTransactionID().isEmpty());
+            m_view.press(Qt::Key_Backtab);
         } else {
             EXPECT_EQ(m_view.ringedControls(), QStringList {u"grouping-picker"_s});
         }
