@@ -8,8 +8,8 @@ import Pelfin
 // A single choice among spending categories, drawn as one raised card with a row per category:
 // its coloured symbol, its name in the catalogue's language and a check mark on the chosen row.
 // A controlled component: a click reports the row's category (`picked`) and the check mark
-// follows `selection`, which the caller owns. Up and Down move the keyboard from row to row, and
-// Return or Space picks the row it is on.
+// follows `selection`, which the caller owns. Up and Down move the keyboard from row to row, Home
+// and End to the first and last, and Return or Space picks the row it is on.
 RaisedCard {
     id: picker
 
@@ -87,6 +87,12 @@ RaisedCard {
                     Accessible.selected: entry.isChosen
                     Keys.onUpPressed: picker.focusRow(entry.index - 1)
                     Keys.onDownPressed: picker.focusRow(entry.index + 1)
+                    Keys.onPressed: event => {
+                        if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+                            picker.focusRow(event.key === Qt.Key_Home ? 0 : entries.count - 1)
+                            event.accepted = true
+                        }
+                    }
 
                     contentItem: RowLayout {
                         spacing: 14
