@@ -25,10 +25,18 @@ QtObject {
         function onClosed() {
             const control = keeper.focusBefore
             keeper.focusBefore = null
-            const now = control?.Window.activeFocusItem ?? null
-            if (control?.visible && (!now || now === control.Window.contentItem))
-                control.forceActiveFocus(keeper.ringBefore ? Qt.ShortcutFocusReason
-                                                           : Qt.PopupFocusReason)
+            if (!control?.visible)
+                return
+            const now = control.Window.activeFocusItem
+            if (now === control && keeper.ringBefore && KeyboardFocus.item !== control) {
+                // An application window gives the control the focus back itself, but not as
+                // the keyboard had: given again, the control gets its ring back.
+                control.focus = false
+            } else if (now && now !== control.Window.contentItem) {
+                return
+            }
+            control.forceActiveFocus(keeper.ringBefore ? Qt.ShortcutFocusReason
+                                                       : Qt.PopupFocusReason)
         }
     }
 }
