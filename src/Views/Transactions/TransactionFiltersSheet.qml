@@ -54,16 +54,26 @@ Item {
             visible: !(row.date instanceof Date)
             Layout.fillWidth: true
         }
+        // Each of Any and the clear button gives way to the other: the keyboard goes across with
+        // its ring, where it had one.
         PlainButton {
+            id: anyButton
+
             objectName: "any-" + row.objectName
             visible: !(row.date instanceof Date)
             flat: true
             text: qsTr("Any")
             font.pixelSize: 13
             palette.buttonText: Theme.palette.secondaryText
-            onClicked: row.anyPressed()
+            onClicked: {
+                const reason = visualFocus ? Qt.TabFocusReason : Qt.MouseFocusReason
+                row.anyPressed()
+                dayPicker.forceActiveFocus(reason)
+            }
         }
         DatePicker {
+            id: dayPicker
+
             objectName: "picker-" + row.objectName
             // The whole room beside the label, so that the day reads whole.
             visible: row.date instanceof Date
@@ -83,7 +93,17 @@ Item {
                 name: "xmark.circle.fill"
                 color: Theme.palette.secondaryText
             }
-            onClicked: row.cleared()
+
+            FocusRing {
+                shown: parent.visualFocus
+                cornerRadius: width / 2
+            }
+
+            onClicked: {
+                const reason = visualFocus ? Qt.TabFocusReason : Qt.MouseFocusReason
+                row.cleared()
+                anyButton.forceActiveFocus(reason)
+            }
         }
     }
 
