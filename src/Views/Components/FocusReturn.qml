@@ -27,16 +27,11 @@ QtObject {
             keeper.focusBefore = null
             if (!control?.visible)
                 return
+            // An application window gives the control the focus back itself, though not as
+            // the keyboard had it (KeyboardFocus.handBack mends the ring).
             const now = control.Window.activeFocusItem
-            if (now === control && keeper.ringBefore && KeyboardFocus.item !== control) {
-                // An application window gives the control the focus back itself, but not as
-                // the keyboard had: given again, the control gets its ring back.
-                control.focus = false
-            } else if (now && now !== control.Window.contentItem) {
-                return
-            }
-            control.forceActiveFocus(keeper.ringBefore ? Qt.ShortcutFocusReason
-                                                       : Qt.PopupFocusReason)
+            if (!now || now === control || now === control.Window.contentItem)
+                KeyboardFocus.handBack(control, keeper.ringBefore)
         }
     }
 }
