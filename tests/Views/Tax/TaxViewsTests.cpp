@@ -261,7 +261,8 @@ TEST_F(TaxViewsTest, AfterARefusalTheKeyboardStaysAndReturnSavesThePayAgain)
     ASSERT_EQ(m_view.ringedControls(), QStringList {u"tax-pay-save"_s});
     m_view.press(Qt::Key_Space);
     ASSERT_TRUE(runUntil([&] { return requests("POST", "tax/pays/") == 2; }));
-    ASSERT_TRUE(runUntil([&] { return m_view.ringedControls() == QStringList {u"tax-pay-save"_s}; }));
+    ASSERT_TRUE(
+            runUntil([&] { return m_view.ringedControls() == QStringList {u"tax-pay-save"_s}; }));
 
     m_view.pressReturn();
     ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"tax-pay-form"_s); }));
