@@ -3998,8 +3998,8 @@ más.</translation>
         <translation>Salir de %1</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>New Budget</source>
@@ -4010,28 +4010,28 @@ más.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Ver</translation>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <source>Go</source>
-        <translation>Ir</translation>
+        <source>&amp;Go</source>
+        <translation>&amp;Ir</translation>
     </message>
     <message>
-        <source>Window</source>
-        <translation>Ventana</translation>
+        <source>&amp;Window</source>
+        <translation>Ve&amp;ntana</translation>
     </message>
     <message>
         <source>Minimize</source>
         <translation>Minimizar</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Settings…</source>

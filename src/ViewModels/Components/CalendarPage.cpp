@@ -20,7 +20,7 @@ int monthIndexOf(QDate day)
 CalendarPage::CalendarPage(QObject *parent)
     : QObject(parent)
 {
-    showMonthIndex(monthIndexOf(QDate::currentDate()));
+    focus(QDate::currentDate());
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &CalendarPage::pageChanged);
 }
@@ -63,7 +63,7 @@ void CalendarPage::setMaximumDate(const QVariant &date)
 
 int CalendarPage::monthIndex() const
 {
-    return m_year * 12 + m_month - 1;
+    return monthIndexOf(m_focused);
 }
 
 std::optional<int> CalendarPage::firstMonthIndex() const
@@ -92,7 +92,7 @@ bool CalendarPage::canGoForward() const
 
 QString CalendarPage::title() const
 {
-    return AppLanguage::currentLocale().toString(QDate(m_year, m_month, 1), u"MMMM yyyy"_s);
+    return AppLanguage::currentLocale().toString(QDate(year(), month(), 1), u"MMMM yyyy"_s);
 }
 
 QString CalendarPage::localeName() const
@@ -103,25 +103,48 @@ QString CalendarPage::localeName() const
 void CalendarPage::goBack()
 {
     if (canGoBack())
-        showMonthIndex(monthIndex() - 1);
+        turnMonths(-1);
 }
 
 void CalendarPage::goForward()
 {
     if (canGoForward())
-        showMonthIndex(monthIndex() + 1);
+        turnMonths(1);
+}
+
+void CalendarPage::turnMonths(int months)
+{
+    focus(withinBounds(m_focused.addMonths(months)));
 }
 
 void CalendarPage::showMonthOf(const QVariant &date)
 {
-    int index = monthIndexOf(dayOf(date).value_or(QDate::currentDate()));
-    // Bounds given the wrong way round leave no day to choose; the page then rests on the
-    // first bound's month.
-    if (const std::optional<int> last = lastMonthIndex(); last && index > *last)
-        index = *last;
-    if (const std::optional<int> first = firstMonthIndex(); first && index < *first)
-        index = *first;
-    showMonthIndex(index);
+    focus(withinBounds(dayOf(date).value_or(QDate::currentDate())));
+}
+
+void CalendarPage::moveFocus(int days)
+{
+    focus(withinBounds(m_focused.addDays(days)));
+}
+
+void CalendarPage::moveFocusToFirstDay()
+{
+    // The keyboard's day is within the bounds, so a bound that this brings it to is on the page.
+    focus(withinBounds(QDate(year(), month(), 1)));
+}
+
+void CalendarPage::moveFocusToLastDay()
+{
+    focus(withinBounds(QDate(year(), month(), m_focused.daysInMonth())));
+}
+
+QDate CalendarPage::withinBounds(QDate day) const
+{
+    if (const std::optional<QDate> last = dayOf(m_maximumDate); last && day > *last)
+        day = *last;
+    if (const std::optional<QDate> first = dayOf(m_minimumDate); first && day < *first)
+        day = *first;
+    return day;
 }
 
 bool CalendarPage::isSelectable(int year, int month, int day) const
@@ -140,13 +163,10 @@ bool CalendarPage::isDayOf(int year, int month, int day, const QVariant &date)
     return dateDay && *dateDay == QDate(year, month, day);
 }
 
-void CalendarPage::showMonthIndex(int index)
+void CalendarPage::focus(QDate day)
 {
-    const int year = index / 12;
-    const int month = index % 12 + 1;
-    if (year == m_year && month == m_month)
+    if (day == m_focused)
         return;
-    m_year = year;
-    m_month = month;
+    m_focused = day;
     Q_EMIT pageChanged();
 }

@@ -1,6 +1,8 @@
-// The month a date picker shows and which of its days may be chosen. Months are numbered 1 to
-// 12. Bounds are optional: an undefined or null bound leaves that side open; a bound given as a
-// moment counts by the day it falls on in the system's time zone.
+// The month a date picker shows, which of its days may be chosen and the day the keyboard is on.
+// Months are numbered 1 to 12. Bounds are optional: an undefined or null bound leaves that side
+// open; a bound given as a moment counts by the day it falls on in the system's time zone. The
+// keyboard's day is always on the page: the page turns with it, and turning the page takes it to
+// the same day of the other month (or that month's last). It never leaves the bounds.
 #pragma once
 
 #include <QDate>
@@ -23,13 +25,16 @@ class CalendarPage : public QObject
     Q_PROPERTY(QString title READ title NOTIFY pageChanged)
     // The chosen language's locale, for the grid's weekday names and first day of the week.
     Q_PROPERTY(QString localeName READ localeName NOTIFY pageChanged)
+    // The day of the month the keyboard is on.
+    Q_PROPERTY(int focusedDay READ focusedDay NOTIFY pageChanged)
 
 public:
     // Starts on the month of today.
     explicit CalendarPage(QObject *parent = nullptr);
 
-    int year() const { return m_year; }
-    int month() const { return m_month; }
+    int year() const { return m_focused.year(); }
+    int month() const { return m_focused.month(); }
+    int focusedDay() const { return m_focused.day(); }
 
     QVariant minimumDate() const { return m_minimumDate; }
     void setMinimumDate(const QVariant &date);
@@ -46,9 +51,16 @@ public:
     // Turns to the previous (next) month when it may be shown.
     Q_INVOKABLE void goBack();
     Q_INVOKABLE void goForward();
-    // Turns to the month of `date`, or of today when no date is given, brought within the
-    // bounds' months.
+    // Turns as many months on (back, when negative), as far as the bounds let.
+    Q_INVOKABLE void turnMonths(int months);
+    // Puts the keyboard on the day of `date`, or on today when no date is given, brought within
+    // the bounds, and turns to its month.
     Q_INVOKABLE void showMonthOf(const QVariant &date);
+    // Moves the keyboard's day on by `days` (back, when negative), as far as the bounds let.
+    Q_INVOKABLE void moveFocus(int days);
+    // Moves the keyboard to the first (last) day of the page that may be chosen.
+    Q_INVOKABLE void moveFocusToFirstDay();
+    Q_INVOKABLE void moveFocusToLastDay();
 
     // Whether the day is a real date within the bounds.
     Q_INVOKABLE bool isSelectable(int year, int month, int day) const;
@@ -65,12 +77,13 @@ Q_SIGNALS:
 private:
     // Months counted from year 0, so that turning a page is one step.
     int monthIndex() const;
-    void showMonthIndex(int index);
     std::optional<int> firstMonthIndex() const;
     std::optional<int> lastMonthIndex() const;
+    // `day` brought within the bounds; bounds the wrong way round bring it to the first.
+    QDate withinBounds(QDate day) const;
+    void focus(QDate day);
 
-    int m_year = 0;
-    int m_month = 0;
+    QDate m_focused;
     QVariant m_minimumDate;
     QVariant m_maximumDate;
 };

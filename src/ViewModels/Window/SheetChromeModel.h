@@ -35,6 +35,10 @@ class SheetChromeModel : public QObject
     // Escape closes the sheet: the top-most one, with a close bar, while nothing inside takes
     // Escape for itself.
     Q_PROPERTY(bool closesOnEscape READ closesOnEscape NOTIFY closesOnEscapeChanged)
+    // Escape presses the control the sheet leaves by: the top-most sheet that closes itself,
+    // while nothing inside takes Escape for itself. The chrome closes nothing then; the control
+    // does, as a click on it would.
+    Q_PROPERTY(bool escapePressesWayOut READ escapePressesWayOut NOTIFY closesOnEscapeChanged)
 
 public:
     explicit SheetChromeModel(QObject *parent = nullptr);
@@ -57,6 +61,10 @@ public:
     bool isShown() const { return m_appeared; }
     bool isTopmost() const;
     bool closesOnEscape() const { return isTopmost() && hasCloseBar() && !m_escapeTakenInside; }
+    bool escapePressesWayOut() const
+    {
+        return isTopmost() && !hasCloseBar() && !m_escapeTakenInside;
+    }
 
     // What the sheet's content declares: the close bar it asks for, and the height it needs
     // (none when it declares none).

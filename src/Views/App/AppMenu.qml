@@ -34,6 +34,11 @@ Menu {
         populated = true
     }
 
+    // Once it has closed, the keyboard is back where it was as the menu opened.
+    readonly property FocusReturn focusReturn: FocusReturn {
+        popup: menu
+    }
+
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
     onAboutToShow: populate()
     topPadding: 4

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Pelfin
 import PelfinControls
 
 // A title of the menu bar. A press opens its menu, or closes it when it is open; while another
@@ -20,6 +21,13 @@ MenuBarItem {
         title.menu.open()
     }
 
+    // Opens the menu from the keyboard with its first entry chosen, so that Up, Down and Return
+    // work at once.
+    function openFromKeyboard() {
+        openMenu()
+        title.menu.currentIndex = 0
+    }
+
     function otherMenuOpen(): bool {
         const bar = title.menuBar
         for (let index = 0; index < bar.count; ++index) {
@@ -32,8 +40,9 @@ MenuBarItem {
 
     objectName: (menu?.objectName ?? "") + "-title"
 
+    Accessible.name: MenuTitleText.shown(text)
     contentItem: ControlText {
-        text: title.text
+        text: MenuTitleText.shown(title.text)
         font: title.font
         color: title.palette.buttonText
     }
@@ -51,6 +60,11 @@ MenuBarItem {
     // asks the half-destroyed title for its state and brings the application down. Hidden
     // first, while whole, the title has nothing to show as it goes.
     Component.onDestruction: visible = false
+
+    // Only the keys click the title (Alt and its marked letter, or a screen reader's press): the
+    // pointer's presses are the area's below. Once every open menu has closed on the shortcut,
+    // as menus do on any (ShortcutActivity).
+    onClicked: Qt.callLater(title.openFromKeyboard) // qmllint disable type
 
     onHoveredChanged: {
         if (hovered && menu && !menu.visible && otherMenuOpen())

@@ -20,6 +20,23 @@ MenuBar {
         onTriggered: MainCommands.reopenMainWindow()
     }
 
+    // F10 opens the first menu, as a desktop's menu bar does, with its first entry chosen so
+    // that Up, Down and Return work at once; Alt with a title's marked letter opens its menu.
+    property Shortcut menuKey: Shortcut {
+        sequence: "F10"
+        enabled: bar.count > 0
+        // Once every open menu has closed on the shortcut, as menus do on any (ShortcutActivity).
+        onActivated: Qt.callLater(bar.openFirstMenu) // qmllint disable type
+    }
+
+    function openFirstMenu() {
+        for (let index = 1; index < count; ++index)
+            menuAt(index)?.dismiss()
+        const first = menuAt(0)
+        first.open()
+        first.currentIndex = 0
+    }
+
     objectName: "main-menu-bar"
     delegate: AppMenuTitle {}
     // The bar's own buttons; the menus that open from it draw themselves (AppMenu).
@@ -43,7 +60,7 @@ MenuBar {
 
     AppMenu {
         objectName: "application-menu"
-        title: MainCommands.productName
+        title: "&" + MainCommands.productName
 
         Action {
             objectName: "check-for-updates"
@@ -69,7 +86,7 @@ MenuBar {
 
     AppMenu {
         objectName: "file-menu"
-        title: qsTr("File")
+        title: qsTr("&File")
 
         Action {
             objectName: "new-budget"
@@ -88,7 +105,7 @@ MenuBar {
 
     AppMenu {
         objectName: "view-menu"
-        title: qsTr("View")
+        title: qsTr("&View")
 
         Action {
             objectName: "refresh"
@@ -112,7 +129,7 @@ MenuBar {
         id: goMenu
 
         objectName: "go-menu"
-        title: qsTr("Go")
+        title: qsTr("&Go")
 
         // The actions exist from the start, for their shortcuts; their rows once the menu opens.
         onPopulatedChanged: {
@@ -148,7 +165,7 @@ MenuBar {
         property AppMenuEntry reopenRow: null
 
         objectName: "window-menu"
-        title: qsTr("Window")
+        title: qsTr("&Window")
 
         function offerMainWindow(offered: bool) {
             if (!populated || offered === (reopenRow !== null))
@@ -196,7 +213,7 @@ MenuBar {
         id: helpMenu
 
         objectName: "help-menu"
-        title: qsTr("Help")
+        title: qsTr("&Help")
 
         // Follows the first entry, the support page.
         AppMenuSeparator {}

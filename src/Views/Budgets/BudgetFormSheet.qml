@@ -263,13 +263,15 @@ Item {
                                 }
                             }
 
-                            Popup {
+                            KeyboardPopup {
                                 id: categoryPopup
+                                title: qsTr("Category")
                                 y: categoryButton.height + 4
                                 width: categoryButton.width
                                 height: Math.min(360, picker.implicitHeight + 2)
                                 padding: 1
                                 background: PopupSurface {}
+                                onOpened: picker.focusSelection()
 
                                 Flickable {
                                     anchors.fill: parent

@@ -11,11 +11,11 @@ import Pelfin
 // once that action has changed the state. The roles of the actions place the buttons and tie
 // Return to the default action and Escape to the cancel action; Tab moves between the buttons.
 // Texts are shown as given. The title, the message and the buttons are found by the alert's
-// objectName followed by "-title", "-message" and by their actions' objectNames.
-Popup {
+// objectName followed by "-title", "-message" and by their actions' objectNames. Once it has
+// gone, the keyboard is back on the control that had it as the alert came (KeyboardPopup).
+KeyboardPopup {
     id: alert
 
-    property string title
     property string message
     // A symbol over the title, in the accent colour; none when empty.
     property string symbol
@@ -63,7 +63,6 @@ Popup {
                     parent ? parent.width - 40 : 360)
     padding: 20
     modal: true
-    focus: true
     closePolicy: Popup.NoAutoClose
 
     // The popup sets its dimmer's opacity itself, so the shade is in the colour.

@@ -8,7 +8,8 @@ import Pelfin
 // A single choice among spending categories, drawn as one raised card with a row per category:
 // its coloured symbol, its name in the catalogue's language and a check mark on the chosen row.
 // A controlled component: a click reports the row's category (`picked`) and the check mark
-// follows `selection`, which the caller owns.
+// follows `selection`, which the caller owns. Up and Down move the keyboard from row to row, Home
+// and End to the first and last, and Return or Space picks the row it is on.
 RaisedCard {
     id: picker
 
@@ -19,6 +20,22 @@ RaisedCard {
     property string selection
 
     signal picked(string category)
+
+    // Puts the keyboard on the row at `index`, as Tab would, so that its ring shows.
+    function focusRow(index: int) {
+        const entry = entries.itemAt(Math.max(0, Math.min(index, entries.count - 1)))
+        entry?.row.forceActiveFocus(Qt.TabFocusReason)
+    }
+    // Puts the keyboard on the chosen row, or on the first where none is chosen.
+    function focusSelection() {
+        for (let index = 0; index < entries.count; ++index) {
+            if (entries.itemAt(index)?.isChosen) {
+                focusRow(index)
+                return
+            }
+        }
+        focusRow(0)
+    }
 
     objectName: "category-picker"
     cornerRadius: 16
@@ -33,11 +50,14 @@ RaisedCard {
         spacing: 0
 
         Repeater {
+            id: entries
+
             model: rows
 
             delegate: ColumnLayout {
                 id: entry
 
+                required property int index
                 required property string category
                 required property string name
                 required property string symbolName
@@ -45,6 +65,7 @@ RaisedCard {
                 required property string identifier
                 required property bool hasDivider
                 readonly property bool isChosen: category === picker.selection
+                readonly property alias row: row
 
                 spacing: 0
                 Layout.fillWidth: true
@@ -64,6 +85,14 @@ RaisedCard {
                     Accessible.name: entry.name
                     Accessible.selectable: true
                     Accessible.selected: entry.isChosen
+                    Keys.onUpPressed: picker.focusRow(entry.index - 1)
+                    Keys.onDownPressed: picker.focusRow(entry.index + 1)
+                    Keys.onPressed: event => {
+                        if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+                            picker.focusRow(event.key === Qt.Key_Home ? 0 : entries.count - 1)
+                            event.accepted = true
+                        }
+                    }
 
                     contentItem: RowLayout {
                         spacing: 14

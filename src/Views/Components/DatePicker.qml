@@ -9,7 +9,8 @@ import Pelfin
 // rounded box that shows the day, and a month calendar that opens under the box. The owner of
 // the value decides: a click on a day asks it with `chosen`, and the box shows the day once the
 // owner has set `date`. Days outside the optional bounds cannot be chosen, and the calendar does
-// not turn to months without such days.
+// not turn to months without such days. The calendar opens with the keyboard on the shown day
+// (today's, when none is), which the keys move and choose (CalendarMonthGrid).
 FocusScope {
     id: picker
 
@@ -107,9 +108,10 @@ FocusScope {
                                                  box.mapFromItem(surface, 0, surface.height).y)
     }
 
-    Popup {
+    KeyboardPopup {
         id: calendar
 
+        title: opener.Accessible.name
         y: box.y + box.height + 4
         width: 280
         padding: 12
@@ -168,7 +170,9 @@ FocusScope {
                 }
             }
             CalendarMonthGrid {
+                objectName: "date-picker-grid"
                 Layout.fillWidth: true
+                focus: true
                 page: page
                 chosenDate: picker.date
                 onDayChosen: day => {

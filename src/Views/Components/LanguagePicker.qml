@@ -37,7 +37,7 @@ RowLayout {
         textRole: "text"
         valueRole: "tag"
         currentIndex: choice.selectedIndex
-        Accessible.name: qsTr("Language")
+        label: qsTr("Language")
 
         onActivated: index => {
             choice.choose(valueAt(index))

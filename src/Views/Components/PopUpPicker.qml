@@ -8,10 +8,16 @@ import Pelfin
 // The kit's pop-up picker: the chosen entry on a rounded, filled box with up and down chevrons,
 // as wide as its longest entry in the language shown. It opens a list in the look of the
 // window's menus, the chosen entry checked. Give it a model with `textRole` and `valueRole`; its
-// rows are found by `entryName` followed by their value.
+// rows are found by `entryName` followed by their value. The open list has the keyboard on the
+// highlighted row: the arrows, Home, End and the first letters move it, Return or Space takes it,
+// Escape closes the list, and the keyboard goes back to the box. A screen reader hears the box by
+// its label and value ("Appearance, System"), the list as a dialog named by the label and each
+// row the keys move to.
 ComboBox {
     id: box
 
+    // What the box chooses ("Appearance"), for a screen reader.
+    property string label
     // What a row's objectName starts with.
     property string entryName
     // The width of the longest entry's text, measured again whenever the entries change (also
@@ -31,6 +37,7 @@ ComboBox {
     rightPadding: 10 + indicator.width + spacing
     spacing: 8
     font.pixelSize: 13
+    Accessible.name: SpokenText.list([label, displayText])
     onCountChanged: measure()
     onFontChanged: measure()
     Component.onCompleted: measure()
@@ -93,6 +100,8 @@ ComboBox {
         font: box.font
         highlighted: box.highlightedIndex === index
         hoverEnabled: box.hoverEnabled
+        Accessible.selectable: true
+        Accessible.selected: highlighted
         // A box that goes while its list is open closes the list, then destroys the rows still in
         // it (see the list's model below). Hidden first, while whole, a row has nothing to show as
         // it goes.
@@ -107,7 +116,8 @@ ComboBox {
             isChosen: box.currentIndex === row.index
         }
     }
-    popup: Popup {
+    popup: KeyboardPopup {
+        title: box.label
         y: box.height + 4
         width: box.width
         topPadding: 4
@@ -124,8 +134,12 @@ ComboBox {
             // inside the hidden list becomes shown as it leaves it, half destroyed: a screen
             // reader told so asks the row for its role and state and brings the application down.
             model: box.popup.visible ? box.delegateModel : null
+            // The highlighted row is the list's current one, which holds the focus within it.
             currentIndex: box.highlightedIndex
             highlightMoveDuration: 0
+            focus: true
+            // The box moves the highlight as it does while the keyboard is on the box itself.
+            Keys.forwardTo: [box]
         }
     }
 

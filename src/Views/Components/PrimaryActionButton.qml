@@ -20,6 +20,22 @@ Item {
     property bool busy: false
     // Whether a click would run the action now.
     readonly property bool interactive: button.enabled
+    // Going busy disables the button, which drops the keyboard if it was on it as it was
+    // pressed: the keyboard comes back, its ring with it, once the action has ended, unless it
+    // has gone to a control since (a sheet that the action opened or that closed with it).
+    property bool pressedWithTheKeyboard: false
+    property bool pressedWithTheRing: false
+
+    function giveBackTheKeyboard() {
+        if (!pressedWithTheKeyboard)
+            return
+        pressedWithTheKeyboard = false
+        // Enabled again, the button may have taken the focus back on its own, though not as the
+        // keyboard had it (KeyboardFocus.handBack mends the ring).
+        const now = Window.activeFocusItem
+        if (button.visible && (!now || now === button || !now.activeFocusOnTab))
+            KeyboardFocus.handBack(button, pressedWithTheRing)
+    }
 
     signal clicked()
 
@@ -43,6 +59,15 @@ Item {
         font.pixelSize: 17
         Accessible.name: action.accessibleName
 
-        onClicked: action.clicked()
+        // Once the action has ended (or whatever else disabled it has).
+        onEnabledChanged: {
+            if (enabled)
+                action.giveBackTheKeyboard()
+        }
+        onClicked: {
+            action.pressedWithTheKeyboard = activeFocus
+            action.pressedWithTheRing = visualFocus
+            action.clicked()
+        }
     }
 }

@@ -3,8 +3,8 @@ import Pelfin
 
 // The context menu of a row: one entry per action, in order, each with its symbol in the
 // action's tint and its title shown as given, in the look of the window's menus. A destructive
-// entry's title is drawn in the danger colour. Choosing an entry triggers its action once; the
-// menu keeps no state.
+// entry's title is drawn in the danger colour. Choosing an entry closes the menu and triggers its
+// action once; the menu keeps no state.
 AppMenu {
     id: menu
 
@@ -26,7 +26,12 @@ AppMenu {
             Accessible.name: modelData.accessibilityName.length > 0 ? modelData.accessibilityName
                                                                    : modelData.title
 
-            onTriggered: modelData.triggered()
+            // Closed first, so that the keyboard is back on the row before the action runs:
+            // what the action opens (a confirmation, a sheet) then hands it back there.
+            onTriggered: {
+                menu.dismiss()
+                modelData.triggered()
+            }
         }
 
         onObjectAdded: (index, object) => menu.insertItem(index, object)

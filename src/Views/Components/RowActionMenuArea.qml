@@ -5,7 +5,8 @@ import Pelfin
 // the pointer is, or by the Menu key or Shift+F10 while the keyboard is on the row or a control
 // in it, at the row's leading edge with its first entry chosen. Primary clicks pass through to
 // the row. A menu closed with the keyboard still in it (Escape, or an entry whose action took
-// the keyboard nowhere else) gives it back to the control that had it as the menu opened.
+// the keyboard nowhere else) gives it back to the control that had it as the menu opened
+// (FocusReturn, as every menu does).
 MouseArea {
     id: area
 
@@ -13,10 +14,6 @@ MouseArea {
     // What the keyboard is on while the keys open the menu: the row the area fills, unless the
     // row's stop for Tab stands around the row.
     property Item keyboardRow: parent
-    // The control the keyboard was on as the menu opened, and whether Tab or a shortcut had
-    // brought it there (so that it had the ring).
-    property Item focusBeforeMenu: null
-    property bool focusWasTheKeyboards: false
 
     objectName: "row-action-area"
     acceptedButtons: Qt.RightButton
@@ -29,8 +26,6 @@ MouseArea {
 
     // Opens the menu at `x`, `y` in `item`, for rows that take their secondary clicks themselves.
     function popup(item: Item, x: real, y: real) {
-        focusBeforeMenu = area.Window.activeFocusItem
-        focusWasTheKeyboards = focusBeforeMenu !== null && focusBeforeMenu === KeyboardFocus.item
         menu.popup(item, x, y)
     }
 
@@ -50,15 +45,5 @@ MouseArea {
 
     RowActionMenu {
         id: menu
-
-        onClosed: {
-            const control = area.focusBeforeMenu
-            area.focusBeforeMenu = null
-            const now = area.Window.activeFocusItem
-            // The ring comes back with it where the keyboard had chosen the control.
-            if (control?.visible && (!now || now === area.Window.contentItem))
-                control.forceActiveFocus(area.focusWasTheKeyboards ? Qt.ShortcutFocusReason
-                                                                   : Qt.PopupFocusReason)
-        }
     }
 }

@@ -114,11 +114,9 @@ Item {
     HoverHighlight {
         cornerRadius: 20
     }
-    MouseArea {
+    TapArea {
         objectName: "progress-strip-button"
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: strip.rewardsRequested()
+        onActivated: strip.rewardsRequested()
     }
 
     RowLayout {

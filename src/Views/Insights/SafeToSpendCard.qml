@@ -69,6 +69,7 @@ Item {
                     FocusRing {
                         shown: settingsButton.activeFocus
                     }
+                    // The button is its own stop for Tab: the pointer's tap only.
                     TapHandler {
                         onTapped: card.settingsRequested()
                     }

@@ -27,6 +27,13 @@ Item {
         function onFinished() { sheet.closeRequested() }
     }
 
+    // Return saves, as the form's default button does.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: saveButton.enabled
+        onActivated: sheet.model.save()
+    }
+
     Item {
         id: bar
         anchors.top: parent.top

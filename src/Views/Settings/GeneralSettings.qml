@@ -98,7 +98,7 @@ Item {
                     textRole: "text"
                     valueRole: "value"
                     currentIndex: general.appearanceIndex
-                    Accessible.name: qsTr("Appearance")
+                    label: qsTr("Appearance")
                     onActivated: index => {
                         general.chooseAppearance(valueAt(index))
                         // What the box shows is the stored choice's to decide.
@@ -125,7 +125,7 @@ Item {
                     textRole: "text"
                     valueRole: "value"
                     currentIndex: general.currencyIndex
-                    Accessible.name: qsTr("Currency")
+                    label: qsTr("Currency")
                     onActivated: index => {
                         general.pickCurrency(valueAt(index))
                         currentIndex = Qt.binding(() => general.currencyIndex)

@@ -22,12 +22,6 @@ Item {
     Sheet.fittedHeight: title.y + title.height + page.implicitHeight + 48
                         + actionBar.implicitHeight + 24
 
-    Shortcut {
-        sequence: "Escape"
-        enabled: !view.isWorking
-        onActivated: view.kept()
-    }
-
     Text {
         id: title
         anchors.top: parent.top

@@ -54,7 +54,11 @@ Item {
             visible: !(row.date instanceof Date)
             Layout.fillWidth: true
         }
+        // Each of Any and the clear button gives way to the other: the keyboard goes across with
+        // its ring, where it had one.
         PlainButton {
+            id: anyButton
+
             objectName: "any-" + row.objectName
             visible: !(row.date instanceof Date)
             flat: true
@@ -63,9 +67,15 @@ Item {
             Accessible.name: SpokenText.list([row.label, text])
             font.pixelSize: 13
             palette.buttonText: Theme.palette.secondaryText
-            onClicked: row.anyPressed()
+            onClicked: {
+                const reason = visualFocus ? Qt.TabFocusReason : Qt.MouseFocusReason
+                row.anyPressed()
+                dayPicker.forceActiveFocus(reason)
+            }
         }
         DatePicker {
+            id: dayPicker
+
             objectName: "picker-" + row.objectName
             // The whole room beside the label, so that the day reads whole.
             visible: row.date instanceof Date
@@ -85,7 +95,17 @@ Item {
                 name: "xmark.circle.fill"
                 color: Theme.palette.secondaryText
             }
-            onClicked: row.cleared()
+
+            FocusRing {
+                shown: parent.visualFocus
+                cornerRadius: width / 2
+            }
+
+            onClicked: {
+                const reason = visualFocus ? Qt.TabFocusReason : Qt.MouseFocusReason
+                row.cleared()
+                anyButton.forceActiveFocus(reason)
+            }
         }
     }
 
@@ -190,7 +210,7 @@ Item {
                     textRole: "title"
                     valueRole: "value"
                     currentIndex: count > 0 ? indexOfValue(sheet.model.category) : -1
-                    Accessible.name: qsTr("Category")
+                    label: qsTr("Category")
                     onActivated: index => sheet.model.category = valueAt(index)
                 }
             }
@@ -210,7 +230,7 @@ Item {
                     textRole: "title"
                     valueRole: "value"
                     currentIndex: count > 0 ? indexOfValue(sheet.model.tag) : -1
-                    Accessible.name: qsTr("Tag")
+                    label: qsTr("Tag")
                     onActivated: index => sheet.model.tag = valueAt(index)
                 }
             }

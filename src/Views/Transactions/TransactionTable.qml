@@ -5,7 +5,9 @@ import QtQuick.Controls
 import Pelfin
 
 // The transactions as a table of Date, Merchant, Amount and, as the window leaves room, Category,
-// Tags and Account, sorted by a click on a column's header. The screen owns the selection: a
+// Tags and Account, sorted by a click on a column's header or from the keyboard: the headers
+// are one stop for Tab, Left and Right move between them and Space or Return sorts by the one the
+// keyboard is on. The screen owns the selection: a
 // click asks for it through selectRequested, and the table asks to clear it when the selected
 // transaction leaves the list. A double click or Return opens the selected row through
 // activated; a secondary click asks for the row's menu through contextMenuRequested, and so do
@@ -82,7 +84,26 @@ Item {
         anchors.right: parent.right
         height: table.headerHeight
 
+        // The header Tab stops at: the last one the keyboard was on.
+        property int keyboardColumn: 0
+
+        // Moves the keyboard from the header at `from` to the next one shown that sorts, `step`
+        // columns at a time; it stays where no such header follows.
+        function moveKeyboard(from: int, step: int) {
+            for (let column = from + step; column >= 0 && column < headers.count; column += step) {
+                const next = headers.itemAt(column)
+                if (next?.visible && next.enabled) {
+                    // Focused before it becomes the stop: the header left may then stop being one.
+                    next.forceActiveFocus(Qt.TabFocusReason)
+                    keyboardColumn = column
+                    return
+                }
+            }
+        }
+
         Repeater {
+            id: headers
+
             model: table.columnTitles
 
             delegate: AbstractButton {
@@ -97,7 +118,9 @@ Item {
                 visible: width > 0
                 height: header.height
                 enabled: table.rows.isColumnSortable(index)
-                focusPolicy: Qt.NoFocus
+                focusPolicy: index === header.keyboardColumn ? Qt.TabFocus : Qt.NoFocus
+                Keys.onLeftPressed: header.moveKeyboard(index, -1)
+                Keys.onRightPressed: header.moveKeyboard(index, 1)
                 readonly property bool speaksForContent: true
                 Accessible.role: Accessible.ColumnHeader
                 Accessible.name: text
@@ -132,6 +155,12 @@ Item {
                 background: Rectangle {
                     color: headerCell.hovered && headerCell.enabled ? Theme.palette.fieldFill
                                                                     : "transparent"
+
+                    FocusRing {
+                        shown: headerCell.visualFocus
+                        cornerRadius: 4
+                        outset: -1
+                    }
                 }
             }
         }
@@ -334,5 +363,14 @@ Item {
                               eventPoint.position, false)
             }
         }
+    }
+
+    // Where the keyboard is, before a row is chosen and after: over the rows, which scroll under
+    // it.
+    FocusRing {
+        anchors.fill: grid
+        shown: grid.activeFocus && KeyboardFocus.item === grid
+        cornerRadius: 4
+        outset: -1
     }
 }

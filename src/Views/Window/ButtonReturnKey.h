@@ -3,7 +3,7 @@
 // answer Space alone. A button that answers Return itself keeps its own answer, and while the
 // ring is on a button a screen's shortcut on Return (the default action of a form) waits, as a
 // desktop's default button gives way to the focused one. A button focused by a click has no ring
-// and leaves Return to the form.
+// and leaves Return to the form; the entry a pop-up's list or calendar has focused takes it.
 #pragma once
 
 #include <QObject>

@@ -31,6 +31,13 @@ QQuickItem *DeclaredSheetChrome::declaredWayOut() const
     return m_content ? SheetDeclarations::gatherWayOut(m_content) : nullptr;
 }
 
+void DeclaredSheetChrome::pressWayOut() const
+{
+    QQuickItem *control = declaredWayOut();
+    if (control && control->isEnabled())
+        QMetaObject::invokeMethod(control, "clicked");
+}
+
 void DeclaredSheetChrome::scheduleGathering()
 {
     // Declarations change in bursts while content is built or torn down: gather once after.

@@ -28,6 +28,8 @@ public:
     // The control of the content that closes the sheet (Sheet.closesSheet), looked for at the
     // call, since what a sheet shows changes with its state; null when none is shown.
     Q_INVOKABLE QQuickItem *declaredWayOut() const;
+    // Presses that control, as a click on it would; a control that is off takes nothing.
+    Q_INVOKABLE void pressWayOut() const;
     // Reads the content's declarations at once, rather than after the burst of changes that
     // building it makes: the sheet is heard by its title the moment it shows.
     Q_INVOKABLE void gatherNow();

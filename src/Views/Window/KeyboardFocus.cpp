@@ -113,3 +113,15 @@ void KeyboardFocus::bringIntoView(QQuickItem *item)
                  offsetToShow(shown.top(), shown.bottom(), view->height(), margin));
     }
 }
+
+void KeyboardFocus::handBack(QQuickItem *item, bool withRing)
+{
+    if (!item)
+        return;
+    if (item->hasActiveFocus()) {
+        if (!withRing || shared()->item() == item)
+            return;
+        item->setFocus(false);
+    }
+    item->forceActiveFocus(withRing ? Qt::ShortcutFocusReason : Qt::PopupFocusReason);
+}

@@ -42,6 +42,11 @@ public:
     // Scrolls each scrolling view around `item`, the innermost first, as little as shows it.
     static void bringIntoView(QQuickItem *item);
 
+    // Gives the keyboard back to `item`, which had it before a pop-up or a busy spell, with its
+    // ring when `withRing`. An item that has the focus already but lacks the ring it had (a
+    // window gave it back without saying why) is given it again, so that the ring shows.
+    Q_INVOKABLE static void handBack(QQuickItem *item, bool withRing);
+
 Q_SIGNALS:
     void itemChanged();
 

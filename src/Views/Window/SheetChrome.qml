@@ -196,12 +196,18 @@ FocusScope {
         }
     }
 
-    // Escape closes the top-most sheet only, never a sheet that closes itself, and not while a
-    // screen in it takes Escape for its own way back.
+    // Escape closes the top-most sheet only, and not while a screen in it takes Escape for its
+    // own way back. A sheet that closes itself is left by the control it shows for that (Done,
+    // Not now, Cancel), which Escape presses; where it shows none, Escape does nothing.
     Shortcut {
         sequence: "Escape"
         enabled: chrome.visible && model.closesOnEscape
         onActivated: chrome.dismiss()
+    }
+    Shortcut {
+        sequence: "Escape"
+        enabled: chrome.visible && model.escapePressesWayOut
+        onActivated: model.pressWayOut()
     }
 
     // The content is built once the sheet's turn has come, in the background, a little between

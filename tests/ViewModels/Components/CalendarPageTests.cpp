@@ -88,4 +88,60 @@ TEST(CalendarPageTest, aDayIsSelectableWithinTheBoundsIncludingThem)
     EXPECT_FALSE(CalendarPage::isDayOf(2025, 2, 14, u"2025-02-14"_s));
 }
 
+TEST(CalendarPageTest, theKeyboardsDayMovesWithinTheBoundsAndTurnsThePageWithIt)
+{
+    enum class Move { Days, Months, FirstDay, LastDay };
+    struct Case
+    {
+        const char *name;
+        QVariant from;
+        Move move;
+        int by;
+        QDate focused;
+    };
+    // Bounded from Wed 2025-01-29 to Sat 2025-03-15.
+    const Case cases[] = {
+            {"a day on", day(2025, 2, 14), Move::Days, 1, QDate(2025, 2, 15)},
+            {"a week back, into the month before", day(2025, 2, 3), Move::Days, -7,
+             QDate(2025, 1, 29)},
+            {"a week back, past the first bound, rests on it", day(2025, 2, 1), Move::Days, -7,
+             QDate(2025, 1, 29)},
+            {"a week on, past the last bound, rests on it", day(2025, 3, 10), Move::Days, 7,
+             QDate(2025, 3, 15)},
+            {"a month on keeps the day", day(2025, 1, 30), Move::Months, 1, QDate(2025, 2, 28)},
+            {"a month on, past the last bound", day(2025, 2, 20), Move::Months, 1,
+             QDate(2025, 3, 15)},
+            {"a month back, past the first bound", day(2025, 2, 10), Move::Months, -1,
+             QDate(2025, 1, 29)},
+            {"the page's first day, within the bounds", day(2025, 1, 31), Move::FirstDay, 0,
+             QDate(2025, 1, 29)},
+            {"the page's first day", day(2025, 2, 14), Move::FirstDay, 0, QDate(2025, 2, 1)},
+            {"the page's last day, within the bounds", day(2025, 3, 2), Move::LastDay, 0,
+             QDate(2025, 3, 15)},
+            {"the page's last day", day(2025, 2, 2), Move::LastDay, 0, QDate(2025, 2, 28)},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        CalendarPage page;
+        page.setMinimumDate(day(2025, 1, 29));
+        page.setMaximumDate(QDate(2025, 3, 15));
+        page.showMonthOf(testCase.from);
+        switch (testCase.move) {
+        case Move::Days:
+            page.moveFocus(testCase.by);
+            break;
+        case Move::Months:
+            page.turnMonths(testCase.by);
+            break;
+        case Move::FirstDay:
+            page.moveFocusToFirstDay();
+            break;
+        case Move::LastDay:
+            page.moveFocusToLastDay();
+            break;
+        }
+        EXPECT_EQ(QDate(page.year(), page.month(), page.focusedDay()), testCase.focused);
+    }
+}
+
 } // namespace

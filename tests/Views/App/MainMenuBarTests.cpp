@@ -16,6 +16,7 @@
 #include "ViewModels/Help/HelpCenter.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "ViewModels/Window/SidebarState.h"
+#include "Views/App/MenuTitleText.h"
 
 #include <QColor>
 #include <QGuiApplication>
@@ -30,6 +31,20 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+TEST(MenuTitleTextTest, showsATitleWithoutTheMarkOfItsLetter)
+{
+    const struct
+    {
+        QString title;
+        QString shown;
+    } cases[] = {
+            {u"&File"_s, u"File"_s},  {u"Ve&ntana"_s, u"Ventana"_s},    {u"R&&D"_s, u"R&D"_s},
+            {u"Plain"_s, u"Plain"_s}, {u"Trailing&"_s, u"Trailing&"_s}, {QString(), QString()},
+    };
+    for (const auto &row : cases)
+        EXPECT_EQ(MenuTitleText::shown(row.title), row.shown) << row.title.toStdString();
+}
 
 // The menu bar over a signed-in session of its own, in a window standing for the main window.
 class MainMenuBarTest : public ViewTest
@@ -72,6 +87,7 @@ protected:
             Item {
                 anchors.fill: parent
                 MainMenuBar { width: parent.width }
+                DialogButton { objectName: "window-control"; y: 200; text: "Save" }
             })",
                                              {}, {640, 420});
         if (!root)
@@ -451,6 +467,50 @@ TEST_F(MainMenuBarTest, TheKeyboardRingsTheEntryItIsOnAndThePointerDoesNot)
 }
 
 } // namespace
+
+// F10 opens the first menu and Alt with a title's letter its menu, in the language shown, each
+// with its first entry chosen; Escape closes it and the keyboard is back where it was. Titles
+// show and are heard without their marks.
+TEST_F(MainMenuBarTest, F10AndTheTitlesLettersOpenTheMenusFromTheKeyboard)
+{
+    QQuickItem *root = loadBar();
+    ASSERT_TRUE(root);
+    const struct
+    {
+        const char *name;
+        QString language;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString menu;
+        QString title;
+    } cases[] = {
+            {"F10", u"en"_s, Qt::Key_F10, Qt::NoModifier, u"application-menu"_s, QString()},
+            {"Alt+F", u"en"_s, Qt::Key_F, Qt::AltModifier, u"file-menu"_s, u"File"_s},
+            {"Alt+W", u"en"_s, Qt::Key_W, Qt::AltModifier, u"window-menu"_s, u"Window"_s},
+            {"Alt+A in Spanish", u"es"_s, Qt::Key_A, Qt::AltModifier, u"file-menu"_s, u"Archivo"_s},
+            {"Alt+N in Spanish", u"es"_s, Qt::Key_N, Qt::AltModifier, u"window-menu"_s,
+             u"Ventana"_s},
+    };
+    QQuickItem *control = m_view.find(u"window-control"_s);
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        useLanguage(row.language);
+        focusBar();
+        control->forceActiveFocus(Qt::TabFocusReason);
+        press(row.key, row.modifiers);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return isOpen(root, row.menu); }));
+        auto *menu = root->findChild<QObject *>(row.menu);
+        EXPECT_EQ(menu->property("currentIndex").toInt(), 0);
+        if (!row.title.isEmpty()) {
+            EXPECT_EQ(m_view.heardName(title(row.menu)), row.title);
+            EXPECT_TRUE(m_view.shownTexts().contains(row.title));
+        }
+        press(Qt::Key_Escape, Qt::NoModifier);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return !isOpen(root, row.menu); }));
+        EXPECT_EQ(m_view.ringedControls(), QStringList {u"window-control"_s})
+                << "the keyboard is back where it was";
+    }
+}
 
 // A shortcut pressed with a menu open closes the menu before it acts, whichever menu it is and
 // whichever command the shortcut gives, so what the command opens gets the keyboard.

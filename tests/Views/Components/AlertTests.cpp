@@ -232,6 +232,64 @@ TEST_F(AlertTest, tabRingsTheButtonsInTurnAndAClickRingsNone)
                         m_view.find(u"remove"_s)->mapToScene({20, 10}).toPoint());
 }
 
+// Once the alert has gone, whichever way, the keyboard is back on the button that asked for it,
+// its ring with it where Tab had brought the keyboard there.
+TEST_F(AlertTest, theKeyboardGoesBackToTheControlThatAskedOnceTheAlertHasGone)
+{
+    QQuickItem *view = show(R"(
+        import QtQuick
+        import Pelfin
+        Rectangle {
+            id: screen
+            property bool asking: false
+            anchors.fill: parent
+            color: Theme.palette.surface
+            DialogButton {
+                objectName: "delete-button"
+                x: 20; y: 20
+                text: "Delete"
+                onClicked: screen.asking = true
+            }
+            Alert {
+                visible: screen.asking
+                title: "Delete this pay?"
+                actions: [
+                    AlertAction {
+                        objectName: "delete"
+                        title: "Delete"
+                        role: AlertRoles.Destructive
+                        onTriggered: screen.asking = false
+                    },
+                    AlertAction {
+                        objectName: "cancel"
+                        title: "Cancel"
+                        role: AlertRoles.Cancel
+                        onTriggered: screen.asking = false
+                    }
+                ]
+            }
+        })");
+    ASSERT_TRUE(view);
+    QQuickItem *button = m_view.find(u"delete-button"_s);
+    const struct
+    {
+        const char *name;
+        Qt::Key leaving;
+    } ways[] = {{"Escape", Qt::Key_Escape}, {"Space on its focused way out", Qt::Key_Space}};
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        button->forceActiveFocus(Qt::TabFocusReason);
+        m_view.press(Qt::Key_Space);
+        ASSERT_TRUE(m_view.waitFor(u"cancel"_s));
+        if (way.leaving == Qt::Key_Space)
+            m_view.press(Qt::Key_Tab);
+        m_view.press(way.leaving);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return !m_view.isShown(u"cancel"_s); }));
+        EXPECT_TRUE(button->hasActiveFocus());
+        EXPECT_EQ(m_view.ringedControls(), QStringList {u"delete-button"_s});
+    }
+}
+
 } // namespace
 
 // A closed alert follows the window's width. Its buttons are made again whenever their texts

@@ -103,6 +103,33 @@ TEST_F(CategoryPickerViewTest, aClickChoosesTheRowAndOnlyTheChosenRowIsMarked)
     EXPECT_FALSE(showsCheckMark(u"Housing"_s));
 }
 
+// The keyboard starts on the chosen row, moves with the arrows, Home and End, its ring with it,
+// and Return picks the row it is on.
+TEST_F(CategoryPickerViewTest, theKeysMoveFromRowToRowAndReturnPicks)
+{
+    QQuickItem *view = loadPicker();
+    ASSERT_TRUE(view);
+    view->setProperty("selection", u"Housing"_s);
+    m_view.activate();
+    QMetaObject::invokeMethod(m_view.find(u"category-picker"_s), "focusSelection");
+    const struct
+    {
+        Qt::Key key;
+        QString ringed;
+    } moves[] = {
+            {Qt::Key_Down, u"category-Bills & Fees"_s}, {Qt::Key_Down, u"category-Bills & Fees"_s},
+            {Qt::Key_Up, u"category-Housing"_s},        {Qt::Key_Home, u"category-Groceries"_s},
+            {Qt::Key_End, u"category-Bills & Fees"_s},  {Qt::Key_Up, u"category-Housing"_s},
+    };
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"category-Housing"_s});
+    for (const auto &move : moves) {
+        m_view.press(move.key);
+        EXPECT_EQ(m_view.ringedControls(), QStringList {move.ringed}) << move.key;
+    }
+    m_view.pressReturn();
+    EXPECT_EQ(view->property("picks").toStringList(), QStringList {u"Housing"_s});
+}
+
 TEST_F(CategoryPickerViewTest, dividersSeparateTheRowsAndNoneFollowsTheLast)
 {
     ASSERT_TRUE(loadPicker());

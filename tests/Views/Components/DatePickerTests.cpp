@@ -1,10 +1,14 @@
 #include "Views/ViewTest.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QQuickItem>
 #include <QTest>
 
 #include <gmock/gmock.h>
+
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +47,31 @@ protected:
         const QPointF centre = item->mapToScene({item->width() / 2, item->height() / 2});
         QTest::mouseClick(&m_view.window(), Qt::LeftButton, {}, centre.toPoint());
         m_view.settle();
+    }
+
+    // Tabs to the field and opens the calendar with Space, as a keyboard user does.
+    void openWithKeyboard()
+    {
+        m_view.activate();
+        QQuickItem *field = m_view.find(u"date-picker-field"_s);
+        // From wherever the keyboard was, the field included.
+        field->setFocus(false);
+        field->forceActiveFocus(Qt::TabFocusReason);
+        m_view.press(Qt::Key_Space);
+        ASSERT_TRUE(m_view.waitFor(u"date-picker-grid"_s));
+    }
+
+    QString focusedName()
+    {
+        const QQuickItem *focused = m_view.window().activeFocusItem();
+        return focused ? focused->objectName() : QString();
+    }
+
+    // Whether the keyboard is back on the field, its ring with it.
+    bool fieldHasRing() const
+    {
+        const QQuickItem *field = m_view.find(u"date-picker-field"_s);
+        return field->hasActiveFocus() && field->property("visualFocus").toBool();
     }
 
     QQuickItem *m_form = nullptr;
@@ -126,6 +155,101 @@ TEST_F(DatePickerTest, namesTheMonthInTheChosenLanguage)
     useLanguage(u"es"_s);
     m_view.click(u"date-picker-field"_s);
     EXPECT_EQ(m_view.find(u"date-picker-month"_s)->property("text").toString(), u"marzo 2025"_s);
+}
+
+// The calendar opens with the keyboard on the shown day, and the keys move it (turning the page
+// with it, never out of the bounds) and choose it; the keyboard then goes back to the field.
+TEST_F(DatePickerTest, theKeysMoveThroughTheDaysAndChooseOne)
+{
+    using Press = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+    const Press right {Qt::Key_Right, {}}, left {Qt::Key_Left, {}}, down {Qt::Key_Down, {}},
+            up {Qt::Key_Up, {}}, pageDown {Qt::Key_PageDown, {}}, pageUp {Qt::Key_PageUp, {}},
+            home {Qt::Key_Home, {}}, end {Qt::Key_End, {}},
+            shiftPageDown {Qt::Key_PageDown, Qt::ShiftModifier};
+    const struct
+    {
+        const char *name;
+        std::vector<Press> moves;
+        Qt::Key choice;
+        QDate chosen;
+        QString month;
+    } cases[] = {
+            {"a day on", {right}, Qt::Key_Return, QDate(2025, 3, 15), u"March 2025"_s},
+            {"a day back, with Space", {left}, Qt::Key_Space, QDate(2025, 3, 13), u"March 2025"_s},
+            {"two weeks on", {down, down}, Qt::Key_Enter, QDate(2025, 3, 28), u"March 2025"_s},
+            {"weeks back rest on the first bound",
+             {up, up},
+             Qt::Key_Return,
+             QDate(2025, 3, 5),
+             u"March 2025"_s},
+            {"a month on", {pageDown}, Qt::Key_Return, QDate(2025, 4, 14), u"April 2025"_s},
+            {"a year on rests on the last bound",
+             {shiftPageDown},
+             Qt::Key_Return,
+             QDate(2025, 4, 20),
+             u"April 2025"_s},
+            {"a week on into the next month",
+             {end, down},
+             Qt::Key_Return,
+             QDate(2025, 4, 7),
+             u"April 2025"_s},
+            {"the month's first day within the bounds",
+             {pageDown, pageUp, home},
+             Qt::Key_Return,
+             QDate(2025, 3, 5),
+             u"March 2025"_s},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        m_form->setProperty("asked", QVariantList());
+        openWithKeyboard();
+        EXPECT_EQ(focusedName(), u"date-picker-day-14"_s) << "the keyboard is on the shown day";
+        for (const auto &[key, modifiers] : row.moves)
+            m_view.press(key, modifiers);
+        EXPECT_EQ(m_view.text(u"date-picker-month"_s), row.month);
+        EXPECT_EQ(focusedName(), u"date-picker-day-"_s + QString::number(row.chosen.day()));
+        // A screen reader hears the day the keys are on.
+        EXPECT_EQ(m_view.heardName(m_view.window().activeFocusItem()),
+                  QLocale(QLocale::English).toString(row.chosen, u"ddd, MMMM d, yyyy"_s));
+        m_view.press(row.choice);
+        const QVariantList asked = m_form->property("asked").toList();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked.front().toDateTime(), QDateTime(row.chosen, QTime(0, 0)));
+        EXPECT_FALSE(m_view.isShown(u"date-picker-grid"_s));
+        EXPECT_TRUE(fieldHasRing());
+    }
+}
+
+// Escape closes the calendar and chooses nothing; the keyboard goes back to the field, with the
+// ring only where the keyboard had opened the calendar.
+TEST_F(DatePickerTest, EscapeClosesTheCalendarAndTheKeyboardGoesBackToTheField)
+{
+    m_view.activate();
+    m_view.click(u"date-picker-field"_s);
+    ASSERT_TRUE(m_view.waitFor(u"date-picker-grid"_s));
+    EXPECT_EQ(focusedName(), u"date-picker-day-14"_s) << "a click opens it with the keys in it";
+    m_view.press(Qt::Key_Escape);
+    EXPECT_FALSE(m_view.isShown(u"date-picker-grid"_s));
+    const QQuickItem *field = m_view.find(u"date-picker-field"_s);
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_FALSE(field->property("visualFocus").toBool()) << "no ring where a click opened it";
+
+    openWithKeyboard();
+    m_view.press(Qt::Key_Right);
+    m_view.press(Qt::Key_Escape);
+    EXPECT_FALSE(m_view.isShown(u"date-picker-grid"_s));
+    EXPECT_TRUE(m_form->property("asked").toList().isEmpty());
+    EXPECT_TRUE(fieldHasRing());
+}
+
+TEST_F(DatePickerTest, aScreenReaderHearsTheCalendarNamedByItsField)
+{
+    openWithKeyboard();
+    QQuickItem *calendar = m_view.find(u"date-picker-grid"_s);
+    while (calendar && !calendar->inherits("QQuickPopupItem"))
+        calendar = calendar->parentItem();
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(m_view.heardName(calendar), u"Due date"_s);
 }
 
 } // namespace

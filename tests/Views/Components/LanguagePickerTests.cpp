@@ -80,7 +80,7 @@ TEST_F(LanguagePickerViewTest,
     EXPECT_EQ(stored(SharedIdentifiers::sharedDefaults()), u"es"_s);
     EXPECT_EQ(m_view.text(u"language-picker-title"_s), u"Idioma"_s);
     EXPECT_EQ(shown(), u"Español"_s);
-    EXPECT_EQ(m_view.accessibleName(u"language-picker-box"_s), u"Idioma"_s);
+    EXPECT_EQ(m_view.accessibleName(u"language-picker-box"_s), u"Idioma, Español"_s);
     const auto *entries
             = m_view.find(u"language-picker-box"_s)->property("model").value<QAbstractItemModel *>();
     ASSERT_TRUE(entries);

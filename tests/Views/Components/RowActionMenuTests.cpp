@@ -64,10 +64,7 @@ protected:
         return view;
     }
 
-    QQuickItem *entry(const QString &title)
-    {
-        return m_view.waitFor(u"row-action-"_s + title);
-    }
+    QQuickItem *entry(const QString &title) { return m_view.waitFor(u"row-action-"_s + title); }
 
     QString accessibleName(QQuickItem *item) const
     {
@@ -77,9 +74,7 @@ protected:
 
     QColor colourOf(const QString &name)
     {
-        return m_view.find(name)
-                ->property("color")
-                .value<QColor>();
+        return m_view.find(name)->property("color").value<QColor>();
     }
 };
 
@@ -117,8 +112,7 @@ TEST_F(RowActionMenuTest, aPrimaryClickReachesTheRowAndOpensNoMenu)
     ASSERT_TRUE(view);
     m_view.click(u"row"_s);
     EXPECT_EQ(view->property("rowClicks").toInt(), 1);
-    const QQuickItem *edit
-            = m_view.find(u"row-action-Edit"_s);
+    const QQuickItem *edit = m_view.find(u"row-action-Edit"_s);
     EXPECT_TRUE(!edit || !edit->isVisible());
 }
 
@@ -138,15 +132,27 @@ TEST_F(RowActionMenuTest, noActionsMakeAMenuWithNoEntries)
     EXPECT_EQ(menu->property("count").toInt(), 0);
 }
 
-// Rows as the keyboard meets them: one a Tab stop of its own with a button inside and a menu,
-// one whose stop stands around it, and one with no menu.
+// Rows as the keyboard meets them: one a Tab stop of its own with a button inside and a menu
+// whose Delete asks first, one whose stop stands around it, and one with no menu.
 const QByteArray keyboardRows = R"(
     import QtQuick
     import Pelfin
     Rectangle {
+        id: screen
         property var performed: []
+        property bool confirming: false
         anchors.fill: parent
         color: Theme.palette.surface
+        Alert {
+            visible: screen.confirming
+            title: "Delete this row?"
+            actions: AlertAction {
+                objectName: "confirm-cancel"
+                title: "Cancel"
+                role: AlertRoles.Cancel
+                onTriggered: screen.confirming = false
+            }
+        }
         Column {
             x: 20; y: 20; spacing: 8
             Rectangle {
@@ -165,7 +171,10 @@ const QByteArray keyboardRows = R"(
                         RowAction {
                             title: "Delete"
                             isDestructive: true
-                            onTriggered: performed = performed.concat(["delete"])
+                            onTriggered: {
+                                performed = performed.concat(["delete"])
+                                screen.confirming = true
+                            }
                         }
                     ]
                 }
@@ -275,6 +284,23 @@ TEST_F(RowActionMenuKeyboardTest, returnTakesTheChosenEntryOnceAndDownMovesToThe
     m_view.pressReturn();
     EXPECT_TRUE(TestSupport::runUntil([&] { return !menuShows(u"Delete"_s); }));
     EXPECT_EQ(m_root->property("performed").toStringList(), (QStringList {u"edit"_s, u"delete"_s}));
+}
+
+// What an entry opens (a confirmation) hands the keyboard back to the row, not to the entry that
+// went with the menu.
+TEST_F(RowActionMenuKeyboardTest, aConfirmationAnEntryOpenedHandsTheKeyboardBackToTheRow)
+{
+    ASSERT_EQ(tabTo(1), u"row-stop"_s);
+    m_view.press(Qt::Key_Menu);
+    ASSERT_TRUE(m_view.waitFor(u"row-action-Delete"_s));
+    m_view.press(Qt::Key_Down);
+    m_view.pressReturn();
+    ASSERT_TRUE(m_view.waitFor(u"confirm-cancel"_s));
+    m_view.press(Qt::Key_Escape);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !m_view.isShown(u"confirm-cancel"_s); }));
+    ASSERT_TRUE(m_view.window().activeFocusItem());
+    EXPECT_EQ(m_view.window().activeFocusItem()->objectName(), u"row-stop"_s);
+    EXPECT_EQ(KeyboardFocus::shared()->item(), m_view.find(u"row-stop"_s)) << "with its ring";
 }
 
 TEST_F(RowActionMenuKeyboardTest, otherKeysAndRowsWithoutAMenuOpenNone)

@@ -999,25 +999,37 @@ TEST_F(DashboardViewTest, TheHeaderAndStripButtonsOpenTheirSheetsWithTheUsersDat
             {"the bell", u"dashboard-notifications"_s, u"notifications-sheet"_s,
              u"notification-title"_s, QString()},
     };
-    for (const auto &test : cases) {
-        SCOPED_TRACE(test.name);
-        m_view.click(test.control);
-        QQuickItem *sheet = m_view.waitFor(test.shown);
-        ASSERT_TRUE(sheet);
-        EXPECT_TRUE(runUntil([&] {
-            QQuickItem *item = TestSupport::ViewHarness::findIn(sheet, test.item);
-            return item && item->isVisible()
-                    && (test.text.isEmpty() || item->property("text").toString() == test.text);
-        })) << test.item.toStdString();
-        // One way out of the sheet: its close button or a back chevron, never both.
-        const QQuickItem *back = TestSupport::ViewHarness::findIn(sheet, u"pushed-bar-back"_s);
-        EXPECT_NE(m_view.isShown(u"sheet-close-button"_s), back && back->isVisible());
+    for (const bool byKeyboard : {false, true}) {
+        for (const auto &test : cases) {
+            SCOPED_TRACE(test.name);
+            SCOPED_TRACE(byKeyboard ? "opened from the keyboard" : "opened by a click");
+            QQuickItem *control = m_view.find(test.control);
+            ASSERT_TRUE(control);
+            if (byKeyboard) {
+                control->forceActiveFocus(Qt::TabFocusReason);
+                m_view.press(Qt::Key_Return);
+            } else {
+                m_view.click(control);
+            }
+            QQuickItem *sheet = m_view.waitFor(test.shown);
+            ASSERT_TRUE(sheet);
+            EXPECT_TRUE(runUntil([&] {
+                QQuickItem *item = TestSupport::ViewHarness::findIn(sheet, test.item);
+                return item && item->isVisible()
+                        && (test.text.isEmpty() || item->property("text").toString() == test.text);
+            })) << test.item.toStdString();
+            // One way out of the sheet: its close button or a back chevron, never both.
+            const QQuickItem *back = TestSupport::ViewHarness::findIn(sheet, u"pushed-bar-back"_s);
+            EXPECT_NE(m_view.isShown(u"sheet-close-button"_s), back && back->isVisible());
 
-        m_view.press(Qt::Key_Escape);
-        ASSERT_TRUE(runUntil([&] { return !m_view.isShown(test.shown); }));
-        EXPECT_EQ(m_sheets.depth(), 0);
-        EXPECT_FALSE(screen()->showStore() || screen()->showLeaderboard()
-                     || screen()->showRewards() || screen()->showNotifications());
+            m_view.press(Qt::Key_Escape);
+            ASSERT_TRUE(runUntil([&] { return !m_view.isShown(test.shown); }));
+            EXPECT_EQ(m_sheets.depth(), 0);
+            EXPECT_FALSE(screen()->showStore() || screen()->showLeaderboard()
+                         || screen()->showRewards() || screen()->showNotifications());
+            if (byKeyboard)
+                EXPECT_TRUE(control->hasActiveFocus()) << "the keyboard is back where it was";
+        }
     }
 }
 

@@ -214,6 +214,29 @@ TEST_F(InsightsViewTest, AScreenReaderHearsEveryFigureWithItsLabel)
     EXPECT_EQ(m_view.unnamedControls(), QStringList());
 }
 
+// The card's two ways in are one stop for Tab each, and Return opens each.
+TEST_F(InsightsViewTest, TheSafeToSpendCardsWaysInTakeOneTabEach)
+{
+    ASSERT_TRUE(show());
+    m_view.activate();
+    QQuickItem *settings = m_view.find(u"safe-to-spend-settings-button"_s);
+    QQuickItem *figure = m_view.find(u"safe-to-spend-figure"_s);
+    ASSERT_TRUE(settings && figure);
+    settings->forceActiveFocus(Qt::TabFocusReason);
+    m_view.press(Qt::Key_Tab);
+    EXPECT_TRUE(figure->hasActiveFocus());
+    m_view.press(Qt::Key_Backtab);
+    EXPECT_TRUE(settings->hasActiveFocus());
+
+    m_view.press(Qt::Key_Return);
+    ASSERT_TRUE(m_view.waitFor(u"safe-to-spend-settings"_s));
+    m_view.click(u"sheet-close-button"_s);
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"safe-to-spend-settings"_s); }));
+    figure->forceActiveFocus(Qt::TabFocusReason);
+    m_view.press(Qt::Key_Return);
+    EXPECT_TRUE(m_router->showSafeToSpendBreakdown());
+}
+
 TEST_F(InsightsViewTest, TheCardSettingsIconOpensOnlyTheSettingsAndCancelReloadsNothing)
 {
     ASSERT_TRUE(show());
@@ -257,6 +280,19 @@ TEST_F(InsightsViewTest, ADoubleClickOnTheCardSettingsSaveSendsThemOnce)
     m_server.fake.release(*reload);
     ASSERT_TRUE(runUntil([&] { return !m_view.find(u"safe-to-spend-settings"_s); }));
     EXPECT_EQ(m_server.fake.requestCount("PUT", settingsPath), 1u);
+}
+
+// Return in the buffer, the form's last field, saves as the Save button does.
+TEST_F(InsightsViewTest, ReturnInTheCardSettingsBufferSavesThem)
+{
+    ASSERT_TRUE(show());
+    m_view.activate();
+    m_view.click(u"safe-to-spend-settings-button"_s);
+    ASSERT_TRUE(m_view.waitFor(u"safe-to-spend-settings"_s));
+    m_view.type(u"safe-to-spend-buffer"_s, u"25"_s);
+    m_view.pressReturn();
+    ASSERT_TRUE(runUntil([&] { return !m_view.find(u"safe-to-spend-settings"_s); }));
+    EXPECT_EQ(m_server.fake.requestCount("PUT", "bank/insights/safe-to-spend/settings/"), 1u);
 }
 
 TEST_F(InsightsViewTest, TheDrillDownAsksForItsLabelAsItIsAndShowsWhatCame)

@@ -217,20 +217,18 @@ TEST_F(RewardsNavigationTest, ASheetOverAPushedScreenTakesTheKeysFirst)
     ASSERT_TRUE(settledUntil([this] { return m_sheets.depth() == 0; }));
     EXPECT_TRUE(m_view.isShown(u"rewards-link-store"_s)) << "only the sheet closed";
 
-    // The spend sheet closes only by its own buttons: the keys reach neither it nor the store.
+    // The spend sheet closes only by its own buttons, Escape pressing its Cancel: the keys
+    // reach neither the chrome nor the store.
     m_view.click(u"rewards-link-store"_s);
     ASSERT_TRUE(standsAlone(u"store-streak-shield"_s, u"rewards-link-store"_s));
     m_view.click(m_view.findIn(m_view.find(u"store-streak-shield"_s), u"store-card-price"_s));
     ASSERT_TRUE(settledUntil([this] { return m_sheets.depth() == 1; }));
-    for (const QString &way : {u"Escape"_s, u"Alt+Left"_s}) {
-        m_view.press(way == u"Escape" ? Qt::Key_Escape : Qt::Key_Left,
-                     way == u"Escape" ? Qt::NoModifier : Qt::AltModifier);
-        m_view.settle();
-        EXPECT_EQ(m_sheets.depth(), 1) << way.toStdString();
-        EXPECT_TRUE(m_view.find(u"store"_s)) << way.toStdString();
-    }
-    m_view.click(u"spend-confirmation-cancel"_s);
+    m_view.press(Qt::Key_Left, Qt::AltModifier);
+    m_view.settle();
+    EXPECT_EQ(m_sheets.depth(), 1);
+    m_view.press(Qt::Key_Escape);
     ASSERT_TRUE(settledUntil([this] { return m_sheets.depth() == 0; }));
+    EXPECT_TRUE(m_view.find(u"store"_s)) << "only the sheet closed";
     ASSERT_TRUE(goBack(u"Escape"_s, u"store"_s, u"rewards-link-store"_s));
 }
 

@@ -236,6 +236,39 @@ TEST_F(TaxViewsTest, ThePayFormKeepsAMissingAmountOnScreenAndReturnSavesOnce)
     EXPECT_EQ(requests("POST", "tax/pays/"), 1);
 }
 
+// After a refusal the keyboard is still where it was, in the last field or on Save, and Return
+// there saves again.
+TEST_F(TaxViewsTest, AfterARefusalTheKeyboardStaysAndReturnSavesThePayAgain)
+{
+    ASSERT_TRUE(showTaxTime());
+    ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-header"_s));
+    ASSERT_TRUE(open(u"tax-pays-add"_s, u"tax-pay-form"_s, false));
+    m_view.activate();
+    m_server.fake.script("POST", "tax/pays/",
+                         Fake::Answer::json({{"detail", "The pay could not be saved."}}, 400));
+    m_view.type(u"tax-pay-amount"_s, u"2500"_s);
+    m_view.type(u"tax-pay-employer"_s, u"Acme"_s);
+    m_view.pressReturn();
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"tax-pay-form-error"_s); }));
+    EXPECT_EQ(requests("POST", "tax/pays/"), 1);
+    EXPECT_TRUE(m_view.find(u"tax-pay-employer"_s)->property("isFocused").toBool())
+            << "the keyboard stays in the field";
+
+    // Pressed from the keyboard, Save keeps the keyboard and its ring through a refusal too.
+    m_server.fake.script("POST", "tax/pays/",
+                         Fake::Answer::json({{"detail", "The pay could not be saved."}}, 400));
+    m_view.press(Qt::Key_Tab);
+    ASSERT_EQ(m_view.ringedControls(), QStringList {u"tax-pay-save"_s});
+    m_view.press(Qt::Key_Space);
+    ASSERT_TRUE(runUntil([&] { return requests("POST", "tax/pays/") == 2; }));
+    ASSERT_TRUE(
+            runUntil([&] { return m_view.ringedControls() == QStringList {u"tax-pay-save"_s}; }));
+
+    m_view.pressReturn();
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"tax-pay-form"_s); }));
+    EXPECT_EQ(requests("POST", "tax/pays/"), 3);
+}
+
 TEST_F(TaxViewsTest, APayOpensForEditingAndItsRemovalAsksFirst)
 {
     ASSERT_TRUE(showTaxTime());

@@ -174,6 +174,40 @@ TEST_F(TransactionTableTest, TheSelectionSurvivesASortAndGoesWithItsRow)
     EXPECT_TRUE(selections.front().front().toString().isEmpty());
 }
 
+// The headers are one stop for Tab: the arrows move between those that sort and Space or
+// Return sorts by the one the keyboard is on, its ring on it. Tab then reaches the rows, whose
+// ring shows before a row is chosen.
+TEST_F(TransactionTableTest, TheKeyboardSortsByAHeaderAndShowsWhereItIsInTheRows)
+{
+    QQuickItem *table = load(1200);
+    ASSERT_TRUE(table);
+    m_view.activate();
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"transactions-table-header-0"_s});
+    m_view.press(Qt::Key_Right);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"transactions-table-header-1"_s});
+    m_view.press(Qt::Key_Space);
+    EXPECT_EQ(m_rows.sortColumn(), int(TransactionTableModel::Merchant));
+    m_view.press(Qt::Key_Right);
+    m_view.press(Qt::Key_Return);
+    EXPECT_EQ(m_rows.sortColumn(), int(TransactionTableModel::Amount));
+    m_view.press(Qt::Key_Left);
+    m_view.press(Qt::Key_Left);
+    m_view.press(Qt::Key_Left);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"transactions-table-header-0"_s})
+            << "the first header is the last one left";
+
+    QSignalSpy selections(table, SIGNAL(selectRequested(QString)));
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"transactions-table"_s});
+    EXPECT_TRUE(selections.isEmpty()) << "no row is chosen by reaching the table";
+    m_view.press(Qt::Key_Down);
+    ASSERT_EQ(selections.size(), 1);
+    m_view.press(Qt::Key_Backtab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"transactions-table-header-0"_s})
+            << "Backtab comes back to the header the keyboard left";
+}
+
 TEST_F(TransactionTableTest, ADoubleClickOpensItsRowAndASecondaryClickOrTheMenuKeyAsksForItsMenu)
 {
     QQuickItem *table = load(1200);

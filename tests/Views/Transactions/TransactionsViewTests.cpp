@@ -394,12 +394,16 @@ protected:
         EXPECT_EQ(reached, expected);
         screenshotBothSchemes(u"transactions-tab-"_s + QString::number(width));
 
-        // Then the table, whose rows Down chooses; or the narrow layout's grouping.
+        // Then the table's headers, one stop, and its rows, whose Down chooses one; or the
+        // narrow layout's grouping.
         m_view.press(Qt::Key_Tab);
         if (screen->isWide()) {
+            EXPECT_EQ(m_view.ringedControls(), QStringList {u"transactions-table-header-0"_s});
+            m_view.press(Qt::Key_Tab);
             EXPECT_TRUE(m_view.find(u"transactions-table-rows"_s)->hasActiveFocus());
             m_view.press(Qt::Key_Down);
             EXPECT_FALSE(screen->selectedTransactionID().isEmpty());
+            m_view.press(Qt::Key_Backtab);
         } else {
             EXPECT_EQ(m_view.ringedControls(), QStringList {u"grouping-picker"_s});
         }
@@ -711,6 +715,41 @@ TEST_F(TransactionsViewTest, ACategoryChosenWithTheKeysHoldsOnceTheFiltersSheetC
     m_view.click(u"filter-button"_s);
     ASSERT_TRUE(m_view.waitFor(u"transaction-filters-sheet"_s));
     EXPECT_EQ(m_view.find(u"category-picker"_s)->property("currentValue").toString(), chosen);
+}
+
+// The period is chosen with the keys alone: Any gives way to the day's field with the keyboard
+// on it, the calendar takes the arrows and Return, and clearing the day gives the keyboard back
+// to Any.
+TEST_F(TransactionsViewTest, TheFiltersPeriodIsChosenWithTheKeys)
+{
+    TransactionsScreen *screen = show(1000);
+    ASSERT_TRUE(screen);
+    m_view.activate();
+    m_view.click(u"filter-button"_s);
+    ASSERT_TRUE(m_view.waitFor(u"transaction-filters-sheet"_s));
+    ASSERT_TRUE(m_view.waitFor(u"any-from-date"_s));
+    m_view.find(u"any-from-date"_s)->forceActiveFocus(Qt::TabFocusReason);
+    m_view.press(Qt::Key_Space);
+    QQuickItem *fromDate = m_view.find(u"picker-from-date"_s);
+    ASSERT_TRUE(fromDate && fromDate->isVisible());
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"date-picker-box"_s});
+    const QVariant before = screen->filtersSheet()->property("fromDate");
+
+    m_view.press(Qt::Key_Space);
+    ASSERT_TRUE(m_view.waitFor(u"date-picker-grid"_s));
+    m_view.press(Qt::Key_Up);
+    m_view.press(Qt::Key_Return);
+    ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"date-picker-grid"_s); }));
+    EXPECT_EQ(screen->filtersSheet()->property("fromDate").toDateTime().date(),
+              before.toDateTime().date().addDays(-7));
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"date-picker-box"_s});
+
+    m_view.press(Qt::Key_Tab);
+    EXPECT_EQ(m_view.ringedControls(), QStringList {u"clear-from-date"_s});
+    m_view.press(Qt::Key_Space);
+    EXPECT_FALSE(screen->filtersSheet()->property("fromDate").toDateTime().isValid());
+    const QQuickItem *any = m_view.find(u"any-from-date"_s);
+    EXPECT_TRUE(any->hasActiveFocus() && any->property("visualFocus").toBool());
 }
 
 TEST_F(TransactionsViewTest, PushedFromHomeItOffersTheWayBack)

@@ -11,12 +11,14 @@ namespace {
 // A form's controls over a window whose default action answers Return, as a form sheet's does.
 constexpr auto formSource = R"(
     import QtQuick
+    import QtQuick.Controls
     import Pelfin
     Item {
         id: form
         property int clicks: 0
         property int defaultActions: 0
         property int ownAnswers: 0
+        property bool listOpen: false
         anchors.fill: parent
         Shortcut {
             sequences: ["Return", "Enter"]
@@ -40,6 +42,16 @@ constexpr auto formSource = R"(
                 height: 20
             }
         }
+        // A list over the window, whose entries the arrows focus without a ring.
+        Popup {
+            y: 150
+            visible: form.listOpen
+            DialogButton {
+                objectName: "popup-entry"
+                text: "Weekly"
+                onClicked: form.clicks += 1
+            }
+        }
     })";
 
 class ButtonReturnKeyTest : public ViewTest
@@ -47,7 +59,7 @@ class ButtonReturnKeyTest : public ViewTest
 
 // Return presses the button the keyboard chose, once, and not the form's default action; a
 // button with an answer of its own gives that one; from a field, or a button a click focused,
-// Return is still the default action's.
+// Return is still the default action's, but not from the entry a pop-up has focused.
 TEST_F(ButtonReturnKeyTest, ReturnPressesTheFocusedButtonBeforeTheDefaultAction)
 {
     const struct
@@ -73,12 +85,18 @@ TEST_F(ButtonReturnKeyTest, ReturnPressesTheFocusedButtonBeforeTheDefaultAction)
              Qt::NoModifier, 0, 0, 1},
             {"Return in a field", u"field"_s, Qt::TabFocusReason, Qt::Key_Return, Qt::NoModifier,
              0, 1, 0},
+            {"a pop-up's entry that the popup focused", u"popup-entry"_s, Qt::OtherFocusReason,
+             Qt::Key_Return, Qt::NoModifier, 1, 0, 0},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
         QQuickItem *root = m_view.loadSource(formSource, {}, {400, 300});
         ASSERT_TRUE(root);
         m_view.activate();
+        if (row.focused == u"popup-entry"_s) {
+            root->setProperty("listOpen", true);
+            ASSERT_TRUE(m_view.waitFor(row.focused));
+        }
         m_view.find(row.focused)->forceActiveFocus(row.reason);
         m_view.press(row.key, row.modifiers);
         EXPECT_EQ(root->property("clicks").toInt(), row.clicks);

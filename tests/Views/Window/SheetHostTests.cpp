@@ -254,6 +254,24 @@ TEST_F(SheetHostTest, theTopSheetNamesTheControlThatLeavesIt)
     EXPECT_EQ(topmost(), waiting);
 }
 
+// A sheet that closes itself takes Escape on the way out it shows, as a click on it; where it
+// shows none (Next is no way out), Escape does nothing.
+TEST_F(SheetHostTest, escapePressesTheWayOutASheetClosingItselfShows)
+{
+    present(u"plain"_s);
+    present(u"paged"_s, 1);
+    QTest::keyClick(&m_view.window(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(m_sheets.depth(), 2) << "no way out shows yet";
+    EXPECT_TRUE(m_view.isShown(u"paged-next"_s));
+
+    m_view.click(u"paged-next"_s);
+    QTest::keyClick(&m_view.window(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(m_sheets.depth(), 1) << "Escape pressed Done";
+    EXPECT_TRUE(m_view.find(u"depth-1"_s));
+}
+
 TEST_F(SheetHostTest, escapeClosesTheTopSheet)
 {
     present(u"plain"_s);
