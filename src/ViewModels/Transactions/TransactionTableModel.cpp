@@ -7,6 +7,7 @@
 #include "ViewModels/Tags/TransactionTagsLine.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QCollatorSortKey>
 #include <QLocale>
 
@@ -265,11 +266,39 @@ QCoro::Task<> TransactionTableModel::rebuild(QList<Transaction> transactions,
 void TransactionTableModel::apply(QList<Transaction> transactions, QList<TransactionTableRow> rows,
                                   QList<qsizetype> order)
 {
-    beginResetModel();
+    // Each new row's place in display order, by its transaction's id.
+    QHash<QString, qsizetype> shownAt;
+    shownAt.reserve(order.size());
+    for (qsizetype at = 0; at < order.size(); ++at)
+        shownAt.insert(transactions[rows[order[at]].position].id, at);
+    removeRowsNotShown(shownAt);
+    // The rows that stay, by their new place, and whether their transaction changed.
+    QList<qsizetype> keptAt;
+    keptAt.reserve(m_order.size());
+    QList<qsizetype> changed;
+    for (int row = 0; row < m_order.size(); ++row) {
+        const qsizetype at = shownAt.value(transactionAt(row).id);
+        keptAt.append(at);
+        if (!(transactionAt(row) == transactions[rows[order[at]].position]))
+            changed.append(at);
+    }
+    const bool keptInOrder = std::ranges::is_sorted(keptAt);
+    if (!keptInOrder)
+        Q_EMIT layoutAboutToBeChanged();
     m_transactions = std::move(transactions);
     m_built = std::move(rows);
-    m_order = std::move(order);
-    endResetModel();
+    if (!keptInOrder)
+        movePersistentIndexes(keptAt);
+    std::ranges::sort(keptAt);
+    std::ranges::sort(changed);
+    m_order.clear();
+    for (const qsizetype at : std::as_const(keptAt))
+        m_order.append(order[at]);
+    if (!keptInOrder)
+        Q_EMIT layoutChanged();
+    insertRowsNotShown(order, keptAt);
+    for (const qsizetype at : std::as_const(changed))
+        Q_EMIT dataChanged(index(int(at), 0), index(int(at), columnTotal - 1));
     Q_EMIT transactionsChanged();
 
     if (!m_selectedId.isEmpty() && firstDesignatedRow({m_selectedId}) < 0) {
@@ -277,6 +306,57 @@ void TransactionTableModel::apply(QList<Transaction> transactions, QList<Transac
         Q_EMIT selectionCleared();
     } else {
         refreshSelectedRow();
+    }
+}
+
+void TransactionTableModel::removeRowsNotShown(const QHash<QString, qsizetype> &shownAt)
+{
+    for (int last = int(m_order.size()) - 1; last >= 0; --last) {
+        if (shownAt.contains(transactionAt(last).id))
+            continue;
+        int first = last;
+        while (first > 0 && !shownAt.contains(transactionAt(first - 1).id))
+            --first;
+        beginRemoveRows({}, first, last);
+        m_order.remove(first, last - first + 1);
+        endRemoveRows();
+        last = first;
+    }
+}
+
+void TransactionTableModel::movePersistentIndexes(const QList<qsizetype> &keptAt)
+{
+    // Each row's rank among the new places is its row once they are in order.
+    QList<qsizetype> byPlace(keptAt.size());
+    std::iota(byPlace.begin(), byPlace.end(), 0);
+    std::ranges::sort(byPlace, {}, [&](qsizetype row) { return keptAt[row]; });
+    QList<int> rowFrom(keptAt.size());
+    for (qsizetype rank = 0; rank < byPlace.size(); ++rank)
+        rowFrom[byPlace[rank]] = int(rank);
+    const QModelIndexList persistent = persistentIndexList();
+    QModelIndexList moved;
+    moved.reserve(persistent.size());
+    for (const QModelIndex &held : persistent)
+        moved.append(index(rowFrom[held.row()], held.column()));
+    changePersistentIndexList(persistent, moved);
+}
+
+void TransactionTableModel::insertRowsNotShown(const QList<qsizetype> &order,
+                                               const QList<qsizetype> &keptAt)
+{
+    qsizetype kept = 0;
+    for (qsizetype at = 0; at < order.size();) {
+        if (kept < keptAt.size() && keptAt[kept] == at) {
+            ++kept;
+            ++at;
+            continue;
+        }
+        const qsizetype end = kept < keptAt.size() ? keptAt[kept] : order.size();
+        beginInsertRows({}, int(at), int(end - 1));
+        m_order.insert(at, end - at, 0);
+        std::copy(order.begin() + at, order.begin() + end, m_order.begin() + at);
+        endInsertRows();
+        at = end;
     }
 }
 

@@ -16,6 +16,10 @@
 // comes back, and a newer list or sort order drops the work of an older one. A smaller list is
 // built and sorted at once. The sort order itself (sortColumn, sortAscending) changes at once.
 //
+// A new list reaches the view as the rows it removes and inserts (and, when rows that stay change
+// their order, a layout change), never as a reset, so that the table keeps its cells and reuses
+// them: a search typed a character at a time changes the rows, not the table.
+//
 // The selection is a transaction id: it follows its row through every re-sort and is cleared only
 // when a new list no longer holds that id.
 //
@@ -28,6 +32,7 @@
 
 #include <QAbstractTableModel>
 #include <QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -199,9 +204,19 @@ private:
                                         const QList<SortKey> &sortOrder, const QLocale &locale);
     // The sort order a build or sort applies: none while the rows are not sorted.
     QList<SortKey> appliedSortOrder() const;
-    // Replaces the rows, the order and the list with what a build gave.
+    // Replaces the rows, the order and the list with what a build gave: the rows whose ids have
+    // gone are removed, those that stay take their new order and the new ones are inserted, each
+    // run of neighbours at once; a row whose transaction changed reports its data.
     void apply(QList<Transaction> transactions, QList<TransactionTableRow> rows,
                QList<qsizetype> order);
+    // The rows shown whose transaction is not among `shownAt` (ids and their new places).
+    void removeRowsNotShown(const QHash<QString, qsizetype> &shownAt);
+    // Before the rows that stay take the new places `keptAt` (one for each row, in row order),
+    // moves the persistent indexes of each row to its place among them.
+    void movePersistentIndexes(const QList<qsizetype> &keptAt);
+    // With the rows that stay at the new places `keptAt` (ascending), inserts the rest of the new
+    // display order.
+    void insertRowsNotShown(const QList<qsizetype> &order, const QList<qsizetype> &keptAt);
     QCoro::Task<> rebuild(QList<Transaction> transactions, QList<qsizetype> positions);
     QCoro::Task<> resort();
     // Stops the build or sort under way and gives the token of the next.
