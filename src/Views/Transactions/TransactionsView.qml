@@ -328,8 +328,10 @@ Item {
                         label: qsTr("Group transactions by")
                         onChosen: option => transactionsScreen.grouping = option
                     }
+                    // Nothing is made for the narrow list while another layout shows.
                     Repeater {
-                        model: transactionsScreen.hasMonths ? transactionsScreen.sections : null
+                        model: monthList.visible && transactionsScreen.hasMonths
+                               ? transactionsScreen.sections : null
 
                         TransactionSection {
                             x: 24
