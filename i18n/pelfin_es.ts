@@ -4652,6 +4652,9 @@ cuenta.</translation>
         <source>Show charts</source>
         <translation>Mostrar gráficos</translation>
     </message>
+</context>
+<context>
+    <name>TransactionMonthList</name>
     <message>
         <source>Group transactions by</source>
         <translation>Agrupar movimientos por</translation>
@@ -5055,7 +5058,7 @@ correo.</translation>
     </message>
 </context>
 <context>
-    <name>TransactionSection</name>
+    <name>TransactionLine</name>
     <message>
         <source>Transaction</source>
         <translation>Movimiento</translation>

@@ -404,13 +404,14 @@ TEST_F(TransactionsTabWalkTest, NarrowReachesTheSameAndScrollsEachIntoView)
         EXPECT_LE(shown.bottom(), list->height()) << focused->objectName().toStdString();
     }
     EXPECT_GT(checked, 0);
-    EXPECT_GT(list->property("contentY").toReal(), 0) << "the walk went below the first screenful";
+    EXPECT_GT(list->property("contentY").toReal(), list->property("originY").toReal())
+            << "the walk went below the first screenful";
     screenshotBothSchemes(u"transactions-tab-narrow-scrolled"_s);
 }
 
-// A month of a long history holds a thousand transactions and more: nothing is made for a layout
-// that does not show.
-TEST_F(TransactionsViewTest, OnlyTheShownLayoutMakesItsRows)
+// A month of a long history holds a thousand transactions and more: only the lines in sight
+// are made, and none at all for a layout that does not show.
+TEST_F(TransactionsViewTest, OnlyTheShownLayoutMakesItsLinesAndOnlyThoseInSight)
 {
     std::vector<nlohmann::json> busyMonth;
     const QDate today = QDate::currentDate();
@@ -443,7 +444,9 @@ TEST_F(TransactionsViewTest, OnlyTheShownLayoutMakesItsRows)
             EXPECT_GT(made(u"transactions-table-merchant"_s), 0);
             EXPECT_EQ(made(u"transaction-row"_s), 0) << "the narrow list makes nothing";
         } else {
-            EXPECT_TRUE(m_view.waitFor(u"transaction-row"_s));
+            ASSERT_TRUE(m_view.waitFor(u"transaction-row"_s));
+            EXPECT_GT(screen->monthLines()->count(), 600);
+            EXPECT_LT(made(u"transaction-row"_s), 60) << "a screenful, not the month";
             EXPECT_EQ(made(u"transactions-table-merchant"_s), 0) << "the hidden table makes none";
         }
         m_view.clear();
