@@ -163,7 +163,8 @@ TEST_F(FakeServiceTest, AnAnswerIsEncodedAsTheClientAccepts)
 {
     nlohmann::json results = nlohmann::json::array();
     for (int row = 0; row < 1000; ++row)
-        results.push_back({{"id", "t" + std::to_string(row)}, {"amount", "-12.50"},
+        results.push_back({{"id", "t" + std::to_string(row)},
+                           {"amount", "-12.50"},
                            {"merchantName", "Corner Grocer"}});
     const Answer page = Answer::json({{"count", 1000}, {"results", results}});
     struct Case
@@ -179,15 +180,16 @@ TEST_F(FakeServiceTest, AnAnswerIsEncodedAsTheClientAccepts)
             {"br;q=0", page, ""},
             {"identity", page, ""},
             {"br", Answer {.body = "<html>Bad gateway</html>", .contentType = "text/html"}, "br"},
-            {"br", Answer {.status = 200, .body = "\x1f\x8b", .contentType = "application/octet-stream"},
+            {"br",
+             Answer {.status = 200, .body = "\x1f\x8b", .contentType = "application/octet-stream"},
              ""},
             {"br", Answer {.status = 204}, ""},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.acceptEncoding);
         service.script("GET", "answer/", testCase.answer);
-        const auto received
-                = receive(send("GET", "answer/", {}, {{"Accept-Encoding", testCase.acceptEncoding}}));
+        const auto received = receive(
+                send("GET", "answer/", {}, {{"Accept-Encoding", testCase.acceptEncoding}}));
         EXPECT_EQ(received.status, testCase.answer.status);
         QByteArray encoding;
         for (const auto &[name, value] : received.headers) {

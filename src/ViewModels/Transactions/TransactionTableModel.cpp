@@ -7,8 +7,8 @@
 #include "ViewModels/Tags/TransactionTagsLine.h"
 
 #include <QCollator>
-#include <QHash>
 #include <QCollatorSortKey>
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>

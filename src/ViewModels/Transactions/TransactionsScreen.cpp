@@ -82,9 +82,9 @@ TransactionsScreen::TransactionsScreen(Dependencies dependencies, QObject *paren
                             .value_or(true))
 {
     // QML reads these through properties and must never collect them.
-    for (QObject *object : std::initializer_list<QObject *> {
-                 m_model.get(), m_tagList.get(), &m_months, &m_groupingOptions, &m_monthLines,
-                 &m_table, &m_tagChips})
+    for (QObject *object : std::initializer_list<QObject *> {m_model.get(), m_tagList.get(),
+                                                             &m_months, &m_groupingOptions,
+                                                             &m_monthLines, &m_table, &m_tagChips})
         keptByCpp(object);
     if (const auto stored = m_dependencies.defaults->string(QString::fromLatin1(groupingKey)))
         m_grouping = TransactionListGrouping::fromRawValue(*stored).value_or(m_grouping);
@@ -555,8 +555,8 @@ void TransactionsScreen::rebuildSections()
     SectionTransactionRow::DayLabels dates(AppLanguage::currentLocale());
     QList<TransactionMonthLine> lines;
     lines.reserve(m_model->monthTransactions().size() + 64);
-    const auto addSection = [&](TransactionSectionRow header,
-                                const TransactionSubset &transactions, auto isIncome) {
+    const auto addSection = [&](TransactionSectionRow header, const TransactionSubset &transactions,
+                                auto isIncome) {
         const QString id = header.id;
         const bool showsRows = header.isExpanded && !transactions.isEmpty();
         lines.append(TransactionMonthLine::header(std::move(header), !showsRows));

@@ -383,9 +383,8 @@ TEST_F(TransactionTableModelTest, ANewListArrivesAsRowChangesNeverAsAReset)
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
         model.setTransactions(listOf(c.after));
-        const QStringList expected = QString::fromLatin1(c.after)
-                                             .remove(u'*')
-                                             .split(u' ', Qt::SkipEmptyParts);
+        const QStringList expected
+                = QString::fromLatin1(c.after).remove(u'*').split(u' ', Qt::SkipEmptyParts);
         EXPECT_EQ(idsOf(model), expected);
         EXPECT_TRUE(resets.isEmpty());
         EXPECT_EQ(removed.size(), c.removed);

@@ -443,7 +443,12 @@ TEST_F(TransactionsScreenTest, AChipChoosesItsMonthAndOpensItsCategoriesAgain)
     EXPECT_FALSE(screen.months()->get(0).value(u"isSelected"_s).toBool());
     EXPECT_TRUE(screen.months()->get(1).value(u"isSelected"_s).toBool());
     EXPECT_EQ(ids(screen.table()), QStringList {u"f1"_s});
-    EXPECT_TRUE(screen.monthLines()->get(0).value(u"section"_s).toMap().value(u"isExpanded"_s).toBool());
+    EXPECT_TRUE(screen.monthLines()
+                        ->get(0)
+                        .value(u"section"_s)
+                        .toMap()
+                        .value(u"isExpanded"_s)
+                        .toBool());
 
     screen.selectMonth(u"not a month"_s);
     EXPECT_EQ(screen.selectedMonthID(), february.value(u"id"_s).toString());

@@ -416,9 +416,8 @@ TEST_F(TransactionsViewTest, OnlyTheShownLayoutMakesItsLinesAndOnlyThoseInSight)
     std::vector<nlohmann::json> busyMonth;
     const QDate today = QDate::currentDate();
     for (int row = 0; row < 600; ++row) {
-        const std::string date = today.addDays(-(row % today.day()))
-                                         .toString(Qt::ISODate)
-                                         .toStdString()
+        const std::string date
+                = today.addDays(-(row % today.day())).toString(Qt::ISODate).toStdString()
                 + "T12:00:00Z";
         busyMonth.push_back(entry("t" + std::to_string(row), date, "9.50",
                                   row % 2 ? "Groceries" : "Dining", "Shop " + std::to_string(row)));
