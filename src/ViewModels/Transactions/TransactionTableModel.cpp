@@ -266,11 +266,14 @@ QCoro::Task<> TransactionTableModel::rebuild(QList<Transaction> transactions,
 void TransactionTableModel::apply(QList<Transaction> transactions, QList<TransactionTableRow> rows,
                                   QList<qsizetype> order)
 {
-    // Each new row's place in display order, by its transaction's id.
+    // Each new row's place in display order, by its transaction's id; not needed when no row is
+    // shown yet, as when a long history first comes in.
     QHash<QString, qsizetype> shownAt;
-    shownAt.reserve(order.size());
-    for (qsizetype at = 0; at < order.size(); ++at)
-        shownAt.insert(transactions[rows[order[at]].position].id, at);
+    if (!m_order.isEmpty()) {
+        shownAt.reserve(order.size());
+        for (qsizetype at = 0; at < order.size(); ++at)
+            shownAt.insert(transactions[rows[order[at]].position].id, at);
+    }
     removeRowsNotShown(shownAt);
     // The rows that stay, by their new place, and whether their transaction changed.
     QList<qsizetype> keptAt;
