@@ -73,10 +73,20 @@ QList<qsizetype> everyPosition(qsizetype count)
 
 } // namespace
 
+struct TransactionTableModel::Shown
+{
+    QList<Transaction> transactions;
+    QList<TransactionTableRow> rows;
+    QList<qsizetype> order;
+
+    const Transaction &at(qsizetype row) const { return transactions[rows[order[row]].position]; }
+};
+
 struct TransactionTableModel::Built
 {
     QList<TransactionTableRow> rows;
     QList<qsizetype> order;
+    RowChanges changes;
 };
 
 const std::array<TransactionTableModel::ColumnSpec, TransactionTableModel::columnTotal> &
@@ -244,13 +254,16 @@ QCoro::Task<> TransactionTableModel::rebuild(QList<Transaction> transactions,
 {
     const Async::CancellationToken token = renewWork();
     m_pending = Pending {transactions, positions};
+    const Shown shown {m_transactions, m_built, m_order};
     Built built;
     try {
         auto building = Async::runHereOrOnWorker(
-                positions.size() <= largeList,
-                [transactions, positions, sortOrder = appliedSortOrder(), locale = collationLocale()] {
-                    Built made {builtRows(transactions, positions), {}};
+                positions.size() <= largeList && m_order.size() <= largeList,
+                [transactions, positions, shown, sortOrder = appliedSortOrder(),
+                 locale = collationLocale()] {
+                    Built made {builtRows(transactions, positions), {}, {}};
                     made.order = sortedOrder(made.rows, transactions, sortOrder, locale);
+                    made.changes = rowChanges(shown, transactions, made.rows, made.order);
                     return made;
                 },
                 token);
@@ -260,48 +273,97 @@ QCoro::Task<> TransactionTableModel::rebuild(QList<Transaction> transactions,
     }
     m_pending.reset();
     m_positions = std::move(positions);
-    apply(std::move(transactions), std::move(built.rows), std::move(built.order));
+    // The rows shown changed while the list was built (a transaction's contents): the changes
+    // are made again from them.
+    if (!m_order.isSharedWith(shown.order) || !m_built.isSharedWith(shown.rows)
+        || !m_transactions.isSharedWith(shown.transactions))
+        built.changes = rowChanges({m_transactions, m_built, m_order}, transactions, built.rows,
+                                   built.order);
+    apply(std::move(transactions), std::move(built.rows), std::move(built.order),
+          std::move(built.changes));
 }
 
-void TransactionTableModel::apply(QList<Transaction> transactions, QList<TransactionTableRow> rows,
-                                  QList<qsizetype> order)
+TransactionTableModel::RowChanges
+TransactionTableModel::rowChanges(const Shown &before, const QList<Transaction> &transactions,
+                                  const QList<TransactionTableRow> &rows,
+                                  const QList<qsizetype> &order)
 {
+    RowChanges changes;
     // Each new row's place in display order, by its transaction's id; not needed when no row is
     // shown yet, as when a long history first comes in.
     QHash<QString, qsizetype> shownAt;
-    if (!m_order.isEmpty()) {
+    if (!before.order.isEmpty()) {
         shownAt.reserve(order.size());
         for (qsizetype at = 0; at < order.size(); ++at)
             shownAt.insert(transactions[rows[order[at]].position].id, at);
     }
-    removeRowsNotShown(shownAt);
-    // The rows that stay, by their new place, and whether their transaction changed.
-    QList<qsizetype> keptAt;
-    keptAt.reserve(m_order.size());
-    QList<qsizetype> changed;
-    for (int row = 0; row < m_order.size(); ++row) {
-        const qsizetype at = shownAt.value(transactionAt(row).id);
-        keptAt.append(at);
-        if (!(transactionAt(row) == transactions[rows[order[at]].position]))
-            changed.append(at);
+    const auto stays = [&](qsizetype row) { return shownAt.contains(before.at(row).id); };
+    for (qsizetype last = before.order.size() - 1; last >= 0; --last) {
+        if (stays(last))
+            continue;
+        qsizetype first = last;
+        while (first > 0 && !stays(first - 1))
+            --first;
+        changes.removals.append({int(first), int(last)});
+        last = first;
     }
-    const bool keptInOrder = std::ranges::is_sorted(keptAt);
-    if (!keptInOrder)
-        Q_EMIT layoutAboutToBeChanged();
-    m_transactions = std::move(transactions);
-    m_built = std::move(rows);
-    if (!keptInOrder)
-        movePersistentIndexes(keptAt);
-    std::ranges::sort(keptAt);
-    std::ranges::sort(changed);
-    m_order.clear();
-    for (const qsizetype at : std::as_const(keptAt))
-        m_order.append(order[at]);
-    if (!keptInOrder)
-        Q_EMIT layoutChanged();
-    insertRowsNotShown(order, keptAt);
-    for (const qsizetype at : std::as_const(changed))
-        Q_EMIT dataChanged(index(int(at), 0), index(int(at), columnTotal - 1));
+    for (qsizetype row = 0; row < before.order.size(); ++row) {
+        const auto found = shownAt.constFind(before.at(row).id);
+        if (found == shownAt.cend())
+            continue;
+        changes.keptAt.append(*found);
+        if (!(before.at(row) == transactions[rows[order[*found]].position]))
+            changes.changed.append(*found);
+    }
+    std::ranges::sort(changes.changed);
+    QList<qsizetype> places = changes.keptAt;
+    std::ranges::sort(places);
+    qsizetype insertions = 0;
+    qsizetype next = 0;
+    for (const qsizetype place : std::as_const(places)) {
+        insertions += place > next ? 1 : 0;
+        next = place + 1;
+    }
+    insertions += next < order.size() ? 1 : 0;
+    // Each run moves the rows that stay after it: past a budget of moves a reset is cheaper.
+    changes.resets = (changes.removals.size() + insertions) * (changes.keptAt.size() + 1)
+            > movesBeforeAReset;
+    return changes;
+}
+
+void TransactionTableModel::apply(QList<Transaction> transactions, QList<TransactionTableRow> rows,
+                                  QList<qsizetype> order, RowChanges changes)
+{
+    if (changes.resets) {
+        beginResetModel();
+        m_transactions = std::move(transactions);
+        m_built = std::move(rows);
+        m_order = std::move(order);
+        endResetModel();
+    } else {
+        for (const auto &[first, last] : std::as_const(changes.removals)) {
+            beginRemoveRows({}, first, last);
+            m_order.remove(first, last - first + 1);
+            endRemoveRows();
+        }
+        QList<qsizetype> &keptAt = changes.keptAt;
+        const bool keptInOrder = std::ranges::is_sorted(keptAt);
+        if (!keptInOrder)
+            Q_EMIT layoutAboutToBeChanged();
+        m_transactions = std::move(transactions);
+        m_built = std::move(rows);
+        if (!keptInOrder)
+            movePersistentIndexes(keptAt);
+        std::ranges::sort(keptAt);
+        m_order.clear();
+        for (const qsizetype at : std::as_const(keptAt))
+            m_order.append(order[at]);
+        if (!keptInOrder)
+            Q_EMIT layoutChanged();
+        insertRowsNotShown(order, keptAt);
+        for (const qsizetype at : std::as_const(changes.changed))
+            Q_EMIT dataChanged(index(int(at), 0), index(int(at), columnTotal - 1));
+    }
     Q_EMIT transactionsChanged();
 
     if (!m_selectedId.isEmpty() && firstDesignatedRow({m_selectedId}) < 0) {
@@ -309,21 +371,6 @@ void TransactionTableModel::apply(QList<Transaction> transactions, QList<Transac
         Q_EMIT selectionCleared();
     } else {
         refreshSelectedRow();
-    }
-}
-
-void TransactionTableModel::removeRowsNotShown(const QHash<QString, qsizetype> &shownAt)
-{
-    for (int last = int(m_order.size()) - 1; last >= 0; --last) {
-        if (shownAt.contains(transactionAt(last).id))
-            continue;
-        int first = last;
-        while (first > 0 && !shownAt.contains(transactionAt(first - 1).id))
-            --first;
-        beginRemoveRows({}, first, last);
-        m_order.remove(first, last - first + 1);
-        endRemoveRows();
-        last = first;
     }
 }
 

@@ -396,6 +396,24 @@ TEST_F(TransactionTableModelTest, ANewListArrivesAsRowChangesNeverAsAReset)
         else
             EXPECT_FALSE(first.isValid());
     }
+
+    // A search that keeps every other row of thousands would move the rows that stay more than
+    // a reset costs: it resets, once.
+    QList<Transaction> many;
+    QList<qsizetype> everyOther;
+    for (qsizetype at = 0; at < 4000; ++at) {
+        many.append(transactionOf({u"t"_s + QString::number(at)}));
+        if (at % 2 == 0)
+            everyOther.append(at);
+    }
+    model.setTransactions(many);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return model.rowCount() == 4000; }));
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    model.setTransactions(many, everyOther);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return model.rowCount() == 2000; }));
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_TRUE(removed.isEmpty());
 }
 
 TEST_F(TransactionTableModelTest, EveryCellOfARowReadsTheRowsMoment)
