@@ -297,7 +297,9 @@ TransactionTableModel::rowChanges(const Shown &before, const QList<Transaction> 
         for (qsizetype at = 0; at < order.size(); ++at)
             shownAt.insert(transactions[rows[order[at]].position].id, at);
     }
-    const auto stays = [&](qsizetype row) { return shownAt.contains(before.at(row).id); };
+    const auto stays = [&](qsizetype row) {
+        return shownAt.contains(before.at(row).id);
+    };
     for (qsizetype last = before.order.size() - 1; last >= 0; --last) {
         if (stays(last))
             continue;

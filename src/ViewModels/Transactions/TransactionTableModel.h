@@ -42,9 +42,9 @@
 #include <QVariant>
 
 #include <array>
-#include <utility>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class TransactionTableModel : public QAbstractTableModel
 {
