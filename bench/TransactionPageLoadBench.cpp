@@ -1,13 +1,12 @@
 // A page of 1,000 transactions loaded the way the transaction list loads it: through the
 // application's client, over loopback from the fake service. The fake runs in a process of its
-// own: it compresses every JSON answer with Brotli at the highest quality (Debian's cpp-httplib
-// does, for a client that accepts it, as Qt's does), which took some 96% of the time when it
-// shared this process, so that a figure of the whole process measured the fake. Beside the
-// time of a whole load (the fake's work included), it reports per page the processor time of
-// the client (this process: its network thread, the decode on the worker threads, the main
-// thread), of the main thread alone, and of the fake; the longest the main thread stayed away
-// from its event loop meanwhile, which is what a person sees as a stall (a frame takes 16 ms at
-// 60 Hz), and the longest of that the main thread spent working itself.
+// own, so that a figure of this process is the client's alone; it compresses each answer as the
+// client asks, at the fastest level. Beside the time of a whole load (the fake's work included),
+// it reports per page the processor time of the client (this process: its network thread, the
+// decode on the worker threads, the main thread), of the main thread alone, and of the fake; the
+// longest the main thread stayed away from its event loop meanwhile, which is what a person sees
+// as a stall (a frame takes 16 ms at 60 Hz), and the longest of that the main thread spent
+// working itself.
 
 #include "BenchApplication.h"
 #include "FakeServiceProcess.h"

@@ -4676,6 +4676,9 @@ cuenta.</translation>
         <source>Show charts</source>
         <translation>Mostrar gráficos</translation>
     </message>
+</context>
+<context>
+    <name>TransactionMonthList</name>
     <message>
         <source>Group transactions by</source>
         <translation>Agrupar movimientos por</translation>
@@ -5079,7 +5082,7 @@ correo.</translation>
     </message>
 </context>
 <context>
-    <name>TransactionSection</name>
+    <name>TransactionLine</name>
     <message>
         <source>Transaction</source>
         <translation>Movimiento</translation>

@@ -354,6 +354,28 @@ QStringList ViewHarness::ringedControls() const
     return owners;
 }
 
+QStringList ViewHarness::endlessAnimations() const
+{
+    QStringList owners;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            for (const QObject *held : child->children()) {
+                // Animation.Infinite reads back as a negative count of loops.
+                if (!held->inherits("QQuickAbstractAnimation")
+                    || !held->property("running").toBool() || held->property("loops").toInt() >= 0)
+                    continue;
+                const QQuickItem *owner = child;
+                while (owner && owner->objectName().isEmpty())
+                    owner = owner->parentItem();
+                owners.append(owner ? owner->objectName() : QString());
+            }
+            collect(child);
+        }
+    };
+    collect(m_window->contentItem());
+    return owners;
+}
+
 QStringList ViewHarness::shownTexts() const
 {
     QStringList texts;

@@ -96,6 +96,9 @@ public:
     // The objectNames of the controls whose focus ring shows, in item order: each ring counts
     // for the nearest item with an objectName around it.
     QStringList ringedControls() const;
+    // The endless animations that run, each named by the nearest objectName around it. An idle
+    // window draws nothing, so on a screen that has what it waited for this is empty.
+    QStringList endlessAnimations() const;
     // The texts of every text item that shows, in item order: what a person reads on the screen.
     QStringList shownTexts() const;
     // Every shown text a person could not read whole, each as "<nearest objectName>: "<text>"

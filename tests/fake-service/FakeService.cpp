@@ -6,6 +6,7 @@
 #include "DemoNewcomer.h"
 #include "DemoPasskeys.h"
 #include "DemoUser.h"
+#include "FastEncoding.h"
 #include "RoutePattern.h"
 
 #include <nlohmann/json.hpp>
@@ -89,7 +90,20 @@ std::string rawAnswerWithoutContentType(const Answer &answer)
     return raw + answer.body;
 }
 
-void deliver(const Answer &answer, httplib::Response &response,
+// The body goes with its length, which httplib sends as it stands: it would otherwise encode it
+// itself, at Brotli's slowest level, whenever the client's header names "br" at all.
+void setBodyAsItStands(httplib::Response &response, std::string body,
+                       const std::string &contentType)
+{
+    auto bytes = std::make_shared<const std::string>(std::move(body));
+    response.set_content_provider(
+            bytes->size(), contentType,
+            [bytes](std::size_t offset, std::size_t length, httplib::DataSink &sink) {
+                return sink.write(bytes->data() + offset, length);
+            });
+}
+
+void deliver(const Answer &answer, const httplib::Request &request, httplib::Response &response,
              Fake::ConnectionServer::Connection &connection)
 {
     if (!answer.contentType && !answer.body.empty()) {
@@ -99,8 +113,18 @@ void deliver(const Answer &answer, httplib::Response &response,
     response.status = answer.status;
     for (const auto &[name, value] : answer.headers)
         response.set_header(name, value);
-    if (answer.contentType)
+    if (!answer.contentType)
+        return;
+    if (answer.body.empty()) {
         response.set_content(answer.body, *answer.contentType);
+        return;
+    }
+    auto encoded = Fake::fastEncoding(request.get_header_value("Accept-Encoding"),
+                                      *answer.contentType, answer.body);
+    if (encoded)
+        response.set_header("Content-Encoding", encoded->contentEncoding);
+    setBodyAsItStands(response, encoded ? std::move(encoded->bytes) : answer.body,
+                      *answer.contentType);
 }
 
 Answer notFound()
@@ -246,7 +270,7 @@ void FakeService::Impl::serve(const httplib::Request &request, httplib::Response
     const bool answering = (!answer.held || waitForRelease(arrival.request.id, connection))
             && waitOut(answer.delay) && !answer.dropConnection;
     if (answering)
-        deliver(answer, response, connection);
+        deliver(answer, request, response, connection);
     else
         connection.drop();
 }

@@ -9,8 +9,10 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <brotli/decode.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <zlib.h>
 
 #include <exception>
 #include <fstream>
@@ -117,6 +119,90 @@ TEST_F(FakeServiceTest, ScriptedAnswerReachesTheClientIntact)
                     {QByteArray::fromStdString(name), QByteArray::fromStdString(value)}));
         }
     }
+}
+
+namespace {
+
+// The body as the client's decoder gives it back; "failed to decode" when it does not decode.
+std::string decodedFakeBody(const QByteArray &encoding, const std::string &bytes)
+{
+    std::string decoded(4 << 20, '\0');
+    if (encoding == "br") {
+        std::size_t size = decoded.size();
+        if (BrotliDecoderDecompress(bytes.size(), reinterpret_cast<const uint8_t *>(bytes.data()),
+                                    &size, reinterpret_cast<uint8_t *>(decoded.data()))
+            != BROTLI_DECODER_RESULT_SUCCESS)
+            return "failed to decode";
+        decoded.resize(size);
+        return decoded;
+    }
+    if (encoding == "gzip") {
+        uLongf size = uLongf(decoded.size());
+        z_stream stream {};
+        // 16 over the window's bits reads the gzip wrapper.
+        inflateInit2(&stream, 15 + 16);
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.data()));
+        stream.avail_in = uInt(bytes.size());
+        stream.next_out = reinterpret_cast<Bytef *>(decoded.data());
+        stream.avail_out = uInt(size);
+        const int result = inflate(&stream, Z_FINISH);
+        inflateEnd(&stream);
+        if (result != Z_STREAM_END)
+            return "failed to decode";
+        decoded.resize(stream.total_out);
+        return decoded;
+    }
+    return bytes;
+}
+
+} // namespace
+
+// A page of a long history goes compressed at a fast level as the client's header allows, and
+// decodes to the answer as scripted; an empty body and bytes that are not text go as they are.
+TEST_F(FakeServiceTest, AnAnswerIsEncodedAsTheClientAccepts)
+{
+    nlohmann::json results = nlohmann::json::array();
+    for (int row = 0; row < 1000; ++row)
+        results.push_back({{"id", "t" + std::to_string(row)},
+                           {"amount", "-12.50"},
+                           {"merchantName", "Corner Grocer"}});
+    const Answer page = Answer::json({{"count", 1000}, {"results", results}});
+    struct Case
+    {
+        const char *acceptEncoding;
+        Answer answer;
+        QByteArray encoding;
+    };
+    const std::vector<Case> cases {
+            {"gzip, deflate, br", page, "br"},
+            {"GZIP", page, "gzip"},
+            {"br;q=0, gzip;q=0.5", page, "gzip"},
+            {"br;q=0", page, ""},
+            {"identity", page, ""},
+            {"br", Answer {.body = "<html>Bad gateway</html>", .contentType = "text/html"}, "br"},
+            {"br",
+             Answer {.status = 200, .body = "\x1f\x8b", .contentType = "application/octet-stream"},
+             ""},
+            {"br", Answer {.status = 204}, ""},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.acceptEncoding);
+        service.script("GET", "answer/", testCase.answer);
+        const auto received = receive(
+                send("GET", "answer/", {}, {{"Accept-Encoding", testCase.acceptEncoding}}));
+        EXPECT_EQ(received.status, testCase.answer.status);
+        QByteArray encoding;
+        for (const auto &[name, value] : received.headers) {
+            if (name.compare("Content-Encoding", Qt::CaseInsensitive) == 0)
+                encoding = value;
+        }
+        EXPECT_EQ(encoding, testCase.encoding);
+        EXPECT_EQ(decodedFakeBody(encoding, received.body), testCase.answer.body);
+    }
+
+    // Qt's client asks for what it can decode, and reads the page as it was scripted.
+    service.script("GET", "answer/", page);
+    EXPECT_EQ(get("answer/").body, page.body);
 }
 
 TEST_F(FakeServiceTest, ScriptedAnswersAreUsedFirstInFirstOutThenTheRouteAnswers)

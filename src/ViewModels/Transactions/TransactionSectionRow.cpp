@@ -37,7 +37,7 @@ TransactionSectionRow TransactionSectionRow::category(const CategoryGroup &group
     return row;
 }
 
-std::array<ListRole<TransactionSectionRow>, 11> TransactionSectionRow::roles()
+std::array<ListRole<TransactionSectionRow>, 10> TransactionSectionRow::roles()
 {
     return {listRole<&TransactionSectionRow::id>("id"),
             listRole<&TransactionSectionRow::isCategory>("isCategory"),
@@ -48,6 +48,5 @@ std::array<ListRole<TransactionSectionRow>, 11> TransactionSectionRow::roles()
             listRole<&TransactionSectionRow::tintLight>("tintLight"),
             listRole<&TransactionSectionRow::tintDark>("tintDark"),
             listRole<&TransactionSectionRow::isIncome>("isIncome"),
-            listRole<&TransactionSectionRow::isExpanded>("isExpanded"),
-            listRole<&TransactionSectionRow::rows>("rows")};
+            listRole<&TransactionSectionRow::isExpanded>("isExpanded")};
 }

@@ -1,6 +1,5 @@
-// One card of the transactions screen's month list: a day with its net, or a category group
-// with its total, and the rows under it (a list model of SectionTransactionRow the screen keeps
-// for the card's id).
+// The header of a section of the transactions screen's month list: a day with its net, or a
+// category group with its total.
 #pragma once
 
 #include "ViewModels/KeyedListModel.h"
@@ -31,12 +30,11 @@ struct TransactionSectionRow
     bool isIncome = false;
     // Categories only: days are always open.
     bool isExpanded = true;
-    KeyedListModelBase *rows = nullptr;
 
     // The day's label is in the system's locale, with its year only outside today's year.
     static TransactionSectionRow day(const TransactionDayGroup &group, QDate today,
                                      const QLocale &systemLocale);
     // The total shows its sign as rows do: "+" or "-" by the group's side, then the magnitude.
     static TransactionSectionRow category(const CategoryGroup &group, bool isExpanded);
-    static std::array<ListRole<TransactionSectionRow>, 11> roles();
+    static std::array<ListRole<TransactionSectionRow>, 10> roles();
 };

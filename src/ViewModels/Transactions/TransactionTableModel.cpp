@@ -8,6 +8,7 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -72,10 +73,20 @@ QList<qsizetype> everyPosition(qsizetype count)
 
 } // namespace
 
+struct TransactionTableModel::Shown
+{
+    QList<Transaction> transactions;
+    QList<TransactionTableRow> rows;
+    QList<qsizetype> order;
+
+    const Transaction &at(qsizetype row) const { return transactions[rows[order[row]].position]; }
+};
+
 struct TransactionTableModel::Built
 {
     QList<TransactionTableRow> rows;
     QList<qsizetype> order;
+    RowChanges changes;
 };
 
 const std::array<TransactionTableModel::ColumnSpec, TransactionTableModel::columnTotal> &
@@ -243,13 +254,16 @@ QCoro::Task<> TransactionTableModel::rebuild(QList<Transaction> transactions,
 {
     const Async::CancellationToken token = renewWork();
     m_pending = Pending {transactions, positions};
+    const Shown shown {m_transactions, m_built, m_order};
     Built built;
     try {
         auto building = Async::runHereOrOnWorker(
-                positions.size() <= largeList,
-                [transactions, positions, sortOrder = appliedSortOrder(), locale = collationLocale()] {
-                    Built made {builtRows(transactions, positions), {}};
+                positions.size() <= largeList && m_order.size() <= largeList,
+                [transactions, positions, shown, sortOrder = appliedSortOrder(),
+                 locale = collationLocale()] {
+                    Built made {builtRows(transactions, positions), {}, {}};
                     made.order = sortedOrder(made.rows, transactions, sortOrder, locale);
+                    made.changes = rowChanges(shown, transactions, made.rows, made.order);
                     return made;
                 },
                 token);
@@ -259,17 +273,99 @@ QCoro::Task<> TransactionTableModel::rebuild(QList<Transaction> transactions,
     }
     m_pending.reset();
     m_positions = std::move(positions);
-    apply(std::move(transactions), std::move(built.rows), std::move(built.order));
+    // The rows shown changed while the list was built (a transaction's contents): the changes
+    // are made again from them.
+    if (!m_order.isSharedWith(shown.order) || !m_built.isSharedWith(shown.rows)
+        || !m_transactions.isSharedWith(shown.transactions))
+        built.changes = rowChanges({m_transactions, m_built, m_order}, transactions, built.rows,
+                                   built.order);
+    apply(std::move(transactions), std::move(built.rows), std::move(built.order),
+          std::move(built.changes));
+}
+
+TransactionTableModel::RowChanges
+TransactionTableModel::rowChanges(const Shown &before, const QList<Transaction> &transactions,
+                                  const QList<TransactionTableRow> &rows,
+                                  const QList<qsizetype> &order)
+{
+    RowChanges changes;
+    // Each new row's place in display order, by its transaction's id; not needed when no row is
+    // shown yet, as when a long history first comes in.
+    QHash<QString, qsizetype> shownAt;
+    if (!before.order.isEmpty()) {
+        shownAt.reserve(order.size());
+        for (qsizetype at = 0; at < order.size(); ++at)
+            shownAt.insert(transactions[rows[order[at]].position].id, at);
+    }
+    const auto stays = [&](qsizetype row) {
+        return shownAt.contains(before.at(row).id);
+    };
+    for (qsizetype last = before.order.size() - 1; last >= 0; --last) {
+        if (stays(last))
+            continue;
+        qsizetype first = last;
+        while (first > 0 && !stays(first - 1))
+            --first;
+        changes.removals.append({int(first), int(last)});
+        last = first;
+    }
+    for (qsizetype row = 0; row < before.order.size(); ++row) {
+        const auto found = shownAt.constFind(before.at(row).id);
+        if (found == shownAt.cend())
+            continue;
+        changes.keptAt.append(*found);
+        if (!(before.at(row) == transactions[rows[order[*found]].position]))
+            changes.changed.append(*found);
+    }
+    std::ranges::sort(changes.changed);
+    QList<qsizetype> places = changes.keptAt;
+    std::ranges::sort(places);
+    qsizetype insertions = 0;
+    qsizetype next = 0;
+    for (const qsizetype place : std::as_const(places)) {
+        insertions += place > next ? 1 : 0;
+        next = place + 1;
+    }
+    insertions += next < order.size() ? 1 : 0;
+    // Each run moves the rows that stay after it: past a budget of moves a reset is cheaper.
+    changes.resets = (changes.removals.size() + insertions) * (changes.keptAt.size() + 1)
+            > movesBeforeAReset;
+    return changes;
 }
 
 void TransactionTableModel::apply(QList<Transaction> transactions, QList<TransactionTableRow> rows,
-                                  QList<qsizetype> order)
+                                  QList<qsizetype> order, RowChanges changes)
 {
-    beginResetModel();
-    m_transactions = std::move(transactions);
-    m_built = std::move(rows);
-    m_order = std::move(order);
-    endResetModel();
+    if (changes.resets) {
+        beginResetModel();
+        m_transactions = std::move(transactions);
+        m_built = std::move(rows);
+        m_order = std::move(order);
+        endResetModel();
+    } else {
+        for (const auto &[first, last] : std::as_const(changes.removals)) {
+            beginRemoveRows({}, first, last);
+            m_order.remove(first, last - first + 1);
+            endRemoveRows();
+        }
+        QList<qsizetype> &keptAt = changes.keptAt;
+        const bool keptInOrder = std::ranges::is_sorted(keptAt);
+        if (!keptInOrder)
+            Q_EMIT layoutAboutToBeChanged();
+        m_transactions = std::move(transactions);
+        m_built = std::move(rows);
+        if (!keptInOrder)
+            movePersistentIndexes(keptAt);
+        std::ranges::sort(keptAt);
+        m_order.clear();
+        for (const qsizetype at : std::as_const(keptAt))
+            m_order.append(order[at]);
+        if (!keptInOrder)
+            Q_EMIT layoutChanged();
+        insertRowsNotShown(order, keptAt);
+        for (const qsizetype at : std::as_const(changes.changed))
+            Q_EMIT dataChanged(index(int(at), 0), index(int(at), columnTotal - 1));
+    }
     Q_EMIT transactionsChanged();
 
     if (!m_selectedId.isEmpty() && firstDesignatedRow({m_selectedId}) < 0) {
@@ -277,6 +373,42 @@ void TransactionTableModel::apply(QList<Transaction> transactions, QList<Transac
         Q_EMIT selectionCleared();
     } else {
         refreshSelectedRow();
+    }
+}
+
+void TransactionTableModel::movePersistentIndexes(const QList<qsizetype> &keptAt)
+{
+    // Each row's rank among the new places is its row once they are in order.
+    QList<qsizetype> byPlace(keptAt.size());
+    std::iota(byPlace.begin(), byPlace.end(), 0);
+    std::ranges::sort(byPlace, {}, [&](qsizetype row) { return keptAt[row]; });
+    QList<int> rowFrom(keptAt.size());
+    for (qsizetype rank = 0; rank < byPlace.size(); ++rank)
+        rowFrom[byPlace[rank]] = int(rank);
+    const QModelIndexList persistent = persistentIndexList();
+    QModelIndexList moved;
+    moved.reserve(persistent.size());
+    for (const QModelIndex &held : persistent)
+        moved.append(index(rowFrom[held.row()], held.column()));
+    changePersistentIndexList(persistent, moved);
+}
+
+void TransactionTableModel::insertRowsNotShown(const QList<qsizetype> &order,
+                                               const QList<qsizetype> &keptAt)
+{
+    qsizetype kept = 0;
+    for (qsizetype at = 0; at < order.size();) {
+        if (kept < keptAt.size() && keptAt[kept] == at) {
+            ++kept;
+            ++at;
+            continue;
+        }
+        const qsizetype end = kept < keptAt.size() ? keptAt[kept] : order.size();
+        beginInsertRows({}, int(at), int(end - 1));
+        m_order.insert(at, end - at, 0);
+        std::copy(order.begin() + at, order.begin() + end, m_order.begin() + at);
+        endInsertRows();
+        at = end;
     }
 }
 

@@ -16,6 +16,12 @@
 // comes back, and a newer list or sort order drops the work of an older one. A smaller list is
 // built and sorted at once. The sort order itself (sortColumn, sortAscending) changes at once.
 //
+// A new list reaches the view as the rows it removes and inserts (and, when rows that stay change
+// their order, a layout change), so that the table keeps its cells and reuses them: a search
+// typed a character at a time changes the rows, not the table. Those changes are worked out with
+// the list, off the main thread for a large one; only a list that would cost more moves than a
+// reset resets the table.
+//
 // The selection is a transaction id: it follows its row through every re-sort and is cleared only
 // when a new list no longer holds that id.
 //
@@ -28,6 +34,7 @@
 
 #include <QAbstractTableModel>
 #include <QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -37,6 +44,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class TransactionTableModel : public QAbstractTableModel
 {
@@ -199,9 +207,38 @@ private:
                                         const QList<SortKey> &sortOrder, const QLocale &locale);
     // The sort order a build or sort applies: none while the rows are not sorted.
     QList<SortKey> appliedSortOrder() const;
-    // Replaces the rows, the order and the list with what a build gave.
+    // How the rows shown become those of a new list: the runs of rows that go, the rows that
+    // stay at their new places, the new rows between them.
+    struct RowChanges
+    {
+        // Runs of rows shown that go, first and last, the last run first.
+        QList<std::pair<int, int>> removals;
+        // The new place of each row that stays, in the order they stand once the others went.
+        QList<qsizetype> keptAt;
+        // The new places of the rows that stay whose transaction changed, ascending.
+        QList<qsizetype> changed;
+        // So many runs that moving the rows that stay costs more than a reset.
+        bool resets = false;
+    };
+    struct Shown;
+    // Each run of rows removed or inserted moves the rows that stay after it; beyond this many
+    // moves a new list resets the table instead (a search that keeps a few rows in each of
+    // thousands of places).
+    static constexpr qsizetype movesBeforeAReset = 2'000'000;
+
+    // Made with the list it builds, off the main thread for a large one.
+    static RowChanges rowChanges(const Shown &before, const QList<Transaction> &transactions,
+                                 const QList<TransactionTableRow> &rows,
+                                 const QList<qsizetype> &order);
+    // Replaces the rows, the order and the list with what a build gave, through its row changes.
     void apply(QList<Transaction> transactions, QList<TransactionTableRow> rows,
-               QList<qsizetype> order);
+               QList<qsizetype> order, RowChanges changes);
+    // Before the rows that stay take the new places `keptAt` (one for each row, in row order),
+    // moves the persistent indexes of each row to its place among them.
+    void movePersistentIndexes(const QList<qsizetype> &keptAt);
+    // With the rows that stay at the new places `keptAt` (ascending), inserts the rest of the new
+    // display order.
+    void insertRowsNotShown(const QList<qsizetype> &order, const QList<qsizetype> &keptAt);
     QCoro::Task<> rebuild(QList<Transaction> transactions, QList<qsizetype> positions);
     QCoro::Task<> resort();
     // Stops the build or sort under way and gives the token of the next.

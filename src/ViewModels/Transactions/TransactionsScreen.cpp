@@ -82,9 +82,9 @@ TransactionsScreen::TransactionsScreen(Dependencies dependencies, QObject *paren
                             .value_or(true))
 {
     // QML reads these through properties and must never collect them.
-    for (QObject *object : std::initializer_list<QObject *> {
-                 m_model.get(), m_tagList.get(), &m_months, &m_groupingOptions, &m_sections,
-                 &m_table, &m_tagChips})
+    for (QObject *object : std::initializer_list<QObject *> {m_model.get(), m_tagList.get(),
+                                                             &m_months, &m_groupingOptions,
+                                                             &m_monthLines, &m_table, &m_tagChips})
         keptByCpp(object);
     if (const auto stored = m_dependencies.defaults->string(QString::fromLatin1(groupingKey)))
         m_grouping = TransactionListGrouping::fromRawValue(*stored).value_or(m_grouping);
@@ -98,10 +98,7 @@ TransactionsScreen::TransactionsScreen(Dependencies dependencies, QObject *paren
     rebuildTagChips();
 }
 
-TransactionsScreen::~TransactionsScreen()
-{
-    qDeleteAll(m_sectionRows);
-}
+TransactionsScreen::~TransactionsScreen() = default;
 
 void TransactionsScreen::overrideDependencies(std::optional<Dependencies> dependencies)
 {
@@ -556,50 +553,38 @@ void TransactionsScreen::rebuildMonths()
 void TransactionsScreen::rebuildSections()
 {
     SectionTransactionRow::DayLabels dates(AppLanguage::currentLocale());
-    QList<TransactionSectionRow> sections;
-    QHash<QString, QList<SectionTransactionRow>> rows;
+    QList<TransactionMonthLine> lines;
+    lines.reserve(m_model->monthTransactions().size() + 64);
+    const auto addSection = [&](TransactionSectionRow header, const TransactionSubset &transactions,
+                                auto isIncome) {
+        const QString id = header.id;
+        const bool showsRows = header.isExpanded && !transactions.isEmpty();
+        lines.append(TransactionMonthLine::header(std::move(header), !showsRows));
+        if (!showsRows)
+            return;
+        for (qsizetype at = 0; at < transactions.size(); ++at) {
+            const Transaction &transaction = transactions[at];
+            lines.append(TransactionMonthLine::transaction(
+                    id, SectionTransactionRow::from(transaction, isIncome(transaction), dates),
+                    at == transactions.size() - 1));
+        }
+    };
     if (m_grouping == TransactionListGrouping::day) {
         const QDate today = m_dependencies.now().toLocalTime().date();
         const QLocale system = QLocale::system();
         for (const TransactionDayGroup &group : m_model->dayGroups()) {
-            sections.append(TransactionSectionRow::day(group, today, system));
-            rows.insert(sections.last().id,
-                        rowsMadeOf<SectionTransactionRow>(
-                                group.transactions, [&](const Transaction &transaction) {
-                                    return SectionTransactionRow::from(
-                                            transaction, transaction.transactionType == u"credit"_s,
-                                            dates);
-                                }));
+            addSection(TransactionSectionRow::day(group, today, system), group.transactions,
+                       [](const Transaction &transaction) {
+                           return transaction.transactionType == u"credit"_s;
+                       });
         }
     } else {
         for (const CategoryGroup &group : m_model->currentMonthSummary().categoryGroups) {
-            sections.append(
-                    TransactionSectionRow::category(group, !m_collapsed.contains(group.id)));
-            rows.insert(group.id,
-                        rowsMadeOf<SectionTransactionRow>(
-                                group.transactions, [&](const Transaction &transaction) {
-                                    return SectionTransactionRow::from(transaction, group.isIncome,
-                                                                       dates);
-                                }));
+            addSection(TransactionSectionRow::category(group, !m_collapsed.contains(group.id)),
+                       group.transactions, [&](const Transaction &) { return group.isIncome; });
         }
     }
-    for (TransactionSectionRow &section : sections) {
-        auto *&list = m_sectionRows[section.id];
-        if (!list)
-            list = keptByCpp(new KeyedListModel<SectionTransactionRow>());
-        list->replace(rows.value(section.id));
-        section.rows = list;
-    }
-    m_sections.replace(sections);
-    // Lists of sections that have gone, once their view has let go of them.
-    for (auto at = m_sectionRows.begin(); at != m_sectionRows.end();) {
-        if (rows.contains(at.key())) {
-            ++at;
-            continue;
-        }
-        at.value()->deleteLater();
-        at = m_sectionRows.erase(at);
-    }
+    m_monthLines.replace(std::move(lines));
 }
 
 void TransactionsScreen::rebuildTableRows()

@@ -25,18 +25,16 @@
 #include "ViewModels/Tags/BulkTagScreen.h"
 #include "ViewModels/Tags/TagChipRow.h"
 #include "ViewModels/Tags/TagListViewModel.h"
-#include "ViewModels/Transactions/MonthChipRow.h"
-#include "ViewModels/Transactions/SectionTransactionRow.h"
 #include "ViewModels/Transactions/FiltersSheetSlot.h"
+#include "ViewModels/Transactions/MonthChipRow.h"
 #include "ViewModels/Transactions/TransactionListGrouping.h"
-#include "ViewModels/Transactions/TransactionSectionRow.h"
+#include "ViewModels/Transactions/TransactionMonthLine.h"
 #include "ViewModels/Transactions/TransactionTableModel.h"
 #include "ViewModels/Transactions/TransactionsViewModel.h"
 #include "ViewModels/Window/Refreshable.h"
 
 #include <QCoroTask>
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -90,7 +88,8 @@ class TransactionsScreen
 
     Q_PROPERTY(QString grouping READ grouping WRITE setGrouping NOTIFY groupingChanged)
     Q_PROPERTY(KeyedListModelBase *groupingOptions READ groupingOptions CONSTANT)
-    Q_PROPERTY(KeyedListModelBase *sections READ sections CONSTANT)
+    // The narrow month list: each section's header, then its transactions unless it is closed.
+    Q_PROPERTY(KeyedListModelBase *monthLines READ monthLines CONSTANT)
     Q_PROPERTY(bool chartsShown READ chartsShown WRITE setChartsShown NOTIFY chartsShownChanged)
     Q_PROPERTY(bool chartsToggleEnabled READ chartsToggleEnabled NOTIFY contentChanged)
 
@@ -191,7 +190,7 @@ public:
     // Also reads the English titles; any other text changes nothing.
     void setGrouping(const QString &rawValue);
     KeyedListModelBase *groupingOptions() { return &m_groupingOptions; }
-    KeyedListModelBase *sections() { return &m_sections; }
+    KeyedListModelBase *monthLines() { return &m_monthLines; }
     bool chartsShown() const { return m_chartsShown; }
     void setChartsShown(bool shown);
     bool chartsToggleEnabled() const { return isWide() && !filtersActive(); }
@@ -290,9 +289,7 @@ private:
     bool m_chartsShown = true;
     KeyedListModel<MonthChipRow> m_months;
     ChoiceOptionList m_groupingOptions;
-    KeyedListModel<TransactionSectionRow> m_sections;
-    // The rows of each section, by the section's id.
-    QHash<QString, KeyedListModel<SectionTransactionRow> *> m_sectionRows;
+    KeyedListModel<TransactionMonthLine> m_monthLines;
     // Category sections the user closed; forgotten with the month or the grouping.
     QSet<QString> m_collapsed;
     TransactionTableModel m_table;

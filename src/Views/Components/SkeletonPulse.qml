@@ -1,9 +1,12 @@
 import QtQuick
 
 // Wraps a loading placeholder and makes it breathe, swinging its opacity between full and 45 %
-// for as long as it exists. A placeholder stands in for content that is not there yet, so it
+// while it is seen: a hidden placeholder (one whose content has come, or that stands on a page
+// or layout not shown) must not keep the window drawing frames. A placeholder stands in for content that is not there yet, so it
 // lets clicks through to whatever lies beneath and is not announced.
 Item {
+    id: pulse
+
     implicitWidth: childrenRect.width
     implicitHeight: childrenRect.height
     enabled: false
@@ -11,6 +14,7 @@ Item {
 
     SequentialAnimation on opacity {
         loops: Animation.Infinite
+        running: pulse.visible
 
         NumberAnimation {
             to: 0.45

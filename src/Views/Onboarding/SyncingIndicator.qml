@@ -49,6 +49,7 @@ Item {
             to: 360
             duration: 1000
             loops: Animation.Infinite
+            running: ring.visible
             direction: RotationAnimation.Clockwise
         }
     }

@@ -60,9 +60,8 @@ Item {
         function onSelectionCleared() { table.selectRequested("") }
         function onShownOptionalColumnsChanged() { grid.forceLayout() }
         function onSelectedRowChanged() {
-            if (table.rows.selectedRow < 0)
-                return
-            grid.positionViewAtRow(table.rows.selectedRow, TableView.Contain)
+            if (table.visible && table.rows.selectedRow >= 0)
+                grid.positionViewAtRow(table.rows.selectedRow, TableView.Contain)
         }
     }
 
@@ -190,7 +189,8 @@ Item {
         // A stop for Tab, after the controls above it; Up and Down then choose the row.
         activeFocusOnTab: true
         boundsBehavior: Flickable.StopAtBounds
-        model: table.rows
+        // A hidden table (the narrow layouts share its rows) makes no cells.
+        model: table.visible ? table.rows : null
         columnWidthProvider: column => table.rows.columnWidth(column, grid.width,
                                                         table.rows.shownOptionalColumns)
         rowHeightProvider: () => table.rowHeight

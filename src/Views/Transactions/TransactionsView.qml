@@ -280,77 +280,12 @@ Item {
             }
 
             // Narrow, no filter: the month's figures over its sections.
-            Flickable {
-                id: monthList
-                objectName: "transactions-month-list"
+            TransactionMonthList {
                 visible: transactionsScreen.content === TransactionsScreen.Narrow
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                contentWidth: width
-                contentHeight: monthColumn.implicitHeight + 32
-                clip: true
-                boundsBehavior: Flickable.DragAndOvershootBounds
-                ScrollBar.vertical: ScrollBar {}
-
-                // A positioner rather than a layout: the cards' heights follow their widths.
-                Column {
-                    id: monthColumn
-                    width: monthList.width
-                    topPadding: 4
-                    spacing: 16
-
-                    MonthChipStrip {
-                        x: 24
-                        width: parent.width - 48
-                        screen: transactionsScreen
-                    }
-                    SummaryPills {
-                        visible: transactionsScreen.hasMonths
-                        x: 24
-                        width: parent.width - 48
-                        screen: transactionsScreen
-                    }
-                    TransactionChartsView {
-                        visible: transactionsScreen.hasMonths
-                        x: 24
-                        width: parent.width - 48
-                        summary: transactionsScreen.currentMonthSummary
-                        dailySpends: transactionsScreen.dailySpends
-                        daysInMonth: transactionsScreen.daysInSelectedMonth
-                    }
-                    GlassSegmentedPicker {
-                        objectName: "grouping-picker"
-                        visible: transactionsScreen.hasMonths
-                        x: 24
-                        width: parent.width - 48
-                        options: transactionsScreen.groupingOptions
-                        selection: transactionsScreen.grouping
-                        label: qsTr("Group transactions by")
-                        onChosen: option => transactionsScreen.grouping = option
-                    }
-                    Repeater {
-                        model: transactionsScreen.hasMonths ? transactionsScreen.sections : null
-
-                        TransactionSection {
-                            x: 24
-                            width: monthColumn.width - 48
-                            screen: transactionsScreen
-                            onOpened: transaction => view.openDetail(transaction)
-                        }
-                    }
-                    TransactionsEmptyState {
-                        visible: transactionsScreen.hasMonths && transactionsScreen.sections.count === 0
-                        width: parent.width
-                        topPadding: 24
-                        title: qsTr("No transactions this month")
-                    }
-                    TransactionsEmptyState {
-                        visible: !transactionsScreen.hasMonths
-                        width: parent.width
-                        topPadding: 44
-                        title: qsTr("No transactions yet")
-                    }
-                }
+                screen: transactionsScreen
+                onOpened: transaction => view.openDetail(transaction)
             }
 
             // Narrow, filtered: what matches in every loaded month.

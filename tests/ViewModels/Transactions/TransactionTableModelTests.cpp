@@ -335,6 +335,87 @@ TEST_F(TransactionTableModelTest, AChangedTransactionUpdatesItsRowAlone)
               u"Bakery"_s);
 }
 
+// A new list (a search typed a character at a time, a refresh) reaches the table as rows removed
+// and inserted, in runs of neighbours, and a layout change only when rows that stay change their
+// order; never as a reset, which would make the table build all its cells again.
+TEST_F(TransactionTableModelTest, ANewListArrivesAsRowChangesNeverAsAReset)
+{
+    struct Case
+    {
+        const char *name;
+        // Ids in display order, apart by spaces.
+        const char *before;
+        const char *after;
+        int removed;
+        int inserted;
+        int layouts;
+        int changed;
+    };
+    const QList<Case> cases {
+            {"a search narrows", "a b c d e", "b d", 3, 0, 0, 0},
+            {"and widens again", "b d", "a b c d e", 0, 3, 0, 0},
+            {"other matches", "a b", "c d e", 1, 1, 0, 0},
+            {"rows that stay move", "a b c", "c x a b", 0, 1, 1, 0},
+            {"a changed row stays and says so", "a b c", "a b*", 1, 0, 0, 1},
+            {"nothing left", "a b", "", 1, 0, 0, 0},
+    };
+    // "b*" is b with a new merchant.
+    const auto listOf = [](const char *ids) {
+        QList<Transaction> transactions;
+        for (const QString &id : QString::fromLatin1(ids).split(u' ', Qt::SkipEmptyParts)) {
+            Transaction transaction = transactionOf({QString(id).remove(u'*')});
+            if (id.endsWith(u'*'))
+                transaction.merchantName = u"Bakery"_s;
+            transactions.append(transaction);
+        }
+        return transactions;
+    };
+    model.setSorted(false);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        model.setTransactions(listOf(c.before));
+        QPersistentModelIndex first(model.index(0, TransactionTableModel::Merchant));
+        const QString firstId = model.transactionIdAt(0);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+        model.setTransactions(listOf(c.after));
+        const QStringList expected
+                = QString::fromLatin1(c.after).remove(u'*').split(u' ', Qt::SkipEmptyParts);
+        EXPECT_EQ(idsOf(model), expected);
+        EXPECT_TRUE(resets.isEmpty());
+        EXPECT_EQ(removed.size(), c.removed);
+        EXPECT_EQ(inserted.size(), c.inserted);
+        EXPECT_EQ(layouts.size(), c.layouts);
+        EXPECT_EQ(changed.size(), c.changed);
+        if (expected.contains(firstId))
+            EXPECT_EQ(model.transactionIdAt(first.row()), firstId) << "the row keeps its index";
+        else
+            EXPECT_FALSE(first.isValid());
+    }
+
+    // A search that keeps every other row of thousands would move the rows that stay more than
+    // a reset costs: it resets, once.
+    QList<Transaction> many;
+    QList<qsizetype> everyOther;
+    for (qsizetype at = 0; at < 4000; ++at) {
+        many.append(transactionOf({u"t"_s + QString::number(at)}));
+        if (at % 2 == 0)
+            everyOther.append(at);
+    }
+    model.setTransactions(many);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return model.rowCount() == 4000; }));
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    model.setTransactions(many, everyOther);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return model.rowCount() == 2000; }));
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_TRUE(removed.isEmpty());
+}
+
 TEST_F(TransactionTableModelTest, EveryCellOfARowReadsTheRowsMoment)
 {
     show({{u"a"_s, u"2026-03-01T10:00:00Z"_s}, {u"b"_s, u"not a date"_s}});

@@ -76,6 +76,39 @@ QStringList ids(KeyedListModelBase *model)
     return list;
 }
 
+// The month list's sections by their headers' ids, in order.
+QStringList sectionIds(KeyedListModelBase *lines)
+{
+    QStringList list;
+    for (int row = 0; row < lines->rowCount(); ++row) {
+        if (lines->get(row).value(u"isHeader"_s).toBool())
+            list.append(lines->get(row).value(u"id"_s).toString());
+    }
+    return list;
+}
+
+// The values of a section's header; empty when the month list has no such section.
+QVariantMap sectionHeader(KeyedListModelBase *lines, const QString &sectionID)
+{
+    const qsizetype row = ids(lines).indexOf(sectionID);
+    return row < 0 ? QVariantMap() : lines->get(int(row)).value(u"section"_s).toMap();
+}
+
+// The ids of the transactions listed under a section, in order; with the card's last one marked
+// with a closing "]".
+QStringList sectionTransactions(KeyedListModelBase *lines, const QString &sectionID)
+{
+    QStringList list;
+    for (int row = 0; row < lines->rowCount(); ++row) {
+        const QVariantMap line = lines->get(row);
+        if (line.value(u"isHeader"_s).toBool() || line.value(u"sectionID"_s) != sectionID)
+            continue;
+        list.append(line.value(u"row"_s).toMap().value(u"id"_s).toString()
+                    + (line.value(u"endsSection"_s).toBool() ? u"]"_s : QString()));
+    }
+    return list;
+}
+
 QStringList ids(const TransactionTableModel *table)
 {
     QStringList list;
@@ -410,7 +443,12 @@ TEST_F(TransactionsScreenTest, AChipChoosesItsMonthAndOpensItsCategoriesAgain)
     EXPECT_FALSE(screen.months()->get(0).value(u"isSelected"_s).toBool());
     EXPECT_TRUE(screen.months()->get(1).value(u"isSelected"_s).toBool());
     EXPECT_EQ(ids(screen.table()), QStringList {u"f1"_s});
-    EXPECT_TRUE(screen.sections()->get(0).value(u"isExpanded"_s).toBool());
+    EXPECT_TRUE(screen.monthLines()
+                        ->get(0)
+                        .value(u"section"_s)
+                        .toMap()
+                        .value(u"isExpanded"_s)
+                        .toBool());
 
     screen.selectMonth(u"not a month"_s);
     EXPECT_EQ(screen.selectedMonthID(), february.value(u"id"_s).toString());
@@ -419,12 +457,14 @@ TEST_F(TransactionsScreenTest, AChipChoosesItsMonthAndOpensItsCategoriesAgain)
 TEST_F(TransactionsScreenTest, ATransactionRecategorisedElsewhereMovesWithoutARequest)
 {
     TransactionsScreen &screen = appeared();
-    QAbstractItemModelTester tester(screen.sections(),
+    QAbstractItemModelTester tester(screen.monthLines(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
-    const QStringList before = ids(screen.sections());
-    const qsizetype dining = before.indexOf(u"expense_Dining"_s);
-    ASSERT_GE(dining, 0) << before.join(u',').toStdString();
+    const QStringList before = sectionIds(screen.monthLines());
+    ASSERT_TRUE(before.contains(u"expense_Dining"_s)) << before.join(u',').toStdString();
     screen.toggleSection(u"expense_Dining"_s);
+    EXPECT_EQ(sectionTransactions(screen.monthLines(), u"expense_Dining"_s), QStringList())
+            << "a closed category shows its header alone";
+    EXPECT_TRUE(ids(screen.monthLines()).contains(u"expense_Dining"_s));
     const std::size_t pagesBefore = m_client.fake.requestCount("GET", "bank/transactions/");
 
     Transaction moved = screen.model().allTransactions().first();
@@ -432,20 +472,19 @@ TEST_F(TransactionsScreenTest, ATransactionRecategorisedElsewhereMovesWithoutARe
     moved.category = u"Dining"_s;
     screen.transactionUpdated(moved);
 
-    const QStringList after = ids(screen.sections());
-    EXPECT_FALSE(after.contains(u"expense_Groceries"_s));
-    const QVariantMap section = screen.sections()->get(int(after.indexOf(u"expense_Dining"_s)));
-    EXPECT_FALSE(section.value(u"isExpanded"_s).toBool());
-    auto *rows = section.value(u"rows"_s).value<KeyedListModelBase *>();
-    ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(ids(rows), (QStringList {u"m1"_s, u"m3"_s}));
+    EXPECT_FALSE(sectionIds(screen.monthLines()).contains(u"expense_Groceries"_s));
+    EXPECT_FALSE(sectionHeader(screen.monthLines(), u"expense_Dining"_s)
+                         .value(u"isExpanded"_s)
+                         .toBool());
+    screen.toggleSection(u"expense_Dining"_s);
+    EXPECT_EQ(sectionTransactions(screen.monthLines(), u"expense_Dining"_s),
+              (QStringList {u"m1"_s, u"m3]"_s}));
     EXPECT_EQ(m_client.fake.requestCount("GET", "bank/transactions/"), pagesBefore);
 
+    screen.toggleSection(u"expense_Dining"_s);
     screen.setGrouping(u"day"_s);
     screen.setGrouping(u"category"_s);
-    const QStringList regrouped = ids(screen.sections());
-    EXPECT_TRUE(screen.sections()
-                        ->get(int(regrouped.indexOf(u"expense_Dining"_s)))
+    EXPECT_TRUE(sectionHeader(screen.monthLines(), u"expense_Dining"_s)
                         .value(u"isExpanded"_s)
                         .toBool());
 }
@@ -546,7 +585,7 @@ TEST_F(TransactionsScreenTest, TheDemoYearShowsMonthByMonthWithItsTagsAndExport)
     ASSERT_TRUE(runUntil([&] { return !screen.isLoading() && !screen.tagList().isLoading(); }));
     EXPECT_EQ(screen.error(), QString());
     EXPECT_EQ(screen.months()->rowCount(), 12);
-    EXPECT_GT(screen.sections()->rowCount(), 0);
+    EXPECT_GT(screen.monthLines()->rowCount(), 0);
     EXPECT_GT(screen.tagChips()->rowCount(), 0);
 
     screen.exportTransactions();

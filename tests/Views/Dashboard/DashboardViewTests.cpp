@@ -268,6 +268,7 @@ TEST_F(DashboardViewTest, AFirstLoadShowsPlaceholdersThenTheSectionsInOrder)
     EXPECT_FALSE(m_view.find(u"section-header-count"_s)->isVisible());
     EXPECT_TRUE(m_view.isShown(u"net-worth-skeleton-page"_s));
     EXPECT_FALSE(m_view.isShown(u"page-dots"_s));
+    EXPECT_FALSE(m_view.endlessAnimations().isEmpty()) << "the placeholders breathe";
     screenshotAll(u"DashboardView-loading"_s);
 
     m_server.fake.release(*held);
@@ -275,6 +276,8 @@ TEST_F(DashboardViewTest, AFirstLoadShowsPlaceholdersThenTheSectionsInOrder)
     m_view.settle();
     EXPECT_FALSE(strip->isVisible());
     EXPECT_FALSE(m_view.isShown(u"accounts-placeholder"_s));
+    // Hidden placeholders left behind must not keep the window drawing.
+    EXPECT_EQ(m_view.endlessAnimations(), QStringList());
     EXPECT_GT(shownCount(u"accounts-row"_s, u"account-card"_s), 0);
     EXPECT_GT(shownCount(u"transactions-rows"_s, u"recent-transaction"_s), 0);
     const qreal accounts = m_view.find(u"accounts-section"_s)->y();

@@ -464,8 +464,52 @@ TEST_F(TransactionsTabWalkTest, NarrowReachesTheSameAndScrollsEachIntoView)
         EXPECT_LE(shown.bottom(), list->height()) << focused->objectName().toStdString();
     }
     EXPECT_GT(checked, 0);
-    EXPECT_GT(list->property("contentY").toReal(), 0) << "the walk went below the first screenful";
+    EXPECT_GT(list->property("contentY").toReal(), list->property("originY").toReal())
+            << "the walk went below the first screenful";
     screenshotBothSchemes(u"transactions-tab-narrow-scrolled"_s);
+}
+
+// A month of a long history holds a thousand transactions and more: only the lines in sight
+// are made, and none at all for a layout that does not show.
+TEST_F(TransactionsViewTest, OnlyTheShownLayoutMakesItsLinesAndOnlyThoseInSight)
+{
+    std::vector<nlohmann::json> busyMonth;
+    const QDate today = QDate::currentDate();
+    for (int row = 0; row < 600; ++row) {
+        const std::string date
+                = today.addDays(-(row % today.day())).toString(Qt::ISODate).toStdString()
+                + "T12:00:00Z";
+        busyMonth.push_back(entry("t" + std::to_string(row), date, "9.50",
+                                  row % 2 ? "Groceries" : "Dining", "Shop " + std::to_string(row)));
+    }
+    const auto made = [this](const QString &name) {
+        int count = 0;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                count += child->objectName() == name;
+                walk(child);
+            }
+        };
+        walk(m_view.window().contentItem());
+        return count;
+    };
+    for (const int width : {1000, 320}) {
+        SCOPED_TRACE(width);
+        m_client.fake.script("GET", "bank/transactions/", Fake::Answer::json(page(busyMonth)));
+        TransactionsScreen *screen = show(width);
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(screen->table()->rowCount(), 600);
+        if (width > 320) {
+            EXPECT_GT(made(u"transactions-table-merchant"_s), 0);
+            EXPECT_EQ(made(u"transaction-row"_s), 0) << "the narrow list makes nothing";
+        } else {
+            ASSERT_TRUE(m_view.waitFor(u"transaction-row"_s));
+            EXPECT_GT(screen->monthLines()->count(), 600);
+            EXPECT_LT(made(u"transaction-row"_s), 60) << "a screenful, not the month";
+            EXPECT_EQ(made(u"transactions-table-merchant"_s), 0) << "the hidden table makes none";
+        }
+        m_view.clear();
+    }
 }
 
 TEST_F(TransactionsViewTest, NarrowGroupsTheMonthAndASearchListsEarlierMonths)

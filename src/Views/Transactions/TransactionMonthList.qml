@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls
+import Pelfin
+
+// The narrow layout's month: its figures, then its day or category sections, a view of the lines
+// in sight (a month of a long history holds a thousand transactions and more), and none at all
+// while it is hidden. A file of its own, not bound: Qt 6.4's list view cannot build a bound
+// header or footer.
+ListView {
+    id: monthList
+
+    required property TransactionsScreen screen
+
+    // Asks for the transaction's detail to be pushed.
+    signal opened(var transaction)
+
+    objectName: "transactions-month-list"
+    clip: true
+    boundsBehavior: Flickable.DragAndOvershootBounds
+    ScrollBar.vertical: ScrollBar {}
+    model: visible && screen.hasMonths ? screen.monthLines : null
+    // No line is current: the current line of a list takes the keyboard, and would take it from
+    // the month chips above whenever a new month's lines come in. A new model makes its first
+    // line current.
+    currentIndex: -1
+    onModelChanged: currentIndex = -1
+
+    // This file's id, which the tools cannot resolve in the header, footer and delegate.
+    // qmllint disable unqualified
+    // A positioner rather than a layout: the cards' heights follow their widths.
+    header: Column {
+        width: monthList.width
+        topPadding: 4
+        bottomPadding: 16
+        spacing: 16
+
+        MonthChipStrip {
+            x: 24
+            width: parent.width - 48
+            screen: monthList.screen
+        }
+        SummaryPills {
+            visible: monthList.screen.hasMonths
+            x: 24
+            width: parent.width - 48
+            screen: monthList.screen
+        }
+        TransactionChartsView {
+            visible: monthList.screen.hasMonths
+            x: 24
+            width: parent.width - 48
+            summary: monthList.screen.currentMonthSummary
+            dailySpends: monthList.screen.dailySpends
+            daysInMonth: monthList.screen.daysInSelectedMonth
+        }
+        GlassSegmentedPicker {
+            objectName: "grouping-picker"
+            visible: monthList.screen.hasMonths
+            x: 24
+            width: parent.width - 48
+            options: monthList.screen.groupingOptions
+            selection: monthList.screen.grouping
+            label: qsTr("Group transactions by")
+            onChosen: option => monthList.screen.grouping = option
+        }
+    }
+    footer: Column {
+        width: monthList.width
+        bottomPadding: 32
+
+        TransactionsEmptyState {
+            visible: monthList.screen.hasMonths && monthList.screen.monthLines.count === 0
+            width: parent.width
+            topPadding: 8
+            title: qsTr("No transactions this month")
+        }
+        TransactionsEmptyState {
+            visible: !monthList.screen.hasMonths
+            width: parent.width
+            topPadding: 28
+            title: qsTr("No transactions yet")
+        }
+    }
+    delegate: TransactionLine {
+        width: monthList.width
+        screen: monthList.screen
+        onOpened: transaction => monthList.opened(transaction)
+    }
+    // qmllint enable unqualified
+}
