@@ -401,10 +401,12 @@ Item {
                                                    : Flickable.StopAtBounds
             clip: true
             ScrollBar.vertical: ScrollBar {}
+            // As wide as the view that clips it: the column around it may be wider, with the
+            // readable width centred inside.
             Column {
                 id: stack
                 y: 20
-                width: scrolling.width
+                width: parent.width
                 spacing: 12
             }
         }
