@@ -21,8 +21,11 @@ Item {
     // The detail column's navigation stack, for pushed details, and the window's sheets.
     property StackView navigation: null
     property SheetHost sheetHost: null
-    // Where the window's toolbar takes the section's own items.
+    // Where the window's toolbar takes the section's own items, and the width they may take
+    // there: with less, "Join with Code" shows its symbol alone, its name still heard and shown
+    // on hover.
     property Item toolbar: null
+    property real toolbarRoom: Infinity
 
     readonly property SharedBudgetsViewModel vm: screen.model
     readonly property bool showsToolbar: screen.showsPane
@@ -76,18 +79,31 @@ Item {
 
     // The window's toolbar, with the budgets beside their detail: joining, then creating.
     Row {
+        id: sectionToolbarItems
+        // The items' width with the join item's name shown, whether or not it is.
+        readonly property real widthWithLabel: joinItem.leftPadding + joinIcon.width + 4
+                                               + Math.ceil(joinLabel.implicitWidth)
+                                               + joinItem.rightPadding + spacing + newItem.width
         parent: section.toolbar
         visible: section.showsToolbar
         spacing: 4
 
         BarItem {
+            id: joinItem
             objectName: "shared-budgets-toolbar-join"
             readonly property bool speaksForContent: true
             Accessible.name: qsTr("Join with Code")
-            contentItem: RowLayout {
+            contentItem: Row {
                 spacing: 4
-                ToolbarIcon { name: "number" }
+                ToolbarIcon {
+                    id: joinIcon
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "number"
+                }
                 Text {
+                    id: joinLabel
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: sectionToolbarItems.widthWithLabel <= section.toolbarRoom
                     text: qsTr("Join with Code")
                     textFormat: Text.PlainText
                     font.pixelSize: 13
@@ -100,6 +116,7 @@ Item {
             onClicked: screen.startJoin()
         }
         BarItem {
+            id: newItem
             objectName: "shared-budgets-toolbar-new"
             enabled: section.vm.canCreateBudget
             Accessible.name: qsTr("New Shared Budget")

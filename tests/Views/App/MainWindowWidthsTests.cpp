@@ -248,11 +248,15 @@ class EverySectionAtEveryWidth
 TEST_P(EverySectionAtEveryWidth, ReadsWholeWithLateAnswersAfterARefreshAndInBothLanguages)
 {
     const WidthsSection &section = GetParam();
-    holdNextAnswers(section.lateRoutes);
+    const bool isHome = section.selection == 0;
+    if (isHome)
+        holdNextAnswers(section.lateRoutes);
     ASSERT_TRUE(loadWindow());
     ASSERT_TRUE(resize(1440));
-    if (section.selection != 0) {
+    if (!isHome) {
+        // Home comes first with answers of its own, some of which the section asks again.
         ASSERT_TRUE(m_view.waitFor(u"accounts-row"_s));
+        holdNextAnswers(section.lateRoutes);
         openSection(section.selection);
     }
     releaseHeldAnswers();
@@ -279,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(
                 WidthsSection {0, "home", {"bank/accounts/"}, "accounts-row"},
                 WidthsSection {5, "transactions", {"bank/transactions/"}, "transactions-table"},
-                WidthsSection {6, "recurring", {"bank/recurring-expenses/"}, "recurring-summary"},
+                // Home has loaded the charges into the store the section shows.
+                WidthsSection {6, "recurring", {}, "recurring-summary"},
                 WidthsSection {
                         1, "budgets", {"user/budgets/"}, "budget-row", "budget-transaction-row"},
                 WidthsSection {2, "plan", {"user/period-overview/"}, "planner-cards"},
