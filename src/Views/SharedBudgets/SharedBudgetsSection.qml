@@ -81,8 +81,8 @@ Item {
     Row {
         id: sectionToolbarItems
         // The items' width with the join item's name shown, whether or not it is.
-        readonly property real widthWithLabel: joinItem.leftPadding + joinIcon.width + 4
-                                               + Math.ceil(joinLabel.implicitWidth)
+        readonly property real widthWithLabel: joinItem.leftPadding + joinItem.iconSize + 4
+                                               + Math.ceil(joinLabelLine.advanceWidth)
                                                + joinItem.rightPadding + spacing + newItem.width
         parent: section.toolbar
         visible: section.showsToolbar
@@ -93,22 +93,29 @@ Item {
             objectName: "shared-budgets-toolbar-join"
             readonly property bool speaksForContent: true
             Accessible.name: qsTr("Join with Code")
+            readonly property bool showsLabel: sectionToolbarItems.widthWithLabel
+                                               <= section.toolbarRoom
+            readonly property real iconSize: 15
             contentItem: Row {
                 spacing: 4
                 ToolbarIcon {
-                    id: joinIcon
                     anchors.verticalCenter: parent.verticalCenter
+                    size: joinItem.iconSize
                     name: "number"
                 }
                 Text {
-                    id: joinLabel
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: sectionToolbarItems.widthWithLabel <= section.toolbarRoom
-                    text: qsTr("Join with Code")
+                    visible: joinItem.showsLabel
+                    text: joinLabelLine.text
                     textFormat: Text.PlainText
-                    font.pixelSize: 13
+                    font: joinLabelLine.font
                     color: Theme.palette.text
                 }
+            }
+            TextMetrics {
+                id: joinLabelLine
+                text: qsTr("Join with Code")
+                font.pixelSize: 13
             }
             ToolbarHelp {
                 text: qsTr("Join a shared budget with a code")
