@@ -21,7 +21,9 @@
 class ClientOverFake
 {
 public:
-    ClientOverFake()
+    // Signed in as the user of the access token: the demo user's unless another is named.
+    explicit ClientOverFake(const QString &accessToken = QStringLiteral("access"))
+        : m_tokens(std::make_shared<MemorySessionTokens>(accessToken, QStringLiteral("refresh")))
     {
         fake.start();
         m_client = std::make_unique<APIClient>(
@@ -50,7 +52,6 @@ public:
     FakeService fake;
 
 private:
-    std::shared_ptr<MemorySessionTokens> m_tokens = std::make_shared<MemorySessionTokens>(
-            QStringLiteral("access"), QStringLiteral("refresh"));
+    std::shared_ptr<MemorySessionTokens> m_tokens;
     std::unique_ptr<APIClient> m_client;
 };

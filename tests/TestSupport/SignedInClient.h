@@ -14,11 +14,12 @@
 
 namespace TestSupport {
 
-inline void shareSignedInClient(const std::string &baseUrl)
+// Signed in as the user of the access token: the demo user's unless another is named.
+inline void shareSignedInClient(const std::string &baseUrl,
+                                const QString &accessToken = QStringLiteral("access"))
 {
     APIClient::setShared(std::make_unique<APIClient>(APIClient::Dependencies {
-            std::make_shared<MemorySessionTokens>(QStringLiteral("access"),
-                                                  QStringLiteral("refresh")),
+            std::make_shared<MemorySessionTokens>(accessToken, QStringLiteral("refresh")),
             []() -> QCoro::Task<> { co_return; }, QUrl(QString::fromStdString(baseUrl))}));
 }
 

@@ -46,6 +46,12 @@ void ViewHarness::finishBuilding() const
         m_incubation.incubateFor(1);
 }
 
+bool ViewHarness::buildPiece()
+{
+    m_incubation.incubateFor(1);
+    return m_incubation.incubatingObjectCount() > 0;
+}
+
 ViewHarness::~ViewHarness()
 {
     // The view goes before the window it is drawn in and before the engine that made it. One

@@ -136,6 +136,11 @@ public:
 
     // Processes posted events and lets the window render a frame.
     void settle();
+    // Builds one piece of what the views build in the background, as the application's window
+    // does between two frames, so that answers and events come while a screen is half made;
+    // false once nothing is left to build. Every look at the items (find(), waitFor() and the
+    // like) builds the rest at once.
+    bool buildPiece();
 
     // The window as drawn now; with PELFIN_SCREENSHOTS naming a directory, also written there
     // as <name>.png for a person to look at.

@@ -95,7 +95,8 @@ Item {
         if (tabs.selection === tabs.recurringEntry) {
             detail.setSource("../Recurring/RecurringExpensesView.qml", {
                 navigation: navigation,
-                showsBack: false
+                showsBack: false,
+                toolbar: sectionToolbar
             })
             return
         }

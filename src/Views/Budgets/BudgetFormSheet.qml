@@ -80,6 +80,7 @@ Item {
 
             Flickable {
                 id: scroller
+                objectName: "budgetForm.scroll"
                 anchors.fill: parent
                 contentWidth: width
                 contentHeight: fields.implicitHeight + 48
@@ -88,6 +89,15 @@ Item {
                                                        : Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {
                     policy: ScrollBar.AsNeeded
+                }
+                // A refusal shows at the top of the form: the form goes up to it from wherever
+                // the user was, so that Save never looks as if it did nothing.
+                Connections {
+                    target: sheet.form
+                    function onErrorChanged() {
+                        if (sheet.form.error !== "")
+                            scroller.contentY = 0
+                    }
                 }
 
                 ColumnLayout {

@@ -27,7 +27,10 @@ RaisedCard {
     readonly property string spokenName: SpokenText.list([
             accountName, institutionLabel.text, typeLabel, maskedTail,
             hasBalance ? balanceLabel.text : unconverted.spoken, hasOriginal ? originalLabel.text : ""])
-    implicitWidth: 180
+    // Wide enough for the bank's name beside the type in every language: the cards stand in a
+    // row that scrolls sideways, so a wider card costs no other its room.
+    implicitWidth: Math.max(180, Math.ceil(institutionLabel.implicitWidth) + 6
+                                 + typeChip.implicitWidth + 36)
     implicitHeight: 150
     cornerRadius: 16
 
@@ -36,12 +39,18 @@ RaisedCard {
         anchors.margins: 18
         spacing: 12
 
-        RowLayout {
+        // Placed by anchors: a nested row kept the name a width short of its own, and cut it
+        // with room beside it.
+        Item {
             Layout.fillWidth: true
+            implicitHeight: Math.max(institutionLabel.implicitHeight, typeChip.implicitHeight)
             Text {
                 id: institutionLabel
                 objectName: "account-card-institution"
-                Layout.fillWidth: true
+                anchors.left: parent.left
+                anchors.right: typeChip.left
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
                 text: card.hasInstitution ? card.institution : qsTr("Bank")
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -51,6 +60,9 @@ RaisedCard {
                 color: Theme.palette.secondaryText
             }
             AccountTypeChip {
+                id: typeChip
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 label: card.typeLabel
             }
         }

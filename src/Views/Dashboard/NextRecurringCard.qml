@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Pelfin
 
 // The recurring bill due next, above the home screen's list of bills: its status, name, when it
@@ -21,15 +20,20 @@ RaisedCard {
     implicitHeight: content.implicitHeight + 32
     cornerRadius: 14
 
-    RowLayout {
+    // Placed by anchors and columns rather than nested layouts: those kept the name's width of
+    // the language before a switch, and cut it with room beside it.
+    Item {
         id: content
         anchors.fill: parent
         anchors.margins: 16
-        spacing: 14
+        implicitHeight: Math.max(tile.height, texts.implicitHeight)
 
         Rectangle {
-            implicitWidth: 48
-            implicitHeight: 48
+            id: tile
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: 48
+            height: 48
             radius: 12
             color: Qt.alpha(card.tint, 0.12)
             Symbol {
@@ -40,18 +44,26 @@ RaisedCard {
                 color: card.tint
             }
         }
-        ColumnLayout {
-            Layout.fillWidth: true
+        Column {
+            id: texts
+            anchors.left: tile.right
+            anchors.leftMargin: 14
+            anchors.right: amountLabel.left
+            anchors.rightMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
             spacing: 3
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 6
+
+            Item {
+                width: parent.width
+                height: Math.max(nameLabel.implicitHeight, statusCapsule.height)
                 Text {
                     id: nameLabel
                     objectName: "next-recurring-name"
-                    Layout.fillWidth: true
-                    // A layout gives whole pixels: the name's fraction of one would cut it.
-                    Layout.maximumWidth: Math.ceil(implicitWidth)
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    // Whole pixels, or the name loses its last fraction of one; the status
+                    // keeps its place beside it.
+                    width: Math.min(Math.ceil(implicitWidth), parent.width - statusCapsule.width - 6)
                     text: qsTr("Next: %1").arg(card.merchantName)
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -63,20 +75,22 @@ RaisedCard {
                 Capsule {
                     id: statusCapsule
                     objectName: "next-recurring-status"
+                    anchors.left: nameLabel.right
+                    anchors.leftMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
                     tint: card.tint
                     text: card.confirmed ? qsTr("Confirmed") : qsTr("Pending")
                     horizontalInset: 6
                     verticalInset: 2
                 }
-                Item {
-                    Layout.fillWidth: true
-                }
             }
             Text {
                 id: dueLine
                 objectName: "next-recurring-due"
+                width: parent.width
                 text: card.dueLabel
                 textFormat: Text.PlainText
+                wrapMode: Text.Wrap
                 font.pixelSize: 10
                 color: Theme.palette.secondaryText
             }
@@ -84,6 +98,8 @@ RaisedCard {
         Text {
             id: amountLabel
             objectName: "next-recurring-amount"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             text: Formatting.chosen.currency(card.amount)
             textFormat: Text.PlainText
             font.pixelSize: 14

@@ -18,6 +18,12 @@ Item {
     // segments, which stays put whatever the items beside it are.
     property Item toolbar: null
     property Item principalToolbar: null
+    // What the window's toolbar leaves the segment's own items beside the segments, which stand
+    // in the same bar: the items give way before they would be drawn over the segments.
+    readonly property real segmentItemsRoom: view.toolbar && view.principalToolbar
+            ? view.toolbar.x + view.toolbar.width - view.principalToolbar.x
+              - view.principalToolbar.width - 12 - (barItems.width - segmentItems.width)
+            : Infinity
 
     objectName: "plan-view"
 
@@ -96,6 +102,7 @@ Item {
     }
     // In one row, in this order: a row's children keep the order they are declared in.
     Row {
+        id: barItems
         parent: view.toolbar
         spacing: 4
 
@@ -444,6 +451,7 @@ Item {
             navigation: view.navigation
             sheetHost: view.sheetHost
             toolbar: segmentItems
+            toolbarRoom: view.segmentItemsRoom
         }
     }
 

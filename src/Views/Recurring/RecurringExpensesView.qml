@@ -16,6 +16,9 @@ Item {
     property StackView navigation: null
     // Pushed over another screen, with a way back; the sidebar's own entry has none.
     property bool showsBack: true
+    // The window's toolbar, where the screen is the section's own: the window's title names it
+    // there, and the screen shows no bar of its own under it.
+    property Item toolbar: null
 
     signal closeRequested()
 
@@ -50,6 +53,8 @@ Item {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
+        visible: !view.toolbar
+        height: visible ? implicitHeight : 0
         title: qsTr("Recurring Expenses")
         showsBack: view.showsBack
         onDismissed: view.closeRequested()

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Pelfin
 
 // This month's confirmed total and, when there is one, the next confirmed charge with its day.
@@ -16,18 +15,26 @@ RaisedCard {
     cornerRadius: 16
     implicitHeight: content.implicitHeight + 32
 
-    RowLayout {
+    // Placed by anchors and columns rather than nested layouts: those kept the next charge's
+    // column at the width of the texts it had before a new language came, which dropped its
+    // name until the window was resized.
+    Item {
         id: content
         x: 16
         y: 16
         width: card.width - 32
-        spacing: 0
+        implicitHeight: Math.max(confirmed.implicitHeight,
+                                 next.visible ? Math.max(next.implicitHeight, divider.height) : 0)
 
-        ColumnLayout {
+        Column {
+            id: confirmed
             readonly property bool speaksForContent: true
 
             objectName: "recurring-summary-confirmed"
-            Layout.fillWidth: true
+            anchors.left: parent.left
+            anchors.right: next.visible ? divider.left : parent.right
+            anchors.rightMargin: next.visible ? 16 : 0
+            anchors.verticalCenter: parent.verticalCenter
             spacing: 3
             Accessible.role: Accessible.StaticText
             Accessible.name: SpokenText.list([totalCaption.text, total.text])
@@ -52,18 +59,24 @@ RaisedCard {
             }
         }
         Rectangle {
+            id: divider
             objectName: "recurring-summary-divider"
-            visible: card.nextName.length > 0
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
-            implicitWidth: 1
-            implicitHeight: 36
+            visible: next.visible
+            anchors.right: next.left
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 1
+            height: 36
             color: Theme.palette.fieldFill
         }
-        ColumnLayout {
+        // A column is as wide as its widest text whenever a text changes.
+        Column {
+            id: next
             readonly property bool speaksForContent: true
 
             objectName: "recurring-summary-next"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             visible: card.nextName.length > 0
             spacing: 3
             Accessible.role: Accessible.StaticText
@@ -73,7 +86,7 @@ RaisedCard {
             Text {
                 id: nextCaption
 
-                Layout.alignment: Qt.AlignRight
+                anchors.right: parent.right
                 text: qsTr("Next confirmed")
                 textFormat: Text.PlainText
                 font.pixelSize: 10
@@ -83,12 +96,10 @@ RaisedCard {
                 id: nextName
 
                 objectName: "recurring-summary-next-name"
-                Layout.alignment: Qt.AlignRight
+                anchors.right: parent.right
                 // Sized by the name on one line: a wrapping text's own implicit width follows
-                // the lines it last wrapped to, so after a relayout (a new language or scheme)
-                // it would keep shrinking the column it sizes.
-                Layout.preferredWidth: Math.min(Math.ceil(nextNameLine.advanceWidth),
-                                                card.width / 2)
+                // the lines it last wrapped to, so it would keep shrinking the column it sizes.
+                width: Math.min(Math.ceil(nextNameLine.advanceWidth), card.width / 2)
                 text: card.nextName
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
@@ -104,7 +115,7 @@ RaisedCard {
                 id: nextDate
 
                 objectName: "recurring-summary-next-date"
-                Layout.alignment: Qt.AlignRight
+                anchors.right: parent.right
                 visible: card.nextDate.length > 0
                 text: card.nextDate
                 textFormat: Text.PlainText

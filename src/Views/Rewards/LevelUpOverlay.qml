@@ -69,13 +69,16 @@ Item {
                 color: Theme.palette.brand
             }
         }
+        // Its lines are as wide as the column and centred inside it: a line of its own width
+        // kept the width of the last language's words after a switch.
         ColumnLayout {
             Layout.fillWidth: true
             Layout.bottomMargin: 28
             spacing: 8
 
             Text {
-                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
                 text: qsTr("LEVEL UP").toUpperCase()
                 textFormat: Text.PlainText
                 Accessible.role: Accessible.Heading
@@ -101,7 +104,8 @@ Item {
             }
             Text {
                 objectName: "level-up-level"
-                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Level %1 reached").arg(celebration.level)
                 textFormat: Text.PlainText
                 font.pixelSize: 14
@@ -148,8 +152,10 @@ Item {
             visible: celebration.hasBadge
             spacing: 10
 
+            // As wide as the column, as the lines above are.
             Text {
-                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Badge unlocked").toUpperCase()
                 textFormat: Text.PlainText
                 font.pixelSize: 10

@@ -21,8 +21,11 @@ Item {
     // The detail column's navigation stack, for pushed details, and the window's sheets.
     property StackView navigation: null
     property SheetHost sheetHost: null
-    // Where the window's toolbar takes the section's own items.
+    // Where the window's toolbar takes the section's own items, and the width they may take
+    // there: with less, "Join with Code" shows its symbol alone, its name still heard and shown
+    // on hover.
     property Item toolbar: null
+    property real toolbarRoom: Infinity
 
     readonly property SharedBudgetsViewModel vm: screen.model
     readonly property bool showsToolbar: screen.showsPane
@@ -76,23 +79,43 @@ Item {
 
     // The window's toolbar, with the budgets beside their detail: joining, then creating.
     Row {
+        id: sectionToolbarItems
+        // The items' width with the join item's name shown, whether or not it is.
+        readonly property real widthWithLabel: joinItem.leftPadding + joinItem.iconSize + 4
+                                               + Math.ceil(joinLabelLine.advanceWidth)
+                                               + joinItem.rightPadding + spacing + newItem.width
         parent: section.toolbar
         visible: section.showsToolbar
         spacing: 4
 
         BarItem {
+            id: joinItem
             objectName: "shared-budgets-toolbar-join"
             readonly property bool speaksForContent: true
             Accessible.name: qsTr("Join with Code")
-            contentItem: RowLayout {
+            readonly property bool showsLabel: sectionToolbarItems.widthWithLabel
+                                               <= section.toolbarRoom
+            readonly property real iconSize: 15
+            contentItem: Row {
                 spacing: 4
-                ToolbarIcon { name: "number" }
+                ToolbarIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: joinItem.iconSize
+                    name: "number"
+                }
                 Text {
-                    text: qsTr("Join with Code")
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: joinItem.showsLabel
+                    text: joinLabelLine.text
                     textFormat: Text.PlainText
-                    font.pixelSize: 13
+                    font: joinLabelLine.font
                     color: Theme.palette.text
                 }
+            }
+            TextMetrics {
+                id: joinLabelLine
+                text: qsTr("Join with Code")
+                font.pixelSize: 13
             }
             ToolbarHelp {
                 text: qsTr("Join a shared budget with a code")
@@ -100,6 +123,7 @@ Item {
             onClicked: screen.startJoin()
         }
         BarItem {
+            id: newItem
             objectName: "shared-budgets-toolbar-new"
             enabled: section.vm.canCreateBudget
             Accessible.name: qsTr("New Shared Budget")
@@ -403,10 +427,12 @@ Item {
                                                    : Flickable.StopAtBounds
             clip: true
             ScrollBar.vertical: ScrollBar {}
+            // As wide as the view that clips it: the column around it may be wider, with the
+            // readable width centred inside.
             Column {
                 id: stack
                 y: 20
-                width: scrolling.width
+                width: parent.width
                 spacing: 12
             }
         }

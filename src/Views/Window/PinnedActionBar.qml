@@ -1,9 +1,10 @@
 import QtQuick
 import Pelfin
 
-// Content with an action bar kept at its bottom. In a window the bar floats over the bottom of
-// the content on the window background; in a sheet it stands under the content, and the height
-// the content reports to the sheet grows by the bar's.
+// Content with an action bar kept at its bottom, under the content: nothing the content shows
+// lies beneath the bar, so its last field stays in reach above it. In a window the bar stands on
+// the window background; in a sheet the height the content reports to the sheet grows by the
+// bar's.
 Item {
     id: pinned
 
@@ -24,7 +25,7 @@ Item {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: pinned.inSheet ? barArea.top : parent.bottom
+        anchors.bottom: barArea.top
     }
 
     Rectangle {

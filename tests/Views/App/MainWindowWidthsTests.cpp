@@ -1,12 +1,16 @@
 // Every section of the signed-in window over the demo data, at the widths people's windows
-// have, in both schemes: each text a person sees reads whole, with no pane squeezed until its
-// text stands a character a line and nothing cut at a card's edge.
+// have, in both schemes and both languages: each text a person sees reads whole, with no pane
+// squeezed until its text stands a character a line and nothing cut at a card's edge. Each
+// section is read as people meet it: its answers come after it first stood empty, again after a
+// refresh, after a live switch of language, and for a newcomer with nothing yet.
+#include "DemoNewcomer.h"
 #include "Models/LocalCache.h"
 #include "Models/TransactionChanges.h"
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
 #include "Services/OffboardedStore.h"
 #include "Services/RecurringExpenseStore.h"
+#include "Services/SharedBudgetService.h"
 #include "Services/UserStore.h"
 #include "TestSupport/FakeNotifications.h"
 #include "TestSupport/HomeScreenDependencies.h"
@@ -30,6 +34,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using TestSupport::runUntil;
@@ -39,12 +45,18 @@ namespace MainWindowWidthsTests {
 class MainWindowWidthsTest : public ViewTest
 {
 protected:
+    // Signed in as the user of the access token: the demo user's unless another is named.
+    explicit MainWindowWidthsTest(QString accessToken = u"access"_s)
+        : m_accessToken(std::move(accessToken))
+        , m_server(m_accessToken)
+    { }
+
     void SetUp() override
     {
         ViewTest::SetUp();
         ASSERT_TRUE(m_cacheDirectory.isValid());
         LocalCache::setContainer(LocalCache::open(m_cacheDirectory.path()));
-        TestSupport::shareSignedInClient(m_server.fake.baseUrl());
+        TestSupport::shareSignedInClient(m_server.fake.baseUrl(), m_accessToken);
         AppRouter::setShared(TestSupport::makeRouter());
         TabRouter::setShared(m_router);
         SidebarState::setShared(m_sidebar);
@@ -75,8 +87,7 @@ protected:
     bool loadWindow()
     {
         return m_view.loadSource(TestSupport::mainWindowSource,
-                                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}},
-                                 QSize(1440, 900));
+                                 {{u"sheets"_s, QVariant::fromValue(&m_sheets)}}, QSize(1440, 900));
     }
 
     // Sizes the window and waits until the layouts have taken the width.
@@ -90,16 +101,36 @@ protected:
 
     // Closes what a section opened over the window by itself: home's daily challenges with the
     // window's close command, the celebration of a level reached with its own button.
+    void closeTopSheet()
+    {
+        if (m_view.isShown(u"level-up-continue"_s))
+            m_view.click(u"level-up-continue"_s);
+        else
+            m_sheets.requestClose();
+    }
+
     void closeSheets()
     {
         while (m_sheets.depth() > 0) {
             const int depth = m_sheets.depth();
-            if (m_view.isShown(u"level-up-continue"_s))
-                m_view.click(u"level-up-continue"_s);
-            else
-                m_sheets.requestClose();
+            closeTopSheet();
             ASSERT_TRUE(runUntil([&] { return m_sheets.depth() < depth; }));
         }
+    }
+
+    // Opens a section by its sidebar entry as a person does: what home brings over the window
+    // while it loads (its daily challenges, a level reached) is put away first, and a sheet that
+    // came in the way of the click is put away and the entry clicked again.
+    void openSection(int selection)
+    {
+        const QString entry = u"sidebar-entry-"_s + QString::number(selection);
+        ASSERT_TRUE(runUntil([&] {
+            if (m_sheets.depth() > 0)
+                closeTopSheet();
+            else if (m_router->selection() != selection)
+                m_view.click(entry);
+            return m_sheets.depth() == 0 && m_router->selection() == selection;
+        }));
     }
 
     // What still cannot be read once the layout has settled: a card that is still taking in
@@ -128,8 +159,60 @@ protected:
         useScheme(u"light");
     }
 
+    // The same in English, then after a live switch to Spanish, which the window takes while it
+    // stands at the last width; the test goes on in English.
+    void expectReadableAtEveryWidthInBothLanguages(const QString &name)
+    {
+        expectReadableAtEveryWidth(name + u"-en"_s);
+        useLanguage(u"es"_s);
+        expectReadableAtEveryWidth(name + u"-es"_s);
+        useLanguage(u"en"_s);
+    }
+
+    // The next answer of each route waits until releaseHeldAnswers(); it is what the demo user's
+    // world would have answered.
+    void holdNextAnswers(const std::vector<std::string> &routes)
+    {
+        for (const std::string &route : routes) {
+            std::optional<Fake::Answer> answer = m_server.fake.routeAnswer("GET", route);
+            ASSERT_TRUE(answer) << route << " has no route";
+            answer->held = true;
+            m_server.fake.script("GET", route, std::move(*answer));
+        }
+        m_heldCount += routes.size();
+    }
+
+    // Once every held request is waiting and the window has drawn what stands without them, lets
+    // their answers go.
+    void releaseHeldAnswers()
+    {
+        // The section builds a piece at a time, as the window builds it between frames.
+        ASSERT_TRUE(runUntil([&] {
+            m_view.buildPiece();
+            return m_server.fake.heldCount() == m_heldCount;
+        })) << "only "
+            << m_server.fake.heldCount() << " of " << m_heldCount << " held requests came";
+        m_view.settle();
+        for (const Fake::RequestId held : m_server.fake.heldRequests())
+            m_server.fake.release(held);
+        m_heldCount = 0;
+        // The answers come while the rest is built, as they do in the application.
+        runUntil([&] { return !m_view.buildPiece(); });
+    }
+
+    // The toolbar's Refresh, as a person presses it, until every reload has come back.
+    void refresh()
+    {
+        closeSheets();
+        m_view.click(u"refresh-button"_s);
+        ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"refresh-progress"_s); }));
+        m_view.settle();
+    }
+
+    QString m_accessToken;
     QTemporaryDir m_cacheDirectory;
     ClientOverFake m_server;
+    std::size_t m_heldCount = 0;
     std::shared_ptr<DashboardViewModel> m_home
             = DashboardViewModel::create(m_server.client(), [] { return true; });
     std::unique_ptr<TestSupport::HomeStores> m_homeStores;
@@ -139,34 +222,76 @@ protected:
     std::shared_ptr<TransactionInspector> m_inspector = std::make_shared<TransactionInspector>();
 };
 
-TEST_F(MainWindowWidthsTest, EverySectionReadsWholeAtEveryWidthInBothSchemes)
+// Each entry; the routes whose answers it shows, which come only once it has stood without them;
+// and an item that shows once they have come.
+struct WidthsSection
 {
-    ASSERT_TRUE(loadWindow());
-    // Each entry, and an item that shows once its data has come.
-    const struct
-    {
-        int selection;
-        const char *name;
-        const char *loaded;
-    } sections[] = {
-            {0, "home", "accounts-row"},
-            {5, "transactions", "transactions-table"},
-            {6, "recurring", "recurring-summary"},
-            {1, "budgets", "budget-row"},
-            {2, "plan", "planner-cards"},
-            {3, "insights", "next-30-days-card"},
-    };
-    for (const auto &section : sections) {
-        SCOPED_TRACE(section.name);
-        ASSERT_TRUE(resize(1440));
-        closeSheets();
-        m_view.click(u"sidebar-entry-"_s + QString::number(section.selection));
-        ASSERT_TRUE(m_view.waitFor(QString::fromLatin1(section.loaded)));
-        expectReadableAtEveryWidth(QString::fromLatin1(section.name));
-    }
+    int selection;
+    const char *name;
+    std::vector<std::string> lateRoutes;
+    const char *loaded;
+    // An item whose click opens the inspector beside the section, or none.
+    const char *opensInspector = nullptr;
+};
+
+void PrintTo(const WidthsSection &section, std::ostream *out)
+{
+    *out << section.name;
 }
 
-TEST_F(MainWindowWidthsTest, ASharedBudgetReadsWholeBesideTheInspectorAtEveryWidth)
+class EverySectionAtEveryWidth
+    : public MainWindowWidthsTest
+    , public testing::WithParamInterface<WidthsSection>
+{
+};
+
+TEST_P(EverySectionAtEveryWidth, ReadsWholeWithLateAnswersAfterARefreshAndInBothLanguages)
+{
+    const WidthsSection &section = GetParam();
+    const bool isHome = section.selection == 0;
+    if (isHome)
+        holdNextAnswers(section.lateRoutes);
+    ASSERT_TRUE(loadWindow());
+    ASSERT_TRUE(resize(1440));
+    if (!isHome) {
+        // Home comes first with answers of its own, some of which the section asks again.
+        ASSERT_TRUE(m_view.waitFor(u"accounts-row"_s));
+        holdNextAnswers(section.lateRoutes);
+        openSection(section.selection);
+    }
+    releaseHeldAnswers();
+    ASSERT_TRUE(m_view.waitFor(QString::fromLatin1(section.loaded)));
+    closeSheets();
+    const QString name = QString::fromLatin1(section.name);
+    expectReadableAtEveryWidth(name);
+    refresh();
+    expectReadableAtEveryWidthInBothLanguages(name + u"-refreshed"_s);
+    if (!section.opensInspector)
+        return;
+    ASSERT_TRUE(resize(1440));
+    QQuickItem *opener = m_view.waitFor(QString::fromLatin1(section.opensInspector));
+    ASSERT_TRUE(opener);
+    m_view.scrollTo(opener);
+    closeSheets();
+    m_view.click(opener);
+    ASSERT_TRUE(m_view.waitFor(u"inspector"_s));
+    expectReadableAtEveryWidthInBothLanguages(name + u"-inspector"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        MainWindowWidths, EverySectionAtEveryWidth,
+        testing::Values(
+                WidthsSection {0, "home", {"bank/accounts/"}, "accounts-row"},
+                WidthsSection {5, "transactions", {"bank/transactions/"}, "transactions-table"},
+                // Home has loaded the charges into the store the section shows.
+                WidthsSection {6, "recurring", {}, "recurring-summary"},
+                WidthsSection {
+                        1, "budgets", {"user/budgets/"}, "budget-row", "budget-transaction-row"},
+                WidthsSection {2, "plan", {"user/period-overview/"}, "planner-cards"},
+                WidthsSection {3, "insights", {"bank/cashflow/forecast/"}, "next-30-days-card"}),
+        [](const testing::TestParamInfo<WidthsSection> &info) { return info.param.name; });
+
+TEST_F(MainWindowWidthsTest, ASharedBudgetReadsWholeBesideTheInspectorAtEveryWidthInBothLanguages)
 {
     ASSERT_TRUE(loadWindow());
     m_view.click(u"sidebar-entry-1"_s);
@@ -177,7 +302,7 @@ TEST_F(MainWindowWidthsTest, ASharedBudgetReadsWholeBesideTheInspectorAtEveryWid
     m_view.scrollTo(purchase);
     m_view.click(purchase);
     ASSERT_TRUE(m_view.waitFor(u"inspector-purchase-detail"_s));
-    expectReadableAtEveryWidth(u"shared-inspector"_s);
+    expectReadableAtEveryWidthInBothLanguages(u"shared-inspector"_s);
 }
 
 TEST_F(MainWindowWidthsTest, TheRecurringSummaryKeepsTheNextChargesNameThroughALiveSwitch)
@@ -201,6 +326,29 @@ TEST_F(MainWindowWidthsTest, TheRecurringSummaryKeepsTheNextChargesNameThroughAL
         EXPECT_EQ(name->property("lineCount").toInt(), 1);
         EXPECT_EQ(settledUnreadableTexts(), QStringList());
     }
+}
+
+// The newcomer, who has turned sharing on and shares no budget yet.
+class NewcomerWidthsTest : public MainWindowWidthsTest
+{
+protected:
+    NewcomerWidthsTest()
+        : MainWindowWidthsTest(QString::fromLatin1(Fake::DemoNewcomer::accessToken.data(),
+                                                   Fake::DemoNewcomer::accessToken.size()))
+    { }
+};
+
+TEST_F(NewcomerWidthsTest, TheEmptySharedBudgetsReadWholeAtEveryWidthInBothLanguages)
+{
+    SharedBudgetService sharing(m_server.client());
+    TestSupport::runTask(sharing.setConsent(true, {}));
+    ASSERT_TRUE(loadWindow());
+    closeSheets();
+    m_view.click(u"sidebar-entry-1"_s);
+    ASSERT_TRUE(m_view.waitFor(u"plan-segment-picker-shared"_s));
+    m_view.click(u"plan-segment-picker-shared"_s);
+    ASSERT_TRUE(m_view.waitFor(u"shared-budget-new"_s));
+    expectReadableAtEveryWidthInBothLanguages(u"newcomer-shared"_s);
 }
 
 } // namespace MainWindowWidthsTests

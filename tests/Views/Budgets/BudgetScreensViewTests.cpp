@@ -152,13 +152,21 @@ TEST_F(BudgetScreensViewTest, TheFormShowsItsThreeModesAndRefusesALimitThatDoesN
         m_view.clear();
     }
 
-    QQuickItem *sheet = m_view.load(u"BudgetFormSheet"_s, {{u"vm"_s, vm()}}, {520, 900});
+    // A window too short for the whole form, scrolled down to the limit as a person scrolls.
+    QQuickItem *sheet = m_view.load(u"BudgetFormSheet"_s, {{u"vm"_s, vm()}}, {520, 420});
     ASSERT_TRUE(sheet);
     QSignalSpy closes(sheet, SIGNAL(closeRequested()));
+    m_view.scrollTo(m_view.find(u"budgetForm.limit"_s));
+    const QQuickItem *scroller = m_view.find(u"budgetForm.scroll"_s);
+    ASSERT_GT(scroller->property("contentY").toReal(), 0) << "the form scrolls";
     m_view.type(u"budgetForm.limit"_s, u"12,5"_s);
     m_view.click(u"budgetForm.save"_s);
-    EXPECT_EQ(m_view.find(u"budgetForm.error"_s)->property("message").toString(),
-              u"Please enter a valid amount."_s);
+    const QQuickItem *refusal = m_view.find(u"budgetForm.error"_s);
+    EXPECT_EQ(refusal->property("message").toString(), u"Please enter a valid amount."_s);
+    // Shown where the person is looking: the form went up to it.
+    const QRectF shown = refusal->mapRectToItem(scroller, refusal->boundingRect());
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LE(shown.bottom(), scroller->height());
     EXPECT_EQ(m_fake.fake.requestCount("POST", "user/budgets/"), 0u);
     EXPECT_EQ(closes.count(), 0);
 }

@@ -116,6 +116,49 @@ TEST_F(BudgetViewsTest, aRowAndATileShowTheBudgetsFiguresAndBar)
               u"Groceries, On track · 12 days left, "_s + money(150) + u", of "_s + money(400));
 }
 
+// A row given its width by the list before the budget's figures come, as the budgets list makes
+// its rows, reads whole once they have come, at each width the list gives it after and in each
+// language: where the room is short the name and status give way, never the figures.
+TEST_F(BudgetViewsTest, aRowReadsWholeWhenItsFiguresComeAfterItsWidth)
+{
+    QQuickItem *list = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Item {
+            id: list
+            property var budget: null
+            height: 200
+            clip: true
+            Column {
+                width: parent.width
+                Item {
+                    width: parent.width
+                    implicitHeight: row.implicitHeight
+                    BudgetProgressRow {
+                        id: row
+                        width: parent.width
+                        budget: list.budget
+                    }
+                }
+            }
+        })",
+                                         {{u"width"_s, 320}}, {420, 200});
+    ASSERT_TRUE(list);
+    m_view.settle();
+    list->setProperty("budget",
+                      QVariant::fromValue(budget(BudgetStatus::risk, 12, u"1200"_s, u"580.60"_s,
+                                                 u"619.40"_s, 0.52)));
+    for (const QString &language : {u"en"_s, u"es"_s}) {
+        useLanguage(language);
+        for (const int width : {320, 240, 400}) {
+            SCOPED_TRACE(QString(language + u' ' + QString::number(width)).toStdString());
+            list->setWidth(width);
+            m_view.settle();
+            EXPECT_EQ(m_view.unreadableTexts(), QStringList());
+        }
+    }
+}
+
 TEST_F(BudgetViewsTest, aBudgetsTransactionOpensInTheInspectorAndReadsAsSpent)
 {
     Transaction refund;

@@ -301,9 +301,15 @@ TEST_F(DashboardViewTest, AFirstLoadShowsPlaceholdersThenTheSectionsInOrder)
         m_view.find(u"dashboard-scroll"_s)->setProperty("contentY", recurring);
         m_view.settle();
         EXPECT_TRUE(m_view.isShown(u"next-recurring-card"_s));
-        // The name beside its status takes the room it needs while the card has it.
-        EXPECT_FALSE(m_view.find(u"next-recurring-name"_s)->property("truncated").toBool());
         screenshotAll(u"DashboardView-recurring"_s);
+        // The name beside its status, and a bank's name beside its account's type, take the
+        // room they need while their card has it, in either language and after a switch.
+        for (const QString &language : {u"es"_s, u"en"_s}) {
+            SCOPED_TRACE(language.toStdString());
+            useLanguage(language);
+            for (const QString &name : {u"next-recurring-name"_s, u"account-card-institution"_s})
+                EXPECT_FALSE(m_view.find(name)->property("truncated").toBool()) << name.toStdString();
+        }
     }
 }
 
