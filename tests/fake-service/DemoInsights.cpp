@@ -92,7 +92,7 @@ Flows flowsSince(const DemoLedger &ledger, sys_days from)
 {
     Flows flows;
     for (const auto &transaction : ledger.transactions()) {
-        if (floor<days>(transaction.at) < from)
+        if (transaction.day < from)
             break;
         if (transaction.isIncome)
             flows.income += transaction.amount;
@@ -319,7 +319,7 @@ void addAccounts(const DemoLedger &ledger, const SafeToSpendSettings &settings,
     for (const auto role : DemoLedger::accountRoles) {
         const auto &account = ledger.account(role);
         const bool included = settings.includedAccounts.contains(role);
-        const Cents amount = ledger.homeBalance(role, ledger.lastDay());
+        const Cents amount = ledger.statedBalance(role);
         json line {{"id", account.id},
                    {"name", account.name},
                    {"institution", account.institution},
@@ -332,7 +332,7 @@ void addAccounts(const DemoLedger &ledger, const SafeToSpendSettings &settings,
         }
         figure.accountLines.push_back(line);
         if (included)
-            figure.startingBalance += amount;
+            figure.startingBalance += ledger.homeBalance(role, ledger.lastDay());
     }
 }
 

@@ -8,9 +8,9 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
-#include <vector>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace Fake::DemoPeriodOverview {
 
@@ -99,14 +99,16 @@ struct Spent
     int count = 0;
 };
 
-std::map<std::string, Spent> spendingBetween(const DemoLedger &ledger, sys_days first, sys_days last)
+std::map<std::string, Spent> spendingBetween(const DemoLedger &ledger, sys_days first,
+                                             sys_days last)
 {
     std::map<std::string, Spent> spent;
-    for (const auto *transaction : DemoRecords::matchingTransactions(
-                 ledger, {{"transaction_type", "debit"},
-                          {"from_date", DemoWire::dayText(first)},
-                          {"to_date", DemoWire::dayText(last)},
-                          {"exclude_internal_transfers", "true"}})) {
+    for (const auto *transaction :
+         DemoRecords::matchingTransactions(ledger,
+                                           {{"transaction_type", "debit"},
+                                            {"from_date", DemoWire::dayText(first)},
+                                            {"to_date", DemoWire::dayText(last)},
+                                            {"exclude_internal_transfers", "true"}})) {
         auto &line = spent[transaction->category];
         line.amount -= transaction->amount;
         ++line.count;
@@ -138,17 +140,28 @@ json overview(const DemoLedger &ledger,
     const sys_days end = lastDayOf(period, start);
     const int length = int((end - start).count()) + 1;
 
+    // A pay or interest is expected only where the ledger has shown one.
+    const auto isPay = [](const DemoLedger::Transaction &transaction) {
+        return transaction.isIncome && !transaction.merchant.empty();
+    };
+    const auto isInterest = [](const DemoLedger::Transaction &transaction) {
+        return transaction.isIncome && transaction.merchant.empty();
+    };
     Line salary;
-    Line interest {scaled(12'00, 30, length), 0};
+    Line interest {
+            std::ranges::any_of(ledger.transactions(), isInterest) ? scaled(12'00, 30, length) : 0,
+            0};
     for (const auto &transaction : ledger.transactions()) {
-        const auto day = floor<days>(transaction.at);
+        const auto day = transaction.day;
         if (!transaction.isIncome || day < start || day > end)
             continue;
-        (transaction.merchant.empty() ? interest : salary).actual += transaction.amount;
+        (isPay(transaction) ? salary : interest).actual += transaction.amount;
     }
-    for (auto day = start; day <= end; day += days(1)) {
-        if (DemoLedger::isPayday(day))
-            salary.projected += DemoLedger::netPay;
+    if (std::ranges::any_of(ledger.transactions(), isPay)) {
+        for (auto day = start; day <= end; day += days(1)) {
+            if (DemoLedger::isPayday(day))
+                salary.projected += DemoLedger::netPay;
+        }
     }
     interest.projected = std::max(interest.projected, interest.actual);
 
@@ -162,17 +175,16 @@ json overview(const DemoLedger &ledger,
         budgetTotal.actual += line.actual;
         expenseItems.push_back(budgetLine("line-" + budget.id, budget.id, budget.category, line));
     }
-    // The user's own purchases linked to each shared budget count as its spending.
+    // The user's own purchases linked to each shared budget count as its spending. They are in
+    // their category's line already, so the shared lines stay out of the totals.
     std::map<std::string, Cents> linked;
     for (const auto &transaction : ledger.transactions()) {
-        const auto day = floor<days>(transaction.at);
+        const auto day = transaction.day;
         if (!transaction.sharedBudgetId.empty() && day >= start && day <= end)
             linked[transaction.sharedBudgetId] -= transaction.amount;
     }
     for (const auto &share : shares) {
         const Line line {scaled(share.monthly * 12, 365, length), linked[share.id]};
-        budgetTotal.projected += line.projected;
-        budgetTotal.actual += line.actual;
         auto item = budgetLine("line-" + share.id, share.id, share.category, line);
         item["sharedBudgetId"] = share.id;
         item["sharedBudgetName"] = share.name;
@@ -222,8 +234,9 @@ json overview(const DemoLedger &ledger,
         otherTotal.projected += line.projected;
         otherTotal.actual += line.actual;
         if (!category.empty())
-            others.emplace_back(line, otherLine(category, line, seen.count,
-                                                bill == comingBills.end() ? 0 : bill->second.second));
+            others.emplace_back(line,
+                                otherLine(category, line, seen.count,
+                                          bill == comingBills.end() ? 0 : bill->second.second));
     }
     std::ranges::stable_sort(others, std::ranges::greater {},
                              [](const auto &other) { return other.first.projected; });
@@ -231,8 +244,8 @@ json overview(const DemoLedger &ledger,
     for (auto &other : others)
         otherItems.push_back(std::move(other.second));
     const auto &uncategorised = spent[std::string()];
-    otherItems.push_back(otherLine({}, {uncategorised.amount, uncategorised.amount},
-                                   uncategorised.count, 0));
+    otherItems.push_back(
+            otherLine({}, {uncategorised.amount, uncategorised.amount}, uncategorised.count, 0));
 
     const Line income {salary.projected + interest.projected, salary.actual + interest.actual};
     const Cents spentTotal = budgetTotal.actual + otherTotal.actual;

@@ -156,7 +156,7 @@ bool matchesPattern(const std::string &pattern, const DemoLedger &ledger,
 
 bool passes(const TransactionQuery &query, const DemoLedger &ledger, const Transaction &transaction)
 {
-    const auto day = dayText(floor<days>(transaction.at));
+    const auto day = dayText(transaction.day);
     const auto holdsSearch = [&](const std::string &text) {
         return lowerCase(text).find(query.search) != std::string::npos;
     };
@@ -301,7 +301,8 @@ json accounts(const DemoLedger &ledger)
     json results = json::array();
     for (const auto role : DemoLedger::accountRoles) {
         const auto &account = ledger.account(role);
-        const Cents balance = ledger.homeBalance(role, ledger.lastDay());
+        const Cents balance = ledger.statedBalance(role);
+        const Cents available = account.creditLimit ? *account.creditLimit - balance : balance;
         const bool foreign = account.currency != DemoLedger::homeCurrency;
         results.push_back({
                 {"id", account.id},
@@ -310,7 +311,7 @@ json accounts(const DemoLedger &ledger)
                 {"maskedNumber", account.maskedNumber},
                 {"accountType", account.type},
                 {"balance", moneyText(balance)},
-                {"availableBalance", moneyText(balance + account.creditLimit.value_or(0))},
+                {"availableBalance", moneyText(available)},
                 {"currency", DemoLedger::homeCurrency},
                 {"originalBalance",
                  foreign ? json(moneyText(ledger.currentBalance(role))) : json(nullptr)},

@@ -66,14 +66,9 @@ constexpr std::array worldDocuments {
         "notifications-preferences.json",    "auth-widget-token.json",
         "user-onboarding-goals.json",        "user-gamification-current-quest.json"};
 
-sys_days currentDay()
-{
-    return floor<days>(system_clock::now());
-}
-
 // Drawing a year takes a moment and a fake service is made for every test, so the year is drawn
 // when first asked for, and once a day for the whole process (with the size of history asked for:
-// 0 for the ordinary year).
+// 0 for the ordinary year), up to the moment it is drawn: nothing it holds lies in the future.
 std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactions = 0)
 {
     static std::mutex mutex;
@@ -81,7 +76,8 @@ std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactio
     static std::size_t latestSize = 0;
     const std::lock_guard lock(mutex);
     if (!latest || latest->lastDay() != day || latestSize != transactions) {
-        latest = std::make_shared<const DemoLedger>(day, transactions);
+        latest = std::make_shared<const DemoLedger>(day, transactions,
+                                                    floor<seconds>(system_clock::now()));
         latestSize = transactions;
     }
     return latest;
@@ -266,8 +262,10 @@ std::shared_ptr<World> bankingWorld(Who who, sys_days day, std::size_t transacti
 {
     auto world = std::make_shared<World>();
     world->hasBank = std::move(hasBank);
-    const DemoYear year = [day, transactions] {
-        return yearUntil(day, transactions);
+    // Until a bank is connected, the service has no ledger to work anything out from.
+    const auto withoutBank = std::make_shared<const DemoLedger>(DemoLedger::withoutBank(day));
+    const DemoYear year = [day, transactions, hasBank = world->hasBank, withoutBank] {
+        return hasBank() ? yearUntil(day, transactions) : withoutBank;
     };
     world->tags = std::make_shared<DemoTagChanges>(year);
     world->sharedBudgets = who == Who::demo
@@ -635,7 +633,7 @@ void addBankingRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                    return safeToSpendWithSettings(*world, request);
                });
     routes.add("GET", "bank/networth/history/", answering(DemoInsights::netWorthHistory));
-    DemoTax::addRoutes(routes, currentDay());
+    DemoTax::addRoutes(routes, world->editedYear());
     routes.add("GET", "tags/", [world](const RecordedRequest &) {
         return Answer::json(DemoTags::tags(*world->year->current(), world->tags->known()));
     });
@@ -761,9 +759,9 @@ void answerNewcomerApart(RouteTable &routes, std::size_t first,
 } // namespace
 
 void addRoutes(RouteTable &routes, const DemoData &demo,
-               std::shared_ptr<const std::atomic<bool>> newcomerBank, std::size_t transactions)
+               std::shared_ptr<const std::atomic<bool>> newcomerBank, sys_days day,
+               std::size_t transactions)
 {
-    const auto day = currentDay();
     const auto names = demo.documentNames();
     const bool furnished = std::ranges::all_of(worldDocuments, [&](const char *name) {
         return std::ranges::find(names, name) != names.end();
@@ -818,8 +816,8 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
 
 std::string transactionPage(int count)
 {
-    return DemoRecords::transactions(*yearUntil(currentDay()), {{"limit", std::to_string(count)}},
-                                     localBaseUrl)
+    return DemoRecords::transactions(*yearUntil(DemoData::today()),
+                                     {{"limit", std::to_string(count)}}, localBaseUrl)
             .dump();
 }
 
