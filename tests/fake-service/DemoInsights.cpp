@@ -164,7 +164,7 @@ ExpectedCash expectedCash(const DemoLedger &ledger)
             dayTotal += amount;
         };
         if (DemoLedger::isPayday(day))
-            expect(coming, cashIn, DemoLedger::payer + std::string(" pay"), DemoLedger::netPay,
+            expect(coming, cashIn, DemoLedger::payer + std::string(" pay"), ledger.pay(),
                    "income");
         for (const auto &bill : ledger.bills()) {
             if (bill.account != Role::creditCard && bill.isDueOn(day))
@@ -253,9 +253,9 @@ json financialHealth(const DemoLedger &ledger, DemoLanguage language)
 }
 
 // A fifth of a month's pay, in steps of fifty dollars, for a 5% fee.
-json borrowingCapacity()
+json borrowingCapacity(const DemoLedger &ledger)
 {
-    const Cents monthlyPay = DemoLedger::netPay * 26 / 12;
+    const Cents monthlyPay = ledger.pay() * 26 / 12;
     const Cents step = 5'000;
     const Cents amount = monthlyPay / 5 / step * step;
     return {{"available", true},
@@ -485,7 +485,7 @@ json cashflowForecast(const DemoLedger &ledger, DemoLanguage language)
             {"forecast", expected.forecast},
             // The demo user's cash never runs short within the month.
             {"alerts", json::array()},
-            {"borrowingCapacity", borrowingCapacity()},
+            {"borrowingCapacity", borrowingCapacity(ledger)},
             {"expenseBreakdown", expenseBreakdown(ledger)},
             {"financialHealth", financialHealth(ledger, language)}};
 }

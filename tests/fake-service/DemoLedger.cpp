@@ -244,11 +244,12 @@ class YearWriter
 {
 public:
     YearWriter(sys_days lastDay, sys_seconds until, const DemoZone &zone,
-               std::pair<int, int> purchasesADay, const std::vector<Account> &accounts,
-               const std::vector<Bill> &bills)
+               std::pair<int, int> purchasesADay, int household,
+               const std::vector<Account> &accounts, const std::vector<Bill> &bills)
         : m_lastDay(lastDay)
         , m_until(until)
         , m_zone(zone)
+        , m_household(household)
         , m_purchasesADay(purchasesADay)
         , m_accounts(accounts)
         , m_bills(bills)
@@ -323,12 +324,12 @@ private:
         const sys_seconds at = day + hours(2) + minutes(15);
         post({.at = at,
               .account = Role::everyday,
-              .amount = DemoLedger::netPay,
+              .amount = DemoLedger::netPay * m_household,
               .merchant = DemoLedger::payer,
               .description = "SALARY " + upperCase(DemoLedger::payer) + " PTY LTD",
               .isIncome = true});
-        const Cents spare = balanceOf(Role::everyday) - everydayCushion;
-        const Cents saved = std::clamp<Cents>(spare / 100 * 100, 0, savingsTransfer);
+        const Cents spare = balanceOf(Role::everyday) - everydayCushion * m_household;
+        const Cents saved = std::clamp<Cents>(spare / 100 * 100, 0, savingsTransfer * m_household);
         if (saved > 0)
             transfer(at + minutes(5), Role::everyday, Role::savings, saved, "Savings");
     }
@@ -454,6 +455,7 @@ private:
     sys_days m_lastDay;
     sys_seconds m_until;
     const DemoZone &m_zone;
+    int m_household;
     std::pair<int, int> m_purchasesADay;
     const std::vector<Account> &m_accounts;
     const std::vector<Bill> &m_bills;
@@ -542,13 +544,25 @@ DemoLedger::DemoLedger(sys_days lastDay, std::size_t transactions, sys_seconds u
     m_openingBalances = openingBalances;
     std::pair purchasesADay {fewestPurchases, mostPurchases};
     if (transactions > 0) {
-        const auto years = std::clamp<std::size_t>(transactions / (ordinaryYear * 10), 1, scaleYears);
+        const auto years = std::clamp<std::size_t>((transactions + ordinaryYear - 1) / ordinaryYear,
+                                                   1, scaleYears);
         m_dayCount = int(years) * yearDays;
-        // Bills, pays and transfers bring about one transaction a day of their own.
-        const auto average = std::max<std::size_t>(1, transactions / std::size_t(m_dayCount)) - 1;
-        purchasesADay = {int(std::max<std::size_t>(1, average / 2)), int(average * 3 / 2 + 1)};
+        // Bills, pays and transfers bring about 0.6 transactions a day of their own; the purchases
+        // of a day are drawn evenly between half and one and a half times their average.
+        const double average = std::max(1.0, double(transactions) / double(m_dayCount) - 0.6);
+        const int lowest = std::max(1, int(std::lround(average / 2)));
+        purchasesADay = {lowest, std::max(lowest, int(std::lround(2 * average)) - lowest)};
+        // More purchases than one person makes are a household's, who earn in proportion.
+        m_household = std::max(1,
+                               int(std::lround(double(purchasesADay.first + purchasesADay.second)
+                                               / (fewestPurchases + mostPurchases))));
     }
-    YearWriter writer(lastDay, until, zone, purchasesADay, m_accounts, m_bills);
+    // A household's home and subscriptions cost as much more.
+    for (auto &bill : m_bills) {
+        bill.lowest *= m_household;
+        bill.highest *= m_household;
+    }
+    YearWriter writer(lastDay, until, zone, purchasesADay, m_household, m_accounts, m_bills);
     for (auto day = firstDay(); day <= lastDay; day += days(1))
         writer.writeDay(day);
     m_transactions = writer.takeTransactions();
@@ -619,6 +633,16 @@ DemoLedger::BillHistory DemoLedger::history(const Bill &bill) const
         seen.total -= transaction.amount;
     }
     return seen;
+}
+
+int DemoLedger::household() const
+{
+    return m_household;
+}
+
+Cents DemoLedger::pay() const
+{
+    return netPay * m_household;
 }
 
 bool DemoLedger::isPayday(sys_days day)

@@ -164,9 +164,14 @@ public:
     // the year was drawn; amounts, days and balances stay as drawn.
     void edit(const std::function<void(Transaction &)> &change);
 
-    // Who pays the salary, and what one pay brings in.
+    // Who pays the salary, and what one pay brings one person.
     static constexpr auto payer = "Northwind Logistics";
     static constexpr Cents netPay = 324'860;
+    // How many people's spending and pay the ledger holds: more than one only for a history
+    // drawn larger than a person's, whose budgets and pay grow with it.
+    int household() const;
+    // What one pay brings in.
+    Cents pay() const;
     // The credit card is paid off in full on this day of every month.
     static constexpr unsigned cardRepaymentDay = 25;
     // Every second Thursday.
@@ -181,6 +186,7 @@ private:
 
     std::chrono::sys_days m_lastDay;
     int m_dayCount;
+    int m_household = 1;
     std::vector<Account> m_accounts;
     std::vector<Bill> m_bills;
     std::vector<Transaction> m_transactions;

@@ -160,7 +160,7 @@ json overview(const DemoLedger &ledger,
     if (std::ranges::any_of(ledger.transactions(), isPay)) {
         for (auto day = start; day <= end; day += days(1)) {
             if (DemoLedger::isPayday(day))
-                salary.projected += DemoLedger::netPay;
+                salary.projected += ledger.pay();
         }
     }
     interest.projected = std::max(interest.projected, interest.actual);

@@ -374,7 +374,7 @@ json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bi
 json incomeInsights(const DemoLedger &ledger)
 {
     return json::array({{{"sourceLabel", DemoLedger::payer},
-                         {"inferredNetPay", moneyText(DemoLedger::netPay)},
+                         {"inferredNetPay", moneyText(ledger.pay())},
                          {"payCycle", "fortnightly"},
                          {"nextPayDate", dayText(ledger.nextPayday())},
                          {"confidenceScore", 0.97}}});

@@ -27,7 +27,8 @@ using json = nlohmann::json;
 using namespace std::chrono;
 
 constexpr int claimableCount = 120;
-// What one salary pay earns before the tax withheld from it; DemoLedger::netPay reaches the bank.
+// What one person's salary pay earns before the tax withheld from it, of which DemoLedger::netPay
+// reaches the bank.
 constexpr Cents grossPay = 4'310'00;
 
 // The financial year that holds today, which begins on 1 July, and the one before it.
@@ -287,7 +288,7 @@ json pays(const TaxYears &years, const DemoLedger &ledger, std::string_view fySt
         found.push_back({{"id", "pay-" + transaction.id},
                          {"employer", DemoLedger::payer},
                          {"payDate", payDay},
-                         {"earned", DemoWire::moneyText(grossPay)},
+                         {"earned", DemoWire::moneyText(grossPay * ledger.household())},
                          {"currency", DemoLedger::homeCurrency},
                          {"status", "matched"},
                          {"reachedYourBank", DemoWire::moneyText(transaction.amount)},

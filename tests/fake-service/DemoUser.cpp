@@ -316,6 +316,16 @@ json dailyChallenges(const json &active, sys_days day)
     return daily;
 }
 
+// A larger household's budgets are as much larger as its spending.
+json householdBudgets(json budgets, int household)
+{
+    for (auto &budget : budgets) {
+        const auto amount = DemoWire::centsOf(budget.at("amount").get<std::string>()).value();
+        budget["amount"] = DemoWire::moneyText(amount * household);
+    }
+    return budgets;
+}
+
 void furnish(World &world, Who who, const DemoData &demo, sys_days day)
 {
     const auto document = [&demo](const char *name) {
@@ -330,7 +340,9 @@ void furnish(World &world, Who who, const DemoData &demo, sys_days day)
             newcomer ? DemoNewcomer::profile() : DemoRecords::profile(), std::move(onboardingGoals),
             document("notifications-cdr-disclosure.json"));
     world.budgets = std::make_shared<DemoBudgets>(
-            editedYear, newcomer ? json::array() : document("user-budgets.json"));
+            editedYear, newcomer ? json::array()
+                                 : householdBudgets(document("user-budgets.json"),
+                                                    world.year->current()->household()));
     world.goals = std::make_shared<DemoGoals>(
             editedYear, newcomer ? json::array() : document("user-goals.json").at("results"));
     world.quest = document("user-gamification-current-quest.json");

@@ -251,6 +251,28 @@ void nothingLiesAfterTheUsersToday(const InvariantUser &user)
     }
 }
 
+// A larger history is the same life over more years or of a bigger household: its budgets are
+// kept about as well as a year's, and its pay still covers its spending.
+void budgetsAndBalancesAreInProportion(const InvariantUser &user)
+{
+    if (!user.hasBank)
+        return;
+    qint64 spent = 0;
+    qint64 limits = 0;
+    const auto history = user.get(u"user/budgets/history/"_s);
+    for (const auto &period : history.at("results")) {
+        if (period.at("status") == "pending")
+            continue;
+        spent += invariantCents(period.at("actualSpend"));
+        limits += invariantCents(period.at("budgetAmount"));
+    }
+    ASSERT_GT(limits, 0);
+    EXPECT_NEAR(double(spent) / double(limits), 1.0, 0.5) << "spent against the limits";
+    EXPECT_GT(
+            invariantCents(user.get(u"bank/networth/history/"_s).at("data").back().at("netWorth")),
+            0);
+}
+
 struct Invariant
 {
     const char *name;
@@ -261,6 +283,7 @@ const Invariant invariants[] {
         {"net worth is assets less what is owed", netWorthIsAssetsLessWhatIsOwed},
         {"planner totals are the transactions they open", plannerTotalsAreTheTransactionsTheyOpen},
         {"tax pays are the salary deposits", taxPaysAreTheSalaryDeposits},
+        {"budgets and balances are in proportion", budgetsAndBalancesAreInProportion},
         {"a user without a bank has no ledger", aUserWithoutABankHasNoLedger},
         {"nothing lies after the user's today", nothingLiesAfterTheUsersToday},
 };

@@ -4,6 +4,7 @@
 #include "DemoData.h"
 #include "DemoLedger.h"
 #include "DemoNewcomer.h"
+#include "DemoZone.h"
 #include "FakeService.h"
 
 #include "Models/BudgetPeriod.h"
@@ -548,6 +549,30 @@ TEST(DemoLedgerAtScale, AHistoryOfTheSizeAskedFor)
     EXPECT_NEAR(double(ledger.transactions().size()), 10'000.0, 500.0);
     EXPECT_EQ(ledger.lastDay(), day);
     EXPECT_EQ(floor<days>(ledger.transactions().front().at), day);
+}
+
+TEST(DemoLedgerZones, TheYearIsWrittenOnTheUsersOwnClockAndEndsAtItsMoment)
+{
+    using namespace std::chrono;
+    const sys_days day = 2026y / December / 20;
+    for (const char *name : {"UTC", "America/New_York", "Australia/Sydney"}) {
+        SCOPED_TRACE(name);
+        const auto zone = Fake::DemoZone::named(name).value();
+        const Fake::DemoLedger ledger(day, 0, sys_seconds::max(), zone);
+        for (const auto &transaction : ledger.transactions())
+            ASSERT_EQ(zone.dayOf(transaction.at), transaction.day) << transaction.id;
+        const auto pay
+                = std::ranges::find(ledger.transactions(), std::string(Fake::DemoLedger::payer),
+                                    &Fake::DemoLedger::Transaction::merchant);
+        ASSERT_NE(pay, ledger.transactions().end());
+        EXPECT_EQ(pay->at, zone.momentOf(pay->day, 2h + 15min)) << "the salary lands at 02:15";
+
+        const auto noon = zone.momentOf(day, 12h);
+        const Fake::DemoLedger morning(day, 0, noon, zone);
+        EXPECT_LE(morning.transactions().front().at, noon);
+        EXPECT_LT(morning.transactions().size(), ledger.transactions().size());
+    }
+    EXPECT_FALSE(Fake::DemoZone::named("Nowhere/Else"));
 }
 
 TEST(DemoDataDays, TextsNameDaysFromToday)
