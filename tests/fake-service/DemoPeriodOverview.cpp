@@ -121,7 +121,8 @@ std::map<std::string, Spent> spendingBetween(const DemoLedger &ledger, sys_days 
 json overview(const DemoLedger &ledger,
               const std::vector<std::pair<std::string, std::string>> &query,
               const std::vector<DemoBudgets::Budget> &budgets,
-              const std::vector<DemoSharedBudgets::Share> &shares)
+              const std::vector<DemoSharedBudgets::Share> &shares,
+              const std::vector<DemoLedger::Bill> &bills)
 {
     Period period = Period::fortnightly;
     std::optional<sys_days> requestedStart;
@@ -191,9 +192,9 @@ json overview(const DemoLedger &ledger,
         expenseItems.push_back(std::move(item));
     }
 
-    json bills = json::array();
+    json billItems = json::array();
     std::map<std::string, std::pair<Cents, int>> comingBills;
-    for (const auto &bill : ledger.bills()) {
+    for (const auto &bill : bills) {
         using Kind = DemoLedger::Bill::Kind;
         if (bill.kind == Kind::dormantSubscription || bill.kind == Kind::investment)
             continue;
@@ -206,17 +207,19 @@ json overview(const DemoLedger &ledger,
         auto &[coming, count] = comingBills[bill.category];
         coming += amount * Cents(due.end() - upcoming);
         ++count;
-        bills.push_back({{"id", bill.id},
-                         {"merchantName", bill.merchant},
-                         {"category", bill.category},
-                         {"categoryLabel", nullptr},
-                         {"frequency", DemoWire::frequencyText(bill.frequency)},
-                         {"confirmed", bill.confirmed},
-                         {"nextDueDate",
-                          DemoWire::dayText(upcoming != due.end() ? *upcoming : due.front())},
-                         {"occurrencesInPeriod", due.size()},
-                         {"amount", DemoWire::moneyText(amount)},
-                         {"totalInPeriod", DemoWire::moneyText(amount * Cents(due.size()))}});
+        // A bill already charged is among the period's spending; the list is of those to come.
+        if (upcoming == due.end())
+            continue;
+        billItems.push_back({{"id", bill.id},
+                             {"merchantName", bill.merchant},
+                             {"category", bill.category},
+                             {"categoryLabel", nullptr},
+                             {"frequency", DemoWire::frequencyText(bill.frequency)},
+                             {"confirmed", bill.confirmed},
+                             {"nextDueDate", DemoWire::dayText(*upcoming)},
+                             {"occurrencesInPeriod", due.size()},
+                             {"amount", DemoWire::moneyText(amount)},
+                             {"totalInPeriod", DemoWire::moneyText(amount * Cents(due.size()))}});
     }
 
     // Every other category with spending or a bill in the period, the most projected first, and
@@ -280,7 +283,7 @@ json overview(const DemoLedger &ledger,
             {"totalProjectedOtherExpenses", DemoWire::moneyText(otherTotal.projected)},
             {"totalActualOtherExpenses", DemoWire::moneyText(otherTotal.actual)},
             {"otherExpenseItems", otherItems},
-            {"upcomingBills", bills}};
+            {"upcomingBills", billItems}};
 }
 
 } // namespace Fake::DemoPeriodOverview

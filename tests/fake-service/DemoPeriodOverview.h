@@ -24,13 +24,14 @@ namespace Fake::DemoPeriodOverview {
 // show none), is a line of what the period's transactions spent, with the bills still to come. A
 // row's figures are the sum of the transactions its drill-down lists, and the totals count each
 // transaction once: a shared budget's line shows purchases that its category's line holds. The
-// bills are the ledger's bills and subscriptions due in the period, with how often they fall due
-// in it.
+// bills are the `bills` and subscriptions (the ledger's, as the user has confirmed them) still to
+// fall due in the period, with how often they fall due in it.
 // Throws std::invalid_argument naming the item for another type or a start not written
 // "yyyy-MM-dd".
 nlohmann::json overview(const DemoLedger &ledger,
                         const std::vector<std::pair<std::string, std::string>> &query,
                         const std::vector<DemoBudgets::Budget> &budgets,
-                        const std::vector<DemoSharedBudgets::Share> &shares);
+                        const std::vector<DemoSharedBudgets::Share> &shares,
+                        const std::vector<DemoLedger::Bill> &bills);
 
 } // namespace Fake::DemoPeriodOverview

@@ -344,7 +344,8 @@ json recurringExpenses(const DemoLedger &ledger, const std::vector<DemoLedger::B
     return page(results);
 }
 
-json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bill> &bills)
+json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bill> &bills,
+                      const json &handedOver)
 {
     const auto today = ledger.lastDay();
     const year_month_day date(today);
@@ -363,6 +364,8 @@ json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bi
         if (!next || bill.nextDue(today) < next->nextDue(today))
             next = &bill;
     }
+    unconfirmed += int(std::ranges::count(handedOver, json(false),
+                                          [](const json &charge) { return charge.at("confirmed"); }));
     return {{"totalConfirmedThisMonth", moneyText(thisMonth)},
             {"nextConfirmed", next ? recurringExpense(ledger, *next) : json(nullptr)},
             {"unconfirmedCount", unconfirmed},

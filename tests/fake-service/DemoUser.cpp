@@ -50,8 +50,10 @@ constexpr std::array signInPaths {"auth/login/", "auth/login/verify/", "auth/ext
 
 constexpr int widgetRefreshSeconds = 1800;
 constexpr int widgetBillDays = 14;
-// XP for setting up a budget or a goal.
-constexpr int setUpXp = 25;
+// XP (and for a budget as many coins) for setting up a budget or a goal.
+constexpr int firstBudgetReward = 25;
+constexpr int budgetReward = 10;
+constexpr int goalXp = 25;
 // The goal the savings quest steps towards.
 constexpr auto questGoal = "goal-5c08";
 
@@ -601,7 +603,8 @@ void addBankingRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
     routes.add("GET", "bank/recurring-expenses/summary/", [world](const RecordedRequest &) {
         const auto ledger = world->year->current();
         return Answer::json(DemoRecords::recurringSummary(
-                *ledger, world->recurring->applied(ledger->bills())));
+                *ledger, world->recurring->applied(ledger->bills()),
+                world->recurring->applied(world->handoff->redeemedExpenses())));
     });
     // An action on a charge the list does not hold (any more) is answered 404.
     const auto onListed = [recurringExpenses](auto act) {
@@ -680,9 +683,10 @@ void addBankingRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
     });
     routes.add("GET", "user/period-overview/", [world](const RecordedRequest &request) {
         try {
-            return Answer::json(DemoPeriodOverview::overview(*world->year->current(),
-                                                             request.query, world->budgetList(),
-                                                             world->sharedBudgets->userShares()));
+            const auto ledger = world->year->current();
+            return Answer::json(DemoPeriodOverview::overview(
+                    *ledger, request.query, world->budgetList(), world->sharedBudgets->userShares(),
+                    world->recurring->applied(ledger->bills())));
         } catch (const std::invalid_argument &error) {
             return worldRefusal(error.what());
         }
@@ -699,17 +703,27 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
     DemoInbox::addRoutes(routes, world->inbox);
     DemoFriendGroups::addRoutes(routes, world->friendGroups);
     DemoNotificationPreferences::addRoutes(routes, world->notificationPreferences);
-    // Setting up a budget or a goal earns XP, as the service rewards it.
-    for (const auto *path : {"user/budgets/", "user/goals/"}) {
-        if (auto made = routes.find("POST", path)) {
-            routes.add("POST", path,
-                       [world, handler = std::move(made->handler)](const RecordedRequest &request) {
-                           auto answer = handler(request);
-                           if (answer.status / 100 == 2)
-                               world->game->reward(setUpXp, 0);
-                           return answer;
-                       });
-        }
+    // Setting up a budget earns XP and as many coins: the first budget more than a later one or a
+    // budget replanned (which is set up anew); a goal earns XP.
+    if (auto made = routes.find("POST", "user/budgets/")) {
+        routes.add("POST", "user/budgets/",
+                   [world, handler = std::move(made->handler)](const RecordedRequest &request) {
+                       const bool first = world->budgetList().empty();
+                       auto answer = handler(request);
+                       const int reward = first ? firstBudgetReward : budgetReward;
+                       if (answer.status / 100 == 2)
+                           world->game->reward(reward, reward);
+                       return answer;
+                   });
+    }
+    if (auto made = routes.find("POST", "user/goals/")) {
+        routes.add("POST", "user/goals/",
+                   [world, handler = std::move(made->handler)](const RecordedRequest &request) {
+                       auto answer = handler(request);
+                       if (answer.status / 100 == 2)
+                           world->game->reward(goalXp, 0);
+                       return answer;
+                   });
     }
     // Budgets are suggested from the spending the bank brought: none before a bank is connected.
     if (auto suggested = routes.find("GET", "user/budgets/suggestions/")) {

@@ -167,6 +167,9 @@ void plannerTotalsAreTheTransactionsTheyOpen(const InvariantUser &user)
                 income += invariantCents(credit.at("amount"));
         }
         EXPECT_EQ(invariantCents(overview.at("totalActualIncome")), income);
+        for (const auto &bill : overview.at("upcomingBills"))
+            EXPECT_GT(bill.at("nextDueDate").get<std::string>(), invariantDay(user.today))
+                    << bill.at("merchantName") << " is still to come";
         if (!user.hasBank) {
             EXPECT_EQ(invariantCents(overview.at("totalProjectedIncome")), 0)
                     << "no pay is known before a bank";
@@ -273,6 +276,22 @@ void budgetsAndBalancesAreInProportion(const InvariantUser &user)
             0);
 }
 
+// Charges handed over by the assistant wait beside the bills the service detected.
+void everyChargeWaitingIsCounted(const InvariantUser &user)
+{
+    if (!user.hasBank)
+        return;
+    const auto count = [&] {
+        const auto listed = user.get(u"bank/recurring-expenses/"_s).at("results");
+        return std::ranges::count(listed, json(false),
+                                  [](const json &charge) { return charge.at("confirmed"); });
+    };
+    EXPECT_EQ(user.get(u"bank/recurring-expenses/summary/"_s).at("unconfirmedCount"), count());
+    user.client.send("POST", u"connectors/handoff/redeem/"_s, R"({"code": "ABCD23"})", user.token);
+    EXPECT_EQ(user.get(u"bank/recurring-expenses/summary/"_s).at("unconfirmedCount"), count())
+            << "after the assistant's handoff";
+}
+
 struct Invariant
 {
     const char *name;
@@ -284,6 +303,7 @@ const Invariant invariants[] {
         {"planner totals are the transactions they open", plannerTotalsAreTheTransactionsTheyOpen},
         {"tax pays are the salary deposits", taxPaysAreTheSalaryDeposits},
         {"budgets and balances are in proportion", budgetsAndBalancesAreInProportion},
+        {"every charge waiting is counted", everyChargeWaitingIsCounted},
         {"a user without a bank has no ledger", aUserWithoutABankHasNoLedger},
         {"nothing lies after the user's today", nothingLiesAfterTheUsersToday},
 };
