@@ -732,6 +732,23 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                        return world->hasBank() ? handler(request) : Answer::json(json::array());
                    });
     }
+    // A goal is suggested only while the user has none of its name.
+    if (auto suggested = routes.find("GET", "user/goals/suggestions/")) {
+        routes.add("GET", "user/goals/suggestions/",
+                   [world, handler = std::move(suggested->handler)](const RecordedRequest &request) {
+                       auto answer = handler(request);
+                       const auto suggestions = json::parse(answer.body, nullptr, false);
+                       if (!suggestions.is_array())
+                           return answer;
+                       json kept = json::array();
+                       for (const auto &suggestion : suggestions) {
+                           if (!world->goals->hasGoalNamed(suggestion.at("name")))
+                               kept.push_back(suggestion);
+                       }
+                       answer.body = kept.dump();
+                       return answer;
+                   });
+    }
     // No board credits the user with more XP than they have earned at all: the newcomer has none.
     for (const auto *path : {"user/leaderboard/weekly/", "user/leaderboard/monthly/"}) {
         if (auto board = routes.find("GET", path)) {

@@ -364,6 +364,26 @@ TEST_F(DemoWorldTest, WhatTheUserChangesStaysChanged)
                  EXPECT_EQ(page.at("results").at(1).at("id"), "tax-t-1001");
                  EXPECT_EQ(page.at("results").at(1).at("kind"), "travel");
              }},
+            {"a budget set up, which earns the coins the form shows for another budget",
+             [&] {
+                 coinsBeforePurchase = profile().coins;
+                 body("POST", u"user/budgets/"_s,
+                      R"({"category": "Health", "amount": "80.00", "periodType": "monthly"})");
+             },
+             [&] { EXPECT_EQ(profile().coins, coinsBeforePurchase + 10); }},
+            {"a goal started from a suggestion",
+             [&] {
+                 body("POST", u"user/goals/"_s,
+                      R"({"name": "Holiday", "targetAmount": "1800.00", "goalType": "savings",
+                          "suggestDate": false})");
+             },
+             [&] {
+                 // Nor the "Emergency fund" the user has had all along.
+                 for (const auto &suggestion : body("GET", u"user/goals/suggestions/"_s))
+                     EXPECT_TRUE(suggestion.at("name") != "Holiday"
+                                 && suggestion.at("name") != "Emergency fund")
+                             << suggestion.at("name");
+             }},
             {"a goal made",
              [&] {
                  body("POST", u"user/goals/"_s,
