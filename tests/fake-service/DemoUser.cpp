@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -54,6 +55,8 @@ constexpr int widgetBillDays = 14;
 constexpr int firstBudgetReward = 25;
 constexpr int budgetReward = 10;
 constexpr int goalXp = 25;
+// What one answer of the assistant costs.
+constexpr int assistantCoins = 5;
 // The goal the savings quest steps towards.
 constexpr auto questGoal = "goal-5c08";
 
@@ -479,6 +482,60 @@ Answer recategorisedTransaction(const World &world, const RecordedRequest &reque
                          {"leftSharedBudget", nullptr}});
 }
 
+// What the user spent on a category between two days, both included.
+Cents spentOn(const DemoLedger &ledger, const std::string &category, sys_days first, sys_days last)
+{
+    Cents spent = 0;
+    for (const auto *transaction : DemoRecords::matchingTransactions(
+                 ledger, {{"transaction_type", "debit"},
+                          {"category", category},
+                          {"from_date", DemoWire::dayText(first)},
+                          {"to_date", DemoWire::dayText(last)},
+                          {"exclude_internal_transfers", "true"}}))
+        spent -= transaction->amount;
+    return spent;
+}
+
+// POST assistant/chat/ with {"message": text}: the assistant answers from the user's own
+// spending, on the category the question names (groceries when it names none), this month against
+// the whole of the last, and each answer costs coins.
+Answer assistantReply(const World &world, const RecordedRequest &request)
+{
+    const auto body = worldChanges(request);
+    if (!body.is_object() || !body.value("message", json()).is_string())
+        return worldRefusal("message must be the question as text.");
+    const auto question = DemoWire::lowerCase(body.at("message").get<std::string>());
+    const auto ledger = world.year->current();
+    std::string category = "Groceries";
+    for (const auto &transaction : ledger->transactions()) {
+        if (!transaction.category.empty()
+            && question.find(DemoWire::lowerCase(transaction.category)) != std::string::npos) {
+            category = transaction.category;
+            break;
+        }
+    }
+    const auto balance = world.game->charge(assistantCoins);
+    if (!balance)
+        return Answer::json({{"detail", "Not enough coins."}}, 402);
+    const auto today = ledger->lastDay();
+    const year_month_day date(today);
+    const sys_days monthStart = date.year() / date.month() / 1;
+    const sys_days lastMonthStart = year_month_day(monthStart - days(1)).year()
+            / year_month_day(monthStart - days(1)).month() / 1;
+    const Cents now = spentOn(*ledger, category, monthStart, today);
+    const Cents before = spentOn(*ledger, category, lastMonthStart, monthStart - days(1));
+    // To the nearest ten dollars, as a person would say it.
+    const Cents difference = (std::abs(now - before) + 5'00) / 10'00 * 10'00;
+    std::string comparison = "about the same as last month";
+    if (difference > 0)
+        comparison = "about " + DemoWire::spokenMoney(difference)
+                + (now < before ? " less" : " more") + " than last month";
+    const auto reply = "You spent " + DemoWire::spokenMoney(now) + " on "
+            + DemoWire::lowerCase(category) + " this month, " + comparison + ".";
+    return Answer::json(
+            {{"reply", reply}, {"coinsSpent", assistantCoins}, {"coinBalance", *balance}});
+}
+
 // The service's setup checklist, as far as the user has got.
 json checklist(const World &world)
 {
@@ -777,6 +834,8 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
         quest["goalId"] = goal->at("id");
         return Answer::json(quest);
     });
+    routes.add("POST", "assistant/chat/",
+               [world](const RecordedRequest &request) { return assistantReply(*world, request); });
     routes.add("GET", "user/onboarding/",
                [world](const RecordedRequest &) { return Answer::json(checklist(*world)); });
     routes.add("POST", "auth/widget-token/",

@@ -10,6 +10,7 @@
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -292,6 +293,23 @@ void everyChargeWaitingIsCounted(const InvariantUser &user)
             << "after the assistant's handoff";
 }
 
+// Whatever it is asked, the assistant answers in the figures the screens show.
+void theAssistantTellsWhatBudgetsShow(const InvariantUser &user)
+{
+    const auto budgets = user.get(u"user/budgets/"_s);
+    const auto groceries = std::ranges::find(
+            budgets, json("Groceries"), [](const json &budget) { return budget.at("category"); });
+    if (groceries == budgets.end() || groceries->at("periodType") != "monthly")
+        return;
+    const auto spent = invariantCents(groceries->at("spent"));
+    const QString spoken = u"$"_s + QLocale(QLocale::English).toString(double(spent) / 100, 'f', 2);
+    const auto answer = user.client.send(
+            "POST", u"assistant/chat/"_s,
+            R"({"message": "How are my groceries going?", "history": []})", user.token);
+    const auto reply = json::parse(answer.body.toStdString()).at("reply").get<std::string>();
+    EXPECT_NE(reply.find(spoken.toStdString()), std::string::npos) << reply;
+}
+
 struct Invariant
 {
     const char *name;
@@ -304,6 +322,7 @@ const Invariant invariants[] {
         {"tax pays are the salary deposits", taxPaysAreTheSalaryDeposits},
         {"budgets and balances are in proportion", budgetsAndBalancesAreInProportion},
         {"every charge waiting is counted", everyChargeWaitingIsCounted},
+        {"the assistant tells what Budgets show", theAssistantTellsWhatBudgetsShow},
         {"a user without a bank has no ledger", aUserWithoutABankHasNoLedger},
         {"nothing lies after the user's today", nothingLiesAfterTheUsersToday},
 };
