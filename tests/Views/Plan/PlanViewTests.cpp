@@ -289,7 +289,8 @@ TEST_F(PlanViewTest, RefreshCelebratesAReachedGoalThenTheKeptBudgetForFourSecond
     for (auto &goal : goals["results"])
         goal["status"] = "completed";
     m_server.fake.script("GET", "user/goals/", Fake::Answer::json(goals));
-    auto history = m_server.fake.demo("user-budget-history.json");
+    auto history = nlohmann::json::parse(
+            m_server.fake.routeAnswer("GET", "user/budgets/history/")->body);
     history["results"][0]["status"] = "under";
     m_server.fake.script("GET", "user/budgets/history/", Fake::Answer::json(history));
 
