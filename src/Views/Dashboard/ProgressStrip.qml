@@ -19,15 +19,9 @@ Item {
 
     objectName: "progress-strip-card"
     implicitHeight: content.implicitHeight + 6
-    Accessible.role: Accessible.Button
-    // The card's texts as one label, heard once; the coins are the store button's own name.
+    // The card's texts are heard once, as the name of what opens it; the coins are the store
+    // button's own name.
     readonly property bool speaksForContent: true
-    Accessible.name: SpokenText.list([
-        qsTr("Rewards"), progress.levelName, progress.scoreText,
-        progress.isMaxLevel ? qsTr("Max level") : progress.nextLevelLine,
-        progress.streakText + " " + qsTr("streak"),
-        progress.earnedBadges > 0 ? progress.earnedBadges + " " + progress.badgesLabel : ""
-    ])
 
     component StatBlock: ColumnLayout {
         id: stat
@@ -116,6 +110,13 @@ Item {
     }
     TapArea {
         objectName: "progress-strip-button"
+        name: SpokenText.list([
+            qsTr("Rewards"), strip.progress.levelName, strip.progress.scoreText,
+            strip.progress.isMaxLevel ? qsTr("Max level") : strip.progress.nextLevelLine,
+            strip.progress.streakText + " " + qsTr("streak"),
+            strip.progress.earnedBadges > 0
+                    ? strip.progress.earnedBadges + " " + strip.progress.badgesLabel : ""
+        ])
         onActivated: strip.rewardsRequested()
     }
 
