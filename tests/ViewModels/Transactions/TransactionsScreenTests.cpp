@@ -9,6 +9,7 @@
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
+#include "TestSupport/TemporaryExportFolder.h"
 #include "TransactionPages.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
@@ -176,6 +177,7 @@ protected:
 
     TestSupport::ScopedPreferences m_preferences;
     ClientOverFake m_client;
+    TestSupport::TemporaryExportFolder m_exports;
     std::unique_ptr<UserDefaults> m_defaults = UserDefaults::open(u"test.transactionsScreen"_s);
     QDateTime m_now {QDate(2025, 3, 20), QTime(12, 0), QTimeZone("America/New_York")};
     std::shared_ptr<OffboardedStore> m_offboarded = OffboardedStore::create(
@@ -207,8 +209,8 @@ TEST(TransactionsScreenContent, FollowsTheHistoryNoticeWidthAndFilters)
              false, Content::Loader},
             {"a failure before anything came", History::failed, false, false, true, false, false,
              Content::Failed},
-            {"a failure with a notice saying why", History::failed, true, false, true, false,
-             false, Content::Offboarded},
+            {"a failure with a notice saying why", History::failed, true, false, true, false, false,
+             Content::Offboarded},
             {"notice with nothing loaded", History::received, true, false, true, false, false,
              Content::Offboarded},
             {"notice with transactions", History::received, true, true, true, false, false,

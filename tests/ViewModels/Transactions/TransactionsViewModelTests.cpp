@@ -5,6 +5,7 @@
 #include "Services/ClientOverFake.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
+#include "TestSupport/TemporaryExportFolder.h"
 #include "TransactionPages.h"
 
 #include <QSignalSpy>
@@ -75,6 +76,7 @@ protected:
     }
 
     ClientOverFake m_client;
+    TestSupport::TemporaryExportFolder m_exports;
     QDateTime m_now = transactionsNewYork(2025, 3, 20, 12);
     TransactionsViewModel m_model {std::make_shared<BankingService>(m_client.client()), [this] {
                                        return m_now;
@@ -330,7 +332,9 @@ TEST_F(TransactionsViewModelTest, ALongHistoryOpensOnTheMonthAsARebuildWouldShow
             series.append(spend.id.toString(Qt::ISODate) + u':' + QString::number(spend.expenses));
         return QStringList {transactionsIds(m_model.monthTransactions()).join(u','),
                             QString::number(m_model.currentMonthSummary().totalExpenses),
-                            groups.join(u';'), days.join(u';'), series.join(u';'),
+                            groups.join(u';'),
+                            days.join(u';'),
+                            series.join(u';'),
                             QString::number(m_model.daysInSelectedMonth())};
     };
     std::vector<nlohmann::json> longer = history("t-", 700, 600);

@@ -11,6 +11,7 @@
 #include "TestSupport/RecordingBrowser.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ShownAsWritten.h"
+#include "TestSupport/TemporaryExportFolder.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/SharedBudgets/SharedBudgetScreenServices.h"
@@ -188,6 +189,7 @@ protected:
     }
 
     ClientOverFake m_client;
+    TestSupport::TemporaryExportFolder m_exports;
     PresentedSheets m_sheets;
     std::shared_ptr<OffboardedStore> m_offboarded = OffboardedStore::create(
             std::make_shared<BankingService>(m_client.client()), [](const AnalyticsSignal &) {});
@@ -234,7 +236,8 @@ TEST_F(TransactionsViewTest, AScreenReaderHearsTheTotalsTheChartAndEachRowWhole)
     } figures[] = {
             {"income", amountIn(u"income-pill"_s), R"(Income, \$2,400\.00)"},
             {"expenses", amountIn(u"expenses-pill"_s), R"(Expenses, \$[0-9,]+\.[0-9]{2})"},
-            {"daily chart", m_view.find(u"daily-plot"_s), R"(Most spent on day [0-9]+: \$[0-9,.]+)"},
+            {"daily chart", m_view.find(u"daily-plot"_s),
+             R"(Most spent on day [0-9]+: \$[0-9,.]+)"},
             {"newest row", m_view.find(u"transactions-table-cell-0-0"_s),
              R"([A-Z][a-z]{2} [0-9]{1,2}, [0-9]{4}, Fresh Mart, -\$42\.10, Groceries)"},
     };
@@ -267,16 +270,15 @@ TEST_F(TransactionsViewTest, TheChosenMonthsChipStandsWholeInItsRowClearOfTheFad
         };
         look(strip);
         ASSERT_TRUE(chosen);
-        const QRectF inStrip = chosen->mapRectToItem(strip, {0, 0, chosen->width(),
-                                                              chosen->height()});
+        const QRectF inStrip
+                = chosen->mapRectToItem(strip, {0, 0, chosen->width(), chosen->height()});
         EXPECT_GE(inStrip.left(), 0);
         EXPECT_LE(inStrip.right(), strip->width());
         // Nothing lies before the newest month, so no fade stands over it; the other end fades
         // while more months lie beyond it.
         EXPECT_EQ(m_view.find(u"month-chips-leading-fade"_s)->opacity(), 0);
         const QQuickItem *scroller = m_view.find(u"month-chips-scroller"_s);
-        const bool moreBeyond
-                = scroller->property("contentWidth").toReal() > scroller->width() + 1;
+        const bool moreBeyond = scroller->property("contentWidth").toReal() > scroller->width() + 1;
         EXPECT_EQ(m_view.find(u"month-chips-trailing-fade"_s)->opacity() > 0, moreBeyond);
         m_view.clear();
     }
@@ -387,8 +389,8 @@ protected:
         for (qsizetype press = 0; press < expected.size(); ++press) {
             m_view.press(Qt::Key_Tab);
             const QStringList ringed = m_view.ringedControls();
-            ASSERT_EQ(ringed.size(), 1) << "press " << press << ": "
-                                        << ringed.join(u", "_s).toStdString();
+            ASSERT_EQ(ringed.size(), 1)
+                    << "press " << press << ": " << ringed.join(u", "_s).toStdString();
             reached << ringed.first();
         }
         EXPECT_EQ(reached, expected);
@@ -584,8 +586,8 @@ TEST_F(TransactionsViewTest, LoadingErrorAndOffboardedStates)
         screenshotAll(u"transactions-failed-"_s + QString::number(width));
 
         // Trying again waits for the answer, then shows it.
-        Fake::Answer history = Fake::Answer::json(page(TransactionsViewTests::history(
-                QDate::currentDate())));
+        Fake::Answer history
+                = Fake::Answer::json(page(TransactionsViewTests::history(QDate::currentDate())));
         history.held = true;
         m_client.fake.script("GET", "bank/transactions/", history);
         m_view.click(u"transactions-failed-retry"_s);
@@ -633,8 +635,8 @@ TEST_F(TransactionsViewTest, ANameIsShownAsWritten)
     const QString name = u"<b>x</b> & <i>Co</i>"_s;
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
     m_client.fake.script("GET", "bank/transactions/",
-                         Fake::Answer::json(page({entry("m", today + "T12:00:00Z", "9.50",
-                                                        "Dining", name.toStdString())})));
+                         Fake::Answer::json(page({entry("m", today + "T12:00:00Z", "9.50", "Dining",
+                                                        name.toStdString())})));
     ASSERT_TRUE(show(320));
     ASSERT_TRUE(m_view.waitFor(u"transaction-name"_s));
     EXPECT_TRUE(TestSupport::shownAsWritten(m_view.find(u"transaction-name"_s), name));
@@ -839,8 +841,7 @@ TEST_F(TransactionsViewTest, NarrowRowsPushTheClickedTransactionsDetailWithEvery
         open(u"transaction-row"_s, u"Acme Payroll"_s);
         if (way.key == Qt::Key_unknown) {
             screenshotAll(u"transactions-narrow-detail"_s);
-            m_view.click(
-                    m_view.findIn(m_view.find(u"transaction-detail"_s), u"pushed-bar-back"_s));
+            m_view.click(m_view.findIn(m_view.find(u"transaction-detail"_s), u"pushed-bar-back"_s));
         } else {
             m_view.press(way.key, way.modifiers);
         }
