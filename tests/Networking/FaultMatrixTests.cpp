@@ -15,9 +15,11 @@
 #include <QHostAddress>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -176,6 +178,10 @@ struct Storm
     bool endsTheSession = false;
 };
 
+// What every family may read in the matrix: small, so that the cells past them stay quick, but
+// for the cells at the application's own bounds.
+constexpr AnswerLimits matrixLimits {.json = 4 * 1024, .data = 16 * 1024};
+
 struct Cell
 {
     std::string name;
@@ -189,10 +195,8 @@ struct Cell
     std::optional<Storm> storm = std::nullopt;
     // The answer redirects to the same path on another host, which would answer with an Item.
     bool redirectsElsewhere = false;
+    AnswerLimits limits = matrixLimits;
 };
-
-// What every family may read in the matrix: small, so that the cells past them stay quick.
-constexpr AnswerLimits matrixLimits {.json = 4 * 1024, .data = 16 * 1024};
 
 // An Item padded to the size, in bytes.
 QByteArray paddedItem(qint64 size)
@@ -200,6 +204,28 @@ QByteArray paddedItem(qint64 size)
     const QByteArray head = R"({"id":1,"note":")";
     const QByteArray tail = R"("})";
     return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+}
+
+// The body in the gzip format, as a server compresses it.
+QByteArray gzipped(const QByteArray &body)
+{
+    z_stream stream {};
+    // 16 above the largest window asks for the gzip head and tail.
+    constexpr int gzipWindow = 15 + 16;
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, gzipWindow, 9, Z_DEFAULT_STRATEGY)
+        != Z_OK)
+        throw std::runtime_error("zlib did not start");
+    QByteArray compressed(qsizetype(deflateBound(&stream, uLong(body.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(body.data()));
+    stream.avail_in = uInt(body.size());
+    stream.next_out = reinterpret_cast<Bytef *>(compressed.data());
+    stream.avail_out = uInt(compressed.size());
+    const int result = deflate(&stream, Z_FINISH);
+    compressed.truncate(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        throw std::runtime_error("zlib did not finish");
+    return compressed;
 }
 
 const QByteArray itemBody = R"({"id":1})";
@@ -312,6 +338,55 @@ std::vector<Cell> cells()
                          {"503 with a refusal past every limit",
                           {.status = 503, .body = pastData},
                           Outcomes::all("noResponse")},
+                 });
+
+    // The same at the application's own bounds, with bodies in chunks of 1 MiB as a server
+    // streams them, whose length the head does not declare: right at the bound an answer is
+    // whole; past it the transfer stops at once, whether or not the server goes on.
+    constexpr AnswerLimits realLimits;
+    const auto atRealLimits = [realLimits](Cell cell) {
+        cell.limits = realLimits;
+        return cell;
+    };
+    constexpr qsizetype mebibyte = 1024 * 1024;
+    const QByteArray itemAtJsonBound = paddedItem(realLimits.json);
+    const QByteArray itemPastJsonBound = paddedItem(realLimits.json + mebibyte);
+    table.insert(table.end(),
+                 {
+                         atRealLimits({"200 with an Item of exactly 8 MiB in 1 MiB chunks",
+                                       {.body = itemAtJsonBound, .chunkSize = mebibyte},
+                                       {"item 1", "status 200 " + shown(itemAtJsonBound), "sent",
+                                        "data " + shown(itemAtJsonBound), "item 1"}}),
+                         atRealLimits({"200 with an Item of 9 MiB in 1 MiB chunks",
+                                       {.body = itemPastJsonBound, .chunkSize = mebibyte},
+                                       {"noResponse", "noResponse", "noResponse",
+                                        "data " + shown(itemPastJsonBound), "noResponse"}}),
+                         atRealLimits({"200 with 65 MiB in 1 MiB chunks, then silent",
+                                       {.body = paddedItem(realLimits.data + mebibyte),
+                                        .chunkSize = mebibyte,
+                                        .stall = true},
+                                       Outcomes::all("noResponse")}),
+                 });
+
+    // A compressed body is an answer only when it inflates, within the bounds and Qt's own
+    // safety check against a body that inflates far beyond its size.
+    const auto encoded = [](const QByteArray &encoding, const QByteArray &body) {
+        return RawAnswer {.headers = {{"Content-Encoding", encoding}}, .body = body};
+    };
+    // A gzip head, then a block of a kind deflate does not have.
+    const QByteArray brokenGzip = QByteArray::fromHex("1f8b0800000000000003") + "\xff\xff\xff\xff";
+    table.insert(table.end(),
+                 {
+                         {"200 with gzip that does not inflate",
+                          encoded("gzip", brokenGzip),
+                          Outcomes::all("noResponse")},
+                         {"200 with Brotli that does not inflate",
+                          encoded("br", QByteArray(64, '\xff')),
+                          Outcomes::all("noResponse")},
+                         atRealLimits({"200 with gzip that inflates to 65 MiB",
+                                       encoded("gzip",
+                                               gzipped(paddedItem(realLimits.data + mebibyte))),
+                                       Outcomes::all("noResponse")}),
                  });
 
     // Only one whole JSON value within the depth limit is an answer: an Item with a member
@@ -437,7 +512,7 @@ TEST(FaultMatrix, EveryFamilyMeetsEveryFaultWithTheOutcomeItsCallerExpects)
                                   ++signOuts;
                                   co_return;
                               },
-                              server.baseUrl(), matrixLimits});
+                              server.baseUrl(), cell.limits});
 
             const int calls = cell.storm ? Storm::requests : 1;
             std::vector<QCoro::Task<std::string>> callers;
