@@ -173,6 +173,9 @@ struct Storm
     static constexpr int requests = 20;
 
     RawAnswer refresh;
+    // The first refresh is held until all twenty have been refused; else each answer comes at
+    // once, and the refusals reach the client while it runs or after it ended.
+    bool holdsTheFirstRefresh = true;
     int fewestRefreshes = 1;
     int mostRefreshes = 1;
     bool endsTheSession = false;
@@ -439,8 +442,9 @@ std::vector<Cell> cells()
                      std::nullopt,
                      true});
 
-    // Twenty requests refused together share the session recovery. A refresh that fails keeps
-    // the session, and the next 401 starts a new refresh, so a failing one may repeat.
+    // Twenty requests refused together share the session recovery, and ask for one refresh
+    // however soon it ends. A refresh that fails keeps the session: only a request sent after
+    // it failed asks again.
     table.insert(
             table.end(),
             {
@@ -462,8 +466,14 @@ std::vector<Cell> cells()
                      Outcomes::all("noResponse"),
                      false,
                      60s,
+                     Storm {.refresh = {.status = 500, .body = R"({"detail":"down"})"}}},
+                    {"20 concurrent 401s, the refresh fails at once",
+                     {.body = itemBody},
+                     Outcomes::all("noResponse"),
+                     false,
+                     60s,
                      Storm {.refresh = {.status = 500, .body = R"({"detail":"down"})"},
-                            .mostRefreshes = Storm::requests}},
+                            .holdsTheFirstRefresh = false}},
             });
     return table;
 }
@@ -483,7 +493,7 @@ RawHttpServer::Handler answering(const Cell &cell, const QUrl &elsewhere)
             return cell.answer;
         if (request.path == "/auth/refresh/") {
             RawAnswer refresh = cell.storm->refresh;
-            refresh.held = ++refreshes == 1;
+            refresh.held = ++refreshes == 1 && cell.storm->holdsTheFirstRefresh;
             return refresh;
         }
         if (request.header("Authorization") != freshBearer)
@@ -518,7 +528,7 @@ TEST(FaultMatrix, EveryFamilyMeetsEveryFaultWithTheOutcomeItsCallerExpects)
             std::vector<QCoro::Task<std::string>> callers;
             for (int i = 0; i < calls; ++i)
                 callers.push_back(outcome(client, family, ItemsRoute {cell.timeout}));
-            if (cell.storm) {
+            if (cell.storm && cell.storm->holdsTheFirstRefresh) {
                 EXPECT_TRUE(runUntil([&] {
                     return server.requestCount("/items/") == calls && server.heldCount() == 1;
                 }));
