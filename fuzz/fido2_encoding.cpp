@@ -35,8 +35,7 @@ void readAuthenticatorData(const QByteArray &cbor)
     for (const qsizetype head : {1, 2, 3, 5, 9}) {
         if (attestation.size() >= content->size() + head)
             endsWithIt = endsWithIt
-                    || fido2ByteStringContent(attestation.right(content->size() + head))
-                            == content;
+                    || fido2ByteStringContent(attestation.right(content->size() + head)) == content;
     }
     FUZZ_CHECK(endsWithIt);
 }

@@ -54,8 +54,8 @@ QCoro::Task<RetryDecision> TokenInterceptor::retry(const HTTPResponse &failed, i
 
     // Held here, so the recovery outlives this interceptor if the session goes first.
     const auto recovery = m_recovery;
-    auto deciding = recovery->decide(failedToken, retryCount,
-                                     failed.request.adapterMark().value_or(0));
+    auto deciding
+            = recovery->decide(failedToken, retryCount, failed.request.adapterMark().value_or(0));
     const auto decision = co_await deciding;
     co_return std::visit(
             Overloaded {

@@ -106,8 +106,7 @@ whenAll(std::vector<QCoro::Task<T>> tasks)
 
 namespace Detail {
 
-template<typename T>
-struct WaitedFor
+template<typename T> struct WaitedFor
 {
     std::optional<StoredValue<T>> value;
     std::exception_ptr failure;
@@ -136,8 +135,7 @@ QCoro::Task<> collectInto(QCoro::Task<T> task, WaitedFor<T> *outcome, QEventLoop
 // Runs a nested event loop until the task has finished, then gives its value or rethrows its
 // failure: for a process's own start, where no coroutine awaits. QCoro's waitFor never returns
 // from a task that fails.
-template<typename T>
-T waitFor(QCoro::Task<T> task)
+template<typename T> T waitFor(QCoro::Task<T> task)
 {
     QEventLoop loop;
     Detail::WaitedFor<T> outcome;

@@ -25,8 +25,8 @@ bool namesHandler(const QString &path, const QStringList &sections, const QStrin
         return false;
     const QByteArray contents = file.read(maximumAssociationBytes + 1);
     if (contents.size() > maximumAssociationBytes) {
-        qCWarning(lcPlatform).noquote() << "The desktop's associations in" << path
-                                        << "are too long to read";
+        qCWarning(lcPlatform).noquote()
+                << "The desktop's associations in" << path << "are too long to read";
         return false;
     }
     QString section;

@@ -378,19 +378,17 @@ std::vector<Cell> cells()
     };
     // A gzip head, then a block of a kind deflate does not have.
     const QByteArray brokenGzip = QByteArray::fromHex("1f8b0800000000000003") + "\xff\xff\xff\xff";
-    table.insert(table.end(),
-                 {
-                         {"200 with gzip that does not inflate",
-                          encoded("gzip", brokenGzip),
-                          Outcomes::all("noResponse")},
-                         {"200 with Brotli that does not inflate",
-                          encoded("br", QByteArray(64, '\xff')),
-                          Outcomes::all("noResponse")},
-                         atRealLimits({"200 with gzip that inflates to 65 MiB",
-                                       encoded("gzip",
-                                               gzipped(paddedItem(realLimits.data + mebibyte))),
-                                       Outcomes::all("noResponse")}),
-                 });
+    table.insert(
+            table.end(),
+            {
+                    {"200 with gzip that does not inflate", encoded("gzip", brokenGzip),
+                     Outcomes::all("noResponse")},
+                    {"200 with Brotli that does not inflate", encoded("br", QByteArray(64, '\xff')),
+                     Outcomes::all("noResponse")},
+                    atRealLimits({"200 with gzip that inflates to 65 MiB",
+                                  encoded("gzip", gzipped(paddedItem(realLimits.data + mebibyte))),
+                                  Outcomes::all("noResponse")}),
+            });
 
     // Only one whole JSON value within the depth limit is an answer: an Item with a member
     // nested past the limit, or followed by a NUL and more, is no Item, not even in part.

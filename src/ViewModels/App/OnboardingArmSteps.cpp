@@ -68,8 +68,8 @@ QCoro::Task<OnboardingArm> AppRouter::armAnswer(std::chrono::milliseconds budget
 {
     if (!m_dependencies.waitForArmAnswer)
         co_return OnboardingArm::control;
-    auto waiting = Async::withCancellation(m_dependencies.waitForArmAnswer(budget),
-                                           m_lifetime.token());
+    auto waiting
+            = Async::withCancellation(m_dependencies.waitForArmAnswer(budget), m_lifetime.token());
     co_return co_await waiting;
 }
 

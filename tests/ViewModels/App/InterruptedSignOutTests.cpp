@@ -283,15 +283,17 @@ protected:
                 {.noteBegun = [] { SignOutMark::standard().set(); },
                  .revoke = step(KilledAt::revoking),
                  .logout = step(KilledAt::loggingOut),
-                 .signOut = [this, killedAt] {
-                     if (killedAt == KilledAt::afterBothAnswers)
-                         throw SignOutProcessKilled {};
-                     m_router->signOut();
-                 },
+                 .signOut =
+                         [this, killedAt] {
+                             if (killedAt == KilledAt::afterBothAnswers)
+                                 throw SignOutProcessKilled {};
+                             m_router->signOut();
+                         },
                  // Never reached: the deadline is cancelled with the flow.
-                 .wait = [](std::chrono::milliseconds, Async::CancellationToken token) {
-                     return Async::sleep(std::chrono::hours(1), std::move(token));
-                 }});
+                 .wait =
+                         [](std::chrono::milliseconds, Async::CancellationToken token) {
+                             return Async::sleep(std::chrono::hours(1), std::move(token));
+                         }});
     }
 };
 

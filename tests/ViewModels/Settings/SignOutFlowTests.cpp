@@ -98,7 +98,8 @@ protected:
     std::chrono::milliseconds m_waited {0};
 };
 
-TEST_F(SignOutFlowTest, NotesItsBeginningThenRevokesThenLogsOutThenSignsOutWhateverTheServiceAnswers)
+TEST_F(SignOutFlowTest,
+       NotesItsBeginningThenRevokesThenLogsOutThenSignsOutWhateverTheServiceAnswers)
 {
     m_deadline.held = true;
     for (const bool fails : {false, true}) {
@@ -108,8 +109,7 @@ TEST_F(SignOutFlowTest, NotesItsBeginningThenRevokesThenLogsOutThenSignsOutWhate
         m_logout.fails = fails;
         const auto flow = makeFlow();
         auto running = flow->run();
-        EXPECT_EQ(m_log,
-                  (QStringList {u"noteBegun"_s, u"revoke"_s, u"logout"_s, u"signOut"_s}));
+        EXPECT_EQ(m_log, (QStringList {u"noteBegun"_s, u"revoke"_s, u"logout"_s, u"signOut"_s}));
         EXPECT_FALSE(flow->isRunning());
     }
     EXPECT_EQ(m_waited, SignOutFlow::deadline);
