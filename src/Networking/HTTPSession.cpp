@@ -36,16 +36,15 @@ QNetworkRequest networkRequest(const HTTPRequest &request)
 }
 
 // Qt flags every 4xx and 5xx status as an error of the reply too, and a redirect the session
-// does not follow as another; those answers came whole. Any other error means the transfer broke
-// off (the connection closed early, the time-out fired during the body, the request was aborted,
-// a compressed body did not inflate or inflated past Qt's safety check), and whatever came before
-// it, status included, is not an answer. Qt gives a body it could not inflate the code of the 4xx
-// statuses it has no code of their own for, so that code stands for an answer only with a 4xx.
-bool brokeOff(QNetworkReply::NetworkError error, int status)
+// does not follow as another; those answers came whole, unless their body did not inflate. Any
+// other error means the transfer broke off (the connection closed early, the time-out fired
+// during the body, the request was aborted), and whatever came before it, status included, is
+// not an answer.
+bool brokeOff(const QNetworkReply &reply)
 {
-    if (error == QNetworkReply::UnknownContentError)
-        return status < 400 || status >= 500;
-    switch (error) {
+    if (AnswerBound::failedToInflate(reply))
+        return true;
+    switch (reply.error()) {
     case QNetworkReply::NoError:
     case QNetworkReply::TooManyRedirectsError:
     case QNetworkReply::InsecureRedirectError:
@@ -57,6 +56,7 @@ bool brokeOff(QNetworkReply::NetworkError error, int status)
     case QNetworkReply::ProxyAuthenticationRequiredError:
     case QNetworkReply::ContentConflictError:
     case QNetworkReply::ContentGoneError:
+    case QNetworkReply::UnknownContentError:
     case QNetworkReply::InternalServerError:
     case QNetworkReply::OperationNotImplementedError:
     case QNetworkReply::ServiceUnavailableError:
@@ -203,7 +203,7 @@ QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::Canc
         response.error = HTTPError::noAnswer(
                 QNetworkReply::ProtocolFailure,
                 u"The answer passed its limit of %1 bytes"_s.arg(*request.answerLimit()));
-    } else if (!status.isValid() || brokeOff(reply->error(), status.toInt())) {
+    } else if (!status.isValid() || brokeOff(*reply)) {
         response.error = HTTPError::noAnswer(reply->error(), reply->errorString());
     } else if (QByteArray body = bound.takeBody(*reply);
                !hasItsDeclaredLength(*reply, request.method(), body)) {

@@ -54,6 +54,12 @@ void AnswerBound::readOn(QNetworkReply &reply, Reading &reading, qint64 limit)
     }
 }
 
+bool AnswerBound::failedToInflate(const QNetworkReply &reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return reply.error() == QNetworkReply::UnknownContentError && (status < 400 || status >= 500);
+}
+
 std::optional<qint64> AnswerBound::declaredLength(const QNetworkReply &reply,
                                                   const QByteArray &method)
 {

@@ -30,6 +30,11 @@ public:
     // Once the reply has finished: the whole body, within the bound; empty once it was passed.
     QByteArray takeBody(QNetworkReply &reply);
 
+    // Whether the reply's compressed body did not inflate, or inflated past Qt's safety check:
+    // then what came is no answer. Qt gives that failure the code it gives the 4xx statuses it
+    // has no code of their own for, so with a 4xx status it stands for the status instead.
+    static bool failedToInflate(const QNetworkReply &reply);
+
     // The length the answer's head declares for a body Qt reads: none for a HEAD request, 1xx,
     // 204 and the 3xx (a redirect not followed keeps its status, not its body). Qt keeps the
     // Content-Length header only on a body it does not decompress, and such a body must be that

@@ -127,7 +127,8 @@ QCoro::Task<WidgetFetchOutcome> SharedWidgetFetch::fetchSummary(WidgetCredential
     AnswerBound bound(*reply, "GET", answerLimit);
     co_await Async::finished(reply.get());
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (bound.wasPassed() || !status.isValid() || isTransportError(reply->error()))
+    if (bound.wasPassed() || !status.isValid() || isTransportError(reply->error())
+        || AnswerBound::failedToInflate(*reply))
         co_return WidgetFetchOutcome {WidgetFetchOutcome::Failed {}};
     co_return WidgetFetchOutcome::classify(status.toInt(), bound.takeBody(*reply));
 }

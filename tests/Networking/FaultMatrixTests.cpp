@@ -7,6 +7,7 @@
 #include "Networking/APIErrorText.h"
 #include "Platform/DecodingError.h"
 #include "Platform/JsonText.h"
+#include "TestSupport/Gzip.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RawHttpServer.h"
 #include "TestSupport/RecordingErrorReporter.h"
@@ -15,11 +16,9 @@
 #include <QHostAddress>
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <chrono>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -209,28 +208,6 @@ QByteArray paddedItem(qint64 size)
     return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
 }
 
-// The body in the gzip format, as a server compresses it.
-QByteArray gzipped(const QByteArray &body)
-{
-    z_stream stream {};
-    // 16 above the largest window asks for the gzip head and tail.
-    constexpr int gzipWindow = 15 + 16;
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, gzipWindow, 9, Z_DEFAULT_STRATEGY)
-        != Z_OK)
-        throw std::runtime_error("zlib did not start");
-    QByteArray compressed(qsizetype(deflateBound(&stream, uLong(body.size()))), Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(body.data()));
-    stream.avail_in = uInt(body.size());
-    stream.next_out = reinterpret_cast<Bytef *>(compressed.data());
-    stream.avail_out = uInt(compressed.size());
-    const int result = deflate(&stream, Z_FINISH);
-    compressed.truncate(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    if (result != Z_STREAM_END)
-        throw std::runtime_error("zlib did not finish");
-    return compressed;
-}
-
 const QByteArray itemBody = R"({"id":1})";
 const QByteArray htmlBody = "<html><body>Bad gateway</body></html>";
 // Long enough that eight bytes are a small part of it.
@@ -386,7 +363,7 @@ std::vector<Cell> cells()
                     {"200 with Brotli that does not inflate", encoded("br", QByteArray(64, '\xff')),
                      Outcomes::all("noResponse")},
                     atRealLimits({"200 with gzip that inflates to 65 MiB",
-                                  encoded("gzip", gzipped(paddedItem(realLimits.data + mebibyte))),
+                                  encoded("gzip", TestSupport::gzipped(paddedItem(realLimits.data + mebibyte))),
                                   Outcomes::all("noResponse")}),
             });
 
