@@ -12,6 +12,7 @@
 #include "App/WindowFitter.h"
 #include "Networking/APIClient.h"
 #include "Platform/ArgumentDomain.h"
+#include "Platform/Async.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/Logging.h"
 #include "Platform/SingleInstance.h"
@@ -214,7 +215,7 @@ void LumbryApp::completeLaunch()
 int LumbryApp::forwardToRunningInstance(const QString &channelPath, const QStringList &links)
 {
     try {
-        QCoro::waitFor(SingleInstance::forward(channelPath, links));
+        Async::waitFor(SingleInstance::forward(channelPath, links));
         // Said on the terminal, since this launch shows nothing of its own: the window that
         // comes forward is the running one.
         if (links.isEmpty())

@@ -42,14 +42,17 @@ QString OpenGLRendererProbe::defaultCacheFile()
 
 std::optional<QString> OpenGLRendererProbe::cached() const
 {
+    // Only a file of its own: opening a pipe left in its place would wait for a writer.
     QFile file(m_cacheFile);
-    if (m_cacheFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (m_cacheFile.isEmpty() || !QFileInfo(m_cacheFile).isFile()
+        || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // The stack's identity on the first line, the renderer on the second. A file of an earlier
-    // version held the renderer alone, and names no stack.
+    // The stack's identity on the first line, the renderer on the second, each ended as the
+    // probe ends them: a renderer line cut short by the bound is no renderer. A file of an
+    // earlier version held the renderer alone, and names no stack.
     const QList<QByteArray> lines
             = file.read(m_stackIdentity.size() + longestAnswer + 2).split('\n');
-    if (lines.size() < 2 || lines.at(0) != m_stackIdentity)
+    if (lines.size() < 3 || lines.at(0) != m_stackIdentity)
         return std::nullopt;
     return QString::fromUtf8(lines.at(1)).trimmed();
 }

@@ -39,6 +39,11 @@ public:
     std::optional<qint64> answerLimit() const { return m_answerLimit; }
     void setAnswerLimit(qint64 bytes) { m_answerLimit = bytes; }
 
+    // What the session's adapter noted when it prepared the request, for its retrier to read
+    // with the failed answer; never sent.
+    std::optional<quint64> adapterMark() const { return m_adapterMark; }
+    void setAdapterMark(quint64 mark) { m_adapterMark = mark; }
+
 private:
     QByteArray m_method;
     QUrl m_url;
@@ -46,4 +51,5 @@ private:
     std::optional<QByteArray> m_body;
     std::optional<std::chrono::milliseconds> m_timeout;
     std::optional<qint64> m_answerLimit;
+    std::optional<quint64> m_adapterMark;
 };

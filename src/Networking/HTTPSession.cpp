@@ -36,12 +36,15 @@ QNetworkRequest networkRequest(const HTTPRequest &request)
 }
 
 // Qt flags every 4xx and 5xx status as an error of the reply too, and a redirect the session
-// does not follow as another; those answers came whole. Any other error means the transfer broke
-// off (the connection closed early, the time-out fired during the body, the request was aborted),
-// and whatever came before it, status included, is not an answer.
-bool brokeOff(QNetworkReply::NetworkError error)
+// does not follow as another; those answers came whole, unless their body did not inflate. Any
+// other error means the transfer broke off (the connection closed early, the time-out fired
+// during the body, the request was aborted), and whatever came before it, status included, is
+// not an answer.
+bool brokeOff(const QNetworkReply &reply)
 {
-    switch (error) {
+    if (AnswerBound::failedToInflate(reply))
+        return true;
+    switch (reply.error()) {
     case QNetworkReply::NoError:
     case QNetworkReply::TooManyRedirectsError:
     case QNetworkReply::InsecureRedirectError:
@@ -180,7 +183,7 @@ QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::Canc
                     ? m_network->sendCustomRequest(qtRequest, request.method(),
                                                    request.body().value_or(QByteArray()))
                     : m_network->sendCustomRequest(qtRequest, request.method()));
-    const AnswerBound bound(*reply, request.method(), *request.answerLimit());
+    AnswerBound bound(*reply, request.method(), *request.answerLimit());
     // Ended with the transfer: the scope goes before the reply.
     Async::CancellationScope deadline;
     const auto overdue = std::make_shared<bool>(false);
@@ -200,9 +203,9 @@ QCoro::Task<HTTPResponse> HTTPSession::transfer(HTTPRequest request, Async::Canc
         response.error = HTTPError::noAnswer(
                 QNetworkReply::ProtocolFailure,
                 u"The answer passed its limit of %1 bytes"_s.arg(*request.answerLimit()));
-    } else if (!status.isValid() || brokeOff(reply->error())) {
+    } else if (!status.isValid() || brokeOff(*reply)) {
         response.error = HTTPError::noAnswer(reply->error(), reply->errorString());
-    } else if (QByteArray body = reply->readAll();
+    } else if (QByteArray body = bound.takeBody(*reply);
                !hasItsDeclaredLength(*reply, request.method(), body)) {
         response.error = HTTPError::noAnswer(QNetworkReply::RemoteHostClosedError,
                                              u"The answer ended before its declared length"_s);

@@ -29,7 +29,8 @@ bool SessionRecovery::hasNewerToken(const std::optional<QString> &failedToken) c
 }
 
 QCoro::Task<RecoveryDecision> SessionRecovery::decide(std::optional<QString> failedToken,
-                                                      int retryCount)
+                                                      int retryCount,
+                                                      quint64 refreshesEndedWhenSent)
 {
     const auto self = shared_from_this();
 
@@ -47,7 +48,15 @@ QCoro::Task<RecoveryDecision> SessionRecovery::decide(std::optional<QString> fai
         co_return RecoveryDecision {RecoveryDecision::DoNotRetry {}};
     }
 
-    const auto outcome = co_await refresh();
+    std::optional<RefreshOutcome> ended;
+    if (m_lastFailure && m_lastFailure->ending > refreshesEndedWhenSent) {
+        // Of the same burst as the requests that saw the refresh fail.
+        ended = m_lastFailure->outcome;
+    } else {
+        auto refreshing = refresh();
+        ended = co_await refreshing;
+    }
+    const RefreshOutcome &outcome = *ended;
     if (outcome.kind == RefreshOutcome::Kind::refreshed || hasNewerToken(failedToken))
         co_return RecoveryDecision {RecoveryDecision::Retry {}};
     switch (outcome.kind) {
@@ -82,7 +91,20 @@ SessionRecovery::performRefresh(std::shared_ptr<SessionRecovery> self)
         co_return RefreshOutcome {RefreshOutcome::Kind::refused, {}, {}};
 
     const auto result = co_await self->m_exchange(*refreshToken);
-    co_return self->outcomeOf(result, *refreshToken);
+    const RefreshOutcome outcome = self->outcomeOf(result, *refreshToken);
+    self->noteEnded(outcome);
+    co_return outcome;
+}
+
+void SessionRecovery::noteEnded(const RefreshOutcome &outcome)
+{
+    ++m_refreshesEnded;
+    const bool failed = outcome.kind == RefreshOutcome::Kind::unavailable
+            || outcome.kind == RefreshOutcome::Kind::updateRequired;
+    if (failed)
+        m_lastFailure = EndedFailure {outcome, m_refreshesEnded};
+    else
+        m_lastFailure.reset();
 }
 
 SessionRecovery::RefreshOutcome SessionRecovery::outcomeOf(const RefreshExchangeResult &result,

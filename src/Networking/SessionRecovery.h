@@ -68,9 +68,14 @@ public:
     static std::shared_ptr<SessionRecovery> make(std::shared_ptr<SessionTokenStoring> tokens,
                                                  Exchange exchange, SessionEnded onSessionEnded);
 
+    // How many refreshes have ended so far. A request notes it when it is sent: a refresh that
+    // fails after it went out answers for it too, so one burst of 401s asks only once.
+    quint64 refreshesEnded() const { return m_refreshesEnded; }
+
     // For a request that failed with 401, carrying failedToken (none when it went without one),
-    // already retried retryCount times.
-    QCoro::Task<RecoveryDecision> decide(std::optional<QString> failedToken, int retryCount);
+    // already retried retryCount times, sent when refreshesEnded() was refreshesEndedWhenSent.
+    QCoro::Task<RecoveryDecision> decide(std::optional<QString> failedToken, int retryCount,
+                                         quint64 refreshesEndedWhenSent);
     bool hasNewerToken(const std::optional<QString> &failedToken) const;
 
 private:
@@ -83,16 +88,26 @@ private:
         std::optional<AppVersionVerdict> verdict;
     };
 
+    // A refresh that failed without ending the session, and the count of refreshes it ended.
+    struct EndedFailure
+    {
+        RefreshOutcome outcome;
+        quint64 ending;
+    };
+
     SessionRecovery(std::shared_ptr<SessionTokenStoring> tokens, Exchange exchange,
                     SessionEnded onSessionEnded);
 
     QCoro::Task<RefreshOutcome> refresh();
     static QCoro::Task<RefreshOutcome> performRefresh(std::shared_ptr<SessionRecovery> self);
     RefreshOutcome outcomeOf(const RefreshExchangeResult &result, const QString &sentRefreshToken);
+    void noteEnded(const RefreshOutcome &outcome);
     QCoro::Task<> endSession(std::optional<QString> failedToken);
 
     std::shared_ptr<SessionTokenStoring> m_tokens;
     Exchange m_exchange;
     SessionEnded m_onSessionEnded;
     Async::SingleFlight<RefreshOutcome> m_refreshInFlight;
+    quint64 m_refreshesEnded = 0;
+    std::optional<EndedFailure> m_lastFailure;
 };

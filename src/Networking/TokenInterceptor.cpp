@@ -40,6 +40,7 @@ void TokenInterceptor::adapt(HTTPRequest &request)
     request.setHeader(QByteArrayLiteral("Accept-Language"), AcceptLanguageAdapter::currentValue());
     if (const auto token = m_tokens->accessToken())
         request.setHeader(QByteArrayLiteral("Authorization"), "Bearer " + token->toUtf8());
+    request.setAdapterMark(m_recovery->refreshesEnded());
 }
 
 QCoro::Task<RetryDecision> TokenInterceptor::retry(const HTTPResponse &failed, int retryCount)
@@ -53,7 +54,8 @@ QCoro::Task<RetryDecision> TokenInterceptor::retry(const HTTPResponse &failed, i
 
     // Held here, so the recovery outlives this interceptor if the session goes first.
     const auto recovery = m_recovery;
-    auto deciding = recovery->decide(failedToken, retryCount);
+    auto deciding
+            = recovery->decide(failedToken, retryCount, failed.request.adapterMark().value_or(0));
     const auto decision = co_await deciding;
     co_return std::visit(
             Overloaded {

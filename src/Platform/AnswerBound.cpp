@@ -3,7 +3,13 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
+
+// How much Qt may hold that has not been read yet.
+constexpr qint64 readWindow = 1024 * 1024;
 
 bool bodyIsRead(const QByteArray &method, int status)
 {
@@ -15,24 +21,43 @@ bool bodyIsRead(const QByteArray &method, int status)
 AnswerBound::AnswerBound(QNetworkReply &reply, const QByteArray &method, qint64 limit)
     : m_limit(limit)
 {
-    reply.setReadBufferSize(limit + 1);
-    QNetworkReply *const stopped = &reply;
-    const auto stop = [stopped, passed = m_passed] {
-        if (!*passed) {
-            *passed = true;
-            stopped->abort();
-        }
-    };
+    reply.setReadBufferSize(std::min(limit + 1, readWindow));
+    QNetworkReply *const read = &reply;
     QObject::connect(&reply, &QNetworkReply::metaDataChanged, &reply,
-                     [stopped, method, limit, stop] {
-                         if (declaredLength(*stopped, method).value_or(0) > limit)
-                             stop();
+                     [read, method, limit, reading = m_reading] {
+                         if (!reading->passed
+                             && declaredLength(*read, method).value_or(0) > limit) {
+                             reading->passed = true;
+                             read->abort();
+                         }
                      });
     // Its progress signal would not do: Qt sends it at most every 100 ms.
-    QObject::connect(&reply, &QNetworkReply::readyRead, &reply, [stopped, limit, stop] {
-        if (stopped->bytesAvailable() > limit)
-            stop();
-    });
+    QObject::connect(&reply, &QNetworkReply::readyRead, &reply,
+                     [read, limit, reading = m_reading] { readOn(*read, *reading, limit); });
+}
+
+QByteArray AnswerBound::takeBody(QNetworkReply &reply)
+{
+    readOn(reply, *m_reading, m_limit);
+    return std::exchange(m_reading->body, {});
+}
+
+void AnswerBound::readOn(QNetworkReply &reply, Reading &reading, qint64 limit)
+{
+    if (reading.passed)
+        return;
+    reading.body += reply.readAll();
+    if (reading.body.size() > limit) {
+        reading.passed = true;
+        reading.body.clear();
+        reply.abort();
+    }
+}
+
+bool AnswerBound::failedToInflate(const QNetworkReply &reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return reply.error() == QNetworkReply::UnknownContentError && (status < 400 || status >= 500);
 }
 
 std::optional<qint64> AnswerBound::declaredLength(const QNetworkReply &reply,

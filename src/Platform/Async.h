@@ -25,12 +25,14 @@
 #include "Platform/SharedTask.h"
 
 #include <QCoroTask>
+#include <QEventLoop>
 #include <QNetworkReply>
 #include <QPointer>
 
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -100,6 +102,50 @@ whenAll(std::vector<QCoro::Task<T>> tasks)
         std::rethrow_exception(firstError);
     if constexpr (!std::is_void_v<T>)
         co_return values;
+}
+
+namespace Detail {
+
+template<typename T> struct WaitedFor
+{
+    std::optional<StoredValue<T>> value;
+    std::exception_ptr failure;
+    bool finished = false;
+};
+
+template<typename T>
+QCoro::Task<> collectInto(QCoro::Task<T> task, WaitedFor<T> *outcome, QEventLoop *loop)
+{
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await task;
+            outcome->value.emplace();
+        } else {
+            outcome->value.emplace(co_await task);
+        }
+    } catch (...) {
+        outcome->failure = std::current_exception();
+    }
+    outcome->finished = true;
+    loop->quit();
+}
+
+} // namespace Detail
+
+// Runs a nested event loop until the task has finished, then gives its value or rethrows its
+// failure: for a process's own start, where no coroutine awaits. QCoro's waitFor never returns
+// from a task that fails.
+template<typename T> T waitFor(QCoro::Task<T> task)
+{
+    QEventLoop loop;
+    Detail::WaitedFor<T> outcome;
+    auto collecting = Detail::collectInto(std::move(task), &outcome, &loop);
+    if (!outcome.finished)
+        loop.exec();
+    if (outcome.failure)
+        std::rethrow_exception(outcome.failure);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*outcome.value);
 }
 
 } // namespace Async

@@ -60,11 +60,25 @@ QByteArray fido2NoneAttestationObject(const QByteArray &authenticatorData)
 
 std::optional<QByteArray> fido2ByteStringContent(const QByteArray &cbor)
 {
-    cbor_load_result result {};
-    const CborItem item(cbor_load(cborBytesOf(cbor), size_t(cbor.size()), &result));
-    if (!item || result.error.code != CBOR_ERR_NONE || result.read != size_t(cbor.size())
-        || !cbor_isa_bytestring(item.get()) || !cbor_bytestring_is_definite(item.get()))
+    // Read by hand rather than by libcbor, which sizes what a head claims before it looks for
+    // it: a key's four bytes claiming an array of four thousand million items cost gigabytes.
+    if (cbor.isEmpty())
         return std::nullopt;
-    return QByteArray(reinterpret_cast<const char *>(cbor_bytestring_handle(item.get())),
-                      qsizetype(cbor_bytestring_length(item.get())));
+    const auto initial = static_cast<unsigned char>(cbor.front());
+    constexpr unsigned char byteStringType = 2;
+    if (initial >> 5 != byteStringType)
+        return std::nullopt;
+    // The length is in the head itself, or in the 1, 2, 4 or 8 bytes after it, big-endian; the
+    // other values are reserved, or an indefinite length.
+    const unsigned char info = initial & 0x1f;
+    const qsizetype lengthBytes = info < 24 ? 0 : info < 28 ? qsizetype(1) << (info - 24) : -1;
+    if (lengthBytes < 0 || cbor.size() < 1 + lengthBytes)
+        return std::nullopt;
+    quint64 length = lengthBytes == 0 ? info : 0;
+    for (qsizetype at = 1; at <= lengthBytes; ++at)
+        length = length << 8 | static_cast<unsigned char>(cbor.at(at));
+    const qsizetype head = 1 + lengthBytes;
+    if (length != quint64(cbor.size() - head))
+        return std::nullopt;
+    return cbor.sliced(head);
 }

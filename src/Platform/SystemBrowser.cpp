@@ -12,16 +12,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Far above the associations of any desktop: a file past it, or one that is no file (a pipe, a
+// device), names no application.
+constexpr qint64 maximumAssociationBytes = 1024 * 1024;
+
 // Whether the desktop-entry style file at `path` names at least one application for one of
 // `keys` in one of `sections`.
 bool namesHandler(const QString &path, const QStringList &sections, const QStringList &keys)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
+    const QByteArray contents = file.read(maximumAssociationBytes + 1);
+    if (contents.size() > maximumAssociationBytes) {
+        qCWarning(lcPlatform).noquote()
+                << "The desktop's associations in" << path << "are too long to read";
+        return false;
+    }
     QString section;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (const QByteArray &bytes : contents.split('\n')) {
+        const QString line = QString::fromUtf8(bytes).trimmed();
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             section = line.mid(1, line.size() - 2);
             continue;

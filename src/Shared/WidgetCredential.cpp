@@ -11,16 +11,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isAbsoluteURL(const QUrl &url)
+// A base URL is kept as its fully encoded text, so only one that reads back from that text as
+// itself is one: a '#' inside a fragment, for one, comes back encoded, as another URL. The
+// service's base URL never has a fragment.
+bool isStorableBaseURL(const QUrl &url)
 {
-    return url.isValid() && !url.isRelative();
+    return url.isValid() && !url.isRelative() && !url.hasFragment()
+            && QUrl(url.toString(QUrl::FullyEncoded), QUrl::StrictMode) == url;
 }
 
 } // namespace
 
 std::optional<QByteArray> WidgetCredential::toJson() const
 {
-    if (!expiresAt.isValid() || !isAbsoluteURL(baseURL))
+    if (!expiresAt.isValid() || !isStorableBaseURL(baseURL))
         return std::nullopt;
     JsonBody body;
     body.set("token", token)
@@ -38,7 +42,7 @@ WidgetCredential WidgetCredential::decode(const Decoder &decoder)
         throw decoder.nested("expiresAt").dataCorruptedError(u"The date is out of range."_s);
 
     const QUrl baseURL(decoder.decode<QString>("baseURL"), QUrl::StrictMode);
-    if (!isAbsoluteURL(baseURL))
+    if (!isStorableBaseURL(baseURL))
         throw decoder.nested("baseURL").dataCorruptedError(u"Invalid absolute URL string."_s);
 
     return {token, *expiresAt, baseURL};

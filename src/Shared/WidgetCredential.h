@@ -24,10 +24,9 @@ struct WidgetCredential
     QUrl baseURL;
 
     // None when the record could not be read back: an invalid moment, or a base URL that is not
-    // a valid absolute URL.
+    // a valid absolute URL without a fragment that reads back from its encoded text as itself.
     std::optional<QByteArray> toJson() const;
-    // Strict: every key is required with its JSON type, and "baseURL" must be a valid absolute
-    // URL.
+    // Strict: every key is required with its JSON type, and "baseURL" must be such a URL.
     static WidgetCredential decode(const Decoder &decoder);
 
     friend bool operator==(const WidgetCredential &, const WidgetCredential &) = default;

@@ -124,10 +124,11 @@ QCoro::Task<WidgetFetchOutcome> SharedWidgetFetch::fetchSummary(WidgetCredential
         co_return WidgetFetchOutcome {WidgetFetchOutcome::Failed {}};
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
             network.get(*request), [](QNetworkReply *finished) { finished->deleteLater(); });
-    const AnswerBound bound(*reply, "GET", answerLimit);
+    AnswerBound bound(*reply, "GET", answerLimit);
     co_await Async::finished(reply.get());
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (bound.wasPassed() || !status.isValid() || isTransportError(reply->error()))
+    if (bound.wasPassed() || !status.isValid() || isTransportError(reply->error())
+        || AnswerBound::failedToInflate(*reply))
         co_return WidgetFetchOutcome {WidgetFetchOutcome::Failed {}};
-    co_return WidgetFetchOutcome::classify(status.toInt(), reply->readAll());
+    co_return WidgetFetchOutcome::classify(status.toInt(), bound.takeBody(*reply));
 }

@@ -15,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -146,6 +148,36 @@ TEST_F(OpenGLRendererProbeTest, AnAnswerWithoutItsStackDoesNotHold)
     file.close();
     EXPECT_EQ(cachedOn(laptop), std::nullopt);
     EXPECT_EQ(cachedOn(GraphicsStack::ofThisProcess().identity()), std::nullopt);
+}
+
+TEST_F(OpenGLRendererProbeTest, OnlyAWholeAnswerOfAFileOfItsOwnHolds)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray contents;
+        std::optional<QString> cached;
+    } cases[] = {
+            {"as the probe writes it", laptop + "\nllvmpipe\n", u"llvmpipe"_s},
+            {"a renderer as long as an answer may be", laptop + '\n' + QByteArray(256, 'r') + '\n',
+             QString(256, u'r')},
+            {"a renderer longer than any answer", laptop + '\n' + QByteArray(4096, 'r') + '\n',
+             std::nullopt},
+            {"a renderer without its line's end", laptop + "\nllvmpipe", std::nullopt},
+    };
+    QDir().mkpath(QFileInfo(cacheFile).path());
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        QFile file(cacheFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(test.contents);
+        file.close();
+        EXPECT_EQ(cachedOn(laptop), test.cached);
+    }
+
+    ASSERT_TRUE(QFile::remove(cacheFile));
+    ASSERT_EQ(mkfifo(QFile::encodeName(cacheFile).constData(), 0600), 0);
+    EXPECT_EQ(cachedOn(laptop), std::nullopt) << "a pipe in its place is not waited on";
 }
 
 TEST_F(OpenGLRendererProbeTest, AProbeThatFailsLeavesTheLastAnswer)

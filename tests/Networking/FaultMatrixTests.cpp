@@ -7,6 +7,7 @@
 #include "Networking/APIErrorText.h"
 #include "Platform/DecodingError.h"
 #include "Platform/JsonText.h"
+#include "TestSupport/Gzip.h"
 #include "TestSupport/MemorySessionTokens.h"
 #include "TestSupport/RawHttpServer.h"
 #include "TestSupport/RecordingErrorReporter.h"
@@ -171,10 +172,17 @@ struct Storm
     static constexpr int requests = 20;
 
     RawAnswer refresh;
+    // The first refresh is held until all twenty have been refused; else each answer comes at
+    // once, and the refusals reach the client while it runs or after it ended.
+    bool holdsTheFirstRefresh = true;
     int fewestRefreshes = 1;
     int mostRefreshes = 1;
     bool endsTheSession = false;
 };
+
+// What every family may read in the matrix: small, so that the cells past them stay quick, but
+// for the cells at the application's own bounds.
+constexpr AnswerLimits matrixLimits {.json = 4 * 1024, .data = 16 * 1024};
 
 struct Cell
 {
@@ -189,10 +197,8 @@ struct Cell
     std::optional<Storm> storm = std::nullopt;
     // The answer redirects to the same path on another host, which would answer with an Item.
     bool redirectsElsewhere = false;
+    AnswerLimits limits = matrixLimits;
 };
-
-// What every family may read in the matrix: small, so that the cells past them stay quick.
-constexpr AnswerLimits matrixLimits {.json = 4 * 1024, .data = 16 * 1024};
 
 // An Item padded to the size, in bytes.
 QByteArray paddedItem(qint64 size)
@@ -314,6 +320,53 @@ std::vector<Cell> cells()
                           Outcomes::all("noResponse")},
                  });
 
+    // The same at the application's own bounds, with bodies in chunks of 1 MiB as a server
+    // streams them, whose length the head does not declare: right at the bound an answer is
+    // whole; past it the transfer stops at once, whether or not the server goes on.
+    constexpr AnswerLimits realLimits;
+    const auto atRealLimits = [realLimits](Cell cell) {
+        cell.limits = realLimits;
+        return cell;
+    };
+    constexpr qsizetype mebibyte = 1024 * 1024;
+    const QByteArray itemAtJsonBound = paddedItem(realLimits.json);
+    const QByteArray itemPastJsonBound = paddedItem(realLimits.json + mebibyte);
+    table.insert(table.end(),
+                 {
+                         atRealLimits({"200 with an Item of exactly 8 MiB in 1 MiB chunks",
+                                       {.body = itemAtJsonBound, .chunkSize = mebibyte},
+                                       {"item 1", "status 200 " + shown(itemAtJsonBound), "sent",
+                                        "data " + shown(itemAtJsonBound), "item 1"}}),
+                         atRealLimits({"200 with an Item of 9 MiB in 1 MiB chunks",
+                                       {.body = itemPastJsonBound, .chunkSize = mebibyte},
+                                       {"noResponse", "noResponse", "noResponse",
+                                        "data " + shown(itemPastJsonBound), "noResponse"}}),
+                         atRealLimits({"200 with 65 MiB in 1 MiB chunks, then silent",
+                                       {.body = paddedItem(realLimits.data + mebibyte),
+                                        .chunkSize = mebibyte,
+                                        .stall = true},
+                                       Outcomes::all("noResponse")}),
+                 });
+
+    // A compressed body is an answer only when it inflates, within the bounds and Qt's own
+    // safety check against a body that inflates far beyond its size.
+    const auto encoded = [](const QByteArray &encoding, const QByteArray &body) {
+        return RawAnswer {.headers = {{"Content-Encoding", encoding}}, .body = body};
+    };
+    // A gzip head, then a block of a kind deflate does not have.
+    const QByteArray brokenGzip = QByteArray::fromHex("1f8b0800000000000003") + "\xff\xff\xff\xff";
+    table.insert(
+            table.end(),
+            {
+                    {"200 with gzip that does not inflate", encoded("gzip", brokenGzip),
+                     Outcomes::all("noResponse")},
+                    {"200 with Brotli that does not inflate", encoded("br", QByteArray(64, '\xff')),
+                     Outcomes::all("noResponse")},
+                    atRealLimits({"200 with gzip that inflates to 65 MiB",
+                                  encoded("gzip", TestSupport::gzipped(paddedItem(realLimits.data + mebibyte))),
+                                  Outcomes::all("noResponse")}),
+            });
+
     // Only one whole JSON value within the depth limit is an answer: an Item with a member
     // nested past the limit, or followed by a NUL and more, is no Item, not even in part.
     const QByteArray deepItem = R"({"id":1,"deep":)" + QByteArray(JsonText::maximumDepth, '[')
@@ -364,8 +417,9 @@ std::vector<Cell> cells()
                      std::nullopt,
                      true});
 
-    // Twenty requests refused together share the session recovery. A refresh that fails keeps
-    // the session, and the next 401 starts a new refresh, so a failing one may repeat.
+    // Twenty requests refused together share the session recovery, and ask for one refresh
+    // however soon it ends. A refresh that fails keeps the session: only a request sent after
+    // it failed asks again.
     table.insert(
             table.end(),
             {
@@ -387,8 +441,14 @@ std::vector<Cell> cells()
                      Outcomes::all("noResponse"),
                      false,
                      60s,
+                     Storm {.refresh = {.status = 500, .body = R"({"detail":"down"})"}}},
+                    {"20 concurrent 401s, the refresh fails at once",
+                     {.body = itemBody},
+                     Outcomes::all("noResponse"),
+                     false,
+                     60s,
                      Storm {.refresh = {.status = 500, .body = R"({"detail":"down"})"},
-                            .mostRefreshes = Storm::requests}},
+                            .holdsTheFirstRefresh = false}},
             });
     return table;
 }
@@ -408,7 +468,7 @@ RawHttpServer::Handler answering(const Cell &cell, const QUrl &elsewhere)
             return cell.answer;
         if (request.path == "/auth/refresh/") {
             RawAnswer refresh = cell.storm->refresh;
-            refresh.held = ++refreshes == 1;
+            refresh.held = ++refreshes == 1 && cell.storm->holdsTheFirstRefresh;
             return refresh;
         }
         if (request.header("Authorization") != freshBearer)
@@ -437,13 +497,13 @@ TEST(FaultMatrix, EveryFamilyMeetsEveryFaultWithTheOutcomeItsCallerExpects)
                                   ++signOuts;
                                   co_return;
                               },
-                              server.baseUrl(), matrixLimits});
+                              server.baseUrl(), cell.limits});
 
             const int calls = cell.storm ? Storm::requests : 1;
             std::vector<QCoro::Task<std::string>> callers;
             for (int i = 0; i < calls; ++i)
                 callers.push_back(outcome(client, family, ItemsRoute {cell.timeout}));
-            if (cell.storm) {
+            if (cell.storm && cell.storm->holdsTheFirstRefresh) {
                 EXPECT_TRUE(runUntil([&] {
                     return server.requestCount("/items/") == calls && server.heldCount() == 1;
                 }));

@@ -4,6 +4,7 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/VirtualClock.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -148,6 +149,37 @@ TEST(AsyncWhenAll, RethrowsTheFirstFailureOnlyAfterEveryTaskFinished)
     EXPECT_FALSE(finished) << "a task is still running";
     last.open();
     EXPECT_EQ(runTask(std::move(observer)), "first");
+}
+
+namespace {
+
+QCoro::Task<int> answerAtOnce(bool fails)
+{
+    if (fails)
+        throw std::runtime_error("before any suspension");
+    co_return 0;
+}
+
+// The gate opens on the event loop that waitFor runs.
+void openSoon(Gate &gate)
+{
+    QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&gate] { gate.open(); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+TEST(AsyncWaitFor, ReturnsTheValueOrRethrowsTheFailureWhenEverTheTaskEnds)
+{
+    Gate gate;
+    EXPECT_THROW(Async::waitFor(answerAtOnce(true)), std::runtime_error);
+    EXPECT_EQ(Async::waitFor(answerAtOnce(false)), 0);
+    openSoon(gate);
+    EXPECT_THROW(Async::waitFor(failureAfter(gate, "after a suspension")), std::runtime_error);
+    EXPECT_EQ(Async::waitFor(valueAfter(gate, 1)), 1) << "the gate is open: no suspension";
+    Gate later;
+    openSoon(later);
+    EXPECT_EQ(Async::waitFor(valueAfter(later, 2)), 2);
 }
 
 namespace {

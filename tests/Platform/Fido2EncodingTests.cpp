@@ -74,6 +74,11 @@ TEST(Fido2ByteString, GivesTheContentOfAWholeByteStringAndNothingElse)
     EXPECT_EQ(fido2ByteStringContent(QByteArray::fromHex("4449960de5")),
               QByteArray::fromHex("49960de5"));
     EXPECT_EQ(fido2ByteStringContent(QByteArray::fromHex("40")), QByteArray());
+    EXPECT_EQ(fido2ByteStringContent(QByteArray::fromHex("5802abcd")), QByteArray::fromHex("abcd"))
+            << "its length in the byte after the head";
+    EXPECT_EQ(fido2ByteStringContent(QByteArray::fromHex("5b0000000000000002abcd")),
+              QByteArray::fromHex("abcd"))
+            << "its length in eight bytes";
 
     const struct
     {
@@ -85,6 +90,12 @@ TEST(Fido2ByteString, GivesTheContentOfAWholeByteStringAndNothingElse)
             {"a byte string cut short", "4449960d"},
             {"bytes after it", "4449960de500"},
             {"an indefinite byte string", "5f4249965f"},
+            {"a length claiming more than there is", "5affffffff00"},
+            {"a length cut short", "5a0000"},
+            {"a reserved length", "5c00"},
+            // Costs nothing to refuse: nothing is made for what the head claims.
+            {"an array claiming four thousand million items", "9affffffff"},
+            {"a map claiming four thousand million pairs", "baffffffff"},
     };
     for (const auto &[name, hex] : refused) {
         SCOPED_TRACE(name);

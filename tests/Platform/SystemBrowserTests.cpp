@@ -74,6 +74,10 @@ TEST(SystemBrowserTest, HandsOnlyMailtoMessagesToAMailApplicationTheDesktopNames
              "[Default Applications]\nx-scheme-handler/mailto=\n", false, false},
             {"mail named under another heading", message, "config/mimeapps.list",
              "[Removed Associations]\nx-scheme-handler/mailto=mail.desktop\n", false, false},
+            {"the default past a megabyte of one line", message, "config/mimeapps.list",
+             "[Default Applications]\nx-scheme-handler/mailto=mail.desktop\n"
+                     + QByteArray(1024 * 1024, 'x'),
+             false, false},
             {"a web page", QUrl(u"https://orvanta.example/terms"_s),
              "data/applications/mimeinfo.cache", mailCache, false, true},
             {"a file", QUrl(u"file:///etc/passwd"_s), "data/applications/mimeinfo.cache", mailCache,

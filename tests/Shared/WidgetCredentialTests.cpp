@@ -119,6 +119,13 @@ TEST(WidgetCredential, RefusesAnythingButItsOwnShape)
             {"relative base URL", R"({"token":"t","expiresAt":1,"baseURL":"/api/"})",
              Kind::dataCorrupted},
             {"empty base URL", R"({"token":"t","expiresAt":1,"baseURL":""})", Kind::dataCorrupted},
+            // Saved, it would read back as another credential.
+            {"base URL with a '#' in its fragment",
+             R"({"token":"t","expiresAt":1,"baseURL":"https://api.orvanta.example/#a#b"})",
+             Kind::dataCorrupted},
+            {"base URL with a fragment",
+             R"({"token":"t","expiresAt":1,"baseURL":"https://api.orvanta.example/#a"})",
+             Kind::dataCorrupted},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -137,9 +144,12 @@ TEST(WidgetCredential, IsNotWrittenWhenItCouldNotBeReadBack)
     noExpiry.expiresAt = QDateTime();
     WidgetCredential relativeURL = credential;
     relativeURL.baseURL = QUrl(u"/api/"_s);
+    WidgetCredential withFragment = credential;
+    withFragment.baseURL = QUrl(u"https://api.orvanta.example/#a#b"_s);
 
     EXPECT_EQ(noExpiry.toJson(), std::nullopt);
     EXPECT_EQ(relativeURL.toJson(), std::nullopt);
+    EXPECT_EQ(withFragment.toJson(), std::nullopt);
 }
 
 class KeychainWidgetCredentialsTest : public testing::Test

@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -135,7 +136,9 @@ void RawHttpServer::write(QTcpSocket *socket, const RawAnswer &answer)
             head += "Content-Type: " + *answer.contentType + "\r\n";
         for (const auto &[name, value] : answer.headers)
             head += name + ": " + value + "\r\n";
-        if (answer.claimedLength)
+        if (answer.chunkSize)
+            head += "Transfer-Encoding: chunked\r\n";
+        else if (answer.claimedLength)
             head += "Content-Length: " + QByteArray::number(*answer.claimedLength) + "\r\n";
         else if (answer.declaresLength)
             head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
@@ -145,11 +148,23 @@ void RawHttpServer::write(QTcpSocket *socket, const RawAnswer &answer)
                 = answer.body.first(answer.bodyBytesSent.value_or(answer.body.size()));
         if (answer.trickle)
             return trickle(socket, body, *answer.trickle, answer.stall);
-        socket->write(body);
+        socket->write(answer.chunkSize ? chunked(body, *answer.chunkSize, !answer.stall) : body);
     }
     socket->flush();
     if (!answer.stall)
         socket->disconnectFromHost();
+}
+
+QByteArray RawHttpServer::chunked(const QByteArray &body, qsizetype chunkSize, bool last)
+{
+    QByteArray coded;
+    for (qsizetype at = 0; at < body.size(); at += chunkSize) {
+        const QByteArray chunk = body.sliced(at, std::min(chunkSize, body.size() - at));
+        coded += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    }
+    if (last)
+        coded += "0\r\n\r\n";
+    return coded;
 }
 
 void RawHttpServer::trickle(QTcpSocket *socket, const QByteArray &body,

@@ -50,6 +50,9 @@ struct RawAnswer
     std::optional<qint64> claimedLength;
     // Only this many bytes of the body are written.
     std::optional<qsizetype> bodyBytesSent;
+    // The body goes out in the chunked transfer coding, in chunks this long, and the head
+    // declares no length; an answer that stalls never writes the last chunk.
+    std::optional<qsizetype> chunkSize;
     // The body goes out a byte at a time, this long apart, instead of at once.
     std::optional<std::chrono::milliseconds> trickle;
     // Once written, the connection stays open and silent until the client gives up, instead of
@@ -94,6 +97,7 @@ private:
     void accept();
     void serve(QTcpSocket *socket, const RawRequest &request);
     static void write(QTcpSocket *socket, const RawAnswer &answer);
+    static QByteArray chunked(const QByteArray &body, qsizetype chunkSize, bool last);
     static void trickle(QTcpSocket *socket, const QByteArray &body,
                         std::chrono::milliseconds interval, bool stall);
 

@@ -106,6 +106,12 @@ TEST_F(SharedWidgetFetchTests, AnAnswerPastItsBoundFailsAtOnce)
              {.claimedLength = AnswerLimits {}.json + 1, .stall = true},
              std::nullopt,
              Kind::failed},
+            {"past the JSON bound in 1 MiB chunks, then silent",
+             {.body = atLimit + QByteArray(AnswerLimits {}.json, ' '),
+              .chunkSize = 1024 * 1024,
+              .stall = true},
+             std::nullopt,
+             Kind::failed},
     };
     for (const auto &scenario : cases) {
         SCOPED_TRACE(scenario.name);

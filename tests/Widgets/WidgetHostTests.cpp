@@ -239,7 +239,7 @@ TEST_F(WidgetHostTests, ALinkInTheFilesPlaceIsNeitherReadNorWrittenThrough)
     EXPECT_FALSE(QFile::exists(storePath() + u".unreadable"_s));
 }
 
-// A file past a bound is refused before it is parsed, and kept aside whole: the next save writes
+// A file past a bound is refused before it is parsed, and moved aside whole: the next save writes
 // the new list in its place and loses nothing.
 TEST_F(WidgetHostTests, AFilePastTheBoundsIsKeptAsideUnreadAndReplacedOnlyBySaving)
 {
@@ -275,6 +275,9 @@ TEST_F(WidgetHostTests, AFilePastTheBoundsIsKeptAsideUnreadAndReplacedOnlyBySavi
                 << loaded.error.toStdString();
         if (loaded.error.isEmpty())
             continue;
+        EXPECT_FALSE(QFileInfo::exists(storePath())) << "moved aside, not copied beside itself";
+        EXPECT_TRUE(PlacedWidgetStore(storePath()).load().error.isEmpty())
+                << "the next start finds nothing to keep aside again";
         const PlacedWidget placed {u"new"_s, u"BillsWidget"_s, WidgetFamily::systemSmall,
                                    std::nullopt, QPoint(1, 2)};
         ASSERT_TRUE(store.save({placed}));

@@ -112,30 +112,24 @@ TEST(WidgetTimelineClamp, KeepsTheNextReloadBetweenFiveMinutesAndADay)
         EXPECT_EQ(WidgetTimelineSchedule::clampedReload(each.asked, now), each.kept);
 }
 
-TEST_F(WidgetTimelineTests, AnAnswerOvertakenByANewerRequestIsDropped)
+// Reloads asked for while a request is out, by the application or by anyone on the session bus
+// in a loop, make one request more once it ends.
+TEST_F(WidgetTimelineTests, ReloadsAskedWhileARequestIsOutMakeOneRequestMoreOnceItEnds)
 {
-    WidgetSummary older = summaryRefreshingAfter(1800);
-    older.safeToSpend.perDay = u"1.00"_s;
-    WidgetSummary newer = summaryRefreshingAfter(1800);
-    newer.safeToSpend.perDay = u"2.00"_s;
-    answers = {{older}, {newer}};
+    answers = {{summaryRefreshingAfter(1800)}};
     const auto shown = schedule(std::make_shared<SafeToSpendProvider>(environment()));
 
     TestSupport::Gate *held = holdFetches();
     shown->start();
-    // The first request stays held; the second is answered at once.
     stopHolding();
-    shown->reload();
-    ASSERT_TRUE(TestSupport::runUntil([&] { return shown->reloadAt().isValid(); }));
+    for (int asked = 0; asked < 1000; ++asked)
+        shown->reload();
+    EXPECT_EQ(shown->requestCount(), 1) << "the first is still out";
 
     release(held);
-    ASSERT_TRUE(TestSupport::runUntil([&] { return fetchesAnswered == 2; }));
-    const auto perDay = [&] {
-        const auto *summary
-                = std::get_if<WidgetContent::Summary>(&shown->currentEntry().content.value);
-        return summary ? summary->summary.safeToSpend.perDay.value_or(QString()) : QString();
-    };
-    EXPECT_EQ(perDay(), u"2.00"_s);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return shown->reloadAt().isValid(); }));
+    EXPECT_EQ(shown->requestCount(), 2);
+    EXPECT_LE(fetches, 2);
 }
 
 TEST_F(WidgetTimelineTests, RemovingAWidgetWhileItLoadsLeavesNothingBehind)

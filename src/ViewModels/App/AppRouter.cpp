@@ -343,15 +343,8 @@ QCoro::Task<> AppRouter::resolveLaunch()
     }
     try {
         run(m_dependencies.refreshCategories);
-        if (m_dependencies.refreshFeatureFlags) {
-            auto refreshing = Async::withCancellation(m_dependencies.refreshFeatureFlags(),
-                                                      m_lifetime.token());
-            co_await refreshing;
-        }
-        if (!m_needsIntro) {
-            auto waiting = armAnswer();
-            co_await waiting;
-        }
+        auto waiting = flagsAndArmWithinBudget();
+        co_await waiting;
         if (!m_hasBankConnection) {
             // An answer that comes after a sign-out belongs to the previous user.
             const int generation = m_armGeneration;
@@ -360,8 +353,8 @@ QCoro::Task<> AppRouter::resolveLaunch()
                 setHasBankConnection(true);
                 setBankStepOwed(false);
                 markIntroSeen();
-                auto waiting = armAnswer();
-                co_await waiting;
+                auto answering = armAnswer(m_armWait);
+                co_await answering;
             }
         }
     } catch (const Async::Cancelled &) {
@@ -371,19 +364,50 @@ QCoro::Task<> AppRouter::resolveLaunch()
     setLaunchResolved(true);
 }
 
-QCoro::Task<bool> AppRouter::connectedBankWithin(std::chrono::milliseconds limit)
+QCoro::Task<> AppRouter::flagsAndArmWithinBudget()
 {
-    if (!m_dependencies.hasConnectedBank)
-        co_return false;
-    const auto lifetime = m_lifetime.token();
-    const auto race = std::make_shared<Async::CancellationScope>();
-    race->link(lifetime);
+    // The arm's answer comes with the flags: once they are refreshed it is known or has failed,
+    // so the arm's own wait below ends at once.
+    std::chrono::milliseconds armBudget = m_armWait;
+    if (m_dependencies.refreshFeatureFlags) {
+        const auto lifetime = m_lifetime.token();
+        const auto race = scopeEndingAfter(m_armWait);
+        try {
+            auto refreshing
+                    = Async::withCancellation(m_dependencies.refreshFeatureFlags(), race->token());
+            co_await refreshing;
+        } catch (const Async::Cancelled &) {
+            lifetime.throwIfCancelled();
+            // The refresh goes on in the background; the launch does not wait for it.
+            armBudget = std::chrono::milliseconds::zero();
+        }
+    }
+    if (!m_needsIntro) {
+        auto waiting = armAnswer(armBudget);
+        co_await waiting;
+    }
+}
+
+std::shared_ptr<Async::CancellationScope>
+AppRouter::scopeEndingAfter(std::chrono::milliseconds limit)
+{
+    auto race = std::make_shared<Async::CancellationScope>();
+    race->link(m_lifetime.token());
     if (m_dependencies.startTimer) {
         m_dependencies.startTimer(limit, [weakRace = std::weak_ptr(race)] {
             if (const auto running = weakRace.lock())
                 running->cancel();
         });
     }
+    return race;
+}
+
+QCoro::Task<bool> AppRouter::connectedBankWithin(std::chrono::milliseconds limit)
+{
+    if (!m_dependencies.hasConnectedBank)
+        co_return false;
+    const auto lifetime = m_lifetime.token();
+    const auto race = scopeEndingAfter(limit);
     auto checking = m_dependencies.hasConnectedBank(race->token());
     const bool connected = co_await checking;
     // Past the limit the check answers false; the router's own end ends the launch as well.

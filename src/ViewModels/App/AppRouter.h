@@ -174,8 +174,8 @@ public:
     QCoro::Task<> restoreSession();
 
     // Returns once launchResolved is true: after the session is known, at once when signed out;
-    // otherwise after the flag refresh, the arm wait (intro seen) and at most 4 s of asking for a
-    // connected bank.
+    // otherwise after at most armWait for the flag refresh and the arm (intro seen), and at most
+    // 4 s of asking for a connected bank.
     QCoro::Task<> resolveLaunch();
 
     void startSession(const QString &accessToken, const QString &refreshToken) override;
@@ -223,11 +223,17 @@ private:
     // restoreSession(), throwing Async::Cancelled when the router goes while it waits.
     QCoro::Task<> sessionFromStore();
     void adoptStoredSession();
-    // Waits for the arm within armWait, guarded by the router's lifetime.
-    QCoro::Task<OnboardingArm> armAnswer();
+    // Waits for the arm within the budget, guarded by the router's lifetime.
+    QCoro::Task<OnboardingArm> armAnswer(std::chrono::milliseconds budget);
+    // The launch's wait on the flags and the experiment, within armWait: a service that does not
+    // answer leaves the arm to what is stored.
+    QCoro::Task<> flagsAndArmWithinBudget();
     // A background arm wait; after the intro a "bank_first" answer also owes the bank step.
     QCoro::Task<> settleArm(bool afterIntro);
     QCoro::Task<bool> connectedBankWithin(std::chrono::milliseconds limit);
+    // Cancelled once the limit has passed on startTimer's clock (never where there is none), or
+    // with the router.
+    std::shared_ptr<Async::CancellationScope> scopeEndingAfter(std::chrono::milliseconds limit);
     // A code one of the service's web links carried: kept, handed to the screen that asks the
     // user about it, or dropped when the session does not fit it.
     void handleLinkCode(const LinkCode &linkCode, const QUrl &url);

@@ -64,12 +64,12 @@ void AppRouter::setBankStepOwed(bool owed)
     }
 }
 
-QCoro::Task<OnboardingArm> AppRouter::armAnswer()
+QCoro::Task<OnboardingArm> AppRouter::armAnswer(std::chrono::milliseconds budget)
 {
     if (!m_dependencies.waitForArmAnswer)
         co_return OnboardingArm::control;
-    auto waiting = Async::withCancellation(m_dependencies.waitForArmAnswer(m_armWait),
-                                           m_lifetime.token());
+    auto waiting
+            = Async::withCancellation(m_dependencies.waitForArmAnswer(budget), m_lifetime.token());
     co_return co_await waiting;
 }
 
@@ -77,7 +77,7 @@ QCoro::Task<> AppRouter::settleArm(bool afterIntro)
 {
     const int generation = m_armGeneration;
     try {
-        auto waiting = armAnswer();
+        auto waiting = armAnswer(m_armWait);
         const auto arm = co_await waiting;
         if (generation != m_armGeneration)
             co_return;

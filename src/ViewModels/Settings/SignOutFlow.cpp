@@ -6,6 +6,7 @@
 #include "Platform/SharedInstance.h"
 #include "Services/WidgetSync.h"
 #include "ViewModels/App/AppRouter.h"
+#include "ViewModels/App/SignOutMark.h"
 
 #include <QCoreApplication>
 
@@ -17,7 +18,8 @@ SharedInstance<SignOutFlow> &sharedFlow()
 {
     static SharedInstance<SignOutFlow> shared([] {
         return SignOutFlow::create(
-                {.revoke = [](Async::CancellationToken) { return WidgetSync().revoke(); },
+                {.noteBegun = [] { SignOutMark::standard().set(); },
+                 .revoke = [](Async::CancellationToken) { return WidgetSync().revoke(); },
                  .logout =
                          [](Async::CancellationToken token) {
                              return APIClient::shared().send(AuthRouter::logout(),
@@ -61,6 +63,7 @@ QCoro::Task<> SignOutFlow::run()
         co_return;
     const auto self = shared_from_this();
     const qint64 run = ++m_run;
+    m_dependencies.noteBegun();
     m_requests = std::make_unique<Async::CancellationScope>();
     m_deadline = std::make_unique<Async::CancellationScope>();
     setRunning(true);

@@ -1,5 +1,7 @@
 // Signing out from the settings: this computer's widget token is revoked (only where the widgets
 // keep a credential), the service ends the session, and then the application forgets the user.
+// The sign-out is noted on disk before the first request: a process killed while they run, or
+// just after the service has ended the session, is signed out at its next launch.
 //
 // The two requests share one deadline: whatever has not answered by then is dropped, and a
 // failure of either is ignored, so the user is always signed out here, and soon. Quitting the
@@ -32,6 +34,8 @@ public:
 
     struct Dependencies
     {
+        // Notes on disk that the sign-out has begun; its failure is logged and stops nothing.
+        std::function<void()> noteBegun;
         // Ends this computer's widget token; does nothing where the widgets keep no credential.
         Request revoke;
         Request logout;

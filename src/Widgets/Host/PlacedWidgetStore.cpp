@@ -72,10 +72,15 @@ PlacedWidgetStore::Loaded PlacedWidgetStore::load()
 PlacedWidgetStore::Loaded PlacedWidgetStore::unreadable(const QString &problem,
                                                         QList<PlacedWidget> widgets)
 {
+    // Moved, never copied: a file of any size is kept aside at once, and only the first start
+    // that meets it does so.
     const QString aside = m_path + u".unreadable"_s;
     QFile::remove(aside);
-    m_mayReplace = QFile::copy(m_path, aside)
+    m_mayReplace = QFile::rename(m_path, aside)
             && QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // What could be read stays placed at the next start too.
+    if (m_mayReplace && !widgets.isEmpty())
+        save(widgets);
     if (!m_mayReplace) {
         return reported(std::move(widgets),
                        AppLanguage::localized("The placed widgets could not be read (%1), nor "

@@ -4,9 +4,10 @@
 //
 // The file is read only when it is a file of its own, never through a link, and only up to
 // bounds far above what a desktop holds (maximumFileBytes, maximumWidgets): a file past them is
-// refused without being parsed. A file that cannot be read is never lost: it is copied beside
-// itself as "<file>.unreadable" before a save replaces it, and while that copy cannot be made no
-// save replaces it at all. A link in the file's place is left as it is and never written through.
+// refused without being parsed. A file that cannot be read is never lost: it is moved beside
+// itself as "<file>.unreadable" (the widgets that could be read are written back in its place),
+// and while it cannot be moved no save replaces it at all. A link in the file's place is left as
+// it is and never written through.
 #pragma once
 
 #include "Widgets/Host/PlacedWidget.h"

@@ -3,6 +3,7 @@
 #include "Platform/Async.h"
 
 #include <limits>
+#include <utility>
 
 WidgetTimelineSchedule::WidgetTimelineSchedule(std::shared_ptr<const WidgetProvider> provider,
                                                SelectBudgetIntent intent, Clock clock,
@@ -36,6 +37,12 @@ void WidgetTimelineSchedule::start()
 
 void WidgetTimelineSchedule::reload()
 {
+    // Anyone on the session bus may ask, as often as they like: one request is out at a time,
+    // and whatever is asked meanwhile is one more request, sent when it ends.
+    if (m_requestOut) {
+        m_reloadOwed = true;
+        return;
+    }
     request();
 }
 
@@ -47,8 +54,8 @@ void WidgetTimelineSchedule::setIntent(const SelectBudgetIntent &intent)
 
 QCoro::Task<> WidgetTimelineSchedule::request()
 {
-    const quint64 generation = ++m_generation;
     ++m_requests;
+    m_requestOut = true;
     m_reloadAt = {};
     m_timer.stop();
     QCoro::Task<WidgetTimeline> asked = m_provider->timeline(m_intent);
@@ -61,9 +68,12 @@ QCoro::Task<> WidgetTimelineSchedule::request()
         // The widget was removed: nothing is left to show the answer.
         co_return;
     }
-    // A newer request went out meanwhile: only its answer counts.
-    if (generation != m_generation)
+    m_requestOut = false;
+    // Asked for again meanwhile: only the answer to the request that follows counts.
+    if (std::exchange(m_reloadOwed, false)) {
+        request();
         co_return;
+    }
     apply(std::move(*timeline));
 }
 

@@ -31,7 +31,8 @@ public:
 
     // The stored snapshot until the first timeline comes, then asks for it.
     void start();
-    // Asks for a new timeline now; an answer to an earlier request that comes later is dropped.
+    // Asks for a new timeline now, or, while a request is out, once it ends, dropping its answer:
+    // however often it is called, no more than one request is out.
     void reload();
     void setIntent(const SelectBudgetIntent &intent);
     // Looks at the clock again: after a suspend or a change of clock or zone the entry due now,
@@ -61,7 +62,8 @@ private:
     PelfinEntry m_current;
     QList<PelfinEntry> m_entries;
     QDateTime m_reloadAt;
-    quint64 m_generation = 0;
+    bool m_requestOut = false;
+    bool m_reloadOwed = false;
     int m_requests = 0;
     QTimer m_timer;
     // Last: going away first, it ends the request in flight while the rest is still here.

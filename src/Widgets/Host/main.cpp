@@ -1,5 +1,6 @@
 // pelfin-widget-host: places the widgets of the bundle on the desktop, one host per session,
 // or with --render draws one widget entry to a PNG without a display.
+#include "Platform/Async.h"
 #include "Platform/BuildInfo.h"
 #include "Platform/PortalDesktopAppearance.h"
 #include "Platform/UserDefaults.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -99,7 +101,7 @@ int main(int argc, char *argv[])
             };
         const QList<WidgetDescriptor> descriptors = bundle->widgets(environment);
         QCoro::Task<int> rendered = command->run(descriptors, engine, &error);
-        const int status = QCoro::waitFor(rendered);
+        const int status = Async::waitFor(std::move(rendered));
         return status == 0 ? 0 : fail(error);
     }
 

@@ -233,18 +233,22 @@ TEST_F(AppRouterTest, SignedInLaunchWaitsForFlagsAndArmThenAtMostTheBankTimer)
     auto launching = router->resolveLaunch();
     EXPECT_EQ(calls, QStringList {u"refreshCategories"_s}) << "started, not awaited";
     EXPECT_TRUE(armTimeouts.empty()) << "the arm waits for the flag refresh";
+    ASSERT_EQ(timers.size(), 1U);
+    EXPECT_EQ(timers.front().duration, 3s) << "the refresh is awaited within the arm's budget";
 
     flagRefresh.open();
     ASSERT_EQ(armTimeouts, std::vector {std::chrono::milliseconds(3s)});
-    EXPECT_TRUE(timers.empty()) << "the bank check waits for the arm";
+    EXPECT_EQ(timers.size(), 1U) << "the bank check waits for the arm";
+    timers.front().fire();
+    EXPECT_EQ(armTimeouts.size(), 1U) << "the budget of a refresh that answered ends nothing";
 
     armGate.open();
-    ASSERT_EQ(timers.size(), 1U);
-    EXPECT_EQ(timers.front().duration, 4s);
+    ASSERT_EQ(timers.size(), 2U);
+    EXPECT_EQ(timers.back().duration, 4s);
     EXPECT_EQ(bankGate.waiting(), 1);
     EXPECT_FALSE(router->launchResolved()) << "the bank list is still out";
 
-    timers.front().fire();
+    timers.back().fire();
     ASSERT_EQ(bankChecks.size(), 1U);
     EXPECT_TRUE(bankChecks.front().isCancelled()) << "the check's request stops at the limit";
     TestSupport::runTask(std::move(launching));
@@ -255,6 +259,31 @@ TEST_F(AppRouterTest, SignedInLaunchWaitsForFlagsAndArmThenAtMostTheBankTimer)
     bankConnected = true;
     bankGate.open();
     EXPECT_FALSE(router->hasBankConnection()) << "a late answer is dropped";
+}
+
+TEST_F(AppRouterTest, ASilentServiceHoldsTheLaunchOnlyForTheArmsBudget)
+{
+    signInStored();
+    defaults()->set(u"didSeeIntro"_s, true);
+    const auto router = makeRouter();
+    // The store takes an arm at once from what it has when given no time.
+    armGate.open();
+
+    auto launching = router->resolveLaunch();
+    ASSERT_EQ(timers.size(), 1U);
+    EXPECT_EQ(timers.front().duration, 3s);
+    EXPECT_TRUE(armTimeouts.empty());
+
+    timers.front().fire();
+    EXPECT_EQ(armTimeouts, std::vector {std::chrono::milliseconds::zero()})
+            << "past the budget the arm is what is stored, without a second wait";
+    ASSERT_EQ(timers.size(), 2U);
+    timers.back().fire();
+    TestSupport::runTask(std::move(launching));
+    EXPECT_TRUE(router->launchResolved());
+
+    flagRefresh.open();
+    EXPECT_EQ(armTimeouts.size(), 1U) << "the late refresh resolves nothing again";
 }
 
 TEST_F(AppRouterTest, ABankFoundAtLaunchEndsTheIntroAndTheBankStepBeforeTheArmWait)
@@ -350,7 +379,8 @@ TEST_F(AppRouterTest, ARouterDestroyedDuringItsWaitsIsNeverResumedInto)
     router.reset();
     armGate.open();
     TestSupport::runTask(std::move(launching));
-    EXPECT_TRUE(timers.empty());
+    ASSERT_EQ(timers.size(), 1U) << "only the flags' budget: no bank check starts";
+    timers.front().fire();
 }
 
 TEST_F(AppRouterTest, ARouterDestroyedDuringTheBankCheckStopsItAndResolvesNothing)

@@ -4,6 +4,7 @@
 #include "Models/BankAccount.h"
 #include "Models/LocalCache.h"
 #include "Models/Transaction.h"
+#include "Platform/Async.h"
 #include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
 #include "Services/TokenStore.h"
@@ -20,6 +21,7 @@
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/SignOutMark.h"
 #include "ViewModels/App/SignOutRegistry.h"
+#include "ViewModels/Settings/SignOutFlow.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -258,6 +260,74 @@ INSTANTIATE_TEST_SUITE_P(
             const QLatin1StringView name = signOutRegistry()[std::size_t(step.param - 1)].name;
             return "After" + std::string(name.data(), std::size_t(name.size()));
         });
+
+// Where the sign-out from the settings dies while it talks to the service. The service may have
+// ended the session already; the keyring still holds every token of the first user.
+enum class KilledAt { revoking, loggingOut, afterBothAnswers };
+
+class SignOutKilledDuringTheRequests
+    : public InterruptedSignOutTest
+    , public ::testing::WithParamInterface<KilledAt>
+{
+protected:
+    std::shared_ptr<SignOutFlow> flowKilledAt(KilledAt killedAt)
+    {
+        const auto step = [killedAt](KilledAt at) -> SignOutFlow::Request {
+            return [killedAt, at](Async::CancellationToken) -> QCoro::Task<> {
+                if (at == killedAt)
+                    throw SignOutProcessKilled {};
+                co_return;
+            };
+        };
+        return SignOutFlow::create(
+                {.noteBegun = [] { SignOutMark::standard().set(); },
+                 .revoke = step(KilledAt::revoking),
+                 .logout = step(KilledAt::loggingOut),
+                 .signOut =
+                         [this, killedAt] {
+                             if (killedAt == KilledAt::afterBothAnswers)
+                                 throw SignOutProcessKilled {};
+                             m_router->signOut();
+                         },
+                 // Never reached: the deadline is cancelled with the flow.
+                 .wait =
+                         [](std::chrono::milliseconds, Async::CancellationToken token) {
+                             return Async::sleep(std::chrono::hours(1), std::move(token));
+                         }});
+    }
+};
+
+TEST_P(SignOutKilledDuringTheRequests, LeavesTheNextAccountNothingOfTheFirst)
+{
+    signInTheFirstUser();
+    auto flow = flowKilledAt(GetParam());
+
+    EXPECT_THROW(runTask(flow->run()), SignOutProcessKilled);
+    flow.reset();
+    EXPECT_TRUE(SignOutMark::standard().isSet()) << "the next launch would not know";
+
+    relaunch();
+    EXPECT_FALSE(m_router->isAuthenticated()) << "the cached home would show the first user";
+    signInTheSecondUser();
+
+    expectNoDataOfTheFirstUser();
+    expectTheSignOutFinished();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRequest, SignOutKilledDuringTheRequests,
+                         ::testing::Values(KilledAt::revoking, KilledAt::loggingOut,
+                                           KilledAt::afterBothAnswers),
+                         [](const ::testing::TestParamInfo<KilledAt> &cell) {
+                             switch (cell.param) {
+                             case KilledAt::revoking:
+                                 return std::string("WhileRevoking");
+                             case KilledAt::loggingOut:
+                                 return std::string("WhileLoggingOut");
+                             case KilledAt::afterBothAnswers:
+                                 break;
+                             }
+                             return std::string("AfterTheServiceAnsweredBoth");
+                         });
 
 // The service ended the session: its tokens went, and the process died before the walk began, so
 // no mark tells the next launch of it.

@@ -77,7 +77,8 @@ protected:
     std::shared_ptr<SignOutFlow> makeFlow()
     {
         return SignOutFlow::create(
-                {.revoke = [this](Async::CancellationToken token) { return m_revoke.run(token); },
+                {.noteBegun = [this] { m_log.append(u"noteBegun"_s); },
+                 .revoke = [this](Async::CancellationToken token) { return m_revoke.run(token); },
                  .logout = [this](Async::CancellationToken token) { return m_logout.run(token); },
                  .signOut = [this] { m_log.append(u"signOut"_s); },
                  .wait =
@@ -97,7 +98,8 @@ protected:
     std::chrono::milliseconds m_waited {0};
 };
 
-TEST_F(SignOutFlowTest, RevokesThenLogsOutThenSignsOutWhateverTheServiceAnswers)
+TEST_F(SignOutFlowTest,
+       NotesItsBeginningThenRevokesThenLogsOutThenSignsOutWhateverTheServiceAnswers)
 {
     m_deadline.held = true;
     for (const bool fails : {false, true}) {
@@ -107,7 +109,7 @@ TEST_F(SignOutFlowTest, RevokesThenLogsOutThenSignsOutWhateverTheServiceAnswers)
         m_logout.fails = fails;
         const auto flow = makeFlow();
         auto running = flow->run();
-        EXPECT_EQ(m_log, (QStringList {u"revoke"_s, u"logout"_s, u"signOut"_s}));
+        EXPECT_EQ(m_log, (QStringList {u"noteBegun"_s, u"revoke"_s, u"logout"_s, u"signOut"_s}));
         EXPECT_FALSE(flow->isRunning());
     }
     EXPECT_EQ(m_waited, SignOutFlow::deadline);
@@ -121,10 +123,10 @@ TEST_F(SignOutFlowTest, TheDeadlineSignsOutWhileBothRequestsAreHeldAndDropsTheir
     auto running = flow->run();
     EXPECT_TRUE(flow->isRunning());
     auto again = flow->run();
-    EXPECT_EQ(m_log, QStringList {u"revoke"_s}) << "a second start sends nothing";
+    EXPECT_EQ(m_log, (QStringList {u"noteBegun"_s, u"revoke"_s})) << "a second start sends nothing";
 
     m_deadline.release();
-    EXPECT_EQ(m_log, (QStringList {u"revoke"_s, u"signOut"_s}))
+    EXPECT_EQ(m_log, (QStringList {u"noteBegun"_s, u"revoke"_s, u"signOut"_s}))
             << "no logout is started after the deadline";
     EXPECT_FALSE(flow->isRunning());
     m_revoke.release();
@@ -141,7 +143,7 @@ TEST_F(SignOutFlowTest, QuittingWhileTheServiceIsWaitedForSignsOutAtOnceAndOnlyO
 
     auto running = flow->run();
     flow->finishNow();
-    EXPECT_EQ(m_log, (QStringList {u"revoke"_s, u"logout"_s, u"signOut"_s}));
+    EXPECT_EQ(m_log, (QStringList {u"noteBegun"_s, u"revoke"_s, u"logout"_s, u"signOut"_s}));
     m_deadline.release();
     m_logout.release();
     EXPECT_EQ(m_log.count(u"signOut"_s), 1);

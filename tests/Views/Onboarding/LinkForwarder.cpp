@@ -6,6 +6,7 @@
 // Exits with 0 once the running instance took the links, 2 when no instance runs, 1 on any
 // other failure (the reason on standard error).
 
+#include "Platform/Async.h"
 #include "Platform/SingleInstance.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ int main(int argc, char **argv)
     if (instance.claim() == SingleInstance::Claim::running)
         return 2;
     try {
-        QCoro::waitFor(SingleInstance::forward(channel, arguments.sliced(2)));
+        Async::waitFor(SingleInstance::forward(channel, arguments.sliced(2)));
     } catch (const std::runtime_error &error) {
         QTextStream(stderr) << error.what() << '\n';
         return 1;

@@ -81,7 +81,8 @@ protected:
             = TestSupport::deletionStoreWithoutPolling(m_service);
     QStringList m_signOutSteps;
     std::shared_ptr<SignOutFlow> m_signOut = SignOutFlow::create(
-            {.revoke = [this](Async::CancellationToken) -> QCoro::Task<> {
+            {.noteBegun = [] {},
+             .revoke = [this](Async::CancellationToken) -> QCoro::Task<> {
                  m_signOutSteps.append(u"revoke"_s);
                  co_return;
              },
