@@ -1,7 +1,6 @@
 #include "DemoData.h"
 
 #include "DemoWire.h"
-#include "DemoZone.h"
 
 #include <charconv>
 #include <fstream>
@@ -93,7 +92,7 @@ nlohmann::json parseFile(const std::filesystem::path &file, sys_days today)
 
 sys_days DemoData::today()
 {
-    return DemoZone().today();
+    return floor<days>(system_clock::now());
 }
 
 DemoData::DemoData(const std::filesystem::path &directory, sys_days today)

@@ -156,7 +156,7 @@ bool matchesPattern(const std::string &pattern, const DemoLedger &ledger,
 
 bool passes(const TransactionQuery &query, const DemoLedger &ledger, const Transaction &transaction)
 {
-    const auto day = dayText(transaction.day);
+    const auto day = dayText(floor<days>(transaction.at));
     const auto holdsSearch = [&](const std::string &text) {
         return lowerCase(text).find(query.search) != std::string::npos;
     };
@@ -301,8 +301,7 @@ json accounts(const DemoLedger &ledger)
     json results = json::array();
     for (const auto role : DemoLedger::accountRoles) {
         const auto &account = ledger.account(role);
-        const Cents balance = ledger.statedBalance(role);
-        const Cents available = account.creditLimit ? *account.creditLimit - balance : balance;
+        const Cents balance = ledger.homeBalance(role, ledger.lastDay());
         const bool foreign = account.currency != DemoLedger::homeCurrency;
         results.push_back({
                 {"id", account.id},
@@ -311,7 +310,7 @@ json accounts(const DemoLedger &ledger)
                 {"maskedNumber", account.maskedNumber},
                 {"accountType", account.type},
                 {"balance", moneyText(balance)},
-                {"availableBalance", moneyText(available)},
+                {"availableBalance", moneyText(balance + account.creditLimit.value_or(0))},
                 {"currency", DemoLedger::homeCurrency},
                 {"originalBalance",
                  foreign ? json(moneyText(ledger.currentBalance(role))) : json(nullptr)},
@@ -344,8 +343,7 @@ json recurringExpenses(const DemoLedger &ledger, const std::vector<DemoLedger::B
     return page(results);
 }
 
-json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bill> &bills,
-                      const json &handedOver)
+json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bill> &bills)
 {
     const auto today = ledger.lastDay();
     const year_month_day date(today);
@@ -364,8 +362,6 @@ json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bi
         if (!next || bill.nextDue(today) < next->nextDue(today))
             next = &bill;
     }
-    unconfirmed += int(std::ranges::count(handedOver, json(false),
-                                          [](const json &charge) { return charge.at("confirmed"); }));
     return {{"totalConfirmedThisMonth", moneyText(thisMonth)},
             {"nextConfirmed", next ? recurringExpense(ledger, *next) : json(nullptr)},
             {"unconfirmedCount", unconfirmed},
@@ -377,7 +373,7 @@ json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bi
 json incomeInsights(const DemoLedger &ledger)
 {
     return json::array({{{"sourceLabel", DemoLedger::payer},
-                         {"inferredNetPay", moneyText(ledger.pay())},
+                         {"inferredNetPay", moneyText(DemoLedger::netPay)},
                          {"payCycle", "fortnightly"},
                          {"nextPayDate", dayText(ledger.nextPayday())},
                          {"confidenceScore", 0.97}}});

@@ -214,8 +214,7 @@ enum class Hold { Waiting, Released };
 class FakeService::Impl
 {
 public:
-    Impl(const std::filesystem::path &dataDirectory, std::size_t demoTransactions,
-         std::chrono::sys_days today);
+    Impl(const std::filesystem::path &dataDirectory, std::size_t demoTransactions);
 
     void serve(const httplib::Request &request, httplib::Response &response);
     std::vector<RecordedRequest> requestsTo(std::string_view method,
@@ -241,14 +240,14 @@ private:
 };
 
 FakeService::Impl::Impl(const std::filesystem::path &dataDirectory,
-                        std::size_t demoTransactions, std::chrono::sys_days today)
-    : demo(dataDirectory, today)
+                        std::size_t demoTransactions)
+    : demo(dataDirectory)
 {
     addDemoRoutes(routes, demo);
     const Fake::RouteTable tablesOnly = routes;
     Fake::DemoAccounts::addRoutes(routes);
     const auto newcomerBank = std::make_shared<std::atomic<bool>>(false);
-    Fake::DemoUser::addRoutes(routes, demo, newcomerBank, today, demoTransactions);
+    Fake::DemoUser::addRoutes(routes, demo, newcomerBank, demoTransactions);
     Fake::DemoPasskeys::addRoutes(routes);
     Fake::DemoNewcomer::addRoutes(routes, tablesOnly, newcomerBank);
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
@@ -350,9 +349,8 @@ bool FakeService::Impl::waitOut(std::chrono::milliseconds delay)
 }
 
 FakeService::FakeService(const std::filesystem::path &dataDirectory,
-                         std::size_t demoTransactions, std::optional<std::chrono::sys_days> today)
-    : m_impl(std::make_unique<Impl>(dataDirectory, demoTransactions,
-                                    today.value_or(Fake::DemoData::today())))
+                         std::size_t demoTransactions)
+    : m_impl(std::make_unique<Impl>(dataDirectory, demoTransactions))
 { }
 
 FakeService::~FakeService()

@@ -292,8 +292,7 @@ TEST_F(PlanViewTest, RefreshCelebratesAReachedGoalThenTheKeptBudgetForFourSecond
     for (auto &goal : goals["results"])
         goal["status"] = "completed";
     m_server.fake.script("GET", "user/goals/", Fake::Answer::json(goals));
-    auto history = nlohmann::json::parse(
-            m_server.fake.routeAnswer("GET", "user/budgets/history/")->body);
+    auto history = m_server.fake.demo("user-budget-history.json");
     history["results"][0]["status"] = "under";
     m_server.fake.script("GET", "user/budgets/history/", Fake::Answer::json(history));
 
@@ -694,8 +693,7 @@ TEST_F(PlanViewTest, WithoutGoalsTheFirstVisitOffersTheSuggestionsAndTheEmptyCar
     m_view.click(u"plan-segment-picker-goals"_s);
     QQuickItem *suggestions = m_view.waitFor(u"goal-suggestions-sheet"_s);
     ASSERT_TRUE(suggestions);
-    const auto offered = nlohmann::json::parse(
-            m_server.fake.routeAnswer("GET", "user/goals/suggestions/")->body);
+    const auto offered = m_server.fake.demo("user-goal-suggestions.json");
     ASSERT_FALSE(offered.empty());
     EXPECT_TRUE(runUntil([&] {
         return TestSupport::ViewHarness::findIn(suggestions, u"goal-suggestion-row"_s) != nullptr;
