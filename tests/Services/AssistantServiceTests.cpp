@@ -44,6 +44,9 @@ TEST_F(AssistantServiceTest, SendsTheQuestionWithTheHistoryAsRolesAndTextsOnly)
               {{"role", "assistant"}, {"content", "$48.20 this month.\nMostly on weekdays."}},
               {{"role", "user"}, {"content", "¿Y el mes pasado?"}}}},
     };
+    m_over.fake.script("POST", chatPath,
+                       Fake::Answer::json(m_over.fake.demo("assistant-chat.json")),
+                       FakeService::Repeat::Always);
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         const AssistantReply reply

@@ -1,6 +1,7 @@
 #include "DemoData.h"
 
 #include "DemoWire.h"
+#include "DemoZone.h"
 
 #include <charconv>
 #include <fstream>
@@ -92,7 +93,7 @@ nlohmann::json parseFile(const std::filesystem::path &file, sys_days today)
 
 sys_days DemoData::today()
 {
-    return floor<days>(system_clock::now());
+    return DemoZone().today();
 }
 
 DemoData::DemoData(const std::filesystem::path &directory, sys_days today)

@@ -4,7 +4,7 @@
 // The demo world is always current: wherever a text of a document holds "{{today}}", or
 // "{{today-N}}" or "{{today+N}}" for a whole number of days N, that part becomes the day it
 // names, written "yyyy-MM-dd"; so "{{today-2}}T07:45:00Z" is a moment of the day before
-// yesterday. Days are counted in UTC, as the demo year's are.
+// yesterday. Days are those of the machine's zone, as the demo year's are (DemoZone.h).
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -22,7 +22,7 @@ namespace Fake {
 class DemoData
 {
 public:
-    // The current day, in UTC.
+    // The current day, in the machine's zone.
     static std::chrono::sys_days today();
 
     // Days in the documents count from `today`. Throws std::runtime_error naming the directory or

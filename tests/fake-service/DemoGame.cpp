@@ -156,6 +156,14 @@ std::optional<Answer> DemoGame::spend(int coins)
     return std::nullopt;
 }
 
+std::optional<int> DemoGame::charge(int coins)
+{
+    const std::lock_guard lock(m_mutex);
+    if (spend(coins))
+        return std::nullopt;
+    return m_profile.at("coins").get<int>();
+}
+
 Answer DemoGame::spendCoins(const RecordedRequest &request)
 {
     const auto body = gameBodyOf(request);

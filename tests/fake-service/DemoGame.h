@@ -54,6 +54,9 @@ public:
 
     // Adds XP (doubled while the XP boost runs) and coins, as a reward does.
     void reward(int xp, int coins);
+    // Takes the coins off the balance for something the service charges for: the balance left,
+    // or none (and nothing taken) when the balance falls short.
+    std::optional<int> charge(int coins);
     nlohmann::json profile() const;
 
 private:

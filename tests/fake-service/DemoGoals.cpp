@@ -65,6 +65,16 @@ bool DemoGoals::hasGoals() const
     return std::ranges::any_of(m_goals, [](const json &goal) { return goal.at("status") != "cancelled"; });
 }
 
+bool DemoGoals::hasGoalNamed(const std::string &name) const
+{
+    const std::lock_guard lock(m_mutex);
+    return std::ranges::any_of(m_goals, [&](const json &goal) {
+        return goal.at("status") != "cancelled"
+                && DemoWire::lowerCase(goal.at("name").get<std::string>())
+                == DemoWire::lowerCase(name);
+    });
+}
+
 std::optional<json> DemoGoals::activeGoal(const std::string &id) const
 {
     const auto ledger = m_year();

@@ -31,6 +31,8 @@ public:
 
     // Whether the user has any goal that is not cancelled.
     bool hasGoals() const;
+    // Whether the user has a goal of that name, in any case, that is not cancelled.
+    bool hasGoalNamed(const std::string &name) const;
     // The goal with that id while it is under way, as user/goals/ lists it.
     std::optional<nlohmann::json> activeGoal(const std::string &id) const;
 

@@ -92,7 +92,7 @@ Flows flowsSince(const DemoLedger &ledger, sys_days from)
 {
     Flows flows;
     for (const auto &transaction : ledger.transactions()) {
-        if (floor<days>(transaction.at) < from)
+        if (transaction.day < from)
             break;
         if (transaction.isIncome)
             flows.income += transaction.amount;
@@ -164,7 +164,7 @@ ExpectedCash expectedCash(const DemoLedger &ledger)
             dayTotal += amount;
         };
         if (DemoLedger::isPayday(day))
-            expect(coming, cashIn, DemoLedger::payer + std::string(" pay"), DemoLedger::netPay,
+            expect(coming, cashIn, DemoLedger::payer + std::string(" pay"), ledger.pay(),
                    "income");
         for (const auto &bill : ledger.bills()) {
             if (bill.account != Role::creditCard && bill.isDueOn(day))
@@ -253,9 +253,9 @@ json financialHealth(const DemoLedger &ledger, DemoLanguage language)
 }
 
 // A fifth of a month's pay, in steps of fifty dollars, for a 5% fee.
-json borrowingCapacity()
+json borrowingCapacity(const DemoLedger &ledger)
 {
-    const Cents monthlyPay = DemoLedger::netPay * 26 / 12;
+    const Cents monthlyPay = ledger.pay() * 26 / 12;
     const Cents step = 5'000;
     const Cents amount = monthlyPay / 5 / step * step;
     return {{"available", true},
@@ -319,7 +319,7 @@ void addAccounts(const DemoLedger &ledger, const SafeToSpendSettings &settings,
     for (const auto role : DemoLedger::accountRoles) {
         const auto &account = ledger.account(role);
         const bool included = settings.includedAccounts.contains(role);
-        const Cents amount = ledger.homeBalance(role, ledger.lastDay());
+        const Cents amount = ledger.statedBalance(role);
         json line {{"id", account.id},
                    {"name", account.name},
                    {"institution", account.institution},
@@ -332,7 +332,7 @@ void addAccounts(const DemoLedger &ledger, const SafeToSpendSettings &settings,
         }
         figure.accountLines.push_back(line);
         if (included)
-            figure.startingBalance += amount;
+            figure.startingBalance += ledger.homeBalance(role, ledger.lastDay());
     }
 }
 
@@ -485,7 +485,7 @@ json cashflowForecast(const DemoLedger &ledger, DemoLanguage language)
             {"forecast", expected.forecast},
             // The demo user's cash never runs short within the month.
             {"alerts", json::array()},
-            {"borrowingCapacity", borrowingCapacity()},
+            {"borrowingCapacity", borrowingCapacity(ledger)},
             {"expenseBreakdown", expenseBreakdown(ledger)},
             {"financialHealth", financialHealth(ledger, language)}};
 }

@@ -243,9 +243,13 @@ private:
 class YearWriter
 {
 public:
-    YearWriter(sys_days lastDay, std::pair<int, int> purchasesADay,
+    YearWriter(sys_days lastDay, sys_seconds until, const DemoZone &zone,
+               std::pair<int, int> purchasesADay, int household,
                const std::vector<Account> &accounts, const std::vector<Bill> &bills)
         : m_lastDay(lastDay)
+        , m_until(until)
+        , m_zone(zone)
+        , m_household(household)
         , m_purchasesADay(purchasesADay)
         , m_accounts(accounts)
         , m_bills(bills)
@@ -272,9 +276,14 @@ public:
 private:
     Cents &balanceOf(Role role) { return m_balances.at(std::size_t(role)); }
 
+    // The year is written in the user's local times; each reaches the record as the moment it is.
     void post(Transaction transaction)
     {
         transaction.id = m_random.uuid();
+        transaction.day = floor<days>(transaction.at);
+        transaction.at = m_zone.momentOf(transaction.day, transaction.at - transaction.day);
+        if (transaction.at > m_until)
+            return;
         balanceOf(transaction.account) += transaction.account == Role::travel
                 ? transaction.foreignAmount.value()
                 : transaction.amount;
@@ -315,12 +324,12 @@ private:
         const sys_seconds at = day + hours(2) + minutes(15);
         post({.at = at,
               .account = Role::everyday,
-              .amount = DemoLedger::netPay,
+              .amount = DemoLedger::netPay * m_household,
               .merchant = DemoLedger::payer,
               .description = "SALARY " + upperCase(DemoLedger::payer) + " PTY LTD",
               .isIncome = true});
-        const Cents spare = balanceOf(Role::everyday) - everydayCushion;
-        const Cents saved = std::clamp<Cents>(spare / 100 * 100, 0, savingsTransfer);
+        const Cents spare = balanceOf(Role::everyday) - everydayCushion * m_household;
+        const Cents saved = std::clamp<Cents>(spare / 100 * 100, 0, savingsTransfer * m_household);
         if (saved > 0)
             transfer(at + minutes(5), Role::everyday, Role::savings, saved, "Savings");
     }
@@ -444,6 +453,9 @@ private:
     }
 
     sys_days m_lastDay;
+    sys_seconds m_until;
+    const DemoZone &m_zone;
+    int m_household;
     std::pair<int, int> m_purchasesADay;
     const std::vector<Account> &m_accounts;
     const std::vector<Bill> &m_bills;
@@ -511,21 +523,46 @@ Cents DemoLedger::BillHistory::averageCharge() const
     return charges == 0 ? 0 : total / charges;
 }
 
-DemoLedger::DemoLedger(sys_days lastDay, std::size_t transactions)
+DemoLedger::DemoLedger(sys_days lastDay, days span)
     : m_lastDay(lastDay)
-    , m_dayCount(yearDays)
+    , m_dayCount(int(span.count()))
     , m_accounts(accountTable())
-    , m_bills(billTable())
+{ }
+
+DemoLedger DemoLedger::withoutBank(sys_days lastDay)
 {
+    DemoLedger ledger(lastDay, days(1));
+    ledger.m_closingBalances.emplace_back();
+    return ledger;
+}
+
+DemoLedger::DemoLedger(sys_days lastDay, std::size_t transactions, sys_seconds until,
+                       const DemoZone &zone)
+    : DemoLedger(lastDay, days(yearDays))
+{
+    m_bills = billTable();
+    m_openingBalances = openingBalances;
     std::pair purchasesADay {fewestPurchases, mostPurchases};
     if (transactions > 0) {
-        const auto years = std::clamp<std::size_t>(transactions / (ordinaryYear * 10), 1, scaleYears);
+        const auto years = std::clamp<std::size_t>((transactions + ordinaryYear - 1) / ordinaryYear,
+                                                   1, scaleYears);
         m_dayCount = int(years) * yearDays;
-        // Bills, pays and transfers bring about one transaction a day of their own.
-        const auto average = std::max<std::size_t>(1, transactions / std::size_t(m_dayCount)) - 1;
-        purchasesADay = {int(std::max<std::size_t>(1, average / 2)), int(average * 3 / 2 + 1)};
+        // Bills, pays and transfers bring about 0.6 transactions a day of their own; the purchases
+        // of a day are drawn evenly between half and one and a half times their average.
+        const double average = std::max(1.0, double(transactions) / double(m_dayCount) - 0.6);
+        const int lowest = std::max(1, int(std::lround(average / 2)));
+        purchasesADay = {lowest, std::max(lowest, int(std::lround(2 * average)) - lowest)};
+        // More purchases than one person makes are a household's, who earn in proportion.
+        m_household = std::max(1,
+                               int(std::lround(double(purchasesADay.first + purchasesADay.second)
+                                               / (fewestPurchases + mostPurchases))));
     }
-    YearWriter writer(lastDay, purchasesADay, m_accounts, m_bills);
+    // A household's home and subscriptions cost as much more.
+    for (auto &bill : m_bills) {
+        bill.lowest *= m_household;
+        bill.highest *= m_household;
+    }
+    YearWriter writer(lastDay, until, zone, purchasesADay, m_household, m_accounts, m_bills);
     for (auto day = firstDay(); day <= lastDay; day += days(1))
         writer.writeDay(day);
     m_transactions = writer.takeTransactions();
@@ -561,7 +598,7 @@ const std::vector<DemoLedger::Transaction> &DemoLedger::transactions() const
 Cents DemoLedger::balance(AccountRole role, sys_days day) const
 {
     if (day < firstDay())
-        return openingBalances.at(std::size_t(role));
+        return m_openingBalances.at(std::size_t(role));
     const auto index = std::min((day - firstDay()).count(), days(m_dayCount - 1).count());
     return m_closingBalances.at(std::size_t(index)).at(std::size_t(role));
 }
@@ -577,6 +614,12 @@ Cents DemoLedger::homeBalance(AccountRole role, sys_days day) const
     return account(role).currency == homeCurrency ? own : toHomeCurrency(own);
 }
 
+Cents DemoLedger::statedBalance(AccountRole role) const
+{
+    const Cents held = homeBalance(role, m_lastDay);
+    return account(role).isLiability() ? -held : held;
+}
+
 DemoLedger::BillHistory DemoLedger::history(const Bill &bill) const
 {
     BillHistory seen;
@@ -585,11 +628,21 @@ DemoLedger::BillHistory DemoLedger::history(const Bill &bill) const
             continue;
         // The newest comes first.
         if (!seen.lastCharged)
-            seen.lastCharged = floor<days>(transaction.at);
+            seen.lastCharged = transaction.day;
         ++seen.charges;
         seen.total -= transaction.amount;
     }
     return seen;
+}
+
+int DemoLedger::household() const
+{
+    return m_household;
+}
+
+Cents DemoLedger::pay() const
+{
+    return netPay * m_household;
 }
 
 bool DemoLedger::isPayday(sys_days day)

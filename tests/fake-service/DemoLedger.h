@@ -5,6 +5,8 @@
 // accounts, a trip abroad paid in US dollars and everyday purchases in every budget category.
 #pragma once
 
+#include "DemoZone.h"
+
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -41,6 +43,8 @@ public:
         std::string currency;
         // What a credit card may owe; none for other accounts.
         std::optional<Cents> creditLimit;
+
+        bool isLiability() const { return creditLimit.has_value(); }
     };
 
     enum class Frequency { fortnightly, monthly, quarterly };
@@ -97,6 +101,8 @@ public:
     {
         std::string id;
         std::chrono::sys_seconds at;
+        // The day of the user's zone it was made on.
+        std::chrono::sys_days day;
         AccountRole account;
         // In homeCurrency, converted where the purchase or the account is in foreignCurrency.
         Cents amount;
@@ -126,10 +132,16 @@ public:
     static constexpr auto foreignCurrency = "USD";
     static constexpr int yearDays = 365;
 
-    // The year of `yearDays` days ending on `lastDay`, today's purchases included. For measuring
-    // at scale, a number of `transactions` draws about that many instead, over as many years as
-    // it takes (five at most) with busier days.
-    explicit DemoLedger(std::chrono::sys_days lastDay, std::size_t transactions = 0);
+    // The year of `yearDays` days of the user's zone ending on `lastDay`, its purchases up to
+    // `until` included (a year that ends today has nothing after the present). For measuring at
+    // scale, a number of `transactions` draws about that many instead, over as many years as it
+    // takes (five at most) with busier days.
+    explicit DemoLedger(std::chrono::sys_days lastDay, std::size_t transactions = 0,
+                        std::chrono::sys_seconds until = std::chrono::sys_seconds::max(),
+                        const DemoZone &zone = DemoZone());
+    // What the service knows of a user who has connected no bank, on `lastDay`: the accounts it
+    // would name, with nothing on them, and no transaction or bill.
+    static DemoLedger withoutBank(std::chrono::sys_days lastDay);
 
     std::chrono::sys_days firstDay() const;
     std::chrono::sys_days lastDay() const;
@@ -143,15 +155,23 @@ public:
     Cents currentBalance(AccountRole role) const;
     // The same converted into homeCurrency.
     Cents homeBalance(AccountRole role, std::chrono::sys_days day) const;
+    // The balance on the last day as the service states it, in homeCurrency: what a liability
+    // (the credit card) owes, as a positive figure, and what any other account holds.
+    Cents statedBalance(AccountRole role) const;
     BillHistory history(const Bill &bill) const;
 
     // Changes the tags and shared budgets of the transactions in place, as the user does after
     // the year was drawn; amounts, days and balances stay as drawn.
     void edit(const std::function<void(Transaction &)> &change);
 
-    // Who pays the salary, and what one pay brings in.
+    // Who pays the salary, and what one pay brings one person.
     static constexpr auto payer = "Northwind Logistics";
     static constexpr Cents netPay = 324'860;
+    // How many people's spending and pay the ledger holds: more than one only for a history
+    // drawn larger than a person's, whose budgets and pay grow with it.
+    int household() const;
+    // What one pay brings in.
+    Cents pay() const;
     // The credit card is paid off in full on this day of every month.
     static constexpr unsigned cardRepaymentDay = 25;
     // Every second Thursday.
@@ -162,11 +182,15 @@ public:
     static Cents toHomeCurrency(Cents foreign);
 
 private:
+    DemoLedger(std::chrono::sys_days lastDay, std::chrono::days span);
+
     std::chrono::sys_days m_lastDay;
     int m_dayCount;
+    int m_household = 1;
     std::vector<Account> m_accounts;
     std::vector<Bill> m_bills;
     std::vector<Transaction> m_transactions;
+    std::array<Cents, accountCount> m_openingBalances {};
     // One entry a day from the first day, in each account's own currency.
     std::vector<std::array<Cents, accountCount>> m_closingBalances;
 };

@@ -34,7 +34,6 @@ constexpr std::array bankRoutes {
         Route {"GET", "bank/connections/"},
         Route {"GET", "bank/transactions/"},
         Route {"PATCH", "bank/transactions/{id}/"},
-        Route {"GET", "bank/transactions/export/"},
         Route {"GET", "bank/recurring-expenses/"},
         Route {"GET", "bank/recurring-expenses/summary/"},
         Route {"GET", "bank/income/insights/"},

@@ -8,9 +8,9 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
-#include <vector>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace Fake::DemoPeriodOverview {
 
@@ -99,14 +99,16 @@ struct Spent
     int count = 0;
 };
 
-std::map<std::string, Spent> spendingBetween(const DemoLedger &ledger, sys_days first, sys_days last)
+std::map<std::string, Spent> spendingBetween(const DemoLedger &ledger, sys_days first,
+                                             sys_days last)
 {
     std::map<std::string, Spent> spent;
-    for (const auto *transaction : DemoRecords::matchingTransactions(
-                 ledger, {{"transaction_type", "debit"},
-                          {"from_date", DemoWire::dayText(first)},
-                          {"to_date", DemoWire::dayText(last)},
-                          {"exclude_internal_transfers", "true"}})) {
+    for (const auto *transaction :
+         DemoRecords::matchingTransactions(ledger,
+                                           {{"transaction_type", "debit"},
+                                            {"from_date", DemoWire::dayText(first)},
+                                            {"to_date", DemoWire::dayText(last)},
+                                            {"exclude_internal_transfers", "true"}})) {
         auto &line = spent[transaction->category];
         line.amount -= transaction->amount;
         ++line.count;
@@ -119,7 +121,8 @@ std::map<std::string, Spent> spendingBetween(const DemoLedger &ledger, sys_days 
 json overview(const DemoLedger &ledger,
               const std::vector<std::pair<std::string, std::string>> &query,
               const std::vector<DemoBudgets::Budget> &budgets,
-              const std::vector<DemoSharedBudgets::Share> &shares)
+              const std::vector<DemoSharedBudgets::Share> &shares,
+              const std::vector<DemoLedger::Bill> &bills)
 {
     Period period = Period::fortnightly;
     std::optional<sys_days> requestedStart;
@@ -138,17 +141,28 @@ json overview(const DemoLedger &ledger,
     const sys_days end = lastDayOf(period, start);
     const int length = int((end - start).count()) + 1;
 
+    // A pay or interest is expected only where the ledger has shown one.
+    const auto isPay = [](const DemoLedger::Transaction &transaction) {
+        return transaction.isIncome && !transaction.merchant.empty();
+    };
+    const auto isInterest = [](const DemoLedger::Transaction &transaction) {
+        return transaction.isIncome && transaction.merchant.empty();
+    };
     Line salary;
-    Line interest {scaled(12'00, 30, length), 0};
+    Line interest {
+            std::ranges::any_of(ledger.transactions(), isInterest) ? scaled(12'00, 30, length) : 0,
+            0};
     for (const auto &transaction : ledger.transactions()) {
-        const auto day = floor<days>(transaction.at);
+        const auto day = transaction.day;
         if (!transaction.isIncome || day < start || day > end)
             continue;
-        (transaction.merchant.empty() ? interest : salary).actual += transaction.amount;
+        (isPay(transaction) ? salary : interest).actual += transaction.amount;
     }
-    for (auto day = start; day <= end; day += days(1)) {
-        if (DemoLedger::isPayday(day))
-            salary.projected += DemoLedger::netPay;
+    if (std::ranges::any_of(ledger.transactions(), isPay)) {
+        for (auto day = start; day <= end; day += days(1)) {
+            if (DemoLedger::isPayday(day))
+                salary.projected += ledger.pay();
+        }
     }
     interest.projected = std::max(interest.projected, interest.actual);
 
@@ -162,26 +176,25 @@ json overview(const DemoLedger &ledger,
         budgetTotal.actual += line.actual;
         expenseItems.push_back(budgetLine("line-" + budget.id, budget.id, budget.category, line));
     }
-    // The user's own purchases linked to each shared budget count as its spending.
+    // The user's own purchases linked to each shared budget count as its spending. They are in
+    // their category's line already, so the shared lines stay out of the totals.
     std::map<std::string, Cents> linked;
     for (const auto &transaction : ledger.transactions()) {
-        const auto day = floor<days>(transaction.at);
+        const auto day = transaction.day;
         if (!transaction.sharedBudgetId.empty() && day >= start && day <= end)
             linked[transaction.sharedBudgetId] -= transaction.amount;
     }
     for (const auto &share : shares) {
         const Line line {scaled(share.monthly * 12, 365, length), linked[share.id]};
-        budgetTotal.projected += line.projected;
-        budgetTotal.actual += line.actual;
         auto item = budgetLine("line-" + share.id, share.id, share.category, line);
         item["sharedBudgetId"] = share.id;
         item["sharedBudgetName"] = share.name;
         expenseItems.push_back(std::move(item));
     }
 
-    json bills = json::array();
+    json billItems = json::array();
     std::map<std::string, std::pair<Cents, int>> comingBills;
-    for (const auto &bill : ledger.bills()) {
+    for (const auto &bill : bills) {
         using Kind = DemoLedger::Bill::Kind;
         if (bill.kind == Kind::dormantSubscription || bill.kind == Kind::investment)
             continue;
@@ -194,17 +207,19 @@ json overview(const DemoLedger &ledger,
         auto &[coming, count] = comingBills[bill.category];
         coming += amount * Cents(due.end() - upcoming);
         ++count;
-        bills.push_back({{"id", bill.id},
-                         {"merchantName", bill.merchant},
-                         {"category", bill.category},
-                         {"categoryLabel", nullptr},
-                         {"frequency", DemoWire::frequencyText(bill.frequency)},
-                         {"confirmed", bill.confirmed},
-                         {"nextDueDate",
-                          DemoWire::dayText(upcoming != due.end() ? *upcoming : due.front())},
-                         {"occurrencesInPeriod", due.size()},
-                         {"amount", DemoWire::moneyText(amount)},
-                         {"totalInPeriod", DemoWire::moneyText(amount * Cents(due.size()))}});
+        // A bill already charged is among the period's spending; the list is of those to come.
+        if (upcoming == due.end())
+            continue;
+        billItems.push_back({{"id", bill.id},
+                             {"merchantName", bill.merchant},
+                             {"category", bill.category},
+                             {"categoryLabel", nullptr},
+                             {"frequency", DemoWire::frequencyText(bill.frequency)},
+                             {"confirmed", bill.confirmed},
+                             {"nextDueDate", DemoWire::dayText(*upcoming)},
+                             {"occurrencesInPeriod", due.size()},
+                             {"amount", DemoWire::moneyText(amount)},
+                             {"totalInPeriod", DemoWire::moneyText(amount * Cents(due.size()))}});
     }
 
     // Every other category with spending or a bill in the period, the most projected first, and
@@ -222,8 +237,9 @@ json overview(const DemoLedger &ledger,
         otherTotal.projected += line.projected;
         otherTotal.actual += line.actual;
         if (!category.empty())
-            others.emplace_back(line, otherLine(category, line, seen.count,
-                                                bill == comingBills.end() ? 0 : bill->second.second));
+            others.emplace_back(line,
+                                otherLine(category, line, seen.count,
+                                          bill == comingBills.end() ? 0 : bill->second.second));
     }
     std::ranges::stable_sort(others, std::ranges::greater {},
                              [](const auto &other) { return other.first.projected; });
@@ -231,8 +247,8 @@ json overview(const DemoLedger &ledger,
     for (auto &other : others)
         otherItems.push_back(std::move(other.second));
     const auto &uncategorised = spent[std::string()];
-    otherItems.push_back(otherLine({}, {uncategorised.amount, uncategorised.amount},
-                                   uncategorised.count, 0));
+    otherItems.push_back(
+            otherLine({}, {uncategorised.amount, uncategorised.amount}, uncategorised.count, 0));
 
     const Line income {salary.projected + interest.projected, salary.actual + interest.actual};
     const Cents spentTotal = budgetTotal.actual + otherTotal.actual;
@@ -267,7 +283,7 @@ json overview(const DemoLedger &ledger,
             {"totalProjectedOtherExpenses", DemoWire::moneyText(otherTotal.projected)},
             {"totalActualOtherExpenses", DemoWire::moneyText(otherTotal.actual)},
             {"otherExpenseItems", otherItems},
-            {"upcomingBills", bills}};
+            {"upcomingBills", billItems}};
 }
 
 } // namespace Fake::DemoPeriodOverview

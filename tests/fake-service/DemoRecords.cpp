@@ -156,7 +156,7 @@ bool matchesPattern(const std::string &pattern, const DemoLedger &ledger,
 
 bool passes(const TransactionQuery &query, const DemoLedger &ledger, const Transaction &transaction)
 {
-    const auto day = dayText(floor<days>(transaction.at));
+    const auto day = dayText(transaction.day);
     const auto holdsSearch = [&](const std::string &text) {
         return lowerCase(text).find(query.search) != std::string::npos;
     };
@@ -301,7 +301,8 @@ json accounts(const DemoLedger &ledger)
     json results = json::array();
     for (const auto role : DemoLedger::accountRoles) {
         const auto &account = ledger.account(role);
-        const Cents balance = ledger.homeBalance(role, ledger.lastDay());
+        const Cents balance = ledger.statedBalance(role);
+        const Cents available = account.creditLimit ? *account.creditLimit - balance : balance;
         const bool foreign = account.currency != DemoLedger::homeCurrency;
         results.push_back({
                 {"id", account.id},
@@ -310,7 +311,7 @@ json accounts(const DemoLedger &ledger)
                 {"maskedNumber", account.maskedNumber},
                 {"accountType", account.type},
                 {"balance", moneyText(balance)},
-                {"availableBalance", moneyText(balance + account.creditLimit.value_or(0))},
+                {"availableBalance", moneyText(available)},
                 {"currency", DemoLedger::homeCurrency},
                 {"originalBalance",
                  foreign ? json(moneyText(ledger.currentBalance(role))) : json(nullptr)},
@@ -343,7 +344,8 @@ json recurringExpenses(const DemoLedger &ledger, const std::vector<DemoLedger::B
     return page(results);
 }
 
-json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bill> &bills)
+json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bill> &bills,
+                      const json &handedOver)
 {
     const auto today = ledger.lastDay();
     const year_month_day date(today);
@@ -362,6 +364,8 @@ json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bi
         if (!next || bill.nextDue(today) < next->nextDue(today))
             next = &bill;
     }
+    unconfirmed += int(std::ranges::count(handedOver, json(false),
+                                          [](const json &charge) { return charge.at("confirmed"); }));
     return {{"totalConfirmedThisMonth", moneyText(thisMonth)},
             {"nextConfirmed", next ? recurringExpense(ledger, *next) : json(nullptr)},
             {"unconfirmedCount", unconfirmed},
@@ -373,7 +377,7 @@ json recurringSummary(const DemoLedger &ledger, const std::vector<DemoLedger::Bi
 json incomeInsights(const DemoLedger &ledger)
 {
     return json::array({{{"sourceLabel", DemoLedger::payer},
-                         {"inferredNetPay", moneyText(DemoLedger::netPay)},
+                         {"inferredNetPay", moneyText(ledger.pay())},
                          {"payCycle", "fortnightly"},
                          {"nextPayDate", dayText(ledger.nextPayday())},
                          {"confidenceScore", 0.97}}});

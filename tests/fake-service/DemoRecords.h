@@ -21,8 +21,11 @@ nlohmann::json connections(const DemoLedger &ledger);
 // Of the given bills of the ledger, as the user's changes left them.
 nlohmann::json recurringExpenses(const DemoLedger &ledger,
                                  const std::vector<DemoLedger::Bill> &bills);
+// The summary of the recurring expenses: the given bills of the ledger and the charges handed over
+// from elsewhere (as bank/recurring-expenses/ lists them), as the user's changes left them.
 nlohmann::json recurringSummary(const DemoLedger &ledger,
-                                const std::vector<DemoLedger::Bill> &bills);
+                                const std::vector<DemoLedger::Bill> &bills,
+                                const nlohmann::json &handedOver);
 // A list, not a page.
 nlohmann::json incomeInsights(const DemoLedger &ledger);
 

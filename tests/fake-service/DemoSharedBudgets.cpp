@@ -270,14 +270,14 @@ void DemoSharedBudgets::seed(const DemoLedger &year)
     // The user's own grocery purchases of the period, the oldest of them with two refunds.
     std::vector<const DemoLedger::Transaction *> own;
     for (const auto &transaction : year.transactions()) {
-        const auto day = floor<days>(transaction.at);
+        const auto day = transaction.day;
         if (own.size() < seededOwnPurchases && day >= period.first && isDebit(transaction)
             && transaction.category == groceriesCategory && !transaction.isInternalTransfer)
             own.push_back(&transaction);
     }
     if (!own.empty()) {
         const auto &refunded = *own.back();
-        const auto refundDay = std::min(floor<days>(refunded.at) + days(1), year.lastDay());
+        const auto refundDay = std::min(refunded.day + days(1), year.lastDay());
         for (const Cents part : {4, 10}) {
             m_refunds[refunded.id].push_back({.id = refunded.id + "-refund-" + std::to_string(part),
                                               .merchant = refunded.merchant,
@@ -493,7 +493,7 @@ int DemoSharedBudgets::addOwnPurchase(Budget &budget, const DemoLedger::Transact
     std::vector<Purchase> added {{.id = transaction.id,
                                   .memberId = user.id,
                                   .merchant = transaction.merchant,
-                                  .day = floor<days>(transaction.at),
+                                  .day = transaction.day,
                                   .amount = -transaction.amount,
                                   .category = transaction.category,
                                   .foreignAmount = transaction.foreignAmount

@@ -117,7 +117,7 @@ void DemoTagChanges::seedOnce()
     for (const auto edge : edges) {
         const auto &all = year.transactions();
         const auto onEdge = std::ranges::find_if(all, [&](const Transaction &transaction) {
-            return floor<days>(transaction.at) == edge && transaction.amount < 0
+            return transaction.day == edge && transaction.amount < 0
                     && !transaction.isInternalTransfer && !m_changed.contains(transaction.id);
         });
         if (onEdge == all.end())

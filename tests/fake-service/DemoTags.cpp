@@ -39,7 +39,7 @@ struct DayRange
 
     bool holds(const Transaction &transaction) const
     {
-        const auto day = floor<days>(transaction.at);
+        const auto day = transaction.day;
         return (!from || day >= *from) && (!to || day <= *to);
     }
 };

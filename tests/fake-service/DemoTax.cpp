@@ -1,6 +1,7 @@
 #include "DemoTax.h"
 
 #include "Answer.h"
+#include "DemoLedger.h"
 #include "DemoWire.h"
 #include "RecordedRequest.h"
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,9 @@ using json = nlohmann::json;
 using namespace std::chrono;
 
 constexpr int claimableCount = 120;
+// What one person's salary pay earns before the tax withheld from it, of which DemoLedger::netPay
+// reaches the bank.
+constexpr Cents grossPay = 4'310'00;
 
 // The financial year that holds today, which begins on 1 July, and the one before it.
 struct TaxYears
@@ -61,31 +66,41 @@ struct TaxYears
     sys_days earlierStart;
 };
 
-json pays(const TaxYears &years, std::string_view fyStart);
+json pays(const TaxYears &years, const DemoLedger &ledger, std::string_view fyStart);
 
 // What the user has told the tax tools, kept for the service's life: the occupation, the kinds of
 // the purchases picked (null for one unpicked), and the pays of each year as entered, changed and
 // removed. Its members are used under its lock.
 struct TaxBook
 {
-    explicit TaxBook(sys_days today)
-        : years(today)
+    explicit TaxBook(DemoYear year)
+        : ledger(std::move(year))
+        , years(ledger()->lastDay())
     { }
 
-    // The pays of the year that starts on `fyStart`, as the user left them.
+    // The pays of the year that starts on `fyStart`: as the user left them once changed, until
+    // then those of the ledger as it is now (a bank connected later brings its deposits).
     json &yearPays(const std::string &fyStart)
     {
-        if (!kept.contains(fyStart))
-            kept[fyStart] = pays(years, fyStart);
+        if (!changed.contains(fyStart))
+            kept[fyStart] = pays(years, *ledger(), fyStart);
         return kept.at(fyStart);
     }
+    json &changingPays(const std::string &fyStart)
+    {
+        auto &pays = yearPays(fyStart);
+        changed.insert(fyStart);
+        return pays;
+    }
 
+    const DemoYear ledger;
     const TaxYears years;
     std::mutex mutex;
     std::string occupation = "nurse";
     std::map<std::string, json> picks;
     // By the day each year starts.
     std::map<std::string, json> kept;
+    std::set<std::string> changed;
     int lastId = 0;
 };
 
@@ -150,7 +165,6 @@ json refundEstimate(const TaxYears &years)
                {"examples", {"Clinical Skills Online", "Harbour Books"}}}}},
             {"totalCandidates", "1318.30"},
             {"monthsCovered", monthsCovered},
-            {"grossIncomeEstimate", "84000.00"},
             {"grossIncomeSource", "entered"},
             {"marginalRatePct", "32.5"},
             {"refundBoostEstimate", "428.45"},
@@ -217,10 +231,12 @@ Answer claimablePage(TaxBook &book, const RecordedRequest &request)
         return Answer::json({{"detail", "limit and offset must be whole numbers."}}, 400);
     }
     const auto search = lowered(queryItem(request, "search").value_or(""));
+    // Purchases are claimable only from a ledger: none before a bank is connected.
+    const int claimables = book.ledger()->transactions().empty() ? 0 : claimableCount;
     const auto picked = queryItem(request, "picked");
     json matching = json::array();
     const std::lock_guard lock(book.mutex);
-    for (int index = 0; index < claimableCount; ++index) {
+    for (int index = 0; index < claimables; ++index) {
         json row = claimable(book.years, index);
         if (const auto pick = book.picks.find(row["id"]); pick != book.picks.end())
             row["kind"] = pick->second;
@@ -255,60 +271,58 @@ json question()
               {{"key", "not_paid"}, {"label", "It wasn't paid"}}}}};
 }
 
-json pays(const TaxYears &years, std::string_view fyStart)
+// The salary deposits of the year that starts on `fyStart`, newest first, each matched to the
+// pay it brought in; in the year under way, two pays from weekend shifts that never reached a
+// connected account, one of them answered.
+json pays(const TaxYears &years, const DemoLedger &ledger, std::string_view fyStart)
 {
-    if (fyStart == years.earlier()) {
-        const auto payDay = years.dayOfEarlier(70);
-        return {{{"id", "pay-21"},
-                 {"employer", "Coastal Health"},
-                 {"payDate", payDay},
-                 {"earned", "3100.00"},
-                 {"currency", "AUD"},
-                 {"status", "matched"},
-                 {"reachedYourBank", "2390.40"},
-                 {"leftToExplain", "0.00"},
-                 {"deposit",
-                  {{"id", "txn-5120"},
-                   {"date", payDay},
-                   {"name", "COASTAL HEALTH SALARY"},
-                   {"amount", "2390.40"}}},
-                 {"reasons", {"tax_withheld", "super"}}}};
+    const auto first = DemoWire::dayOf(fyStart).value();
+    const auto last = DemoWire::dayOf(years.endOf(fyStart)).value();
+    json found = json::array();
+    for (const auto &transaction : ledger.transactions()) {
+        const auto day = transaction.day;
+        if (transaction.merchant != DemoLedger::payer || !transaction.isIncome || day < first
+            || day > last)
+            continue;
+        const auto payDay = DemoWire::dayText(day);
+        found.push_back({{"id", "pay-" + transaction.id},
+                         {"employer", DemoLedger::payer},
+                         {"payDate", payDay},
+                         {"earned", DemoWire::moneyText(grossPay * ledger.household())},
+                         {"currency", DemoLedger::homeCurrency},
+                         {"status", "matched"},
+                         {"reachedYourBank", DemoWire::moneyText(transaction.amount)},
+                         {"leftToExplain", "0.00"},
+                         {"deposit",
+                          {{"id", transaction.id},
+                           {"date", payDay},
+                           {"name", transaction.description},
+                           {"amount", DemoWire::moneyText(transaction.amount)}}},
+                         {"reasons", {"tax_withheld", "super"}}});
     }
-    const auto matchedDay = years.dayOfCurrent(80);
-    return {{{"id", "pay-1"},
-             {"employer", "Harbour Logistics"},
-             {"payDate", matchedDay},
-             {"earned", "3400.00"},
-             {"currency", "AUD"},
-             {"status", "matched"},
-             {"reachedYourBank", "2615.20"},
-             {"leftToExplain", "0.00"},
-             {"deposit",
-              {{"id", "txn-8841"},
-               {"date", matchedDay},
-               {"name", "HARBOUR LOGISTICS PAY"},
-               {"amount", "2615.20"}}},
-             {"reasons", {"tax_withheld", "super"}}},
-            {{"id", "pay-2"},
-             {"employer", "Harbour Logistics"},
-             {"payDate", years.dayOfCurrent(95)},
-             {"earned", "3400.00"},
-             {"currency", "AUD"},
-             {"status", "not_seen"},
-             {"leftToExplain", "3400.00"},
-             {"reasons", json::array()},
-             {"notSeenAnswer", ""},
-             {"question", question()}},
-            {{"id", "pay-3"},
-             {"employer", nullptr},
-             {"payDate", years.dayOfCurrent(50)},
-             {"earned", "3450.50"},
-             {"currency", "AUD"},
-             {"status", "not_seen"},
-             {"leftToExplain", "3450.50"},
-             {"reasons", json::array()},
-             {"notSeenAnswer", "cash"},
-             {"question", question()}}};
+    if (fyStart != years.current())
+        return found;
+    found.push_back({{"id", "pay-2"},
+                     {"employer", "Bayside Events"},
+                     {"payDate", years.dayOfCurrent(95)},
+                     {"earned", "340.00"},
+                     {"currency", DemoLedger::homeCurrency},
+                     {"status", "not_seen"},
+                     {"leftToExplain", "340.00"},
+                     {"reasons", json::array()},
+                     {"notSeenAnswer", ""},
+                     {"question", question()}});
+    found.push_back({{"id", "pay-3"},
+                     {"employer", nullptr},
+                     {"payDate", years.dayOfCurrent(50)},
+                     {"earned", "345.50"},
+                     {"currency", DemoLedger::homeCurrency},
+                     {"status", "not_seen"},
+                     {"leftToExplain", "345.50"},
+                     {"reasons", json::array()},
+                     {"notSeenAnswer", "cash"},
+                     {"question", question()}});
+    return found;
 }
 
 // The ledger of the year that starts on that day, its total worked out from its pays.
@@ -365,7 +379,7 @@ Answer enteredPay(TaxBook &book, const RecordedRequest &request)
     const auto year = yearOf(book.years, payDate);
     if (!year)
         return refusal(400, "outside_financial_year");
-    auto &yearPays = book.yearPays(*year);
+    auto &yearPays = book.changingPays(*year);
     const auto employer = body->value("employer", std::string());
     for (const auto &pay : yearPays) {
         if (pay["payDate"] == payDate && pay["earned"] == (*body)["grossAmount"]
@@ -410,6 +424,7 @@ Answer changedPay(TaxBook &book, const RecordedRequest &request)
                     }))
                     return refusal(400, "unknown_answer");
             }
+            book.changed.insert(year);
             for (const char *key : {"payDate", "employer", "reasons", "notSeenAnswer"}) {
                 if (body->contains(key))
                     pay[key] = (*body)[key];
@@ -432,8 +447,10 @@ Answer removedPay(TaxBook &book, const RecordedRequest &request)
         yearPays.erase(std::remove_if(yearPays.begin(), yearPays.end(),
                                       [&](const json &pay) { return pay["id"] == id; }),
                        yearPays.end());
-        if (yearPays.size() != before)
-            return {.status = 204, .body = {}, .contentType = std::nullopt};
+        if (yearPays.size() == before)
+            continue;
+        book.changed.insert(year);
+        return {.status = 204, .body = {}, .contentType = std::nullopt};
     }
     return refusal(404, "pay_not_found");
 }
@@ -490,9 +507,9 @@ Answer worldwideEstimate(const TaxYears &years, const RecordedRequest &request)
 
 } // namespace
 
-void addRoutes(RouteTable &routes, sys_days today)
+void addRoutes(RouteTable &routes, DemoYear year)
 {
-    const auto book = std::make_shared<TaxBook>(today);
+    const auto book = std::make_shared<TaxBook>(std::move(year));
     const auto answering = [](json (*answer)()) {
         return [answer](const RecordedRequest &) {
             return Answer::json(answer());
@@ -519,6 +536,10 @@ void addRoutes(RouteTable &routes, sys_days today)
         const std::lock_guard lock(book->mutex);
         auto estimate = refundEstimate(book->years);
         estimate["occupation"] = book->occupation;
+        // What the pays of the year under way add up to, as the user has left them.
+        const auto current = book->years.current();
+        estimate["grossIncomeEstimate"]
+                = ledger(book->years, current, book->yearPays(current)).at("total");
         return Answer::json(estimate);
     });
     routes.add("GET", "tax/worldwide-estimate/", [book](const RecordedRequest &request) {

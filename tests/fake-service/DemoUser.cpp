@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -50,8 +51,12 @@ constexpr std::array signInPaths {"auth/login/", "auth/login/verify/", "auth/ext
 
 constexpr int widgetRefreshSeconds = 1800;
 constexpr int widgetBillDays = 14;
-// XP for setting up a budget or a goal.
-constexpr int setUpXp = 25;
+// XP (and for a budget as many coins) for setting up a budget or a goal.
+constexpr int firstBudgetReward = 25;
+constexpr int budgetReward = 10;
+constexpr int goalXp = 25;
+// What one answer of the assistant costs.
+constexpr int assistantCoins = 5;
 // The goal the savings quest steps towards.
 constexpr auto questGoal = "goal-5c08";
 
@@ -66,14 +71,9 @@ constexpr std::array worldDocuments {
         "notifications-preferences.json",    "auth-widget-token.json",
         "user-onboarding-goals.json",        "user-gamification-current-quest.json"};
 
-sys_days currentDay()
-{
-    return floor<days>(system_clock::now());
-}
-
 // Drawing a year takes a moment and a fake service is made for every test, so the year is drawn
 // when first asked for, and once a day for the whole process (with the size of history asked for:
-// 0 for the ordinary year).
+// 0 for the ordinary year), up to the moment it is drawn: nothing it holds lies in the future.
 std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactions = 0)
 {
     static std::mutex mutex;
@@ -81,7 +81,8 @@ std::shared_ptr<const DemoLedger> yearUntil(sys_days day, std::size_t transactio
     static std::size_t latestSize = 0;
     const std::lock_guard lock(mutex);
     if (!latest || latest->lastDay() != day || latestSize != transactions) {
-        latest = std::make_shared<const DemoLedger>(day, transactions);
+        latest = std::make_shared<const DemoLedger>(day, transactions,
+                                                    floor<seconds>(system_clock::now()));
         latestSize = transactions;
     }
     return latest;
@@ -266,8 +267,10 @@ std::shared_ptr<World> bankingWorld(Who who, sys_days day, std::size_t transacti
 {
     auto world = std::make_shared<World>();
     world->hasBank = std::move(hasBank);
-    const DemoYear year = [day, transactions] {
-        return yearUntil(day, transactions);
+    // Until a bank is connected, the service has no ledger to work anything out from.
+    const auto withoutBank = std::make_shared<const DemoLedger>(DemoLedger::withoutBank(day));
+    const DemoYear year = [day, transactions, hasBank = world->hasBank, withoutBank] {
+        return hasBank() ? yearUntil(day, transactions) : withoutBank;
     };
     world->tags = std::make_shared<DemoTagChanges>(year);
     world->sharedBudgets = who == Who::demo
@@ -318,6 +321,16 @@ json dailyChallenges(const json &active, sys_days day)
     return daily;
 }
 
+// A larger household's budgets are as much larger as its spending.
+json householdBudgets(json budgets, int household)
+{
+    for (auto &budget : budgets) {
+        const auto amount = DemoWire::centsOf(budget.at("amount").get<std::string>()).value();
+        budget["amount"] = DemoWire::moneyText(amount * household);
+    }
+    return budgets;
+}
+
 void furnish(World &world, Who who, const DemoData &demo, sys_days day)
 {
     const auto document = [&demo](const char *name) {
@@ -332,7 +345,9 @@ void furnish(World &world, Who who, const DemoData &demo, sys_days day)
             newcomer ? DemoNewcomer::profile() : DemoRecords::profile(), std::move(onboardingGoals),
             document("notifications-cdr-disclosure.json"));
     world.budgets = std::make_shared<DemoBudgets>(
-            editedYear, newcomer ? json::array() : document("user-budgets.json"));
+            editedYear, newcomer ? json::array()
+                                 : householdBudgets(document("user-budgets.json"),
+                                                    world.year->current()->household()));
     world.goals = std::make_shared<DemoGoals>(
             editedYear, newcomer ? json::array() : document("user-goals.json").at("results"));
     world.quest = document("user-gamification-current-quest.json");
@@ -467,6 +482,60 @@ Answer recategorisedTransaction(const World &world, const RecordedRequest &reque
                          {"leftSharedBudget", nullptr}});
 }
 
+// What the user spent on a category between two days, both included.
+Cents spentOn(const DemoLedger &ledger, const std::string &category, sys_days first, sys_days last)
+{
+    Cents spent = 0;
+    for (const auto *transaction : DemoRecords::matchingTransactions(
+                 ledger, {{"transaction_type", "debit"},
+                          {"category", category},
+                          {"from_date", DemoWire::dayText(first)},
+                          {"to_date", DemoWire::dayText(last)},
+                          {"exclude_internal_transfers", "true"}}))
+        spent -= transaction->amount;
+    return spent;
+}
+
+// POST assistant/chat/ with {"message": text}: the assistant answers from the user's own
+// spending, on the category the question names (groceries when it names none), this month against
+// the whole of the last, and each answer costs coins.
+Answer assistantReply(const World &world, const RecordedRequest &request)
+{
+    const auto body = worldChanges(request);
+    if (!body.is_object() || !body.value("message", json()).is_string())
+        return worldRefusal("message must be the question as text.");
+    const auto question = DemoWire::lowerCase(body.at("message").get<std::string>());
+    const auto ledger = world.year->current();
+    std::string category = "Groceries";
+    for (const auto &transaction : ledger->transactions()) {
+        if (!transaction.category.empty()
+            && question.find(DemoWire::lowerCase(transaction.category)) != std::string::npos) {
+            category = transaction.category;
+            break;
+        }
+    }
+    const auto balance = world.game->charge(assistantCoins);
+    if (!balance)
+        return Answer::json({{"detail", "Not enough coins."}}, 402);
+    const auto today = ledger->lastDay();
+    const year_month_day date(today);
+    const sys_days monthStart = date.year() / date.month() / 1;
+    const sys_days lastMonthStart = year_month_day(monthStart - days(1)).year()
+            / year_month_day(monthStart - days(1)).month() / 1;
+    const Cents now = spentOn(*ledger, category, monthStart, today);
+    const Cents before = spentOn(*ledger, category, lastMonthStart, monthStart - days(1));
+    // To the nearest ten dollars, as a person would say it.
+    const Cents difference = (std::abs(now - before) + 5'00) / 10'00 * 10'00;
+    std::string comparison = "about the same as last month";
+    if (difference > 0)
+        comparison = "about " + DemoWire::spokenMoney(difference)
+                + (now < before ? " less" : " more") + " than last month";
+    const auto reply = "You spent " + DemoWire::spokenMoney(now) + " on "
+            + DemoWire::lowerCase(category) + " this month, " + comparison + ".";
+    return Answer::json(
+            {{"reply", reply}, {"coinsSpent", assistantCoins}, {"coinBalance", *balance}});
+}
+
 // The service's setup checklist, as far as the user has got.
 json checklist(const World &world)
 {
@@ -591,7 +660,8 @@ void addBankingRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
     routes.add("GET", "bank/recurring-expenses/summary/", [world](const RecordedRequest &) {
         const auto ledger = world->year->current();
         return Answer::json(DemoRecords::recurringSummary(
-                *ledger, world->recurring->applied(ledger->bills())));
+                *ledger, world->recurring->applied(ledger->bills()),
+                world->recurring->applied(world->handoff->redeemedExpenses())));
     });
     // An action on a charge the list does not hold (any more) is answered 404.
     const auto onListed = [recurringExpenses](auto act) {
@@ -635,7 +705,7 @@ void addBankingRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
                    return safeToSpendWithSettings(*world, request);
                });
     routes.add("GET", "bank/networth/history/", answering(DemoInsights::netWorthHistory));
-    DemoTax::addRoutes(routes, currentDay());
+    DemoTax::addRoutes(routes, world->editedYear());
     routes.add("GET", "tags/", [world](const RecordedRequest &) {
         return Answer::json(DemoTags::tags(*world->year->current(), world->tags->known()));
     });
@@ -670,9 +740,10 @@ void addBankingRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
     });
     routes.add("GET", "user/period-overview/", [world](const RecordedRequest &request) {
         try {
-            return Answer::json(DemoPeriodOverview::overview(*world->year->current(),
-                                                             request.query, world->budgetList(),
-                                                             world->sharedBudgets->userShares()));
+            const auto ledger = world->year->current();
+            return Answer::json(DemoPeriodOverview::overview(
+                    *ledger, request.query, world->budgetList(), world->sharedBudgets->userShares(),
+                    world->recurring->applied(ledger->bills())));
         } catch (const std::invalid_argument &error) {
             return worldRefusal(error.what());
         }
@@ -689,23 +760,50 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
     DemoInbox::addRoutes(routes, world->inbox);
     DemoFriendGroups::addRoutes(routes, world->friendGroups);
     DemoNotificationPreferences::addRoutes(routes, world->notificationPreferences);
-    // Setting up a budget or a goal earns XP, as the service rewards it.
-    for (const auto *path : {"user/budgets/", "user/goals/"}) {
-        if (auto made = routes.find("POST", path)) {
-            routes.add("POST", path,
-                       [world, handler = std::move(made->handler)](const RecordedRequest &request) {
-                           auto answer = handler(request);
-                           if (answer.status / 100 == 2)
-                               world->game->reward(setUpXp, 0);
-                           return answer;
-                       });
-        }
+    // Setting up a budget earns XP and as many coins: the first budget more than a later one or a
+    // budget replanned (which is set up anew); a goal earns XP.
+    if (auto made = routes.find("POST", "user/budgets/")) {
+        routes.add("POST", "user/budgets/",
+                   [world, handler = std::move(made->handler)](const RecordedRequest &request) {
+                       const bool first = world->budgetList().empty();
+                       auto answer = handler(request);
+                       const int reward = first ? firstBudgetReward : budgetReward;
+                       if (answer.status / 100 == 2)
+                           world->game->reward(reward, reward);
+                       return answer;
+                   });
+    }
+    if (auto made = routes.find("POST", "user/goals/")) {
+        routes.add("POST", "user/goals/",
+                   [world, handler = std::move(made->handler)](const RecordedRequest &request) {
+                       auto answer = handler(request);
+                       if (answer.status / 100 == 2)
+                           world->game->reward(goalXp, 0);
+                       return answer;
+                   });
     }
     // Budgets are suggested from the spending the bank brought: none before a bank is connected.
     if (auto suggested = routes.find("GET", "user/budgets/suggestions/")) {
         routes.add("GET", "user/budgets/suggestions/",
                    [world, handler = std::move(suggested->handler)](const RecordedRequest &request) {
                        return world->hasBank() ? handler(request) : Answer::json(json::array());
+                   });
+    }
+    // A goal is suggested only while the user has none of its name.
+    if (auto suggested = routes.find("GET", "user/goals/suggestions/")) {
+        routes.add("GET", "user/goals/suggestions/",
+                   [world, handler = std::move(suggested->handler)](const RecordedRequest &request) {
+                       auto answer = handler(request);
+                       const auto suggestions = json::parse(answer.body, nullptr, false);
+                       if (!suggestions.is_array())
+                           return answer;
+                       json kept = json::array();
+                       for (const auto &suggestion : suggestions) {
+                           if (!world->goals->hasGoalNamed(suggestion.at("name")))
+                               kept.push_back(suggestion);
+                       }
+                       answer.body = kept.dump();
+                       return answer;
                    });
     }
     // No board credits the user with more XP than they have earned at all: the newcomer has none.
@@ -736,6 +834,8 @@ void addPlanningRoutes(RouteTable &routes, const std::shared_ptr<World> &world)
         quest["goalId"] = goal->at("id");
         return Answer::json(quest);
     });
+    routes.add("POST", "assistant/chat/",
+               [world](const RecordedRequest &request) { return assistantReply(*world, request); });
     routes.add("GET", "user/onboarding/",
                [world](const RecordedRequest &) { return Answer::json(checklist(*world)); });
     routes.add("POST", "auth/widget-token/",
@@ -761,9 +861,9 @@ void answerNewcomerApart(RouteTable &routes, std::size_t first,
 } // namespace
 
 void addRoutes(RouteTable &routes, const DemoData &demo,
-               std::shared_ptr<const std::atomic<bool>> newcomerBank, std::size_t transactions)
+               std::shared_ptr<const std::atomic<bool>> newcomerBank, sys_days day,
+               std::size_t transactions)
 {
-    const auto day = currentDay();
     const auto names = demo.documentNames();
     const bool furnished = std::ranges::all_of(worldDocuments, [&](const char *name) {
         return std::ranges::find(names, name) != names.end();
@@ -818,8 +918,8 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
 
 std::string transactionPage(int count)
 {
-    return DemoRecords::transactions(*yearUntil(currentDay()), {{"limit", std::to_string(count)}},
-                                     localBaseUrl)
+    return DemoRecords::transactions(*yearUntil(DemoData::today()),
+                                     {{"limit", std::to_string(count)}}, localBaseUrl)
             .dump();
 }
 

@@ -1,10 +1,10 @@
-// The users of the fake service and the world each of them lives in: the demo user, with a year
-// of banking that ends on the current day (UTC), so that the application always shows recent
-// data, and the newcomer, who starts afresh (DemoNewcomer.h). Two banks, an everyday account, a
-// savings account, a credit card and a US-dollar account; a salary every second Thursday, bills
-// that also show as recurring expenses, transfers between the accounts, a trip paid in US
-// dollars, round-ups, tags, purchases the bank could not put in a category; and everything the
-// service works out from all that, over the same transactions, so that no screen contradicts
+// The users of the fake service and the world each of them lives in: the demo user, with a year of
+// banking that ends on the current day of the machine's zone, so that the application always shows
+// recent data, and the newcomer, who starts afresh (DemoNewcomer.h). Two banks, an everyday
+// account, a savings account, a credit card and a US-dollar account; a salary every second
+// Thursday, bills that also show as recurring expenses, transfers between the accounts, a trip paid
+// in US dollars, round-ups, tags, purchases the bank could not put in a category; and everything
+// the service works out from all that, over the same transactions, so that no screen contradicts
 // another. Every change the application can make is kept until the service stops.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "RouteTable.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -32,13 +33,14 @@ namespace Fake::DemoUser {
 // whose charges then join the recurring expenses; and the widget token with the summary the
 // widgets fetch with it, made of the same figures. The world of the demo user starts from the
 // documents of `demo`; a data directory without them has the banking routes only. The newcomer's
-// bank is connected once `newcomerBank` is set (DemoNewcomer.h). The year ends on the day the
-// routes are added. Pages of transactions link to their neighbours with absolute URLs on the host
-// the request named, as a real service does; relative to the base for a request without a Host
-// header. A number of `transactions` gives both users a history of about that many instead of the
-// year (DemoLedger.h), for measuring the application at scale.
+// bank is connected once `newcomerBank` is set (DemoNewcomer.h). The year ends on `today`. Pages of
+// transactions link to their neighbours with absolute URLs on the host the request named, as a real
+// service does; relative to the base for a request without a Host header. A number of
+// `transactions` gives both users a history of about that many instead of the year (DemoLedger.h),
+// for measuring the application at scale.
 void addRoutes(RouteTable &routes, const DemoData &demo,
-               std::shared_ptr<const std::atomic<bool>> newcomerBank, std::size_t transactions = 0);
+               std::shared_ptr<const std::atomic<bool>> newcomerBank, std::chrono::sys_days today,
+               std::size_t transactions = 0);
 
 // The newest `count` transactions of a year that ends today (at most the whole year), as the
 // JSON text of one page of bank/transactions/; for benchmarks. Its links name

@@ -4,6 +4,7 @@
 #include "DemoData.h"
 #include "DemoLedger.h"
 #include "DemoNewcomer.h"
+#include "DemoZone.h"
 #include "FakeService.h"
 
 #include "Models/BudgetPeriod.h"
@@ -363,6 +364,26 @@ TEST_F(DemoWorldTest, WhatTheUserChangesStaysChanged)
                  EXPECT_EQ(page.at("results").at(1).at("id"), "tax-t-1001");
                  EXPECT_EQ(page.at("results").at(1).at("kind"), "travel");
              }},
+            {"a budget set up, which earns the coins the form shows for another budget",
+             [&] {
+                 coinsBeforePurchase = profile().coins;
+                 body("POST", u"user/budgets/"_s,
+                      R"({"category": "Health", "amount": "80.00", "periodType": "monthly"})");
+             },
+             [&] { EXPECT_EQ(profile().coins, coinsBeforePurchase + 10); }},
+            {"a goal started from a suggestion",
+             [&] {
+                 body("POST", u"user/goals/"_s,
+                      R"({"name": "Holiday", "targetAmount": "1800.00", "goalType": "savings",
+                          "suggestDate": false})");
+             },
+             [&] {
+                 // Nor the "Emergency fund" the user has had all along.
+                 for (const auto &suggestion : body("GET", u"user/goals/suggestions/"_s))
+                     EXPECT_TRUE(suggestion.at("name") != "Holiday"
+                                 && suggestion.at("name") != "Emergency fund")
+                             << suggestion.at("name");
+             }},
             {"a goal made",
              [&] {
                  body("POST", u"user/goals/"_s,
@@ -548,6 +569,30 @@ TEST(DemoLedgerAtScale, AHistoryOfTheSizeAskedFor)
     EXPECT_NEAR(double(ledger.transactions().size()), 10'000.0, 500.0);
     EXPECT_EQ(ledger.lastDay(), day);
     EXPECT_EQ(floor<days>(ledger.transactions().front().at), day);
+}
+
+TEST(DemoLedgerZones, TheYearIsWrittenOnTheUsersOwnClockAndEndsAtItsMoment)
+{
+    using namespace std::chrono;
+    const sys_days day = 2026y / December / 20;
+    for (const char *name : {"UTC", "America/New_York", "Australia/Sydney"}) {
+        SCOPED_TRACE(name);
+        const auto zone = Fake::DemoZone::named(name).value();
+        const Fake::DemoLedger ledger(day, 0, sys_seconds::max(), zone);
+        for (const auto &transaction : ledger.transactions())
+            ASSERT_EQ(zone.dayOf(transaction.at), transaction.day) << transaction.id;
+        const auto pay
+                = std::ranges::find(ledger.transactions(), std::string(Fake::DemoLedger::payer),
+                                    &Fake::DemoLedger::Transaction::merchant);
+        ASSERT_NE(pay, ledger.transactions().end());
+        EXPECT_EQ(pay->at, zone.momentOf(pay->day, 2h + 15min)) << "the salary lands at 02:15";
+
+        const auto noon = zone.momentOf(day, 12h);
+        const Fake::DemoLedger morning(day, 0, noon, zone);
+        EXPECT_LE(morning.transactions().front().at, noon);
+        EXPECT_LT(morning.transactions().size(), ledger.transactions().size());
+    }
+    EXPECT_FALSE(Fake::DemoZone::named("Nowhere/Else"));
 }
 
 TEST(DemoDataDays, TextsNameDaysFromToday)

@@ -214,7 +214,8 @@ enum class Hold { Waiting, Released };
 class FakeService::Impl
 {
 public:
-    Impl(const std::filesystem::path &dataDirectory, std::size_t demoTransactions);
+    Impl(const std::filesystem::path &dataDirectory, std::size_t demoTransactions,
+         std::chrono::sys_days today);
 
     void serve(const httplib::Request &request, httplib::Response &response);
     std::vector<RecordedRequest> requestsTo(std::string_view method,
@@ -240,14 +241,14 @@ private:
 };
 
 FakeService::Impl::Impl(const std::filesystem::path &dataDirectory,
-                        std::size_t demoTransactions)
-    : demo(dataDirectory)
+                        std::size_t demoTransactions, std::chrono::sys_days today)
+    : demo(dataDirectory, today)
 {
     addDemoRoutes(routes, demo);
     const Fake::RouteTable tablesOnly = routes;
     Fake::DemoAccounts::addRoutes(routes);
     const auto newcomerBank = std::make_shared<std::atomic<bool>>(false);
-    Fake::DemoUser::addRoutes(routes, demo, newcomerBank, demoTransactions);
+    Fake::DemoUser::addRoutes(routes, demo, newcomerBank, today, demoTransactions);
     Fake::DemoPasskeys::addRoutes(routes);
     Fake::DemoNewcomer::addRoutes(routes, tablesOnly, newcomerBank);
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
@@ -349,8 +350,9 @@ bool FakeService::Impl::waitOut(std::chrono::milliseconds delay)
 }
 
 FakeService::FakeService(const std::filesystem::path &dataDirectory,
-                         std::size_t demoTransactions)
-    : m_impl(std::make_unique<Impl>(dataDirectory, demoTransactions))
+                         std::size_t demoTransactions, std::optional<std::chrono::sys_days> today)
+    : m_impl(std::make_unique<Impl>(dataDirectory, demoTransactions,
+                                    today.value_or(Fake::DemoData::today())))
 { }
 
 FakeService::~FakeService()

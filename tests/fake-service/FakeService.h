@@ -16,6 +16,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -38,9 +39,12 @@ public:
 
     // Throws std::runtime_error when the data directory or one of its files cannot be read. A
     // number of `demoTransactions` gives the users a history of about that many transactions
-    // instead of a year's, for measuring the application at scale.
+    // instead of a year's, for measuring the application at scale. The demo worlds end on
+    // `today`, the current day when none is given; a past day places them before a month's or a
+    // year's turn.
     explicit FakeService(const std::filesystem::path &dataDirectory = sourceDataDirectory(),
-                         std::size_t demoTransactions = 0);
+                         std::size_t demoTransactions = 0,
+                         std::optional<std::chrono::sys_days> today = std::nullopt);
     // Stops the service.
     ~FakeService();
     FakeService(const FakeService &) = delete;

@@ -55,10 +55,13 @@ QList<UserChallenge> ChallengesViewModel::dailyChallenges() const
     });
 }
 
+// A challenge the user has joined is under way in the active list; offering it again would only
+// be refused.
 QList<ChallengeDefinition> ChallengesViewModel::nonDailyAvailable() const
 {
-    return kept(m_available,
-                [](const ChallengeDefinition &challenge) { return !isDaily(challenge); });
+    return kept(m_available, [](const ChallengeDefinition &challenge) {
+        return !isDaily(challenge) && !challenge.isEnrolled;
+    });
 }
 
 QList<UserChallenge> ChallengesViewModel::nonDailyActive() const

@@ -18,12 +18,13 @@ constexpr auto challengesAvailablePath = "user/challenges/available/";
 constexpr auto challengesActivePath = "user/challenges/active/";
 
 ChallengeDefinition challengesDefinition(const char *id, const char *type,
-                                         std::optional<bool> isDaily)
+                                         std::optional<bool> isDaily, bool isEnrolled = false)
 {
     ChallengeDefinition made;
     made.id = QString::fromLatin1(id);
     made.challengeType = QString::fromLatin1(type);
     made.isDaily = isDaily;
+    made.isEnrolled = isEnrolled;
     return made;
 }
 
@@ -52,10 +53,12 @@ protected:
     GameServiceOverFake m_game;
 };
 
-TEST_F(ChallengesViewModelTest, DailyMissionsFollowTheFlagElseTheExactKind)
+TEST_F(ChallengesViewModelTest,
+       DailyMissionsFollowTheFlagElseTheExactKindAndJoinedOnesAreNotOffered)
 {
     const ChallengesViewModel model(m_game.service,
                                     {challengesDefinition("flagged", "spending", true),
+                                     challengesDefinition("joined", "spending", false, true),
                                      challengesDefinition("unflagged-action", "action", false),
                                      challengesDefinition("capital", "Action", std::nullopt),
                                      challengesDefinition("trivia", "trivia", std::nullopt)},

@@ -74,7 +74,7 @@ TEST_F(AssistantScreenTest, AskingEmptiesTheDraftAndTheChipFollowsTheStore)
     EXPECT_FALSE(screen->canSend());
     screen->setDraft(u"Another"_s);
     EXPECT_FALSE(screen->canSend());
-    ASSERT_TRUE(runUntil([&] { return screen->coins() == 145; }));
+    ASSERT_TRUE(runUntil([&] { return screen->coins() == 85 - 5; })) << "what the answer cost";
     EXPECT_TRUE(screen->canSend());
     EXPECT_EQ(screen->model()->messages().first().content, u"How much on food?"_s);
     EXPECT_GE(coins.count(), 2);

@@ -68,9 +68,12 @@ TEST_F(AssistantViewModelTest, AQuestionTravelsWithTheLastEightMessagesBeforeIt)
     EXPECT_EQ(lastBody()["history"], expected);
     EXPECT_EQ(lastBody()["history"][0]["content"], "Question 3");
 
-    // The balance the answer reports reaches the app-wide wallet.
-    EXPECT_EQ(m_model.coinBalance(), 145);
-    EXPECT_TRUE(runUntil([&] { return m_coins->coins() == 145; }));
+    // The balance the last answer left reaches the app-wide wallet.
+    const auto profile
+            = nlohmann::json::parse(m_over.fake.routeAnswer("GET", "user/gamification/")->body);
+    const auto left = profile["coins"].get<qint64>();
+    EXPECT_EQ(m_model.coinBalance(), left);
+    EXPECT_TRUE(runUntil([&] { return m_coins->coins() == left; }));
 }
 
 TEST_F(AssistantViewModelTest, BlankTextOrASecondQuestionWhileOneWaitsChangesNothing)

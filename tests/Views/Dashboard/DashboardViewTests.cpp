@@ -1284,7 +1284,8 @@ TEST_F(DashboardViewTest, TheChecklistsGoalStepOffersSuggestionsAndTheChosenOneF
     ASSERT_TRUE(showWithSheets());
     m_view.activate();
 
-    const auto suggestions = m_server.fake.demo("user-goal-suggestions.json");
+    const auto suggestions = nlohmann::json::parse(
+            m_server.fake.routeAnswer("GET", "user/goals/suggestions/")->body);
     // The second, so that the form is not merely showing the first it was given.
     const auto &chosen = suggestions.at(1);
     const QString chosenName = QString::fromStdString(chosen["name"].get<std::string>());

@@ -292,7 +292,8 @@ TEST_F(PlanViewTest, RefreshCelebratesAReachedGoalThenTheKeptBudgetForFourSecond
     for (auto &goal : goals["results"])
         goal["status"] = "completed";
     m_server.fake.script("GET", "user/goals/", Fake::Answer::json(goals));
-    auto history = m_server.fake.demo("user-budget-history.json");
+    auto history = nlohmann::json::parse(
+            m_server.fake.routeAnswer("GET", "user/budgets/history/")->body);
     history["results"][0]["status"] = "under";
     m_server.fake.script("GET", "user/budgets/history/", Fake::Answer::json(history));
 
@@ -693,7 +694,8 @@ TEST_F(PlanViewTest, WithoutGoalsTheFirstVisitOffersTheSuggestionsAndTheEmptyCar
     m_view.click(u"plan-segment-picker-goals"_s);
     QQuickItem *suggestions = m_view.waitFor(u"goal-suggestions-sheet"_s);
     ASSERT_TRUE(suggestions);
-    const auto offered = m_server.fake.demo("user-goal-suggestions.json");
+    const auto offered = nlohmann::json::parse(
+            m_server.fake.routeAnswer("GET", "user/goals/suggestions/")->body);
     ASSERT_FALSE(offered.empty());
     EXPECT_TRUE(runUntil([&] {
         return TestSupport::ViewHarness::findIn(suggestions, u"goal-suggestion-row"_s) != nullptr;

@@ -467,14 +467,21 @@ TEST_F(TaxViewsTest, APaysEditFillsTheFormWithThatPayAndEscapeClosesIt)
     ASSERT_TRUE(showTaxTime());
     ASSERT_TRUE(open(u"tax-pays-link"_s, u"tax-pays-header"_s));
     m_view.activate();
+    // The newest pay (the latest salary deposit but early in a year), and one without an employer.
+    const auto newest
+            = nlohmann::json::parse(m_server.fake.routeAnswer("GET", "tax/pays/")->body)["pays"][0];
     const struct
     {
         QString payId;
         QString employer;
         QString amount;
     } cases[] = {
-            {u"pay-1"_s, u"Harbour Logistics"_s, u"3400.00"_s},
-            {u"pay-3"_s, QString(), u"3450.50"_s},
+            {QString::fromStdString(newest["id"].get<std::string>()),
+             newest["employer"].is_null()
+                     ? QString()
+                     : QString::fromStdString(newest["employer"].get<std::string>()),
+             QString::fromStdString(newest["earned"].get<std::string>())},
+            {u"pay-3"_s, QString(), u"345.50"_s},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.payId.toStdString());

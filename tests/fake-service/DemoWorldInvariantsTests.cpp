@@ -1,0 +1,403 @@
+// What holds the demo world together: every figure one endpoint serves agrees with the others and
+// with the user's own ledger, for each user as the application signs them in, at the size of
+// history asked for, on an ordinary day and on either side of a month's turn.
+#include "DemoClient.h"
+#include "DemoLedger.h"
+#include "FakeService.h"
+
+#include "Models/BankAccount.h"
+#include "Models/PaginatedResponse.h"
+#include "ViewModels/Dashboard/DashboardViewModel.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using nlohmann::json;
+
+namespace {
+
+using namespace std::chrono;
+
+// Exact cents of the decimal text the service writes an amount in ("-12.30", "4", "0.5").
+qint64 invariantCents(const std::string &text)
+{
+    const auto point = text.find('.');
+    const bool negative = text.starts_with('-');
+    const auto whole = text.substr(negative ? 1 : 0, point - (negative ? 1 : 0));
+    auto fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    fraction.resize(2, '0');
+    qint64 units = 0;
+    qint64 cents = 0;
+    std::from_chars(whole.data(), whole.data() + whole.size(), units);
+    std::from_chars(fraction.data(), fraction.data() + 2, cents);
+    const qint64 magnitude = units * 100 + cents;
+    return negative ? -magnitude : magnitude;
+}
+
+// A figure sent as a JSON number or as decimal text.
+qint64 invariantCents(const json &figure)
+{
+    return figure.is_string() ? invariantCents(figure.get<std::string>())
+                              : std::llround(figure.get<double>() * 100);
+}
+
+std::string invariantDay(sys_days day)
+{
+    const year_month_day date(day);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()),
+                  unsigned(date.day()));
+    return text;
+}
+
+// One signed-in user's view of the service.
+struct InvariantUser
+{
+    DemoClient &client;
+    std::string name;
+    QByteArray token;
+    bool hasBank;
+    sys_days today;
+
+    json get(const QString &pathAndQuery) const
+    {
+        const auto answer = client.send("GET", pathAndQuery, {}, token);
+        EXPECT_EQ(answer.status, 200) << pathAndQuery.toStdString();
+        return json::parse(answer.body.toStdString(), nullptr, false);
+    }
+
+    // The debits or credits between two days, both included, as the planner opens them: without
+    // the transfers between the user's own accounts, on one page.
+    std::vector<json> between(const std::string &first, const std::string &last,
+                              const QString &type) const
+    {
+        const QUrlQuery query {{u"transaction_type"_s, type},
+                               {u"from_date"_s, QString::fromStdString(first)},
+                               {u"to_date"_s, QString::fromStdString(last)},
+                               {u"exclude_internal_transfers"_s, u"true"_s},
+                               {u"limit"_s, u"100000"_s}};
+        return get(u"bank/transactions/?"_s + query.toString(QUrl::FullyEncoded))
+                .at("results")
+                .get<std::vector<json>>();
+    }
+};
+
+qint64 invariantSum(const std::vector<json> &transactions)
+{
+    qint64 total = 0;
+    for (const auto &transaction : transactions)
+        total += invariantCents(transaction.at("amount"));
+    return total;
+}
+
+void netWorthIsAssetsLessWhatIsOwed(const InvariantUser &user)
+{
+    const auto accounts
+            = Decoder::parse(QByteArray::fromStdString(user.get(u"bank/accounts/"_s).dump()))
+                      .value<PaginatedResponse<BankAccount>>()
+                      .results;
+    if (!user.hasBank) {
+        EXPECT_TRUE(accounts.isEmpty());
+        return;
+    }
+    qint64 assets = 0;
+    qint64 owing = 0;
+    for (const auto &account : accounts) {
+        const auto balance = invariantCents(account.balance.value().toStdString());
+        // Home counts a liability's balance against the net worth.
+        const bool liability
+                = std::llround(DashboardViewModel::accountNetWorth({account}).total * 100)
+                != balance;
+        if (liability) {
+            EXPECT_GT(balance, 0) << account.accountName.toStdString() << ": owed is positive";
+            owing += balance;
+        } else {
+            assets += balance;
+        }
+    }
+    ASSERT_GT(owing, 0) << "the credit card owes something";
+    const qint64 headline = std::llround(DashboardViewModel::accountNetWorth(accounts).total * 100);
+    EXPECT_EQ(headline, assets - owing) << "home's headline";
+
+    const auto history = user.get(u"bank/networth/history/"_s);
+    EXPECT_EQ(invariantCents(history.at("assets")), assets) << "the Assets page";
+    EXPECT_EQ(invariantCents(history.at("liabilities")), owing) << "the Owing page";
+    EXPECT_EQ(invariantCents(history.at("data").back().at("netWorth")), assets - owing);
+    const auto cash = user.get(u"bank/cashflow/forecast/"_s).at("cashNow");
+    EXPECT_EQ(invariantCents(cash.at("total")), assets) << "Insights' Cash Position";
+}
+
+void plannerTotalsAreTheTransactionsTheyOpen(const InvariantUser &user)
+{
+    for (const auto *type : {"weekly", "fortnightly", "monthly"}) {
+        SCOPED_TRACE(type);
+        const auto overview
+                = user.get(u"user/period-overview/?period_type=%1"_s.arg(QLatin1StringView(type)));
+        const auto first = overview.at("periodStart").get<std::string>();
+        const auto last = overview.at("periodEnd").get<std::string>();
+        const auto debits = user.between(first, last, u"debit"_s);
+        EXPECT_EQ(invariantCents(overview.at("totalActualExpenses")), invariantSum(debits));
+        EXPECT_EQ(invariantCents(overview.at("totalActualBudgetExpenses"))
+                          + invariantCents(overview.at("totalActualOtherExpenses")),
+                  invariantSum(debits));
+        qint64 budgetLines = 0;
+        for (const auto &line : overview.at("expenseItems")) {
+            if (line.value("sharedBudgetId", json()).is_null())
+                budgetLines += invariantCents(line.at("actualSpend"));
+        }
+        EXPECT_EQ(budgetLines, invariantCents(overview.at("totalActualBudgetExpenses")))
+                << "a shared budget's purchases are already in their category";
+        qint64 income = 0;
+        for (const auto &credit : user.between(first, last, u"credit"_s)) {
+            if (credit.at("isIncome") == true)
+                income += invariantCents(credit.at("amount"));
+        }
+        EXPECT_EQ(invariantCents(overview.at("totalActualIncome")), income);
+        for (const auto &bill : overview.at("upcomingBills"))
+            EXPECT_GT(bill.at("nextDueDate").get<std::string>(), invariantDay(user.today))
+                    << bill.at("merchantName") << " is still to come";
+        if (!user.hasBank) {
+            EXPECT_EQ(invariantCents(overview.at("totalProjectedIncome")), 0)
+                    << "no pay is known before a bank";
+            EXPECT_TRUE(overview.at("upcomingBills").empty());
+        }
+    }
+}
+
+void taxPaysAreTheSalaryDeposits(const InvariantUser &user)
+{
+    const auto current = user.get(u"tax/pays/"_s);
+    for (const auto &year : current.at("years")) {
+        const auto first = year.at("fyStart").get<std::string>();
+        SCOPED_TRACE(first);
+        const auto pays
+                = user.get(u"tax/pays/?fyStart=%1"_s.arg(QString::fromStdString(first))).at("pays");
+        std::map<std::string, json> deposits;
+        for (const auto &credit :
+             user.between(first, year.at("fyEnd").get<std::string>(), u"credit"_s)) {
+            if (credit.value("merchantName", json()) == Fake::DemoLedger::payer)
+                deposits[credit.at("id")] = credit;
+        }
+        std::size_t matched = 0;
+        for (const auto &pay : pays) {
+            if (pay.at("status") != "matched")
+                continue;
+            ++matched;
+            const auto &deposit = pay.at("deposit");
+            const auto found = deposits.find(deposit.at("id"));
+            ASSERT_NE(found, deposits.end()) << deposit.at("id") << " is in the history";
+            EXPECT_EQ(pay.at("employer"), Fake::DemoLedger::payer);
+            EXPECT_EQ(invariantCents(deposit.at("amount")),
+                      invariantCents(found->second.at("amount")));
+            EXPECT_EQ(deposit.at("date"),
+                      found->second.at("transactionDate").get<std::string>().substr(0, 10));
+        }
+        EXPECT_EQ(matched, deposits.size()) << "every salary deposit is a pay";
+        for (const auto &pay : pays)
+            EXPECT_LE(pay.at("payDate").get<std::string>(), invariantDay(user.today));
+    }
+    const auto estimate = user.get(u"tax/refund-estimate/"_s);
+    EXPECT_EQ(invariantCents(estimate.at("grossIncomeEstimate")),
+              invariantCents(current.at("total")))
+            << "the estimate is based on the pays";
+    if (!user.hasBank)
+        EXPECT_EQ(user.get(u"tax/transactions/?limit=5&offset=0"_s).at("count"), 0)
+                << "nothing to claim without a ledger";
+}
+
+void aUserWithoutABankHasNoLedger(const InvariantUser &user)
+{
+    if (user.hasBank)
+        return;
+    for (const auto *path : {"bank/accounts/", "bank/transactions/", "bank/recurring-expenses/"}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(user.get(QString::fromLatin1(path)).at("results").empty());
+    }
+    const auto exported = user.client.send("GET", u"bank/transactions/export/"_s, {}, user.token);
+    EXPECT_EQ(exported.status, 200);
+    EXPECT_EQ(exported.body.trimmed().count('\n'), 0) << "a header and no row";
+}
+
+void nothingLiesAfterTheUsersToday(const InvariantUser &user)
+{
+    const auto today = invariantDay(user.today);
+    // Newest first: the first page shows whatever lies latest.
+    const auto transactions = user.get(u"bank/transactions/?limit=20"_s).at("results");
+    if (user.hasBank)
+        ASSERT_FALSE(transactions.empty());
+    for (const auto &transaction : transactions) {
+        const auto moment = QDateTime::fromString(
+                QString::fromStdString(transaction.at("transactionDate")), Qt::ISODate);
+        ASSERT_LE(moment, QDateTime::currentDateTimeUtc()) << transaction.at("id");
+        ASSERT_LE(transaction.at("transactionDate").get<std::string>().substr(0, 10), today)
+                << transaction.at("id");
+    }
+    for (const auto *type : {"weekly", "fortnightly", "monthly"}) {
+        const auto overview
+                = user.get(u"user/period-overview/?period_type=%1"_s.arg(QLatin1StringView(type)));
+        EXPECT_LE(overview.at("periodStart").get<std::string>(), today);
+        EXPECT_GE(overview.at("periodEnd").get<std::string>(), today);
+    }
+}
+
+// A larger history is the same life over more years or of a bigger household: its budgets are
+// kept about as well as a year's, and its pay still covers its spending.
+void budgetsAndBalancesAreInProportion(const InvariantUser &user)
+{
+    if (!user.hasBank)
+        return;
+    qint64 spent = 0;
+    qint64 limits = 0;
+    const auto history = user.get(u"user/budgets/history/"_s);
+    for (const auto &period : history.at("results")) {
+        if (period.at("status") == "pending")
+            continue;
+        spent += invariantCents(period.at("actualSpend"));
+        limits += invariantCents(period.at("budgetAmount"));
+    }
+    ASSERT_GT(limits, 0);
+    EXPECT_NEAR(double(spent) / double(limits), 1.0, 0.5) << "spent against the limits";
+    EXPECT_GT(
+            invariantCents(user.get(u"bank/networth/history/"_s).at("data").back().at("netWorth")),
+            0);
+}
+
+// Charges handed over by the assistant wait beside the bills the service detected.
+void everyChargeWaitingIsCounted(const InvariantUser &user)
+{
+    if (!user.hasBank)
+        return;
+    const auto count = [&] {
+        const auto listed = user.get(u"bank/recurring-expenses/"_s).at("results");
+        return std::ranges::count(listed, json(false),
+                                  [](const json &charge) { return charge.at("confirmed"); });
+    };
+    EXPECT_EQ(user.get(u"bank/recurring-expenses/summary/"_s).at("unconfirmedCount"), count());
+    user.client.send("POST", u"connectors/handoff/redeem/"_s, R"({"code": "ABCD23"})", user.token);
+    EXPECT_EQ(user.get(u"bank/recurring-expenses/summary/"_s).at("unconfirmedCount"), count())
+            << "after the assistant's handoff";
+}
+
+// Whatever it is asked, the assistant answers in the figures the screens show.
+void theAssistantTellsWhatBudgetsShow(const InvariantUser &user)
+{
+    const auto budgets = user.get(u"user/budgets/"_s);
+    const auto groceries = std::ranges::find(
+            budgets, json("Groceries"), [](const json &budget) { return budget.at("category"); });
+    if (groceries == budgets.end() || groceries->at("periodType") != "monthly")
+        return;
+    const auto spent = invariantCents(groceries->at("spent"));
+    const QString spoken = u"$"_s + QLocale(QLocale::English).toString(double(spent) / 100, 'f', 2);
+    const auto answer = user.client.send(
+            "POST", u"assistant/chat/"_s,
+            R"({"message": "How are my groceries going?", "history": []})", user.token);
+    const auto reply = json::parse(answer.body.toStdString()).at("reply").get<std::string>();
+    EXPECT_NE(reply.find(spoken.toStdString()), std::string::npos) << reply;
+}
+
+struct Invariant
+{
+    const char *name;
+    void (*check)(const InvariantUser &);
+};
+
+const Invariant invariants[] {
+        {"net worth is assets less what is owed", netWorthIsAssetsLessWhatIsOwed},
+        {"planner totals are the transactions they open", plannerTotalsAreTheTransactionsTheyOpen},
+        {"tax pays are the salary deposits", taxPaysAreTheSalaryDeposits},
+        {"budgets and balances are in proportion", budgetsAndBalancesAreInProportion},
+        {"every charge waiting is counted", everyChargeWaitingIsCounted},
+        {"the assistant tells what Budgets show", theAssistantTellsWhatBudgetsShow},
+        {"a user without a bank has no ledger", aUserWithoutABankHasNoLedger},
+        {"nothing lies after the user's today", nothingLiesAfterTheUsersToday},
+};
+
+struct InvariantCase
+{
+    const char *name;
+    std::size_t transactions;
+    // The day the world ends on.
+    std::function<sys_days()> today;
+};
+
+void PrintTo(const InvariantCase &invariantCase, std::ostream *out)
+{
+    *out << invariantCase.name;
+}
+
+sys_days invariantToday()
+{
+    return floor<days>(system_clock::now());
+}
+
+// The first day of the month under way, and the last of the month before.
+sys_days invariantMonthStart()
+{
+    const year_month_day date(invariantToday());
+    return sys_days(date.year() / date.month() / 1);
+}
+
+class DemoWorldInvariants : public ::testing::TestWithParam<InvariantCase>
+{
+};
+
+TEST_P(DemoWorldInvariants, HoldForEveryUser)
+{
+    const auto today = GetParam().today();
+    FakeService service(FakeService::sourceDataDirectory(), GetParam().transactions, today);
+    service.start();
+    DemoClient client(service);
+    const auto signedIn = [&](const char *email, bool withCode) {
+        auto answer = json::parse(
+                client.send("POST", u"auth/login/"_s,
+                            QByteArray::fromStdString(
+                                    json {{"email", email}, {"password", "orvanta-demo"}}.dump()))
+                        .body.toStdString());
+        if (withCode)
+            answer = json::parse(client.send("POST", u"auth/login/verify/"_s,
+                                             QByteArray::fromStdString(json {
+                                                     {"challengeId", answer.at("challengeId")},
+                                                     {"code", "123456"}}.dump()))
+                                         .body.toStdString());
+        return QByteArray::fromStdString(answer.at("accessToken").get<std::string>());
+    };
+    const std::vector<InvariantUser> users {
+            {client, "demo", signedIn("demo@orvanta.example", true), true, today},
+            {client, "quick", signedIn("quick@orvanta.example", false), true, today},
+            {client, "newcomer", signedIn("newcomer@orvanta.example", false), false, today},
+    };
+    for (const auto &user : users) {
+        for (const auto &invariant : invariants) {
+            SCOPED_TRACE(user.name + ": " + invariant.name);
+            invariant.check(user);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        DaysAndSizes, DemoWorldInvariants,
+        ::testing::Values(InvariantCase {"Today", 0, invariantToday},
+                          InvariantCase {"FirstOfTheMonth", 0, invariantMonthStart},
+                          InvariantCase {"LastOfTheMonthBefore", 0,
+                                         [] {
+                                             return invariantMonthStart() - days(1);
+                                         }},
+                          InvariantCase {"TodayWithTenThousand", 10'000, invariantToday}),
+        [](const ::testing::TestParamInfo<InvariantCase> &info) { return info.param.name; });
+
+} // namespace

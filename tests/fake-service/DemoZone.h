@@ -1,0 +1,44 @@
+// The time zone a demo user lives in. It decides which day is the user's today and when, in UTC,
+// a time on one of the user's days falls, so that a purchase at 08:15 is at 08:15 on the user's
+// own clock in Sydney as in New York. The machine's own zone (TZ honoured) until the application
+// reports another.
+#pragma once
+
+#include <QTimeZone>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Fake {
+
+class DemoZone
+{
+public:
+    // The machine's zone.
+    DemoZone();
+    // None for an id the zone database does not know.
+    static std::optional<DemoZone> named(std::string_view id);
+
+    std::string id() const;
+    // The user's day at that moment.
+    std::chrono::sys_days dayOf(std::chrono::sys_seconds moment) const;
+    // The moment a time of day on one of the user's days is; a time that a change of the clocks
+    // skips comes out as the moment an hour later.
+    std::chrono::sys_seconds momentOf(std::chrono::sys_days day,
+                                      std::chrono::seconds timeOfDay) const;
+    std::chrono::sys_days today() const;
+
+    friend bool operator==(const DemoZone &one, const DemoZone &other)
+    {
+        return one.m_zone == other.m_zone;
+    }
+
+private:
+    explicit DemoZone(QTimeZone zone);
+
+    QTimeZone m_zone;
+};
+
+} // namespace Fake
