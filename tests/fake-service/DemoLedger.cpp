@@ -540,6 +540,7 @@ DemoLedger::DemoLedger(sys_days lastDay, std::size_t transactions, sys_seconds u
                        const DemoZone &zone)
     : DemoLedger(lastDay, days(yearDays))
 {
+    m_until = until;
     m_bills = billTable();
     m_openingBalances = openingBalances;
     std::pair purchasesADay {fewestPurchases, mostPurchases};
@@ -578,6 +579,11 @@ sys_days DemoLedger::firstDay() const
 sys_days DemoLedger::lastDay() const
 {
     return m_lastDay;
+}
+
+sys_seconds DemoLedger::until() const
+{
+    return m_until;
 }
 
 const DemoLedger::Account &DemoLedger::account(AccountRole role) const

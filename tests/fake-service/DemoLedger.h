@@ -145,6 +145,8 @@ public:
 
     std::chrono::sys_days firstDay() const;
     std::chrono::sys_days lastDay() const;
+    // The moment the year was drawn up to: what the service tells of it is of no later moment.
+    std::chrono::sys_seconds until() const;
     const Account &account(AccountRole role) const;
     const std::vector<Bill> &bills() const;
     // Newest first; transactions of the same second in the order they were made.
@@ -185,6 +187,7 @@ private:
     DemoLedger(std::chrono::sys_days lastDay, std::chrono::days span);
 
     std::chrono::sys_days m_lastDay;
+    std::chrono::sys_seconds m_until = std::chrono::sys_seconds::max();
     int m_dayCount;
     int m_household = 1;
     std::vector<Account> m_accounts;

@@ -40,8 +40,15 @@ json notification(std::string id, std::string title, std::string body, const cha
 }
 
 // The budget most at risk that has passed one of its alert points, with the highest point passed.
-std::optional<json> spendingAlert(const json &budgets, sys_days today)
+// Told at a quarter to eight in the morning: today's, or yesterday's before today's has come.
+std::optional<json> spendingAlert(const json &budgets, const DemoLedger &ledger)
 {
+    const auto morning = [](sys_days day) {
+        return sys_days(day) + hours(7) + minutes(45);
+    };
+    const auto toldAt = morning(ledger.lastDay()) <= ledger.until()
+            ? morning(ledger.lastDay())
+            : morning(ledger.lastDay() - days(1));
     const json *alerted = nullptr;
     int alertPoint = 0;
     for (const auto &budget : budgets) {
@@ -64,19 +71,19 @@ std::optional<json> spendingAlert(const json &budgets, sys_days today)
     return notification("ntf_alert_" + alerted->at("id").get<std::string>(),
                         over ? category + " is over budget"
                              : category + " is at " + std::to_string(alertPoint) + "%",
-                        over ? "You are " + DemoWire::spokenMoney(remaining) + " over your " + category
-                                        + " budget with " + days + " to go."
-                             : "You have " + DemoWire::spokenMoney(remaining) + " left in " + category
-                                        + " for the next " + days + ".",
-                        "spending_alert", sys_days(today) + hours(7) + minutes(45),
-                        {{"route", "budgets"}});
+                        over ? "You are " + DemoWire::spokenMoney(remaining) + " over your "
+                                        + category + " budget with " + days + " to go."
+                             : "You have " + DemoWire::spokenMoney(remaining) + " left in "
+                                        + category + " for the next " + days + ".",
+                        "spending_alert", toldAt, {{"route", "budgets"}});
 }
 
 // "13 December", as the service words a day in its sentences.
 std::string spokenDay(sys_days day)
 {
-    constexpr std::array months {"January", "February", "March",     "April",   "May",      "June",
-                                 "July",    "August",   "September", "October", "November", "December"};
+    constexpr std::array months {"January",   "February", "March",    "April",
+                                 "May",       "June",     "July",     "August",
+                                 "September", "October",  "November", "December"};
     const year_month_day date(day);
     return std::to_string(unsigned(date.day())) + " " + months.at(unsigned(date.month()) - 1);
 }
@@ -92,9 +99,8 @@ std::optional<json> overBudget(const json &history, const json &budgets)
     }
     if (!newest)
         return std::nullopt;
-    const auto budget = std::ranges::find_if(budgets, [&](const json &each) {
-        return each.at("id") == newest->at("budgetId");
-    });
+    const auto budget = std::ranges::find_if(
+            budgets, [&](const json &each) { return each.at("id") == newest->at("budgetId"); });
     const auto category = budget == budgets.end() ? std::string("A")
                                                   : budget->at("category").get<std::string>();
     const Cents over = centsOf(newest->at("actualSpend")) - centsOf(newest->at("budgetAmount"));
@@ -110,11 +116,12 @@ std::optional<json> overBudget(const json &history, const json &budgets)
 Cents spentBetween(const DemoLedger &ledger, sys_days first, sys_days last)
 {
     Cents spent = 0;
-    for (const auto *transaction : DemoRecords::matchingTransactions(
-                 ledger, {{"transaction_type", "debit"},
-                          {"from_date", DemoWire::dayText(first)},
-                          {"to_date", DemoWire::dayText(last)},
-                          {"exclude_internal_transfers", "true"}}))
+    for (const auto *transaction :
+         DemoRecords::matchingTransactions(ledger,
+                                           {{"transaction_type", "debit"},
+                                            {"from_date", DemoWire::dayText(first)},
+                                            {"to_date", DemoWire::dayText(last)},
+                                            {"exclude_internal_transfers", "true"}}))
         spent -= transaction->amount;
     return spent;
 }
@@ -131,11 +138,12 @@ json digests(const DemoLedger &ledger)
         const Cents spent = spentBetween(ledger, sunday - days(6), sunday);
         const Cents before = spentBetween(ledger, sunday - days(13), sunday - days(7));
         const Cents change = spent - before;
-        told.push_back(notification(
-                "ntf_digest_" + DemoWire::dayText(sunday), "Your weekly digest is ready",
-                "You spent " + DemoWire::spokenMoney(spent) + " this week, " + DemoWire::spokenMoney(change)
-                        + (change < 0 ? " less" : " more") + " than last week.",
-                "weekly_digest", sys_days(sunday) + hours(21), nullptr));
+        told.push_back(notification("ntf_digest_" + DemoWire::dayText(sunday),
+                                    "Your weekly digest is ready",
+                                    "You spent " + DemoWire::spokenMoney(spent) + " this week, "
+                                            + DemoWire::spokenMoney(change)
+                                            + (change < 0 ? " less" : " more") + " than last week.",
+                                    "weekly_digest", sys_days(sunday) + hours(21), nullptr));
     }
     return told;
 }
@@ -154,11 +162,10 @@ json reminders(const DemoLedger &ledger)
                 continue;
             told.push_back(notification(
                     "ntf_remind_" + bill.id.substr(0, 8) + "_" + DemoWire::dayText(due),
-                    bill.label + " is due in "
-                            + std::to_string(before) + " days",
+                    bill.label + " is due in " + std::to_string(before) + " days",
                     bill.merchant + " will take about "
-                            + DemoWire::spokenMoney(ledger.history(bill).averageCharge()) + " from your "
-                            + ledger.account(bill.account).name + ".",
+                            + DemoWire::spokenMoney(ledger.history(bill).averageCharge())
+                            + " from your " + ledger.account(bill.account).name + ".",
                     "recurring_expense_reminder", sys_days(remindedOn) + hours(8),
                     {{"route", "recurring"}}));
         }
@@ -171,14 +178,22 @@ json reminders(const DemoLedger &ledger)
 json inbox(const DemoLedger &ledger, const json &budgets, const json &history, const json &events)
 {
     std::vector<json> all(events.begin(), events.end());
-    for (const auto &made : {spendingAlert(budgets, ledger.lastDay()), overBudget(history, budgets)}) {
+    for (const auto &made : {spendingAlert(budgets, ledger), overBudget(history, budgets)}) {
         if (made)
             all.push_back(*made);
     }
     for (const auto &list : {digests(ledger), reminders(ledger)})
         all.insert(all.end(), list.begin(), list.end());
-    std::ranges::stable_sort(all, std::ranges::greater {},
-                             [](const json &told) { return told.at("createdAt").get<std::string>(); });
+    // What falls later on the last day than the moment the year was drawn up to is not told yet.
+    if (ledger.until() != sys_seconds::max()) {
+        const auto now = DemoWire::momentText(ledger.until());
+        std::erase_if(all, [&](const json &told) {
+            return told.at("createdAt").get<std::string>() > now;
+        });
+    }
+    std::ranges::stable_sort(all, std::ranges::greater {}, [](const json &told) {
+        return told.at("createdAt").get<std::string>();
+    });
     const auto unreadFrom = DemoWire::dayText(ledger.lastDay() - days(unreadDays - 1));
     json listed = json::array();
     for (auto &told : all) {

@@ -1,8 +1,9 @@
-// The demo user's notifications as the service would have sent them up to today, from the same
-// figures the screens show: the alert of the budget most at risk, the budget period that went
-// over, the weekly digests of the last weeks' spending and the reminders of the bills that have
-// them; with the events of the data directory's notifications-page.json (badges, shared
-// budgets), which carry no figures. The newest first; those of the last three days are unread.
+// The demo user's notifications as the service would have sent them up to the moment the year was
+// drawn, from the same figures the screens show: the alert of the budget most at risk, the budget
+// period that went over, the weekly digests of the last weeks' spending and the reminders of the
+// bills that have them; with the events of the data directory's notifications-page.json (badges,
+// shared budgets), which carry no figures. The newest first; those of the last three days are
+// unread.
 #pragma once
 
 #include "DemoLedger.h"

@@ -172,10 +172,8 @@ TEST_F(DemoUserTest, TheServicesOwnSentencesComeInTheLanguageAskedFor)
         std::string component;
         std::string decline;
     } cases[] = {
-            {"en", "Savings rate", "Not now"},
-            {"es", "Tasa de ahorro", "Ahora no"},
-            {"es-ES", "Tasa de ahorro", "Ahora no"},
-            {"fr", "Savings rate", "Not now"},
+            {"en", "Savings rate", "Not now"},       {"es", "Tasa de ahorro", "Ahora no"},
+            {"es-ES", "Tasa de ahorro", "Ahora no"}, {"fr", "Savings rate", "Not now"},
             {"", "Savings rate", "Not now"},
     };
     for (const auto &c : cases) {
@@ -237,9 +235,14 @@ TEST_F(DemoUserTest, PagingWalksTheWholeYearWithoutGapsOrRepeats)
     EXPECT_EQ(walked, ids);
     EXPECT_EQ(count, ids.size());
     EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), ids.size()) << "none comes twice";
-    const auto today = QDateTime::currentDateTimeUtc().date();
-    EXPECT_TRUE(year.first().transactionDate.startsWith(today.toString(Qt::ISODate)));
-    EXPECT_TRUE(year.last().transactionDate.startsWith(today.addDays(-364).toString(Qt::ISODate)));
+    // The year ends at the present: just after midnight today holds nothing yet, and nothing lies
+    // ahead of the moment it was asked for.
+    const auto now = QDateTime::currentDateTimeUtc();
+    const auto newest = QDateTime::fromString(year.first().transactionDate, Qt::ISODate);
+    EXPECT_LE(newest, now) << year.first().transactionDate.toStdString();
+    EXPECT_GE(newest.date(), now.date().addDays(-1)) << year.first().transactionDate.toStdString();
+    EXPECT_TRUE(
+            year.last().transactionDate.startsWith(now.date().addDays(-364).toString(Qt::ISODate)));
 }
 
 TEST_F(DemoUserTest, TheYearSpendsInEveryCategoryFromEveryAccountAndPaysEveryRecurringExpense)

@@ -1525,7 +1525,8 @@ TEST_F(NotificationsSheetTest, ATapMarksReadOpensTheRouteAndClosesOnlyForAKnownR
             = nlohmann::json::parse(m_server.fake.routeAnswer("GET", "notifications/")->body);
     const auto &notifications = inbox.at("results");
     const auto toBudgets = std::ranges::find_if(notifications, [](const nlohmann::json &each) {
-        return each.at("data").value("route", "") == "budgets";
+        const auto &data = each.at("data");
+        return data.is_object() && data.value("route", "") == "budgets";
     });
     ASSERT_NE(toBudgets, notifications.end());
     m_router->setSelection(3);

@@ -380,13 +380,20 @@ TEST_F(InsightsViewTest, PerksUnlockTheForecastAndSpendingCardsInPlace)
     EXPECT_EQ(m_server.fake.requests().size(), requests);
     screenshotAll(u"InsightsView-unlocked"_s);
 
-    // The demo's thirteen categories: five, then all of them at a click.
+    // The categories the demo spent in over the last weeks, however many today's window holds:
+    // five, then all of them at a click.
+    const auto categories
+            = int(nlohmann::json::parse(m_server.fake.routeAnswer("GET", forecastPath)->body)
+                          .at("expenseBreakdown")
+                          .at("categories")
+                          .size());
+    ASSERT_GT(categories, 5);
     ASSERT_TRUE(m_view.isShown(u"spending-breakdown-card"_s));
     EXPECT_EQ(screen()->categoryRows()->rowCount(), 5);
-    EXPECT_EQ(text(u"category-toggle"_s), u"See all 13 categories"_s);
+    EXPECT_EQ(text(u"category-toggle"_s), u"See all %1 categories"_s.arg(categories));
     m_view.click(u"category-toggle"_s);
     m_view.settle();
-    EXPECT_EQ(screen()->categoryRows()->rowCount(), 13);
+    EXPECT_EQ(screen()->categoryRows()->rowCount(), categories);
     EXPECT_EQ(text(u"category-toggle"_s), u"Show less"_s);
 
     // A category opens its transactions for its own label and amount.
@@ -412,7 +419,8 @@ TEST_F(InsightsViewTest, NoCardShowsBeforeAnAnswerIsReceived)
             {"held", Fake::Answer {.held = true}, u"full-screen-loader"},
             {"a server error", Fake::Answer::json({{"detail", "down"}}, 500), u"insights-failed"},
             {"garbage", Fake::Answer {.body = "<html>Bad gateway</html>"}, u"insights-failed"},
-            {"no income received", Fake::Answer::json(nlohmann::json::array()), u"income-unavailable"},
+            {"no income received", Fake::Answer::json(nlohmann::json::array()),
+             u"income-unavailable"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -538,8 +546,8 @@ TEST_F(InsightsViewTest, TheCardsOpenTheirScreensAndTheStoreAndBackOrEscapeRetur
             {"a spending category", u"spending-category"_s, u"category-transactions"_s,
              u"pushed-bar-title"_s, screen()->categoryDestination(0).value(u"group"_s).toString(),
              true},
-            {"the recurring expenses link", u"recurring-expenses-link"_s,
-             u"recurring-expenses"_s, u"pushed-bar-title"_s, u"Recurring Expenses"_s, true},
+            {"the recurring expenses link", u"recurring-expenses-link"_s, u"recurring-expenses"_s,
+             u"pushed-bar-title"_s, u"Recurring Expenses"_s, true},
             {"the tax time link", u"tax-time-link"_s, u"tax-time"_s, u"pushed-bar-title"_s,
              u"Tax time"_s, true},
             {"the locked forecast's unlock", u"locked-feature-unlock"_s, u"store"_s,
@@ -563,9 +571,8 @@ TEST_F(InsightsViewTest, TheCardsOpenTheirScreensAndTheStoreAndBackOrEscapeRetur
             m_view.click(TestSupport::ViewHarness::findIn(shown, u"pushed-bar-back"_s));
         else
             m_view.press(Qt::Key_Escape);
-        ASSERT_TRUE(runUntil([&] {
-            return !m_view.isShown(test.shown) && !stack->property("busy").toBool();
-        }));
+        ASSERT_TRUE(runUntil(
+                [&] { return !m_view.isShown(test.shown) && !stack->property("busy").toBool(); }));
         EXPECT_EQ(stack->property("depth").toInt(), 1);
         EXPECT_TRUE(m_view.isShown(u"insights"_s));
         EXPECT_FALSE(screen()->showStore() || screen()->showRecurringExpenses());
