@@ -57,7 +57,7 @@ QCoro::Task<> reportTimeZoneIfChanged(bool isSignedIn, std::shared_ptr<UserServi
 {
     if (!isSignedIn)
         co_return;
-    auto identifying = users->currentUserID();
+    auto identifying = users->currentUserID(Async::CancellationToken::never());
     const std::optional<QString> userID = co_await identifying;
     if (!userID || zones.reportedZone(*userID) == zoneID)
         co_return;

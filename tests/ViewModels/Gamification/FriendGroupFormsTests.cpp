@@ -84,7 +84,7 @@ TEST_F(JoinFriendGroupFormTest, ALatePreviewOfAnEarlierCodeNeverShows)
     m_game.over.fake.release(held.front());
     // The released answer was written before this request was sent, so it has been handled
     // once this one is answered.
-    TestSupport::runTask(m_game.service->previewFriendGroupInvite(u"CCCCCCCC"_s));
+    TestSupport::runTask(m_game.service->previewFriendGroupInvite(u"CCCCCCCC"_s, {}));
     EXPECT_EQ(m_form.previewName(), u"Current"_s);
     EXPECT_EQ(previews.count(), 0);
 }
