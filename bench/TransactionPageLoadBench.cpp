@@ -116,7 +116,7 @@ void loadTransactionPage(benchmark::State &state)
         const auto mainThreadStart = mainThreadCpuTime();
         const auto page = TestSupport::runTask(
                 client.request<BankingRouter, PaginatedResponse<Transaction>>(
-                        BankingRouter::listTransactions(pageSize, 0)));
+                        BankingRouter::listTransactions(pageSize, 0), {}));
         if (probed) {
             longestGap = std::max(longestGap, probe->longestGap());
             busiestPass = std::max(busiestPass, probe->busiestPass());

@@ -37,7 +37,8 @@ PasskeyOfferWatcher *PasskeyOfferWatcher::watchMainWindow(QObject *parent)
             .history = PasskeyPromptHistoryStore(),
             .policy = PasskeyPromptPolicy(),
             .service = std::make_shared<PasskeyService>(),
-            .signedInUserID = [users] { return users->currentUserID(); },
+            .signedInUserID
+            = [users] { return users->currentUserID(Async::CancellationToken::never()); },
             .canPresentNow = &mainWindowIsClear,
             .isOffered = [] { return true; },
             .now = &QDateTime::currentDateTimeUtc,

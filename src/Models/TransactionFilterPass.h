@@ -26,7 +26,7 @@ inline constexpr qsizetype inlineLimit = 1'000;
 // once. Resumes on the main thread; a cancelled token ends the wait at once with Async::Cancelled
 // and the late result is dropped.
 QCoro::Task<FilterableTransactions> prepare(QList<Transaction> transactions,
-                                            Async::CancellationToken token = {});
+                                            Async::CancellationToken token);
 
 // The positions in `transactions` of those that pass the filters
 // (PreparedTransactionFilter::matches), in order, with days begun in `timeZone`. Resumes on the
@@ -34,6 +34,6 @@ QCoro::Task<FilterableTransactions> prepare(QList<Transaction> transactions,
 // is dropped: a screen renews its token whenever the filters or the list change, so that only the
 // newest pass reaches its model.
 QCoro::Task<QList<qsizetype>> run(TransactionFilters filters, FilterableTransactions transactions,
-                                  QTimeZone timeZone, Async::CancellationToken token = {});
+                                  QTimeZone timeZone, Async::CancellationToken token);
 
 } // namespace TransactionFilterPass

@@ -19,7 +19,6 @@
 #pragma once
 
 #include "Networking/APIError.h"
-#include "Shared/AnswerLimits.h"
 #include "Networking/CodedRefusal.h"
 #include "Networking/DecodeFailureReport.h"
 #include "Networking/HTTPSession.h"
@@ -27,6 +26,7 @@
 #include "Platform/Decoder.h"
 #include "Platform/Logging.h"
 #include "Platform/WorkerPool.h"
+#include "Shared/AnswerLimits.h"
 #include "Shared/AppVersionVerdict.h"
 
 #include <QCoroTask>
@@ -101,22 +101,21 @@ public:
     void clearForSignOut();
 
     template<Routable Router, typename T>
-    QCoro::Task<T> request(Router router, Async::CancellationToken token = {});
+    QCoro::Task<T> request(Router router, Async::CancellationToken token);
 
     template<Routable Router>
-    QCoro::Task<StatusAndBody> requestStatus(Router router, bool unauthorizedOn401 = false,
-                                             Async::CancellationToken token = {});
+    QCoro::Task<StatusAndBody> requestStatus(Router router, bool unauthorizedOn401,
+                                             Async::CancellationToken token);
+
+    template<Routable Router> QCoro::Task<> send(Router router, Async::CancellationToken token);
 
     template<Routable Router>
-    QCoro::Task<> send(Router router, Async::CancellationToken token = {});
-
-    template<Routable Router>
-    QCoro::Task<QByteArray> requestData(Router router, Async::CancellationToken token = {});
+    QCoro::Task<QByteArray> requestData(Router router, Async::CancellationToken token);
 
     // Only a missing answer and a 401 (after session recovery) arrive as an APIError; a 2xx body
     // that does not decode throws the DecodingError itself, neither described nor reported.
     template<Routable Router, typename T = void>
-    QCoro::Task<T> requestCoded(Router router, Async::CancellationToken token = {});
+    QCoro::Task<T> requestCoded(Router router, Async::CancellationToken token);
 
 private:
     enum class Reading { decoded, raw, statusAndBody };
@@ -147,8 +146,7 @@ private:
     std::unique_ptr<HTTPSession> m_authenticatedSession;
 };
 
-template<Routable Router>
-std::optional<HTTPRequest> APIClient::built(const Router &router) const
+template<Routable Router> std::optional<HTTPRequest> APIClient::built(const Router &router) const
 {
     // A request the router cannot build (a refused path value) never leaves: it fails as one
     // without an answer.

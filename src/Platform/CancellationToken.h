@@ -47,6 +47,10 @@ class CancellationToken
 public:
     CancellationToken() = default;
 
+    // The token of work that belongs to no screen or scope, such as a process-wide store's own
+    // request: naming it at the call keeps a forgotten token from compiling unnoticed.
+    static CancellationToken never() { return {}; }
+
     bool isCancelled() const;
     void throwIfCancelled() const;
 

@@ -46,7 +46,6 @@ public:
 
     // Shows the chooser and gives the user's answer. Cancelling the token closes the chooser and
     // gives cancelled at once. Never throws.
-    virtual QCoro::Task<Choice> chooseSaveFile(SaveRequest request,
-                                               Async::CancellationToken token = {})
+    virtual QCoro::Task<Choice> chooseSaveFile(SaveRequest request, Async::CancellationToken token)
             = 0;
 };

@@ -30,7 +30,6 @@ public:
     virtual QCoro::Task<bool> canEvaluate(const QString &actionId) = 0;
     // Shows the action's prompt and gives its outcome. Cancelling the token withdraws the prompt
     // and gives cancelled at once. Never throws.
-    virtual QCoro::Task<Outcome> evaluate(const QString &actionId,
-                                          Async::CancellationToken token = {})
+    virtual QCoro::Task<Outcome> evaluate(const QString &actionId, Async::CancellationToken token)
             = 0;
 };

@@ -19,13 +19,11 @@ public:
 
     // None when no deletion is in progress.
     virtual QCoro::Task<std::optional<PendingDeletion>>
-    fetchPendingDeletion(Async::CancellationToken token = {}) = 0;
-    virtual QCoro::Task<DeletionOutcome> requestDeletion(Async::CancellationToken token = {}) = 0;
+    fetchPendingDeletion(Async::CancellationToken token) = 0;
+    virtual QCoro::Task<DeletionOutcome> requestDeletion(Async::CancellationToken token) = 0;
     // The deletion again, once the user agreed that what the service holds for them is cashed
     // out first.
-    virtual QCoro::Task<DeletionOutcome> requestDeletionWithCashOut(Async::CancellationToken token
-                                                                    = {})
+    virtual QCoro::Task<DeletionOutcome> requestDeletionWithCashOut(Async::CancellationToken token)
             = 0;
-    virtual QCoro::Task<CancelDeletionOutcome> cancelDeletion(Async::CancellationToken token = {})
-            = 0;
+    virtual QCoro::Task<CancelDeletionOutcome> cancelDeletion(Async::CancellationToken token) = 0;
 };

@@ -88,7 +88,8 @@ QCoro::Task<> AccountDeletionStore::refresh()
     const qint64 generation = m_generation;
     std::optional<PendingDeletion> pending;
     try {
-        auto fetching = m_dependencies.service->fetchPendingDeletion();
+        auto fetching
+                = m_dependencies.service->fetchPendingDeletion(Async::CancellationToken::never());
         pending = co_await fetching;
     } catch (const std::exception &) {
         // The screen keeps what it shows; the next refresh asks again.
@@ -101,8 +102,11 @@ QCoro::Task<> AccountDeletionStore::refresh()
 QCoro::Task<> AccountDeletionStore::deleteAccount()
 {
     stopCancelCheck();
-    auto running = runDeletionRequest([this] { return m_dependencies.service->requestDeletion(); },
-                                      [this](const QString &text) { setMessage(text); });
+    auto running = runDeletionRequest(
+            [this] {
+                return m_dependencies.service->requestDeletion(Async::CancellationToken::never());
+            },
+            [this](const QString &text) { setMessage(text); });
     co_await running;
 }
 
@@ -111,7 +115,10 @@ QCoro::Task<> AccountDeletionStore::deleteWithCashOut()
     stopCancelCheck();
     setCashOutError(std::nullopt);
     auto running = runDeletionRequest(
-            [this] { return m_dependencies.service->requestDeletionWithCashOut(); },
+            [this] {
+                return m_dependencies.service->requestDeletionWithCashOut(
+                        Async::CancellationToken::never());
+            },
             [this](const QString &text) {
                 setCashOutError(text);
                 announce(text);
@@ -198,7 +205,7 @@ QCoro::Task<> AccountDeletionStore::cancelDeletion()
     setWorking(true);
     std::optional<CancelDeletionOutcome> outcome;
     try {
-        auto cancelling = m_dependencies.service->cancelDeletion();
+        auto cancelling = m_dependencies.service->cancelDeletion(Async::CancellationToken::never());
         outcome = co_await cancelling;
     } catch (const std::exception &) { }
     // After a sign-out the answer speaks of the previous user's account.

@@ -15,5 +15,5 @@ public:
 
     // One page of at most 50, newest first; no further page is asked for.
     virtual QCoro::Task<PaginatedResponse<Transaction>>
-    fetchAccountTransactions(QString accountId, Async::CancellationToken token = {}) = 0;
+    fetchAccountTransactions(QString accountId, Async::CancellationToken token) = 0;
 };

@@ -19,7 +19,7 @@ public:
 
     // Throws the client's APIError: notFound when there is no offer, decodingFailed for an offer
     // that does not decode.
-    QCoro::Task<AdvanceOffer> fetchOffer(Async::CancellationToken token = {}) const;
+    QCoro::Task<AdvanceOffer> fetchOffer(Async::CancellationToken token) const;
 
 private:
     APIClient &m_client;

@@ -18,7 +18,7 @@ std::unique_ptr<AppUpdateStore> &sharedAppUpdateStore()
 QCoro::Task<AppVersionVerdict> checkWithSharedClient()
 {
     auto requesting = APIClient::shared().request<SystemRouter, AppVersionVerdict>(
-            SystemRouter::appVersion());
+            SystemRouter::appVersion(), Async::CancellationToken::never());
     co_return co_await requesting;
 }
 

@@ -25,7 +25,7 @@ public:
     // message's role and text travel. The caller chooses how much history to send and keeps the
     // question out of it. Throws the client's APIError unchanged.
     QCoro::Task<AssistantReply> chat(QString message, QList<AssistantMessage> history,
-                                     Async::CancellationToken token = {}) const;
+                                     Async::CancellationToken token) const;
 
 private:
     APIClient &m_client;

@@ -16,6 +16,6 @@ public:
 
     // Without a region the service picks one for the user.
     virtual QCoro::Task<AuthLinkResponse> fetchAuthLink(std::optional<QString> region,
-                                                        Async::CancellationToken token = {})
+                                                        Async::CancellationToken token)
             = 0;
 };

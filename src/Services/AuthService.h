@@ -9,9 +9,9 @@
 // refusal, and a sentence for the user where an answer cannot sign anyone in.
 #pragma once
 
+#include "Models/LoginResponse.h"
 #include "Networking/Requests/AppleSignInIntent.h"
 #include "Networking/Requests/InstallSource.h"
-#include "Models/LoginResponse.h"
 #include "Services/LoginCodeVerifying.h"
 #include "Services/LoginSubmitting.h"
 #include "Services/PasswordChanging.h"
@@ -61,11 +61,11 @@ public:
     // Sends "product" "lumbry" and what is known of the install source.
     QCoro::Task<> signUp(const QString &email, const QString &password, const QString &firstName,
                          const QString &lastName, const InstallSource &installSource,
-                         Async::CancellationToken token = {});
-    QCoro::Task<> resendVerification(const QString &email, Async::CancellationToken token = {});
-    QCoro::Task<> requestPasswordReset(const QString &email, Async::CancellationToken token = {});
+                         Async::CancellationToken token);
+    QCoro::Task<> resendVerification(const QString &email, Async::CancellationToken token);
+    QCoro::Task<> requestPasswordReset(const QString &email, Async::CancellationToken token);
     QCoro::Task<> confirmPasswordReset(const QString &code, const QString &newPassword,
-                                       Async::CancellationToken token = {});
+                                       Async::CancellationToken token);
 
     // The service's Apple sign-in with the parts of an Apple credential; empty name parts are
     // left out. Gives a session only: an answer that asks for an e-mailed code fails, and a
@@ -75,12 +75,12 @@ public:
                                                const QString &nonce, const QString &firstName,
                                                const QString &lastName, AppleSignInIntent intent,
                                                const InstallSource &installSource,
-                                               Async::CancellationToken token = {});
+                                               Async::CancellationToken token);
     // Exchanges the one-time code that ends a web Apple sign-in for a session. A code the service
     // calls invalid (400, "invalid_code") has outlived the attempt and fails with the sentence
     // that says so; an answer that does not decode fails as a decoding failure.
     QCoro::Task<LoginResponse> exchangeAppleAppCode(const QString &code,
-                                                    Async::CancellationToken token = {});
+                                                    Async::CancellationToken token);
 
 private:
     APIClient &m_client;

@@ -11,5 +11,5 @@ class BankRegionServicing
 public:
     virtual ~BankRegionServicing() = default;
 
-    virtual QCoro::Task<BankRegionList> fetchRegions(Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<BankRegionList> fetchRegions(Async::CancellationToken token) = 0;
 };

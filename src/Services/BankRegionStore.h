@@ -71,7 +71,7 @@ public:
     // Asks the service for the list. A new list is shown and remembered. A failure makes a store
     // that never had a list unavailable and leaves a shown list in place; a load whose token was
     // cancelled, or that a sign-out overtook, changes nothing. Never throws.
-    QCoro::Task<> load(Async::CancellationToken token = {});
+    QCoro::Task<> load(Async::CancellationToken token);
 
     // Forgets the remembered list in the standard preferences; loads on their way are dropped.
     static void clearForSignOut();

@@ -90,18 +90,18 @@ public:
     // The debits the service matches to a recurring expense's pattern: the first page of at most
     // 100, and no further page.
     QCoro::Task<QList<Transaction>> fetchPatternTransactions(QString pattern,
-                                                             Async::CancellationToken token = {});
+                                                             Async::CancellationToken token);
 
     // The planner's spending of one category, or of uncategorised spending without one, from one
     // day to another (both "yyyy-MM-dd", as the overview gives them): the first page of at most
     // 500, and no further page.
     QCoro::Task<PaginatedResponse<Transaction>>
     fetchPlannerRowTransactions(std::optional<QString> category, QString from, QString to,
-                                Async::CancellationToken token = {});
+                                Async::CancellationToken token);
 
     // One banking route on the authenticated session, its 2xx body as raw bytes; a failed answer
     // throws the client's APIError, an answer without a body APIError::noResponse().
-    QCoro::Task<QByteArray> fetchData(BankingRouter route, Async::CancellationToken token = {});
+    QCoro::Task<QByteArray> fetchData(BankingRouter route, Async::CancellationToken token);
 
 private:
     APIClient &m_client;

@@ -1,8 +1,8 @@
 // Changing a budget's alert settings.
 #pragma once
 
-#include "Networking/Requests/BudgetAlertChanges.h"
 #include "Models/CategoryBudget.h"
+#include "Networking/Requests/BudgetAlertChanges.h"
 #include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
@@ -15,6 +15,6 @@ public:
 
     // Sends only what `alerts` changes. A budget deleted meanwhile fails with APIError notFound.
     virtual QCoro::Task<CategoryBudget> updateBudgetAlerts(QString id, BudgetAlertChanges alerts,
-                                                           Async::CancellationToken token = {})
+                                                           Async::CancellationToken token)
             = 0;
 };

@@ -2,10 +2,10 @@
 // beside them.
 #pragma once
 
-#include "Networking/Requests/BudgetAlertChanges.h"
 #include "Models/BudgetSuggestion.h"
 #include "Models/CategoryBudget.h"
 #include "Models/GamificationProfile.h"
+#include "Networking/Requests/BudgetAlertChanges.h"
 #include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
@@ -19,11 +19,11 @@ public:
 
     // Only suggestions that carry an amount for every period: weekly, fortnightly and monthly.
     virtual QCoro::Task<QList<BudgetSuggestion>>
-    fetchBudgetSuggestions(Async::CancellationToken token = {}) = 0;
+    fetchBudgetSuggestions(Async::CancellationToken token) = 0;
     // The texts go out as given: a category key, a decimal amount, a period key.
     virtual QCoro::Task<CategoryBudget> createBudget(QString category, QString amount,
                                                      QString periodType, BudgetAlertChanges alerts,
-                                                     Async::CancellationToken token = {})
+                                                     Async::CancellationToken token)
             = 0;
-    virtual QCoro::Task<GamificationProfile> fetchProfile(Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<GamificationProfile> fetchProfile(Async::CancellationToken token) = 0;
 };

@@ -11,7 +11,7 @@ class CDRDisclosureServicing
 public:
     virtual ~CDRDisclosureServicing() = default;
 
-    virtual QCoro::Task<CDRDisclosureState> fetchState(Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<CDRDisclosureState> fetchState(Async::CancellationToken token) = 0;
     // Gives the choice as the service stored it.
-    virtual QCoro::Task<bool> setGranted(bool granted, Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<bool> setGranted(bool granted, Async::CancellationToken token) = 0;
 };

@@ -11,5 +11,5 @@ class CategoryServicing
 public:
     virtual ~CategoryServicing() = default;
 
-    virtual QCoro::Task<CategoryCatalog> fetchCategories(Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<CategoryCatalog> fetchCategories(Async::CancellationToken token) = 0;
 };

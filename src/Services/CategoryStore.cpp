@@ -77,7 +77,7 @@ QCoro::Task<> CategoryStore::fetchCategories()
 
     std::optional<CategoryCatalog> received;
     try {
-        auto fetching = m_service->fetchCategories();
+        auto fetching = m_service->fetchCategories(Async::CancellationToken::never());
         received = co_await fetching;
     } catch (const std::exception &) {
         // The screens keep the catalogue they have; the next launch or language change asks again.

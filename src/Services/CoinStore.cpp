@@ -64,7 +64,7 @@ QCoro::Task<> CoinStore::refresh()
     const qint64 generation = m_signOutGeneration;
     std::optional<GamificationProfile> profile;
     try {
-        auto fetching = m_service->fetchProfile();
+        auto fetching = m_service->fetchProfile(Async::CancellationToken::never());
         profile = co_await fetching;
     } catch (const std::exception &) {
         // The wallet keeps what it shows; the next refresh tries again.

@@ -10,5 +10,5 @@
 class CurrencyProfileService : public ProfileUpdating
 {
 public:
-    virtual QCoro::Task<UserProfile> fetchProfile(Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<UserProfile> fetchProfile(Async::CancellationToken token) = 0;
 };

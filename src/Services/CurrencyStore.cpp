@@ -76,7 +76,7 @@ QCoro::Task<> CurrencyStore::load()
     const qint64 generation = m_changeCount;
     std::optional<UserProfile> profile;
     try {
-        auto fetching = m_service->fetchProfile();
+        auto fetching = m_service->fetchProfile(Async::CancellationToken::never());
         profile = co_await fetching;
     } catch (const std::exception &) {
         // The formatting keeps the currency it has; the next load asks again.
@@ -100,7 +100,7 @@ QCoro::Task<bool> CurrencyStore::update(QString code)
     changes.displayCurrency = code;
     std::optional<UserProfile> profile;
     try {
-        auto updating = m_service->updateProfile(changes);
+        auto updating = m_service->updateProfile(changes, Async::CancellationToken::never());
         profile = co_await updating;
     } catch (const std::exception &) {
         // The sentence below is all the pane shows of it.

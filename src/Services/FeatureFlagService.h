@@ -19,9 +19,9 @@ public:
     FeatureFlagService();
 
     // Flag name to on or off. Throws the client's APIError.
-    QCoro::Task<QMap<QString, bool>> fetchFlags(Async::CancellationToken token = {}) const;
+    QCoro::Task<QMap<QString, bool>> fetchFlags(Async::CancellationToken token) const;
     // Throws the client's APIError.
-    QCoro::Task<ExperimentsResponse> fetchExperiments(Async::CancellationToken token = {}) const;
+    QCoro::Task<ExperimentsResponse> fetchExperiments(Async::CancellationToken token) const;
 
 private:
     APIClient &m_client;

@@ -70,7 +70,7 @@ QCoro::Task<> FeatureFlagStore::refresh()
     auto experiments = receiveExperiments(generation);
     std::optional<QMap<QString, bool>> flags;
     try {
-        auto fetching = m_service.fetchFlags();
+        auto fetching = m_service.fetchFlags(Async::CancellationToken::never());
         flags = co_await fetching;
     } catch (const std::exception &) {
         // The previous flags stay; the failure is not the user's concern.
@@ -87,7 +87,7 @@ QCoro::Task<> FeatureFlagStore::receiveExperiments(qint64 generation)
 {
     std::optional<ExperimentsResponse> answer;
     try {
-        auto fetching = m_service.fetchExperiments();
+        auto fetching = m_service.fetchExperiments(Async::CancellationToken::never());
         answer = co_await fetching;
     } catch (const std::exception &) { }
     if (generation != m_sessionGeneration)

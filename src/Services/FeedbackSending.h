@@ -14,6 +14,6 @@ public:
 
     // The message without the white space and line breaks around it; those inside stay.
     virtual QCoro::Task<> sendFeedback(QString message, FeedbackSource source,
-                                       Async::CancellationToken token = {})
+                                       Async::CancellationToken token)
             = 0;
 };

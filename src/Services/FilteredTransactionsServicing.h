@@ -15,6 +15,6 @@ public:
 
     virtual QCoro::Task<PaginatedResponse<Transaction>>
     fetchFilteredTransactions(TransactionFilters filters, bool excludeInternalTransfers, int limit,
-                              int offset, Async::CancellationToken token = {})
+                              int offset, Async::CancellationToken token)
             = 0;
 };

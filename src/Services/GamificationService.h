@@ -92,64 +92,60 @@ public:
     // period without one: the first page of at most 500, and no further page.
     QCoro::Task<PaginatedResponse<Transaction>>
     fetchBudgetTransactions(QString id, std::optional<QString> periodStart,
-                            Async::CancellationToken token = {});
+                            Async::CancellationToken token);
 
     // The game and plan lists. Only the first page of the history and of the goals is asked.
-    QCoro::Task<PaginatedResponse<BudgetPeriod>> fetchBudgetHistory(Async::CancellationToken token
-                                                                    = {});
-    QCoro::Task<PaginatedResponse<SavingsGoal>> fetchGoals(Async::CancellationToken token = {});
-    QCoro::Task<QList<GoalSuggestion>> fetchGoalSuggestions(Async::CancellationToken token = {});
+    QCoro::Task<PaginatedResponse<BudgetPeriod>> fetchBudgetHistory(Async::CancellationToken token);
+    QCoro::Task<PaginatedResponse<SavingsGoal>> fetchGoals(Async::CancellationToken token);
+    QCoro::Task<QList<GoalSuggestion>> fetchGoalSuggestions(Async::CancellationToken token);
     // Any 2xx answer is a deletion; its body is not read.
-    QCoro::Task<> deleteBudget(QString id, Async::CancellationToken token = {});
-    QCoro::Task<> deleteGoal(QString id, Async::CancellationToken token = {});
+    QCoro::Task<> deleteBudget(QString id, Async::CancellationToken token);
+    QCoro::Task<> deleteGoal(QString id, Async::CancellationToken token);
 
     // The coin store. A spend carries no price: the service knows it, and the new balance comes
     // with the next profile.
-    QCoro::Task<QList<PerkDefinition>> fetchPerks(Async::CancellationToken token = {});
+    QCoro::Task<QList<PerkDefinition>> fetchPerks(Async::CancellationToken token);
     // The perk bought, in its state after the purchase.
-    QCoro::Task<PerkDefinition> purchasePerk(QString perkId, Async::CancellationToken token = {});
-    QCoro::Task<StreakSaveResult> saveStreak(Async::CancellationToken token = {});
-    QCoro::Task<XpBoostResult> activateXpBoost(Async::CancellationToken token = {});
+    QCoro::Task<PerkDefinition> purchasePerk(QString perkId, Async::CancellationToken token);
+    QCoro::Task<StreakSaveResult> saveStreak(Async::CancellationToken token);
+    QCoro::Task<XpBoostResult> activateXpBoost(Async::CancellationToken token);
 
     // Challenges, by the slug of their definition.
-    QCoro::Task<QList<ChallengeDefinition>> fetchAvailableChallenges(Async::CancellationToken token
-                                                                     = {});
-    QCoro::Task<QList<UserChallenge>> fetchActiveChallenges(Async::CancellationToken token = {});
-    QCoro::Task<UserChallenge> enrollChallenge(QString slug, Async::CancellationToken token = {});
-    QCoro::Task<UserChallenge> completeChallenge(QString slug, Async::CancellationToken token = {});
-    QCoro::Task<TriviaQuestion> fetchTriviaToday(Async::CancellationToken token = {});
+    QCoro::Task<QList<ChallengeDefinition>>
+    fetchAvailableChallenges(Async::CancellationToken token);
+    QCoro::Task<QList<UserChallenge>> fetchActiveChallenges(Async::CancellationToken token);
+    QCoro::Task<UserChallenge> enrollChallenge(QString slug, Async::CancellationToken token);
+    QCoro::Task<UserChallenge> completeChallenge(QString slug, Async::CancellationToken token);
+    QCoro::Task<TriviaQuestion> fetchTriviaToday(Async::CancellationToken token);
     // The answer is the chosen option's position in the question's options.
     QCoro::Task<TriviaResult> answerTrivia(QString questionId, int answerIndex,
-                                           Async::CancellationToken token = {});
+                                           Async::CancellationToken token);
 
     // Charities and the coins given to them.
-    QCoro::Task<QList<CharityPartner>> fetchCharities(Async::CancellationToken token = {});
-    QCoro::Task<DonationHistoryResponse> fetchDonationHistory(Async::CancellationToken token = {});
+    QCoro::Task<QList<CharityPartner>> fetchCharities(Async::CancellationToken token);
+    QCoro::Task<DonationHistoryResponse> fetchDonationHistory(Async::CancellationToken token);
     QCoro::Task<CharityDonation> donate(QString charityId, qint64 coins,
-                                        Async::CancellationToken token = {});
+                                        Async::CancellationToken token);
 
     // Leaderboards and friend groups. The join code travels in the body only, never in a path.
-    QCoro::Task<LeaderboardResponse> fetchWeeklyLeaderboard(Async::CancellationToken token = {});
-    QCoro::Task<LeaderboardResponse> fetchMonthlyLeaderboard(Async::CancellationToken token = {});
-    QCoro::Task<FriendGroupConsentState> fetchFriendGroupConsent(Async::CancellationToken token
-                                                                 = {});
-    QCoro::Task<> setFriendGroupConsent(bool granted, Async::CancellationToken token = {});
-    QCoro::Task<FriendGroupList> fetchFriendGroups(Async::CancellationToken token = {});
+    QCoro::Task<LeaderboardResponse> fetchWeeklyLeaderboard(Async::CancellationToken token);
+    QCoro::Task<LeaderboardResponse> fetchMonthlyLeaderboard(Async::CancellationToken token);
+    QCoro::Task<FriendGroupConsentState> fetchFriendGroupConsent(Async::CancellationToken token);
+    QCoro::Task<> setFriendGroupConsent(bool granted, Async::CancellationToken token);
+    QCoro::Task<FriendGroupList> fetchFriendGroups(Async::CancellationToken token);
     QCoro::Task<FriendGroupBoard> fetchFriendGroupBoard(QString groupId,
-                                                        Async::CancellationToken token = {});
+                                                        Async::CancellationToken token);
     // Both answer the group's board.
-    QCoro::Task<FriendGroupBoard> createFriendGroup(QString name,
-                                                    Async::CancellationToken token = {});
-    QCoro::Task<FriendGroupBoard> joinFriendGroup(QString code,
-                                                  Async::CancellationToken token = {});
-    QCoro::Task<> leaveFriendGroup(QString groupId, Async::CancellationToken token = {});
+    QCoro::Task<FriendGroupBoard> createFriendGroup(QString name, Async::CancellationToken token);
+    QCoro::Task<FriendGroupBoard> joinFriendGroup(QString code, Async::CancellationToken token);
+    QCoro::Task<> leaveFriendGroup(QString groupId, Async::CancellationToken token);
     QCoro::Task<> removeFriendGroupMember(QString groupId, QString memberId,
-                                          Async::CancellationToken token = {});
+                                          Async::CancellationToken token);
     QCoro::Task<FriendGroupInvite> createFriendGroupInvite(QString groupId,
-                                                           Async::CancellationToken token = {});
+                                                           Async::CancellationToken token);
     // What an invite code leads to, sent as typed.
-    QCoro::Task<FriendGroupInvitePreview>
-    previewFriendGroupInvite(QString code, Async::CancellationToken token = {});
+    QCoro::Task<FriendGroupInvitePreview> previewFriendGroupInvite(QString code,
+                                                                   Async::CancellationToken token);
 
     QCoro::Task<OnboardingGoals> fetchOnboardingGoals(Async::CancellationToken token) override;
     QCoro::Task<OnboardingGoals> setOnboardingGoals(QStringList ids,

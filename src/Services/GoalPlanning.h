@@ -19,6 +19,6 @@ public:
     virtual QCoro::Task<GoalPlanPreview>
     previewGoalPlan(QString targetAmount, std::optional<QString> accountId,
                     std::optional<QString> deadline, QString goalType, bool suggestDate,
-                    Async::CancellationToken token = {})
+                    Async::CancellationToken token)
             = 0;
 };

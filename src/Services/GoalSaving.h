@@ -17,15 +17,13 @@ public:
 
     // The amount goes out as given (a decimal text); an absent account or deadline is left out.
     // Answers the goal as stored.
-    virtual QCoro::Task<SavingsGoal> createGoal(QString name, QString targetAmount,
-                                                std::optional<QString> accountId,
-                                                std::optional<QString> deadline, bool suggestDate,
-                                                Async::CancellationToken token = {})
+    virtual QCoro::Task<SavingsGoal>
+    createGoal(QString name, QString targetAmount, std::optional<QString> accountId,
+               std::optional<QString> deadline, bool suggestDate, Async::CancellationToken token)
             = 0;
     // An unchanged field is left out of the body and a cleared one sent as null.
-    virtual QCoro::Task<SavingsGoal> updateGoal(QString id, QString name, QString targetAmount,
-                                                GoalFieldChange<QString> accountId,
-                                                GoalFieldChange<QString> deadline, bool suggestDate,
-                                                Async::CancellationToken token = {})
+    virtual QCoro::Task<SavingsGoal>
+    updateGoal(QString id, QString name, QString targetAmount, GoalFieldChange<QString> accountId,
+               GoalFieldChange<QString> deadline, bool suggestDate, Async::CancellationToken token)
             = 0;
 };

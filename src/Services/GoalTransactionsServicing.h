@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Models/GoalTransaction.h"
-#include "Networking/Requests/GoalTransactionDirection.h"
 #include "Models/PaginatedResponse.h"
+#include "Networking/Requests/GoalTransactionDirection.h"
 #include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
@@ -16,6 +16,6 @@ public:
 
     virtual QCoro::Task<PaginatedResponse<GoalTransaction>>
     fetchGoalTransactions(QString id, GoalTransactionDirection direction, int limit, int offset,
-                          Async::CancellationToken token = {})
+                          Async::CancellationToken token)
             = 0;
 };

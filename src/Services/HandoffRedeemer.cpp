@@ -86,7 +86,7 @@ QCoro::Task<> HandoffRedeemer::redeem(QString code)
     const int session = m_session;
     std::optional<HandoffNotice> notice;
     try {
-        auto asking = m_api->redeem(code);
+        auto asking = m_api->redeem(code, Async::CancellationToken::never());
         const StatusAndBody answer = co_await asking;
         notice = settle(code, answer);
     } catch (const APIError &error) {

@@ -16,6 +16,5 @@ public:
     // The status and body as the service answered, unjudged: the caller decides what each status
     // means for the code. A 401 throws APIError::unauthorized(); a request without an answer
     // throws too.
-    virtual QCoro::Task<StatusAndBody> redeem(QString code, Async::CancellationToken token = {})
-            = 0;
+    virtual QCoro::Task<StatusAndBody> redeem(QString code, Async::CancellationToken token) = 0;
 };

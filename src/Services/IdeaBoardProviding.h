@@ -11,6 +11,6 @@ class IdeaBoardProviding
 public:
     virtual ~IdeaBoardProviding() = default;
 
-    virtual QCoro::Task<bool> fetchAvailability(Async::CancellationToken token = {}) = 0;
-    virtual QCoro::Task<IdeaBoardLink> fetchLink(Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<bool> fetchAvailability(Async::CancellationToken token) = 0;
+    virtual QCoro::Task<IdeaBoardLink> fetchLink(Async::CancellationToken token) = 0;
 };

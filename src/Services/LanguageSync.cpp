@@ -123,7 +123,8 @@ QCoro::Task<bool> LanguageSync::pushToAccount(AppLanguage language)
     AppLanguage sending = language;
     for (int resends = 0;; ++resends) {
         try {
-            auto updating = m_profiles->updateProfile(changesFor(sending));
+            auto updating = m_profiles->updateProfile(changesFor(sending),
+                                                      Async::CancellationToken::never());
             co_await updating;
         } catch (const std::exception &) {
             co_return false;

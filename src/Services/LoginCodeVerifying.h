@@ -16,10 +16,10 @@ public:
     // answer is remembered for later sign-ins, whatever `rememberDevice` was.
     virtual QCoro::Task<LoginResponse> verifyLoginCode(const QString &challengeId,
                                                        const QString &code, bool rememberDevice,
-                                                       Async::CancellationToken token = {})
+                                                       Async::CancellationToken token)
             = 0;
     // A new code for the same challenge.
     virtual QCoro::Task<> resendLoginCode(const QString &challengeId,
-                                          Async::CancellationToken token = {})
+                                          Async::CancellationToken token)
             = 0;
 };

@@ -16,6 +16,6 @@ public:
     // token when there is one. Gives a session, or the challenge of an e-mailed code; an answer
     // that is neither throws an APIError with a sentence for the user.
     virtual QCoro::Task<LoginOutcome> submitLogin(const QString &email, const QString &password,
-                                                  Async::CancellationToken token = {})
+                                                  Async::CancellationToken token)
             = 0;
 };

@@ -19,14 +19,15 @@ public:
     // order.
     virtual QCoro::Task<QList<NotificationPreference>>
     loadAll(QString channel, std::optional<QString> notificationType,
-            Async::CancellationToken token = {})
+            Async::CancellationToken token)
             = 0;
     // Gives the switch the service made.
-    virtual QCoro::Task<NotificationPreference>
-    createPreference(QString notificationType, QString channel, bool isEnabled,
-                     Async::CancellationToken token = {})
+    virtual QCoro::Task<NotificationPreference> createPreference(QString notificationType,
+                                                                 QString channel, bool isEnabled,
+                                                                 Async::CancellationToken token)
             = 0;
     // Gives the switch as the service changed it.
-    virtual QCoro::Task<NotificationPreference>
-    updatePreference(QString id, bool isEnabled, Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<NotificationPreference> updatePreference(QString id, bool isEnabled,
+                                                                 Async::CancellationToken token)
+            = 0;
 };

@@ -14,8 +14,8 @@ public:
 
     // Unread-only asks for the unread ones alone; otherwise read and unread alike.
     virtual QCoro::Task<NotificationPage> fetchNotifications(bool unreadOnly, int limit, int offset,
-                                                             Async::CancellationToken token = {})
+                                                             Async::CancellationToken token)
             = 0;
     // The answer's body, if any, is ignored.
-    virtual QCoro::Task<> markRead(QStringList ids, Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<> markRead(QStringList ids, Async::CancellationToken token) = 0;
 };

@@ -14,8 +14,7 @@ class OffboardedServicing
 public:
     virtual ~OffboardedServicing() = default;
 
-    virtual QCoro::Task<OffboardedResponse> fetchOffboarded(Async::CancellationToken token = {})
-            = 0;
+    virtual QCoro::Task<OffboardedResponse> fetchOffboarded(Async::CancellationToken token) = 0;
     virtual QCoro::Task<PaginatedResponse<BankConnection>>
-    fetchConnections(Async::CancellationToken token = {}) = 0;
+    fetchConnections(Async::CancellationToken token) = 0;
 };

@@ -60,7 +60,7 @@ QCoro::Task<> OffboardedStore::evaluate(std::optional<QList<BankConnection>> con
 
     OffboardedResponse answer;
     try {
-        auto asking = m_service->fetchOffboarded();
+        auto asking = m_service->fetchOffboarded(Async::CancellationToken::never());
         answer = co_await asking;
     } catch (const std::exception &) {
         // The next load of the home screen evaluates again.
@@ -80,7 +80,7 @@ QCoro::Task<> OffboardedStore::refresh()
     const auto self = shared_from_this();
     std::optional<QList<BankConnection>> connections;
     try {
-        auto listing = m_service->fetchConnections();
+        auto listing = m_service->fetchConnections(Async::CancellationToken::never());
         connections = (co_await listing).results;
     } catch (const std::exception &) {
         // Evaluated as a failed fetch, which changes nothing.

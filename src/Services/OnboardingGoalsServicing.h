@@ -12,10 +12,9 @@ class OnboardingGoalsServicing
 public:
     virtual ~OnboardingGoalsServicing() = default;
 
-    virtual QCoro::Task<OnboardingGoals> fetchOnboardingGoals(Async::CancellationToken token = {})
-            = 0;
+    virtual QCoro::Task<OnboardingGoals> fetchOnboardingGoals(Async::CancellationToken token) = 0;
     // Replaces what was stored before; the ids go out in the given order.
     virtual QCoro::Task<OnboardingGoals> setOnboardingGoals(QStringList ids,
-                                                            Async::CancellationToken token = {})
+                                                            Async::CancellationToken token)
             = 0;
 };

@@ -8,8 +8,8 @@
 #include "Models/Passkey.h"
 #include "Models/PasskeyCreationResponse.h"
 #include "Models/PasskeyList.h"
-#include "Networking/Requests/PasskeyProof.h"
 #include "Models/PasskeyRegistration.h"
+#include "Networking/Requests/PasskeyProof.h"
 #include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
@@ -25,17 +25,17 @@ public:
 
     // The options the security key creates the passkey from.
     virtual QCoro::Task<PasskeyCreationResponse>
-    fetchRegistrationOptions(PasskeyProof proof, Async::CancellationToken token = {}) = 0;
+    fetchRegistrationOptions(PasskeyProof proof, Async::CancellationToken token) = 0;
     // Sends the credential as its jsonObject(); an absent name is left out, an empty one sent.
     // Gives the new passkey.
     virtual QCoro::Task<Passkey> register_(PasskeyRegistration credential,
                                            std::optional<QString> name,
-                                           Async::CancellationToken token = {})
+                                           Async::CancellationToken token)
             = 0;
     // The id as it came in the list. Any 2xx succeeds, with a body or without.
-    virtual QCoro::Task<> rename(QString id, QString name, Async::CancellationToken token = {}) = 0;
-    virtual QCoro::Task<> delete_(QString id, Async::CancellationToken token = {}) = 0;
-    virtual QCoro::Task<PasskeyList> fetchPasskeys(Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<> rename(QString id, QString name, Async::CancellationToken token) = 0;
+    virtual QCoro::Task<> delete_(QString id, Async::CancellationToken token) = 0;
+    virtual QCoro::Task<PasskeyList> fetchPasskeys(Async::CancellationToken token) = 0;
     // Has the service e-mail the code of an emailedCode proof.
-    virtual QCoro::Task<> sendCode(Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<> sendCode(Async::CancellationToken token) = 0;
 };

@@ -18,7 +18,8 @@ SharedInstance<PasskeyPromptStore> &sharedPasskeyPromptStore()
         const auto users = std::make_shared<UserService>();
         return PasskeyPromptStore::create(
                 {PasskeyPromptHistoryStore(), PasskeyPromptPolicy(),
-                 std::make_shared<PasskeyService>(), [users] { return users->currentUserID(); },
+                 std::make_shared<PasskeyService>(),
+                 [users] { return users->currentUserID(Async::CancellationToken::never()); },
                  [] { return false; }, [] { return true; }, &QDateTime::currentDateTimeUtc});
     });
     return shared;
@@ -122,7 +123,7 @@ QCoro::Task<bool> PasskeyPromptStore::look()
         co_return false;
     PasskeyList list;
     try {
-        auto fetching = m_dependencies.service->fetchPasskeys();
+        auto fetching = m_dependencies.service->fetchPasskeys(Async::CancellationToken::never());
         list = co_await fetching;
     } catch (const std::exception &) {
         // Silent: the offer stays owed and the next change of the screen tries again.

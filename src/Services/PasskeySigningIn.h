@@ -19,14 +19,13 @@ public:
     virtual ~PasskeySigningIn() = default;
 
     // A new attempt: its session id and the challenge for the security key.
-    virtual QCoro::Task<PasskeySignInOptions> fetchSignInOptions(Async::CancellationToken token
-                                                                 = {})
+    virtual QCoro::Task<PasskeySignInOptions> fetchSignInOptions(Async::CancellationToken token)
             = 0;
     // Sends the assertion as its jsonObject() with the attempt's session id. A 401 that carries
     // the service's text fails as the refusal "passkey_sign_in_failed" without that text (the
     // service's words about an unknown passkey are not for the user); a 401 without one is the
     // client's APIError::unauthorized.
     virtual QCoro::Task<LoginResponse> signIn(QString sessionId, PasskeyAssertion credential,
-                                              Async::CancellationToken token = {})
+                                              Async::CancellationToken token)
             = 0;
 };

@@ -16,6 +16,6 @@ public:
     // one, which stops working.
     virtual QCoro::Task<SessionTokens> changePassword(const QString &currentPassword,
                                                       const QString &newPassword,
-                                                      Async::CancellationToken token = {})
+                                                      Async::CancellationToken token)
             = 0;
 };

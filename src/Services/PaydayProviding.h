@@ -26,5 +26,5 @@ class PaydayProviding
 public:
     virtual ~PaydayProviding() = default;
 
-    virtual QCoro::Task<PayDayAnswer> fetchNextPayDate(Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<PayDayAnswer> fetchNextPayDate(Async::CancellationToken token) = 0;
 };

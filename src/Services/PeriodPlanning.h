@@ -20,8 +20,7 @@ public:
     // a start is a "yyyy-MM-dd" day, a type a period key.
     virtual QCoro::Task<PeriodOverview> fetchPeriodOverview(std::optional<QString> periodStart,
                                                             std::optional<QString> type,
-                                                            Async::CancellationToken token = {})
+                                                            Async::CancellationToken token)
             = 0;
-    virtual QCoro::Task<QList<CategoryBudget>> fetchBudgets(Async::CancellationToken token = {})
-            = 0;
+    virtual QCoro::Task<QList<CategoryBudget>> fetchBudgets(Async::CancellationToken token) = 0;
 };

@@ -1,8 +1,8 @@
 // Changes the signed-in user's profile at the service.
 #pragma once
 
-#include "Networking/Requests/ProfileChanges.h"
 #include "Models/UserProfile.h"
+#include "Networking/Requests/ProfileChanges.h"
 #include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
@@ -14,6 +14,6 @@ public:
 
     // Sends only the members the changes set and gives the profile as the service now holds it.
     virtual QCoro::Task<UserProfile> updateProfile(ProfileChanges changes,
-                                                   Async::CancellationToken token = {})
+                                                   Async::CancellationToken token)
             = 0;
 };

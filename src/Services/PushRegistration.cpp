@@ -58,7 +58,8 @@ QCoro::Task<> sendAndRemember(PushRegistration::Send send, SentRegistration regi
 
 QCoro::Task<> sendWithSharedClient(const QString &token, const QString &bundleID)
 {
-    auto sending = APIClient::shared().send(NotificationRouter::registerDevice(token, bundleID));
+    auto sending = APIClient::shared().send(NotificationRouter::registerDevice(token, bundleID),
+                                            Async::CancellationToken::never());
     co_await sending;
 }
 

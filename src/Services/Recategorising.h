@@ -19,6 +19,6 @@ public:
     // exists, a retryable 409 while it is busy); a missing answer or a 401 as APIError.
     virtual QCoro::Task<RecategoriseResponse>
     recategorise(QString id, std::optional<BudgetCategory> category, bool alwaysForMerchant,
-                 Async::CancellationToken token = {})
+                 Async::CancellationToken token)
             = 0;
 };

@@ -17,15 +17,13 @@ public:
     virtual ~RecurringExpenseServicing() = default;
 
     virtual QCoro::Task<PaginatedResponse<RecurringExpense>>
-    fetchRecurringExpenses(Async::CancellationToken token = {}) = 0;
+    fetchRecurringExpenses(Async::CancellationToken token) = 0;
     virtual QCoro::Task<RecurringExpenseSummary>
-    fetchRecurringSummary(Async::CancellationToken token = {}) = 0;
-    virtual QCoro::Task<> confirmRecurringExpense(QString id, Async::CancellationToken token = {})
-            = 0;
-    virtual QCoro::Task<> deleteRecurringExpense(QString id, Async::CancellationToken token = {})
-            = 0;
+    fetchRecurringSummary(Async::CancellationToken token) = 0;
+    virtual QCoro::Task<> confirmRecurringExpense(QString id, Async::CancellationToken token) = 0;
+    virtual QCoro::Task<> deleteRecurringExpense(QString id, Async::CancellationToken token) = 0;
     // Without days the reminder is turned off.
     virtual QCoro::Task<> updateReminder(QString id, std::optional<int> daysBefore,
-                                         Async::CancellationToken token = {})
+                                         Async::CancellationToken token)
             = 0;
 };

@@ -149,7 +149,7 @@ QCoro::Task<RecurringExpenseStore::ActionOutcome> RecurringExpenseStore::confirm
     return act(
             id,
             [service = m_service](const QString &text) {
-                return service->confirmRecurringExpense(text);
+                return service->confirmRecurringExpense(text, Async::CancellationToken::never());
             },
             [id](QList<RecurringExpense> expenses) {
                 return changedWhere(std::move(expenses), id,
@@ -164,7 +164,7 @@ RecurringExpenseStore::updateReminder(QUuid id, std::optional<int> daysBefore)
     return act(
             id,
             [service = m_service, daysBefore](const QString &text) {
-                return service->updateReminder(text, daysBefore);
+                return service->updateReminder(text, daysBefore, Async::CancellationToken::never());
             },
             [id, daysBefore](QList<RecurringExpense> expenses) {
                 return changedWhere(std::move(expenses), id,
@@ -180,7 +180,7 @@ QCoro::Task<RecurringExpenseStore::ActionOutcome> RecurringExpenseStore::remove(
     return act(
             id,
             [service = m_service](const QString &text) {
-                return service->deleteRecurringExpense(text);
+                return service->deleteRecurringExpense(text, Async::CancellationToken::never());
             },
             [id](QList<RecurringExpense> expenses) {
                 expenses.removeIf(
@@ -215,7 +215,7 @@ QCoro::Task<RecurringExpenseStore::ActionOutcome> RecurringExpenseStore::act(QUu
     if (rereadSummary) {
         std::optional<RecurringExpenseSummary> summary;
         try {
-            auto reading = m_service->fetchRecurringSummary();
+            auto reading = m_service->fetchRecurringSummary(Async::CancellationToken::never());
             summary = co_await reading;
         } catch (const std::exception &) {
             // The action stands; the summary shows as unknown until the next load.

@@ -77,7 +77,7 @@ public:
     // a sign-out throws Async::Cancelled.
     QCoro::Task<> load();
     // Both requests at once; either failure fails the whole. Changes nothing.
-    QCoro::Task<Loaded> fetch(Async::CancellationToken token = {});
+    QCoro::Task<Loaded> fetch(Async::CancellationToken token);
     // Puts a result in; one fetched before a sign-out is dropped.
     void apply(const Loaded &loaded);
 

@@ -57,7 +57,7 @@ QCoro::Task<> reportTimeZoneIfChanged(bool isSignedIn, std::shared_ptr<UserServi
 {
     if (!isSignedIn)
         co_return;
-    auto identifying = users->currentUserID();
+    auto identifying = users->currentUserID(Async::CancellationToken::never());
     const std::optional<QString> userID = co_await identifying;
     if (!userID || zones.reportedZone(*userID) == zoneID)
         co_return;
@@ -67,7 +67,7 @@ QCoro::Task<> reportTimeZoneIfChanged(bool isSignedIn, std::shared_ptr<UserServi
     ProfileChanges changes;
     changes.timeZone = zoneID;
     try {
-        auto updating = users->updateProfile(changes, {});
+        auto updating = users->updateProfile(changes, Async::CancellationToken::never());
         co_await updating;
     } catch (const std::exception &error) {
         qCWarning(lcNetwork) << "The time zone did not reach the account; trying again at the "

@@ -16,6 +16,6 @@ public:
     // Gives the status and body as they came: the caller tells a fresh confirmation from an
     // address confirmed before, and both from a refusal.
     virtual QCoro::Task<StatusAndBody> verifyEmail(const QString &code,
-                                                   Async::CancellationToken token = {})
+                                                   Async::CancellationToken token)
             = 0;
 };

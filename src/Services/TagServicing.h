@@ -8,9 +8,9 @@
 #include "Models/BulkTagResult.h"
 #include "Models/Tag.h"
 #include "Models/TagSummary.h"
+#include "Models/TransactionTagsResponse.h"
 #include "Networking/Requests/TagSurface.h"
 #include "Networking/Requests/TransactionFilters.h"
-#include "Models/TransactionTagsResponse.h"
 #include "Platform/CancellationToken.h"
 
 #include <QCoroTask>
@@ -26,27 +26,27 @@ class TagServicing
 public:
     virtual ~TagServicing() = default;
 
-    virtual QCoro::Task<Tag> create(QString name, Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<Tag> create(QString name, Async::CancellationToken token) = 0;
     virtual QCoro::Task<TransactionTagsResponse> add(QString tagID, QString transactionID,
-                                                     Async::CancellationToken token = {})
+                                                     Async::CancellationToken token)
             = 0;
     virtual QCoro::Task<TransactionTagsResponse> remove(QString tagID, QString transactionID,
-                                                        Async::CancellationToken token = {})
+                                                        Async::CancellationToken token)
             = 0;
     // Tags every transaction the filters match; a dry run only counts them. The screens send a
     // dry run first, to show what would change, and the real run once the user confirms.
     virtual QCoro::Task<BulkTagResult> bulkApply(QString tagID, TransactionFilters filters,
-                                                 bool dryRun, Async::CancellationToken token = {})
+                                                 bool dryRun, Async::CancellationToken token)
             = 0;
     // The totals from the first day to the last, both included; an open end is not sent.
     virtual QCoro::Task<TagSummary> summary(std::optional<QDate> fromDate,
                                             std::optional<QDate> toDate,
-                                            Async::CancellationToken token = {})
+                                            Async::CancellationToken token)
             = 0;
     // Tells the service the user opened the tag. Never fails: a report that does not arrive, or
     // is refused, is dropped.
     virtual QCoro::Task<> reportOpened(QString tagID, TagSurface surface,
-                                       Async::CancellationToken token = {})
+                                       Async::CancellationToken token)
             = 0;
-    virtual QCoro::Task<QList<Tag>> list(Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<QList<Tag>> list(Async::CancellationToken token) = 0;
 };

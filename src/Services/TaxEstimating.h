@@ -33,47 +33,42 @@ class TaxEstimating
 public:
     virtual ~TaxEstimating() = default;
 
-    virtual QCoro::Task<TaxStatus> fetchStatus(Async::CancellationToken token = {}) = 0;
-    virtual QCoro::Task<TaxOccupationsResponse> fetchOccupations(Async::CancellationToken token
-                                                                 = {})
+    virtual QCoro::Task<TaxStatus> fetchStatus(Async::CancellationToken token) = 0;
+    virtual QCoro::Task<TaxOccupationsResponse> fetchOccupations(Async::CancellationToken token)
             = 0;
-    virtual QCoro::Task<TaxProfileResponse> fetchTaxProfile(Async::CancellationToken token = {})
-            = 0;
+    virtual QCoro::Task<TaxProfileResponse> fetchTaxProfile(Async::CancellationToken token) = 0;
     virtual QCoro::Task<TaxProfileResponse> setOccupation(QString occupation,
-                                                          Async::CancellationToken token = {})
+                                                          Async::CancellationToken token)
             = 0;
-    virtual QCoro::Task<TaxRefundEstimate> fetchRefundEstimate(Async::CancellationToken token = {})
-            = 0;
+    virtual QCoro::Task<TaxRefundEstimate> fetchRefundEstimate(Async::CancellationToken token) = 0;
     // The home tax is a decimal text sent as it is; none leaves the service to estimate it.
     virtual QCoro::Task<TaxWorldwideEstimate>
     fetchWorldwideEstimate(std::optional<QString> homeTaxPaid, bool exclusion,
-                           Async::CancellationToken token = {})
+                           Async::CancellationToken token)
             = 0;
-    virtual QCoro::Task<TaxExpenseKindsResponse> fetchExpenseKinds(Async::CancellationToken token
-                                                                   = {})
+    virtual QCoro::Task<TaxExpenseKindsResponse> fetchExpenseKinds(Async::CancellationToken token)
             = 0;
     // No picked flag lists picked and unpicked transactions alike.
     virtual QCoro::Task<TaxClaimablePage>
     fetchClaimableTransactions(TransactionFilters filters, std::optional<bool> picked, int limit,
-                               int offset, Async::CancellationToken token = {})
+                               int offset, Async::CancellationToken token)
             = 0;
     // No kind clears the mark of the transactions.
     virtual QCoro::Task<TaxPicksResponse> setPicks(QStringList transactionIDs,
                                                    std::optional<QString> kind,
-                                                   Async::CancellationToken token = {})
+                                                   Async::CancellationToken token)
             = 0;
     // No year gives the year the service chooses.
     virtual QCoro::Task<TaxPayLedger> fetchPayLedger(std::optional<QString> fyStart,
-                                                     Async::CancellationToken token = {})
+                                                     Async::CancellationToken token)
             = 0;
     virtual QCoro::Task<TaxPayLedger> enterPay(QString payDate, QString grossAmount,
-                                               QString employer,
-                                               Async::CancellationToken token = {})
+                                               QString employer, Async::CancellationToken token)
             = 0;
     virtual QCoro::Task<TaxPayLedger> updatePay(QString id, TaxPayChange change,
-                                                Async::CancellationToken token = {})
+                                                Async::CancellationToken token)
             = 0;
     // A pay the service no longer holds counts as removed; any other refusal, a 404 included,
     // is a serverError with its status, never notFound.
-    virtual QCoro::Task<> deletePay(QString id, Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<> deletePay(QString id, Async::CancellationToken token) = 0;
 };

@@ -15,10 +15,10 @@ public:
     virtual ~TransactionsServicing() = default;
 
     virtual QCoro::Task<PaginatedResponse<Transaction>>
-    fetchTransactions(int limit, int offset, Async::CancellationToken token = {}) = 0;
+    fetchTransactions(int limit, int offset, Async::CancellationToken token) = 0;
     // Writes the service's CSV of the filtered transactions into the private export folder and
     // gives the file's URL; nothing is written when any step fails.
     virtual QCoro::Task<QUrl> exportTransactions(TransactionFilters filters,
-                                                 Async::CancellationToken token = {})
+                                                 Async::CancellationToken token)
             = 0;
 };

@@ -36,7 +36,7 @@ public:
 
     // The stored user's id without any request, else the id of a profile fetched and published
     // for it. None when the fetch fails or its answer came after a sign-out. Never throws.
-    QCoro::Task<std::optional<QString>> currentUserID(Async::CancellationToken token = {});
+    QCoro::Task<std::optional<QString>> currentUserID(Async::CancellationToken token);
 
 private:
     APIClient &m_client;

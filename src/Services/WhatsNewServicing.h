@@ -15,7 +15,7 @@ public:
 
     // Every item in the service's order; the ones already seen only when asked for.
     virtual QCoro::Task<QList<WhatsNewItem>> fetchWhatsNew(bool includeSeen,
-                                                           Async::CancellationToken token = {})
+                                                           Async::CancellationToken token)
             = 0;
-    virtual QCoro::Task<> markSeen(QString id, Async::CancellationToken token = {}) = 0;
+    virtual QCoro::Task<> markSeen(QString id, Async::CancellationToken token) = 0;
 };

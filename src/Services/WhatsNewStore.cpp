@@ -56,7 +56,7 @@ std::optional<QUrl> callToActionLink(const WhatsNewItem &item)
 QCoro::Task<> markSeenIgnoringFailure(std::shared_ptr<WhatsNewServicing> service, QString id)
 {
     try {
-        auto marking = service->markSeen(std::move(id));
+        auto marking = service->markSeen(std::move(id), Async::CancellationToken::never());
         co_await marking;
     } catch (const std::exception &) {
         // The item may come back as unseen after a later update; nothing else depends on it.
@@ -169,7 +169,8 @@ QCoro::Task<> WhatsNewStore::presentUpdateSheet()
     setPreparing(true);
     QList<WhatsNewItem> items;
     try {
-        auto fetching = m_dependencies.service->fetchWhatsNew(false);
+        auto fetching
+                = m_dependencies.service->fetchWhatsNew(false, Async::CancellationToken::never());
         items = co_await fetching;
     } catch (const std::exception &) {
         // Not again in this run; the sheet stays owed to the next launch.
@@ -199,7 +200,8 @@ QCoro::Task<> WhatsNewStore::presentItem(QString id)
     const auto self = shared_from_this();
     QList<WhatsNewItem> items;
     try {
-        auto fetching = m_dependencies.service->fetchWhatsNew(true);
+        auto fetching
+                = m_dependencies.service->fetchWhatsNew(true, Async::CancellationToken::never());
         items = co_await fetching;
     } catch (const std::exception &) {
         co_return;

@@ -160,11 +160,13 @@ SyncDependencies defaultDependencies()
             .issue =
                     [](const QString &deviceId) {
                         return APIClient::shared().request<AuthRouter, WidgetTokenResponse>(
-                                AuthRouter::widgetToken(deviceId));
+                                AuthRouter::widgetToken(deviceId),
+                                Async::CancellationToken::never());
                     },
             .revoke =
                     [](const QString &deviceId) {
-                        return APIClient::shared().send(AuthRouter::revokeWidgetToken(deviceId));
+                        return APIClient::shared().send(AuthRouter::revokeWidgetToken(deviceId),
+                                                        Async::CancellationToken::never());
                     },
             .reload = [] { WidgetCenter::shared().reloadAllTimelines(); },
             // Where the token is issued, which is the production service in every release

@@ -36,12 +36,12 @@ TEST(TransactionFilterPass, ASmallListIsPreparedAndFilteredAtOnceALargeOneThroug
                                   TransactionFilterPass::inlineLimit + 1}) {
         SCOPED_TRACE(count);
         const bool atOnce = count <= TransactionFilterPass::inlineLimit;
-        auto preparing = TransactionFilterPass::prepare(transactions(count));
+        auto preparing = TransactionFilterPass::prepare(transactions(count), {});
         EXPECT_EQ(preparing.isReady(), atOnce);
         const FilterableTransactions prepared = runTask(std::move(preparing));
         EXPECT_EQ(prepared.size(), count);
 
-        auto filtering = TransactionFilterPass::run(moneyIn(), prepared, QTimeZone::utc());
+        auto filtering = TransactionFilterPass::run(moneyIn(), prepared, QTimeZone::utc(), {});
         EXPECT_EQ(filtering.isReady(), atOnce);
         QList<qsizetype> everyThird;
         for (qsizetype position = 0; position < count; position += 3)

@@ -97,7 +97,7 @@ protected:
     {
         std::vector<QCoro::Task<Item>> requests;
         for (int i = 0; i < 5; ++i)
-            requests.push_back(m_client->request<AuthenticatedRoute, Item>(route("items/")));
+            requests.push_back(m_client->request<AuthenticatedRoute, Item>(route("items/"), {}));
         const int stamped = m_tokens->accessTokenReads();
         EXPECT_TRUE(runUntil([&] {
             return m_fake.heldCount() == 1 && m_tokens->accessTokenReads() == stamped + 5;
@@ -171,7 +171,7 @@ TEST_F(APIClientTest, RefreshAnsweredWithAServerErrorFailsEveryWaiterAsNoRespons
     // A 401 that comes after the failed refresh has ended is a first 401 again: it starts the
     // next refresh rather than taking the old failure.
     m_fake.script("POST", "auth/refresh/", {.body = R"({"accessToken":"fresh-access"})"});
-    EXPECT_EQ(runTask(m_client->request<AuthenticatedRoute, Item>(route("items/"))).id, 1);
+    EXPECT_EQ(runTask(m_client->request<AuthenticatedRoute, Item>(route("items/"), {})).id, 1);
     EXPECT_EQ(m_fake.requestCount("POST", "auth/refresh/"), 2u);
 }
 
@@ -179,7 +179,7 @@ TEST_F(APIClientTest, RefreshWithoutAnAnswerFailsAsNoResponseWithoutABreadcrumb)
 {
     acceptOnlyFreshToken("items/");
     m_fake.script("POST", "auth/refresh/", {.dropConnection = true}, FakeService::Repeat::Always);
-    EXPECT_EQ(failureKind(m_client->request<AuthenticatedRoute, Item>(route("items/"))),
+    EXPECT_EQ(failureKind(m_client->request<AuthenticatedRoute, Item>(route("items/"), {})),
               APIError::Kind::noResponse);
     EXPECT_TRUE(m_reporter.breadcrumbs.empty());
     EXPECT_EQ(m_tokens->accessToken(), expiredToken);
@@ -192,7 +192,7 @@ TEST_F(APIClientTest, RetriedRequestRefusedAgainEndsTheSessionOnceWithoutASecond
     m_fake.script("POST", "auth/refresh/", {.body = R"({"accessToken":"fresh-access"})"},
                   FakeService::Repeat::Always);
 
-    EXPECT_EQ(failureKind(m_client->request<AuthenticatedRoute, Item>(route("items/"))),
+    EXPECT_EQ(failureKind(m_client->request<AuthenticatedRoute, Item>(route("items/"), {})),
               APIError::Kind::custom);
     EXPECT_EQ(m_fake.requestCount("POST", "auth/refresh/"), 1u);
     EXPECT_EQ(m_fake.requestCount("GET", "items/"), 2u);
@@ -206,7 +206,7 @@ TEST_F(APIClientTest, RefreshRefusedEndsTheSession)
     acceptOnlyFreshToken("items/");
     m_fake.script("POST", "auth/refresh/",
                   Fake::Answer::json(nlohmann::json {{"detail", "no"}}, 401));
-    EXPECT_EQ(failureKind(m_client->request<AuthenticatedRoute, Item>(route("items/"))),
+    EXPECT_EQ(failureKind(m_client->request<AuthenticatedRoute, Item>(route("items/"), {})),
               APIError::Kind::custom);
     EXPECT_FALSE(m_tokens->accessToken());
     EXPECT_EQ(m_signOuts, 1);
@@ -216,7 +216,7 @@ TEST_F(APIClientTest, ANewSignInDuringTheRefreshKeepsTheNewSession)
 {
     acceptOnlyFreshToken("items/");
     m_fake.script("POST", "auth/refresh/", {.status = 401, .body = "{}", .held = true});
-    auto request = m_client->request<AuthenticatedRoute, Item>(route("items/"));
+    auto request = m_client->request<AuthenticatedRoute, Item>(route("items/"), {});
     ASSERT_TRUE(runUntil([&] { return m_fake.heldCount() == 1; }));
 
     m_tokens->signIn(freshToken, u"other-refresh"_s);
@@ -259,7 +259,7 @@ TEST_F(APIClientTest, FailedAnswersMapToTheirErrors)
         SCOPED_TRACE(testCase.name);
         m_fake.script("GET", "public/", testCase.answer);
         try {
-            runTask(m_client->request<PublicRoute, Item>(publicRoute("public/")));
+            runTask(m_client->request<PublicRoute, Item>(publicRoute("public/"), {}));
             ADD_FAILURE() << "no error";
         } catch (const APIError &error) {
             EXPECT_EQ(error.kind(), testCase.kind);
@@ -278,7 +278,7 @@ TEST_F(APIClientTest, UpdateRequiredRefusalCallsTheHookOnceExceptOnTheStatusFami
                                             426);
     m_fake.script("GET", "public/", refusal);
     try {
-        runTask(m_client->request<PublicRoute, Item>(publicRoute("public/")));
+        runTask(m_client->request<PublicRoute, Item>(publicRoute("public/"), {}));
         ADD_FAILURE() << "no error";
     } catch (const APIError &error) {
         EXPECT_EQ(error.kind(), APIError::Kind::updateRequired);
@@ -286,7 +286,7 @@ TEST_F(APIClientTest, UpdateRequiredRefusalCallsTheHookOnceExceptOnTheStatusFami
     EXPECT_EQ(m_updateHooks, 1);
 
     m_fake.script("GET", "public/", refusal);
-    const auto answer = runTask(m_client->requestStatus(publicRoute("public/")));
+    const auto answer = runTask(m_client->requestStatus(publicRoute("public/"), false, {}));
     EXPECT_EQ(answer.status, 426);
     EXPECT_EQ(m_updateHooks, 1);
 }
@@ -310,7 +310,7 @@ TEST_F(APIClientTest, SendNeedsABodyExceptFor204)
         post.method = "POST";
         bool succeeded = true;
         try {
-            runTask(m_client->send(post));
+            runTask(m_client->send(post, {}));
         } catch (const APIError &) {
             succeeded = false;
         }
@@ -321,27 +321,27 @@ TEST_F(APIClientTest, SendNeedsABodyExceptFor204)
 TEST_F(APIClientTest, OptionalAnswersTakeNullAsNoneButNeverAnEmptyBody)
 {
     m_fake.script("GET", "public/", {.body = "null"});
-    EXPECT_FALSE(
-            runTask(m_client->request<PublicRoute, std::optional<Item>>(publicRoute("public/"))));
+    EXPECT_FALSE(runTask(
+            m_client->request<PublicRoute, std::optional<Item>>(publicRoute("public/"), {})));
 
     m_fake.script("GET", "public/", {.body = ""});
-    EXPECT_THROW(
-            runTask(m_client->request<PublicRoute, std::optional<Item>>(publicRoute("public/"))),
-            APIError);
+    EXPECT_THROW(runTask(m_client->request<PublicRoute, std::optional<Item>>(publicRoute("public/"),
+                                                                             {})),
+                 APIError);
     EXPECT_TRUE(m_reporter.captures.empty()) << "an empty body is not a decoding failure";
 }
 
 TEST_F(APIClientTest, StatusFamilyGivesEveryStatusButAnUnauthorizedOne)
 {
     m_fake.script("GET", "public/", Fake::Answer::json(nlohmann::json {{"detail", "gone"}}, 404));
-    const auto answer = runTask(m_client->requestStatus(publicRoute("public/")));
+    const auto answer = runTask(m_client->requestStatus(publicRoute("public/"), false, {}));
     EXPECT_EQ(answer.status, 404);
     EXPECT_EQ(answer.body, R"({"detail":"gone"})");
 
     m_fake.script("GET", "public/",
                   Fake::Answer::json(nlohmann::json {{"detail", "Bad code"}}, 401));
     try {
-        runTask(m_client->requestStatus(publicRoute("public/")));
+        runTask(m_client->requestStatus(publicRoute("public/"), false, {}));
         ADD_FAILURE() << "no error";
     } catch (const APIError &error) {
         EXPECT_EQ(error.kind(), APIError::Kind::custom);
@@ -351,7 +351,7 @@ TEST_F(APIClientTest, StatusFamilyGivesEveryStatusButAnUnauthorizedOne)
     m_fake.script("GET", "public/",
                   Fake::Answer::json(nlohmann::json {{"detail", "Bad code"}}, 401));
     try {
-        runTask(m_client->requestStatus(publicRoute("public/"), true));
+        runTask(m_client->requestStatus(publicRoute("public/"), true, {}));
         ADD_FAILURE() << "no error";
     } catch (const APIError &error) {
         EXPECT_EQ(error.kind(), APIError::Kind::unauthorized);
@@ -365,10 +365,10 @@ TEST_F(APIClientTest, CommonHeadersLanguageAndBearerGoWhereTheyBelong)
     auto *shared = SharedIdentifiers::sharedDefaults();
 
     shared->set(u"appLanguage"_s, u"en"_s);
-    runTask(m_client->request<PublicRoute, Item>(publicRoute("public/")));
+    runTask(m_client->request<PublicRoute, Item>(publicRoute("public/"), {}));
     shared->set(u"appLanguage"_s, u"es"_s);
-    runTask(m_client->request<PublicRoute, Item>(publicRoute("public/")));
-    runTask(m_client->request<AuthenticatedRoute, Item>(route("private/")));
+    runTask(m_client->request<PublicRoute, Item>(publicRoute("public/"), {}));
+    runTask(m_client->request<AuthenticatedRoute, Item>(route("private/"), {}));
     shared->remove(u"appLanguage"_s);
 
     const auto publicRequests = m_fake.requestsTo("GET", "public/");
@@ -503,7 +503,7 @@ TEST_F(APIClientTest, AnAnswerThatDoesNotDecodeIsReportedTheSameWhereverItDecode
         SCOPED_TRACE(body.size());
         m_reporter.captures.clear();
         m_fake.script("GET", "public/", {.body = body});
-        EXPECT_EQ(failureKind(m_client->request<PublicRoute, Item>(publicRoute("public/"))),
+        EXPECT_EQ(failureKind(m_client->request<PublicRoute, Item>(publicRoute("public/"), {})),
                   APIError::Kind::noResponse);
         ASSERT_EQ(m_reporter.captures.size(), 1);
         EXPECT_EQ(m_reporter.captures[0].message, u"Decode failed: Item \u2014 missing key 'id'"_s);

@@ -283,22 +283,26 @@ TEST_F(PublicRouteSessionTest, SendsNoBearerTokenAndARefusalStartsNoRefreshNorSi
             {"login", "auth/login/",
              [](APIClient &client) {
                  return client.requestStatus(
-                         PublicAuthRouter::login(u"maya@example.com"_s, u"wrong"_s, std::nullopt));
+                         PublicAuthRouter::login(u"maya@example.com"_s, u"wrong"_s, std::nullopt),
+                         false, {});
              }},
             {"appleSignIn", "auth/external/apple/",
              [](APIClient &client) {
-                 return client.requestStatus(PublicAuthRouter::appleSignIn(
-                         u"id-token"_s, std::nullopt, u"nonce"_s, u""_s, u""_s,
-                         AppleSignInIntent::signIn, unknownInstallSource));
+                 return client.requestStatus(
+                         PublicAuthRouter::appleSignIn(u"id-token"_s, std::nullopt, u"nonce"_s,
+                                                       u""_s, u""_s, AppleSignInIntent::signIn,
+                                                       unknownInstallSource),
+                         false, {});
              }},
             {"passkey signInOptions", "auth/passkeys/authenticate/options/",
              [](APIClient &client) {
-                 return client.requestStatus(PublicPasskeyRouter::signInOptions());
+                 return client.requestStatus(PublicPasskeyRouter::signInOptions(), false, {});
              }},
             {"passkey signIn", "auth/passkeys/authenticate/",
              [](APIClient &client) {
-                 return client.requestStatus(PublicPasskeyRouter::signIn(
-                         u"pks_1"_s, JsonBody().set("id", u"cred-1"_s)));
+                 return client.requestStatus(
+                         PublicPasskeyRouter::signIn(u"pks_1"_s, JsonBody().set("id", u"cred-1"_s)),
+                         false, {});
              }},
     };
     for (const auto &testCase : cases) {

@@ -151,7 +151,7 @@ TEST_F(EndpointOverTheWire, AnInsertedValueArrivesAsOneSegment)
         SCOPED_TRACE(id);
         const auto before = m_fake.requests().size();
         // The fake has no such route: the status does not matter, only what arrived.
-        runTask(m_client->requestStatus(ItemRouter::leave(QString::fromUtf8(id))));
+        runTask(m_client->requestStatus(ItemRouter::leave(QString::fromUtf8(id)), false, {}));
         const auto requests = m_fake.requests();
         ASSERT_EQ(requests.size(), before + 1);
         EXPECT_EQ(requests.back().target, target);
@@ -163,7 +163,7 @@ TEST_F(EndpointOverTheWire, ARefusedValueFailsWithoutSendingAnything)
     for (const auto &id : {u""_s, u".."_s}) {
         SCOPED_TRACE(id.toStdString());
         try {
-            runTask(m_client->send(ItemRouter::leave(id)));
+            runTask(m_client->send(ItemRouter::leave(id), {}));
             ADD_FAILURE() << "the request was sent";
         } catch (const APIError &error) {
             EXPECT_EQ(error.kind(), APIError::Kind::noResponse);

@@ -94,27 +94,27 @@ QCoro::Task<std::string> outcome(APIClient &client, Family family, ItemsRoute ro
     try {
         switch (family) {
         case Family::request: {
-            auto requesting = client.request<ItemsRoute, MatrixItem>(route);
+            auto requesting = client.request<ItemsRoute, MatrixItem>(route, {});
             const MatrixItem item = co_await requesting;
             co_return "item " + std::to_string(item.id);
         }
         case Family::requestStatus: {
-            auto requesting = client.requestStatus(route);
+            auto requesting = client.requestStatus(route, false, {});
             const StatusAndBody answer = co_await requesting;
             co_return "status " + std::to_string(answer.status) + ' ' + shown(answer.body);
         }
         case Family::send: {
-            auto sending = client.send(route);
+            auto sending = client.send(route, {});
             co_await sending;
             co_return "sent";
         }
         case Family::requestData: {
-            auto requesting = client.requestData(route);
+            auto requesting = client.requestData(route, {});
             const QByteArray data = co_await requesting;
             co_return "data " + shown(data);
         }
         case Family::requestCoded: {
-            auto requesting = client.requestCoded<ItemsRoute, MatrixItem>(route);
+            auto requesting = client.requestCoded<ItemsRoute, MatrixItem>(route, {});
             const MatrixItem item = co_await requesting;
             co_return "item " + std::to_string(item.id);
         }
@@ -355,17 +355,18 @@ std::vector<Cell> cells()
     };
     // A gzip head, then a block of a kind deflate does not have.
     const QByteArray brokenGzip = QByteArray::fromHex("1f8b0800000000000003") + "\xff\xff\xff\xff";
-    table.insert(
-            table.end(),
-            {
-                    {"200 with gzip that does not inflate", encoded("gzip", brokenGzip),
-                     Outcomes::all("noResponse")},
-                    {"200 with Brotli that does not inflate", encoded("br", QByteArray(64, '\xff')),
-                     Outcomes::all("noResponse")},
-                    atRealLimits({"200 with gzip that inflates to 65 MiB",
-                                  encoded("gzip", TestSupport::gzipped(paddedItem(realLimits.data + mebibyte))),
-                                  Outcomes::all("noResponse")}),
-            });
+    table.insert(table.end(),
+                 {
+                         {"200 with gzip that does not inflate", encoded("gzip", brokenGzip),
+                          Outcomes::all("noResponse")},
+                         {"200 with Brotli that does not inflate",
+                          encoded("br", QByteArray(64, '\xff')), Outcomes::all("noResponse")},
+                         atRealLimits({"200 with gzip that inflates to 65 MiB",
+                                       encoded("gzip",
+                                               TestSupport::gzipped(
+                                                       paddedItem(realLimits.data + mebibyte))),
+                                       Outcomes::all("noResponse")}),
+                 });
 
     // Only one whole JSON value within the depth limit is an answer: an Item with a member
     // nested past the limit, or followed by a NUL and more, is no Item, not even in part.

@@ -29,19 +29,19 @@ QCoro::Task<DeletionResult> perform(AccountDeleting &service, Operation operatio
 {
     switch (operation) {
     case Operation::fetchPendingDeletion: {
-        auto asking = service.fetchPendingDeletion();
+        auto asking = service.fetchPendingDeletion({});
         co_return DeletionResult {co_await asking};
     }
     case Operation::requestDeletion: {
-        auto asking = service.requestDeletion();
+        auto asking = service.requestDeletion({});
         co_return DeletionResult {co_await asking};
     }
     case Operation::requestDeletionWithCashOut: {
-        auto asking = service.requestDeletionWithCashOut();
+        auto asking = service.requestDeletionWithCashOut({});
         co_return DeletionResult {co_await asking};
     }
     case Operation::cancel: {
-        auto asking = service.cancelDeletion();
+        auto asking = service.cancelDeletion({});
         co_return DeletionResult {co_await asking};
     }
     }

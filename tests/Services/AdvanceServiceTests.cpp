@@ -18,7 +18,7 @@ constexpr auto advanceOfferPath = "advance/offer/";
 TEST(AdvanceServiceTest, TheOfferIsAskedForAndAnyFailureIsTheClientsError)
 {
     ServiceOverFake<AdvanceService> over;
-    const AdvanceOffer offer = runTask(over.service().fetchOffer());
+    const AdvanceOffer offer = runTask(over.service().fetchOffer({}));
     EXPECT_EQ(offer.id, u"adv-5d21"_s);
     EXPECT_EQ(over.lastRequest("GET", advanceOfferPath).target, "/advance/offer/");
 
@@ -43,7 +43,7 @@ TEST(AdvanceServiceTest, TheOfferIsAskedForAndAnyFailureIsTheClientsError)
         SCOPED_TRACE(test.name);
         over.fake.script("GET", advanceOfferPath, test.answer);
         try {
-            runTask(over.service().fetchOffer());
+            runTask(over.service().fetchOffer({}));
             ADD_FAILURE() << "the fetch did not fail";
         } catch (const APIError &error) {
             EXPECT_EQ(error.kind(), test.kind);

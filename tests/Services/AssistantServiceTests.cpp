@@ -50,7 +50,7 @@ TEST_F(AssistantServiceTest, SendsTheQuestionWithTheHistoryAsRolesAndTextsOnly)
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         const AssistantReply reply
-                = runTask(m_over.service().chat(u"And on groceries?"_s, testCase.history));
+                = runTask(m_over.service().chat(u"And on groceries?"_s, testCase.history, {}));
 
         EXPECT_EQ(reply,
                   Decoder::parse(
@@ -88,7 +88,7 @@ TEST_F(AssistantServiceTest, FailuresReachTheCallerAsTheClientsErrors)
         SCOPED_TRACE(testCase.name);
         m_over.fake.script("POST", chatPath, testCase.answer);
         try {
-            runTask(m_over.service().chat(u"Why?"_s, {}));
+            runTask(m_over.service().chat(u"Why?"_s, {}, {}));
             ADD_FAILURE() << "the question was answered";
         } catch (const APIError &error) {
             EXPECT_EQ(error.kind(), testCase.kind) << error.what();

@@ -205,7 +205,7 @@ TEST_F(AuthServiceTest, NativeAppleSignInGivesOnlyASessionAndRemembersNoDevice)
     const auto signIn = [&] {
         return outcomeText(over.service->signInWithApple(u"id-token"_s, std::nullopt, u"nonce"_s,
                                                          u""_s, u""_s, AppleSignInIntent::signIn,
-                                                         InstallSource {}));
+                                                         InstallSource {}, {}));
     };
     nlohmann::json withDevice = sessionAnswer;
     withDevice["deviceToken"] = "device-9";
@@ -245,7 +245,8 @@ TEST_F(AuthServiceTest, TheWebAppleCodeIsExchangedForASessionAndEveryRefusalHasI
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
         over.fake.script("POST", appCodePath, row.answer);
-        EXPECT_EQ(outcomeText(over.service->exchangeAppleAppCode(u"app-code-1"_s)), row.outcome);
+        EXPECT_EQ(outcomeText(over.service->exchangeAppleAppCode(u"app-code-1"_s, {})),
+                  row.outcome);
     }
     EXPECT_EQ(over.lastRequest(appCodePath).jsonBody(), (nlohmann::json {{"code", "app-code-1"}}));
 }
@@ -265,7 +266,7 @@ TEST_F(AuthServiceTest, AnExchangeAnswerThatDoesNotDecodeFailsAsADecodingFailure
         SCOPED_TRACE(row.body);
         over.fake.script("POST", appCodePath, {.body = row.body});
         try {
-            runTask(over.service->exchangeAppleAppCode(u"app-code-1"_s));
+            runTask(over.service->exchangeAppleAppCode(u"app-code-1"_s, {}));
             ADD_FAILURE() << "the exchange did not fail";
         } catch (const APIError &error) {
             ASSERT_EQ(error.kind(), APIError::Kind::decodingFailed);
@@ -287,7 +288,7 @@ TEST_F(AuthServiceLanguageTest, ACodeTooOldIsToldInTheChosenLanguage)
     storeChoice(u"es"_s);
     over.fake.script("POST", appCodePath, Fake::Answer::json({{"code", "invalid_code"}}, 400));
     try {
-        runTask(over.service->exchangeAppleAppCode(u"app-code-1"_s));
+        runTask(over.service->exchangeAppleAppCode(u"app-code-1"_s, {}));
         ADD_FAILURE() << "the exchange did not fail";
     } catch (const APIError &error) {
         EXPECT_EQ(error.errorDescription(), webSignInCodeTooOldMessage());
@@ -309,7 +310,7 @@ TEST_F(AuthServiceTest, TheOtherRequestsReachTheirRoutesAndTheFakeAnswersThemRea
     };
     const auto signUp = [](QString email, QString password) {
         return [email, password](AuthService &service) {
-            return service.signUp(email, password, u"Maya"_s, u""_s, InstallSource {});
+            return service.signUp(email, password, u"Maya"_s, u""_s, InstallSource {}, {});
         };
     };
     const Case cases[] {
@@ -346,25 +347,29 @@ TEST_F(AuthServiceTest, TheOtherRequestsReachTheirRoutesAndTheFakeAnswersThemRea
               {"product", "lumbry"}},
              R"(invalidFields{password: "This field may not be blank."})"},
             {"a verification e-mail resent",
-             [](AuthService &service) { return service.resendVerification(u"m@example.com"_s); },
+             [](AuthService &service) {
+                 return service.resendVerification(u"m@example.com"_s, {});
+             },
              "accounts/signup/resend/",
              {{"email", "m@example.com"}},
              "ok"},
             {"a reset e-mail",
-             [](AuthService &service) { return service.requestPasswordReset(u"m@example.com"_s); },
+             [](AuthService &service) {
+                 return service.requestPasswordReset(u"m@example.com"_s, {});
+             },
              "accounts/password/reset/",
              {{"email", "m@example.com"}},
              "ok"},
             {"a new password",
              [](AuthService &service) {
-                 return service.confirmPasswordReset(u"553190"_s, u" n3w pass "_s);
+                 return service.confirmPasswordReset(u"553190"_s, u" n3w pass "_s, {});
              },
              "accounts/password/reset/verified/",
              {{"code", "553190"}, {"password", " n3w pass "}},
              "ok"},
             {"a reset link too old",
              [](AuthService &service) {
-                 return service.confirmPasswordReset(u"000000"_s, u"n3w pass"_s);
+                 return service.confirmPasswordReset(u"000000"_s, u"n3w pass"_s, {});
              },
              "accounts/password/reset/verified/",
              {{"code", "000000"}, {"password", "n3w pass"}},

@@ -54,7 +54,7 @@ protected:
     // Runs one load that the service answers with the list, or fails without one.
     void load(BankRegionStore &store, const std::optional<BankRegionList> &answer)
     {
-        auto loading = store.load();
+        auto loading = store.load({});
         const int call = m_service->answers.count() - 1;
         if (answer)
             m_service->answers.answer(call, *answer);
@@ -91,7 +91,7 @@ TEST_F(BankRegionStoreTest, AFirstStartLoadsUntilTheFirstAnswer)
         EXPECT_TRUE(store->phase() == RegionPhase::loading());
 
         const int callsBefore = m_service->answers.count();
-        auto loading = store->load();
+        auto loading = store->load({});
         EXPECT_TRUE(store->phase() == RegionPhase::loading())
                 << "nothing changes before the answer";
         if (row.answer)
@@ -179,7 +179,7 @@ TEST_F(BankRegionStoreTest, AnAnswerThatArrivesAfterSignOutIsDropped)
 {
     const auto store = makeStore();
     QSignalSpy changes(store.get(), &BankRegionStore::phaseChanged);
-    auto loading = store->load();
+    auto loading = store->load({});
     BankRegionStore::clearForSignOut();
 
     m_service->answers.answer(0, BankRegionList {{australiaRegion}, u"AU"_s});

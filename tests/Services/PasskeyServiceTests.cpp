@@ -21,16 +21,17 @@ using TestSupport::runTask;
 namespace {
 
 const PasskeyRegistration passkeyRegistration {.credentialID = QByteArray::fromHex("fbffbf01"),
-                                        .clientDataJSON = "{}",
-                                        .attestationObject = QByteArray::fromHex("a363666d74"),
-                                        .attachment = u"cross-platform"_s};
+                                               .clientDataJSON = "{}",
+                                               .attestationObject
+                                               = QByteArray::fromHex("a363666d74"),
+                                               .attachment = u"cross-platform"_s};
 
 const PasskeyAssertion passkeyAssertion {.credentialID = QByteArray::fromHex("fbffbf01"),
-                                  .clientDataJSON = "{}",
-                                  .authenticatorData = QByteArray::fromHex("49960de5"),
-                                  .signature = QByteArray::fromHex("3045022100f7"),
-                                  .userHandle = "usr_8f2c41d7",
-                                  .attachment = u"cross-platform"_s};
+                                         .clientDataJSON = "{}",
+                                         .authenticatorData = QByteArray::fromHex("49960de5"),
+                                         .signature = QByteArray::fromHex("3045022100f7"),
+                                         .userHandle = "usr_8f2c41d7",
+                                         .attachment = u"cross-platform"_s};
 
 nlohmann::json sentJSON(const JsonBody &body)
 {
@@ -50,28 +51,32 @@ TEST_F(PasskeyServiceTest, EveryOperationSendsItsRouteAndReadsTheFakesAnswer)
     const Manage managing[] = {
             {"fetchRegistrationOptions",
              [](auto &s) {
-                 return completion(s.fetchRegistrationOptions(PasskeyProof::emailedCode(u"1"_s)));
+                 return completion(
+                         s.fetchRegistrationOptions(PasskeyProof::emailedCode(u"1"_s), {}));
              },
              "POST", "/auth/passkeys/register/options/"},
             {"register",
-             [](auto &s) { return completion(s.register_(passkeyRegistration, u"Desk key"_s)); }, "POST",
-             "/auth/passkeys/register/"},
-            {"rename", [](auto &s) { return s.rename(u"pk_2a91c7"_s, u"Desk key"_s); }, "PATCH",
+             [](auto &s) {
+                 return completion(s.register_(passkeyRegistration, u"Desk key"_s, {}));
+             },
+             "POST", "/auth/passkeys/register/"},
+            {"rename", [](auto &s) { return s.rename(u"pk_2a91c7"_s, u"Desk key"_s, {}); }, "PATCH",
              "/auth/passkeys/pk_2a91c7/"},
-            {"delete", [](auto &s) { return s.delete_(u"pk_2a91c7"_s); }, "DELETE",
+            {"delete", [](auto &s) { return s.delete_(u"pk_2a91c7"_s, {}); }, "DELETE",
              "/auth/passkeys/pk_2a91c7/"},
-            {"fetchPasskeys", [](auto &s) { return completion(s.fetchPasskeys()); }, "GET",
+            {"fetchPasskeys", [](auto &s) { return completion(s.fetchPasskeys({})); }, "GET",
              "/auth/passkeys/"},
-            {"sendCode", [](auto &s) { return s.sendCode(); }, "POST",
+            {"sendCode", [](auto &s) { return s.sendCode({}); }, "POST",
              "/auth/passkeys/register/code/"},
     };
     m_fake.expectRoutes(managing);
 
     using SignIn = ServiceOverFake<PasskeyService>::Route<PasskeySigningIn>;
     const SignIn signingIn[] = {
-            {"fetchSignInOptions", [](auto &s) { return completion(s.fetchSignInOptions()); },
+            {"fetchSignInOptions", [](auto &s) { return completion(s.fetchSignInOptions({})); },
              "POST", "/auth/passkeys/authenticate/options/"},
-            {"signIn", [](auto &s) { return completion(s.signIn(u"pks_4e7d0b82"_s, passkeyAssertion)); },
+            {"signIn",
+             [](auto &s) { return completion(s.signIn(u"pks_4e7d0b82"_s, passkeyAssertion, {})); },
              "POST", "/auth/passkeys/authenticate/"},
     };
     m_fake.expectRoutes(signingIn);
@@ -94,7 +99,8 @@ TEST_F(PasskeyServiceTest, RegistersWithTheCurrentPasswordAndListsTheAccountsPas
 
     runTask(m_service.register_(passkeyRegistration, u""_s, {}));
     EXPECT_EQ(m_fake.lastRequest("POST", "auth/passkeys/register/").jsonBody(),
-              (nlohmann::json {{"credential", sentJSON(passkeyRegistration.jsonObject())}, {"name", ""}}));
+              (nlohmann::json {{"credential", sentJSON(passkeyRegistration.jsonObject())},
+                               {"name", ""}}));
 
     const PasskeyList list = runTask(m_service.fetchPasskeys({}));
     EXPECT_TRUE(list.enabled);
@@ -109,7 +115,8 @@ TEST_F(PasskeyServiceTest, RegistersWithTheCurrentPasswordAndListsTheAccountsPas
 TEST_F(PasskeyServiceTest, SignsInWithoutABearerTokenWhileTokensAreStored)
 {
     const PasskeySignInOptions options = runTask(m_service.fetchSignInOptions({}));
-    const LoginResponse session = runTask(m_service.signIn(options.sessionId, passkeyAssertion, {}));
+    const LoginResponse session
+            = runTask(m_service.signIn(options.sessionId, passkeyAssertion, {}));
 
     const auto optionsRequest = m_fake.lastRequest("POST", "auth/passkeys/authenticate/options/");
     EXPECT_EQ(optionsRequest.body, "{}");

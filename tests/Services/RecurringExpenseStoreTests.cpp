@@ -142,7 +142,7 @@ TEST_F(RecurringExpenseStoreTest, AnswersThatStraddleASignOutAreDropped)
 
     auto straddling = store->load();
     auto confirming = store->confirm(cloudCharge.id);
-    auto homeFetch = store->fetch();
+    auto homeFetch = store->fetch({});
     RecurringExpenseStore::clearForSignOut();
 
     for (const int call : {1, 2}) {

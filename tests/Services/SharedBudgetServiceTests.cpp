@@ -54,7 +54,7 @@ TEST_F(SharedBudgetServiceTest, EveryRequirementSendsItsRouteAndReadsTheDemoAnsw
     FilteredTransactionsServicing &transactions = banking;
     const auto groceries = runTask(transactions.fetchFilteredTransactions(
             {.direction = TransactionDirection::moneyOut, .category = BudgetCategory::groceries},
-            true, 200, 0));
+            true, 200, 0, {}));
     const auto unlinked = std::ranges::find_if(
             groceries.results, [](const Transaction &listed) { return !listed.sharedBudgetId; });
     ASSERT_NE(unlinked, groceries.results.end());
@@ -64,53 +64,58 @@ TEST_F(SharedBudgetServiceTest, EveryRequirementSendsItsRouteAndReadsTheDemoAnsw
 
     // In an order the demo's budgets allow: each call changes what the next ones find.
     const ServiceOverFake<SharedBudgetService>::Route<SharedBudgetServicing> routes[] = {
-            {"setConsent", [](auto &s) { return s.setConsent(true); }, "POST",
+            {"setConsent", [](auto &s) { return s.setConsent(true, {}); }, "POST",
              "/shared-budgets/consent/"},
             {"create",
              [](auto &s) {
                  return completion(
-                         s.create(u"Groceries"_s, u"Groceries"_s, u"800"_s, u"monthly"_s));
+                         s.create(u"Groceries"_s, u"Groceries"_s, u"800"_s, u"monthly"_s, {}));
              },
              "POST", "/shared-budgets/"},
-            {"detail", [](auto &s) { return completion(s.detail(u"sb-household"_s)); }, "GET",
+            {"detail", [](auto &s) { return completion(s.detail(u"sb-household"_s, {})); }, "GET",
              "/shared-budgets/sb-household/"},
             {"update",
-             [](auto &s) { return completion(s.update(u"sb-household"_s, {.name = u"Food"_s})); },
+             [](auto &s) {
+                 return completion(s.update(u"sb-household"_s, {.name = u"Food"_s}, {}));
+             },
              "PATCH", "/shared-budgets/sb-household/"},
             {"removeMember",
-             [](auto &s) { return s.removeMember(u"sb-household"_s, u"sb-household-m2"_s); },
+             [](auto &s) { return s.removeMember(u"sb-household"_s, u"sb-household-m2"_s, {}); },
              "DELETE", "/shared-budgets/sb-household/members/sb-household-m2/"},
-            {"createInvite", [](auto &s) { return completion(s.createInvite(u"sb-household"_s)); },
-             "POST", "/shared-budgets/sb-household/invites/"},
-            {"previewInvite", [](auto &s) { return completion(s.previewInvite(u"BOOKCLUB"_s)); },
-             "GET", "/shared-budgets/invites/BOOKCLUB/"},
-            {"join", [](auto &s) { return completion(s.join(u"BOOKCLUB"_s)); }, "POST",
+            {"createInvite",
+             [](auto &s) { return completion(s.createInvite(u"sb-household"_s, {})); }, "POST",
+             "/shared-budgets/sb-household/invites/"},
+            {"previewInvite",
+             [](auto &s) { return completion(s.previewInvite(u"BOOKCLUB"_s, {})); }, "GET",
+             "/shared-budgets/invites/BOOKCLUB/"},
+            {"join", [](auto &s) { return completion(s.join(u"BOOKCLUB"_s, {})); }, "POST",
              "/shared-budgets/join/"},
             {"transferOwnership",
              [](auto &s) {
                  return completion(
-                         s.transferOwnership(u"sb-dinners-own"_s, u"sb-dinners-own-m2"_s));
+                         s.transferOwnership(u"sb-dinners-own"_s, u"sb-dinners-own-m2"_s, {}));
              },
              "POST", "/shared-budgets/sb-dinners-own/transfer-ownership/"},
-            {"leave", [](auto &s) { return s.leave(u"sb-dinners-own"_s); }, "POST",
+            {"leave", [](auto &s) { return s.leave(u"sb-dinners-own"_s, {}); }, "POST",
              "/shared-budgets/sb-dinners-own/leave/"},
-            {"link", [&](auto &s) { return completion(s.link(u"sb-household"_s, purchase)); },
+            {"link", [&](auto &s) { return completion(s.link(u"sb-household"_s, purchase, {})); },
              "POST", "/shared-budgets/sb-household/links/"},
-            {"unlink", [&](auto &s) { return completion(s.unlink(u"sb-household"_s, purchase)); },
+            {"unlink",
+             [&](auto &s) { return completion(s.unlink(u"sb-household"_s, purchase, {})); },
              "DELETE", purchasePath},
             {"bulkLink",
-             [](auto &s) { return completion(s.bulkLink(u"sb-household"_s, {}, false)); }, "POST",
-             "/shared-budgets/sb-household/links/apply/"},
+             [](auto &s) { return completion(s.bulkLink(u"sb-household"_s, {}, false, {})); },
+             "POST", "/shared-budgets/sb-household/links/apply/"},
             {"transactions",
              [](auto &s) {
-                 return completion(s.transactions(u"sb-household"_s, u"current"_s, 20, 40));
+                 return completion(s.transactions(u"sb-household"_s, u"current"_s, 20, 40, {}));
              },
              "GET", "/shared-budgets/sb-household/transactions/?period=current&limit=20&offset=40"},
-            {"delete", [](auto &s) { return s.delete_(u"sb-household"_s); }, "DELETE",
+            {"delete", [](auto &s) { return s.delete_(u"sb-household"_s, {}); }, "DELETE",
              "/shared-budgets/sb-household/"},
-            {"consent", [](auto &s) { return completion(s.consent()); }, "GET",
+            {"consent", [](auto &s) { return completion(s.consent({})); }, "GET",
              "/shared-budgets/consent/"},
-            {"list", [](auto &s) { return completion(s.list()); }, "GET", "/shared-budgets/"},
+            {"list", [](auto &s) { return completion(s.list({})); }, "GET", "/shared-budgets/"},
     };
     m_fake.expectRoutes(routes);
 }
@@ -118,10 +123,10 @@ TEST_F(SharedBudgetServiceTest, EveryRequirementSendsItsRouteAndReadsTheDemoAnsw
 // The demo budget is worked out by the fake: its figures must add up the way the service's do.
 TEST_F(SharedBudgetServiceTest, TheDemoBudgetAddsUpAcrossItsAnswers)
 {
-    const auto list = runTask(m_service.list());
-    const auto detail = runTask(m_service.detail(u"sb-household"_s));
+    const auto list = runTask(m_service.list({}));
+    const auto detail = runTask(m_service.detail(u"sb-household"_s, {}));
     const auto page
-            = runTask(m_service.transactions(u"sb-household"_s, detail.periodStart, 100, 0));
+            = runTask(m_service.transactions(u"sb-household"_s, detail.periodStart, 100, 0, {}));
 
     const auto listed = std::ranges::find(list.budgets, detail.id, &SharedBudgetSummary::id);
     ASSERT_NE(listed, list.budgets.end());
@@ -220,7 +225,7 @@ TEST_F(SharedBudgetServiceTest, EveryStatusOutside2xxIsARefusalWithTheServicesCo
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         m_fake.fake.script("POST", "shared-budgets/{id}/leave/", testCase.answer);
-        const CodedRefusal refusal = refusalOf(m_service.leave(u"sb-1"_s));
+        const CodedRefusal refusal = refusalOf(m_service.leave(u"sb-1"_s, {}));
         EXPECT_TRUE(refusal == testCase.refusal)
                 << refusal.statusCode() << " " << refusal.code().value_or(u"-"_s).toStdString()
                 << " " << refusal.message().value_or(u"-"_s).toStdString();
@@ -253,12 +258,12 @@ TEST_F(SharedBudgetServiceTest, A2xxAnswerIsReadAsTheAnswerAndOnlyThat)
             {"a list instead of the budget", Fake::Answer::json(nlohmann::json::array()),
              Kind::typeMismatch},
     };
-    const auto expected = runTask(m_service.detail(u"sb-household"_s));
+    const auto expected = runTask(m_service.detail(u"sb-household"_s, {}));
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         m_fake.fake.script("GET", "shared-budgets/{id}/", testCase.answer);
         try {
-            const auto detail = runTask(m_service.detail(u"sb-household"_s));
+            const auto detail = runTask(m_service.detail(u"sb-household"_s, {}));
             EXPECT_FALSE(testCase.failure) << "read an answer that should fail";
             EXPECT_EQ(detail, expected);
         } catch (const DecodingError &error) {
@@ -271,10 +276,10 @@ TEST_F(SharedBudgetServiceTest, RequirementsWithoutAResultIgnoreTheBody)
 {
     m_fake.fake.script("DELETE", "shared-budgets/{id}/",
                        {.status = 204, .body = {}, .contentType = std::nullopt});
-    EXPECT_NO_THROW(runTask(m_service.delete_(u"sb-1"_s)));
+    EXPECT_NO_THROW(runTask(m_service.delete_(u"sb-1"_s, {})));
 
     m_fake.fake.script("POST", "shared-budgets/{id}/leave/", {.body = "not JSON at all"});
-    EXPECT_NO_THROW(runTask(m_service.leave(u"sb-1"_s)));
+    EXPECT_NO_THROW(runTask(m_service.leave(u"sb-1"_s, {})));
 }
 
 TEST_F(SharedBudgetServiceTest, AnUnauthorisedAnswerIsTheClientsErrorNotARefusal)
@@ -283,7 +288,7 @@ TEST_F(SharedBudgetServiceTest, AnUnauthorisedAnswerIsTheClientsErrorNotARefusal
                        Fake::Answer::json({{"error", "not_authenticated"}}, 401),
                        FakeService::Repeat::Always);
     try {
-        runTask(m_service.detail(u"sb-1"_s));
+        runTask(m_service.detail(u"sb-1"_s, {}));
         ADD_FAILURE() << "the call succeeded";
     } catch (const APIError &) {
         SUCCEED();
@@ -294,7 +299,7 @@ TEST_F(SharedBudgetServiceTest, AnUnauthorisedAnswerIsTheClientsErrorNotARefusal
 
 TEST_F(SharedBudgetServiceTest, ABulkLinkWithoutFiltersSendsTheDryRunFlagAlone)
 {
-    runTask(m_service.bulkLink(u"sb-household"_s, {}, true));
+    runTask(m_service.bulkLink(u"sb-household"_s, {}, true, {}));
     EXPECT_EQ(m_fake.lastRequest("POST", "shared-budgets/{id}/links/apply/").jsonBody(),
               (nlohmann::json {{"dryRun", true}}));
 }

@@ -32,28 +32,30 @@ TEST_F(TagServiceTest, EveryRequirementSendsItsRouteAndReadsTheDemoAnswer)
     // The newest of the demo user's transactions, which the add and the remove tag.
     BankingService banking(m_fake.client());
     FilteredTransactionsServicing &transactions = banking;
-    const auto newest = runTask(transactions.fetchFilteredTransactions({}, false, 1, 0));
+    const auto newest = runTask(transactions.fetchFilteredTransactions({}, false, 1, 0, {}));
     ASSERT_FALSE(newest.results.isEmpty());
     const QString transaction = newest.results.first().id;
     const std::string path = "/tags/tag-1/transactions/"
             + QString::fromLatin1(QUrl::toPercentEncoding(transaction)).toStdString() + "/";
 
     const ServiceOverFake<TagService>::Route<TagServicing> routes[] = {
-            {"create", [](auto &s) { return completion(s.create(u"Holiday"_s)); }, "POST",
+            {"create", [](auto &s) { return completion(s.create(u"Holiday"_s, {})); }, "POST",
              "/tags/"},
-            {"add", [&](auto &s) { return completion(s.add(u"tag-1"_s, transaction)); }, "POST",
+            {"add", [&](auto &s) { return completion(s.add(u"tag-1"_s, transaction, {})); }, "POST",
              path},
-            {"remove", [&](auto &s) { return completion(s.remove(u"tag-1"_s, transaction)); },
+            {"remove", [&](auto &s) { return completion(s.remove(u"tag-1"_s, transaction, {})); },
              "DELETE", path},
-            {"bulkApply", [](auto &s) { return completion(s.bulkApply(u"tag-1"_s, {}, true)); },
+            {"bulkApply", [](auto &s) { return completion(s.bulkApply(u"tag-1"_s, {}, true, {})); },
              "POST", "/tags/tag-1/apply/"},
             {"summary",
-             [](auto &s) { return completion(s.summary(QDate(2026, 2, 1), QDate(2026, 2, 28))); },
+             [](auto &s) {
+                 return completion(s.summary(QDate(2026, 2, 1), QDate(2026, 2, 28), {}));
+             },
              "GET", "/tags/summary/?from_date=2026-02-01&to_date=2026-02-28"},
             {"reportOpened",
-             [](auto &s) { return s.reportOpened(u"tag-1"_s, TagSurface::insights); }, "POST",
+             [](auto &s) { return s.reportOpened(u"tag-1"_s, TagSurface::insights, {}); }, "POST",
              "/tags/tag-1/opened/"},
-            {"list", [](auto &s) { return completion(s.list()); }, "GET", "/tags/"},
+            {"list", [](auto &s) { return completion(s.list({})); }, "GET", "/tags/"},
     };
     m_fake.expectRoutes(routes);
 }
@@ -62,7 +64,7 @@ TEST_F(TagServiceTest, TheOpeningIsReportedWithWhereItHappened)
 {
     for (const auto surface : TagSurface::allCases()) {
         SCOPED_TRACE(surface.rawValue().toStdString());
-        runTask(m_service.reportOpened(u"tag-2"_s, surface));
+        runTask(m_service.reportOpened(u"tag-2"_s, surface, {}));
         EXPECT_EQ(m_fake.lastRequest("POST", "tags/{tagID}/opened/").jsonBody(),
                   (nlohmann::json {{"source", surface.rawValue().toStdString()}}));
     }
@@ -84,15 +86,15 @@ TEST_F(TagServiceTest, AReportOfAnOpeningNeverFails)
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         m_fake.fake.script("POST", "tags/{tagID}/opened/", testCase.answer);
-        EXPECT_NO_THROW(runTask(m_service.reportOpened(u"tag-1"_s, TagSurface::home)));
+        EXPECT_NO_THROW(runTask(m_service.reportOpened(u"tag-1"_s, TagSurface::home, {})));
     }
-    EXPECT_NO_THROW(runTask(m_service.reportOpened(u""_s, TagSurface::home)))
+    EXPECT_NO_THROW(runTask(m_service.reportOpened(u""_s, TagSurface::home, {})))
             << "a tag id the path refuses";
 
     m_fake.fake.script("POST", "tags/{tagID}/opened/",
                        Fake::Answer::json({{"detail", "Signed out."}}, 401));
     m_fake.fake.script("POST", "auth/refresh/", Fake::Answer::json({{"detail", "Expired."}}, 401));
-    EXPECT_NO_THROW(runTask(m_service.reportOpened(u"tag-1"_s, TagSurface::home)))
+    EXPECT_NO_THROW(runTask(m_service.reportOpened(u"tag-1"_s, TagSurface::home, {})))
             << "the session is over";
     EXPECT_EQ(m_fake.fake.requestCount("POST", "auth/refresh/"), 1u);
 }

@@ -75,38 +75,38 @@ TEST_F(TaxServiceTest, EveryRequestButTheStatusEndsWithTheChosenJurisdiction)
     TransactionFilters filters;
     filters.search = u"a+b"_s;
     const taxRoute routes[] = {
-            {"status", [](auto &s) { return completion(s.fetchStatus()); }, "GET", "/tax/status/"},
-            {"occupations", [](auto &s) { return completion(s.fetchOccupations()); }, "GET",
+            {"status", [](auto &s) { return completion(s.fetchStatus({})); }, "GET", "/tax/status/"},
+            {"occupations", [](auto &s) { return completion(s.fetchOccupations({})); }, "GET",
              "/tax/occupations/?jurisdiction=XX"},
-            {"profile", [](auto &s) { return completion(s.fetchTaxProfile()); }, "GET",
+            {"profile", [](auto &s) { return completion(s.fetchTaxProfile({})); }, "GET",
              "/tax/profile/?jurisdiction=XX"},
-            {"set occupation", [](auto &s) { return completion(s.setOccupation(u"nurse"_s)); },
+            {"set occupation", [](auto &s) { return completion(s.setOccupation(u"nurse"_s, {})); },
              "PUT", "/tax/profile/?jurisdiction=XX"},
-            {"refund estimate", [](auto &s) { return completion(s.fetchRefundEstimate()); }, "GET",
+            {"refund estimate", [](auto &s) { return completion(s.fetchRefundEstimate({})); }, "GET",
              "/tax/refund-estimate/?jurisdiction=XX"},
             {"worldwide estimate",
-             [](auto &s) { return completion(s.fetchWorldwideEstimate(u"12.50"_s, true)); }, "GET",
+             [](auto &s) { return completion(s.fetchWorldwideEstimate(u"12.50"_s, true, {})); }, "GET",
              "/tax/worldwide-estimate/?exclusion=true&homeTaxPaid=12.50&jurisdiction=XX"},
-            {"expense kinds", [](auto &s) { return completion(s.fetchExpenseKinds()); }, "GET",
+            {"expense kinds", [](auto &s) { return completion(s.fetchExpenseKinds({})); }, "GET",
              "/tax/expense-kinds/?jurisdiction=XX"},
             {"claimable transactions",
              [filters](auto &s) {
-                 return completion(s.fetchClaimableTransactions(filters, false, 50, 0));
+                 return completion(s.fetchClaimableTransactions(filters, false, 50, 0, {}));
              },
              "GET",
              "/tax/transactions/?limit=50&offset=0&search=a%2Bb&picked=false&jurisdiction=XX"},
-            {"picks", [](auto &s) { return completion(s.setPicks({u"t-2"_s}, std::nullopt)); },
+            {"picks", [](auto &s) { return completion(s.setPicks({u"t-2"_s}, std::nullopt, {})); },
              "PUT", "/tax/picks/?jurisdiction=XX"},
-            {"ledger", [](auto &s) { return completion(s.fetchPayLedger(u"2023-07-01"_s)); }, "GET",
+            {"ledger", [](auto &s) { return completion(s.fetchPayLedger(u"2023-07-01"_s, {})); }, "GET",
              "/tax/pays/?fyStart=2023-07-01&jurisdiction=XX"},
             {"enter pay",
              [](auto &s) {
-                 return completion(s.enterPay(u"2024-05-15"_s, u"3400.00"_s, u"Harbour"_s));
+                 return completion(s.enterPay(u"2024-05-15"_s, u"3400.00"_s, u"Harbour"_s, {}));
              },
              "POST", "/tax/pays/?jurisdiction=XX"},
-            {"update pay", [](auto &s) { return completion(s.updatePay(u"pay-1"_s, {})); }, "PATCH",
+            {"update pay", [](auto &s) { return completion(s.updatePay(u"pay-1"_s, {}, {})); }, "PATCH",
              "/tax/pays/pay-1/?jurisdiction=XX"},
-            {"delete pay", [](auto &s) { return s.deletePay(u"pay-1"_s); }, "DELETE",
+            {"delete pay", [](auto &s) { return s.deletePay(u"pay-1"_s, {}); }, "DELETE",
              "/tax/pays/pay-1/?jurisdiction=XX"},
     };
     m_fake.expectRoutes(routes);
@@ -115,13 +115,13 @@ TEST_F(TaxServiceTest, EveryRequestButTheStatusEndsWithTheChosenJurisdiction)
 TEST_F(TaxServiceTest, WithNothingChosenARequestWithoutItemsHasNoQuery)
 {
     const taxRoute routes[] = {
-            {"refund estimate", [](auto &s) { return completion(s.fetchRefundEstimate()); }, "GET",
+            {"refund estimate", [](auto &s) { return completion(s.fetchRefundEstimate({})); }, "GET",
              "/tax/refund-estimate/"},
             {"ledger of the service's year",
-             [](auto &s) { return completion(s.fetchPayLedger(std::nullopt)); }, "GET",
+             [](auto &s) { return completion(s.fetchPayLedger(std::nullopt, {})); }, "GET",
              "/tax/pays/"},
             {"worldwide estimate without a home tax",
-             [](auto &s) { return completion(s.fetchWorldwideEstimate(std::nullopt, false)); },
+             [](auto &s) { return completion(s.fetchWorldwideEstimate(std::nullopt, false, {})); },
              "GET", "/tax/worldwide-estimate/?exclusion=false"},
     };
     m_fake.expectRoutes(routes);
@@ -129,7 +129,7 @@ TEST_F(TaxServiceTest, WithNothingChosenARequestWithoutItemsHasNoQuery)
 
 TEST_F(TaxServiceTest, PicksWithoutAKindSendAnExplicitNull)
 {
-    runTask(m_service.setPicks({u"t-2"_s, u"t-10"_s}, std::nullopt));
+    runTask(m_service.setPicks({u"t-2"_s, u"t-10"_s}, std::nullopt, {}));
     EXPECT_EQ(m_fake.lastRequest("PUT", "tax/picks/").jsonBody(),
               (nlohmann::json {{"transactionIds", {"t-2", "t-10"}}, {"kind", nullptr}}));
 }
@@ -152,7 +152,7 @@ TEST_F(TaxServiceTest, RemovingAPayAlreadyGoneSucceedsButNoOther404Does)
         SCOPED_TRACE(testCase.name);
         m_fake.fake.script("DELETE", "tax/pays/{id}/", testCase.answer);
         try {
-            runTask(m_service.deletePay(u"pay-1"_s));
+            runTask(m_service.deletePay(u"pay-1"_s, {}));
             EXPECT_FALSE(testCase.serverErrorStatus) << "succeeded";
         } catch (const APIError &error) {
             ASSERT_EQ(error.kind(), APIError::Kind::serverError) << error.what();
@@ -182,7 +182,7 @@ TEST_F(TaxServiceTest, WritesReadA404AsNotFoundAndAnUnreadableAnswerAsNoResponse
         SCOPED_TRACE(testCase.name);
         m_fake.fake.script("PATCH", "tax/pays/{id}/", testCase.answer);
         try {
-            runTask(m_service.updatePay(u"pay-1"_s, {}));
+            runTask(m_service.updatePay(u"pay-1"_s, {}, {}));
             ADD_FAILURE() << "succeeded";
         } catch (const APIError &error) {
             EXPECT_EQ(error.kind(), testCase.kind) << error.what();
@@ -215,22 +215,22 @@ protected:
 
 TEST_F(TaxServiceOverDemoTest, TheDemoUserHasTwoJurisdictionsAndEverythingTheScreensShow)
 {
-    const TaxStatus status = runTask(m_service.fetchStatus());
+    const TaxStatus status = runTask(m_service.fetchStatus({}));
     ASSERT_EQ(status.jurisdictions.size(), 2);
     EXPECT_NE(status.selected, status.market);
     EXPECT_EQ(std::ranges::count(status.jurisdictions, std::optional(true),
                                  &TaxJurisdictionOption::worldwide),
               1);
-    EXPECT_TRUE(runTask(m_service.fetchTaxProfile()).occupation);
-    EXPECT_FALSE(runTask(m_service.fetchOccupations()).occupations.isEmpty());
-    EXPECT_FALSE(runTask(m_service.fetchRefundEstimate()).groups.isEmpty());
-    EXPECT_FALSE(runTask(m_service.fetchExpenseKinds()).kinds.isEmpty());
+    EXPECT_TRUE(runTask(m_service.fetchTaxProfile({})).occupation);
+    EXPECT_FALSE(runTask(m_service.fetchOccupations({})).occupations.isEmpty());
+    EXPECT_FALSE(runTask(m_service.fetchRefundEstimate({})).groups.isEmpty());
+    EXPECT_FALSE(runTask(m_service.fetchExpenseKinds({})).kinds.isEmpty());
 
     int rows = 0;
     int picked = 0;
     for (int offset = 0;; offset += 50) {
         const auto page
-                = runTask(m_service.fetchClaimableTransactions({}, std::nullopt, 50, offset));
+                = runTask(m_service.fetchClaimableTransactions({}, std::nullopt, 50, offset, {}));
         rows += int(page.results.size());
         picked += int(std::ranges::count_if(page.results,
                                             [](const auto &row) { return row.kind.has_value(); }));
@@ -238,14 +238,14 @@ TEST_F(TaxServiceOverDemoTest, TheDemoUserHasTwoJurisdictionsAndEverythingTheScr
             break;
     }
     EXPECT_EQ(rows, 120);
-    EXPECT_EQ(runTask(m_service.fetchClaimableTransactions({}, true, 200, 0)).count, picked);
-    EXPECT_EQ(runTask(m_service.fetchClaimableTransactions({}, false, 200, 0)).count,
+    EXPECT_EQ(runTask(m_service.fetchClaimableTransactions({}, true, 200, 0, {})).count, picked);
+    EXPECT_EQ(runTask(m_service.fetchClaimableTransactions({}, false, 200, 0, {})).count,
               rows - picked);
 }
 
 TEST_F(TaxServiceOverDemoTest, TheLedgerSpansTwoYearsAndRefusesAsTheServiceDoes)
 {
-    const TaxPayLedger current = runTask(m_service.fetchPayLedger(std::nullopt));
+    const TaxPayLedger current = runTask(m_service.fetchPayLedger(std::nullopt, {}));
     ASSERT_EQ(current.years.size(), 2);
     const auto statuses = [](const TaxPayLedger &shown) {
         QList<TaxPayStatus> found;
@@ -257,7 +257,7 @@ TEST_F(TaxServiceOverDemoTest, TheLedgerSpansTwoYearsAndRefusesAsTheServiceDoes)
     EXPECT_TRUE(statuses(current).contains(TaxPayStatus::notSeen));
     EXPECT_TRUE(std::ranges::any_of(
             current.pays, [](const TaxPay &pay) { return pay.question && pay.notSeenAnswer; }));
-    const TaxPayLedger earlier = runTask(m_service.fetchPayLedger(current.years.last().fyStart));
+    const TaxPayLedger earlier = runTask(m_service.fetchPayLedger(current.years.last().fyStart, {}));
     EXPECT_EQ(earlier.fyStart, current.years.last().fyStart);
 
     const TaxPay &matched = current.pays.first();
@@ -267,47 +267,47 @@ TEST_F(TaxServiceOverDemoTest, TheLedgerSpansTwoYearsAndRefusesAsTheServiceDoes)
         std::function<QCoro::Task<TaxPayLedger>()> call;
         std::optional<QString> refusal;
     } cases[] = {
-            {"an unknown year", [&] { return m_service.fetchPayLedger(u"1999-07-01"_s); },
+            {"an unknown year", [&] { return m_service.fetchPayLedger(u"1999-07-01"_s, {}); },
              u"invalid_financial_year"_s},
             {"a day in no year",
-             [&] { return m_service.enterPay(u"2030-01-01"_s, u"10.00"_s, u""_s); },
+             [&] { return m_service.enterPay(u"2030-01-01"_s, u"10.00"_s, u""_s, {}); },
              u"outside_financial_year"_s},
             {"the same pay again",
-             [&] { return m_service.enterPay(matched.payDate, matched.earned, matched.employer); },
+             [&] { return m_service.enterPay(matched.payDate, matched.earned, matched.employer, {}); },
              u"duplicate_pay"_s},
-            {"a new pay", [&] { return m_service.enterPay(current.fyStart, u"10.00"_s, u""_s); },
+            {"a new pay", [&] { return m_service.enterPay(current.fyStart, u"10.00"_s, u""_s, {}); },
              std::nullopt},
             {"an unknown reason",
-             [&] { return m_service.updatePay(matched.id, {.reasons = QStringList {u"x"_s}}); },
+             [&] { return m_service.updatePay(matched.id, {.reasons = QStringList {u"x"_s}}, {}); },
              u"unknown_reason"_s},
             {"an unknown answer",
              [&] {
-                 return m_service.updatePay(u"pay-2"_s, {.notSeenAnswer = std::optional(u"x"_s)});
+                 return m_service.updatePay(u"pay-2"_s, {.notSeenAnswer = std::optional(u"x"_s)}, {});
              },
              u"unknown_answer"_s},
-            {"a pay that is not there", [&] { return m_service.updatePay(u"pay-9"_s, {}); },
+            {"a pay that is not there", [&] { return m_service.updatePay(u"pay-9"_s, {}, {}); },
              u"not found"_s},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         EXPECT_EQ(refusal(testCase.call()), testCase.refusal);
     }
-    EXPECT_NO_THROW(runTask(m_service.deletePay(matched.id)));
-    EXPECT_NO_THROW(runTask(m_service.deletePay(u"pay-9"_s))) << "already gone";
+    EXPECT_NO_THROW(runTask(m_service.deletePay(matched.id, {})));
+    EXPECT_NO_THROW(runTask(m_service.deletePay(u"pay-9"_s, {}))) << "already gone";
 }
 
 TEST_F(TaxServiceOverDemoTest, TheWorldwideEstimateHasNoIncomeToAddUpInTheMarket)
 {
     TaxCountrySelection::shared().setChosen(u"AU"_s);
     try {
-        runTask(m_service.fetchWorldwideEstimate(std::nullopt, false));
+        runTask(m_service.fetchWorldwideEstimate(std::nullopt, false, {}));
         ADD_FAILURE() << "answered for the market";
     } catch (const APIError &error) {
         EXPECT_EQ(error.kind(), APIError::Kind::serverError);
         EXPECT_EQ(error.statusCode(), 409);
     }
     TaxCountrySelection::shared().setChosen(u"US"_s);
-    const auto estimate = runTask(m_service.fetchWorldwideEstimate(u"12.50"_s, true));
+    const auto estimate = runTask(m_service.fetchWorldwideEstimate(u"12.50"_s, true, {}));
     EXPECT_EQ(estimate.homeTaxPaid, u"12.50"_s);
     EXPECT_EQ(estimate.homeTaxSource, u"entered"_s);
 }

@@ -195,7 +195,7 @@ TEST_F(UserServiceTest, AnAnswerThatArrivesAfterSignOutPublishesNothing)
 
     auto fetching = m_service.fetchProfile({});
     auto updating = m_service.updateProfile({.firstName = u"Ana"_s}, {});
-    auto identifying = m_service.currentUserID();
+    auto identifying = m_service.currentUserID({});
     ASSERT_TRUE(runUntil([&] { return m_over.fake.heldCount() == 3; }));
     UserStore::clearForSignOut();
     QSignalSpy published(m_store.get(), &UserStore::userChanged);
@@ -216,16 +216,16 @@ TEST_F(UserServiceTest, AnAnswerThatArrivesAfterSignOutPublishesNothing)
 TEST_F(UserServiceTest, TheCurrentUserIDIsTheStoredOneElseAFetchedOne)
 {
     m_store->setUser(someoneElse);
-    EXPECT_EQ(runTask(m_service.currentUserID()), u"u-previous"_s);
+    EXPECT_EQ(runTask(m_service.currentUserID({})), u"u-previous"_s);
     EXPECT_EQ(m_over.fake.requestCount("GET", userProfilePath), 0U)
             << "a stored user needs no request";
 
     UserStore::clearForSignOut();
     m_over.fake.script("GET", userProfilePath, Fake::Answer::json({{"detail", "Down."}}, 503));
-    EXPECT_EQ(runTask(m_service.currentUserID()), std::nullopt);
+    EXPECT_EQ(runTask(m_service.currentUserID({})), std::nullopt);
     EXPECT_EQ(m_store->user(), std::nullopt);
 
-    EXPECT_EQ(runTask(m_service.currentUserID()), demoUserID);
+    EXPECT_EQ(runTask(m_service.currentUserID({})), demoUserID);
     EXPECT_EQ(m_store->user()->id, demoUserID) << "the fetch filled the store";
     EXPECT_EQ(m_over.fake.requestCount("GET", userProfilePath), 2U);
 }

@@ -31,7 +31,7 @@ class DemoSharedBudgetsTest : public ::testing::Test
 protected:
     SharedBudgetSummary budgetNamed(const QString &name, bool owned)
     {
-        const auto budgets = runTask(service->list()).budgets;
+        const auto budgets = runTask(service->list({})).budgets;
         const auto found = std::ranges::find_if(budgets, [&](const SharedBudgetSummary &budget) {
             return budget.name == name && budget.isOwner == owned;
         });
@@ -42,7 +42,7 @@ protected:
     QStringList listedNames() const
     {
         QStringList names;
-        for (const auto &budget : runTask(service->list()).budgets)
+        for (const auto &budget : runTask(service->list({})).budgets)
             names << budget.name;
         return names;
     }
@@ -55,7 +55,7 @@ protected:
                                  .startOfDay(QTimeZone::systemTimeZone());
         filters.fromDate = day;
         filters.toDate = day;
-        const auto listed = runTask(banking->fetchFilteredTransactions(filters, false, 500, 0));
+        const auto listed = runTask(banking->fetchFilteredTransactions(filters, false, 500, 0, {}));
         const auto found = std::ranges::find(listed.results, purchase.id, &Transaction::id);
         EXPECT_NE(found, listed.results.end());
         return found == listed.results.end() ? std::nullopt : std::optional(*found);
@@ -72,7 +72,7 @@ protected:
     SharedBudgetTransaction refundedPurchase(const SharedBudgetDetail &household) const
     {
         const auto rows
-                = runTask(service->transactions(household.id, household.periodStart, 100, 0))
+                = runTask(service->transactions(household.id, household.periodStart, 100, 0, {}))
                           .transactions;
         const auto found = std::ranges::find_if(rows, [&](const SharedBudgetTransaction &row) {
             return row.isMine
@@ -103,7 +103,7 @@ protected:
 TEST_F(DemoSharedBudgetsTest, TheDemoBudgetsLieInTheCurrentPeriod)
 {
     const auto today = QDate::currentDate().startOfDay(QTimeZone::utc()).date();
-    const auto list = runTask(service->list());
+    const auto list = runTask(service->list({}));
     QStringList names;
     for (const auto &budget : list.budgets) {
         SCOPED_TRACE(budget.name.toStdString());
@@ -114,7 +114,7 @@ TEST_F(DemoSharedBudgetsTest, TheDemoBudgetsLieInTheCurrentPeriod)
     }
     EXPECT_EQ(names.count(u"Dinners out"_s), 2) << "two budgets of the same name";
 
-    const auto household = runTask(service->detail(budgetNamed(u"Household groceries"_s, true).id));
+    const auto household = runTask(service->detail(budgetNamed(u"Household groceries"_s, true).id, {}));
     const auto priya = std::ranges::find(household.members, u"Priya Natarajan"_s,
                                          &SharedBudgetMember::displayName);
     ASSERT_NE(priya, household.members.end());
@@ -126,12 +126,12 @@ TEST_F(DemoSharedBudgetsTest, TheDemoBudgetsLieInTheCurrentPeriod)
 
 TEST_F(DemoSharedBudgetsTest, PagesOfFiftyRepeatAnIdThatLoadingMoreSkips)
 {
-    const auto household = runTask(service->detail(budgetNamed(u"Household groceries"_s, true).id));
-    const auto first = runTask(service->transactions(household.id, household.periodStart, 50, 0));
+    const auto household = runTask(service->detail(budgetNamed(u"Household groceries"_s, true).id, {}));
+    const auto first = runTask(service->transactions(household.id, household.periodStart, 50, 0, {}));
     ASSERT_EQ(first.transactions.size(), 50);
     ASSERT_TRUE(first.nextOffset);
     const auto second = runTask(
-            service->transactions(household.id, household.periodStart, 50, *first.nextOffset));
+            service->transactions(household.id, household.periodStart, 50, *first.nextOffset, {}));
     ASSERT_FALSE(second.transactions.isEmpty());
     EXPECT_EQ(second.transactions.first().id, first.transactions.last().id);
 
@@ -151,7 +151,7 @@ TEST_F(DemoSharedBudgetsTest, PagesOfFiftyRepeatAnIdThatLoadingMoreSkips)
 
 TEST_F(DemoSharedBudgetsTest, UnlinkingAPurchaseWithTwoRefundsTakesThemAlong)
 {
-    const auto household = runTask(service->detail(budgetNamed(u"Household groceries"_s, true).id));
+    const auto household = runTask(service->detail(budgetNamed(u"Household groceries"_s, true).id, {}));
     auto changes = std::make_shared<TransactionChanges>();
     SharedBudgetTransactionsViewModel model(household.id, service, banking, changes,
                                             QTimeZone::utc());
@@ -165,11 +165,11 @@ TEST_F(DemoSharedBudgetsTest, UnlinkingAPurchaseWithTwoRefundsTakesThemAlong)
     EXPECT_EQ(model.rows().size(), rows.size() - 3);
     EXPECT_EQ(model.count(), rows.size() - 3);
     const auto reloaded
-            = runTask(service->transactions(household.id, household.periodStart, 50, 0));
+            = runTask(service->transactions(household.id, household.periodStart, 50, 0, {}));
     EXPECT_EQ(reloaded.count, rows.size() - 3) << "the service keeps the removal";
     EXPECT_EQ(linkOf(purchase), std::nullopt);
 
-    const auto relinked = runTask(service->link(household.id, purchase.id));
+    const auto relinked = runTask(service->link(household.id, purchase.id, {}));
     EXPECT_TRUE(relinked.linked);
     EXPECT_EQ(relinked.refundsLinked, 2);
     EXPECT_EQ(linkOf(purchase), household.id);
@@ -177,7 +177,7 @@ TEST_F(DemoSharedBudgetsTest, UnlinkingAPurchaseWithTwoRefundsTakesThemAlong)
 
 TEST_F(DemoSharedBudgetsTest, LinkingFromTheTransactionBringsItsRefundsAndAnnouncesOnce)
 {
-    const auto household = runTask(service->detail(budgetNamed(u"Household groceries"_s, true).id));
+    const auto household = runTask(service->detail(budgetNamed(u"Household groceries"_s, true).id, {}));
     const auto purchase = refundedPurchase(household);
     const auto transaction = bankTransaction(purchase);
     ASSERT_TRUE(transaction);
@@ -194,14 +194,14 @@ TEST_F(DemoSharedBudgetsTest, LinkingFromTheTransactionBringsItsRefundsAndAnnoun
     const auto updates = changes->updateCount();
     const auto budgetsStale = changes->sharedBudgetsStaleCount();
     const auto listsStale = changes->listsStaleCount();
-    const auto listed = runTask(service->list()).budgets;
+    const auto listed = runTask(service->list({})).budgets;
     runTask(model.link(*std::ranges::find(listed, household.id, &SharedBudgetSummary::id)));
     EXPECT_EQ(model.linkedBudgetID(), household.id);
     EXPECT_EQ(model.refundsMoved(), 2);
     EXPECT_EQ(changes->updateCount(), updates + 1);
     EXPECT_EQ(changes->sharedBudgetsStaleCount(), budgetsStale + 1);
     EXPECT_EQ(changes->listsStaleCount(), listsStale + 1);
-    const auto page = runTask(service->transactions(household.id, household.periodStart, 100, 0));
+    const auto page = runTask(service->transactions(household.id, household.periodStart, 100, 0, {}));
     EXPECT_EQ(
             std::ranges::count(page.transactions, purchase.id, &SharedBudgetTransaction::refundOf),
             2)
@@ -211,32 +211,32 @@ TEST_F(DemoSharedBudgetsTest, LinkingFromTheTransactionBringsItsRefundsAndAnnoun
 TEST_F(DemoSharedBudgetsTest, CreatesJoinsAndRemovalsShowOnTheNextLoad)
 {
     const auto created
-            = runTask(service->create(u"Holiday fund"_s, u"Travel"_s, u"600"_s, u"monthly"_s));
+            = runTask(service->create(u"Holiday fund"_s, u"Travel"_s, u"600"_s, u"monthly"_s, {}));
     EXPECT_EQ(created.limit, u"600.00"_s);
     EXPECT_EQ(listedNames().first(), u"Holiday fund"_s);
 
-    const auto preview = runTask(service->previewInvite(u"BOOKCLUB"_s));
+    const auto preview = runTask(service->previewInvite(u"BOOKCLUB"_s, {}));
     EXPECT_EQ(preview.name, u"Book club snacks"_s);
-    const auto joined = runTask(service->join(u"BOOKCLUB"_s));
+    const auto joined = runTask(service->join(u"BOOKCLUB"_s, {}));
     EXPECT_TRUE(listedNames().contains(u"Book club snacks"_s));
     EXPECT_FALSE(joined.isOwner);
-    EXPECT_EQ(refusalOf(service->join(u"BOOKCLUB"_s)).code(), u"already_member"_s);
+    EXPECT_EQ(refusalOf(service->join(u"BOOKCLUB"_s, {})).code(), u"already_member"_s);
 
-    const auto own = runTask(service->detail(budgetNamed(u"Dinners out"_s, true).id));
+    const auto own = runTask(service->detail(budgetNamed(u"Dinners out"_s, true).id, {}));
     const auto sam
             = std::ranges::find(own.members, u"Sam Okafor"_s, &SharedBudgetMember::displayName);
     ASSERT_NE(sam, own.members.end());
-    runTask(service->removeMember(own.id, sam->id));
-    const auto afterRemoval = runTask(service->detail(own.id));
+    runTask(service->removeMember(own.id, sam->id, {}));
+    const auto afterRemoval = runTask(service->detail(own.id, {}));
     EXPECT_TRUE(std::ranges::none_of(afterRemoval.members, [&](const SharedBudgetMember &member) {
         return member.id == sam->id && member.isActive;
     }));
 
     const auto lenas = budgetNamed(u"Dinners out"_s, false);
-    EXPECT_EQ(refusalOf(service->delete_(lenas.id)).code(), u"not_owner"_s);
-    runTask(service->leave(lenas.id));
-    EXPECT_EQ(refusalOf(service->detail(lenas.id)).statusCode(), 404);
-    runTask(service->delete_(created.id));
+    EXPECT_EQ(refusalOf(service->delete_(lenas.id, {})).code(), u"not_owner"_s);
+    runTask(service->leave(lenas.id, {}));
+    EXPECT_EQ(refusalOf(service->detail(lenas.id, {})).statusCode(), 404);
+    runTask(service->delete_(created.id, {}));
     EXPECT_FALSE(listedNames().contains(u"Holiday fund"_s));
     EXPECT_EQ(listedNames().count(u"Dinners out"_s), 1);
 }
@@ -244,10 +244,10 @@ TEST_F(DemoSharedBudgetsTest, CreatesJoinsAndRemovalsShowOnTheNextLoad)
 TEST_F(DemoSharedBudgetsTest, BadInputIsRefusedAndChangesNothing)
 {
     const auto household = budgetNamed(u"Household groceries"_s, true);
-    const auto before = runTask(service->detail(household.id));
+    const auto before = runTask(service->detail(household.id, {}));
     const auto names = listedNames();
     const auto income = runTask(banking->fetchFilteredTransactions(
-                                        {.direction = TransactionDirection::moneyIn}, true, 1, 0))
+                                        {.direction = TransactionDirection::moneyIn}, true, 1, 0, {}))
                                 .results.first();
     SharedBudgetChanges badSplit;
     badSplit.split = SharedBudgetSplitDraft {.mode = SharedBudgetSplitMode::custom,
@@ -262,23 +262,23 @@ TEST_F(DemoSharedBudgetsTest, BadInputIsRefusedAndChangesNothing)
     } cases[] = {
             {"a limit that is not an amount",
              [&] {
-                 return completion(service->create(u"Odd"_s, u"Travel"_s, u"abc"_s, u"monthly"_s));
+                 return completion(service->create(u"Odd"_s, u"Travel"_s, u"abc"_s, u"monthly"_s, {}));
              },
              400, u"invalid_request"_s},
             {"a blank name",
              [&] {
-                 return completion(service->create(u"  "_s, u"Travel"_s, u"5"_s, u"monthly"_s));
+                 return completion(service->create(u"  "_s, u"Travel"_s, u"5"_s, u"monthly"_s, {}));
              },
              400, u"invalid_request"_s},
-            {"money in", [&] { return completion(service->link(household.id, income.id)); }, 400,
+            {"money in", [&] { return completion(service->link(household.id, income.id, {})); }, 400,
              u"not_a_debit"_s},
             {"a transaction that is not the user's",
-             [&] { return completion(service->link(household.id, u"elsewhere"_s)); }, 404,
+             [&] { return completion(service->link(household.id, u"elsewhere"_s, {})); }, 404,
              u"transaction_not_found"_s},
             {"a split that leaves someone out",
-             [&] { return completion(service->update(household.id, badSplit)); }, 400,
+             [&] { return completion(service->update(household.id, badSplit, {})); }, 400,
              u"invalid_split"_s},
-            {"a code nobody gave", [&] { return completion(service->join(u"NOSUCH00"_s)); }, 404,
+            {"a code nobody gave", [&] { return completion(service->join(u"NOSUCH00"_s, {})); }, 404,
              u"invite_not_usable"_s},
     };
     for (const auto &testCase : cases) {
@@ -287,32 +287,32 @@ TEST_F(DemoSharedBudgetsTest, BadInputIsRefusedAndChangesNothing)
         EXPECT_EQ(refusal.statusCode(), testCase.status);
         EXPECT_EQ(refusal.code(), testCase.code);
     }
-    EXPECT_EQ(runTask(service->detail(household.id)), before);
+    EXPECT_EQ(runTask(service->detail(household.id, {})), before);
     EXPECT_EQ(listedNames(), names);
 }
 
 TEST_F(DemoSharedBudgetsTest, ConsentAndScriptedRefusalsStillAnswer)
 {
-    runTask(service->setConsent(false));
-    EXPECT_FALSE(runTask(service->consent()).granted);
+    runTask(service->setConsent(false, {}));
+    EXPECT_FALSE(runTask(service->consent({})).granted);
     try {
-        runTask(service->list());
+        runTask(service->list({}));
         ADD_FAILURE() << "listed without consent";
     } catch (...) {
         EXPECT_TRUE(isSharedBudgetConsentRequired(std::current_exception()));
     }
-    runTask(service->setConsent(true));
+    runTask(service->setConsent(true, {}));
     const auto household = budgetNamed(u"Household groceries"_s, true);
 
     over.fake.script("GET", "shared-budgets/{id}/",
                      Fake::Answer::json({{"error", "transaction_busy"}}, 409));
-    EXPECT_TRUE(refusalOf(service->detail(household.id)).isRetryableConflict());
+    EXPECT_TRUE(refusalOf(service->detail(household.id, {})).isRetryableConflict());
     over.fake.script("GET", "shared-budgets/{id}/transactions/",
                      Fake::Answer::json({{"error", "consent_required"}}, 403));
-    EXPECT_EQ(refusalOf(service->transactions(household.id, {}, 50, 0)).statusCode(), 403);
+    EXPECT_EQ(refusalOf(service->transactions(household.id, {}, 50, 0, {})).statusCode(), 403);
     over.fake.script("GET", "shared-budgets/{id}/", Fake::Answer::json({{"detail", "Gone."}}, 404));
-    EXPECT_EQ(refusalOf(service->detail(household.id)).statusCode(), 404);
-    EXPECT_EQ(runTask(service->detail(household.id)).id, household.id) << "each answered once";
+    EXPECT_EQ(refusalOf(service->detail(household.id, {})).statusCode(), 404);
+    EXPECT_EQ(runTask(service->detail(household.id, {})).id, household.id) << "each answered once";
 }
 
 TEST_F(DemoSharedBudgetsTest, ABulkLinkDryRunOnlyCounts)
@@ -320,17 +320,17 @@ TEST_F(DemoSharedBudgetsTest, ABulkLinkDryRunOnlyCounts)
     const auto own = budgetNamed(u"Dinners out"_s, true);
     TransactionFilters filters;
     filters.category = BudgetCategory::dining;
-    const auto preview = runTask(service->bulkLink(own.id, filters, true));
+    const auto preview = runTask(service->bulkLink(own.id, filters, true, {}));
     EXPECT_TRUE(preview.dryRun);
     EXPECT_GT(preview.added, 0);
     EXPECT_EQ(preview.matched,
               preview.added + preview.alreadyLinked + preview.skippedCategory
                       + preview.skippedElsewhere);
-    EXPECT_EQ(runTask(service->detail(own.id)).myLinkedCount, 0);
+    EXPECT_EQ(runTask(service->detail(own.id, {})).myLinkedCount, 0);
 
-    const auto run = runTask(service->bulkLink(own.id, filters, false));
+    const auto run = runTask(service->bulkLink(own.id, filters, false, {}));
     EXPECT_EQ(run.added, preview.added);
-    const auto again = runTask(service->bulkLink(own.id, filters, true));
+    const auto again = runTask(service->bulkLink(own.id, filters, true, {}));
     EXPECT_EQ(again.added, 0);
     EXPECT_EQ(again.alreadyLinked, run.added);
 }

@@ -26,7 +26,7 @@ class DemoTagChangesTest : public ::testing::Test
 protected:
     Tag tagNamed(const QString &name)
     {
-        const auto tags = runTask(tags_.list());
+        const auto tags = runTask(tags_.list({}));
         const auto found = std::ranges::find(tags, name, &Tag::name);
         EXPECT_NE(found, tags.end()) << name.toStdString();
         return found == tags.end() ? Tag {} : *found;
@@ -36,14 +36,14 @@ protected:
     {
         TransactionFilters filters;
         filters.tag = TransactionTagRef {tagID, {}};
-        return runTask(banking.fetchFilteredTransactions(filters, false, 5000, 0)).results;
+        return runTask(banking.fetchFilteredTransactions(filters, false, 5000, 0, {})).results;
     }
 
     Transaction newestDebit()
     {
         TransactionFilters filters;
         filters.direction = TransactionDirection::moneyOut;
-        return runTask(banking.fetchFilteredTransactions(filters, false, 1, 0)).results.first();
+        return runTask(banking.fetchFilteredTransactions(filters, false, 1, 0, {})).results.first();
     }
 
     // The names of the tags the newest debit carries now.
@@ -83,7 +83,7 @@ TEST_F(DemoTagChangesTest, TheDemoHoldsAnOpenedTagAndANeverUsedOne)
     EXPECT_EQ(homeOffice.transactionCount, 0);
     EXPECT_FALSE(homeOffice.lastOpenedAt);
     EXPECT_TRUE(taggedWith(homeOffice.id).isEmpty());
-    const auto summary = runTask(tags_.summary(std::nullopt, std::nullopt));
+    const auto summary = runTask(tags_.summary(std::nullopt, std::nullopt, {}));
     EXPECT_TRUE(std::ranges::any_of(summary.tags, [&](const TagTotal &total) {
         return total.id == homeOffice.id && total.transactionCount == 0;
     })) << "a tag no transaction carries is totalled too";
@@ -106,7 +106,7 @@ TEST_F(DemoTagChangesTest, TaggedRowsLieOnTheEdgesOfEveryPeriod)
         if (period == TagPeriod::lastMonth) {
             EXPECT_TRUE(days.contains(last)) << "on the last day";
         }
-        const auto summary = runTask(tags_.summary(first, last));
+        const auto summary = runTask(tags_.summary(first, last, {}));
         const auto total = std::ranges::find(summary.tags, gifts.id, &TagTotal::id);
         ASSERT_NE(total, summary.tags.end());
         const auto inside = std::ranges::count_if(
@@ -119,7 +119,7 @@ TEST_F(DemoTagChangesTest, TaggedRowsLieOnTheEdgesOfEveryPeriod)
 
 TEST_F(DemoTagChangesTest, AMadeTagIsListedAndItsNameTakenOnce)
 {
-    const auto made = runTask(tags_.create(u"  Trip \n"_s));
+    const auto made = runTask(tags_.create(u"  Trip \n"_s, {}));
     EXPECT_EQ(made.name, u"Trip"_s);
     EXPECT_EQ(tagNamed(u"Trip"_s).id, made.id);
     EXPECT_EQ(tagNamed(u"Trip"_s).transactionCount, 0);
@@ -135,34 +135,34 @@ TEST_F(DemoTagChangesTest, AMadeTagIsListedAndItsNameTakenOnce)
             {"an existing demo tag", u"GIFTS"_s, 409, "duplicate_tag_name"},
             {"only white space", u" \t\n"_s, 400, "invalid_request"},
     };
-    const auto before = runTask(tags_.list()).size();
+    const auto before = runTask(tags_.list({})).size();
     for (const auto &testCase : refused) {
         SCOPED_TRACE(testCase.name);
-        const auto refusal = refusalOf(tags_.create(testCase.tagName));
+        const auto refusal = refusalOf(tags_.create(testCase.tagName, {}));
         EXPECT_EQ(refusal.statusCode(), testCase.status);
         EXPECT_EQ(refusal.code(), QString::fromLatin1(testCase.code));
     }
-    EXPECT_EQ(runTask(tags_.list()).size(), before) << "a refusal makes nothing";
+    EXPECT_EQ(runTask(tags_.list({})).size(), before) << "a refusal makes nothing";
 }
 
 TEST_F(DemoTagChangesTest, AddingAndRemovingChangeTheLedgerListAndTotals)
 {
     const auto transaction = newestDebit();
     const auto homeOffice = tagNamed(u"Home office"_s);
-    const auto added = runTask(tags_.add(homeOffice.id, transaction.id));
+    const auto added = runTask(tags_.add(homeOffice.id, transaction.id, {}));
     EXPECT_TRUE(std::ranges::any_of(added.tags,
                                     [&](const auto &tag) { return tag.id == homeOffice.id; }));
     EXPECT_TRUE(tagNamesOfNewestDebit().contains(u"Home office"_s));
     EXPECT_EQ(tagNamed(u"Home office"_s).transactionCount, 1);
-    const auto summary = runTask(tags_.summary(std::nullopt, std::nullopt));
+    const auto summary = runTask(tags_.summary(std::nullopt, std::nullopt, {}));
     const auto total = std::ranges::find(summary.tags, homeOffice.id, &TagTotal::id);
     ASSERT_NE(total, summary.tags.end());
     EXPECT_EQ(total->totalOut, transaction.amount) << "a debit's magnitude counts as money out";
 
-    runTask(tags_.add(homeOffice.id, transaction.id));
+    runTask(tags_.add(homeOffice.id, transaction.id, {}));
     EXPECT_EQ(tagNamed(u"Home office"_s).transactionCount, 1) << "adding twice tags once";
 
-    const auto removed = runTask(tags_.remove(homeOffice.id, transaction.id));
+    const auto removed = runTask(tags_.remove(homeOffice.id, transaction.id, {}));
     EXPECT_FALSE(tagNamesOfNewestDebit().contains(u"Home office"_s));
     EXPECT_EQ(tagNamed(u"Home office"_s).transactionCount, 0);
     EXPECT_EQ(removed.tags.size(), transaction.tags.value_or(QList<TransactionTagRef>()).size());
@@ -172,9 +172,9 @@ TEST_F(DemoTagChangesTest, ARefusedAddChangesNothing)
 {
     const auto transaction = newestDebit();
     for (int index = 0; index < 10; ++index) {
-        const auto made = runTask(tags_.create(u"Label %1"_s.arg(index)));
+        const auto made = runTask(tags_.create(u"Label %1"_s.arg(index), {}));
         if (tagNamesOfNewestDebit().size() < 10)
-            runTask(tags_.add(made.id, transaction.id));
+            runTask(tags_.add(made.id, transaction.id, {}));
     }
     ASSERT_EQ(tagNamesOfNewestDebit().size(), 10);
     const auto homeOffice = tagNamed(u"Home office"_s);
@@ -194,11 +194,11 @@ TEST_F(DemoTagChangesTest, ARefusedAddChangesNothing)
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        const auto refusal = refusalOf(tags_.add(testCase.tagID, testCase.transactionID));
+        const auto refusal = refusalOf(tags_.add(testCase.tagID, testCase.transactionID, {}));
         EXPECT_EQ(refusal.statusCode(), testCase.status);
         EXPECT_EQ(refusal.code(), QString::fromLatin1(testCase.code));
     }
-    EXPECT_EQ(refusalOf(tags_.add(homeOffice.id, transaction.id)).limit(), 10);
+    EXPECT_EQ(refusalOf(tags_.add(homeOffice.id, transaction.id, {})).limit(), 10);
     EXPECT_EQ(tagNamesOfNewestDebit().size(), 10);
     EXPECT_EQ(tagNamed(u"Home office"_s).transactionCount, 0);
 }
@@ -208,30 +208,30 @@ TEST_F(DemoTagChangesTest, BulkApplyTagsWhatTheFiltersMatchAndADryRunOnlyCounts)
     const auto homeOffice = tagNamed(u"Home office"_s);
     TransactionFilters filters;
     filters.search = u"coffee"_s;
-    const auto preview = runTask(tags_.bulkApply(homeOffice.id, filters, true));
+    const auto preview = runTask(tags_.bulkApply(homeOffice.id, filters, true, {}));
     EXPECT_TRUE(preview.dryRun);
     EXPECT_GT(preview.matched, 0);
     EXPECT_EQ(preview.added, preview.matched);
     EXPECT_TRUE(taggedWith(homeOffice.id).isEmpty()) << "a dry run changes nothing";
 
-    const auto run = runTask(tags_.bulkApply(homeOffice.id, filters, false));
+    const auto run = runTask(tags_.bulkApply(homeOffice.id, filters, false, {}));
     EXPECT_FALSE(run.dryRun);
     EXPECT_EQ(run.added, preview.added);
     EXPECT_EQ(taggedWith(homeOffice.id).size(), run.added);
     EXPECT_EQ(tagNamed(u"Home office"_s).transactionCount, run.added);
 
-    const auto again = runTask(tags_.bulkApply(homeOffice.id, filters, true));
+    const auto again = runTask(tags_.bulkApply(homeOffice.id, filters, true, {}));
     EXPECT_EQ(again.added, 0);
     EXPECT_EQ(again.alreadyTagged, run.matched);
 
-    const auto refusal = refusalOf(tags_.bulkApply(u"tag-gone"_s, filters, true));
+    const auto refusal = refusalOf(tags_.bulkApply(u"tag-gone"_s, filters, true, {}));
     EXPECT_EQ(refusal.code(), u"tag_not_found"_s);
 }
 
 TEST_F(DemoTagChangesTest, OpeningATagIsKept)
 {
     const auto homeOffice = tagNamed(u"Home office"_s);
-    runTask(tags_.reportOpened(homeOffice.id, TagSurface::transactions));
+    runTask(tags_.reportOpened(homeOffice.id, TagSurface::transactions, {}));
     EXPECT_TRUE(tagNamed(u"Home office"_s).lastOpenedAt);
 }
 

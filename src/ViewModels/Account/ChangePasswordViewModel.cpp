@@ -41,7 +41,8 @@ QCoro::Task<bool> changeAndStore(std::shared_ptr<PasswordChanging> service, QStr
                                  ChangePasswordViewModel::StoreSession storeSession,
                                  ChangePasswordViewModel::IsSignedIn isSignedIn)
 {
-    auto changing = service->changePassword(current, replacement);
+    auto changing
+            = service->changePassword(current, replacement, Async::CancellationToken::never());
     const SessionTokens tokens = co_await changing;
     if (!isSignedIn())
         co_return false;

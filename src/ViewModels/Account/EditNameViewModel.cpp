@@ -107,8 +107,9 @@ QCoro::Task<> EditNameViewModel::save()
     try {
         // The change goes out even when the form closes meanwhile: the user saved it. Only the
         // wait for its outcome ends with the form.
-        auto updating
-                = Async::withCancellation(m_service->updateProfile(changes()), m_lifetime.token());
+        auto updating = Async::withCancellation(
+                m_service->updateProfile(changes(), Async::CancellationToken::never()),
+                m_lifetime.token());
         const UserProfile saved = co_await updating;
         m_user = saved;
         Q_EMIT userChanged();

@@ -61,8 +61,7 @@ public:
     // without one.
     static QCoro::Task<PaginatedResponse<Transaction>>
     fetchBudgetTransactions(GamificationService &budgets, QString budgetId,
-                            std::optional<QString> periodStart,
-                            Async::CancellationToken token = {});
+                            std::optional<QString> periodStart, Async::CancellationToken token);
 
     // "budget|<budget id>|<period key>" and "planner|<category or nothing>|<start>|<end>".
     static QString budgetPeriodIdentity(const QString &budgetId, const QString &periodKey);

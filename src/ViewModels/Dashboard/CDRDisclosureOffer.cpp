@@ -28,7 +28,7 @@ QCoro::Task<bool> CDRDisclosureOffer::check()
     // Nothing of this offer is touched after the request: the home screen may go meanwhile.
     const auto service = m_service;
     try {
-        auto asking = service->fetchState();
+        auto asking = service->fetchState(Async::CancellationToken::never());
         const CDRDisclosureState state = co_await asking;
         co_return state.isToBeOffered();
     } catch (const std::exception &) {

@@ -43,7 +43,8 @@ QCoro::Task<std::optional<qint64>> DailyCheckIn::complete(QDateTime today)
 {
     try {
         auto completing = m_client.request<GamificationRouter, UserChallenge>(
-                GamificationRouter::completeChallenge(challengeSlug));
+                GamificationRouter::completeChallenge(challengeSlug),
+                Async::CancellationToken::never());
         const UserChallenge answer = co_await completing;
         UserDefaults::standard()->set(lastCheckInKey, today);
         co_return answer.coinReward;

@@ -184,14 +184,14 @@ QCoro::Task<> DashboardViewModel::missionPass()
 {
     const qint64 generation = signOutGeneration();
     auto missionRequest = m_client.request<GamificationRouter, std::optional<Mission>>(
-            GamificationRouter::getMission());
+            GamificationRouter::getMission(), Async::CancellationToken::never());
     auto missionAnswer = contained(missionRequest);
     const auto mission = co_await missionAnswer;
     if (mission && *mission && isSessionOf(generation))
         setMission(*mission);
 
     auto missionsRequest = m_client.request<GamificationRouter, QList<Mission>>(
-            GamificationRouter::getMissions());
+            GamificationRouter::getMissions(), Async::CancellationToken::never());
     auto missionsAnswer = contained(missionsRequest);
     const auto missions = co_await missionsAnswer;
     if (missions && isSessionOf(generation))
@@ -233,29 +233,31 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
 
     // Every request leaves now; the answers are taken below in the order their use needs.
     auto accountsRequest = m_client.request<BankingRouter, PaginatedResponse<BankAccount>>(
-            BankingRouter::listAccounts());
+            BankingRouter::listAccounts(), Async::CancellationToken::never());
     auto transactionsRequest = m_client.request<BankingRouter, PaginatedResponse<Transaction>>(
-            BankingRouter::listTransactions(newestTransactionsAsked, 0));
-    auto userRequest = m_users.fetchProfile({});
+            BankingRouter::listTransactions(newestTransactionsAsked, 0),
+            Async::CancellationToken::never());
+    auto userRequest = m_users.fetchProfile(Async::CancellationToken::never());
     auto profileRequest = m_client.request<GamificationRouter, GamificationProfile>(
-            GamificationRouter::getProfile());
+            GamificationRouter::getProfile(), Async::CancellationToken::never());
     auto activeRequest = m_client.request<GamificationRouter, QList<UserChallenge>>(
-            GamificationRouter::activeChallenges());
+            GamificationRouter::activeChallenges(), Async::CancellationToken::never());
     auto missionRequest = m_client.request<GamificationRouter, std::optional<Mission>>(
-            GamificationRouter::getMission());
+            GamificationRouter::getMission(), Async::CancellationToken::never());
     auto missionsRequest = m_client.request<GamificationRouter, QList<Mission>>(
-            GamificationRouter::getMissions());
+            GamificationRouter::getMissions(), Async::CancellationToken::never());
     auto questRequest = m_client.request<GamificationRouter, std::optional<CurrentQuest>>(
-            GamificationRouter::getCurrentQuest());
-    auto recurringRequest = RecurringExpenseStore::shared()->fetch();
-    auto historyRequest
-            = m_client.request<BankingRouter, NetWorthHistory>(BankingRouter::getNetWorthHistory());
+            GamificationRouter::getCurrentQuest(), Async::CancellationToken::never());
+    auto recurringRequest
+            = RecurringExpenseStore::shared()->fetch(Async::CancellationToken::never());
+    auto historyRequest = m_client.request<BankingRouter, NetWorthHistory>(
+            BankingRouter::getNetWorthHistory(), Async::CancellationToken::never());
     auto joinableRequest = m_client.request<GamificationRouter, QList<ChallengeDefinition>>(
-            GamificationRouter::availableChallenges());
+            GamificationRouter::availableChallenges(), Async::CancellationToken::never());
     auto onboardingRequest = m_client.request<GamificationRouter, OnboardingSummary>(
-            GamificationRouter::onboarding());
+            GamificationRouter::onboarding(), Async::CancellationToken::never());
     auto connectionsRequest = m_client.request<BankingRouter, PaginatedResponse<BankConnection>>(
-            BankingRouter::listConnections());
+            BankingRouter::listConnections(), Async::CancellationToken::never());
 
     auto accountsAnswer = contained(accountsRequest);
     const auto accounts = co_await accountsAnswer;
@@ -398,7 +400,7 @@ QCoro::Task<> DashboardViewModel::completeDailyChallenge(QString slug)
     const auto self = shared_from_this();
     const qint64 generation = signOutGeneration();
     auto completing = m_client.request<GamificationRouter, UserChallenge>(
-            GamificationRouter::completeChallenge(slug));
+            GamificationRouter::completeChallenge(slug), Async::CancellationToken::never());
     auto answering = contained(completing);
     const auto answer = co_await answering;
     if (answer && isSessionOf(generation))
@@ -435,7 +437,7 @@ QCoro::Task<> DashboardViewModel::enrollInChallenge(QString slug)
     setEnrollingSlug(slug);
 
     auto enrolling = m_client.request<GamificationRouter, UserChallenge>(
-            GamificationRouter::enrollChallenge(slug));
+            GamificationRouter::enrollChallenge(slug), Async::CancellationToken::never());
     auto answering = contained(enrolling);
     const auto enrolment = co_await answering;
     // Another enrolment may have started meanwhile: its button stays busy until it ends.

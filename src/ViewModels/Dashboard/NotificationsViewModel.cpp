@@ -19,9 +19,12 @@ InboxRow InboxRow::from(const NotificationItem &item)
 
 std::array<ListRole<InboxRow>, 6> InboxRow::roles()
 {
-    return {listRole<&InboxRow::id>("id"),           listRole<&InboxRow::title>("title"),
-            listRole<&InboxRow::body>("body"),       listRole<&InboxRow::isRead>("isRead"),
-            listRole<&InboxRow::createdAt>("createdAt"), listRole<&InboxRow::route>("route")};
+    return {listRole<&InboxRow::id>("id"),
+            listRole<&InboxRow::title>("title"),
+            listRole<&InboxRow::body>("body"),
+            listRole<&InboxRow::isRead>("isRead"),
+            listRole<&InboxRow::createdAt>("createdAt"),
+            listRole<&InboxRow::route>("route")};
 }
 
 std::shared_ptr<NotificationsViewModel>
@@ -63,15 +66,15 @@ QCoro::Task<> NotificationsViewModel::reload()
     const auto self = shared_from_this();
     std::optional<NotificationPage> page;
     try {
-        auto fetching = m_service->fetchPage();
+        auto fetching = m_service->fetchPage(Async::CancellationToken::never());
         page = co_await fetching;
     } catch (const std::exception &) {
         setError(loadFailedText());
         co_return;
     }
     setNotifications(page->results);
-    setUnreadCount(int(std::ranges::count_if(page->results,
-                                             [](const auto &item) { return !item.isRead; })));
+    setUnreadCount(int(
+            std::ranges::count_if(page->results, [](const auto &item) { return !item.isRead; })));
     auto counting = refreshUnreadCount();
     co_await counting;
 }
@@ -82,7 +85,7 @@ QCoro::Task<> NotificationsViewModel::refreshUnreadCount()
     const qint64 generation = ++m_countGeneration;
     int count = 0;
     try {
-        auto fetching = m_service->fetchUnreadCount();
+        auto fetching = m_service->fetchUnreadCount(Async::CancellationToken::never());
         count = co_await fetching;
     } catch (const std::exception &) {
         co_return;
@@ -98,7 +101,7 @@ QCoro::Task<> NotificationsViewModel::markRead(QStringList ids)
         co_return;
     setError(std::nullopt);
     try {
-        auto marking = m_service->markRead(ids);
+        auto marking = m_service->markRead(ids, Async::CancellationToken::never());
         co_await marking;
     } catch (const std::exception &) {
         setError(markFailedText());
@@ -129,7 +132,7 @@ QCoro::Task<> NotificationsViewModel::markAllRead()
     setError(std::nullopt);
     bool marked = true;
     try {
-        auto marking = m_service->markAllRead();
+        auto marking = m_service->markAllRead(Async::CancellationToken::never());
         co_await marking;
     } catch (const std::exception &) {
         marked = false;

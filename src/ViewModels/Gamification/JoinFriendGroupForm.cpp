@@ -65,16 +65,18 @@ QCoro::Task<> JoinFriendGroupForm::askPreview(QString code)
 {
     if (!m_groups)
         co_return;
-    const QPointer<JoinFriendGroupForm> form(this);
+    m_previewRequest.renew();
+    const Async::CancellationToken token = m_previewRequest.token();
     const auto service = m_groups->service();
     std::optional<FriendGroupInvitePreview> preview;
     try {
-        preview = co_await service->previewFriendGroupInvite(code);
+        preview = co_await service->previewFriendGroupInvite(code, token);
     } catch (const std::exception &) {
         // A code that leads nowhere just shows no group.
     }
-    if (form && form->m_code == code)
-        form->setPreview(std::move(preview));
+    // A cancelled token means a newer code or a form that is gone: nothing of this may land.
+    if (!token.isCancelled() && m_code == code)
+        setPreview(std::move(preview));
 }
 
 void JoinFriendGroupForm::join()

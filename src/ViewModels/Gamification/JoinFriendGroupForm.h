@@ -5,12 +5,14 @@
 // A preview is asked for each full-length code; answers may arrive in any order, so an answer
 // counts only while the code it was asked for is still the code typed: a slow answer for an
 // earlier code never shows another group under the current one. A failed preview shows nothing.
+// A newer code stops the preview asked for an older one, and the form going stops the last.
 //
-// Main thread only. Its requests outlive it: each checks that the form still stands.
+// Main thread only. The join outlives the form: it checks that the form still stands.
 #pragma once
 
 #include "Models/FriendGroupInvitePreview.h"
 
+#include "Platform/CancellationToken.h"
 #include "ViewModels/Gamification/FriendGroupsViewModel.h"
 
 #include <QCoroTask>
@@ -83,4 +85,6 @@ private:
     std::optional<FriendGroupInvitePreview> m_preview;
     QString m_failure;
     bool m_isWorking = false;
+    // Last, so that the form going stops its preview while every other member still stands.
+    Async::CancellationScope m_previewRequest;
 };

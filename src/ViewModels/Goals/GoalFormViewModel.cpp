@@ -312,7 +312,8 @@ QCoro::Task<> GoalFormViewModel::saveGoal()
     try {
         if (!editing) {
             const SavingsGoal created
-                    = co_await saving->createGoal(name, amount, accountId, deadline, suggestDate);
+                    = co_await saving->createGoal(name, amount, accountId, deadline, suggestDate,
+                                                  Async::CancellationToken::never());
             auto goals = model->goals();
             goals.append(created);
             model->setGoals(std::move(goals));
@@ -331,7 +332,7 @@ QCoro::Task<> GoalFormViewModel::saveGoal()
                     : fieldChange(editing->deadline, deadline);
             const SavingsGoal updated = co_await saving->updateGoal(
                     editing->id, name, amount, fieldChange(editing->accountId, accountId),
-                    deadlineChange, suggestDate);
+                    deadlineChange, suggestDate, Async::CancellationToken::never());
             auto goals = model->goals();
             const auto held = std::find_if(goals.begin(), goals.end(),
                                            [&updated = editing->id](const SavingsGoal &goal) {

@@ -68,8 +68,9 @@ QCoro::Task<> FeedbackFormViewModel::send()
     try {
         // The message goes out even when the form closes meanwhile: the user sent it. Only the
         // wait for its outcome ends with the form.
-        auto sending = Async::withCancellation(m_service->sendFeedback(m_message, m_source),
-                                               m_lifetime.token());
+        auto sending = Async::withCancellation(
+                m_service->sendFeedback(m_message, m_source, Async::CancellationToken::never()),
+                m_lifetime.token());
         co_await sending;
         setDidSend(true);
     } catch (const Async::Cancelled &) {

@@ -98,7 +98,7 @@ public:
     // Checks the board's availability, unless it was checked since the start or the last
     // sign-out and the check is not forced. A check whose token is cancelled, or that a
     // sign-out overtakes, does not count as done.
-    QCoro::Task<> loadIdeaBoard(bool force, Async::CancellationToken token = {});
+    QCoro::Task<> loadIdeaBoard(bool force, Async::CancellationToken token);
     // Forgets the sheet requests and that the board was checked.
     void reset();
 

@@ -43,14 +43,14 @@ public:
 
     // Asks whether the board is offered; any failure counts as no. An answer that arrives after
     // the token was cancelled is dropped. Calls may overlap: the last answer to arrive wins.
-    QCoro::Task<> checkAvailability(Async::CancellationToken token = {});
+    QCoro::Task<> checkAvailability(Async::CancellationToken token);
     // Fetches the board's address into `link`, or a sentence into `error`; a fetch whose token
     // was cancelled leaves both as they were. Does nothing unless the board is available and no
     // fetch runs.
-    QCoro::Task<> openBoard(Async::CancellationToken token = {});
+    QCoro::Task<> openBoard(Async::CancellationToken token);
     // Fetches the address as openBoard() does and hands it to a host that opens it itself: none
     // when there is none, and `link` is back to none afterwards.
-    QCoro::Task<std::optional<QUrl>> takeBoardLink(Async::CancellationToken token = {});
+    QCoro::Task<std::optional<QUrl>> takeBoardLink(Async::CancellationToken token);
 
 Q_SIGNALS:
     void isAvailableChanged();

@@ -49,7 +49,8 @@ QCoro::Task<bool> createBudget(std::shared_ptr<BudgetSuggesting> service, QStrin
 {
     try {
         auto creating = service->createBudget(std::move(category), std::move(amount),
-                                              std::move(periodType), BudgetAlertChanges {});
+                                              std::move(periodType), BudgetAlertChanges {},
+                                              Async::CancellationToken::never());
         co_await creating;
         co_return true;
     } catch (const std::exception &error) {

@@ -125,7 +125,7 @@ QCoro::Task<> CDRDisclosureConsentModel::record(bool granted)
     setWorking(true);
     bool recorded = true;
     try {
-        auto recording = m_service->setGranted(granted);
+        auto recording = m_service->setGranted(granted, Async::CancellationToken::never());
         co_await recording;
     } catch (const std::exception &error) {
         // The kind and status only: nothing the service or the user wrote.

@@ -108,7 +108,8 @@ QCoro::Task<> OnboardingGoalsModel::continueOn()
         setSaving(true);
         try {
             auto saving = m_service->setOnboardingGoals(
-                    OnboardingGoalOption::chosenIDs(m_chosen, m_options));
+                    OnboardingGoalOption::chosenIDs(m_chosen, m_options),
+                    Async::CancellationToken::never());
             co_await saving;
         } catch (const APIError &error) {
             // The picks are a hint for what to show first; they are not worth holding the user

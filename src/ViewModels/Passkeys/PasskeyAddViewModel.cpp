@@ -57,7 +57,7 @@ QCoro::Task<QString> PasskeyAddViewModel::computerDeviceName()
 QCoro::Task<> PasskeyAddViewModel::markDeviceHasPasskey()
 {
     UserService users;
-    auto asking = users.currentUserID();
+    auto asking = users.currentUserID(Async::CancellationToken::never());
     const std::optional<QString> userID = co_await asking;
     if (userID)
         PasskeyPromptHistoryStore().recordDevicePasskey(*userID);
@@ -131,7 +131,7 @@ QCoro::Task<bool> PasskeyAddViewModel::sendCode()
     const auto self = shared_from_this();
     setPhase(Phase::SendingCode);
     try {
-        auto sending = m_dependencies.service->sendCode();
+        auto sending = m_dependencies.service->sendCode(Async::CancellationToken::never());
         co_await sending;
     } catch (const std::exception &) {
         setError(PasskeyRefusal::messageFor(std::current_exception()));
@@ -156,7 +156,8 @@ QCoro::Task<> PasskeyAddViewModel::create()
     const PasskeyProof proof = asksForCode() ? PasskeyProof::emailedCode(m_code)
                                              : PasskeyProof::password(m_password);
     try {
-        auto fetching = m_dependencies.service->fetchRegistrationOptions(proof);
+        auto fetching = m_dependencies.service->fetchRegistrationOptions(
+                proof, Async::CancellationToken::never());
         const PasskeyCreationResponse response = co_await fetching;
         // The service has taken the code, whichever the proof: it proves nothing again.
         setCodeText({});
@@ -169,7 +170,8 @@ QCoro::Task<> PasskeyAddViewModel::create()
         const QString deviceName = co_await naming;
         auto registering = m_dependencies.service->register_(
                 std::move(registration),
-                cleanedPasskeyName(graphemePrefix(deviceName, maximumPasskeyNameLength)));
+                cleanedPasskeyName(graphemePrefix(deviceName, maximumPasskeyNameLength)),
+                Async::CancellationToken::never());
         const Passkey passkey = co_await registering;
         setCreated(passkey);
         setPassword({});

@@ -112,7 +112,7 @@ public:
 
     // Asks for the account's passkey list and settles the proof and the phase from it.
     // A load stopped through `token` (its screen went) writes nothing.
-    QCoro::Task<> load(Async::CancellationToken token = {});
+    QCoro::Task<> load(Async::CancellationToken token);
     // True when a code went out. Refused (false, nothing changes) outside Proof or while the
     // cooldown runs.
     QCoro::Task<bool> sendCode();

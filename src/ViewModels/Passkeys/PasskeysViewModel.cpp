@@ -69,7 +69,7 @@ std::shared_ptr<PasskeysViewModel> PasskeysViewModel::create(Dependencies depend
 QCoro::Task<> PasskeysViewModel::forgetDevicePasskeyOfSignedInUser()
 {
     UserService users;
-    auto asking = users.currentUserID();
+    auto asking = users.currentUserID(Async::CancellationToken::never());
     const std::optional<QString> userID = co_await asking;
     if (userID)
         PasskeyPromptHistoryStore().forgetDevicePasskey(*userID);
@@ -114,7 +114,8 @@ QCoro::Task<bool> PasskeysViewModel::rename(Passkey passkey, QString typed)
     const auto self = shared_from_this();
     setError(std::nullopt);
     try {
-        auto renaming = m_dependencies.service->rename(passkey.id, *name);
+        auto renaming = m_dependencies.service->rename(passkey.id, *name,
+                                                       Async::CancellationToken::never());
         co_await renaming;
     } catch (const std::exception &) {
         setError(PasskeyRefusal::messageFor(std::current_exception()));
@@ -136,7 +137,8 @@ QCoro::Task<> PasskeysViewModel::remove(Passkey passkey)
     const auto self = shared_from_this();
     setError(std::nullopt);
     try {
-        auto deleting = m_dependencies.service->delete_(passkey.id);
+        auto deleting
+                = m_dependencies.service->delete_(passkey.id, Async::CancellationToken::never());
         co_await deleting;
     } catch (const std::exception &) {
         setError(PasskeyRefusal::messageFor(std::current_exception()));

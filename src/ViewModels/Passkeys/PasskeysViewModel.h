@@ -80,7 +80,7 @@ public:
     KeyedListModel<PasskeyListRow> *rowModel() { return &m_rows; }
 
     // A load stopped through `token` (its screen went) writes nothing.
-    QCoro::Task<> load(Async::CancellationToken token = {});
+    QCoro::Task<> load(Async::CancellationToken token);
     // True when the passkey now carries the cleaned name: renamed, or named so already.
     QCoro::Task<bool> rename(Passkey passkey, QString typed);
     QCoro::Task<> remove(Passkey passkey);

@@ -40,7 +40,7 @@ QCoro::Task<> EmailSummaryPreference::change(bool on)
     const quint64 save = ++m_saveCount;
     setOn(on);
     try {
-        auto recording = m_service->setGranted(on);
+        auto recording = m_service->setGranted(on, Async::CancellationToken::never());
         co_await recording;
     } catch (const std::exception &) {
         // Only the newest save speaks for the switch: undoing an older one would show a choice

@@ -154,7 +154,8 @@ QCoro::Task<NotificationPreference> NotificationPrefsViewModel::saveRow(PushSwit
 {
     if (const auto row = m_rows.constFind(kind); row != m_rows.cend()) {
         try {
-            auto updating = m_service->updatePreference(row->id, isEnabled);
+            auto updating = m_service->updatePreference(row->id, isEnabled,
+                                                        Async::CancellationToken::never());
             co_return co_await updating;
         } catch (const APIError &error) {
             // The service has forgotten the row: it is made again below.
@@ -171,18 +172,21 @@ QCoro::Task<NotificationPreference> NotificationPrefsViewModel::createRow(PushSw
 {
     std::exception_ptr refusal;
     try {
-        auto creating = m_service->createPreference(kind.rawValue(), pushChannel, isEnabled);
+        auto creating = m_service->createPreference(kind.rawValue(), pushChannel, isEnabled,
+                                                    Async::CancellationToken::never());
         co_return co_await creating;
     } catch (const APIError &error) {
         if (!isRefusedAsExisting(error))
             throw;
         refusal = std::current_exception();
     }
-    auto lookingUp = m_service->loadAll(pushChannel, kind.rawValue());
+    auto lookingUp
+            = m_service->loadAll(pushChannel, kind.rawValue(), Async::CancellationToken::never());
     const QList<NotificationPreference> existing = co_await lookingUp;
     if (existing.isEmpty())
         std::rethrow_exception(refusal);
-    auto updating = m_service->updatePreference(existing.first().id, isEnabled);
+    auto updating = m_service->updatePreference(existing.first().id, isEnabled,
+                                                Async::CancellationToken::never());
     co_return co_await updating;
 }
 

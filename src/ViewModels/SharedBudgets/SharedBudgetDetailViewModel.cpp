@@ -36,7 +36,8 @@ bool SharedBudgetDetailViewModel::canInvite() const
 template<typename T>
 QCoro::Task<T> SharedBudgetDetailViewModel::step(std::function<QCoro::Task<T>()> send)
 {
-    return sendRetryingWhenBusy(std::move(send), m_wait, m_pause);
+    return sendRetryingWhenBusy(std::move(send), m_wait, m_pause,
+                                Async::CancellationToken::never());
 }
 
 QCoro::Task<> SharedBudgetDetailViewModel::load()
@@ -91,7 +92,7 @@ QCoro::Task<bool> SharedBudgetDetailViewModel::update(SharedBudgetChanges change
     std::exception_ptr failure;
     try {
         auto updating = step<SharedBudgetDetail>([service = m_service, id = m_budgetID, changes] {
-            return service->update(id, changes);
+            return service->update(id, changes, Async::CancellationToken::never());
         });
         const SharedBudgetDetail changed = co_await updating;
         applyChangedDetail(changed);
@@ -109,11 +110,12 @@ QCoro::Task<bool> SharedBudgetDetailViewModel::removeMember(SharedBudgetMember m
     std::exception_ptr failure;
     try {
         auto removing = step<void>([service = m_service, id = m_budgetID, memberID = member.id] {
-            return service->removeMember(id, memberID);
+            return service->removeMember(id, memberID, Async::CancellationToken::never());
         });
         co_await removing;
-        auto rereading = step<SharedBudgetDetail>(
-                [service = m_service, id = m_budgetID] { return service->detail(id); });
+        auto rereading = step<SharedBudgetDetail>([service = m_service, id = m_budgetID] {
+            return service->detail(id, Async::CancellationToken::never());
+        });
         const SharedBudgetDetail changed = co_await rereading;
         applyChangedDetail(changed);
     } catch (...) {
@@ -129,10 +131,10 @@ QCoro::Task<bool> SharedBudgetDetailViewModel::transferOwnership(SharedBudgetMem
     const auto self = shared_from_this();
     std::exception_ptr failure;
     try {
-        auto transferring = step<SharedBudgetDetail>(
-                [service = m_service, id = m_budgetID, memberID = member.id] {
-                    return service->transferOwnership(id, memberID);
-                });
+        auto transferring = step<SharedBudgetDetail>([service = m_service, id = m_budgetID,
+                                                      memberID = member.id] {
+            return service->transferOwnership(id, memberID, Async::CancellationToken::never());
+        });
         const SharedBudgetDetail changed = co_await transferring;
         applyChangedDetail(changed);
     } catch (...) {
@@ -149,8 +151,9 @@ QCoro::Task<std::optional<SharedBudgetInvite>> SharedBudgetDetailViewModel::crea
     std::optional<SharedBudgetInvite> invite;
     std::exception_ptr failure;
     try {
-        auto inviting = step<SharedBudgetInvite>(
-                [service = m_service, id = m_budgetID] { return service->createInvite(id); });
+        auto inviting = step<SharedBudgetInvite>([service = m_service, id = m_budgetID] {
+            return service->createInvite(id, Async::CancellationToken::never());
+        });
         invite = co_await inviting;
     } catch (...) {
         failure = std::current_exception();
@@ -166,8 +169,9 @@ QCoro::Task<bool> SharedBudgetDetailViewModel::leave()
     const auto self = shared_from_this();
     std::exception_ptr failure;
     try {
-        auto leaving
-                = step<void>([service = m_service, id = m_budgetID] { return service->leave(id); });
+        auto leaving = step<void>([service = m_service, id = m_budgetID] {
+            return service->leave(id, Async::CancellationToken::never());
+        });
         co_await leaving;
         markGone();
     } catch (...) {
@@ -183,8 +187,9 @@ QCoro::Task<bool> SharedBudgetDetailViewModel::delete_()
     const auto self = shared_from_this();
     std::exception_ptr failure;
     try {
-        auto deleting = step<void>(
-                [service = m_service, id = m_budgetID] { return service->delete_(id); });
+        auto deleting = step<void>([service = m_service, id = m_budgetID] {
+            return service->delete_(id, Async::CancellationToken::never());
+        });
         co_await deleting;
         markGone();
     } catch (...) {

@@ -131,7 +131,7 @@ QCoro::Task<> SharedBudgetJoinViewModel::join()
     setJoining(true);
     setError(std::nullopt);
     try {
-        auto joining = m_service->join(m_code);
+        auto joining = m_service->join(m_code, Async::CancellationToken::never());
         SharedBudgetDetail joined = co_await joining;
         m_joined = std::move(joined);
         Q_EMIT joinedChanged();

@@ -21,8 +21,7 @@ inline constexpr std::chrono::milliseconds sharedBudgetBusyPause {600};
 // what it captures.
 template<typename T>
 QCoro::Task<T> sendRetryingWhenBusy(std::function<QCoro::Task<T>()> send, SharedBudgetWait wait,
-                                    std::chrono::milliseconds pause,
-                                    Async::CancellationToken token = {})
+                                    std::chrono::milliseconds pause, Async::CancellationToken token)
 {
     try {
         auto sending = send();

@@ -116,7 +116,8 @@ QCoro::Task<> AuthViewModel::logIn()
         co_return;
     const auto self = shared_from_this();
     auto running = gatedRun([this, email = m_email, password = m_password]() -> QCoro::Task<> {
-        auto submitting = m_loginService->submitLogin(email, password);
+        auto submitting
+                = m_loginService->submitLogin(email, password, Async::CancellationToken::never());
         const LoginOutcome outcome = co_await submitting;
         // Whatever account waited for its confirmation here has been left behind.
         m_pendingPassword.clear();
@@ -135,7 +136,8 @@ QCoro::Task<> AuthViewModel::signUp()
                              lastName = m_lastName]() -> QCoro::Task<> {
         auto gathering = m_installSource();
         const InstallSource installSource = co_await gathering;
-        auto signingUp = m_service->signUp(email, password, firstName, lastName, installSource);
+        auto signingUp = m_service->signUp(email, password, firstName, lastName, installSource,
+                                           Async::CancellationToken::never());
         co_await signingUp;
         trackAnalyticsEvent(AnalyticsEvent::signupCompleted, emailMethod());
 
@@ -154,7 +156,7 @@ QCoro::Task<> AuthViewModel::verifyEmail()
         co_return;
     const auto self = shared_from_this();
     auto running = gatedRun([this, code = m_verificationCode]() -> QCoro::Task<> {
-        auto verifying = m_emailVerifier->verifyEmail(code);
+        auto verifying = m_emailVerifier->verifyEmail(code, Async::CancellationToken::never());
         const StatusAndBody answer = co_await verifying;
         const bool confirmedBefore = SignupVerifyGate::alreadyVerified(answer.status, answer.body);
         m_verifyGate.markVerified();
@@ -165,7 +167,8 @@ QCoro::Task<> AuthViewModel::verifyEmail()
         if (m_pendingVerificationEmail && !password.isEmpty()) {
             std::optional<LoginOutcome> outcome;
             try {
-                auto signingIn = m_loginService->submitLogin(*m_pendingVerificationEmail, password);
+                auto signingIn = m_loginService->submitLogin(*m_pendingVerificationEmail, password,
+                                                             Async::CancellationToken::never());
                 outcome = co_await signingIn;
             } catch (const std::exception &error) {
                 // The address is confirmed all the same; the user signs in on the sign-in screen.
@@ -187,7 +190,7 @@ QCoro::Task<bool> AuthViewModel::resendVerification(const QString &email)
 {
     const auto self = shared_from_this();
     auto running = gatedRun([this, email]() -> QCoro::Task<> {
-        auto sending = m_service->resendVerification(email);
+        auto sending = m_service->resendVerification(email, Async::CancellationToken::never());
         co_await sending;
     });
     co_return co_await running;
@@ -199,7 +202,7 @@ QCoro::Task<bool> AuthViewModel::requestPasswordReset()
         co_return false;
     const auto self = shared_from_this();
     auto running = gatedRun([this, email = m_email]() -> QCoro::Task<> {
-        auto sending = m_service->requestPasswordReset(email);
+        auto sending = m_service->requestPasswordReset(email, Async::CancellationToken::never());
         co_await sending;
         if (!m_passwordResetSent) {
             m_passwordResetSent = true;
@@ -215,7 +218,8 @@ QCoro::Task<bool> AuthViewModel::confirmPasswordReset(const QString &code)
         co_return false;
     const auto self = shared_from_this();
     auto running = gatedRun([this, code, password = m_password]() -> QCoro::Task<> {
-        auto sending = m_service->confirmPasswordReset(code, password);
+        auto sending = m_service->confirmPasswordReset(code, password,
+                                                       Async::CancellationToken::never());
         co_await sending;
         setPassword({});
         // A new password makes any password held for a confirmation sign-in worthless.

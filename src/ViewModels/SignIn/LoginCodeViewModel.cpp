@@ -94,7 +94,8 @@ QCoro::Task<> LoginCodeViewModel::verify()
     std::optional<LoginResponse> response;
     std::optional<QString> failure;
     try {
-        auto verifying = m_service->verifyLoginCode(m_challengeId, m_code, m_rememberDevice);
+        auto verifying = m_service->verifyLoginCode(m_challengeId, m_code, m_rememberDevice,
+                                                    Async::CancellationToken::never());
         response = co_await verifying;
     } catch (const std::exception &error) {
         failure = signInFailureSentence(error);
@@ -117,7 +118,8 @@ QCoro::Task<bool> LoginCodeViewModel::resend()
     setPhase(Phase::resending);
     std::optional<QString> failure;
     try {
-        auto resending = m_service->resendLoginCode(m_challengeId);
+        auto resending
+                = m_service->resendLoginCode(m_challengeId, Async::CancellationToken::never());
         co_await resending;
     } catch (const std::exception &error) {
         failure = signInFailureSentence(error);

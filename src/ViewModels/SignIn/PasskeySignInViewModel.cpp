@@ -49,11 +49,13 @@ QCoro::Task<bool> PasskeySignInViewModel::signInWithPasskey()
     std::optional<LoginResponse> session;
     std::optional<QString> failure;
     try {
-        auto fetching = m_dependencies.service->fetchSignInOptions();
+        auto fetching
+                = m_dependencies.service->fetchSignInOptions(Async::CancellationToken::never());
         const PasskeySignInOptions attempt = co_await fetching;
         auto asserting = m_dependencies.ceremony->assertPasskey(attempt.options);
         PasskeyAssertion assertion = co_await asserting;
-        auto signingIn = m_dependencies.service->signIn(attempt.sessionId, std::move(assertion));
+        auto signingIn = m_dependencies.service->signIn(attempt.sessionId, std::move(assertion),
+                                                        Async::CancellationToken::never());
         session = co_await signingIn;
     } catch (const PasskeyCeremonyError &error) {
         // None for a dismissed dialog: the user chose that, nothing to tell.

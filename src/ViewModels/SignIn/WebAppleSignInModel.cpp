@@ -26,7 +26,8 @@ WebAppleSignInModel::Dependencies completed(WebAppleSignInModel::Dependencies de
     if (!dependencies.exchangeCode) {
         dependencies.exchangeCode = [](QString code) -> QCoro::Task<LoginResponse> {
             AuthService service;
-            co_return co_await service.exchangeAppleAppCode(code);
+            co_return co_await service.exchangeAppleAppCode(code,
+                                                            Async::CancellationToken::never());
         };
     }
     if (!dependencies.signIn)

@@ -16,7 +16,8 @@ namespace {
 QCoro::Task<> reportTagOpened(std::shared_ptr<TagServicing> service, QString tagID,
                               TagSurface surface)
 {
-    auto reporting = service->reportOpened(std::move(tagID), surface);
+    auto reporting
+            = service->reportOpened(std::move(tagID), surface, Async::CancellationToken::never());
     co_await reporting;
 }
 

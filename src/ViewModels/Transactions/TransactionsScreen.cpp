@@ -36,7 +36,8 @@ std::optional<TransactionsScreen::Dependencies> &overriddenTransactionsDependenc
 // alive until it has been sent, whether the screen stays or not.
 QCoro::Task<> reportTagOpened(std::shared_ptr<TagServicing> service, QString tagID)
 {
-    auto reporting = service->reportOpened(std::move(tagID), TagSurface::transactions);
+    auto reporting = service->reportOpened(std::move(tagID), TagSurface::transactions,
+                                           Async::CancellationToken::never());
     co_await reporting;
 }
 

@@ -308,7 +308,7 @@ TEST_F(HelpCommandsTest, EntriesActOnTheMainWindowAndNeedItOpenWithoutASheet)
     EXPECT_EQ(removed.count(), 0) << "the rows stay while they are turned off and on";
 
     m_appState->setMainWindowOpen(true);
-    auto loading = m_help->loadIdeaBoard(true);
+    auto loading = m_help->loadIdeaBoard(true, {});
     m_board->availability.answer(0, true);
     EXPECT_EQ(itemsAndEnabled(*commands).last(), std::pair(u"ideaBoard"_s, true));
 

@@ -8,6 +8,7 @@
 
 #include <QSignalSpy>
 
+#include <memory>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -70,23 +71,33 @@ TEST_F(JoinFriendGroupFormTest, ACodeIsNormalisedAndItsPreviewAskedAsTyped)
     EXPECT_EQ(m_game.over.fake.requests().back().target, "/user/friend-groups/invites/QWERTYUI/");
 }
 
-TEST_F(JoinFriendGroupFormTest, ALatePreviewOfAnEarlierCodeNeverShows)
+// The earlier request is stopped, not merely ignored: its late answer can never show.
+TEST_F(JoinFriendGroupFormTest, ANewerCodeStopsThePreviewOfAnEarlierOne)
 {
     m_game.hold("GET", previewPath, preview("Earlier"));
     m_form.setCode(u"AAAAAAAA"_s);
     ASSERT_TRUE(runUntil([&] { return m_game.over.fake.heldCount() == 1; }));
+    const Fake::RequestId earlier = m_game.over.fake.heldRequests().front();
     m_game.answer("GET", previewPath, preview("Current"));
+    QSignalSpy previews(&m_form, &JoinFriendGroupForm::previewChanged);
+
     m_form.setCode(u"BBBBBBBB"_s);
     ASSERT_TRUE(runUntil([&] { return m_form.previewName() == u"Current"_s; }));
+    EXPECT_TRUE(runUntil([&] { return m_game.over.fake.wasClosedByClient(earlier); }));
+    EXPECT_EQ(previews.count(), 1);
+}
 
-    QSignalSpy previews(&m_form, &JoinFriendGroupForm::previewChanged);
-    const auto held = m_game.over.fake.heldRequests();
-    m_game.over.fake.release(held.front());
-    // The released answer was written before this request was sent, so it has been handled
-    // once this one is answered.
-    TestSupport::runTask(m_game.service->previewFriendGroupInvite(u"CCCCCCCC"_s));
-    EXPECT_EQ(m_form.previewName(), u"Current"_s);
-    EXPECT_EQ(previews.count(), 0);
+TEST_F(JoinFriendGroupFormTest, ClosingTheSheetStopsItsPreview)
+{
+    m_game.hold("GET", previewPath, preview("Earlier"));
+    auto sheet = std::make_unique<JoinFriendGroupForm>();
+    sheet->setGroups(&m_groups);
+    sheet->setCode(u"AAAAAAAA"_s);
+    ASSERT_TRUE(runUntil([&] { return m_game.over.fake.heldCount() == 1; }));
+    const Fake::RequestId asked = m_game.over.fake.heldRequests().front();
+
+    sheet.reset();
+    EXPECT_TRUE(runUntil([&] { return m_game.over.fake.wasClosedByClient(asked); }));
 }
 
 TEST_F(JoinFriendGroupFormTest, ACodeFromALinkIsTakenOverOnceAlsoWhileTheSheetIsOpen)

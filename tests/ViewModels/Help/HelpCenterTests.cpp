@@ -46,7 +46,7 @@ protected:
     // The board answers available to a check the help centre makes.
     void makeAvailable(HelpCenter &center)
     {
-        auto loading = center.loadIdeaBoard(true);
+        auto loading = center.loadIdeaBoard(true, {});
         m_board->availability.answer(m_board->availability.count() - 1, true);
         ASSERT_TRUE(center.ideaBoard()->isAvailable());
     }
@@ -179,19 +179,19 @@ TEST_F(HelpCenterTest, TheBoardIsCheckedOncePerSessionUnlessForced)
     const auto center = makeCenter();
     HelpCenter::setShared(center);
 
-    auto first = center->loadIdeaBoard(false);
-    auto joined = center->loadIdeaBoard(false);
+    auto first = center->loadIdeaBoard(false, {});
+    auto joined = center->loadIdeaBoard(false, {});
     EXPECT_EQ(m_board->availability.count(), 2) << "checks are not joined; only completion counts";
     m_board->availability.answer(0, true);
     m_board->availability.answer(1, true);
-    auto again = center->loadIdeaBoard(false);
+    auto again = center->loadIdeaBoard(false, {});
     EXPECT_EQ(m_board->availability.count(), 2);
-    auto forced = center->loadIdeaBoard(true);
+    auto forced = center->loadIdeaBoard(true, {});
     m_board->availability.answer(2, false);
     EXPECT_FALSE(center->ideaBoard()->isAvailable());
 
     Async::CancellationScope window;
-    auto straddling = center->loadIdeaBoard(true);
+    auto straddling = center->loadIdeaBoard(true, {});
     center->perform(HelpItem::feedback, HelpSurface::mainWindow);
     HelpCenter::clearForSignOut();
     EXPECT_TRUE(center->hasLoadedIdeaBoard()) << "the reset waits for the main thread's turn";
@@ -206,7 +206,7 @@ TEST_F(HelpCenterTest, TheBoardIsCheckedOncePerSessionUnlessForced)
     window.cancel();
     m_board->availability.answer(4, true);
     EXPECT_FALSE(center->hasLoadedIdeaBoard()) << "the window went away";
-    auto next = center->loadIdeaBoard(false);
+    auto next = center->loadIdeaBoard(false, {});
     EXPECT_EQ(m_board->availability.count(), 6);
     m_board->availability.answer(5, true);
     EXPECT_TRUE(center->hasLoadedIdeaBoard());
@@ -218,7 +218,7 @@ class IdeaBoardViewModelTest : public ::testing::Test
 protected:
     void makeAvailable()
     {
-        auto checking = m_model.checkAvailability();
+        auto checking = m_model.checkAvailability({});
         m_board->availability.answer(m_board->availability.count() - 1, true);
     }
 
@@ -228,20 +228,20 @@ protected:
 
 TEST_F(IdeaBoardViewModelTest, OpensOnlyWhenAvailableAndIdle)
 {
-    auto early = m_model.openBoard();
+    auto early = m_model.openBoard({});
     EXPECT_TRUE(early.isReady());
     EXPECT_EQ(m_board->links.count(), 0);
 
     makeAvailable();
-    auto opening = m_model.openBoard();
-    auto again = m_model.openBoard();
+    auto opening = m_model.openBoard({});
+    auto again = m_model.openBoard({});
     EXPECT_EQ(m_board->links.count(), 1);
     m_board->links.answer(0, {boardPage});
     EXPECT_EQ(m_model.link(), boardPage);
     EXPECT_FALSE(m_model.isOpening());
 
     QSignalSpy links(&m_model, &IdeaBoardViewModel::linkChanged);
-    auto same = m_model.openBoard();
+    auto same = m_model.openBoard({});
     m_board->links.answer(1, {boardPage});
     EXPECT_EQ(links.count(), 0) << "the same address again is no change";
 }
@@ -265,7 +265,7 @@ TEST_F(IdeaBoardViewModelTest, AFailedOpenShowsTheServiceWordsOrAFixedSentence)
     for (const auto &step : cases) {
         SCOPED_TRACE(step.name);
         m_board->linkFailure = step.failure;
-        auto opening = m_model.openBoard();
+        auto opening = m_model.openBoard({});
         EXPECT_EQ(m_model.error(), step.error);
         EXPECT_FALSE(m_model.isOpening());
         EXPECT_EQ(m_model.link(), std::nullopt);
@@ -283,7 +283,7 @@ TEST_F(IdeaBoardViewModelTest, AvailabilityFailsClosedAndIgnoresCancelledChecks)
     m_board->availability.fail(1);
     EXPECT_TRUE(m_model.isAvailable()) << "the answer came too late";
 
-    auto failing = m_model.checkAvailability();
+    auto failing = m_model.checkAvailability({});
     m_board->availability.fail(2);
     EXPECT_FALSE(m_model.isAvailable());
     EXPECT_EQ(m_model.error(), u"An earlier failure."_s) << "a failed check shows nothing";

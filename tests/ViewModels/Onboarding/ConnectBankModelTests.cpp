@@ -115,7 +115,7 @@ protected:
     void loadRegions(Fake::Answer answer)
     {
         m_fake.script("GET", regionsPath, std::move(answer));
-        runTask(m_model->regionStore()->load());
+        runTask(m_model->regionStore()->load({}));
     }
 
     // The callback arrives and the first poll finds the connection in that state.

@@ -64,7 +64,7 @@ protected:
     void readyWithCode(const QString &code)
     {
         asksForCode();
-        runTask(m_model->load());
+        runTask(m_model->load({}));
         ASSERT_TRUE(runTask(m_model->sendCode()));
         m_model->setResendCooldown(0);
         m_model->setCode(code);
@@ -90,7 +90,7 @@ protected:
 
 TEST_F(PasskeyAddViewModelTest, APasswordProofRegistersTheKeysCredentialAndMarksTheComputer)
 {
-    runTask(m_model->load());
+    runTask(m_model->load({}));
     ASSERT_EQ(m_model->phase(), Phase::Proof);
     EXPECT_FALSE(m_model->asksForCode());
     EXPECT_FALSE(m_model->canSubmit());
@@ -136,7 +136,7 @@ TEST_F(PasskeyAddViewModelTest, TheComputersNameIsCutToEightyCharactersThenTrimm
         SCOPED_TRACE(c.name);
         m_deviceName = c.deviceName;
         m_model = newModel();
-        runTask(m_model->load());
+        runTask(m_model->load({}));
         m_model->setPassword(u"pw"_s);
         runTask(m_model->create());
         ASSERT_EQ(m_model->phase(), Phase::Done);
@@ -151,7 +151,7 @@ TEST_F(PasskeyAddViewModelTest, TheComputersNameIsCutToEightyCharactersThenTrimm
 TEST_F(PasskeyAddViewModelTest, AKeyWithoutAnAttachmentSendsNone)
 {
     std::get<PasskeyRegistration>(m_ceremony->registration).attachment.reset();
-    runTask(m_model->load());
+    runTask(m_model->load({}));
     m_model->setPassword(u"pw"_s);
     runTask(m_model->create());
     EXPECT_FALSE(lastBody(registerPath)["credential"].contains("authenticatorAttachment"));
@@ -196,7 +196,7 @@ TEST_F(PasskeyAddViewModelTest, OnlyANewCodeClearsTheError)
 TEST_F(PasskeyAddViewModelTest, ACodeProofNeedsASentCodeOfSixDigitsInProof)
 {
     asksForCode();
-    runTask(m_model->load());
+    runTask(m_model->load({}));
     m_model->setCode(u"123456"_s);
     EXPECT_FALSE(m_model->canSubmit()) << "no code was sent";
     runTask(m_model->create());
@@ -216,7 +216,7 @@ TEST_F(PasskeyAddViewModelTest, ACodeProofNeedsASentCodeOfSixDigitsInProof)
 TEST_F(PasskeyAddViewModelTest, ASentCodeWritesItsStateInOrderAndStartsTheCooldown)
 {
     asksForCode();
-    runTask(m_model->load());
+    runTask(m_model->load({}));
     QStringList writes;
     const auto note = [&](const char *name) {
         return [&writes, name] {
@@ -243,7 +243,7 @@ TEST_F(PasskeyAddViewModelTest, NoCodeIsAskedForDuringTheCooldownOrOutsideProof)
 {
     asksForCode();
     EXPECT_FALSE(runTask(m_model->sendCode())) << "still loading";
-    runTask(m_model->load());
+    runTask(m_model->load({}));
     m_model->setResendCooldown(5);
     EXPECT_FALSE(runTask(m_model->sendCode()));
     EXPECT_EQ(m_fake.fake.requestCount("POST", codePath), 0u);
@@ -327,7 +327,7 @@ TEST_F(PasskeyAddViewModelTest, AFailedRegistrationKeepsThePasswordForTheNextTry
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         m_model = newModel();
-        runTask(m_model->load());
+        runTask(m_model->load({}));
         const QString typed
                 = c.message.startsWith(u"That is not"_s) ? u"wrong-password"_s : u"secret"_s;
         m_model->setPassword(typed);
@@ -346,12 +346,12 @@ TEST_F(PasskeyAddViewModelTest, AFailedRegistrationKeepsThePasswordForTheNextTry
 TEST_F(PasskeyAddViewModelTest, TheListDecidesTheProofAndWhetherPasskeysAreOffered)
 {
     m_fake.fake.script("GET", listPath, Fake::Answer::json({{"enabled", false}}));
-    runTask(m_model->load());
+    runTask(m_model->load({}));
     EXPECT_EQ(m_model->phase(), Phase::Unavailable);
 
     m_fake.fake.script("GET", listPath,
                        Fake::Answer::json({{"enabled", true}, {"requiresCode", true}}));
-    runTask(m_model->load());
+    runTask(m_model->load({}));
     EXPECT_EQ(m_model->phase(), Phase::Proof);
     EXPECT_TRUE(m_model->asksForCode());
 }
@@ -359,7 +359,7 @@ TEST_F(PasskeyAddViewModelTest, TheListDecidesTheProofAndWhetherPasskeysAreOffer
 TEST_F(PasskeyAddViewModelTest, AFailedListShowsItsMessageOverTheFormItHad)
 {
     m_fake.fake.script("GET", listPath, refusal("passkeys_unavailable", 503));
-    runTask(m_model->load());
+    runTask(m_model->load({}));
     EXPECT_EQ(m_model->phase(), Phase::Proof);
     EXPECT_FALSE(m_model->asksForCode());
     EXPECT_EQ(m_model->error(), u"Passkeys are not available right now."_s);
@@ -383,7 +383,7 @@ TEST_F(PasskeyAddViewModelTest, ARegistrationUnderWayKeepsItsModelAliveAndFinish
 {
     TestSupport::Gate key;
     m_ceremony->hold = &key;
-    runTask(m_model->load());
+    runTask(m_model->load({}));
     m_model->setPassword(u"pw"_s);
     auto creating = m_model->create();
     const std::weak_ptr<PasskeyAddViewModel> model = m_model;

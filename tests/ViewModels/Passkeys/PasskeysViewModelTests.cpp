@@ -115,7 +115,7 @@ TEST(CleanedPasskeyNameTest, TrimsBothEndsAndCountsWhatAReaderSees)
 TEST_F(PasskeysViewModelTest, ARenameSendsTheCleanedNameAndChangesTheRowInPlace)
 {
     answerList({work, home});
-    runTask(m_model->load());
+    runTask(m_model->load({}));
 
     EXPECT_TRUE(runTask(m_model->rename(work, u"  Office key \n"_s)));
 
@@ -130,7 +130,7 @@ TEST_F(PasskeysViewModelTest, ARenameSendsTheCleanedNameAndChangesTheRowInPlace)
 TEST_F(PasskeysViewModelTest, ANameThatIsNoNameSendsNothing)
 {
     answerList({work});
-    runTask(m_model->load());
+    runTask(m_model->load({}));
     for (const QString &typed : {u"   \n"_s, u"k"_s.repeated(81)}) {
         EXPECT_FALSE(runTask(m_model->rename(work, typed)));
         EXPECT_EQ(m_model->error(), u"Give the passkey a name of up to 80 characters."_s);
@@ -142,7 +142,7 @@ TEST_F(PasskeysViewModelTest, ANameThatIsNoNameSendsNothing)
 TEST_F(PasskeysViewModelTest, RenamingToTheCurrentNameSendsNothingAndLeavesTheError)
 {
     answerList({work});
-    runTask(m_model->load());
+    runTask(m_model->load({}));
     refuse("PATCH", "passkeys_unavailable", 503);
     EXPECT_FALSE(runTask(m_model->rename(work, u"Another"_s)));
     ASSERT_EQ(m_model->error(), u"Passkeys are not available right now."_s);
@@ -157,7 +157,7 @@ TEST_F(PasskeysViewModelTest, RenamingToTheCurrentNameSendsNothingAndLeavesTheEr
 TEST_F(PasskeysViewModelTest, ARenameOfAPasskeyRemovedMeanwhileChangesNothing)
 {
     answerList({work});
-    runTask(m_model->load());
+    runTask(m_model->load({}));
     runTask(m_model->remove(work));
     EXPECT_TRUE(runTask(m_model->rename(work, u"Gone"_s)));
     EXPECT_TRUE(m_model->passkeys().isEmpty());
@@ -166,7 +166,7 @@ TEST_F(PasskeysViewModelTest, ARenameOfAPasskeyRemovedMeanwhileChangesNothing)
 TEST_F(PasskeysViewModelTest, RemovingTheLastPasskeyForgetsTheComputersMarkAfterTheDelete)
 {
     answerList({work, home});
-    runTask(m_model->load());
+    runTask(m_model->load({}));
 
     runTask(m_model->remove(work));
     EXPECT_EQ(names(), QStringList {u"Home key"_s});
@@ -181,7 +181,7 @@ TEST_F(PasskeysViewModelTest, RemovingTheLastPasskeyForgetsTheComputersMarkAfter
 TEST_F(PasskeysViewModelTest, ARefusedRemovalKeepsTheListAndTheMark)
 {
     answerList({work});
-    runTask(m_model->load());
+    runTask(m_model->load({}));
     refuse("DELETE", "last_sign_in_method");
 
     runTask(m_model->remove(work));
@@ -210,7 +210,7 @@ TEST_F(PasskeysViewModelTest, AnEmptyListForgetsTheMarkOnceAndAFullOneDoesNot)
         SCOPED_TRACE(c.name);
         m_forgotten = 0;
         answerList(c.listed, c.enabled);
-        runTask(m_model->load());
+        runTask(m_model->load({}));
         EXPECT_EQ(m_model->phase(), c.phase);
         EXPECT_EQ(m_forgotten, c.forgotten);
     }
@@ -219,18 +219,18 @@ TEST_F(PasskeysViewModelTest, AnEmptyListForgetsTheMarkOnceAndAFullOneDoesNot)
 TEST_F(PasskeysViewModelTest, AFailedLoadFailsOnlyAnEmptyListAndItsMessageOutlivesTheNextLoad)
 {
     m_fake.fake.script("GET", listPath, Fake::Answer {.status = 500, .body = "<html>"});
-    runTask(m_model->load());
+    runTask(m_model->load({}));
     EXPECT_EQ(m_model->phase(), Phase::Failed);
     const std::optional<QString> message = m_model->error();
     ASSERT_TRUE(message);
 
     answerList({work});
-    runTask(m_model->load());
+    runTask(m_model->load({}));
     EXPECT_EQ(m_model->phase(), Phase::Loaded);
     EXPECT_EQ(m_model->error(), message);
 
     m_fake.fake.script("GET", listPath, Fake::Answer {.status = 500, .body = "{}"});
-    runTask(m_model->load());
+    runTask(m_model->load({}));
     EXPECT_EQ(m_model->phase(), Phase::Loaded) << "the list stays on screen";
     EXPECT_EQ(names(), QStringList {u"Work key"_s});
 }
@@ -238,7 +238,7 @@ TEST_F(PasskeysViewModelTest, AFailedLoadFailsOnlyAnEmptyListAndItsMessageOutliv
 TEST_F(PasskeysViewModelTest, AnAddedPasskeyGoesLastAndReplacesOneOfItsId)
 {
     answerList({work, home});
-    runTask(m_model->load());
+    runTask(m_model->load({}));
     const Passkey renamedWork = passkeyNamed(u"pk_1"_s, u"New work key"_s);
 
     m_model->added(renamedWork);

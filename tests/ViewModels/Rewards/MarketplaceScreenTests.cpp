@@ -121,7 +121,7 @@ protected:
     // enough for one.
     void reachTheNextLevel()
     {
-        runTask(m_game.service->completeChallenge(u"daily_checkin"_s));
+        runTask(m_game.service->completeChallenge(u"daily_checkin"_s, {}));
         runTask(m_game.coins->refresh());
         ASSERT_GT(m_screen.coins(), 100);
     }

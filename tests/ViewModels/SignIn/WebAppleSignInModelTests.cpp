@@ -60,7 +60,7 @@ protected:
                         .webAppOrigin = QUrl(u"https://app.orvanta.example"_s),
                         .exchangeCode =
                                 [this](QString code) {
-                                    return m_over->service->exchangeAppleAppCode(code);
+                                    return m_over->service->exchangeAppleAppCode(code, {});
                                 },
                         .signIn =
                                 [this](const LoginResponse &session) {

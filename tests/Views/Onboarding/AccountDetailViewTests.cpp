@@ -31,7 +31,7 @@ protected:
         AccountDetailModel::overrideService(std::make_shared<BankingService>(m_client.client()));
         const auto accounts
                 = runTask(m_client.client().request<BankingRouter, PaginatedResponse<BankAccount>>(
-                        BankingRouter::listAccounts()));
+                        BankingRouter::listAccounts(), {}));
         ASSERT_FALSE(accounts.results.isEmpty());
         m_account = accounts.results.front();
     }
