@@ -2,7 +2,6 @@
 
 #include "Models/PeriodKeys.h"
 #include "Platform/Decimal.h"
-#include "Platform/WireNumber.h"
 #include "Services/CategoryStore.h"
 #include "Services/CoinStore.h"
 #include "Services/CurrencyStore.h"
@@ -10,10 +9,10 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/BudgetCategory.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Components/TypedAmount.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
-
 
 namespace {
 
@@ -273,10 +272,10 @@ void BudgetForm::showSuggestions()
         const QString currency
                 = m_dependencies.currency ? m_dependencies.currency->displayCurrency() : QString();
         for (const BudgetSuggestion &suggestion : m_vm->suggestions()) {
-            const std::optional<double> amount
-                    = WireNumber::parseDouble(suggestion.suggestedAmounts.value(m_periodType));
+            const Decimal amount = WireMoney::readCountingUnreadableAsZero(
+                    suggestion.suggestedAmounts.value(m_periodType));
             chips.append({suggestion.category, suggestion.categoryName(),
-                          CurrencyFormatting::formatCurrency(amount.value_or(0), currency),
+                          CurrencyFormatting::formatCurrency(amount, currency),
                           suggestion.category == m_category});
         }
     }

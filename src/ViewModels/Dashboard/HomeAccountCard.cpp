@@ -1,7 +1,7 @@
 #include "ViewModels/Dashboard/HomeAccountCard.h"
 
 #include "Models/CapitalisedWords.h"
-#include "Platform/WireNumber.h"
+#include "Shared/WireMoney.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,7 +9,8 @@ namespace {
 
 std::optional<double> readable(const std::optional<QString> &text)
 {
-    return text ? WireNumber::parseDouble(QStringView(*text)) : std::nullopt;
+    const std::optional<Decimal> amount = WireMoney::read(text);
+    return amount ? std::optional(amount->toDouble()) : std::nullopt;
 }
 
 } // namespace

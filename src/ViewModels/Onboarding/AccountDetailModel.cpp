@@ -1,11 +1,11 @@
 #include "ViewModels/Onboarding/AccountDetailModel.h"
 
-#include "Platform/WireNumber.h"
 #include "Services/AccountTransactionsServicing.h"
 #include "Services/BankingService.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/DateLabels.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Transactions/TransactionSummaryBuilders.h"
 
@@ -23,7 +23,8 @@ std::shared_ptr<AccountTransactionsServicing> &overriddenAccountService()
 
 std::optional<double> numberOf(const std::optional<QString> &text)
 {
-    return text ? WireNumber::parseDouble(*text) : std::nullopt;
+    const std::optional<Decimal> amount = WireMoney::read(text);
+    return amount ? std::optional(amount->toDouble()) : std::nullopt;
 }
 
 QString monthId(const QDateTime &month)

@@ -8,6 +8,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/App/AppRouter.h"
 
 #include <QUuid>
@@ -116,7 +117,8 @@ QVariant BudgetSetupViewModel::data(const QModelIndex &index, int role) const
     case IsIncludedRole:
         return row.isIncluded;
     case TypicalSpendTextRole: {
-        const double typical = WireNumber::parseDouble(row.suggestion.typicalSpend).value_or(0.0);
+        const Decimal typical
+                = WireMoney::readCountingUnreadableAsZero(row.suggestion.typicalSpend);
         return CurrencyFormatting::formatCurrency(typical, m_dependencies.displayCurrency(),
                                                   m_dependencies.locale, std::nullopt, 0);
     }
@@ -260,10 +262,11 @@ void BudgetSetupViewModel::updatePeriod(const QString &id, const QString &period
 
 QString BudgetSetupViewModel::displayAmountText(const QString &decimalText, const QLocale &locale)
 {
-    const std::optional<double> value = WireNumber::parseDouble(decimalText);
-    if (!value)
+    const std::optional<Decimal> amount = WireMoney::read(decimalText);
+    if (!amount)
         return decimalText;
-    return locale.toString(roundedToCents(*value), 'f', QLocale::FloatingPointShortest);
+    const double value = amount->toDouble();
+    return locale.toString(roundedToCents(value), 'f', QLocale::FloatingPointShortest);
 }
 
 std::optional<QString> BudgetSetupViewModel::wireAmountText(const QString &amount,

@@ -1,0 +1,25 @@
+#include "Shared/WireMoney.h"
+
+namespace WireMoney {
+
+std::optional<Decimal> read(QStringView text)
+{
+    return Decimal::fromString(text, DecimalParseOptions {.allowExponent = true});
+}
+
+std::optional<Decimal> read(const std::optional<QString> &text)
+{
+    return text ? read(QStringView(*text)) : std::nullopt;
+}
+
+Decimal readCountingUnreadableAsZero(QStringView text)
+{
+    return read(text).value_or(Decimal());
+}
+
+Decimal readCountingUnreadableAsZero(const std::optional<QString> &text)
+{
+    return read(text).value_or(Decimal());
+}
+
+} // namespace WireMoney
