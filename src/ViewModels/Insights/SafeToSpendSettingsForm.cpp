@@ -6,6 +6,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/IcuConversions.h"
+#include "ViewModels/Components/TypedAmount.h"
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/fmtable.h>
@@ -25,6 +26,23 @@ const QString bufferAmountField = u"bufferAmount"_s;
 QString settingsSaveFailedText()
 {
     return AppLanguage::localized("Could not save. Please try again.");
+}
+
+QString enterAnAmountText()
+{
+    return AppLanguage::localized("Enter an amount, such as 2500.");
+}
+
+// The service words its refusals in its own language; the sheet says what was refused in the
+// user's.
+QString amountRefusedText()
+{
+    return AppLanguage::localized("This amount was not accepted. Try another amount.");
+}
+
+QString settingsRefusedText()
+{
+    return AppLanguage::localized("These settings were not accepted. Check them and try again.");
 }
 
 // The locale's decimal number style; none when ICU cannot make one.
@@ -130,13 +148,6 @@ std::optional<Decimal> SafeToSpendSettingsForm::parseAmount(const QString &text,
                                DecimalParseOptions {.allowExponent = true});
 }
 
-QString SafeToSpendSettingsForm::wireAmountText(const QString &text, const QLocale &locale)
-{
-    if (const std::optional<Decimal> amount = parseAmount(text, locale))
-        return amount->toString();
-    return text.trimmed();
-}
-
 void SafeToSpendSettingsForm::setBufferText(const QString &text)
 {
     if (m_bufferText == text)
@@ -157,15 +168,21 @@ QCoro::Task<std::optional<SafeToSpendResponse>> SafeToSpendSettingsForm::save()
 {
     setBufferError(std::nullopt);
     setError(std::nullopt);
-    if (isBlankAmount(m_bufferText, m_locale)) {
-        setBufferError(AppLanguage::localized("Enter an amount, such as 2500."));
+    const std::optional<Decimal> read = isBlankAmount(m_bufferText, m_locale)
+            ? std::nullopt
+            : parseAmount(m_bufferText, m_locale);
+    const std::optional<TypedAmount> typed
+            = read ? TypedAmount::fromNumber(*read, TypedAmount::Zero::accepted) : std::nullopt;
+    if (!typed) {
+        setBufferError(enterAnAmountText());
         co_return std::nullopt;
     }
-    const std::optional<Decimal> typed = parseAmount(m_bufferText, m_locale);
-    const bool amountChanged = !typed || !m_savedBuffer || *typed != *m_savedBuffer;
+    if (typed->isRounded())
+        setBufferText(editableAmountText(typed->wireText(), m_locale));
+    const bool amountChanged = !m_savedBuffer || typed->value() != *m_savedBuffer;
     setSaving(true);
     const std::optional<QString> amount
-            = amountChanged ? std::optional(wireAmountText(m_bufferText, m_locale)) : std::nullopt;
+            = amountChanged ? std::optional(typed->wireText()) : std::nullopt;
     const std::optional<bool> include = m_includeBudgets != m_savedIncludeBudgets
             ? std::optional(m_includeBudgets)
             : std::nullopt;
@@ -195,19 +212,17 @@ void SafeToSpendSettingsForm::applyFailure(const std::exception_ptr &failure)
         std::rethrow_exception(failure);
     } catch (const APIError &error) {
         if (error.kind() == APIError::Kind::serverError) {
-            setError(error.message().value_or(settingsSaveFailedText()));
+            const bool refused = error.statusCode() >= 400 && error.statusCode() < 500;
+            setError(refused ? settingsRefusedText() : settingsSaveFailedText());
             return;
         }
         if (error.kind() == APIError::Kind::invalidFields) {
-            QMap<QString, QString> others = error.fieldMessages();
-            const std::optional<QString> bufferMessage = others.contains(bufferAmountField)
-                    ? std::optional(others.take(bufferAmountField))
-                    : std::nullopt;
-            setBufferError(bufferMessage);
-            if (!others.isEmpty())
-                setError(APIError::invalidFields(others).errorDescription());
-            else if (!bufferMessage)
-                setError(settingsSaveFailedText());
+            QMap<QString, QString> fields = error.fieldMessages();
+            const bool amountRefused = fields.remove(bufferAmountField) > 0;
+            if (amountRefused)
+                setBufferError(amountRefusedText());
+            if (!fields.isEmpty() || !amountRefused)
+                setError(settingsRefusedText());
             return;
         }
     } catch (...) { }
