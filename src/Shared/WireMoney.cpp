@@ -12,6 +12,12 @@ std::optional<Decimal> read(const std::optional<QString> &text)
     return text ? read(QStringView(*text)) : std::nullopt;
 }
 
+std::optional<double> readAsDouble(const std::optional<QString> &text)
+{
+    const std::optional<Decimal> amount = read(text);
+    return amount ? std::optional(amount->toDouble()) : std::nullopt;
+}
+
 Decimal readCountingUnreadableAsZero(QStringView text)
 {
     return read(text).value_or(Decimal());

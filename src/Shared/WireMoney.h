@@ -27,6 +27,9 @@ inline std::optional<Decimal> read(const QString &text)
 }
 std::optional<Decimal> read(const std::optional<QString> &text);
 
+// read() as the nearest double, for figures a view formats or draws as a number.
+std::optional<double> readAsDouble(const std::optional<QString> &text);
+
 // read(), with an absent or unreadable amount taken as zero: only for figures whose screen
 // counts such an amount as nothing.
 Decimal readCountingUnreadableAsZero(QStringView text);

@@ -80,6 +80,8 @@ TEST_P(WireMoneyTest, ReadsTheWholeTextExactlyAndKeepsWhatDoesNotReadUnreadable)
             EXPECT_EQ(read->toString(), *entry.read) << "the text keeps the digits it was sent";
         EXPECT_EQ(WireMoney::readCountingUnreadableAsZero(entry.text),
                   expected.value_or(Decimal()));
+        EXPECT_EQ(WireMoney::readAsDouble(entry.text),
+                  expected ? std::optional(expected->toDouble()) : std::nullopt);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/IcuConversions.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Components/TypedAmount.h"
 
 #include <unicode/dcfmtsym.h>
@@ -61,10 +62,9 @@ std::optional<QString> otherCurrencyNote(const SafeToSpendSettingsForm::Saved &s
 {
     if (!saved.bufferAmount || !saved.bufferCurrency || *saved.bufferCurrency == currency)
         return std::nullopt;
-    const Decimal amount
-            = Decimal::fromString(QStringView(*saved.bufferAmount)).value_or(Decimal());
+    const Decimal amount = WireMoney::readCountingUnreadableAsZero(saved.bufferAmount);
     return AppLanguage::localized("Set as %1. Saving here sets it in %2.")
-            .arg(CurrencyFormatting::formatCurrency(amount.toDouble(), *saved.bufferCurrency,
+            .arg(CurrencyFormatting::formatCurrency(amount, *saved.bufferCurrency,
                                                     std::optional(*saved.bufferCurrency)),
                  currency);
 }
@@ -77,8 +77,7 @@ SafeToSpendSettingsForm::SafeToSpendSettingsForm(Saved saved, QString currency, 
     : QObject(parent)
     , m_locale(std::move(locale))
     , m_currency(std::move(currency))
-    , m_savedBuffer(saved.bufferAmount ? Decimal::fromString(QStringView(*saved.bufferAmount))
-                                       : std::nullopt)
+    , m_savedBuffer(WireMoney::read(saved.bufferAmount))
     , m_savedIncludeBudgets(saved.includeBudgets)
     , m_savedInOtherCurrencyNote(otherCurrencyNote(saved, m_currency))
     , m_service(std::move(service))
@@ -90,8 +89,7 @@ SafeToSpendSettingsForm::SafeToSpendSettingsForm(Saved saved, QString currency, 
 QString SafeToSpendSettingsForm::editableAmountText(const std::optional<QString> &amount,
                                                     const QLocale &locale)
 {
-    const std::optional<Decimal> value
-            = amount ? Decimal::fromString(QStringView(*amount)) : std::nullopt;
+    const std::optional<Decimal> value = WireMoney::read(amount);
     if (!value)
         return QString();
     const auto format = localeDecimalFormat(locale);

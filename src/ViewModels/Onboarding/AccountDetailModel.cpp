@@ -21,12 +21,6 @@ std::shared_ptr<AccountTransactionsServicing> &overriddenAccountService()
     return service;
 }
 
-std::optional<double> numberOf(const std::optional<QString> &text)
-{
-    const std::optional<Decimal> amount = WireMoney::read(text);
-    return amount ? std::optional(amount->toDouble()) : std::nullopt;
-}
-
 QString monthId(const QDateTime &month)
 {
     return month.toString(u"yyyy-MM"_s);
@@ -139,12 +133,12 @@ QString AccountDetailModel::balanceLabel() const
 
 bool AccountDetailModel::hasBalance() const
 {
-    return numberOf(m_account.balance).has_value();
+    return WireMoney::readAsDouble(m_account.balance).has_value();
 }
 
 double AccountDetailModel::balance() const
 {
-    return numberOf(m_account.balance).value_or(0);
+    return WireMoney::readAsDouble(m_account.balance).value_or(0);
 }
 
 bool AccountDetailModel::isFigureRed() const
@@ -153,28 +147,28 @@ bool AccountDetailModel::isFigureRed() const
         return true;
     if (hasBalance())
         return balance() < 0;
-    return numberOf(m_account.originalBalance).value_or(0) < 0;
+    return WireMoney::readAsDouble(m_account.originalBalance).value_or(0) < 0;
 }
 
 bool AccountDetailModel::hasOriginalFigure() const
 {
-    return m_account.originalCurrency && numberOf(m_account.originalBalance);
+    return m_account.originalCurrency && WireMoney::readAsDouble(m_account.originalBalance);
 }
 
 double AccountDetailModel::originalBalance() const
 {
-    return numberOf(m_account.originalBalance).value_or(0);
+    return WireMoney::readAsDouble(m_account.originalBalance).value_or(0);
 }
 
 bool AccountDetailModel::hasAvailable() const
 {
-    const auto available = numberOf(m_account.availableBalance);
+    const auto available = WireMoney::readAsDouble(m_account.availableBalance);
     return available && hasBalance() && *available != balance();
 }
 
 double AccountDetailModel::available() const
 {
-    return numberOf(m_account.availableBalance).value_or(0);
+    return WireMoney::readAsDouble(m_account.availableBalance).value_or(0);
 }
 
 QString AccountDetailModel::currencyRow() const

@@ -7,6 +7,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/BudgetCategory.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/SharedBudgets/SharedBudgetDetailScreen.h"
 #include "ViewModels/SharedBudgets/SharedBudgetDetailViewModel.h"
@@ -19,7 +20,7 @@ namespace {
 
 Decimal plainDecimal(const QString &text)
 {
-    return Decimal::fromString(QStringView(text)).value_or(Decimal());
+    return WireMoney::readCountingUnreadableAsZero(text);
 }
 
 QString symbolFor(const QString &category)
