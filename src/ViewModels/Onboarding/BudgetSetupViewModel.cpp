@@ -2,7 +2,6 @@
 
 #include "Models/PeriodKeys.h"
 #include "Platform/Logging.h"
-#include "Platform/WireNumber.h"
 #include "Services/CurrencyStore.h"
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
@@ -10,12 +9,12 @@
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/WireMoney.h"
 #include "ViewModels/App/AppRouter.h"
+#include "ViewModels/Components/TypedAmount.h"
 
 #include <QUuid>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -23,24 +22,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Whole cents, so that the shown form never carries more than the wire can.
-double roundedToCents(double value)
+// The amount as the user edited it, kept to the cent: in the locale's own form, or with a point
+// by someone whose locale writes a decimal comma ("812.50"); none when it is no amount. Zero
+// reads, so that the field's currency text follows it.
+std::optional<TypedAmount> editedAmount(const QString &amount, const QLocale &locale)
 {
-    return std::round(value * 100.0) / 100.0;
-}
-
-// The amount as the user edited it: in the locale's own form, or with a point by someone whose
-// locale writes a decimal comma ("812.50"); none when it is no finite number.
-std::optional<double> editedAmount(const QString &amount, const QLocale &locale)
-{
-    bool ok = false;
-    const double value = locale.toDouble(amount, &ok);
-    if (ok)
-        return std::isfinite(value) ? std::optional(value) : std::nullopt;
-    const std::optional<double> plain = WireNumber::parseDouble(amount.trimmed());
-    if (!plain || !std::isfinite(*plain))
-        return std::nullopt;
-    return plain;
+    bool inLocaleForm = false;
+    locale.toDouble(amount, &inLocaleForm);
+    const QString plain = inLocaleForm ? amount.trimmed()
+                                                 .remove(locale.groupSeparator())
+                                                 .replace(locale.decimalPoint(), u"."_s)
+                                       : amount.trimmed();
+    const std::optional<Decimal> typed
+            = Decimal::fromString(QStringView(plain), DecimalParseOptions {.allowExponent = true});
+    return typed ? TypedAmount::fromNumber(*typed, TypedAmount::Zero::accepted) : std::nullopt;
 }
 
 // One creation; its failure must not stop the others, so it is caught here and logged by kind
@@ -265,26 +260,27 @@ QString BudgetSetupViewModel::displayAmountText(const QString &decimalText, cons
     const std::optional<Decimal> amount = WireMoney::read(decimalText);
     if (!amount)
         return decimalText;
-    const double value = amount->toDouble();
-    return locale.toString(roundedToCents(value), 'f', QLocale::FloatingPointShortest);
+    // A figure of two decimals at most, which the shortest form of its double writes exactly.
+    return locale.toString(amount->rounded(2, RoundingMode::plain).toDouble(), 'f',
+                           QLocale::FloatingPointShortest);
 }
 
 std::optional<QString> BudgetSetupViewModel::wireAmountText(const QString &amount,
                                                             const QLocale &locale)
 {
-    const std::optional<double> edited = editedAmount(amount, locale);
-    if (!edited || roundedToCents(*edited) <= 0.0)
+    const std::optional<TypedAmount> edited = editedAmount(amount, locale);
+    if (!edited || edited->value().isZero())
         return std::nullopt;
-    return WireNumber::formatCents(*edited);
+    return edited->wireText();
 }
 
 QString BudgetSetupViewModel::amountCurrencyText(const QString &amount, const QLocale &locale,
                                                  const QString &displayCurrency)
 {
-    const std::optional<double> edited = editedAmount(amount, locale);
+    const std::optional<TypedAmount> edited = editedAmount(amount, locale);
     if (!edited)
         return amount;
-    return CurrencyFormatting::formatCurrency(roundedToCents(*edited), displayCurrency, locale);
+    return CurrencyFormatting::formatCurrency(edited->value(), displayCurrency, locale);
 }
 
 QString BudgetSetupViewModel::suggestedAmountText(const BudgetSuggestion &suggestion,
