@@ -19,7 +19,7 @@ namespace {
 // Plain decimal text without trailing fraction zeros; the text itself when it is no number.
 QString plainAmountText(const QString &amount)
 {
-    const std::optional<Decimal> value = Decimal::fromString(amount);
+    const std::optional<Decimal> value = WireMoney::read(amount);
     return value ? value->normalized().toString() : amount;
 }
 
