@@ -197,16 +197,18 @@ void BudgetForm::changePeriod(const QString &periodType)
     if (periodType == m_periodType)
         return;
     const QString oldPeriod = m_periodType;
-    const std::optional<Decimal> typed = Decimal::fromString(m_amountText);
-    if (typed) {
+    // Read as a save reads it, so that the limit scaled is the one that would be sent.
+    const std::optional<TypedAmount> typedAmount = TypedAmount::read(m_amountText);
+    if (typedAmount) {
+        const Decimal typed = typedAmount->value();
         const std::optional<BudgetSuggestion> suggestion = selectedSuggestion();
         const std::optional<Decimal> suggestedBefore
                 = suggestion ? suggestion->suggestedDecimalFor(oldPeriod) : std::nullopt;
-        const bool followsSuggestion = suggestedBefore && *suggestedBefore == *typed
+        const bool followsSuggestion = suggestedBefore && *suggestedBefore == typed
                 && suggestion->suggestedDecimalFor(periodType);
         try {
             setAmountText(followsSuggestion ? suggestion->suggestedAmountFor(periodType)
-                                            : convertPeriodAmount(*typed, oldPeriod, periodType)
+                                            : convertPeriodAmount(typed, oldPeriod, periodType)
                                                       .rounded(0, RoundingMode::plain)
                                                       .normalized()
                                                       .toString());
