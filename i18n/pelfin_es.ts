@@ -154,6 +154,10 @@
         <translation>Presupuesto superado</translation>
     </message>
     <message>
+        <source>Unreadable amount</source>
+        <translation>Importe ilegible</translation>
+    </message>
+    <message>
         <source>Balance unavailable</source>
         <translation>Saldo no disponible</translation>
     </message>
@@ -1393,6 +1397,14 @@ el rumbo?</translation>
     <message>
         <source>Enter an amount, such as 2500.</source>
         <translation>Introduce un importe, como 2500.</translation>
+    </message>
+    <message>
+        <source>This amount was not accepted. Try another amount.</source>
+        <translation>No se aceptó este importe. Prueba con otro importe.</translation>
+    </message>
+    <message>
+        <source>These settings were not accepted. Check them and try again.</source>
+        <translation>No se aceptaron estos ajustes. Revísalos y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Set as %1. Saving here sets it in %2.</source>

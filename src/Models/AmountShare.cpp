@@ -1,13 +1,14 @@
 #include "Models/AmountShare.h"
 
-#include "Platform/WireNumber.h"
+#include "Shared/WireMoney.h"
 
 #include <algorithm>
 
 double amountShare(QStringView part, QStringView whole)
 {
-    const std::optional<double> total = WireNumber::parseDouble(whole);
-    if (!total || *total <= 0)
+    const std::optional<Decimal> total = WireMoney::read(whole);
+    if (!total || *total <= Decimal())
         return 0;
-    return std::min(WireNumber::parseDouble(part).value_or(0) / *total, 1.0);
+    return std::min(WireMoney::readCountingUnreadableAsZero(part).toDouble() / total->toDouble(),
+                    1.0);
 }

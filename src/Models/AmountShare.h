@@ -5,7 +5,6 @@
 #include <QStringView>
 
 // `part` over `whole`, capped at 1 but not floored: an overdrawn part gives a negative share.
-// Both texts are read as wire numbers (WireNumber::parseDouble), so neither is ever infinite or
-// not a number. A `whole` that does not read, or is not above zero, gives 0; a `part` that does
-// not read counts as 0.
+// Both texts are read as money (WireMoney), so neither is ever infinite or not a number. A `whole`
+// that does not read, or is not above zero, gives 0; a `part` that does not read counts as 0.
 double amountShare(QStringView part, QStringView whole);

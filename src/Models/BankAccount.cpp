@@ -1,9 +1,9 @@
 #include "Models/BankAccount.h"
 
 #include "Platform/Decoder.h"
-#include "Platform/WireNumber.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ std::optional<OriginalBalance> readableOriginalBalance(const BankAccount &accoun
     QStringView text = *account.originalBalance;
     if (text.startsWith(u'+') && !text.sliced(1).startsWith(u'-'))
         text = text.sliced(1);
-    const std::optional<double> amount = WireNumber::parseDouble(text);
+    const std::optional<Decimal> amount = WireMoney::read(text);
     if (!amount)
         return std::nullopt;
-    return OriginalBalance {*amount, *account.originalCurrency};
+    return OriginalBalance {amount->toDouble(), *account.originalCurrency};
 }
 
 } // namespace

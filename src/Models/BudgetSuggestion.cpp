@@ -3,6 +3,7 @@
 #include "Models/CategoryDisplayName.h"
 #include "Models/PeriodKeys.h"
 #include "Platform/Decoder.h"
+#include "Shared/WireMoney.h"
 
 QString BudgetSuggestion::categoryName() const
 {
@@ -24,7 +25,7 @@ std::optional<Decimal> BudgetSuggestion::suggestedDecimalFor(QStringView periodK
     const auto found = suggestedAmounts.constFind(periodKey.toString());
     if (found == suggestedAmounts.cend())
         return std::nullopt;
-    return Decimal::fromString(QStringView(*found));
+    return WireMoney::read(*found);
 }
 
 QString BudgetSuggestion::suggestedAmountFor(QStringView periodKey) const

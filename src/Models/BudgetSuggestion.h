@@ -34,8 +34,8 @@ struct BudgetSuggestion
     // is present but unreadable does not count as missing.
     QStringList missingPeriods() const;
 
-    // The amount for a period key as an exact decimal; none when the key is absent or its text is
-    // not plain decimal text (Decimal::fromString: no blanks, no exponent, no locale).
+    // The amount for a period key as an exact decimal; none when the key is absent or its text
+    // does not read as money (WireMoney: no blanks, no grouping, no locale).
     std::optional<Decimal> suggestedDecimalFor(QStringView periodKey) const;
     // The same amount as the text a budget form's amount field takes: plain decimal text without
     // trailing fraction zeros ("250.00" gives "250"); empty when there is no usable amount.

@@ -3,7 +3,7 @@
 #include "Models/BankAccount.h"
 #include "Models/CacheReading.h"
 #include "Models/CapitalisedWords.h"
-#include "Platform/WireNumber.h"
+#include "Shared/WireMoney.h"
 
 #include <algorithm>
 #include <array>
@@ -42,9 +42,8 @@ CachedAccount::CachedAccount(const BankAccount &account, qint64 index)
     , accountName(account.accountName)
     , maskedNumber(account.maskedNumber.value_or(QString()))
     , accountType(account.accountType)
-    , balance(account.balance ? WireNumber::parseDouble(*account.balance) : std::nullopt)
-    , availableBalance(account.availableBalance ? WireNumber::parseDouble(*account.availableBalance)
-                                                : std::nullopt)
+    , balance(WireMoney::readAsDouble(account.balance))
+    , availableBalance(WireMoney::readAsDouble(account.availableBalance))
     , currency(account.currency)
     , originalBalance(account.originalBalance)
     , originalCurrency(account.originalCurrency)

@@ -30,8 +30,8 @@ struct CachedAccount
 
     CachedAccount() = default;
     // The row of the account at `index` in the list being cached, built now: absent texts become
-    // empty; the balance texts are read with WireNumber::parseDouble (none when absent or not a
-    // number, "nan" and "inf" included).
+    // empty; the balance texts are read as money (none when absent or unreadable, "nan" and
+    // "inf" included).
     CachedAccount(const BankAccount &account, qint64 index);
 
     // The account as the home screen shows it before the service answers: empty institution and

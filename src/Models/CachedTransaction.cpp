@@ -2,7 +2,7 @@
 
 #include "Models/CacheReading.h"
 #include "Models/Transaction.h"
-#include "Platform/WireNumber.h"
+#include "Shared/WireMoney.h"
 
 #include <cmath>
 
@@ -20,7 +20,7 @@ QString categoryOf(const Transaction &transaction)
 CachedTransaction::CachedTransaction(const Transaction &transaction, qint64 index)
     : id(transaction.id)
     , accountId(transaction.accountId.value_or(QString()))
-    , amount(std::fabs(WireNumber::parseDouble(transaction.amount).value_or(0)))
+    , amount(WireMoney::readCountingUnreadableAsZero(transaction.amount).abs().toDouble())
     , isDebit(transaction.transactionType == u"debit"_s)
     , transactionDescription(transaction.description.value_or(QString()))
     , merchantName(

@@ -34,7 +34,7 @@ struct CachedTransaction
     // The row of the transaction at `index` in the list being cached, built now:
     // - transactionDate: the date text read with CacheReading::internetDateTime, else the moment
     //   the row is built;
-    // - amount: the magnitude of the amount text read with WireNumber::parseDouble, else 0;
+    // - amount: the magnitude of the amount text read as money, else 0;
     // - isDebit: the type is exactly "debit";
     // - merchantName: the merchant's name, else the description, else "Unknown";
     // - category "Uncategorised" and currency "AUD" when absent; other absent texts empty.

@@ -2,7 +2,7 @@
 
 #include "Models/CategoryDisplayName.h"
 #include "Platform/Decoder.h"
-#include "Platform/WireNumber.h"
+#include "Shared/WireMoney.h"
 
 #include <QHashFunctions>
 
@@ -10,15 +10,13 @@
 
 namespace {
 
-// Zero for a negative figure; WireNumber never reads a NaN, so none gets through.
+// Zero for a negative figure.
 std::optional<double> nonNegativeFigure(const std::optional<QString> &text)
 {
-    if (!text)
-        return std::nullopt;
-    const std::optional<double> figure = WireNumber::parseDouble(*text);
+    const std::optional<Decimal> figure = WireMoney::read(text);
     if (!figure)
         return std::nullopt;
-    return std::max(*figure, 0.0);
+    return figure->isNegative() ? 0.0 : figure->toDouble();
 }
 
 } // namespace

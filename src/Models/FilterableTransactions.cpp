@@ -1,5 +1,5 @@
 #include "Models/FilterableTransactions.h"
-
+#include "Shared/WireMoney.h"
 
 #include <QHash>
 
@@ -93,8 +93,8 @@ FilterableTransactions::FilterableTransactions(QList<Transaction> transactions)
                 columns->tagIds.push_back(columns->code(tag.id));
         }
         columns->instants.push_back(transaction.msecsSinceEpoch());
-        columns->amounts.push_back(Decimal::fromString(QStringView(
-                transaction.originalAmount ? *transaction.originalAmount : transaction.amount)));
+        columns->amounts.push_back(WireMoney::read(
+                transaction.originalAmount ? *transaction.originalAmount : transaction.amount));
         columns->textStarts.push_back(columns->searchedText.size());
         appendLowerCased(columns->searchedText, transaction.merchantName);
         columns->textStarts.push_back(columns->searchedText.size());

@@ -12,7 +12,7 @@ struct IncomeInsights
     // The payer as the service names it.
     QString sourceLabel;
     // Decimal text, kept as it came (a JSON number here fails): a reader parses it with
-    // Decimal::fromString, so a malformed amount never passes for a figure.
+    // WireMoney, so a malformed amount never passes for a figure.
     std::optional<QString> inferredNetPay;
     // The service's pay-cycle word, kept as it came.
     std::optional<QString> payCycle;

@@ -12,7 +12,7 @@ class Decoder;
 struct SafeToSpend
 {
     // The figure and its parts. Amounts are decimal text kept as it came: a reader parses them
-    // with Decimal::fromString, so a malformed amount never passes for a figure.
+    // with WireMoney, so a malformed amount never passes for a figure.
     struct Figures
     {
         // The balance the figure starts from.

@@ -2,6 +2,7 @@
 
 #include "Platform/Decoder.h"
 #include "Shared/CategoryName.h"
+#include "Shared/WireMoney.h"
 
 // Members are read in the order they are declared (a braced list evaluates left to right), so the
 // first failure reported is the first bad member of the answer.
@@ -106,7 +107,7 @@ SafeToSpendBreakdown::Settings SafeToSpendBreakdown::Settings::decode(const Deco
 
 std::optional<Decimal> SafeToSpendBreakdown::shortfall() const
 {
-    const std::optional<Decimal> beforeFloor = Decimal::fromString(safeToSpendBeforeFloor);
+    const std::optional<Decimal> beforeFloor = WireMoney::read(safeToSpendBeforeFloor);
     if (!beforeFloor || !beforeFloor->isNegative())
         return std::nullopt;
     return -*beforeFloor;

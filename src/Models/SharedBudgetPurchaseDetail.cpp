@@ -1,10 +1,11 @@
 #include "Models/SharedBudgetPurchaseDetail.h"
+#include "Shared/WireMoney.h"
 
 namespace {
 
 std::optional<Decimal> amountOf(const std::optional<QString> &text)
 {
-    return text ? Decimal::fromString(*text) : std::nullopt;
+    return WireMoney::read(text);
 }
 
 } // namespace

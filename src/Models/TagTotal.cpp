@@ -1,12 +1,13 @@
 #include "Models/TagTotal.h"
 
 #include "Platform/Decoder.h"
+#include "Shared/WireMoney.h"
 
 namespace {
 
 Decimal amountOrZero(const QString &text)
 {
-    return Decimal::fromString(text).value_or(Decimal());
+    return WireMoney::readCountingUnreadableAsZero(text);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Platform/Decimal.h"
 #include "Platform/Decoder.h"
+#include "Shared/WireMoney.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ namespace {
 
 Decimal amountOrZero(const QString &text)
 {
-    return Decimal::fromString(QStringView(text)).value_or(Decimal::fromInt(0));
+    return WireMoney::readCountingUnreadableAsZero(text);
 }
 
 } // namespace

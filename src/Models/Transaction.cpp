@@ -1,8 +1,8 @@
 #include "Models/Transaction.h"
 
 #include "Platform/Decoder.h"
-#include "Platform/WireNumber.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/WireMoney.h"
 
 #include <algorithm>
 
@@ -11,7 +11,9 @@
 // thousand transactions tens of megabytes smaller and reads each repeat without a copy.
 Transaction Transaction::decode(const Decoder &decoder)
 {
-    const auto shared = [&decoder](const char *key) { return decoder.decodeSharedIfPresent(key); };
+    const auto shared = [&decoder](const char *key) {
+        return decoder.decodeSharedIfPresent(key);
+    };
     Transaction transaction {
             .id = decoder.decode<QString>("id"),
             .transactionDate = decoder.decode<QString>("transactionDate"),
@@ -41,7 +43,7 @@ Transaction Transaction::decode(const Decoder &decoder)
 void Transaction::readTexts()
 {
     readings = {.date = ServerDateReading(transactionDate),
-                .amount = WireNumber::parseDouble(amount),
+                .amount = WireMoney::read(amount),
                 .isRead = true};
 }
 
@@ -57,9 +59,14 @@ std::optional<qint64> Transaction::msecsSinceEpoch() const
                            : parseServerMSecsSinceEpoch(transactionDate);
 }
 
-std::optional<double> Transaction::amountValue() const
+std::optional<Decimal> Transaction::amountValue() const
 {
-    return readings.isRead ? readings.amount : WireNumber::parseDouble(amount);
+    return readings.isRead ? readings.amount : WireMoney::read(amount);
+}
+
+Decimal Transaction::amountCountingUnreadableAsZero() const
+{
+    return amountValue().value_or(Decimal());
 }
 
 QString transactionName(const Transaction &transaction)

@@ -7,6 +7,7 @@
 #include "Models/ServerDate.h"
 #include "Models/TransactionRoundup.h"
 #include "Networking/Requests/TransactionTagRef.h"
+#include "Platform/Decimal.h"
 
 #include <QList>
 #include <QString>
@@ -52,7 +53,7 @@ struct Transaction
     struct Readings
     {
         ServerDateReading date;
-        std::optional<double> amount;
+        std::optional<Decimal> amount;
         bool isRead = false;
 
         friend bool operator==(const Readings &, const Readings &) { return true; }
@@ -61,11 +62,13 @@ struct Transaction
 
     void readTexts();
     // The instant of transactionDate as parseServerMSecsSinceEpoch() reads it, and the amount as
-    // WireNumber::parseDouble() reads it: from the readings, or from the texts of a transaction
-    // that was made rather than decoded.
+    // WireMoney::read() reads it: from the readings, or from the texts of a transaction that was
+    // made rather than decoded.
     std::optional<qint64> msecsSinceEpoch(const QTimeZone &zone) const;
     std::optional<qint64> msecsSinceEpoch() const;
-    std::optional<double> amountValue() const;
+    std::optional<Decimal> amountValue() const;
+    // amountValue(), for the lists and series whose screens count an unreadable amount as zero.
+    Decimal amountCountingUnreadableAsZero() const;
 
     // Every member under its own name. "id", "transactionDate", "amount", "transactionType" and
     // "isIncome" are required; the others may be absent or null. Other members are ignored.

@@ -304,6 +304,17 @@ QString formatCurrency(Decimal amount, const QString &displayCurrency,
                           fractionDigits);
 }
 
+QString unreadableAmountText()
+{
+    return AppLanguage::localized("Unreadable amount");
+}
+
+QString formatCurrency(const std::optional<Decimal> &amount, const QString &displayCurrency,
+                       const std::optional<QString> &currencyCode)
+{
+    return amount ? formatCurrency(*amount, displayCurrency, currencyCode) : unreadableAmountText();
+}
+
 QString formatSignedCurrency(Decimal amount, const QString &displayCurrency,
                              const std::optional<QString> &currencyCode)
 {

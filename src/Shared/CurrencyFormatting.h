@@ -56,6 +56,12 @@ QString formatCurrency(Decimal amount, const QString &displayCurrency,
                        const std::optional<QString> &currencyCode = std::nullopt,
                        std::optional<int> fractionDigits = std::nullopt);
 
+// What stands in place of an amount that could not be read, in the application's language: a
+// failure to read a figure is shown as such, never as 0.
+QString unreadableAmountText();
+QString formatCurrency(const std::optional<Decimal> &amount, const QString &displayCurrency,
+                       const std::optional<QString> &currencyCode = std::nullopt);
+
 // A net figure: formatCurrency of the amount's magnitude with the default fraction digits, after
 // "+" when the amount is above zero and "-" when it is below; zero has no sign.
 QString formatSignedCurrency(Decimal amount, const QString &displayCurrency,

@@ -114,8 +114,9 @@ TEST(BudgetSuggestionTest, TheAmountOfAPeriodIsItsPlainDecimalOrNothing)
     } cases[] = {
             {u"weekly"_s, u"27.690"_s, u"27.69"_s},
             {u"fortnightly"_s, u"250.00"_s, u"250"_s},
+            // Read as every amount of the service is, and written back plainly.
+            {u"monthly"_s, u"1000"_s, u"1000"_s},
             // Unreadable texts give nothing, not zero: a form then starts empty.
-            {u"monthly"_s, std::nullopt, u""_s},
             {u"quarterly"_s, std::nullopt, u""_s},
             {u"yearly"_s, std::nullopt, u""_s},
             {u"daily"_s, u"-4"_s, u"-4"_s},

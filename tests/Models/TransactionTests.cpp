@@ -243,7 +243,7 @@ TEST(Transaction, DecodedTransactionsShareRepeatedTextsAndReadTheirDateAndAmount
     }
     EXPECT_EQ(second.msecsSinceEpoch(zone),
               QDateTime(QDate(2026, 3, 2), QTime(0, 0), zone).toMSecsSinceEpoch());
-    EXPECT_EQ(first.amountValue(), -12.5);
+    EXPECT_EQ(first.amountValue(), Decimal::fromString("-12.5"));
     EXPECT_EQ(second.amountValue(), std::nullopt);
 }
 

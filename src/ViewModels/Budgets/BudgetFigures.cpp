@@ -1,11 +1,11 @@
 #include "ViewModels/Budgets/BudgetFigures.h"
 
 #include "Models/PeriodKeys.h"
-#include "Platform/WireNumber.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Components/Theme.h"
 #include "ViewModels/QmlRecord.h"
 
@@ -108,7 +108,7 @@ QString BudgetFigures::spentLine() const
 {
     if (!m_budget || !m_budget->spent)
         return {};
-    const double spent = WireNumber::parseDouble(*m_budget->spent).value_or(0);
+    const Decimal spent = WireMoney::readCountingUnreadableAsZero(m_budget->spent);
     return AppLanguage::localized("%1 spent")
             .arg(CurrencyFormatting::formatCurrency(spent, m_currencyStore->displayCurrency()));
 }
@@ -131,5 +131,5 @@ bool BudgetFigures::knowsStatus() const
 
 double BudgetFigures::limit() const
 {
-    return m_budget ? WireNumber::parseDouble(m_budget->amount).value_or(0) : 0;
+    return m_budget ? WireMoney::readCountingUnreadableAsZero(m_budget->amount).toDouble() : 0;
 }

@@ -2,7 +2,6 @@
 
 #include "Models/PeriodKeys.h"
 #include "Platform/Decimal.h"
-#include "Platform/WireNumber.h"
 #include "Services/CategoryStore.h"
 #include "Services/CoinStore.h"
 #include "Services/CurrencyStore.h"
@@ -10,17 +9,17 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/BudgetCategory.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Components/TypedAmount.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
-
 
 namespace {
 
 // Plain decimal text without trailing fraction zeros; the text itself when it is no number.
 QString plainAmountText(const QString &amount)
 {
-    const std::optional<Decimal> value = Decimal::fromString(amount);
+    const std::optional<Decimal> value = WireMoney::read(amount);
     return value ? value->normalized().toString() : amount;
 }
 
@@ -198,16 +197,18 @@ void BudgetForm::changePeriod(const QString &periodType)
     if (periodType == m_periodType)
         return;
     const QString oldPeriod = m_periodType;
-    const std::optional<Decimal> typed = Decimal::fromString(m_amountText);
-    if (typed) {
+    // Read as a save reads it, so that the limit scaled is the one that would be sent.
+    const std::optional<TypedAmount> typedAmount = TypedAmount::read(m_amountText);
+    if (typedAmount) {
+        const Decimal typed = typedAmount->value();
         const std::optional<BudgetSuggestion> suggestion = selectedSuggestion();
         const std::optional<Decimal> suggestedBefore
                 = suggestion ? suggestion->suggestedDecimalFor(oldPeriod) : std::nullopt;
-        const bool followsSuggestion = suggestedBefore && *suggestedBefore == *typed
+        const bool followsSuggestion = suggestedBefore && *suggestedBefore == typed
                 && suggestion->suggestedDecimalFor(periodType);
         try {
             setAmountText(followsSuggestion ? suggestion->suggestedAmountFor(periodType)
-                                            : convertPeriodAmount(*typed, oldPeriod, periodType)
+                                            : convertPeriodAmount(typed, oldPeriod, periodType)
                                                       .rounded(0, RoundingMode::plain)
                                                       .normalized()
                                                       .toString());
@@ -273,10 +274,10 @@ void BudgetForm::showSuggestions()
         const QString currency
                 = m_dependencies.currency ? m_dependencies.currency->displayCurrency() : QString();
         for (const BudgetSuggestion &suggestion : m_vm->suggestions()) {
-            const std::optional<double> amount
-                    = WireNumber::parseDouble(suggestion.suggestedAmounts.value(m_periodType));
+            const Decimal amount = WireMoney::readCountingUnreadableAsZero(
+                    suggestion.suggestedAmounts.value(m_periodType));
             chips.append({suggestion.category, suggestion.categoryName(),
-                          CurrencyFormatting::formatCurrency(amount.value_or(0), currency),
+                          CurrencyFormatting::formatCurrency(amount, currency),
                           suggestion.category == m_category});
         }
     }

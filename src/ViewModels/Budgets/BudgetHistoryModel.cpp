@@ -2,12 +2,12 @@
 
 #include "Models/BudgetAlertSettings.h"
 #include "Models/PeriodKeys.h"
-#include "Platform/WireNumber.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/BudgetCategory.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Budgets/BudgetPeriodDetailModel.h"
 #include "ViewModels/Components/Theme.h"
 #include "ViewModels/CppOwnership.h"
@@ -111,7 +111,7 @@ QString BudgetHistoryModel::name() const
 
 QString BudgetHistoryModel::limitText() const
 {
-    return money(WireNumber::parseDouble(m_budget.amount).value_or(0));
+    return money(WireMoney::readCountingUnreadableAsZero(m_budget.amount).toDouble());
 }
 
 QString BudgetHistoryModel::categorySymbol() const
@@ -150,9 +150,8 @@ QString BudgetHistoryModel::remainingText() const
 
 QString BudgetHistoryModel::spentText() const
 {
-    const std::optional<QString> spent = liveBudget().spent;
-    const double amount = spent ? WireNumber::parseDouble(*spent).value_or(0) : 0;
-    return AppLanguage::localized("%1 spent").arg(money(amount));
+    const Decimal spent = WireMoney::readCountingUnreadableAsZero(liveBudget().spent);
+    return AppLanguage::localized("%1 spent").arg(money(spent.toDouble()));
 }
 
 double BudgetHistoryModel::fraction() const

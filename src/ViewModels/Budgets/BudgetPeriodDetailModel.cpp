@@ -1,11 +1,11 @@
 #include "ViewModels/Budgets/BudgetPeriodDetailModel.h"
 
-#include "Platform/WireNumber.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/DateLabels.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Budgets/PeriodStatusText.h"
 #include "ViewModels/Components/SpendFractions.h"
 #include "ViewModels/Components/Theme.h"
@@ -24,7 +24,7 @@ QDate periodDay(const QString &text)
 
 double amountOf(const QString &text)
 {
-    return WireNumber::parseDouble(text).value_or(0);
+    return WireMoney::readCountingUnreadableAsZero(text).toDouble();
 }
 
 } // namespace
@@ -84,8 +84,10 @@ QString BudgetPeriodDetailModel::dateLine() const
 
 double BudgetPeriodDetailModel::spent() const
 {
+    // A listed total too large to hold leaves the period's own figure.
     if (m_loader.hasLoaded() && !m_loader.isTruncated())
-        return m_loader.total();
+        if (const std::optional<Decimal> listed = m_loader.total())
+            return listed->toDouble();
     return amountOf(m_period.actualSpend);
 }
 

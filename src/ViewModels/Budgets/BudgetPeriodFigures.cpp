@@ -1,10 +1,10 @@
 #include "ViewModels/Budgets/BudgetPeriodFigures.h"
 
-#include "Platform/WireNumber.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Budgets/PeriodStatusText.h"
 #include "ViewModels/Components/SpendFractions.h"
 #include "ViewModels/Components/Theme.h"
@@ -18,7 +18,7 @@ namespace {
 
 double amountOf(const QString &text)
 {
-    return WireNumber::parseDouble(text).value_or(0);
+    return WireMoney::readCountingUnreadableAsZero(text).toDouble();
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "ViewModels/Budgets/BudgetTransactionRows.h"
 
 #include "Models/ServerDate.h"
-#include "Platform/WireNumber.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
@@ -9,6 +8,7 @@
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/DateLabels.h"
 #include "Shared/Palette.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Budgets/BudgetTransactionsViewModel.h"
 #include "ViewModels/Components/Theme.h"
 #include "ViewModels/CppOwnership.h"
@@ -95,9 +95,9 @@ QString BudgetTransactionRows::title(const Transaction &transaction)
 QString BudgetTransactionRows::signedAmount(const Transaction &transaction,
                                             const QString &displayCurrency)
 {
-    const double amount = WireNumber::parseDouble(transaction.amount).value_or(0);
+    const Decimal amount = WireMoney::readCountingUnreadableAsZero(transaction.amount);
     return (transaction.isIncome ? u"+"_s : u"-"_s)
-            + CurrencyFormatting::formatCurrency(std::abs(amount), displayCurrency);
+            + CurrencyFormatting::formatCurrency(amount.abs(), displayCurrency);
 }
 
 void BudgetTransactionRows::showRows()

@@ -1,11 +1,11 @@
 #include "ViewModels/Budgets/BudgetTransactionText.h"
 
 #include "Models/ServerDate.h"
-#include "Platform/WireNumber.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/QmlRecord.h"
 
 #include <cmath>
@@ -59,8 +59,7 @@ QString BudgetTransactionText::amount() const
 {
     if (!m_transaction)
         return {};
-    const double amount = WireNumber::parseDouble(m_transaction->amount).value_or(0);
+    const Decimal amount = WireMoney::readCountingUnreadableAsZero(m_transaction->amount);
     return u"-"_s
-            + CurrencyFormatting::formatCurrency(std::abs(amount),
-                                                 m_currencyStore->displayCurrency());
+            + CurrencyFormatting::formatCurrency(amount.abs(), m_currencyStore->displayCurrency());
 }

@@ -1,8 +1,9 @@
 #include "ViewModels/Budgets/BudgetTransactionsViewModel.h"
 
-#include "Platform/WireNumber.h"
 #include "Services/BankingService.h"
 #include "Services/GamificationService.h"
+#include "Shared/MoneyTotal.h"
+#include "Shared/WireMoney.h"
 
 #include <exception>
 #include <utility>
@@ -38,12 +39,12 @@ QString BudgetTransactionsViewModel::plannerIdentity(const std::optional<QString
     return u"planner|"_s + category.value_or(QString()) + u'|' + start + u'|' + end;
 }
 
-double BudgetTransactionsViewModel::total() const
+std::optional<Decimal> BudgetTransactionsViewModel::total() const
 {
-    double total = 0;
+    MoneyTotal total;
     for (const Transaction &transaction : m_transactions)
-        total += WireNumber::parseDouble(transaction.amount).value_or(0);
-    return total;
+        total += WireMoney::readCountingUnreadableAsZero(transaction.amount);
+    return total.value();
 }
 
 QCoro::Task<> BudgetTransactionsViewModel::loadBudgetPeriod(QString budgetId, QString periodKey,

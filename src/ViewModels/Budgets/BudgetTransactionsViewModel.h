@@ -19,6 +19,7 @@
 #include "Models/Transaction.h"
 #include "Platform/CancellationToken.h"
 #include "Platform/CoalescedReload.h"
+#include "Platform/Decimal.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -45,7 +46,6 @@ class BudgetTransactionsViewModel : public QObject
     Q_PROPERTY(bool isTruncated READ isTruncated NOTIFY isTruncatedChanged)
     // Empty before the first load.
     Q_PROPERTY(QString identity READ identityText NOTIFY identityChanged)
-    Q_PROPERTY(double total READ total NOTIFY transactionsChanged)
 
 public:
     // One query's first page.
@@ -76,9 +76,10 @@ public:
     bool isTruncated() const { return m_isTruncated; }
     const std::optional<QString> &identity() const { return m_identity; }
     QString identityText() const { return m_identity.value_or(QString()); }
-    // The listed amounts added up. An amount is read whole, whatever the process locale; one that
-    // does not read (a leading blank, a comma, a currency sign) counts 0.
-    double total() const;
+    // The listed amounts added up exactly. An amount is read as WireMoney reads it; one that does
+    // not read (a leading blank, a comma, a currency sign) counts 0. None when the sum is too
+    // large to hold.
+    std::optional<Decimal> total() const;
 
     // The period key names the period (a BudgetPeriod's start); the period start, when given,
     // asks for that period instead of the current one.

@@ -13,13 +13,16 @@ std::optional<TypedAmount> TypedAmount::read(const QString &typed)
     const std::optional<Decimal> value
             = Decimal::fromString(BlankText::trimmed(typed, BlankText::Blanks::spaceAndTab),
                                   DecimalParseOptions {.allowExponent = true});
-    if (!value)
-        return std::nullopt;
+    return value ? fromNumber(*value, Zero::refused) : std::nullopt;
+}
+
+std::optional<TypedAmount> TypedAmount::fromNumber(Decimal typed, Zero zero)
+{
     try {
-        const Decimal cents = value->rounded(centDigits, RoundingMode::plain);
-        if (cents.isNegative() || cents.isZero())
+        const Decimal cents = typed.rounded(centDigits, RoundingMode::plain);
+        if (typed.isNegative() || (cents.isZero() && zero == Zero::refused))
             return std::nullopt;
-        return TypedAmount(cents, cents != *value);
+        return TypedAmount(cents, cents != typed);
     } catch (const DecimalOverflow &) {
         // Too many digits to keep to the cent: no amount the service could hold.
         return std::nullopt;

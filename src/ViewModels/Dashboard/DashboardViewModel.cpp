@@ -8,13 +8,13 @@
 #include "Networking/Routers/GamificationRouter.h"
 #include "Platform/MainThread.h"
 #include "Platform/WidgetCenter.h"
-#include "Platform/WireNumber.h"
 #include "Services/CoinStore.h"
 #include "Services/OffboardedStore.h"
 #include "Services/TokenStore.h"
 #include "Services/UserStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Window/RetryHint.h"
 
 #include <algorithm>
@@ -463,13 +463,12 @@ DashboardViewModel::accountNetWorth(const QList<BankAccount> &accounts)
     for (const BankAccount &account : accounts) {
         if (!account.isActive)
             continue;
-        const auto balance
-                = account.balance ? WireNumber::parseDouble(*account.balance) : std::nullopt;
+        const std::optional<Decimal> balance = WireMoney::read(account.balance);
         if (!balance) {
             ++worth.unavailableCount;
             continue;
         }
-        worth.total += isLiability(account.accountType) ? -*balance : *balance;
+        worth.total += (isLiability(account.accountType) ? -*balance : *balance).toDouble();
     }
     return worth;
 }

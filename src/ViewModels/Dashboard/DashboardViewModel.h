@@ -199,9 +199,8 @@ public:
     QCoro::Task<> enrollInChallenge(QString slug);
 
     // Over the active accounts: assets add their balance, "credit_card", "loan" and "mortgage"
-    // (exactly) subtract theirs. A balance counts only when its whole text is one wire number
-    // (WireNumber::parseDouble: no blanks, no "nan" or "inf"); otherwise the account is counted
-    // as unavailable.
+    // (exactly) subtract theirs. A balance counts only when it reads as money (WireMoney: no
+    // blanks, no "nan" or "inf"); otherwise the account is counted as unavailable.
     static AccountNetWorth accountNetWorth(const QList<BankAccount> &accounts);
     // "Leaves out 1 account whose balance is unavailable", "Leaves out 3 accounts whose balances
     // are unavailable"; none when every active account's balance counts.

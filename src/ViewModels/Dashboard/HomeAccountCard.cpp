@@ -1,18 +1,9 @@
 #include "ViewModels/Dashboard/HomeAccountCard.h"
 
 #include "Models/CapitalisedWords.h"
-#include "Platform/WireNumber.h"
+#include "Shared/WireMoney.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-std::optional<double> readable(const std::optional<QString> &text)
-{
-    return text ? WireNumber::parseDouble(QStringView(*text)) : std::nullopt;
-}
-
-} // namespace
 
 HomeAccountCard HomeAccountCard::from(const BankAccount &account)
 {
@@ -24,8 +15,8 @@ HomeAccountCard HomeAccountCard::from(const BankAccount &account)
     if (account.maskedNumber && !account.maskedNumber->isEmpty())
         card.maskedTail = u"••• "_s + account.maskedNumber->right(4);
     card.typeLabel = capitalisedWords(QString(account.accountType).replace(u'_', u' '));
-    const auto balance = readable(account.balance);
-    const auto original = readable(account.originalBalance);
+    const auto balance = WireMoney::readAsDouble(account.balance);
+    const auto original = WireMoney::readAsDouble(account.originalBalance);
     card.hasBalance = balance.has_value();
     card.balance = balance.value_or(0);
     card.isNegative = balance ? *balance < 0 : original.value_or(0) < 0;

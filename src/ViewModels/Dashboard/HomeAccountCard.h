@@ -1,6 +1,6 @@
 // What one account card of the home screen shows, read from the account's texts. Amounts stay
 // numbers for the view to format in the language and display currency of the moment; a balance
-// that is not one whole wire number ("nan", "inf", " 12") counts as unreadable and hands the
+// that does not read as money ("nan", "inf", " 12") counts as unreadable and hands the
 // figure to the unconverted balance.
 #pragma once
 

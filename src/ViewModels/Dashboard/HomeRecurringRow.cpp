@@ -1,14 +1,14 @@
 #include "ViewModels/Dashboard/HomeRecurringRow.h"
 
-#include "Platform/WireNumber.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Dashboard/RecurringDueLabel.h"
 
 HomeRecurringRow HomeRecurringRow::from(const RecurringExpense &expense, QDate today)
 {
     return {.id = expense.id.toString(QUuid::WithoutBraces),
             .merchantName = expense.merchantName,
-            .amount = WireNumber::parseDouble(QStringView(expense.averageAmount)).value_or(0),
+            .amount = WireMoney::readCountingUnreadableAsZero(expense.averageAmount).toDouble(),
             .frequencyLabel = expense.frequency.label(),
             .dueLabel
             = RecurringDueLabel::text(expense.nextExpected, today, AppLanguage::currentLocale()),

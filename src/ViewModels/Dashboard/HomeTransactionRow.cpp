@@ -1,7 +1,7 @@
 #include "ViewModels/Dashboard/HomeTransactionRow.h"
 
-#include "Platform/WireNumber.h"
 #include "Shared/BudgetCategory.h"
+#include "Shared/WireMoney.h"
 
 #include <cmath>
 
@@ -11,19 +11,16 @@ HomeTransactionRow HomeTransactionRow::from(const Transaction &transaction)
 {
     HomeTransactionRow row;
     row.id = transaction.id;
-    const auto name = transaction.merchantName ? transaction.merchantName
-                                               : transaction.description;
+    const auto name = transaction.merchantName ? transaction.merchantName : transaction.description;
     row.hasName = name.has_value();
     row.name = name.value_or(QString());
     row.date = transaction.transactionDate;
     row.isDebit = transaction.transactionType == u"debit"_s;
     row.sign = row.isDebit ? u"-"_s : u"+"_s;
-    row.magnitude = std::fabs(WireNumber::parseDouble(QStringView(transaction.amount)).value_or(0));
-    const auto original = transaction.originalAmount
-            ? WireNumber::parseDouble(QStringView(*transaction.originalAmount))
-            : std::nullopt;
+    row.magnitude = WireMoney::readCountingUnreadableAsZero(transaction.amount).abs().toDouble();
+    const std::optional<Decimal> original = WireMoney::read(transaction.originalAmount);
     row.hasOriginal = original.has_value() && transaction.originalCurrency.has_value();
-    row.originalMagnitude = std::fabs(original.value_or(0));
+    row.originalMagnitude = original ? original->abs().toDouble() : 0;
     row.originalCurrency = transaction.originalCurrency.value_or(QString());
     row.isIncome = transaction.isIncome;
     const auto category = BudgetCategory::matching(transaction.category);

@@ -1,6 +1,6 @@
 #include "ViewModels/Goals/GoalFigures.h"
 
-#include "Platform/WireNumber.h"
+#include "Shared/WireMoney.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@ namespace {
 
 double amountOrZero(const QString &text)
 {
-    return WireNumber::parseDouble(QStringView(text)).value_or(0);
+    return WireMoney::readCountingUnreadableAsZero(text).toDouble();
 }
 
 } // namespace

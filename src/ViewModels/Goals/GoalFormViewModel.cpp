@@ -108,6 +108,9 @@ void GoalFormViewModel::start(GoalsHost *host, const QString &goalId, const QStr
 
     m_previewer = std::make_unique<GoalPlanPreviewer>(
             dependencies.planning, GoalPlanPreviewer::sheetSettleDelay, dependencies.sleep);
+    // The figure asked for is already the shown one: no new preview for it.
+    connect(m_previewer.get(), &GoalPlanPreviewer::amountRounded, this,
+            &GoalFormViewModel::showTargetAmountText);
     connect(m_previewer.get(), &GoalPlanPreviewer::previewChanged, this,
             &GoalFormViewModel::showPreview);
     for (const auto changed :
@@ -187,11 +190,17 @@ void GoalFormViewModel::setName(const QString &name)
 
 void GoalFormViewModel::setTargetAmountText(const QString &text)
 {
+    if (showTargetAmountText(text))
+        requestPreview();
+}
+
+bool GoalFormViewModel::showTargetAmountText(const QString &text)
+{
     if (m_targetAmountText == text)
-        return;
+        return false;
     m_targetAmountText = text;
     Q_EMIT targetAmountTextChanged();
-    requestPreview();
+    return true;
 }
 
 void GoalFormViewModel::selectAccount(const QString &id)

@@ -144,6 +144,8 @@ private:
     QCoro::Task<> loadAccounts();
     void rebuildAccountOptions();
     void requestPreview();
+    // False when the field already shows the text.
+    bool showTargetAmountText(const QString &text);
     void showPreview();
     void setSaving(bool saving);
     void setError(const QString &error);

@@ -1,13 +1,13 @@
 #include "ViewModels/Goals/GoalPlanCardModel.h"
 
 #include "Platform/WireDate.h"
-#include "Platform/WireNumber.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/DateLabels.h"
 #include "Shared/Palette.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Components/Theme.h"
 
 using namespace Qt::StringLiterals;
@@ -20,7 +20,7 @@ std::optional<QString> planAmountText(const std::optional<QString> &amount,
 {
     if (!amount)
         return std::nullopt;
-    const auto value = WireNumber::parseDouble(QStringView(*amount));
+    const std::optional<Decimal> value = WireMoney::read(*amount);
     if (!value)
         return std::nullopt;
     return CurrencyFormatting::formatCurrency(*value, displayCurrency, locale, currency);

@@ -42,7 +42,11 @@ void GoalPlanPreviewer::schedulePreview(const QString &targetAmount, const QStri
     if (m_isUnavailable)
         return;
     setLoading(true);
-    runPreview({amount->wireText(), previewInputOrNone(accountId), previewInputOrNone(deadline), suggestDate},
+    runPreview({.amount = amount->wireText(),
+                .isAmountRounded = amount->isRounded(),
+                .accountId = previewInputOrNone(accountId),
+                .deadline = previewInputOrNone(deadline),
+                .suggestDate = suggestDate},
                m_generation, m_pending.token());
 }
 
@@ -63,6 +67,8 @@ QCoro::Task<> GoalPlanPreviewer::runPreview(Inputs inputs, qint64 generation,
     // A cancelled token means a newer schedule, a cancel or a previewer that is gone.
     if (token.isCancelled())
         co_return;
+    if (inputs.isAmountRounded)
+        Q_EMIT amountRounded(inputs.amount);
 
     std::optional<GoalPlanPreview> answer;
     bool notFound = false;

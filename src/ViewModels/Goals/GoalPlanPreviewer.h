@@ -1,8 +1,11 @@
 // The live saving plan of the goal sheet while the user types. Every change of the inputs
 // schedules a preview; once they have been still for the settle delay, the service is asked for
-// the plan of the goal as typed, its amount read as a TypedAmount. Only the answer to the latest
-// inputs is shown. Text that is no amount clears the preview without asking, and a service
-// without plan previews (404) is asked nothing more for the rest of the previewer's life.
+// the plan of the goal as typed, its amount read as a TypedAmount. An amount with digits below
+// the cent is rounded as a save rounds it, and amountRounded() hands the field the rounded figure
+// just before it is asked for, so that the plan shown is always the plan of the figure shown.
+// Only the answer to the latest inputs is shown. Text that is no amount clears the preview
+// without asking, and a service without plan previews (404) is asked nothing more for the rest
+// of the previewer's life.
 //
 // Main thread only. Destroying the previewer stops its wait and its request; nothing then
 // resumes into it. No failure is told: the plan card only goes away.
@@ -55,6 +58,8 @@ public:
     Q_INVOKABLE void cancel();
 
 Q_SIGNALS:
+    // The amount asked for is not the typed one but this figure, to the cent.
+    void amountRounded(const QString &shownAmount);
     void previewChanged();
     void isLoadingChanged();
     void isUnavailableChanged();
@@ -63,6 +68,7 @@ private:
     struct Inputs
     {
         QString amount;
+        bool isAmountRounded = false;
         std::optional<QString> accountId;
         std::optional<QString> deadline;
         bool suggestDate = false;

@@ -1,11 +1,11 @@
 #include "ViewModels/Goals/GoalTransactionsSectionModel.h"
 
 #include "Models/ServerDate.h"
-#include "Platform/WireNumber.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 
 #include <cmath>
 
@@ -18,14 +18,10 @@ GoalTransactionEntry GoalTransactionEntry::of(const GoalTransaction &row,
     const Transaction &transaction = row.transaction;
     const bool isDebit = transaction.transactionType == u"debit";
     // The sign comes from the type alone: the service may send a debit's amount negative.
-    const double magnitude
-            = std::fabs(WireNumber::parseDouble(QStringView(transaction.amount)).value_or(0));
+    const Decimal magnitude = WireMoney::readCountingUnreadableAsZero(transaction.amount).abs();
     QString secondLine;
-    const auto total = row.runningTotal ? WireNumber::parseDouble(QStringView(*row.runningTotal))
-                                        : std::nullopt;
-    const auto original = transaction.originalAmount
-            ? WireNumber::parseDouble(QStringView(*transaction.originalAmount))
-            : std::nullopt;
+    const std::optional<Decimal> total = WireMoney::read(row.runningTotal);
+    const std::optional<Decimal> original = WireMoney::read(transaction.originalAmount);
     if (total)
         secondLine = AppLanguage::localized("Balance %1")
                              .arg(CurrencyFormatting::formatCurrency(*total, displayCurrency,

@@ -2,18 +2,17 @@
 
 #include "Models/GoalSuggestion.h"
 #include "Models/LocalCache.h"
-#include "Platform/WireNumber.h"
 #include "Services/CurrencyStore.h"
 #include "Services/GamificationService.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 
 GoalSuggestionCard GoalSuggestionCard::from(const GoalSuggestion &suggestion,
                                             const QString &displayCurrency)
 {
-    const double amount
-            = WireNumber::parseDouble(QStringView(suggestion.suggestedAmount)).value_or(0);
+    const Decimal amount = WireMoney::readCountingUnreadableAsZero(suggestion.suggestedAmount);
     return {.id = suggestion.name,
             .description = suggestion.description,
             .amount = CurrencyFormatting::formatCurrency(amount, displayCurrency),

@@ -4,6 +4,7 @@
 #include "Platform/Decimal.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +14,7 @@ namespace {
 
 Decimal readAmount(const QString &amount)
 {
-    return Decimal::fromString(QStringView(amount)).value_or(Decimal());
+    return WireMoney::readCountingUnreadableAsZero(amount);
 }
 
 QString plainAmount(Decimal amount, const QString &currency, const QString &displayCurrency)

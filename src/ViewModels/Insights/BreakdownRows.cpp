@@ -5,6 +5,7 @@
 #include "Platform/Decimal.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Insights/BreakdownLines.h"
 #include "ViewModels/SharedBudgets/SharedBudgetTexts.h"
 
@@ -17,8 +18,8 @@ QString BreakdownMoney::text(const QString &amount) const
 
 QString BreakdownMoney::text(const QString &amount, const QString &code) const
 {
-    const Decimal value = Decimal::fromString(QStringView(amount)).value_or(Decimal());
-    return CurrencyFormatting::formatCurrency(value.toDouble(), displayCurrency, code);
+    return CurrencyFormatting::formatCurrency(WireMoney::readCountingUnreadableAsZero(amount),
+                                              displayCurrency, code);
 }
 
 BreakdownAccountRow BreakdownAccountRow::from(const SafeToSpendBreakdown::Account &account,

@@ -2,12 +2,12 @@
 
 #include "Models/ServerDate.h"
 #include "Networking/APIClient.h"
-#include "Platform/WireNumber.h"
 #include "Services/BankingService.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Transactions/IsCancellation.h"
 
@@ -49,7 +49,7 @@ CategoryTransactionRow CategoryTransactionRow::of(const Transaction &transaction
     QStringList tagNames;
     for (const TransactionTagRef &tag : transaction.tags.value_or(QList<TransactionTagRef>()))
         tagNames.append(tag.name);
-    const double amount = WireNumber::parseDouble(QStringView(transaction.amount)).value_or(0);
+    const Decimal amount = WireMoney::readCountingUnreadableAsZero(transaction.amount);
     CategoryTransactionRow row {.id = transaction.id,
                                 .name = displayName(transaction),
                                 .date = formatServerDate(transaction.transactionDate),

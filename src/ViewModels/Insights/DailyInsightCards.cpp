@@ -1,10 +1,10 @@
 #include "ViewModels/Insights/DailyInsightCards.h"
 
-#include "Platform/WireNumber.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Insights/InsightsViewModel.h"
 #include "ViewModels/Insights/SafeToSpendCopy.h"
 
@@ -25,8 +25,8 @@ DailyInsightCards::DailyInsightCards(const InsightsViewModel &vm,
 QString DailyInsightCards::amountText(const std::optional<QString> &amount,
                                       const QString &displayCurrency)
 {
-    const auto value = amount ? WireNumber::parseDouble(QStringView(*amount)) : std::nullopt;
-    return CurrencyFormatting::formatCurrency(value.value_or(0.0), displayCurrency);
+    return CurrencyFormatting::formatCurrency(WireMoney::readCountingUnreadableAsZero(amount),
+                                              displayCurrency);
 }
 
 DailyInsightCards::Texts DailyInsightCards::textsFor(const std::optional<DailyInsights> &daily,

@@ -1,14 +1,12 @@
 #include "ViewModels/Insights/InsightsRows.h"
 
 #include "Models/CapitalisedWords.h"
-#include "Platform/WireNumber.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/WireMoney.h"
 
-std::optional<double> readableNetPay(const IncomeInsights &income)
+std::optional<Decimal> readableNetPay(const IncomeInsights &income)
 {
-    if (!income.inferredNetPay)
-        return std::nullopt;
-    return WireNumber::parseDouble(QStringView(*income.inferredNetPay));
+    return WireMoney::read(income.inferredNetPay);
 }
 
 InsightsIncomeRow InsightsIncomeRow::from(int position, const IncomeInsights &income)
@@ -18,7 +16,7 @@ InsightsIncomeRow InsightsIncomeRow::from(int position, const IncomeInsights &in
             .name
             = income.sourceLabel.isEmpty() ? AppLanguage::localized("Income") : income.sourceLabel,
             .payCycle = income.payCycle ? capitalisedWords(*income.payCycle) : QString(),
-            .netPay = netPay.value_or(0),
+            .netPay = netPay ? netPay->toDouble() : 0,
             .hasNetPay = netPay.has_value()};
 }
 

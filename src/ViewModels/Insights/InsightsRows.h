@@ -9,6 +9,7 @@
 #include "Models/ForecastAlert.h"
 #include "Models/HealthComponent.h"
 #include "Models/IncomeInsights.h"
+#include "Platform/Decimal.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QList>
@@ -18,8 +19,8 @@
 #include <array>
 #include <optional>
 
-// The net pay of one pay, when it is present and reads as one whole wire number.
-std::optional<double> readableNetPay(const IncomeInsights &income);
+// The net pay of one pay, when it is present and reads as money.
+std::optional<Decimal> readableNetPay(const IncomeInsights &income);
 
 // One income source where two or more were found.
 struct InsightsIncomeRow

@@ -176,7 +176,8 @@ double InsightsScreen::estimatedNetPay(const QList<IncomeInsights> &incomes)
 {
     double total = 0;
     for (const auto &income : incomes)
-        total += readableNetPay(income).value_or(0);
+        if (const std::optional<Decimal> netPay = readableNetPay(income))
+            total += netPay->toDouble();
     return total;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Shared/AppLanguage.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,7 +12,7 @@ namespace {
 
 Decimal amountOf(const QString &text)
 {
-    return Decimal::fromString(QStringView(text)).value_or(Decimal());
+    return WireMoney::readCountingUnreadableAsZero(text);
 }
 
 QString money(Decimal amount, const QString &displayCurrency,

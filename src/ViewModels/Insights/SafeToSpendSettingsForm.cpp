@@ -6,6 +6,8 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/IcuConversions.h"
+#include "Shared/WireMoney.h"
+#include "ViewModels/Components/TypedAmount.h"
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/fmtable.h>
@@ -27,6 +29,23 @@ QString settingsSaveFailedText()
     return AppLanguage::localized("Could not save. Please try again.");
 }
 
+QString enterAnAmountText()
+{
+    return AppLanguage::localized("Enter an amount, such as 2500.");
+}
+
+// The service words its refusals in its own language; the sheet says what was refused in the
+// user's.
+QString amountRefusedText()
+{
+    return AppLanguage::localized("This amount was not accepted. Try another amount.");
+}
+
+QString settingsRefusedText()
+{
+    return AppLanguage::localized("These settings were not accepted. Check them and try again.");
+}
+
 // The locale's decimal number style; none when ICU cannot make one.
 std::unique_ptr<icu::NumberFormat> localeDecimalFormat(const QLocale &locale)
 {
@@ -43,10 +62,9 @@ std::optional<QString> otherCurrencyNote(const SafeToSpendSettingsForm::Saved &s
 {
     if (!saved.bufferAmount || !saved.bufferCurrency || *saved.bufferCurrency == currency)
         return std::nullopt;
-    const Decimal amount
-            = Decimal::fromString(QStringView(*saved.bufferAmount)).value_or(Decimal());
+    const Decimal amount = WireMoney::readCountingUnreadableAsZero(saved.bufferAmount);
     return AppLanguage::localized("Set as %1. Saving here sets it in %2.")
-            .arg(CurrencyFormatting::formatCurrency(amount.toDouble(), *saved.bufferCurrency,
+            .arg(CurrencyFormatting::formatCurrency(amount, *saved.bufferCurrency,
                                                     std::optional(*saved.bufferCurrency)),
                  currency);
 }
@@ -59,8 +77,7 @@ SafeToSpendSettingsForm::SafeToSpendSettingsForm(Saved saved, QString currency, 
     : QObject(parent)
     , m_locale(std::move(locale))
     , m_currency(std::move(currency))
-    , m_savedBuffer(saved.bufferAmount ? Decimal::fromString(QStringView(*saved.bufferAmount))
-                                       : std::nullopt)
+    , m_savedBuffer(WireMoney::read(saved.bufferAmount))
     , m_savedIncludeBudgets(saved.includeBudgets)
     , m_savedInOtherCurrencyNote(otherCurrencyNote(saved, m_currency))
     , m_service(std::move(service))
@@ -72,8 +89,7 @@ SafeToSpendSettingsForm::SafeToSpendSettingsForm(Saved saved, QString currency, 
 QString SafeToSpendSettingsForm::editableAmountText(const std::optional<QString> &amount,
                                                     const QLocale &locale)
 {
-    const std::optional<Decimal> value
-            = amount ? Decimal::fromString(QStringView(*amount)) : std::nullopt;
+    const std::optional<Decimal> value = WireMoney::read(amount);
     if (!value)
         return QString();
     const auto format = localeDecimalFormat(locale);
@@ -130,13 +146,6 @@ std::optional<Decimal> SafeToSpendSettingsForm::parseAmount(const QString &text,
                                DecimalParseOptions {.allowExponent = true});
 }
 
-QString SafeToSpendSettingsForm::wireAmountText(const QString &text, const QLocale &locale)
-{
-    if (const std::optional<Decimal> amount = parseAmount(text, locale))
-        return amount->toString();
-    return text.trimmed();
-}
-
 void SafeToSpendSettingsForm::setBufferText(const QString &text)
 {
     if (m_bufferText == text)
@@ -157,15 +166,21 @@ QCoro::Task<std::optional<SafeToSpendResponse>> SafeToSpendSettingsForm::save()
 {
     setBufferError(std::nullopt);
     setError(std::nullopt);
-    if (isBlankAmount(m_bufferText, m_locale)) {
-        setBufferError(AppLanguage::localized("Enter an amount, such as 2500."));
+    const std::optional<Decimal> read = isBlankAmount(m_bufferText, m_locale)
+            ? std::nullopt
+            : parseAmount(m_bufferText, m_locale);
+    const std::optional<TypedAmount> typed
+            = read ? TypedAmount::fromNumber(*read, TypedAmount::Zero::accepted) : std::nullopt;
+    if (!typed) {
+        setBufferError(enterAnAmountText());
         co_return std::nullopt;
     }
-    const std::optional<Decimal> typed = parseAmount(m_bufferText, m_locale);
-    const bool amountChanged = !typed || !m_savedBuffer || *typed != *m_savedBuffer;
+    if (typed->isRounded())
+        setBufferText(editableAmountText(typed->wireText(), m_locale));
+    const bool amountChanged = !m_savedBuffer || typed->value() != *m_savedBuffer;
     setSaving(true);
     const std::optional<QString> amount
-            = amountChanged ? std::optional(wireAmountText(m_bufferText, m_locale)) : std::nullopt;
+            = amountChanged ? std::optional(typed->wireText()) : std::nullopt;
     const std::optional<bool> include = m_includeBudgets != m_savedIncludeBudgets
             ? std::optional(m_includeBudgets)
             : std::nullopt;
@@ -195,19 +210,17 @@ void SafeToSpendSettingsForm::applyFailure(const std::exception_ptr &failure)
         std::rethrow_exception(failure);
     } catch (const APIError &error) {
         if (error.kind() == APIError::Kind::serverError) {
-            setError(error.message().value_or(settingsSaveFailedText()));
+            const bool refused = error.statusCode() >= 400 && error.statusCode() < 500;
+            setError(refused ? settingsRefusedText() : settingsSaveFailedText());
             return;
         }
         if (error.kind() == APIError::Kind::invalidFields) {
-            QMap<QString, QString> others = error.fieldMessages();
-            const std::optional<QString> bufferMessage = others.contains(bufferAmountField)
-                    ? std::optional(others.take(bufferAmountField))
-                    : std::nullopt;
-            setBufferError(bufferMessage);
-            if (!others.isEmpty())
-                setError(APIError::invalidFields(others).errorDescription());
-            else if (!bufferMessage)
-                setError(settingsSaveFailedText());
+            QMap<QString, QString> fields = error.fieldMessages();
+            const bool amountRefused = fields.remove(bufferAmountField) > 0;
+            if (amountRefused)
+                setBufferError(amountRefusedText());
+            if (!fields.isEmpty() || !amountRefused)
+                setError(settingsRefusedText());
             return;
         }
     } catch (...) { }

@@ -1,8 +1,10 @@
 // The safe-to-spend settings sheet: the buffer the user keeps aside, and whether budgets still to
 // spend count against the figure. The saved amount is shown as editable text in the sheet's
-// locale and read back in it (grouping accepted), compared with the saved one exactly, and only
-// what changed is sent. The service's refusals land under the amount field or as the sheet's
-// message. A form serves one opening of the sheet.
+// locale and read back in it (grouping accepted), kept to the cent as every typed amount is
+// (TypedAmount; zero is no buffer), compared with the saved one exactly, and only what changed is
+// sent. Text that is no amount is refused before anything is sent. The service's refusals land
+// under the amount field or as the sheet's message, worded by us in the application's language.
+// A form serves one opening of the sheet.
 //
 // Main thread only; bound to its sheet: destroying the form stops its save, which then changes
 // nothing. No operation throws.
@@ -62,9 +64,6 @@ public:
     static bool isBlankAmount(const QString &text, const QLocale &locale);
     // The typed text read in the locale, its grouping accepted; the whole text must read.
     static std::optional<Decimal> parseAmount(const QString &text, const QLocale &locale);
-    // What is sent: the amount read, written plainly with a point; text that does not read goes
-    // trimmed, as typed, for the service to judge.
-    static QString wireAmountText(const QString &text, const QLocale &locale);
 
     const QString &bufferText() const { return m_bufferText; }
     void setBufferText(const QString &text);
@@ -86,7 +85,8 @@ public:
     }
 
     // The answer worked out with the new settings when they were saved; none when they were not,
-    // and the messages say why. An unchanged form still sends "{}".
+    // and the messages say why. An amount below the cent is shown rounded before it is sent. An
+    // unchanged form still sends "{}".
     QCoro::Task<std::optional<SafeToSpendResponse>> save();
 
 Q_SIGNALS:

@@ -1,11 +1,11 @@
 #include "ViewModels/Onboarding/AccountDetailModel.h"
 
-#include "Platform/WireNumber.h"
 #include "Services/AccountTransactionsServicing.h"
 #include "Services/BankingService.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/DateLabels.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/Transactions/TransactionSummaryBuilders.h"
 
@@ -19,11 +19,6 @@ std::shared_ptr<AccountTransactionsServicing> &overriddenAccountService()
 {
     static std::shared_ptr<AccountTransactionsServicing> service;
     return service;
-}
-
-std::optional<double> numberOf(const std::optional<QString> &text)
-{
-    return text ? WireNumber::parseDouble(*text) : std::nullopt;
 }
 
 QString monthId(const QDateTime &month)
@@ -138,12 +133,12 @@ QString AccountDetailModel::balanceLabel() const
 
 bool AccountDetailModel::hasBalance() const
 {
-    return numberOf(m_account.balance).has_value();
+    return WireMoney::readAsDouble(m_account.balance).has_value();
 }
 
 double AccountDetailModel::balance() const
 {
-    return numberOf(m_account.balance).value_or(0);
+    return WireMoney::readAsDouble(m_account.balance).value_or(0);
 }
 
 bool AccountDetailModel::isFigureRed() const
@@ -152,28 +147,28 @@ bool AccountDetailModel::isFigureRed() const
         return true;
     if (hasBalance())
         return balance() < 0;
-    return numberOf(m_account.originalBalance).value_or(0) < 0;
+    return WireMoney::readAsDouble(m_account.originalBalance).value_or(0) < 0;
 }
 
 bool AccountDetailModel::hasOriginalFigure() const
 {
-    return m_account.originalCurrency && numberOf(m_account.originalBalance);
+    return m_account.originalCurrency && WireMoney::readAsDouble(m_account.originalBalance);
 }
 
 double AccountDetailModel::originalBalance() const
 {
-    return numberOf(m_account.originalBalance).value_or(0);
+    return WireMoney::readAsDouble(m_account.originalBalance).value_or(0);
 }
 
 bool AccountDetailModel::hasAvailable() const
 {
-    const auto available = numberOf(m_account.availableBalance);
+    const auto available = WireMoney::readAsDouble(m_account.availableBalance);
     return available && hasBalance() && *available != balance();
 }
 
 double AccountDetailModel::available() const
 {
-    return numberOf(m_account.availableBalance).value_or(0);
+    return WireMoney::readAsDouble(m_account.availableBalance).value_or(0);
 }
 
 QString AccountDetailModel::currencyRow() const

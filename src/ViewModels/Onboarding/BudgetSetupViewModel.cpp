@@ -2,19 +2,19 @@
 
 #include "Models/PeriodKeys.h"
 #include "Platform/Logging.h"
-#include "Platform/WireNumber.h"
 #include "Services/CurrencyStore.h"
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/App/AppRouter.h"
+#include "ViewModels/Components/TypedAmount.h"
 
 #include <QUuid>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -22,24 +22,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Whole cents, so that the shown form never carries more than the wire can.
-double roundedToCents(double value)
+// The amount as the user edited it, kept to the cent: in the locale's own form, or with a point
+// by someone whose locale writes a decimal comma ("812.50"); none when it is no amount. Zero
+// reads, so that the field's currency text follows it.
+std::optional<TypedAmount> editedAmount(const QString &amount, const QLocale &locale)
 {
-    return std::round(value * 100.0) / 100.0;
-}
-
-// The amount as the user edited it: in the locale's own form, or with a point by someone whose
-// locale writes a decimal comma ("812.50"); none when it is no finite number.
-std::optional<double> editedAmount(const QString &amount, const QLocale &locale)
-{
-    bool ok = false;
-    const double value = locale.toDouble(amount, &ok);
-    if (ok)
-        return std::isfinite(value) ? std::optional(value) : std::nullopt;
-    const std::optional<double> plain = WireNumber::parseDouble(amount.trimmed());
-    if (!plain || !std::isfinite(*plain))
-        return std::nullopt;
-    return plain;
+    bool inLocaleForm = false;
+    locale.toDouble(amount, &inLocaleForm);
+    const QString plain = inLocaleForm ? amount.trimmed()
+                                                 .remove(locale.groupSeparator())
+                                                 .replace(locale.decimalPoint(), u"."_s)
+                                       : amount.trimmed();
+    const std::optional<Decimal> typed
+            = Decimal::fromString(QStringView(plain), DecimalParseOptions {.allowExponent = true});
+    return typed ? TypedAmount::fromNumber(*typed, TypedAmount::Zero::accepted) : std::nullopt;
 }
 
 // One creation; its failure must not stop the others, so it is caught here and logged by kind
@@ -117,7 +113,8 @@ QVariant BudgetSetupViewModel::data(const QModelIndex &index, int role) const
     case IsIncludedRole:
         return row.isIncluded;
     case TypicalSpendTextRole: {
-        const double typical = WireNumber::parseDouble(row.suggestion.typicalSpend).value_or(0.0);
+        const Decimal typical
+                = WireMoney::readCountingUnreadableAsZero(row.suggestion.typicalSpend);
         return CurrencyFormatting::formatCurrency(typical, m_dependencies.displayCurrency(),
                                                   m_dependencies.locale, std::nullopt, 0);
     }
@@ -261,28 +258,30 @@ void BudgetSetupViewModel::updatePeriod(const QString &id, const QString &period
 
 QString BudgetSetupViewModel::displayAmountText(const QString &decimalText, const QLocale &locale)
 {
-    const std::optional<double> value = WireNumber::parseDouble(decimalText);
-    if (!value)
+    const std::optional<Decimal> amount = WireMoney::read(decimalText);
+    if (!amount)
         return decimalText;
-    return locale.toString(roundedToCents(*value), 'f', QLocale::FloatingPointShortest);
+    // A figure of two decimals at most, which the shortest form of its double writes exactly.
+    return locale.toString(amount->rounded(2, RoundingMode::plain).toDouble(), 'f',
+                           QLocale::FloatingPointShortest);
 }
 
 std::optional<QString> BudgetSetupViewModel::wireAmountText(const QString &amount,
                                                             const QLocale &locale)
 {
-    const std::optional<double> edited = editedAmount(amount, locale);
-    if (!edited || roundedToCents(*edited) <= 0.0)
+    const std::optional<TypedAmount> edited = editedAmount(amount, locale);
+    if (!edited || edited->value().isZero())
         return std::nullopt;
-    return WireNumber::formatCents(*edited);
+    return edited->wireText();
 }
 
 QString BudgetSetupViewModel::amountCurrencyText(const QString &amount, const QLocale &locale,
                                                  const QString &displayCurrency)
 {
-    const std::optional<double> edited = editedAmount(amount, locale);
+    const std::optional<TypedAmount> edited = editedAmount(amount, locale);
     if (!edited)
         return amount;
-    return CurrencyFormatting::formatCurrency(roundedToCents(*edited), displayCurrency, locale);
+    return CurrencyFormatting::formatCurrency(edited->value(), displayCurrency, locale);
 }
 
 QString BudgetSetupViewModel::suggestedAmountText(const BudgetSuggestion &suggestion,

@@ -3,10 +3,10 @@
 // included row and then marks the budget step done.
 //
 // Amounts are edited in the user's number format (812,5 under a German locale), shown as currency
-// text in that locale (812,50 $) and sent as plain wire text with two decimals (812.50). A save sends nothing unless every included amount reads
-// as a number above zero, and it marks the step done only when every creation succeeded: rows
-// that were created leave the list, rows that failed stay with their edits so that the user can
-// try again.
+// text in that locale (812,50 $) and sent as plain wire text with two decimals (812.50). A save
+// sends nothing unless every included amount reads as a number above zero, and it marks the step
+// done only when every creation succeeded: rows that were created leave the list, rows that failed
+// stay with their edits so that the user can try again.
 //
 // Main thread only. The load belongs to the screen and stops with the model; a save, once
 // started, finishes even when the screen has gone, keeping the model alive until then.
@@ -128,8 +128,8 @@ public:
     // Decimal wire text in the locale's own form with at most two fraction digits ("1.234,5");
     // text that is not a plain decimal comes back unchanged.
     static QString displayAmountText(const QString &decimalText, const QLocale &locale);
-    // What the service is sent for an amount the user edited: "%.2f" text in the C locale, or
-    // none when it does not read as a finite number that stays above zero at two decimals.
+    // What the service is sent for an amount the user edited: kept to the cent as TypedAmount
+    // keeps it ("12.50"), or none when it is no amount of at least a cent.
     static std::optional<QString> wireAmountText(const QString &amount, const QLocale &locale);
     // An amount the user edited as the kit writes money in the locale, in the display currency;
     // text that does not read as a number (empty text among it) comes back unchanged, so that

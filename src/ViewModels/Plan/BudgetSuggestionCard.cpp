@@ -1,9 +1,9 @@
 #include "ViewModels/Plan/BudgetSuggestionCard.h"
 
-#include "Platform/WireNumber.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/BudgetCategory.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,8 +21,7 @@ BudgetSuggestionCard BudgetSuggestionCard::from(const BudgetSuggestion &suggesti
     } else {
         card.symbol = u"ellipsis.circle.fill"_s;
     }
-    // A spend that does not read as a whole number text shows as nothing spent.
-    const double spend = WireNumber::parseDouble(QStringView(suggestion.typicalSpend)).value_or(0);
+    const Decimal spend = WireMoney::readCountingUnreadableAsZero(suggestion.typicalSpend);
     const QString amount
             = CurrencyFormatting::formatCurrency(spend, displayCurrency, std::nullopt, 0);
     card.rowDetail = AppLanguage::localized("You usually spend about %1 a month").arg(amount);

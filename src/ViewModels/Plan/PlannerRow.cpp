@@ -10,6 +10,7 @@
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/IcuConversions.h"
 #include "Shared/Palette.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/SharedBudgets/SharedBudgetTexts.h"
 
 #include <QStringList>
@@ -128,7 +129,7 @@ namespace PlannerRules {
 
 double decimalValue(const QString &text)
 {
-    return WireNumber::parseDouble(QStringView(text)).value_or(0.0);
+    return WireMoney::readCountingUnreadableAsZero(text).toDouble();
 }
 
 PlannerExcessTone excessTone(std::optional<double> value, bool positiveIsGood)

@@ -57,7 +57,7 @@ struct PlannerRow
 
 namespace PlannerRules {
 
-// WireNumber::parseDouble of the whole text, else 0.
+// The whole text read as money; an unreadable one counts as 0.
 double decimalValue(const QString &text);
 
 PlannerExcessTone excessTone(std::optional<double> value, bool positiveIsGood);

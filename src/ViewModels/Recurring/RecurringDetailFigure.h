@@ -3,11 +3,13 @@
 #pragma once
 
 #include "Models/RecurringExpense.h"
+#include "Platform/Decimal.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
 
 struct RecurringDetailFigure
 {
@@ -20,8 +22,9 @@ struct RecurringDetailFigure
     double amount = 0;
 
     // The service's count of the charge, else the number of `loadedTransactions`; the annual
-    // total only when its text reads whole as a number; the total spent.
+    // total only when its text reads as money; the total spent, unless it was too large to hold.
     static QList<RecurringDetailFigure> figures(const RecurringExpense &expense,
-                                                qsizetype loadedTransactions, double totalSpent);
+                                                qsizetype loadedTransactions,
+                                                const std::optional<Decimal> &totalSpent);
     static std::array<ListRole<RecurringDetailFigure>, 4> roles();
 };

@@ -1,8 +1,8 @@
 #include "ViewModels/Recurring/RecurringExpenseDetailScreen.h"
 
-#include "Platform/WireNumber.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Recurring/RecurringExpenseDetailViewModel.h"
 #include "ViewModels/Recurring/RecurringExpenseTransactionsViewModel.h"
 
@@ -117,7 +117,7 @@ QString RecurringExpenseDetailScreen::frequency() const
 double RecurringExpenseDetailScreen::averageAmount() const
 {
     const auto shown = expense();
-    return shown ? WireNumber::parseDouble(QStringView(shown->averageAmount)).value_or(0) : 0;
+    return shown ? WireMoney::readCountingUnreadableAsZero(shown->averageAmount).toDouble() : 0;
 }
 
 bool RecurringExpenseDetailScreen::confirmed() const

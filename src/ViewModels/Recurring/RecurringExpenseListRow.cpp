@@ -1,6 +1,6 @@
 #include "ViewModels/Recurring/RecurringExpenseListRow.h"
 
-#include "Platform/WireNumber.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Recurring/RecurringExpensesViewModel.h"
 
 using namespace Qt::StringLiterals;
@@ -11,7 +11,7 @@ RecurringExpenseListRow RecurringExpenseListRow::from(const RecurringExpense &ex
     RecurringExpenseListRow row;
     row.id = expense.id.toString(QUuid::WithoutBraces);
     row.merchantName = expense.merchantName;
-    row.amount = WireNumber::parseDouble(QStringView(expense.averageAmount)).value_or(0);
+    row.amount = WireMoney::readCountingUnreadableAsZero(expense.averageAmount).toDouble();
     row.frequency = expense.frequency.label();
     row.hasReminder = expense.reminderDaysBefore.has_value();
     if (const auto day = RecurringExpensesViewModel::expectedDay(expense))

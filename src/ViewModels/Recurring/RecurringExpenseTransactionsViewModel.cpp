@@ -1,7 +1,8 @@
 #include "ViewModels/Recurring/RecurringExpenseTransactionsViewModel.h"
 
-#include "Platform/WireNumber.h"
 #include "Services/BankingService.h"
+#include "Shared/MoneyTotal.h"
+#include "Shared/WireMoney.h"
 
 #include <exception>
 #include <memory>
@@ -22,12 +23,12 @@ RecurringExpenseTransactionsViewModel::RecurringExpenseTransactionsViewModel(Fet
     , m_fetch(std::move(fetch))
 { }
 
-double RecurringExpenseTransactionsViewModel::totalSpent() const
+std::optional<Decimal> RecurringExpenseTransactionsViewModel::totalSpent() const
 {
-    double total = 0;
+    MoneyTotal total;
     for (const Transaction &transaction : m_transactions)
-        total += WireNumber::parseDouble(transaction.amount).value_or(0);
-    return total;
+        total += WireMoney::readCountingUnreadableAsZero(transaction.amount);
+    return total.value();
 }
 
 QCoro::Task<> RecurringExpenseTransactionsViewModel::load(QString pattern)

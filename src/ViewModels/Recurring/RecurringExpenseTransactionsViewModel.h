@@ -12,6 +12,7 @@
 #include "Models/Transaction.h"
 #include "Platform/CancellationToken.h"
 #include "Platform/CoalescedReload.h"
+#include "Platform/Decimal.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -30,7 +31,6 @@ class RecurringExpenseTransactionsViewModel : public QObject
     Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged)
     // Empty before the first load.
     Q_PROPERTY(QString pattern READ patternText NOTIFY patternChanged)
-    Q_PROPERTY(double totalSpent READ totalSpent NOTIFY transactionsChanged)
 
 public:
     // Where the transactions of a pattern come from.
@@ -49,9 +49,10 @@ public:
     bool hasLoaded() const { return m_hasLoaded; }
     const std::optional<QString> &pattern() const { return m_pattern; }
     QString patternText() const { return m_pattern.value_or(QString()); }
-    // The listed amounts added up as the service signs them. An amount is read whole, whatever
-    // the process locale; one that does not read (a comma, a blank, a currency sign) counts 0.
-    double totalSpent() const;
+    // The listed amounts added up exactly, as the service signs them. An amount is read as
+    // WireMoney reads it; one that does not read (a comma, a blank, a currency sign) counts 0.
+    // None when the sum is too large to hold.
+    std::optional<Decimal> totalSpent() const;
 
     // Shows the transactions of the pattern. The same pattern again keeps the list on screen
     // while it is reloaded. Never throws: a failed request leaves the list as it was, with no

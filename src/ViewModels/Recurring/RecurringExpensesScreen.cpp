@@ -1,12 +1,12 @@
 #include "ViewModels/Recurring/RecurringExpensesScreen.h"
 
-#include "Platform/WireNumber.h"
 #include "Services/BankingService.h"
 #include "Services/PaydayProviding.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/DateLabels.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Recurring/RecurringCalendar.h"
 #include "ViewModels/Recurring/RecurringExpensesViewModel.h"
@@ -143,7 +143,7 @@ double RecurringExpensesScreen::confirmedTotal() const
     const auto &summary = m_store->summary();
     if (!summary)
         return 0;
-    return WireNumber::parseDouble(QStringView(summary->totalConfirmedThisMonth)).value_or(0);
+    return WireMoney::readCountingUnreadableAsZero(summary->totalConfirmedThisMonth).toDouble();
 }
 
 QString RecurringExpensesScreen::nextConfirmedName() const

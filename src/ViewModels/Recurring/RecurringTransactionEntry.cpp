@@ -1,7 +1,7 @@
 #include "ViewModels/Recurring/RecurringTransactionEntry.h"
 
-#include "Platform/WireNumber.h"
 #include "Shared/BudgetCategory.h"
+#include "Shared/WireMoney.h"
 
 #include <cmath>
 
@@ -15,8 +15,7 @@ RecurringTransactionEntry RecurringTransactionEntry::from(const Transaction &tra
     entry.hasName = name.has_value();
     entry.name = name.value_or(QString());
     entry.date = transaction.transactionDate;
-    entry.magnitude
-            = std::fabs(WireNumber::parseDouble(QStringView(transaction.amount)).value_or(0));
+    entry.magnitude = WireMoney::readCountingUnreadableAsZero(transaction.amount).abs().toDouble();
     if (const auto category = BudgetCategory::matching(transaction.category)) {
         entry.symbol = category->symbolName();
         entry.tintLight = category->color(Palette::ColorScheme::light);

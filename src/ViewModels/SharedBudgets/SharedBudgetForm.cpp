@@ -7,6 +7,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/BudgetCategory.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/CppOwnership.h"
 #include "ViewModels/SharedBudgets/SharedBudgetDetailScreen.h"
 #include "ViewModels/SharedBudgets/SharedBudgetDetailViewModel.h"
@@ -19,7 +20,7 @@ namespace {
 
 Decimal plainDecimal(const QString &text)
 {
-    return Decimal::fromString(QStringView(text)).value_or(Decimal());
+    return WireMoney::readCountingUnreadableAsZero(text);
 }
 
 QString symbolFor(const QString &category)
@@ -270,18 +271,22 @@ SharedBudgetChanges SharedBudgetForm::changes(const SharedBudgetDetail &detail, 
 
 void SharedBudgetForm::save()
 {
-    const auto limit = SharedBudgetsViewModel::normalizedLimit(m_limitText, m_locale);
-    if (!limit || !canSave())
+    const auto typed = SharedBudgetsViewModel::typedLimit(m_limitText, m_locale);
+    if (!typed || !canSave())
         return;
+    // What is sent is never a figure the user has not seen.
+    if (typed->isRounded())
+        setLimitText(SharedBudgetsViewModel::editableLimit(typed->wireText(), m_locale));
+    const QString limit = typed->value().normalized().toString();
     if (!m_detail) {
         if (m_list)
-            saveCreate(*limit);
+            saveCreate(limit);
         return;
     }
     const SharedBudgetDetail *held = detail();
     if (!held)
         return;
-    const SharedBudgetChanges edit = changes(*held, m_name, *limit, m_draft);
+    const SharedBudgetChanges edit = changes(*held, m_name, limit, m_draft);
     if (edit == SharedBudgetChanges {}) {
         Q_EMIT closeRequested();
         return;

@@ -2,15 +2,16 @@
 
 #include "Services/CurrencyStore.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 
 std::optional<Decimal> readSharedBudgetAmount(const std::optional<QString> &amount)
 {
-    return amount ? Decimal::fromString(QStringView(*amount)) : std::nullopt;
+    return WireMoney::read(amount);
 }
 
 Decimal sharedBudgetAmountOrZero(const QString &amount)
 {
-    return readSharedBudgetAmount(amount).value_or(Decimal());
+    return WireMoney::readCountingUnreadableAsZero(amount);
 }
 
 Decimal sharedBudgetAmountMagnitude(const QString &amount)

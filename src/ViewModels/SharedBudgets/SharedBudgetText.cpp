@@ -2,6 +2,7 @@
 
 #include "Platform/Decimal.h"
 #include "Shared/IcuConversions.h"
+#include "Shared/WireMoney.h"
 
 #include <QTextBoundaryFinder>
 
@@ -45,7 +46,7 @@ int graphemeCount(const QString &text)
 
 QString editableDecimalText(const QString &decimalText, const QLocale &locale)
 {
-    const std::optional<Decimal> value = Decimal::fromString(QStringView(decimalText));
+    const std::optional<Decimal> value = WireMoney::read(decimalText);
     if (!value)
         return decimalText;
     UErrorCode status = U_ZERO_ERROR;

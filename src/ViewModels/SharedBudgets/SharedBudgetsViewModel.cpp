@@ -149,21 +149,19 @@ std::optional<QString> SharedBudgetsViewModel::validateName(const QString &name)
     return AppLanguage::localized("Use %1 characters or fewer.").arg(nameLimit);
 }
 
-std::optional<QString> SharedBudgetsViewModel::normalizedLimit(const QString &text,
-                                                               const QLocale &locale)
+std::optional<TypedAmount> SharedBudgetsViewModel::typedLimit(const QString &text,
+                                                              const QLocale &locale)
 {
     const std::optional<Decimal> typed
             = SafeToSpendSettingsForm::parseAmount(trimmedSpacesAndTabs(text), locale);
-    if (!typed)
-        return std::nullopt;
-    try {
-        const Decimal rounded = typed->rounded(2, RoundingMode::plain);
-        if (rounded <= Decimal())
-            return std::nullopt;
-        return rounded.normalized().toString();
-    } catch (const DecimalOverflow &) {
-        return std::nullopt;
-    }
+    return typed ? TypedAmount::fromNumber(*typed, TypedAmount::Zero::refused) : std::nullopt;
+}
+
+std::optional<QString> SharedBudgetsViewModel::normalizedLimit(const QString &text,
+                                                               const QLocale &locale)
+{
+    const std::optional<TypedAmount> limit = typedLimit(text, locale);
+    return limit ? std::optional(limit->value().normalized().toString()) : std::nullopt;
 }
 
 QString SharedBudgetsViewModel::editableLimit(const QString &limit, const QLocale &locale)

@@ -12,6 +12,7 @@
 #include "Models/SharedBudgetDetail.h"
 #include "Models/SharedBudgetSummary.h"
 #include "Platform/CancellationToken.h"
+#include "ViewModels/Components/TypedAmount.h"
 #include "ViewModels/SharedBudgets/SharedBudgetRetry.h"
 #include "ViewModels/SharedBudgets/SharedBudgetRow.h"
 
@@ -80,8 +81,11 @@ public:
 
     // None when the name will do, else the sentence saying why not, in the app's language.
     static std::optional<QString> validateName(const QString &name);
-    // The typed limit as the service's plain decimal text, rounded half-up to cents; none unless
-    // it reads as a number in the locale and is above 0 once rounded.
+    // The typed limit read in the locale and kept to the cent (TypedAmount); none unless it is
+    // above 0 once rounded.
+    static std::optional<TypedAmount> typedLimit(const QString &text,
+                                                 const QLocale &locale = QLocale::system());
+    // typedLimit() as the service's plain decimal text, without trailing fraction zeros.
     static std::optional<QString> normalizedLimit(const QString &text,
                                                   const QLocale &locale = QLocale::system());
     // The service's limit as the locale writes it, without grouping and with at most two

@@ -7,6 +7,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 
 #include <QLoggingCategory>
 
@@ -126,8 +127,7 @@ bool TagDetailScreen::showsTotals() const
 
 QString TagDetailScreen::magnitudeText(const QString &total) const
 {
-    const auto amount = Decimal::fromString(QStringView(total));
-    return CurrencyFormatting::formatCurrency(amount ? std::abs(amount->toDouble()) : 0.0,
+    return CurrencyFormatting::formatCurrency(WireMoney::readCountingUnreadableAsZero(total).abs(),
                                               m_currencies->displayCurrency(), m_model->currency());
 }
 

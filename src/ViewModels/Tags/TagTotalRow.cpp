@@ -3,6 +3,7 @@
 #include "Platform/Decimal.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 
 #include <cmath>
 
@@ -11,9 +12,8 @@ namespace {
 QString magnitudeText(const QString &total, const QString &displayCurrency,
                       const std::optional<QString> &currency)
 {
-    const auto amount = Decimal::fromString(QStringView(total));
-    const double magnitude = amount ? std::abs(amount->toDouble()) : 0.0;
-    return CurrencyFormatting::formatCurrency(magnitude, displayCurrency, currency);
+    return CurrencyFormatting::formatCurrency(WireMoney::readCountingUnreadableAsZero(total).abs(),
+                                              displayCurrency, currency);
 }
 
 } // namespace

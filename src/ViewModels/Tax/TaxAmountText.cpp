@@ -1,11 +1,11 @@
 #include "ViewModels/Tax/TaxAmountText.h"
 
-#include "Platform/WireNumber.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/CurrencyFormatting.h"
+#include "Shared/WireMoney.h"
 
 QString taxAmountText(const QString &decimalText)
 {
-    const double amount = WireNumber::parseDouble(QStringView(decimalText)).value_or(0);
+    const Decimal amount = WireMoney::readCountingUnreadableAsZero(decimalText);
     return CurrencyFormatting::formatCurrency(amount, CurrencyStore::shared()->displayCurrency());
 }

@@ -1,10 +1,10 @@
 #include "ViewModels/Tax/TaxPayRow.h"
 
-#include "Platform/WireNumber.h"
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/DateLabels.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Tax/TaxPayEntry.h"
 
 using namespace Qt::StringLiterals;
@@ -28,7 +28,7 @@ QString payDateLabel(const QString &day, const QLocale &locale)
 
 std::optional<QString> formattedPayAmount(const QString &decimalText, const QString &currency)
 {
-    const auto amount = WireNumber::parseDouble(QStringView(decimalText));
+    const std::optional<Decimal> amount = WireMoney::read(decimalText);
     if (!amount)
         return std::nullopt;
     return CurrencyFormatting::formatCurrency(*amount, CurrencyStore::shared()->displayCurrency(),
@@ -50,8 +50,8 @@ TaxPayRow::Block payBlock(const TaxPay &pay, const TaxPayLedger &ledger)
         return TaxPayRow::Block::question;
     if (!pay.leftToExplain || ledger.reasons.isEmpty())
         return TaxPayRow::Block::none;
-    const auto left = WireNumber::parseDouble(QStringView(*pay.leftToExplain));
-    return left && *left != 0 ? TaxPayRow::Block::reasons : TaxPayRow::Block::none;
+    const std::optional<Decimal> left = WireMoney::read(pay.leftToExplain);
+    return left && !left->isZero() ? TaxPayRow::Block::reasons : TaxPayRow::Block::none;
 }
 
 QStringList toggledPayReasons(const QString &key, const QStringList &reasons)

@@ -1,7 +1,6 @@
 #include "ViewModels/Tax/TaxPickScreen.h"
 
 #include "Platform/Async.h"
-#include "Platform/WireNumber.h"
 #include "Services/CategoryStore.h"
 #include "Services/CurrencyStore.h"
 #include "Services/TagService.h"
@@ -10,6 +9,7 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/DateLabels.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Tax/TaxPayEntry.h"
 
 #include <QPointer>
@@ -287,7 +287,7 @@ void TaxPickScreen::rebuildRows()
     QList<TaxPickRow> rows;
     for (const TaxClaimableTransaction &transaction : m_model->rows()) {
         const auto picked = m_model->kindLabel(transaction.kind);
-        const double amount = WireNumber::parseDouble(QStringView(transaction.amount)).value_or(0);
+        const Decimal amount = WireMoney::readCountingUnreadableAsZero(transaction.amount);
         rows.append({.id = transaction.id,
                      .name = transaction.name,
                      .subtitle = subtitle(dayLabel(transaction.date, locale), picked,

@@ -4,7 +4,6 @@
 
 #include <QTimeZone>
 
-#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -22,7 +21,8 @@ QString SectionTransactionRow::DayLabels::labelOf(const Transaction &transaction
     const qint64 day = m_days.julianDayOf(*moment);
     auto label = m_labels.constFind(day);
     if (label == m_labels.cend())
-        label = m_labels.insert(day, DateLabels::dayMonthLabel(QDate::fromJulianDay(day), m_locale));
+        label = m_labels.insert(day,
+                                DateLabels::dayMonthLabel(QDate::fromJulianDay(day), m_locale));
     return *label;
 }
 
@@ -36,7 +36,7 @@ SectionTransactionRow SectionTransactionRow::from(const Transaction &transaction
     row.name = name.value_or(QString());
     row.date = dates.labelOf(transaction);
     row.sign = isIncome ? u"+"_s : u"-"_s;
-    row.magnitude = std::fabs(transaction.amountValue().value_or(0));
+    row.magnitude = transaction.amountCountingUnreadableAsZero().abs().toDouble();
     row.transaction = QVariant::fromValue(transaction);
     return row;
 }

@@ -37,14 +37,13 @@ std::vector<DatedPosition> transactionsByDay(const QList<Transaction> &transacti
     dated.reserve(std::size_t(transactions.size()));
     for (qsizetype position = 0; position < transactions.size(); ++position) {
         const Transaction &transaction = transactions[position];
-        const auto instant
-                = transaction.msecsSinceEpoch(days.timeZone());
+        const auto instant = transaction.msecsSinceEpoch(days.timeZone());
         if (!instant)
             continue;
         dated.push_back({.julianDay = days.julianDayOf(*instant),
                          .instant = *instant,
                          .position = position,
-                         .amount = transaction.amountValue().value_or(0),
+                         .amount = transaction.amountCountingUnreadableAsZero().toDouble(),
                          .isCredit = transaction.transactionType == creditType});
     }
     orderByDay(dated);

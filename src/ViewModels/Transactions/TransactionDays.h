@@ -17,7 +17,7 @@ struct DatedPosition
     qint64 instant;
     // In the list.
     qsizetype position;
-    // As WireNumber::parseDouble reads it; 0 when it does not read.
+    // As WireMoney reads it; 0 when it does not read.
     double amount;
     // Of type "credit", exactly.
     bool isCredit;

@@ -2,9 +2,9 @@
 
 #include "Models/CategoryDisplayName.h"
 #include "Models/ServerDate.h"
-#include "Platform/WireNumber.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "Shared/WireMoney.h"
 #include "ViewModels/Transactions/RecategoriseViewModel.h"
 
 #include <cmath>
@@ -91,7 +91,7 @@ QString TransactionDetail::sign() const
 double TransactionDetail::magnitude() const
 {
     // The type gives the sign: a debit the service sent as "-20.00" is not shown as "--$20.00".
-    return std::fabs(WireNumber::parseDouble(m_transaction.amount).value_or(0));
+    return WireMoney::readCountingUnreadableAsZero(m_transaction.amount).abs().toDouble();
 }
 
 QVariant TransactionDetail::currency() const
@@ -102,14 +102,13 @@ QVariant TransactionDetail::currency() const
 bool TransactionDetail::hasOriginal() const
 {
     return m_transaction.originalCurrency && m_transaction.originalAmount
-            && WireNumber::parseDouble(*m_transaction.originalAmount);
+            && WireMoney::read(m_transaction.originalAmount);
 }
 
 double TransactionDetail::originalAmount() const
 {
-    return m_transaction.originalAmount
-            ? WireNumber::parseDouble(*m_transaction.originalAmount).value_or(0)
-            : 0;
+    // Shown only with hasOriginal(), which an unreadable amount turns off.
+    return WireMoney::readCountingUnreadableAsZero(m_transaction.originalAmount).toDouble();
 }
 
 QString TransactionDetail::originalCurrency() const

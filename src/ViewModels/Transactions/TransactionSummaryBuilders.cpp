@@ -20,8 +20,7 @@ const QString debitType = u"debit"_s;
 
 std::optional<qint64> julianDayOf(DaysInZone &days, const Transaction &transaction)
 {
-    const std::optional<qint64> moment
-            = transaction.msecsSinceEpoch(days.timeZone());
+    const std::optional<qint64> moment = transaction.msecsSinceEpoch(days.timeZone());
     if (!moment)
         return std::nullopt;
     return days.julianDayOf(*moment);
@@ -90,8 +89,8 @@ public:
                 transaction.msecsSinceEpoch().value_or(std::numeric_limits<qint64>::min()),
                 position);
         if (const auto amount = transaction.amountValue()) {
-            m_total += *amount;
-            bucket.total += *amount;
+            m_total += amount->toDouble();
+            bucket.total += amount->toDouble();
         }
         if (!bucket.label && transaction.categoryLabel && !transaction.categoryLabel->isEmpty())
             bucket.label = transaction.categoryLabel;

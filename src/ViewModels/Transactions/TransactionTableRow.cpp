@@ -2,8 +2,6 @@
 
 #include "Models/CategoryDisplayName.h"
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 TransactionTableRow TransactionTableRow::from(const Transaction &transaction, qsizetype position)
@@ -15,7 +13,7 @@ TransactionTableRow TransactionTableRow::from(const Transaction &transaction, qs
     if (transaction.category)
         row.category = categoryDisplayName(*transaction.category, transaction.categoryLabel);
     row.account = transaction.accountName.value_or(transaction.institution.value_or(QString()));
-    const double magnitude = std::fabs(transaction.amountValue().value_or(0));
+    const double magnitude = transaction.amountCountingUnreadableAsZero().abs().toDouble();
     row.amount = transaction.transactionType == u"credit"_s ? magnitude : -magnitude;
     return row;
 }

@@ -150,6 +150,9 @@ TEST_F(BudgetFormTest, APeriodChangeFollowsATakenSuggestionElseScalesToAWholeNum
             {"letters stay", u"Dining"_s, u"abc"_s, u"weekly"_s, u"monthly"_s, u"abc"_s},
             {"empty stays", u"Dining"_s, u""_s, u"weekly"_s, u"monthly"_s, u""_s},
             {"a comma stays", u"Dining"_s, u"12,5"_s, u"weekly"_s, u"monthly"_s, u"12,5"_s},
+            // A save reads it, so the period change must scale it too.
+            {"blanks around scale", u"Dining"_s, u" 100\t"_s, u"weekly"_s, u"monthly"_s,
+             u"435"_s},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);

@@ -167,6 +167,23 @@ TEST_F(BudgetPeriodDetailModelTest, RowsSignByDirectionAndCountInTheLanguagesPlu
     EXPECT_EQ(detail->transactions()->totalText(), u"Total: $5.50"_s);
 }
 
+// A malformed answer can list amounts whose sum no figure holds: the total then says it could
+// not be read rather than showing a wrong number, and the headline keeps the period's own figure.
+TEST_F(BudgetPeriodDetailModelTest, ATotalTooLargeToHoldIsShownAsUnreadable)
+{
+    const std::string largest(38, '9');
+    m_over.fake.script(
+            "GET", periodDetailTransactionsPath,
+            Fake::Answer::json(periodDetailPage({periodDetailTransaction("a", largest, false),
+                                                 periodDetailTransaction("b", largest, false)},
+                                                2)));
+    const auto detail = makeDetail(periodDetailPeriod(u"over"_s, u"130"_s, u"100"_s));
+    detail->load();
+    ASSERT_TRUE(runUntil([&] { return detail->transactions()->rows()->count() == 2; }));
+    EXPECT_EQ(detail->transactions()->totalText(), u"Total: Unreadable amount"_s);
+    EXPECT_EQ(detail->spentText(), u"$130.00"_s);
+}
+
 TEST(BudgetPeriodDetailTextsTest, DaysReadStrictlyAndTitleTheMonth)
 {
     EXPECT_EQ(BudgetPeriodDetailModel::titleFor(u"2025-03-01"_s), u"March 2025"_s);

@@ -173,7 +173,8 @@ TEST_F(BudgetTransactionsTest, APageThatLeavesTransactionsOutIsTruncated)
         m_over.fake.script("GET", budgetTransactionsPath, Fake::Answer::json(page));
         runTask(m_model.loadBudgetPeriod(u"budget-groceries"_s, u"2025-06-01"_s, {}));
         EXPECT_EQ(m_model.isTruncated(), test.truncated);
-        EXPECT_DOUBLE_EQ(m_model.total(), -10.5) << "an amount with a blank counts 0";
+        EXPECT_EQ(m_model.total(), Decimal::fromString("-10.5"))
+                << "an amount with a blank counts 0";
     }
 }
 

@@ -378,6 +378,23 @@ TEST_F(GoalFormTest, ThePreviewWaitsForAPauseAndAMissingServiceHidesThePlan)
     ASSERT_TRUE(runUntil([this] { return !m_form.showsPlan(); }));
 }
 
+// The plan on the sheet is the plan of the figure in the field: an amount below the cent is shown
+// rounded, as a save shows it, before the preview asks for it.
+TEST_F(GoalFormTest, ThePreviewAsksForTheFigureTheFieldShows)
+{
+    start();
+    m_form.setTargetAmountText(u"1000.005"_s);
+    EXPECT_EQ(m_form.targetAmountText(), u"1000.005"_s) << "kept as typed while the user types";
+    m_clock.advance(400ms);
+    ASSERT_TRUE(runUntil([this] { return m_game.sent("POST", previewPath) == 1u; }));
+    EXPECT_EQ(m_form.targetAmountText(), u"1000.01"_s);
+    EXPECT_EQ(m_game.lastBody("POST", previewPath)["targetAmount"], "1000.01");
+    ASSERT_TRUE(runUntil([this] { return !m_form.previewer()->isLoading(); }));
+    EXPECT_EQ(m_form.previewArea(), GoalFormViewModel::PreviewArea::Card);
+    m_clock.advance(1s);
+    EXPECT_EQ(m_game.sent("POST", previewPath), 1u) << "the shown figure asks nothing again";
+}
+
 TEST(GoalFormDeadlineRange, IsFixedAtItsFirstUse)
 {
     const auto first = GoalFormViewModel::deadlineRange(QDate(2026, 1, 15));

@@ -69,8 +69,6 @@ TEST(SafeToSpendSettingsAmounts, AmountsAreReadAndShownInTheLocale)
         EXPECT_EQ(read ? std::optional(read->toString()) : std::nullopt, test.read);
         EXPECT_EQ(SafeToSpendSettingsForm::isBlankAmount(test.typed, test.locale), test.blank);
     }
-    EXPECT_EQ(SafeToSpendSettingsForm::wireAmountText(u"  about 200 "_s, settingsFormEnglish),
-              u"about 200"_s);
 
     const struct
     {
@@ -119,12 +117,13 @@ TEST_F(SafeToSpendSettingsFormTest, OnlyWhatChangedIsSent)
     const auto fresh = makeForm({std::nullopt, std::nullopt, false});
     fresh->setBufferText(u"75"_s);
     EXPECT_TRUE(runTask(fresh->save()));
-    EXPECT_EQ(lastBody(), (nlohmann::json {{"bufferAmount", "75"}}));
+    EXPECT_EQ(lastBody(), (nlohmann::json {{"bufferAmount", "75.00"}}));
 }
 
-TEST_F(SafeToSpendSettingsFormTest, ABlankAmountIsRefusedBeforeAnythingIsSent)
+TEST_F(SafeToSpendSettingsFormTest, TextThatIsNoAmountIsRefusedBeforeAnythingIsSent)
 {
-    for (const auto &typed : {u""_s, u"   "_s, u"."_s, u","_s}) {
+    for (const auto &typed : {u""_s, u"   "_s, u"."_s, u","_s, u"about 200"_s, u"-5"_s}) {
+        SCOPED_TRACE(typed.toStdString());
         const auto form = makeForm({u"250.00"_s, u"AUD"_s, false});
         form->setBufferText(typed);
         EXPECT_FALSE(runTask(form->save()));
@@ -146,14 +145,19 @@ TEST_F(SafeToSpendSettingsFormTest, RefusalsLandUnderTheFieldOrAsTheSheetsMessag
     } cases[] = {
             {"the amount alone",
              Fake::Answer::json({{"bufferAmount", {"Enter a positive amount."}}}, 400),
-             u"Enter a positive amount."_s, QString()},
+             u"This amount was not accepted. Try another amount."_s, QString()},
             {"the amount and another field",
              Fake::Answer::json(
                      {{"bufferAmount", {"Too large."}}, {"includeBudgets", {"Not allowed."}}}, 400),
-             u"Too large."_s, u"Not allowed."_s},
+             u"This amount was not accepted. Try another amount."_s,
+             u"These settings were not accepted. Check them and try again."_s},
+            {"another field alone", Fake::Answer::json({{"includeBudgets", {"Not allowed."}}}, 400),
+             QString(), u"These settings were not accepted. Check them and try again."_s},
             {"the service's message", Fake::Answer::json({{"detail", "Settings are locked."}}, 409),
-             QString(), u"Settings are locked."_s},
+             QString(), u"These settings were not accepted. Check them and try again."_s},
             {"not found", Fake::Answer::json({{"detail", "Not found."}}, 404), QString(),
+             u"Could not save. Please try again."_s},
+            {"a failure", Fake::Answer::json({{"detail", "Database down."}}, 503), QString(),
              u"Could not save. Please try again."_s},
     };
     for (const auto &test : cases) {
@@ -167,6 +171,52 @@ TEST_F(SafeToSpendSettingsFormTest, RefusalsLandUnderTheFieldOrAsTheSheetsMessag
         EXPECT_EQ(form->bufferText(), u"9999999"_s);
     }
     EXPECT_EQ(m_widgets.reloads, 0);
+}
+
+// A buffer is kept to the cent as every typed amount is: the field shows the rounded figure
+// before it is sent, and zero is a buffer of nothing.
+TEST_F(SafeToSpendSettingsFormTest, AnAmountBelowTheCentIsShownRoundedBeforeItIsSent)
+{
+    const struct
+    {
+        QString typed;
+        const QLocale &locale;
+        QString shown;
+        std::string sent;
+    } cases[] = {
+            {u"12.345"_s, settingsFormEnglish, u"12.35"_s, "12.35"},
+            {u"1.250,005"_s, settingsFormSpanish, u"1250,01"_s, "1250.01"},
+            {u"0"_s, settingsFormEnglish, u"0"_s, "0.00"},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.typed.toStdString());
+        const auto form = makeForm({u"250.00"_s, u"AUD"_s, false}, test.locale);
+        form->setBufferText(test.typed);
+        auto saving = form->save();
+        ASSERT_TRUE(form->isSaving());
+        EXPECT_EQ(form->bufferText(), test.shown) << "shown while it is sent";
+        EXPECT_TRUE(runTask(std::move(saving)));
+        EXPECT_EQ(lastBody(), (nlohmann::json {{"bufferAmount", test.sent}}));
+    }
+}
+
+// The service writes its refusals in English; the sheet tells the user in the chosen language.
+TEST_F(SafeToSpendSettingsFormTest, ARefusalIsToldInTheChosenLanguage)
+{
+    useSession(u"es-ES"_s);
+    m_over.fake.script("PUT", safeToSpendSettingsPath,
+                       Fake::Answer::json({{"detail", "bufferAmount must be an amount."}}, 400));
+    const auto form = makeForm({u"250.00"_s, u"AUD"_s, false});
+    form->setBufferText(u"300"_s);
+    EXPECT_FALSE(runTask(form->save()));
+    EXPECT_EQ(form->errorText(),
+              u"No se aceptaron estos ajustes. Revísalos y vuelve a intentarlo."_s);
+    EXPECT_EQ(form->bufferText(), u"300"_s);
+
+    m_over.fake.script("PUT", safeToSpendSettingsPath,
+                       Fake::Answer::json({{"bufferAmount", {"Too large."}}}, 400));
+    EXPECT_FALSE(runTask(form->save()));
+    EXPECT_EQ(form->bufferErrorText(), u"No se aceptó este importe. Prueba con otro importe."_s);
 }
 
 TEST_F(SafeToSpendSettingsFormTest, ABufferSavedInAnotherCurrencyIsNoted)

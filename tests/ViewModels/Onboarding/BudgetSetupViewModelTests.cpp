@@ -82,13 +82,20 @@ TEST(BudgetSetupAmountText, SendsOnlyFinitePositiveAmountsWithTwoDecimalsAndAPoi
         QString typed;
         std::optional<QString> wire;
     } cases[] = {
-            {german, u"812,5"_s, u"812.50"_s},    {budgetSetupEnglish, u"812.5"_s, u"812.50"_s},
-            {german, u"1.234,5"_s, u"1234.50"_s}, {budgetSetupEnglish, u"1,234.5"_s, u"1234.50"_s},
-            {german, u"812.50"_s, u"812.50"_s},   {budgetSetupEnglish, u"0.015"_s, u"0.01"_s},
-            {budgetSetupEnglish, u""_s, std::nullopt},       {budgetSetupEnglish, u"abc"_s, std::nullopt},
-            {budgetSetupEnglish, u"12abc"_s, std::nullopt},  {budgetSetupEnglish, u"0"_s, std::nullopt},
-            {budgetSetupEnglish, u"0.004"_s, std::nullopt},  {german, u"-5"_s, std::nullopt},
-            {budgetSetupEnglish, u"inf"_s, std::nullopt},    {budgetSetupEnglish, u"nan"_s, std::nullopt},
+            {german, u"812,5"_s, u"812.50"_s},
+            {budgetSetupEnglish, u"812.5"_s, u"812.50"_s},
+            {german, u"1.234,5"_s, u"1234.50"_s},
+            {budgetSetupEnglish, u"1,234.5"_s, u"1234.50"_s},
+            {german, u"812.50"_s, u"812.50"_s},
+            {budgetSetupEnglish, u"0.015"_s, u"0.02"_s},
+            {budgetSetupEnglish, u""_s, std::nullopt},
+            {budgetSetupEnglish, u"abc"_s, std::nullopt},
+            {budgetSetupEnglish, u"12abc"_s, std::nullopt},
+            {budgetSetupEnglish, u"0"_s, std::nullopt},
+            {budgetSetupEnglish, u"0.004"_s, std::nullopt},
+            {german, u"-5"_s, std::nullopt},
+            {budgetSetupEnglish, u"inf"_s, std::nullopt},
+            {budgetSetupEnglish, u"nan"_s, std::nullopt},
             {budgetSetupEnglish, u"1e400"_s, std::nullopt},
     };
     for (const auto &c : cases) {

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 using TestSupport::runTask;
@@ -124,18 +126,27 @@ class RecurringTransactionsTotalTest : public NewYorkInGermanTest
 {
 };
 
-TEST_F(RecurringTransactionsTotalTest, EachAmountIsReadWholeAndAnUnreadableOneCountsZero)
+TEST_F(RecurringTransactionsTotalTest,
+       EachAmountIsReadWholeAnUnreadableOneCountsZeroAndTheSumIsExact)
 {
+    const QString largest(38, u'9');
     const struct
     {
         const char *name;
         QStringList amounts;
-        double total;
+        // None when the sum is too large to hold.
+        std::optional<std::string_view> total;
     } cases[] = {
-            {"none", {}, 0},
-            {"readable and not", {u"12.50"_s, u"7.5"_s, u"abc"_s}, 20.0},
-            {"signed as sent", {u"-12.50"_s, u"2.5e1"_s}, 12.5},
-            {"a comma, a blank, a sign", {u"12,50"_s, u" 7.5"_s, u"$3"_s, u"1"_s}, 1.0},
+            {"none", {}, "0"},
+            {"readable and not", {u"12.50"_s, u"7.5"_s, u"abc"_s}, "20"},
+            {"signed as sent", {u"-12.50"_s, u"2.5e1"_s}, "12.5"},
+            {"a comma, a blank, a sign", {u"12,50"_s, u" 7.5"_s, u"$3"_s, u"1"_s}, "1"},
+            // Added as doubles, these come to 0.30000000000000004.
+            {"tenths to the last digit", {u"0.1"_s, u"0.2"_s}, "0.3"},
+            {"cents beyond what a double keeps",
+             {u"90071992547409.93"_s, u"0.01"_s},
+             "90071992547409.94"},
+            {"too large to hold", {largest, largest}, std::nullopt},
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -147,7 +158,8 @@ TEST_F(RecurringTransactionsTotalTest, EachAmountIsReadWholeAndAnUnreadableOneCo
                     co_return listed;
                 });
         runTask(model.load(u"any"_s));
-        EXPECT_DOUBLE_EQ(model.totalSpent(), testCase.total);
+        EXPECT_EQ(model.totalSpent(),
+                  testCase.total ? Decimal::fromString(*testCase.total) : std::nullopt);
     }
 }
 
@@ -174,7 +186,7 @@ TEST(RecurringTransactionsOverFake, APatternListsOnlyItsChargesDebits)
         EXPECT_EQ(transaction.transactionType, u"debit"_s);
     }
     // Amounts come as magnitudes, so what a charge took adds up above zero.
-    EXPECT_GT(model.totalSpent(), 0);
+    EXPECT_GT(model.totalSpent().value(), Decimal());
 }
 
 } // namespace

@@ -385,7 +385,7 @@ TEST_F(RecurringScreenTest, TheFiguresFallBackToTheLoadedCountAndLeaveOutAnUnrea
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto figures = RecurringDetailFigure::figures(c.expense, 3, 20);
+        const auto figures = RecurringDetailFigure::figures(c.expense, 3, Decimal::fromInt(20));
         QStringList ids;
         for (const auto &figure : figures)
             ids.append(figure.id);
@@ -394,7 +394,7 @@ TEST_F(RecurringScreenTest, TheFiguresFallBackToTheLoadedCountAndLeaveOutAnUnrea
         EXPECT_EQ(figures.back().amount, 20);
         EXPECT_EQ(figures.back().caption, u"Total spent"_s);
     }
-    EXPECT_EQ(RecurringDetailFigure::figures(counted, 0, 0).at(1).amount, 510);
+    EXPECT_EQ(RecurringDetailFigure::figures(counted, 0, Decimal()).at(1).amount, 510);
 }
 
 TEST_F(RecurringScreenTest, ATransactionRowWritesOneMinusBeforeItsMagnitude)

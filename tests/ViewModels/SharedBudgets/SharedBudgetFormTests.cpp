@@ -133,6 +133,21 @@ TEST_F(SharedBudgetFormTest, ALimitIsReadInTheSystemLocaleAndSentPlain)
     EXPECT_EQ(created.at(0).at(0).toString(), u"b1"_s);
 }
 
+// A limit below the cent is kept to the cent as every typed amount is, and the field shows the
+// rounded figure before it is sent.
+TEST_F(SharedBudgetFormTest, ALimitBelowTheCentIsShownRoundedBeforeItIsSent)
+{
+    SharedBudgetsViewModel list(m_budgets);
+    m_form->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    m_form->startCreate(&list);
+    m_form->setName(u"Food"_s);
+    m_form->setLimitText(u"10,005"_s);
+    m_form->save();
+    ASSERT_EQ(m_budgets->creates.size(), 1);
+    EXPECT_EQ(m_form->limitText(), u"10,01"_s);
+    EXPECT_EQ(m_budgets->creates.at(0).limit, u"10.01"_s);
+}
+
 TEST_F(SharedBudgetFormTest, AnEditSendsOnlyWhatChanged)
 {
     const SharedBudgetDetail detail = household({person(u"me"_s, 50), person(u"sam"_s, 50)});

@@ -1,0 +1,30 @@
+// A running sum of amounts of money, kept exact to the last digit sent. A sum too large for a
+// Decimal is no figure at all rather than a wrong one: no real total comes near that, but a
+// malformed answer can, and it must not end the screen that adds it up.
+#pragma once
+
+#include "Platform/Decimal.h"
+
+#include <optional>
+
+class MoneyTotal
+{
+public:
+    MoneyTotal &operator+=(Decimal amount)
+    {
+        if (!m_sum)
+            return *this;
+        try {
+            *m_sum += amount;
+        } catch (const DecimalOverflow &) {
+            m_sum.reset();
+        }
+        return *this;
+    }
+
+    // None once the sum outgrew a Decimal.
+    const std::optional<Decimal> &value() const { return m_sum; }
+
+private:
+    std::optional<Decimal> m_sum = Decimal();
+};
