@@ -17,6 +17,8 @@ public:
     // `write` calls AppLanguage::localized() itself, with the literal English text, so that the
     // catalogue's extraction finds the text where it is used.
     explicit LocalizedText(std::function<QString()> write);
+    // A text worded already, by the service or the user: the same in every language.
+    static LocalizedText fixed(const QString &text);
 
     QString text() const;
 

@@ -158,7 +158,8 @@ QCoro::Task<std::optional<SafeToSpendResponse>> SafeToSpendSettingsForm::save()
     setBufferError(std::nullopt);
     setError(std::nullopt);
     if (isBlankAmount(m_bufferText, m_locale)) {
-        setBufferError(AppLanguage::localized("Enter an amount, such as 2500."));
+        setBufferError(LocalizedText(
+                [] { return AppLanguage::localized("Enter an amount, such as 2500."); }));
         co_return std::nullopt;
     }
     const std::optional<Decimal> typed = parseAmount(m_bufferText, m_locale);
@@ -195,7 +196,8 @@ void SafeToSpendSettingsForm::applyFailure(const std::exception_ptr &failure)
         std::rethrow_exception(failure);
     } catch (const APIError &error) {
         if (error.kind() == APIError::Kind::serverError) {
-            setError(error.message().value_or(settingsSaveFailedText()));
+            setError(LocalizedText(
+                    [error] { return error.message().value_or(settingsSaveFailedText()); }));
             return;
         }
         if (error.kind() == APIError::Kind::invalidFields) {
@@ -203,31 +205,27 @@ void SafeToSpendSettingsForm::applyFailure(const std::exception_ptr &failure)
             const std::optional<QString> bufferMessage = others.contains(bufferAmountField)
                     ? std::optional(others.take(bufferAmountField))
                     : std::nullopt;
-            setBufferError(bufferMessage);
+            setBufferError(bufferMessage ? std::optional(LocalizedText::fixed(*bufferMessage))
+                                         : std::nullopt);
             if (!others.isEmpty())
-                setError(APIError::invalidFields(others).errorDescription());
+                setError(LocalizedText(
+                        [others] { return APIError::invalidFields(others).errorDescription(); }));
             else if (!bufferMessage)
-                setError(settingsSaveFailedText());
+                setError(LocalizedText(&settingsSaveFailedText));
             return;
         }
     } catch (...) { }
-    setError(settingsSaveFailedText());
+    setError(LocalizedText(&settingsSaveFailedText));
 }
 
-void SafeToSpendSettingsForm::setBufferError(const std::optional<QString> &error)
+void SafeToSpendSettingsForm::setBufferError(const std::optional<LocalizedText> &error)
 {
-    if (m_bufferError == error)
-        return;
-    m_bufferError = error;
-    Q_EMIT bufferErrorChanged();
+    m_bufferError.set(error);
 }
 
-void SafeToSpendSettingsForm::setError(const std::optional<QString> &error)
+void SafeToSpendSettingsForm::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void SafeToSpendSettingsForm::setSaving(bool saving)

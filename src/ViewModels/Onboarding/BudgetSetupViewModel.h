@@ -3,10 +3,10 @@
 // included row and then marks the budget step done.
 //
 // Amounts are edited in the user's number format (812,5 under a German locale), shown as currency
-// text in that locale (812,50 $) and sent as plain wire text with two decimals (812.50). A save sends nothing unless every included amount reads
-// as a number above zero, and it marks the step done only when every creation succeeded: rows
-// that were created leave the list, rows that failed stay with their edits so that the user can
-// try again.
+// text in that locale (812,50 $) and sent as plain wire text with two decimals (812.50). A save
+// sends nothing unless every included amount reads as a number above zero, and it marks the step
+// done only when every creation succeeded: rows that were created leave the list, rows that failed
+// stay with their edits so that the user can try again.
 //
 // Main thread only. The load belongs to the screen and stops with the model; a save, once
 // started, finishes even when the screen has gone, keeping the model alive until then.
@@ -14,6 +14,7 @@
 
 #include "Models/BudgetSuggestion.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QAbstractListModel>
@@ -103,7 +104,7 @@ public:
     const QList<BudgetRow> &rows() const { return m_rows; }
     bool isLoadingSuggestions() const { return m_isLoadingSuggestions; }
     bool isSaving() const { return m_isSaving; }
-    QString error() const { return m_error; }
+    QString error() const { return m_error.textOrEmpty(); }
     bool isEmpty() const { return m_rows.isEmpty(); }
     KeyedListModel<BudgetPeriodChoice, &BudgetPeriodChoice::key> *periodChoices()
     {
@@ -153,14 +154,14 @@ private:
     void changeRow(const QString &id, const std::function<bool(BudgetRow &)> &change);
     void setLoading(bool loading);
     void setSaving(bool saving);
-    void setError(const QString &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const Dependencies m_dependencies;
     QList<BudgetRow> m_rows;
     KeyedListModel<BudgetPeriodChoice, &BudgetPeriodChoice::key> m_periodChoices;
     bool m_isLoadingSuggestions = true;
     bool m_isSaving = false;
-    QString m_error;
+    LocalizedMessage m_error {this, &BudgetSetupViewModel::errorChanged};
     // Last: destroying the model stops its load first.
     Async::CancellationScope m_scope;
 };
