@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,9 @@ public:
     explicit LocalizedText(std::function<QString()> write);
     // A text worded already, by the service or the user: the same in every language.
     static LocalizedText fixed(const QString &text);
+    // A failure, kept as it was thrown and worded by `describe` when shown.
+    static LocalizedText describing(std::exception_ptr failure,
+                                    QString (*describe)(const std::exception &));
 
     QString text() const;
 

@@ -19,9 +19,12 @@ InboxRow InboxRow::from(const NotificationItem &item)
 
 std::array<ListRole<InboxRow>, 6> InboxRow::roles()
 {
-    return {listRole<&InboxRow::id>("id"),           listRole<&InboxRow::title>("title"),
-            listRole<&InboxRow::body>("body"),       listRole<&InboxRow::isRead>("isRead"),
-            listRole<&InboxRow::createdAt>("createdAt"), listRole<&InboxRow::route>("route")};
+    return {listRole<&InboxRow::id>("id"),
+            listRole<&InboxRow::title>("title"),
+            listRole<&InboxRow::body>("body"),
+            listRole<&InboxRow::isRead>("isRead"),
+            listRole<&InboxRow::createdAt>("createdAt"),
+            listRole<&InboxRow::route>("route")};
 }
 
 std::shared_ptr<NotificationsViewModel>
@@ -66,12 +69,12 @@ QCoro::Task<> NotificationsViewModel::reload()
         auto fetching = m_service->fetchPage();
         page = co_await fetching;
     } catch (const std::exception &) {
-        setError(loadFailedText());
+        setError(LocalizedText(&loadFailedText));
         co_return;
     }
     setNotifications(page->results);
-    setUnreadCount(int(std::ranges::count_if(page->results,
-                                             [](const auto &item) { return !item.isRead; })));
+    setUnreadCount(int(
+            std::ranges::count_if(page->results, [](const auto &item) { return !item.isRead; })));
     auto counting = refreshUnreadCount();
     co_await counting;
 }
@@ -101,7 +104,7 @@ QCoro::Task<> NotificationsViewModel::markRead(QStringList ids)
         auto marking = m_service->markRead(ids);
         co_await marking;
     } catch (const std::exception &) {
-        setError(markFailedText());
+        setError(LocalizedText(&markFailedText));
         co_return;
     }
     const QSet<QString> marked(ids.cbegin(), ids.cend());
@@ -138,7 +141,7 @@ QCoro::Task<> NotificationsViewModel::markAllRead()
         setIsMarkingAllRead(false);
         auto reloading = reload();
         co_await reloading;
-        setError(markFailedText());
+        setError(LocalizedText(&markFailedText));
         co_return;
     }
     auto notifications = m_notifications;
@@ -187,10 +190,7 @@ void NotificationsViewModel::setIsMarkingAllRead(bool marking)
     Q_EMIT isMarkingAllReadChanged();
 }
 
-void NotificationsViewModel::setError(const std::optional<QString> &error)
+void NotificationsViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
