@@ -188,9 +188,4 @@ QString relativeDayLabel(const QDateTime &moment, const QDateTime &now)
     return relativeDayLabel(localDay(moment), localDay(now), AppLanguage::currentLocale());
 }
 
-QString greeting()
-{
-    return greeting(QTime::currentTime());
-}
-
 } // namespace DateLabels

@@ -57,6 +57,5 @@ QString fullDateLabel(const QDateTime &moment);
 QString dayMonthLabel(const QDateTime &moment);
 QString relativeDayLabel(const QDateTime &moment,
                          const QDateTime &now = QDateTime::currentDateTime());
-QString greeting();
 
 } // namespace DateLabels

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,11 @@ public:
     // `write` calls AppLanguage::localized() itself, with the literal English text, so that the
     // catalogue's extraction finds the text where it is used.
     explicit LocalizedText(std::function<QString()> write);
+    // A text worded already, by the service or the user: the same in every language.
+    static LocalizedText fixed(const QString &text);
+    // A failure, kept as it was thrown and worded by `describe` when shown.
+    static LocalizedText describing(std::exception_ptr failure,
+                                    QString (*describe)(const std::exception &));
 
     QString text() const;
 

@@ -27,8 +27,7 @@ QString glyphOf(const QString &symbol)
 QString budgetAmountText(const std::optional<double> &amount, const QString &currency,
                          bool showsAmounts)
 {
-    return showsAmounts && amount ? WidgetTexts::formatWidgetAmount(*amount, currency)
-                                  : widgetMask;
+    return showsAmounts && amount ? WidgetTexts::formatWidgetAmount(*amount, currency) : widgetMask;
 }
 
 int shownCount(WidgetFamily family, int medium, int large)
@@ -184,8 +183,7 @@ QVariantMap safeToSpendContent(const WidgetSummary &summary, const QDateTime &up
                                 : widgetMask},
             {u"aDay"_s, AppLanguage::localized("a day")},
             {u"windowLabel"_s,
-             figures.windowLabel ? WidgetTexts::withCapitalFirstGrapheme(*figures.windowLabel)
-                                 : QString()},
+             figures.windowLabel ? WidgetTexts::windowLabelText(*figures.windowLabel) : QString()},
             {u"hasWindowLabel"_s, figures.windowLabel.has_value()},
             {u"updatedNote"_s, WidgetTexts::updatedNoteText(updatedAt, drawing.now)},
             {u"link"_s, WidgetLinks::safeToSpend()},

@@ -129,6 +129,12 @@ QString withCapitalFirstGrapheme(const QString &text)
     return first.toUpper() + text.mid(first.size());
 }
 
+QString windowLabelText(const QString &label)
+{
+    return withCapitalFirstGrapheme(
+            label == u"until payday" ? AppLanguage::localized("until payday") : label);
+}
+
 } // namespace WidgetTexts
 
 namespace WidgetTexts {

@@ -323,4 +323,18 @@ TEST_F(WidgetFacesTests, SpanishIsTakenFromTheSharedChoice)
     EXPECT_EQ(face.value(u"statusLine"_s), u"Presupuesto superado"_s);
 }
 
+TEST_F(WidgetFacesTests, TheWindowNamedByItsKeyIsWordedInTheChosenLanguageAndAnyOtherAsSent)
+{
+    storeChoice(u"es"_s);
+    useSession(u"es-ES"_s);
+    WidgetSummary summary = benchSummary();
+    const auto windowLabel = [&summary](const QString &sent) {
+        summary.safeToSpend.windowLabel = sent;
+        return WidgetFaces::safeToSpend(entryShowing(summary), drawn(WidgetFamily::systemSmall))
+                .value(u"windowLabel"_s);
+    };
+    EXPECT_EQ(windowLabel(u"until payday"_s), u"Hasta el día de pago"_s);
+    EXPECT_EQ(windowLabel(u"hasta fin de mes"_s), u"Hasta fin de mes"_s);
+}
+
 } // namespace WidgetFacesTestsFile

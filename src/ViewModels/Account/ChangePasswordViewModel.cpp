@@ -122,15 +122,18 @@ void ChangePasswordViewModel::setConfirmPassword(const QString &text)
     Q_EMIT confirmPasswordChanged();
 }
 
-std::optional<QString> ChangePasswordViewModel::validationError() const
+std::optional<LocalizedText> ChangePasswordViewModel::validationError() const
 {
     if (BlankText::isBlankOnly(m_currentPassword))
-        return AppLanguage::localized("Enter your current password.");
-    if (graphemeCount(BlankText::trimmed(m_newPassword).toString()) < minimumLength)
-        return AppLanguage::localizedPlural("New password must be at least %n characters.",
-                                            minimumLength);
+        return LocalizedText([] { return AppLanguage::localized("Enter your current password."); });
+    if (graphemeCount(BlankText::trimmed(m_newPassword).toString()) < minimumLength) {
+        return LocalizedText([] {
+            return AppLanguage::localizedPlural("New password must be at least %n characters.",
+                                                minimumLength);
+        });
+    }
     if (m_newPassword != m_confirmPassword)
-        return AppLanguage::localized("Passwords don't match.");
+        return LocalizedText([] { return AppLanguage::localized("Passwords don't match."); });
     return std::nullopt;
 }
 
@@ -139,7 +142,7 @@ QCoro::Task<> ChangePasswordViewModel::changePassword()
     if (m_isLoading)
         co_return;
     setError(std::nullopt);
-    if (const std::optional<QString> invalid = validationError()) {
+    if (const std::optional<LocalizedText> invalid = validationError()) {
         setError(invalid);
         co_return;
     }
@@ -154,7 +157,7 @@ QCoro::Task<> ChangePasswordViewModel::changePassword()
     } catch (const Async::Cancelled &) {
         co_return;
     } catch (const std::exception &failure) {
-        setError(failureMessage(failure));
+        setError(LocalizedText::describing(std::current_exception(), &failureMessage));
     }
     setLoading(false);
 }
@@ -180,10 +183,7 @@ void ChangePasswordViewModel::setDidSucceed(bool succeeded)
     Q_EMIT didSucceedChanged();
 }
 
-void ChangePasswordViewModel::setError(const std::optional<QString> &error)
+void ChangePasswordViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

@@ -10,6 +10,7 @@
 
 #include "Models/SessionTokens.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -62,8 +63,8 @@ public:
     void setConfirmPassword(const QString &text);
     bool isLoading() const { return m_isLoading; }
     bool didSucceed() const { return m_didSucceed; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
 
     // Checks, sends and stores; the outcome is only in the properties. A call while a change
     // runs returns at once. Never throws.
@@ -80,10 +81,10 @@ Q_SIGNALS:
     void errorChanged();
 
 private:
-    std::optional<QString> validationError() const;
+    std::optional<LocalizedText> validationError() const;
     void setLoading(bool loading);
     void setDidSucceed(bool succeeded);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const std::shared_ptr<PasswordChanging> m_service;
     const StoreSession m_storeSession;
@@ -93,6 +94,6 @@ private:
     QString m_confirmPassword;
     bool m_isLoading = false;
     bool m_didSucceed = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &ChangePasswordViewModel::errorChanged};
     Async::CancellationScope m_lifetime;
 };

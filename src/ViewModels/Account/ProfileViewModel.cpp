@@ -210,7 +210,7 @@ QCoro::Task<> ProfileViewModel::sync(QString connectionID)
     if (token.isCancelled())
         co_return;
     if (!synced) {
-        setError(syncFailedText());
+        setError(LocalizedText(&syncFailedText));
     } else {
         auto listing = valueOrNone(m_dependencies.listConnections(token));
         const auto listed = co_await listing;
@@ -233,7 +233,7 @@ QCoro::Task<> ProfileViewModel::disconnect(QString connectionID)
     if (token.isCancelled())
         co_return;
     if (!removed) {
-        setError(disconnectFailedText());
+        setError(LocalizedText(&disconnectFailedText));
     } else {
         QList<BankConnection> kept = m_connections;
         kept.removeIf(
@@ -283,10 +283,7 @@ void ProfileViewModel::setLoading(bool loading)
     Q_EMIT isLoadingChanged();
 }
 
-void ProfileViewModel::setError(const std::optional<QString> &error)
+void ProfileViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

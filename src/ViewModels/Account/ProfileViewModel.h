@@ -14,6 +14,7 @@
 #include "Models/BankConnection.h"
 #include "Models/GamificationProfile.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QCoroTask>
@@ -92,8 +93,8 @@ public:
     QString serverVersionText() const;
     bool isLoading() const { return m_isLoading; }
     bool hasLoaded() const { return m_hasLoaded; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     const QSet<QString> &syncingConnectionIds() const { return m_syncingConnectionIds; }
     const QSet<QString> &deletingConnectionIds() const { return m_deletingConnectionIds; }
     QStringList syncingConnectionIdList() const;
@@ -125,7 +126,7 @@ private:
     void setConnections(const QList<BankConnection> &connections);
     void updateRows();
     void setLoading(bool loading);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const Dependencies m_dependencies;
     QList<BankConnection> m_connections;
@@ -134,7 +135,7 @@ private:
     std::optional<BackendVersionInfo> m_serverVersion;
     bool m_isLoading = false;
     bool m_hasLoaded = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &ProfileViewModel::errorChanged};
     QSet<QString> m_syncingConnectionIds;
     QSet<QString> m_deletingConnectionIds;
     Async::CancellationScope m_lifetime;

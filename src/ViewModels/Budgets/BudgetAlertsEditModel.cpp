@@ -22,7 +22,8 @@ QCoro::Task<> runBudgetAlertsSave(QPointer<BudgetAlertsEditModel> model,
     if (closes) {
         Q_EMIT model->finished();
     } else {
-        model->setError(AppLanguage::localized("Could not save alerts. Please try again."));
+        model->setError(LocalizedText(
+                [] { return AppLanguage::localized("Could not save alerts. Please try again."); }));
     }
     model->setSaving(false);
 }
@@ -64,10 +65,7 @@ void BudgetAlertsEditModel::setSaving(bool saving)
     Q_EMIT isSavingChanged();
 }
 
-void BudgetAlertsEditModel::setError(const QString &error)
+void BudgetAlertsEditModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

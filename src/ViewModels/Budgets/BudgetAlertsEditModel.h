@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Models/CategoryBudget.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/Budgets/BudgetAlertsEditor.h"
 
 #include <QCoroTask>
@@ -36,7 +37,7 @@ public:
     QString title() const;
     BudgetAlertsEditor *alerts() { return &m_alerts; }
     bool isSaving() const { return m_isSaving; }
-    QString error() const { return m_error; }
+    QString error() const { return m_error.textOrEmpty(); }
 
     // Nothing while a save runs.
     Q_INVOKABLE void save();
@@ -53,11 +54,11 @@ private:
                                              QPointer<GamificationViewModel> vm, QString budgetId,
                                              QList<qint64> points, bool paceAlert);
     void setSaving(bool saving);
-    void setError(const QString &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const QPointer<GamificationViewModel> m_vm;
     const CategoryBudget m_budget;
     BudgetAlertsEditor m_alerts;
     bool m_isSaving = false;
-    QString m_error;
+    LocalizedMessage m_error {this, &BudgetAlertsEditModel::errorChanged};
 };

@@ -46,7 +46,8 @@ QCoro::Task<> runBudgetFormSave(QPointer<BudgetForm> form, QPointer<Gamification
     if (created) {
         Q_EMIT form->saved();
     } else {
-        form->setError(AppLanguage::localized("Could not save budget. Please try again."));
+        form->setError(LocalizedText(
+                [] { return AppLanguage::localized("Could not save budget. Please try again."); }));
     }
     form->setSaving(false);
 }
@@ -241,7 +242,8 @@ void BudgetForm::save()
     setError({});
     const std::optional<TypedAmount> amount = TypedAmount::read(m_amountText);
     if (!amount) {
-        setError(AppLanguage::localized("Please enter a valid amount."));
+        setError(LocalizedText(
+                [] { return AppLanguage::localized("Please enter a valid amount."); }));
         return;
     }
     if (amount->isRounded())
@@ -259,12 +261,9 @@ void BudgetForm::setSaving(bool saving)
     Q_EMIT isSavingChanged();
 }
 
-void BudgetForm::setError(const QString &error)
+void BudgetForm::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void BudgetForm::showSuggestions()

@@ -15,6 +15,7 @@
 
 #include "Models/BudgetSuggestion.h"
 #include "Models/CategoryBudget.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/Budgets/BudgetAlertsEditor.h"
 #include "ViewModels/Components/ChoiceOption.h"
 #include "ViewModels/KeyedListModel.h"
@@ -92,7 +93,7 @@ public:
     void setAmountText(const QString &text);
     QString periodType() const { return m_periodType; }
     bool isSaving() const { return m_isSaving; }
-    QString error() const { return m_error; }
+    QString error() const { return m_error.textOrEmpty(); }
     BudgetAlertsEditor *alerts() { return &m_alerts; }
     // What the preview says setting up the budget earns: 10, or 25 for a first budget.
     int rewardAmount() const;
@@ -129,7 +130,7 @@ private:
                                            QString amount, QString periodType,
                                            BudgetAlertChanges alerts);
     void setSaving(bool saving);
-    void setError(const QString &error);
+    void setError(const std::optional<LocalizedText> &error);
     void showSuggestions();
     void showPeriods();
 
@@ -142,7 +143,7 @@ private:
     QString m_amountText;
     QString m_periodType;
     bool m_isSaving = false;
-    QString m_error;
+    LocalizedMessage m_error {this, &BudgetForm::errorChanged};
     BudgetAlertsEditor m_alerts;
     KeyedListModel<BudgetSuggestionChip, &BudgetSuggestionChip::category> m_suggestionChips;
     ChoiceOptionList m_periodOptions;

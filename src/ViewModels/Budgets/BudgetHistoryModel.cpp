@@ -30,7 +30,9 @@ QCoro::Task<> runBudgetDelete(QPointer<BudgetHistoryModel> model,
     if (!model || !vm)
         co_return;
     if (!deleted) {
-        model->setDeleteError(AppLanguage::localized("Could not delete budget. Please try again."));
+        model->setDeleteError(LocalizedText([] {
+            return AppLanguage::localized("Could not delete budget. Please try again.");
+        }));
         model->setDeleting(false);
         co_return;
     }
@@ -242,12 +244,9 @@ void BudgetHistoryModel::setDeleting(bool deleting)
     Q_EMIT isDeletingChanged();
 }
 
-void BudgetHistoryModel::setDeleteError(const QString &error)
+void BudgetHistoryModel::setDeleteError(const std::optional<LocalizedText> &error)
 {
-    if (m_deleteError == error)
-        return;
-    m_deleteError = error;
-    Q_EMIT deleteErrorChanged();
+    m_deleteError.set(error);
 }
 
 QString BudgetHistoryModel::money(double amount) const

@@ -12,6 +12,7 @@
 
 #include "Models/BudgetPeriod.h"
 #include "Models/CategoryBudget.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/Budgets/BudgetTransactionRows.h"
 #include "ViewModels/Budgets/BudgetTransactionsViewModel.h"
 #include "ViewModels/KeyedListModel.h"
@@ -101,7 +102,7 @@ public:
     BudgetTransactionsViewModel &loader() { return m_loader; }
     KeyedListModelBase *closedPeriods() { return &m_closedPeriods; }
     bool isDeleting() const { return m_isDeleting; }
-    QString deleteError() const { return m_deleteError; }
+    QString deleteError() const { return m_deleteError.textOrEmpty(); }
 
     // Loads the running period's transactions; nothing without a running period. Runs again by
     // itself when the running period changes.
@@ -129,7 +130,7 @@ private:
     bool isListed() const;
     void followPeriods();
     void setDeleting(bool deleting);
-    void setDeleteError(const QString &error);
+    void setDeleteError(const std::optional<LocalizedText> &error);
     QString money(double amount) const;
 
     const QPointer<GamificationViewModel> m_vm;
@@ -137,7 +138,7 @@ private:
     const std::shared_ptr<CurrencyStore> m_currency;
     std::optional<QString> m_currentPeriodId;
     bool m_isDeleting = false;
-    QString m_deleteError;
+    LocalizedMessage m_deleteError {this, &BudgetHistoryModel::deleteErrorChanged};
     KeyedListModel<BudgetHistoryEntry> m_closedPeriods;
     BudgetTransactionsViewModel m_loader;
     BudgetTransactionRows m_rows;

@@ -4,6 +4,7 @@
 #include "Models/ChallengeCountdown.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "ViewModels/Components/DayClock.h"
 
 #include <algorithm>
 
@@ -21,8 +22,8 @@ ChallengeDetailModel::ChallengeDetailModel(const ChallengeDefinition &definition
     followLanguage();
 }
 
-ChallengeDetailModel::ChallengeDetailModel(const UserChallenge &challenge, const QDateTime &now,
-                                           QObject *parent)
+ChallengeDetailModel::ChallengeDetailModel(const UserChallenge &challenge,
+                                           std::shared_ptr<DayClock> clock, QObject *parent)
     : QObject(parent)
     , m_title(challenge.challengeName)
     , m_blurb(challenge.challengeDescription)
@@ -34,16 +35,19 @@ ChallengeDetailModel::ChallengeDetailModel(const UserChallenge &challenge, const
     , m_xpReward(challenge.xpReward)
     , m_coinReward(challenge.coinReward)
 {
-    const ChallengeCountdown countdown {challenge.status, challenge.expiresAt};
     followLanguage();
+    connect(this, &ChallengeDetailModel::languageChanged, this,
+            &ChallengeDetailModel::countdownChanged);
+    connect(clock.get(), &DayClock::dayChanged, this, &ChallengeDetailModel::countdownChanged);
     m_progress = Progress {.caption = challenge.progressText().value_or(QString()),
                            .fraction = std::clamp(challenge.progressFraction(), 0.0, 1.0),
                            .tint = challengeProgressTint(challenge),
                            .status = challenge.status,
-                           .countdown = countdown,
-                           .now = now,
-                           .countdownUrgent = countdown.isUrgent(now)};
+                           .countdown = {challenge.status, challenge.expiresAt},
+                           .clock = std::move(clock)};
 }
+
+ChallengeDetailModel::~ChallengeDetailModel() = default;
 
 QString ChallengeDetailModel::symbolForType(const QString &challengeType)
 {
@@ -122,12 +126,12 @@ ChallengeCardTint::Value ChallengeDetailModel::statusTint() const
 
 QString ChallengeDetailModel::countdown() const
 {
-    return m_progress ? m_progress->countdown.label(m_progress->now) : QString();
+    return m_progress ? m_progress->countdown.label(m_progress->clock->now()) : QString();
 }
 
 bool ChallengeDetailModel::countdownUrgent() const
 {
-    return m_progress && m_progress->countdownUrgent;
+    return m_progress && m_progress->countdown.isUrgent(m_progress->clock->now());
 }
 
 void ChallengeDetailModel::followLanguage()

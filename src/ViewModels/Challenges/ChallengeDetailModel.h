@@ -1,6 +1,7 @@
 // One challenge explained on its own screen: what it asks, the user's progress in a challenge
 // already joined, what it pays, how its kind is judged, and, for one that can still be joined, a
-// start button. The screen keeps what it was opened with; it reloads nothing.
+// start button. The screen keeps what it was opened with; it reloads nothing, but its countdown
+// moves on with the day clock.
 //
 // Starting happens once: the first press asks the opening screen to join and the screen to close,
 // and every later press is ignored for as long as the screen lives.
@@ -17,7 +18,10 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class DayClock;
 
 class ChallengeDetailModel : public QObject
 {
@@ -39,17 +43,18 @@ class ChallengeDetailModel : public QObject
     Q_PROPERTY(ChallengeCardTint::Value progressTint READ progressTint CONSTANT)
     Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY languageChanged)
     Q_PROPERTY(ChallengeCardTint::Value statusTint READ statusTint CONSTANT)
-    Q_PROPERTY(QString countdown READ countdown NOTIFY languageChanged)
-    Q_PROPERTY(bool countdownUrgent READ countdownUrgent CONSTANT)
+    Q_PROPERTY(QString countdown READ countdown NOTIFY countdownChanged)
+    Q_PROPERTY(bool countdownUrgent READ countdownUrgent NOTIFY countdownChanged)
     Q_PROPERTY(bool canStart READ canStart CONSTANT)
     Q_PROPERTY(bool isEnrolling READ isEnrolling NOTIFY isEnrollingChanged)
 
 public:
     // A challenge that can be joined, started from the screen.
     explicit ChallengeDetailModel(const ChallengeDefinition &definition, QObject *parent = nullptr);
-    // A challenge already joined, with its progress as of `now`.
-    ChallengeDetailModel(const UserChallenge &challenge, const QDateTime &now,
+    // A challenge already joined; its countdown counts from the clock's today.
+    ChallengeDetailModel(const UserChallenge &challenge, std::shared_ptr<DayClock> clock,
                          QObject *parent = nullptr);
+    ~ChallengeDetailModel() override;
 
     // Exact, case-sensitive type keys; any other key gets the general one.
     static QString symbolForType(const QString &challengeType);
@@ -81,6 +86,8 @@ Q_SIGNALS:
     void isEnrollingChanged();
     // The texts built here follow the chosen language.
     void languageChanged();
+    // With the language and when the day turns.
+    void countdownChanged();
     // Asked once, on the first press.
     void enrollRequested();
     void closeRequested();
@@ -95,9 +102,7 @@ private:
         ChallengeCardTint::Value tint = ChallengeCardTint::SoftAccent;
         QString status;
         ChallengeCountdown countdown;
-        // The moment the screen was opened, which the countdown counts from.
-        QDateTime now;
-        bool countdownUrgent = false;
+        std::shared_ptr<DayClock> clock;
     };
 
     QString m_title;

@@ -4,6 +4,7 @@
 #include "Shared/AppTranslator.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Challenges/DailyMissionAction.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/CppOwnership.h"
 
 #include <algorithm>
@@ -23,9 +24,7 @@ ChallengesScreen::Dependencies challengesDependencies()
         return make();
     return {.service = std::make_shared<GamificationService>(),
             .router = TabRouter::shared(),
-            .now = [] {
-                return QDateTime::currentDateTime();
-            }};
+            .clock = DayClock::shared()};
 }
 
 } // namespace
@@ -57,6 +56,7 @@ ChallengesScreen::ChallengesScreen(Dependencies dependencies, QObject *parent)
         showAvailable();
         showActive();
     });
+    connect(m_dependencies.clock.get(), &DayClock::dayChanged, this, &ChallengesScreen::showActive);
 }
 
 ChallengesScreen::~ChallengesScreen() = default;
@@ -163,7 +163,7 @@ ChallengeDetailModel *ChallengesScreen::joinedDetail(const QString &challengeId)
     const auto challenge = std::ranges::find(joined, challengeId, &UserChallenge::id);
     if (challenge == joined.end())
         return nullptr;
-    return keepDetail(new ChallengeDetailModel(*challenge, m_dependencies.now(), this));
+    return keepDetail(new ChallengeDetailModel(*challenge, m_dependencies.clock, this));
 }
 
 ChallengeDetailModel *ChallengesScreen::keepDetail(ChallengeDetailModel *detail)
@@ -208,7 +208,7 @@ void ChallengesScreen::showActive()
     for (const UserChallenge &mission : m_model.dailyChallenges())
         missions << DailyMissionRow::from(mission);
     m_missions.replace(std::move(missions));
-    const QDateTime now = m_dependencies.now();
+    const QDateTime now = m_dependencies.clock->now();
     QList<JoinedChallengeRow> joined;
     for (const UserChallenge &challenge : m_model.nonDailyActive())
         joined << JoinedChallengeRow::from(challenge, now);

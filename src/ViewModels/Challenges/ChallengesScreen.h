@@ -27,6 +27,8 @@
 #include <memory>
 #include <optional>
 
+class DayClock;
+
 class GamificationService;
 class TabRouter;
 
@@ -68,7 +70,8 @@ public:
     {
         std::shared_ptr<GamificationService> service;
         std::shared_ptr<TabRouter> router;
-        std::function<QDateTime()> now;
+        // The joined challenges' countdowns count from its today.
+        std::shared_ptr<DayClock> clock;
     };
 
     // Over a gamification service of the shared client and the shared router, unless a test

@@ -130,9 +130,9 @@ DashboardScreen::DashboardScreen(Dependencies dependencies, QObject *parent)
     , m_home(m_dependencies.home)
     , m_inbox(NotificationsViewModel::create(m_dependencies.notifications))
     , m_onboardingDismissed(OnboardingChecklistSnooze::isSnoozed())
-    , m_netWorth(m_home)
-    , m_progress(m_home, m_dependencies.coins)
     , m_clock(m_dependencies.clock ? m_dependencies.clock : DayClock::shared())
+    , m_netWorth(m_home, m_clock)
+    , m_progress(m_home, m_dependencies.coins)
 {
     // QML reads these through properties and must never collect them.
     for (QObject *object : std::initializer_list<QObject *> {
@@ -179,8 +179,8 @@ void DashboardScreen::watch()
     connect(home, &DashboardViewModel::errorChanged, this, &DashboardScreen::sectionsChanged);
     for (const auto signal :
          {&DashboardViewModel::isLoadingChanged, &DashboardViewModel::answersChanged,
-          &DashboardViewModel::gamificationProfileChanged,
-          &DashboardViewModel::currentQuestChanged, &DashboardViewModel::activeChallengesChanged,
+          &DashboardViewModel::gamificationProfileChanged, &DashboardViewModel::currentQuestChanged,
+          &DashboardViewModel::activeChallengesChanged,
           &DashboardViewModel::activeDailyChallengesChanged,
           &DashboardViewModel::dailyChallengesExistedChanged,
           &DashboardViewModel::joinableChallengesChanged}) {
@@ -372,7 +372,7 @@ QVariant DashboardScreen::accountsHeaderCount() const
 {
     const SectionState state = accountsState();
     return state == SectionState::Rows || state == SectionState::Empty ? QVariant(accountCount())
-                                                                        : QVariant();
+                                                                       : QVariant();
 }
 
 bool DashboardScreen::showsErrorBanner() const
@@ -892,7 +892,7 @@ ChallengeDetailModel *DashboardScreen::activeDetail(const QString &id)
         return nullptr;
     if (m_detail)
         m_detail->deleteLater();
-    m_detail = keptByCpp(new ChallengeDetailModel(*challenge, QDateTime::currentDateTime(), this));
+    m_detail = keptByCpp(new ChallengeDetailModel(*challenge, m_clock, this));
     return m_detail;
 }
 

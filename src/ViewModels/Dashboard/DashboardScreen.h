@@ -467,6 +467,7 @@ private:
     QString m_shownGoal;
     bool m_showConnectBank = false;
     bool m_onboardingDismissed = false;
+    const std::shared_ptr<DayClock> m_clock;
     NetWorthCardModel m_netWorth;
     ProgressStripModel m_progress;
     KeyedListModel<HomeMissionCard, &HomeMissionCard::category> m_missionCards;
@@ -481,7 +482,6 @@ private:
     JoinPresenter m_joinPresenter;
     // The pending re-check of the join presentation; stopped at every step and with the screen.
     QTimer m_joinRecheck;
-    const std::shared_ptr<DayClock> m_clock;
     // The value of isAnyHomePresentationShown() the join presentation last saw.
     bool m_presentationShown = false;
     bool m_showCDRDisclosure = false;

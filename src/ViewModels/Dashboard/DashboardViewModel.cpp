@@ -309,8 +309,9 @@ QCoro::Task<DashboardViewModel::Snapshot> DashboardViewModel::fetchSnapshot()
     const auto joinable = co_await joinableAnswer;
     snapshot.joinableChallenges = kept(joinable.value_or(QList<ChallengeDefinition>()), isJoinable);
     if (!accounts) {
-        snapshot.error
-                = AppLanguage::localized("Couldn't refresh your accounts. %1").arg(retryHint());
+        snapshot.error = LocalizedText([] {
+            return AppLanguage::localized("Couldn't refresh your accounts. %1").arg(retryHint());
+        });
     }
 
     // The check-in writes to the service, so it waits until every read has come back, and it is
@@ -660,12 +661,9 @@ void DashboardViewModel::setIsRefreshing(bool refreshing)
     Q_EMIT isRefreshingChanged();
 }
 
-void DashboardViewModel::setError(const std::optional<QString> &error)
+void DashboardViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void DashboardViewModel::setLastSynced(const std::optional<QDateTime> &moment)

@@ -35,6 +35,7 @@
 #include "Platform/CoalescedReload.h"
 #include "Services/RecurringExpenseStore.h"
 #include "Services/UserService.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/Components/AnswerState.h"
 #include "ViewModels/Dashboard/DailyCheckIn.h"
 
@@ -148,8 +149,8 @@ public:
     bool hasLoaded() const { return m_hasLoaded; }
     bool isLoading() const { return m_isLoading; }
     bool isRefreshing() const { return m_isRefreshing; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     const std::optional<QDateTime> &lastSynced() const { return m_lastSynced; }
     QDateTime lastSyncedMoment() const { return m_lastSynced.value_or(QDateTime()); }
     bool isAwaitingFirstData() const { return m_isAwaitingFirstData; }
@@ -268,7 +269,7 @@ private:
         QList<UserChallenge> activeDailyChallenges;
         QList<UserChallenge> activeChallenges;
         std::optional<qint64> checkInCoinsEarned;
-        std::optional<QString> error;
+        std::optional<LocalizedText> error;
     };
 
     DashboardViewModel(APIClient &client, std::function<bool()> hasStoredAccessToken);
@@ -299,7 +300,7 @@ private:
     void setHasLoaded(bool loaded);
     void setIsLoading(bool loading);
     void setIsRefreshing(bool refreshing);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void setLastSynced(const std::optional<QDateTime> &moment);
     void setIsAwaitingFirstData(bool awaiting);
     void setDailyChallengesExisted(bool existed);
@@ -335,7 +336,7 @@ private:
     bool m_hasLoaded = false;
     bool m_isLoading = false;
     bool m_isRefreshing = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &DashboardViewModel::errorChanged};
     std::optional<QDateTime> m_lastSynced;
     bool m_isAwaitingFirstData = false;
     bool m_dailyChallengesExisted = false;

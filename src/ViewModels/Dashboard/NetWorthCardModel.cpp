@@ -3,6 +3,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "Shared/DateLabels.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Dashboard/DashboardViewModel.h"
 #include "ViewModels/QmlRecord.h"
 
@@ -54,29 +55,32 @@ QString NetWorthCardModel::updatedLine(const QDateTime &synced, const QDateTime 
     return AppLanguage::localized("Updated %1").arg(locale.toLower(day));
 }
 
-NetWorthCardModel::NetWorthCardModel(std::shared_ptr<DashboardViewModel> home, QObject *parent)
+NetWorthCardModel::NetWorthCardModel(std::shared_ptr<DashboardViewModel> home,
+                                     std::shared_ptr<DayClock> clock, QObject *parent)
     : QObject(parent)
     , m_home(std::move(home))
+    , m_clock(std::move(clock))
 {
     DashboardViewModel *model = m_home.get();
     for (const auto signal :
          {&DashboardViewModel::accountsChanged, &DashboardViewModel::isLoadingChanged,
-          &DashboardViewModel::answersChanged,
-          &DashboardViewModel::netWorthHistoryChanged, &DashboardViewModel::lastSyncedChanged,
-          &DashboardViewModel::derivedValuesChanged}) {
+          &DashboardViewModel::answersChanged, &DashboardViewModel::netWorthHistoryChanged,
+          &DashboardViewModel::lastSyncedChanged, &DashboardViewModel::derivedValuesChanged}) {
         connect(model, signal, this, &NetWorthCardModel::update);
     }
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &NetWorthCardModel::changed);
+    connect(m_clock.get(), &DayClock::dayChanged, this, &NetWorthCardModel::changed);
     m_pages = pages(!m_home->accounts().isEmpty(), m_home->accountsAnswer(),
                     m_home->netWorthHistory());
 }
 
+NetWorthCardModel::~NetWorthCardModel() = default;
+
 void NetWorthCardModel::update()
 {
-    const Pages now
-            = pages(!m_home->accounts().isEmpty(), m_home->accountsAnswer(),
-                    m_home->netWorthHistory());
+    const Pages now = pages(!m_home->accounts().isEmpty(), m_home->accountsAnswer(),
+                            m_home->netWorthHistory());
     const bool countChanged = now.count != m_pages.count;
     m_pages = now;
     Q_EMIT changed();
@@ -206,7 +210,7 @@ QString NetWorthCardModel::footLine() const
     const auto &synced = m_home->lastSynced();
     if (!synced)
         return {};
-    return m_selectedPoint ? u" "_s : updatedLine(*synced, QDateTime::currentDateTime());
+    return m_selectedPoint ? u" "_s : updatedLine(*synced, m_clock->now());
 }
 
 bool NetWorthCardModel::isWaitingForFirstTransactions() const

@@ -20,6 +20,7 @@
 #include <optional>
 
 class DashboardViewModel;
+class DayClock;
 
 class NetWorthCardModel : public QObject
 {
@@ -52,7 +53,8 @@ class NetWorthCardModel : public QObject
     // The unavailable balances' note, hidden while scrubbing; empty for none.
     Q_PROPERTY(QString note READ note NOTIFY changed)
     // While the first transactions are awaited, their notice; else "Updated today" (a space while
-    // scrubbing, so that the line keeps its height) when the data has synced; else empty.
+    // scrubbing, so that the line keeps its height) when the data has synced; else empty. The day
+    // is named against the clock's today, and named again when the day turns.
     Q_PROPERTY(QString footLine READ footLine NOTIFY changed)
     Q_PROPERTY(bool isWaitingForFirstTransactions READ isWaitingForFirstTransactions NOTIFY changed)
 
@@ -79,7 +81,9 @@ public:
     // "Updated " and the lower-cased day the data synced on: "Updated today", "Updated 3 may".
     static QString updatedLine(const QDateTime &synced, const QDateTime &now);
 
-    explicit NetWorthCardModel(std::shared_ptr<DashboardViewModel> home, QObject *parent = nullptr);
+    NetWorthCardModel(std::shared_ptr<DashboardViewModel> home, std::shared_ptr<DayClock> clock,
+                      QObject *parent = nullptr);
+    ~NetWorthCardModel() override;
 
     Kind kind() const { return m_pages.kind; }
     int pageCount() const { return m_pages.count; }
@@ -114,6 +118,7 @@ private:
     void update();
 
     const std::shared_ptr<DashboardViewModel> m_home;
+    const std::shared_ptr<DayClock> m_clock;
     Pages m_pages;
     int m_page = 0;
     std::optional<NetWorthPoint> m_selectedPoint;

@@ -69,7 +69,7 @@ QCoro::Task<> NotificationsViewModel::reload()
         auto fetching = m_service->fetchPage(Async::CancellationToken::never());
         page = co_await fetching;
     } catch (const std::exception &) {
-        setError(loadFailedText());
+        setError(LocalizedText(&loadFailedText));
         co_return;
     }
     setNotifications(page->results);
@@ -104,7 +104,7 @@ QCoro::Task<> NotificationsViewModel::markRead(QStringList ids)
         auto marking = m_service->markRead(ids, Async::CancellationToken::never());
         co_await marking;
     } catch (const std::exception &) {
-        setError(markFailedText());
+        setError(LocalizedText(&markFailedText));
         co_return;
     }
     const QSet<QString> marked(ids.cbegin(), ids.cend());
@@ -141,7 +141,7 @@ QCoro::Task<> NotificationsViewModel::markAllRead()
         setIsMarkingAllRead(false);
         auto reloading = reload();
         co_await reloading;
-        setError(markFailedText());
+        setError(LocalizedText(&markFailedText));
         co_return;
     }
     auto notifications = m_notifications;
@@ -190,10 +190,7 @@ void NotificationsViewModel::setIsMarkingAllRead(bool marking)
     Q_EMIT isMarkingAllReadChanged();
 }
 
-void NotificationsViewModel::setError(const std::optional<QString> &error)
+void NotificationsViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

@@ -13,6 +13,7 @@
 
 #include "Models/NotificationItem.h"
 #include "Services/NotificationServicing.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QCoroTask>
@@ -60,8 +61,8 @@ public:
     int unreadCount() const { return m_unreadCount; }
     bool isLoading() const { return m_isLoading; }
     bool isMarkingAllRead() const { return m_isMarkingAllRead; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
 
     // Shows the loading state around reload().
     QCoro::Task<> load();
@@ -90,7 +91,7 @@ private:
     void setUnreadCount(int count);
     void setIsLoading(bool loading);
     void setIsMarkingAllRead(bool marking);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const std::shared_ptr<NotificationServicing> m_service;
     QList<NotificationItem> m_notifications;
@@ -98,6 +99,6 @@ private:
     int m_unreadCount = 0;
     bool m_isLoading = false;
     bool m_isMarkingAllRead = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &NotificationsViewModel::errorChanged};
     qint64 m_countGeneration = 0;
 };

@@ -101,7 +101,8 @@ QCoro::Task<> ChallengesViewModel::enroll(QString slug)
     if (token.isCancelled())
         co_return;
     if (!joined) {
-        setError(AppLanguage::localized("Could not enroll in challenge."));
+        setError(LocalizedText(
+                [] { return AppLanguage::localized("Could not enroll in challenge."); }));
         co_return;
     }
     QList<UserChallenge> active = m_active;
@@ -130,7 +131,8 @@ QCoro::Task<> ChallengesViewModel::complete(QString slug)
     if (completed)
         applyCompletion(*completed);
     else
-        setError(AppLanguage::localized("Could not complete challenge."));
+        setError(LocalizedText(
+                [] { return AppLanguage::localized("Could not complete challenge."); }));
 }
 
 void ChallengesViewModel::applyCompletion(const UserChallenge &challenge)
@@ -166,10 +168,7 @@ void ChallengesViewModel::setLoading(bool loading)
     Q_EMIT isLoadingChanged();
 }
 
-void ChallengesViewModel::setError(const std::optional<QString> &error)
+void ChallengesViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (error == m_error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

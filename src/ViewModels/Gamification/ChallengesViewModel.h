@@ -13,6 +13,7 @@
 #include "Models/ChallengeDefinition.h"
 #include "Models/UserChallenge.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -42,8 +43,8 @@ public:
     const QList<ChallengeDefinition> &available() const { return m_available; }
     const QList<UserChallenge> &active() const { return m_active; }
     bool isLoading() const { return m_isLoading; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     const std::optional<ChallengeDefinition> &enrolledChallenge() const
     {
         return m_enrolledChallenge;
@@ -83,13 +84,13 @@ private:
     void setAvailable(QList<ChallengeDefinition> available);
     void setActive(QList<UserChallenge> active);
     void setLoading(bool loading);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const std::shared_ptr<GamificationService> m_service;
     QList<ChallengeDefinition> m_available;
     QList<UserChallenge> m_active;
     bool m_isLoading = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &ChallengesViewModel::errorChanged};
     std::optional<ChallengeDefinition> m_enrolledChallenge;
     std::optional<UserChallenge> m_completedChallenge;
     QSet<QString> m_completing;

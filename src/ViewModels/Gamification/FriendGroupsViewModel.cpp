@@ -81,15 +81,14 @@ void FriendGroupsViewModel::setLoading(bool loading)
         Q_EMIT isLoadingChanged();
 }
 
-void FriendGroupsViewModel::setError(const std::optional<QString> &error)
+void FriendGroupsViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (assign(m_error, error))
-        Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void FriendGroupsViewModel::setFailure(const std::exception_ptr &failure)
 {
-    setError(failureDescription(failure));
+    setError(LocalizedText([failure] { return failureDescription(failure); }));
 }
 
 void FriendGroupsViewModel::applyGroups(QList<FriendGroupSummary> groups, qint64 maxGroups)

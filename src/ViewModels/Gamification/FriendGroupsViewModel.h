@@ -21,6 +21,7 @@
 #include "Models/FriendGroupInvite.h"
 #include "Models/FriendGroupSummary.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -66,8 +67,8 @@ public:
     const std::optional<FriendGroupBoard> &board() const { return m_board; }
     qint64 maxGroups() const { return m_maxGroups; }
     bool isLoading() const { return m_isLoading; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     // Picking a group sets it and then calls loadBoard().
     const std::optional<QString> &selectedGroupId() const { return m_selectedGroupId; }
     void setSelectedGroupId(const std::optional<QString> &id);
@@ -134,7 +135,7 @@ private:
     void applyGroups(QList<FriendGroupSummary> groups, qint64 maxGroups);
     void setBoard(std::optional<FriendGroupBoard> board);
     void setLoading(bool loading);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void setFailure(const std::exception_ptr &failure);
 
     const std::shared_ptr<GamificationService> m_service;
@@ -143,7 +144,7 @@ private:
     std::optional<FriendGroupBoard> m_board;
     qint64 m_maxGroups = 0;
     bool m_isLoading = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &FriendGroupsViewModel::errorChanged};
     std::optional<QString> m_selectedGroupId;
     bool m_showConsent = false;
     bool m_showCreate = false;

@@ -111,17 +111,14 @@ void GamificationViewModel::setSavingAlerts(bool saving)
     Q_EMIT isSavingAlertsChanged();
 }
 
-void GamificationViewModel::setError(const std::optional<QString> &error)
+void GamificationViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (error == m_error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void GamificationViewModel::setErrorText(const QString &error)
 {
-    setError(error.isEmpty() ? std::nullopt : std::optional(error));
+    setError(error.isEmpty() ? std::nullopt : std::optional(LocalizedText::fixed(error)));
 }
 
 void GamificationViewModel::setShowLevelUp(bool show)
@@ -218,7 +215,9 @@ QCoro::Task<> GamificationViewModel::runLoad()
         setGoalSuggestions(std::move(*goalSuggestions));
 
     if (!profile) {
-        setError(AppLanguage::localized("Could not load rewards. %1").arg(retryHint()));
+        setError(LocalizedText([] {
+            return AppLanguage::localized("Could not load rewards. %1").arg(retryHint());
+        }));
         co_return;
     }
     if (profile->levelChanged)

@@ -28,6 +28,7 @@
 #include "Models/SavingsGoal.h"
 #include "Networking/Requests/BudgetAlertChanges.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -99,9 +100,9 @@ public:
     void setRefreshing(bool refreshing);
     bool isSavingAlerts() const { return m_isSavingAlerts; }
     void setSavingAlerts(bool saving);
-    const std::optional<QString> &error() const { return m_error; }
-    void setError(const std::optional<QString> &error);
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    void setError(const std::optional<LocalizedText> &error);
+    QString errorText() const { return m_error.textOrEmpty(); }
     void setErrorText(const QString &error);
     bool showLevelUp() const { return m_showLevelUp; }
     void setShowLevelUp(bool show);
@@ -192,7 +193,7 @@ private:
     bool m_isLoading = false;
     bool m_isRefreshing = false;
     bool m_isSavingAlerts = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &GamificationViewModel::errorChanged};
     bool m_showLevelUp = false;
     std::optional<qint64> m_pendingXPEarned;
     bool m_suggestionsLoaded = false;

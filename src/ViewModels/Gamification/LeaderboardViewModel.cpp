@@ -22,7 +22,8 @@ QCoro::Task<> LeaderboardViewModel::loadIfNeeded()
     if (!co_await fetching)
         co_return;
     if (!m_weekly)
-        setError(AppLanguage::localized("Could not load leaderboard."));
+        setError(LocalizedText(
+                [] { return AppLanguage::localized("Could not load leaderboard."); }));
     setLoading(false);
 }
 
@@ -63,10 +64,7 @@ void LeaderboardViewModel::setLoading(bool loading)
     Q_EMIT isLoadingChanged();
 }
 
-void LeaderboardViewModel::setError(const std::optional<QString> &error)
+void LeaderboardViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (error == m_error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

@@ -10,6 +10,7 @@
 
 #include "Models/LeaderboardResponse.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -34,8 +35,8 @@ public:
     const std::optional<LeaderboardResponse> &weekly() const { return m_weekly; }
     const std::optional<LeaderboardResponse> &monthly() const { return m_monthly; }
     bool isLoading() const { return m_isLoading; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
 
     // The first load, while no weekly board is held: a board that fails is absent, and a
     // missing weekly board is the one failure told. A missing monthly board alone waits for a
@@ -55,13 +56,13 @@ private:
     // Fetches both at once and applies the weekly board first; false when the model went.
     QCoro::Task<bool> fetchBoards(Failed failed);
     void setLoading(bool loading);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const std::shared_ptr<GamificationService> m_service;
     std::optional<LeaderboardResponse> m_weekly;
     std::optional<LeaderboardResponse> m_monthly;
     bool m_isLoading = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &LeaderboardViewModel::errorChanged};
 
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;

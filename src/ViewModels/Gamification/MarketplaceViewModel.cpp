@@ -22,17 +22,19 @@ QCoro::Task<> MarketplaceViewModel::load()
 {
     if (!m_perks.isEmpty())
         co_return;
-    auto listing = list(AppLanguage::localized("Could not load store. %1").arg(retryHint()));
+    auto listing = list(LocalizedText(
+            [] { return AppLanguage::localized("Could not load store. %1").arg(retryHint()); }));
     co_await listing;
 }
 
 QCoro::Task<> MarketplaceViewModel::refresh()
 {
-    auto listing = list(AppLanguage::localized("Could not load store."));
+    auto listing
+            = list(LocalizedText([] { return AppLanguage::localized("Could not load store."); }));
     co_await listing;
 }
 
-QCoro::Task<> MarketplaceViewModel::list(QString failure)
+QCoro::Task<> MarketplaceViewModel::list(LocalizedText failure)
 {
     const Async::CancellationToken token = m_work.token();
     setLoading(true);
@@ -63,7 +65,7 @@ QCoro::Task<> MarketplaceViewModel::purchase(QString perkId)
     if (token.isCancelled())
         co_return;
     if (!bought) {
-        setPurchaseError(failureDescription(failure));
+        setPurchaseError(LocalizedText([failure] { return failureDescription(failure); }));
         co_return;
     }
     const auto held = std::find_if(m_perks.cbegin(), m_perks.cend(),
@@ -86,7 +88,8 @@ QCoro::Task<> MarketplaceViewModel::saveStreak()
         co_await saving;
     } catch (...) {
         if (!token.isCancelled())
-            setActionError(failureDescription(std::current_exception()));
+            setActionError(LocalizedText(
+                    [failure = std::current_exception()] { return failureDescription(failure); }));
         co_return;
     }
     if (token.isCancelled())
@@ -109,7 +112,8 @@ QCoro::Task<> MarketplaceViewModel::activateXpBoost()
         boost = co_await activating;
     } catch (...) {
         if (!token.isCancelled())
-            setActionError(failureDescription(std::current_exception()));
+            setActionError(LocalizedText(
+                    [failure = std::current_exception()] { return failureDescription(failure); }));
         co_return;
     }
     if (token.isCancelled())
@@ -143,26 +147,17 @@ void MarketplaceViewModel::setLoading(bool loading)
     Q_EMIT isLoadingChanged();
 }
 
-void MarketplaceViewModel::setError(const std::optional<QString> &error)
+void MarketplaceViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (error == m_error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
-void MarketplaceViewModel::setPurchaseError(const std::optional<QString> &error)
+void MarketplaceViewModel::setPurchaseError(const std::optional<LocalizedText> &error)
 {
-    if (error == m_purchaseError)
-        return;
-    m_purchaseError = error;
-    Q_EMIT purchaseErrorChanged();
+    m_purchaseError.set(error);
 }
 
-void MarketplaceViewModel::setActionError(const std::optional<QString> &error)
+void MarketplaceViewModel::setActionError(const std::optional<LocalizedText> &error)
 {
-    if (error == m_actionError)
-        return;
-    m_actionError = error;
-    Q_EMIT actionErrorChanged();
+    m_actionError.set(error);
 }

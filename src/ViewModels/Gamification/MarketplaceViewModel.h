@@ -15,6 +15,7 @@
 #include "Models/PerkDefinition.h"
 #include "Models/XpBoostResult.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -44,12 +45,12 @@ public:
     // In the service's order.
     const QList<PerkDefinition> &perks() const { return m_perks; }
     bool isLoading() const { return m_isLoading; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
-    const std::optional<QString> &purchaseError() const { return m_purchaseError; }
-    QString purchaseErrorText() const { return m_purchaseError.value_or(QString()); }
-    const std::optional<QString> &actionError() const { return m_actionError; }
-    QString actionErrorText() const { return m_actionError.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
+    std::optional<QString> purchaseError() const { return m_purchaseError.text(); }
+    QString purchaseErrorText() const { return m_purchaseError.textOrEmpty(); }
+    std::optional<QString> actionError() const { return m_actionError.text(); }
+    QString actionErrorText() const { return m_actionError.textOrEmpty(); }
     bool streakSaved() const { return m_streakSaved; }
     // The answer to the last boost that went through.
     const std::optional<XpBoostResult> &boostResult() const { return m_boostResult; }
@@ -73,21 +74,21 @@ Q_SIGNALS:
 
 private:
     // The listing's failure reads `failure`.
-    QCoro::Task<> list(QString failure);
+    QCoro::Task<> list(LocalizedText failure);
     // Reloads the wallet unless the model has gone meanwhile.
     QCoro::Task<> reloadWallet(Async::CancellationToken token);
     void setPerks(QList<PerkDefinition> perks);
     void setLoading(bool loading);
-    void setError(const std::optional<QString> &error);
-    void setPurchaseError(const std::optional<QString> &error);
-    void setActionError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
+    void setPurchaseError(const std::optional<LocalizedText> &error);
+    void setActionError(const std::optional<LocalizedText> &error);
 
     const std::shared_ptr<GamificationService> m_service;
     QList<PerkDefinition> m_perks;
     bool m_isLoading = false;
-    std::optional<QString> m_error;
-    std::optional<QString> m_purchaseError;
-    std::optional<QString> m_actionError;
+    LocalizedMessage m_error {this, &MarketplaceViewModel::errorChanged};
+    LocalizedMessage m_purchaseError {this, &MarketplaceViewModel::purchaseErrorChanged};
+    LocalizedMessage m_actionError {this, &MarketplaceViewModel::actionErrorChanged};
     bool m_streakSaved = false;
     std::optional<XpBoostResult> m_boostResult;
 

@@ -176,7 +176,8 @@ QCoro::Task<> GoalDetailViewModel::removeGoal()
         co_return;
     setDeleting(false);
     if (!deleted) {
-        setError(AppLanguage::localized("Could not delete goal. Please try again."));
+        setError(LocalizedText(
+                [] { return AppLanguage::localized("Could not delete goal. Please try again."); }));
         co_return;
     }
     requestClose();
@@ -190,10 +191,7 @@ void GoalDetailViewModel::setDeleting(bool deleting)
     Q_EMIT isDeletingChanged();
 }
 
-void GoalDetailViewModel::setError(const QString &error)
+void GoalDetailViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

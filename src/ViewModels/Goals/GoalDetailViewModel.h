@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Models/SavingsGoal.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/Goals/GoalFigures.h"
 #include "ViewModels/Goals/GoalPlanCardModel.h"
 #include "ViewModels/Goals/GoalTransactionsSectionModel.h"
@@ -93,7 +94,7 @@ public:
     bool showsTransactions() const { return m_showsTransactions; }
     GoalTransactionsSectionModel *transactions() const { return m_transactions.get(); }
     bool isDeleting() const { return m_isDeleting; }
-    QString error() const { return m_error; }
+    QString error() const { return m_error.textOrEmpty(); }
 
 Q_SIGNALS:
     void startedChanged();
@@ -109,7 +110,7 @@ private:
     void requestClose();
     void updateShowsTransactions();
     void setDeleting(bool deleting);
-    void setError(const QString &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     QPointer<GoalsHost> m_host;
     std::shared_ptr<GamificationViewModel> m_model;
@@ -123,5 +124,5 @@ private:
     bool m_showsTransactions = false;
     bool m_isDeleting = false;
     bool m_closeRequested = false;
-    QString m_error;
+    LocalizedMessage m_error {this, &GoalDetailViewModel::errorChanged};
 };

@@ -294,12 +294,13 @@ QCoro::Task<> GoalFormViewModel::saveGoal()
     setError({});
     const QString name = trimmedName(m_name);
     if (name.isEmpty()) {
-        setError(AppLanguage::localized("Please enter a goal name."));
+        setError(LocalizedText([] { return AppLanguage::localized("Please enter a goal name."); }));
         co_return;
     }
     const std::optional<TypedAmount> typedAmount = TypedAmount::read(m_targetAmountText);
     if (!typedAmount) {
-        setError(AppLanguage::localized("Please enter a valid target amount."));
+        setError(LocalizedText(
+                [] { return AppLanguage::localized("Please enter a valid target amount."); }));
         co_return;
     }
     if (typedAmount->isRounded())
@@ -354,7 +355,8 @@ QCoro::Task<> GoalFormViewModel::saveGoal()
         }
     } catch (...) {
         if (form) {
-            form->setError(saveErrorMessage(std::current_exception()));
+            form->setError(LocalizedText(
+                    [failure = std::current_exception()] { return saveErrorMessage(failure); }));
             form->setSaving(false);
         }
         co_return;
@@ -375,10 +377,7 @@ void GoalFormViewModel::setSaving(bool saving)
     Q_EMIT isSavingChanged();
 }
 
-void GoalFormViewModel::setError(const QString &error)
+void GoalFormViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

@@ -16,6 +16,7 @@
 #include "Models/GoalSuggestion.h"
 #include "Models/SavingsGoal.h"
 #include "Networking/Requests/GoalFieldChange.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/Goals/GoalPlanCardModel.h"
 #include "ViewModels/Goals/GoalPlanPreviewer.h"
 #include "ViewModels/KeyedListModel.h"
@@ -123,7 +124,7 @@ public:
     GoalPlanCardModel *plan() { return &m_plan; }
     GoalPlanPreviewer *previewer() const { return m_previewer.get(); }
     bool isSaving() const { return m_isSaving; }
-    QString error() const { return m_error; }
+    QString error() const { return m_error.textOrEmpty(); }
 
 Q_SIGNALS:
     void startedChanged();
@@ -148,7 +149,7 @@ private:
     bool showTargetAmountText(const QString &text);
     void showPreview();
     void setSaving(bool saving);
-    void setError(const QString &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     QPointer<GoalsHost> m_host;
     std::shared_ptr<GamificationViewModel> m_model;
@@ -167,7 +168,7 @@ private:
     KeyedListModel<GoalAccountOption> m_accountOptions;
     GoalPlanCardModel m_plan;
     bool m_isSaving = false;
-    QString m_error;
+    LocalizedMessage m_error {this, &GoalFormViewModel::errorChanged};
     std::unique_ptr<GoalPlanPreviewer> m_previewer;
     Async::CancellationScope m_work;
 };

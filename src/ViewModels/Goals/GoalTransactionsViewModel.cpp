@@ -108,7 +108,8 @@ void GoalTransactionsViewModel::applyFailure(const std::exception_ptr &failure)
             return;
         }
     } catch (...) { }
-    setError(AppLanguage::localized("Could not load this goal's transactions."));
+    setError(LocalizedText(
+            [] { return AppLanguage::localized("Could not load this goal's transactions."); }));
 }
 
 void GoalTransactionsViewModel::setRows(const QList<GoalTransaction> &rows)
@@ -151,12 +152,9 @@ void GoalTransactionsViewModel::setHasLoaded(bool loaded)
     Q_EMIT hasLoadedChanged();
 }
 
-void GoalTransactionsViewModel::setError(const std::optional<QString> &error)
+void GoalTransactionsViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void GoalTransactionsViewModel::setUnavailable(bool unavailable)

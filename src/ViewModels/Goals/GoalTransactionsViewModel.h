@@ -13,6 +13,7 @@
 #include "Models/GoalTransaction.h"
 #include "Networking/Requests/GoalTransactionDirection.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -56,8 +57,8 @@ public:
     bool isLoading() const { return m_isLoading; }
     bool isLoadingMore() const { return m_isLoadingMore; }
     bool hasLoaded() const { return m_hasLoaded; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     bool isUnavailable() const { return m_isUnavailable; }
     qint64 generation() const { return m_generation; }
     // More rows than those held exist for the filter.
@@ -87,7 +88,7 @@ private:
     void setLoading(bool loading);
     void setLoadingMore(bool loading);
     void setHasLoaded(bool loaded);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void setUnavailable(bool unavailable);
 
     const QString m_goalID;
@@ -98,7 +99,7 @@ private:
     bool m_isLoading = false;
     bool m_isLoadingMore = false;
     bool m_hasLoaded = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &GoalTransactionsViewModel::errorChanged};
     bool m_isUnavailable = false;
     qint64 m_generation = 0;
     // Last: destroying the model stops its work while every other member still stands.

@@ -76,7 +76,7 @@ QCoro::Task<> FeedbackFormViewModel::send()
     } catch (const Async::Cancelled &) {
         co_return;
     } catch (const std::exception &failure) {
-        setError(describe(failure));
+        setError(LocalizedText::describing(std::current_exception(), &describe));
     }
     setSending(false);
 }
@@ -104,12 +104,9 @@ void FeedbackFormViewModel::setDidSend(bool sent)
     Q_EMIT didSendChanged();
 }
 
-void FeedbackFormViewModel::setError(const std::optional<QString> &error)
+void FeedbackFormViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void FeedbackFormViewModel::updateCanSend(bool before)

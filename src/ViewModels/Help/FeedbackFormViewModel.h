@@ -7,6 +7,7 @@
 
 #include "Networking/Requests/FeedbackSource.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -40,8 +41,8 @@ public:
     void setMessage(const QString &message);
     bool isSending() const { return m_isSending; }
     bool didSend() const { return m_didSend; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     FeedbackSource source() const { return m_source; }
     bool canSend() const;
     int excessLength() const;
@@ -63,7 +64,7 @@ private:
     int trimmedLength() const;
     void setSending(bool sending);
     void setDidSend(bool sent);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void updateCanSend(bool before);
 
     const FeedbackSource m_source;
@@ -71,6 +72,6 @@ private:
     QString m_message;
     bool m_isSending = false;
     bool m_didSend = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &FeedbackFormViewModel::errorChanged};
     Async::CancellationScope m_lifetime;
 };

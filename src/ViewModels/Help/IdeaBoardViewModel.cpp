@@ -38,12 +38,9 @@ void IdeaBoardViewModel::setLink(const std::optional<QUrl> &link)
     Q_EMIT linkChanged();
 }
 
-void IdeaBoardViewModel::setError(const std::optional<QString> &error)
+void IdeaBoardViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 QCoro::Task<> IdeaBoardViewModel::checkAvailability(Async::CancellationToken token)
@@ -71,7 +68,7 @@ QCoro::Task<> IdeaBoardViewModel::openBoard(Async::CancellationToken token)
     } catch (const std::exception &error) {
         // A fetch stopped by its token has nothing to tell.
         if (!token.isCancelled())
-            setError(openFailureText(error));
+            setError(LocalizedText::describing(std::current_exception(), &openFailureText));
     }
     setOpening(false);
 }

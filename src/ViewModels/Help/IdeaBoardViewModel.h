@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -35,9 +36,9 @@ public:
     bool isOpening() const { return m_isOpening; }
     const std::optional<QUrl> &link() const { return m_link; }
     QUrl linkOrEmpty() const { return m_link.value_or(QUrl()); }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
-    void setError(const std::optional<QString> &error);
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
+    void setError(const std::optional<LocalizedText> &error);
     // The host is done with the error's alert.
     Q_INVOKABLE void clearError() { setError(std::nullopt); }
 
@@ -67,5 +68,5 @@ private:
     bool m_isAvailable = false;
     bool m_isOpening = false;
     std::optional<QUrl> m_link;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &IdeaBoardViewModel::errorChanged};
 };

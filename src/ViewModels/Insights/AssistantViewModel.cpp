@@ -84,14 +84,14 @@ QCoro::Task<> AssistantViewModel::send(QString text)
     const auto coins = CoinStore::shared();
     const qint64 coinGeneration = coins->signOutGeneration();
     std::optional<AssistantReply> reply;
-    std::optional<QString> failure;
+    std::optional<LocalizedText> failure;
     try {
         auto asking = m_service->chat(question, history, token);
         reply = co_await asking;
     } catch (const APIError &error) {
-        failure = errorMessage(error);
+        failure = LocalizedText([error] { return errorMessage(error); });
     } catch (const std::exception &) {
-        failure = assistantFallbackText();
+        failure = LocalizedText(&assistantFallbackText);
     }
     if (token.isCancelled())
         co_return;
@@ -126,15 +126,12 @@ void AssistantViewModel::setSending(bool sending)
 
 void AssistantViewModel::setErrorText(const QString &error)
 {
-    setError(error.isEmpty() ? std::nullopt : std::optional(error));
+    setError(error.isEmpty() ? std::nullopt : std::optional(LocalizedText::fixed(error)));
 }
 
-void AssistantViewModel::setError(const std::optional<QString> &error)
+void AssistantViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void AssistantViewModel::setCoinBalance(qint64 balance)

@@ -8,6 +8,7 @@
 
 #include "Models/AssistantMessage.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QCoroTask>
@@ -60,8 +61,8 @@ public:
     KeyedListModelBase *messageList() { return &m_messageList; }
     bool isSending() const { return m_isSending; }
     void setSending(bool sending);
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     void setErrorText(const QString &error);
     const std::optional<qint64> &coinBalance() const { return m_coinBalance; }
     bool hasCoinBalance() const { return m_coinBalance.has_value(); }
@@ -84,14 +85,14 @@ Q_SIGNALS:
 
 private:
     void append(AssistantMessage message);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void setCoinBalance(qint64 balance);
 
     const std::shared_ptr<AssistantService> m_service;
     QList<AssistantMessage> m_messages;
     KeyedListModel<AssistantMessageRow> m_messageList;
     bool m_isSending = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &AssistantViewModel::errorChanged};
     std::optional<qint64> m_coinBalance;
     // Last: destroying the model stops its request while every other member still stands.
     Async::CancellationScope m_work;

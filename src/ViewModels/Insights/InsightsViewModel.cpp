@@ -99,7 +99,9 @@ QCoro::Task<bool> InsightsViewModel::fetchAll()
         setTaxAvailable(status->available);
     // The tax status alone is nothing to show.
     if (isEmpty())
-        setError(AppLanguage::localized("Could not load insights. %1").arg(retryHint()));
+        setError(LocalizedText([] {
+            return AppLanguage::localized("Could not load insights. %1").arg(retryHint());
+        }));
     setAnswer(afterAttempt(m_answer, answered));
     co_return true;
 }
@@ -154,10 +156,7 @@ void InsightsViewModel::setRefreshing(bool refreshing)
     Q_EMIT isRefreshingChanged();
 }
 
-void InsightsViewModel::setError(const std::optional<QString> &error)
+void InsightsViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

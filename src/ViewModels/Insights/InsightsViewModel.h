@@ -20,6 +20,7 @@
 #include "Models/IncomeInsights.h"
 #include "Platform/CancellationToken.h"
 #include "Platform/CoalescedReload.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/Components/AnswerState.h"
 
 #include <QCoroTask>
@@ -67,8 +68,8 @@ public:
     AnswerState answer() const { return m_answer; }
     bool isLoading() const { return m_isLoading; }
     bool isRefreshing() const { return m_isRefreshing; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
 
     // The first load, with the loading state; nothing while an offer or incomes are held.
     QCoro::Task<> loadIfNeeded();
@@ -97,7 +98,7 @@ private:
     void setTaxAvailable(bool available);
     void setLoading(bool loading);
     void setRefreshing(bool refreshing);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void setAnswer(AnswerState answer);
 
     APIClient &m_client;
@@ -111,7 +112,7 @@ private:
     AnswerState m_answer = AnswerState::waiting;
     bool m_isLoading = false;
     bool m_isRefreshing = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &InsightsViewModel::errorChanged};
     CoalescedReload m_dailyReads;
     // Last: destroying the model stops its work while every other member still stands.
     Async::CancellationScope m_work;

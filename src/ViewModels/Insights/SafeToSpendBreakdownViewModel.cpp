@@ -74,8 +74,10 @@ QCoro::Task<> SafeToSpendBreakdownViewModel::load()
             setUnavailable(!m_breakdown);
             setError(std::nullopt);
         } else {
-            setError(AppLanguage::localized(
-                    "Could not load how this is worked out. Please try again."));
+            setError(LocalizedText([] {
+                return AppLanguage::localized(
+                        "Could not load how this is worked out. Please try again.");
+            }));
         }
     }
     setLoading(false);
@@ -122,15 +124,15 @@ QCoro::Task<> SafeToSpendBreakdownViewModel::change(Change kind, QString id, boo
     if (changed) {
         m_widgets.reloadAllTimelines();
     } else {
-        setError(
-                kind == Change::account
-                        ? AppLanguage::localized("Could not change that account. Please try again.")
-                        : AppLanguage::localized(
-                                "Could not change that payment. Please try again."));
+        setError(LocalizedText([kind] {
+            return kind == Change::account
+                    ? AppLanguage::localized("Could not change that account. Please try again.")
+                    : AppLanguage::localized("Could not change that payment. Please try again.");
+        }));
     }
 
     // The reload settles the switch on the service's value; a message standing before it stays.
-    const std::optional<QString> standing = m_error;
+    const std::optional<LocalizedText> standing = m_error.cause();
     auto reloading = load();
     co_await reloading;
     if (token.isCancelled())
@@ -170,10 +172,7 @@ void SafeToSpendBreakdownViewModel::setLoading(bool loading)
     Q_EMIT isLoadingChanged();
 }
 
-void SafeToSpendBreakdownViewModel::setError(const std::optional<QString> &error)
+void SafeToSpendBreakdownViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

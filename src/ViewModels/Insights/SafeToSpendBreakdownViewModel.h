@@ -16,6 +16,7 @@
 #include "Models/SafeToSpendBreakdown.h"
 #include "Models/SafeToSpendResponse.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -48,8 +49,8 @@ public:
     bool hasBreakdown() const { return m_breakdown.has_value(); }
     bool isUnavailable() const { return m_isUnavailable; }
     bool isLoading() const { return m_isLoading; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     // Account id to the include-in-safe-to-spend value asked for, while its change runs.
     const QHash<QString, bool> &pendingAccounts() const { return m_pendingAccounts; }
     // Recurring-expense id to the count-as-committed value asked for, while its change runs.
@@ -82,14 +83,14 @@ private:
     void notifyPending(Change kind);
     void setUnavailable(bool unavailable);
     void setLoading(bool loading);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const std::shared_ptr<SafeToSpendServicing> m_service;
     WidgetCenter &m_widgets;
     std::optional<SafeToSpendBreakdown> m_breakdown;
     bool m_isUnavailable = false;
     bool m_isLoading = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &SafeToSpendBreakdownViewModel::errorChanged};
     QHash<QString, bool> m_pendingAccounts;
     QHash<QString, bool> m_pendingCommitments;
     // Counts loads: an answer is applied unless a load started after it has already applied its

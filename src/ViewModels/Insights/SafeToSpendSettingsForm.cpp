@@ -172,7 +172,7 @@ QCoro::Task<std::optional<SafeToSpendResponse>> SafeToSpendSettingsForm::save()
     const std::optional<TypedAmount> typed
             = read ? TypedAmount::fromNumber(*read, TypedAmount::Zero::accepted) : std::nullopt;
     if (!typed) {
-        setBufferError(enterAnAmountText());
+        setBufferError(LocalizedText(&enterAnAmountText));
         co_return std::nullopt;
     }
     if (typed->isRounded())
@@ -211,36 +211,30 @@ void SafeToSpendSettingsForm::applyFailure(const std::exception_ptr &failure)
     } catch (const APIError &error) {
         if (error.kind() == APIError::Kind::serverError) {
             const bool refused = error.statusCode() >= 400 && error.statusCode() < 500;
-            setError(refused ? settingsRefusedText() : settingsSaveFailedText());
+            setError(LocalizedText(refused ? &settingsRefusedText : &settingsSaveFailedText));
             return;
         }
         if (error.kind() == APIError::Kind::invalidFields) {
             QMap<QString, QString> fields = error.fieldMessages();
             const bool amountRefused = fields.remove(bufferAmountField) > 0;
             if (amountRefused)
-                setBufferError(amountRefusedText());
+                setBufferError(LocalizedText(&amountRefusedText));
             if (!fields.isEmpty() || !amountRefused)
-                setError(settingsRefusedText());
+                setError(LocalizedText(&settingsRefusedText));
             return;
         }
     } catch (...) { }
-    setError(settingsSaveFailedText());
+    setError(LocalizedText(&settingsSaveFailedText));
 }
 
-void SafeToSpendSettingsForm::setBufferError(const std::optional<QString> &error)
+void SafeToSpendSettingsForm::setBufferError(const std::optional<LocalizedText> &error)
 {
-    if (m_bufferError == error)
-        return;
-    m_bufferError = error;
-    Q_EMIT bufferErrorChanged();
+    m_bufferError.set(error);
 }
 
-void SafeToSpendSettingsForm::setError(const std::optional<QString> &error)
+void SafeToSpendSettingsForm::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void SafeToSpendSettingsForm::setSaving(bool saving)

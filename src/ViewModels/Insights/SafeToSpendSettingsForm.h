@@ -13,6 +13,7 @@
 #include "Models/SafeToSpendResponse.h"
 #include "Platform/CancellationToken.h"
 #include "Platform/Decimal.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QLocale>
@@ -69,10 +70,10 @@ public:
     void setBufferText(const QString &text);
     bool includeBudgets() const { return m_includeBudgets; }
     void setIncludeBudgets(bool include);
-    const std::optional<QString> &bufferError() const { return m_bufferError; }
-    QString bufferErrorText() const { return m_bufferError.value_or(QString()); }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> bufferError() const { return m_bufferError.text(); }
+    QString bufferErrorText() const { return m_bufferError.textOrEmpty(); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     bool isSaving() const { return m_isSaving; }
     const QString &currency() const { return m_currency; }
     const std::optional<QString> &savedInOtherCurrencyNote() const
@@ -98,8 +99,8 @@ Q_SIGNALS:
 
 private:
     void applyFailure(const std::exception_ptr &failure);
-    void setBufferError(const std::optional<QString> &error);
-    void setError(const std::optional<QString> &error);
+    void setBufferError(const std::optional<LocalizedText> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void setSaving(bool saving);
 
     const QLocale m_locale;
@@ -111,8 +112,8 @@ private:
     WidgetCenter &m_widgets;
     QString m_bufferText;
     bool m_includeBudgets;
-    std::optional<QString> m_bufferError;
-    std::optional<QString> m_error;
+    LocalizedMessage m_bufferError {this, &SafeToSpendSettingsForm::bufferErrorChanged};
+    LocalizedMessage m_error {this, &SafeToSpendSettingsForm::errorChanged};
     bool m_isSaving = false;
     // Last: destroying the form stops its save while every other member still stands.
     Async::CancellationScope m_work;

@@ -188,8 +188,9 @@ QCoro::Task<bool> BudgetSetupViewModel::saveAll()
         if (!wire) {
             // Nothing goes out until every amount is usable, so a save is never half done by a
             // typo.
-            setError(AppLanguage::localized("Enter an amount above zero for %1.")
-                             .arg(row.suggestion.categoryName()));
+            setError(LocalizedText([category = row.suggestion.categoryName()] {
+                return AppLanguage::localized("Enter an amount above zero for %1.").arg(category);
+            }));
             setSaving(false);
             co_return false;
         }
@@ -214,8 +215,10 @@ QCoro::Task<bool> BudgetSetupViewModel::saveAll()
     if (allCreated)
         m_dependencies.markBudgetsSetUp();
     else
-        setError(AppLanguage::localized(
-                "Some budgets weren't saved. They're still here, so you can try again."));
+        setError(LocalizedText([] {
+            return AppLanguage::localized(
+                    "Some budgets weren't saved. They're still here, so you can try again.");
+        }));
     setSaving(false);
     co_return allCreated;
 }
@@ -358,10 +361,7 @@ void BudgetSetupViewModel::setSaving(bool saving)
     Q_EMIT savingChanged();
 }
 
-void BudgetSetupViewModel::setError(const QString &error)
+void BudgetSetupViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

@@ -14,6 +14,7 @@
 
 #include "Models/BudgetSuggestion.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QAbstractListModel>
@@ -103,7 +104,7 @@ public:
     const QList<BudgetRow> &rows() const { return m_rows; }
     bool isLoadingSuggestions() const { return m_isLoadingSuggestions; }
     bool isSaving() const { return m_isSaving; }
-    QString error() const { return m_error; }
+    QString error() const { return m_error.textOrEmpty(); }
     bool isEmpty() const { return m_rows.isEmpty(); }
     KeyedListModel<BudgetPeriodChoice, &BudgetPeriodChoice::key> *periodChoices()
     {
@@ -153,14 +154,14 @@ private:
     void changeRow(const QString &id, const std::function<bool(BudgetRow &)> &change);
     void setLoading(bool loading);
     void setSaving(bool saving);
-    void setError(const QString &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const Dependencies m_dependencies;
     QList<BudgetRow> m_rows;
     KeyedListModel<BudgetPeriodChoice, &BudgetPeriodChoice::key> m_periodChoices;
     bool m_isLoadingSuggestions = true;
     bool m_isSaving = false;
-    QString m_error;
+    LocalizedMessage m_error {this, &BudgetSetupViewModel::errorChanged};
     // Last: destroying the model stops its load first.
     Async::CancellationScope m_scope;
 };

@@ -121,7 +121,7 @@ QCoro::Task<> CDRDisclosureConsentModel::decline()
 QCoro::Task<> CDRDisclosureConsentModel::record(bool granted)
 {
     const auto self = shared_from_this();
-    setAnswerError(QString());
+    setAnswerError(std::nullopt);
     setWorking(true);
     bool recorded = true;
     try {
@@ -136,15 +136,14 @@ QCoro::Task<> CDRDisclosureConsentModel::record(bool granted)
     if (recorded)
         Q_EMIT closeRequested();
     else
-        setAnswerError(AppLanguage::localized("Could not save your choice. Please try again."));
+        setAnswerError(LocalizedText([] {
+            return AppLanguage::localized("Could not save your choice. Please try again.");
+        }));
 }
 
-void CDRDisclosureConsentModel::setAnswerError(const QString &error)
+void CDRDisclosureConsentModel::setAnswerError(const std::optional<LocalizedText> &error)
 {
-    if (m_answerError == error)
-        return;
-    m_answerError = error;
-    Q_EMIT answerErrorChanged();
+    m_answerError.set(error);
 }
 
 void CDRDisclosureConsentModel::setWorking(bool working)

@@ -9,6 +9,7 @@
 
 #include "Models/CDRDisclosureState.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QCoroTask>
@@ -77,7 +78,7 @@ public:
     bool isWorking() const { return m_isWorking; }
     // Turning e-mail on needs the tick; declining does not.
     bool canTurnOnEmail() const { return m_accepted && !m_isWorking; }
-    QString answerError() const { return m_answerError; }
+    QString answerError() const { return m_answerError.textOrEmpty(); }
 
     // The sheet's own texts, in the application's language at the moment of the call.
     Q_INVOKABLE QString loadFailedText() const;
@@ -106,7 +107,7 @@ private:
 
     QCoro::Task<> record(bool granted);
     void setWorking(bool working);
-    void setAnswerError(const QString &error);
+    void setAnswerError(const std::optional<LocalizedText> &error);
 
     const std::shared_ptr<CDRDisclosureServicing> m_service;
     std::optional<CDRDisclosureState> m_state;
@@ -114,7 +115,7 @@ private:
     bool m_loadFailed = false;
     bool m_accepted = false;
     bool m_isWorking = false;
-    QString m_answerError;
+    LocalizedMessage m_answerError {this, &CDRDisclosureConsentModel::answerErrorChanged};
     // Last: destroying the model stops its load first.
     Async::CancellationScope m_scope;
 };

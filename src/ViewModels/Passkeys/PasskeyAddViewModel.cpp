@@ -119,7 +119,9 @@ QCoro::Task<> PasskeyAddViewModel::load(Async::CancellationToken token)
         // A load stopped with its screen has nobody to tell.
         if (token.isCancelled())
             co_return;
-        setError(PasskeyRefusal::messageFor(std::current_exception()));
+        setError(LocalizedText([failure = std::current_exception()] {
+            return PasskeyRefusal::messageFor(failure);
+        }));
     }
     setPhase(Phase::Proof);
 }
@@ -134,7 +136,9 @@ QCoro::Task<bool> PasskeyAddViewModel::sendCode()
         auto sending = m_dependencies.service->sendCode(Async::CancellationToken::never());
         co_await sending;
     } catch (const std::exception &) {
-        setError(PasskeyRefusal::messageFor(std::current_exception()));
+        setError(LocalizedText([failure = std::current_exception()] {
+            return PasskeyRefusal::messageFor(failure);
+        }));
         setPhase(Phase::Proof);
         co_return false;
     }
@@ -191,16 +195,20 @@ void PasskeyAddViewModel::recoverFromCreationFailure()
         throw;
     } catch (const PasskeyCeremonyError &error) {
         // None for a dismissed key dialog: the user chose that.
-        setError(error.message());
+        setError(error.message()
+                         ? std::optional(LocalizedText([error] { return *error.message(); }))
+                         : std::nullopt);
     } catch (const PasskeyRefusal &refusal) {
-        setError(refusal.message());
+        setError(LocalizedText([refusal] { return refusal.message(); }));
         if (asksForCode()) {
             setCodeText({});
             if (needsNewCode(refusal))
                 setCodeWasSent(false);
         }
     } catch (const std::exception &) {
-        setError(PasskeyRefusal::messageFor(std::current_exception()));
+        setError(LocalizedText([failure = std::current_exception()] {
+            return PasskeyRefusal::messageFor(failure);
+        }));
     }
 }
 
@@ -248,12 +256,9 @@ void PasskeyAddViewModel::setCodeText(const QString &code)
     updateCanSubmit();
 }
 
-void PasskeyAddViewModel::setError(const std::optional<QString> &error)
+void PasskeyAddViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void PasskeyAddViewModel::updateCanSubmit()

@@ -15,6 +15,7 @@
 #include "Models/Passkey.h"
 #include "Networking/Requests/PasskeyProofKind.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -99,8 +100,8 @@ public:
     const QString &password() const { return m_password; }
     void setPassword(const QString &password);
     const QString &code() const { return m_code; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
 
     // Whether create() would start: in Proof, with a password typed, or with a sent code of six
     // digits.
@@ -138,7 +139,7 @@ private:
     void setCodeWasSent(bool sent);
     void setCreated(const std::optional<Passkey> &passkey);
     void setCodeText(const QString &code);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     // Every write that may move canSubmit ends here.
     void updateCanSubmit();
     // The registration failed with what is being handled: back to Proof with its sentence.
@@ -152,6 +153,6 @@ private:
     std::optional<Passkey> m_created;
     QString m_password;
     QString m_code;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &PasskeyAddViewModel::errorChanged};
     bool m_canSubmit = false;
 };

@@ -89,7 +89,9 @@ QCoro::Task<> PasskeysViewModel::load(Async::CancellationToken token)
         // Whatever is listed stays on screen under the message.
         if (m_passkeys.isEmpty())
             setPhase(Phase::Failed);
-        setError(PasskeyRefusal::messageFor(std::current_exception()));
+        setError(LocalizedText([failure = std::current_exception()] {
+            return PasskeyRefusal::messageFor(failure);
+        }));
         co_return;
     }
     setPasskeys(list.passkeys);
@@ -105,8 +107,10 @@ QCoro::Task<bool> PasskeysViewModel::rename(Passkey passkey, QString typed)
 {
     const std::optional<QString> name = cleanedPasskeyName(typed);
     if (!name) {
-        setError(AppLanguage::localizedPlural("Give the passkey a name of up to %n characters.",
-                                              maximumPasskeyNameLength));
+        setError(LocalizedText([] {
+            return AppLanguage::localizedPlural("Give the passkey a name of up to %n characters.",
+                                                maximumPasskeyNameLength);
+        }));
         co_return false;
     }
     if (*name == passkey.name)
@@ -118,7 +122,9 @@ QCoro::Task<bool> PasskeysViewModel::rename(Passkey passkey, QString typed)
                                                        Async::CancellationToken::never());
         co_await renaming;
     } catch (const std::exception &) {
-        setError(PasskeyRefusal::messageFor(std::current_exception()));
+        setError(LocalizedText([failure = std::current_exception()] {
+            return PasskeyRefusal::messageFor(failure);
+        }));
         co_return false;
     }
     QList<Passkey> renamed = m_passkeys;
@@ -141,7 +147,9 @@ QCoro::Task<> PasskeysViewModel::remove(Passkey passkey)
                 = m_dependencies.service->delete_(passkey.id, Async::CancellationToken::never());
         co_await deleting;
     } catch (const std::exception &) {
-        setError(PasskeyRefusal::messageFor(std::current_exception()));
+        setError(LocalizedText([failure = std::current_exception()] {
+            return PasskeyRefusal::messageFor(failure);
+        }));
         co_return;
     }
     QList<Passkey> left = m_passkeys;
@@ -187,12 +195,9 @@ void PasskeysViewModel::setPasskeys(const QList<Passkey> &passkeys)
     Q_EMIT passkeysChanged();
 }
 
-void PasskeysViewModel::setError(const std::optional<QString> &error)
+void PasskeysViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void PasskeysViewModel::rebuildRows()

@@ -12,6 +12,7 @@
 #include "Models/Passkey.h"
 #include "Networking/Requests/PasskeyProofKind.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Passkeys/PasskeyListRow.h"
 
@@ -74,8 +75,8 @@ public:
     Phase phase() const { return m_phase; }
     const QList<Passkey> &passkeys() const { return m_passkeys; }
     PasskeyProofKind proofKind() const { return m_proofKind; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     const QList<PasskeyListRow> &rows() const { return m_rows.rows(); }
     KeyedListModel<PasskeyListRow> *rowModel() { return &m_rows; }
 
@@ -100,13 +101,13 @@ private:
 
     void setPhase(Phase phase);
     void setPasskeys(const QList<Passkey> &passkeys);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void rebuildRows();
 
     const Dependencies m_dependencies;
     Phase m_phase = Phase::Loading;
     QList<Passkey> m_passkeys;
     PasskeyProofKind m_proofKind = PasskeyProofKind::password;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &PasskeysViewModel::errorChanged};
     KeyedListModel<PasskeyListRow> m_rows;
 };

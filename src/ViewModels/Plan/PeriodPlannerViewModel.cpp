@@ -35,9 +35,9 @@ PeriodPlannerViewModel::PeriodPlannerViewModel(Dependencies dependencies, QObjec
 {
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &PeriodPlannerViewModel::summaryChanged);
-    for (auto changed : {&PeriodPlannerViewModel::overviewChanged,
-                         &PeriodPlannerViewModel::errorChanged,
-                         &PeriodPlannerViewModel::budgetsChanged})
+    for (auto changed :
+         {&PeriodPlannerViewModel::overviewChanged, &PeriodPlannerViewModel::errorChanged,
+          &PeriodPlannerViewModel::budgetsChanged})
         connect(this, changed, this, &PeriodPlannerViewModel::overviewStateChanged);
 }
 
@@ -45,7 +45,7 @@ PeriodPlannerViewModel::OverviewState PeriodPlannerViewModel::overviewState() co
 {
     if (m_overview)
         return OverviewState::Shown;
-    if (!m_error)
+    if (!m_error.isShown())
         return OverviewState::Waiting;
     return m_hasReceivedBudgets && m_budgets.isEmpty() ? OverviewState::NoBudgets
                                                        : OverviewState::Failed;
@@ -266,7 +266,8 @@ QCoro::Task<bool> PeriodPlannerViewModel::loadOverview()
     if (answer)
         setOverview(answer);
     else if (!m_overview)
-        setError(AppLanguage::localized("Could not load period data."));
+        setError(LocalizedText(
+                [] { return AppLanguage::localized("Could not load period data."); }));
     co_return true;
 }
 
@@ -310,12 +311,9 @@ void PeriodPlannerViewModel::setLoading(bool loading)
     Q_EMIT isLoadingChanged();
 }
 
-void PeriodPlannerViewModel::setError(const std::optional<QString> &error)
+void PeriodPlannerViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void PeriodPlannerViewModel::setSelectedPeriodType(const std::optional<QString> &type)

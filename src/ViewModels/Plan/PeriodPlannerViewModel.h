@@ -15,6 +15,7 @@
 #include "Models/PeriodOverview.h"
 #include "Platform/CancellationToken.h"
 #include "Services/PlannerPeriod.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/Plan/PlannerSummary.h"
 
 #include <QCoroTask>
@@ -85,8 +86,8 @@ public:
     OverviewState overviewState() const;
     const QList<CategoryBudget> &budgets() const { return m_budgets; }
     bool isLoading() const { return m_isLoading; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     const std::optional<QString> &selectedPeriodType() const { return m_selectedPeriodType; }
     QString selectedPeriodTypeText() const { return m_selectedPeriodType.value_or(QString()); }
     const std::optional<QString> &displayedPeriodStart() const { return m_displayedPeriodStart; }
@@ -148,7 +149,7 @@ private:
     void setOverview(const std::optional<PeriodOverview> &overview);
     void setBudgets(const QList<CategoryBudget> &budgets);
     void setLoading(bool loading);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void setSelectedPeriodType(const std::optional<QString> &type);
     void setDisplayedPeriodStart(const std::optional<QString> &start);
     void setCurrentPeriodStart(const std::optional<QString> &start);
@@ -159,7 +160,7 @@ private:
     // The last budgets fetch was answered (an empty list then means none).
     bool m_hasReceivedBudgets = false;
     bool m_isLoading = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &PeriodPlannerViewModel::errorChanged};
     std::optional<QString> m_selectedPeriodType;
     std::optional<QString> m_displayedPeriodStart;
     std::optional<QString> m_currentPeriodStart;

@@ -17,18 +17,18 @@ namespace {
 const QString pushChannel = u"push"_s;
 
 // The service's own words when it gave some, else the fallback.
-QString message(const std::exception &failure, const QString &fallback)
+LocalizedText message(const std::exception &failure, const LocalizedText &fallback)
 {
     const auto *error = dynamic_cast<const APIError *>(&failure);
     if (!error)
         return fallback;
     if (error->kind() == APIError::Kind::serverError && error->message()
         && !error->message()->isEmpty())
-        return *error->message();
+        return LocalizedText::fixed(*error->message());
     if (error->kind() == APIError::Kind::invalidFields && !error->fieldMessages().isEmpty()) {
         const QString description = error->errorDescription();
         if (!description.isEmpty())
-            return description;
+            return LocalizedText::fixed(description);
     }
     return fallback;
 }
@@ -84,7 +84,7 @@ QCoro::Task<> NotificationPrefsViewModel::load()
     setLoading(true);
     setLoadError(std::nullopt);
     QList<NotificationPreference> rows;
-    std::optional<QString> failure;
+    std::optional<LocalizedText> failure;
     try {
         auto loading = m_service->loadAll(pushChannel, std::nullopt, token);
         rows = co_await loading;
@@ -92,10 +92,11 @@ QCoro::Task<> NotificationPrefsViewModel::load()
         // The load that stopped this one, or the model's end, owns every field now.
         if (token.isCancelled())
             co_return;
-        failure = message(error,
-                          AppLanguage::localized("Couldn't load your notification "
-                                                 "settings. Showing what this computer last "
-                                                 "saw."));
+        failure = message(error, LocalizedText([] {
+                              return AppLanguage::localized(
+                                      "Couldn't load your notification settings. Showing what "
+                                      "this computer last saw.");
+                          }));
     }
     setLoading(false);
     if (failure) {
@@ -138,7 +139,9 @@ QCoro::Task<> NotificationPrefsViewModel::setEnabled(PushSwitch kind, bool isEna
         auto saving = saveRow(kind, isEnabled);
         saved = co_await saving;
     } catch (const std::exception &error) {
-        setError(message(error, AppLanguage::localized("Couldn't save that change. Try again.")));
+        setError(message(error, LocalizedText([] {
+                             return AppLanguage::localized("Couldn't save that change. Try again.");
+                         })));
     }
     if (saved) {
         m_rows.insert(kind, *saved);
@@ -231,18 +234,12 @@ void NotificationPrefsViewModel::setLoading(bool loading)
     Q_EMIT isLoadingChanged();
 }
 
-void NotificationPrefsViewModel::setLoadError(const std::optional<QString> &error)
+void NotificationPrefsViewModel::setLoadError(const std::optional<LocalizedText> &error)
 {
-    if (m_loadError == error)
-        return;
-    m_loadError = error;
-    Q_EMIT loadErrorChanged();
+    m_loadError.set(error);
 }
 
-void NotificationPrefsViewModel::setError(const std::optional<QString> &error)
+void NotificationPrefsViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

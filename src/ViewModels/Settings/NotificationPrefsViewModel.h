@@ -12,6 +12,7 @@
 #include "Models/NotificationPreference.h"
 #include "Models/PushSwitch.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QCoroTask>
@@ -71,10 +72,10 @@ public:
     bool isSaving(PushSwitch kind) const { return m_saving.contains(kind); }
     bool hasLoaded() const { return m_hasLoaded; }
     bool isLoading() const { return m_isLoading; }
-    const std::optional<QString> &loadError() const { return m_loadError; }
-    QString loadErrorText() const { return m_loadError.value_or(QString()); }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> loadError() const { return m_loadError.text(); }
+    QString loadErrorText() const { return m_loadError.textOrEmpty(); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
 
     // Loads the account's push rows; a new call stops the one before it. Returns when this load
     // has ended, whether it applied its answer or was stopped.
@@ -102,8 +103,8 @@ private:
     void updateSwitches();
     void setHasLoaded(bool loaded);
     void setLoading(bool loading);
-    void setLoadError(const std::optional<QString> &error);
-    void setError(const std::optional<QString> &error);
+    void setLoadError(const std::optional<LocalizedText> &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const std::shared_ptr<NotificationPreferenceServicing> m_service;
     UserDefaults &m_defaults;
@@ -112,8 +113,8 @@ private:
     KeyedListModel<PushSwitchRow> m_switches;
     bool m_hasLoaded = false;
     bool m_isLoading = false;
-    std::optional<QString> m_loadError;
-    std::optional<QString> m_error;
+    LocalizedMessage m_loadError {this, &NotificationPrefsViewModel::loadErrorChanged};
+    LocalizedMessage m_error {this, &NotificationPrefsViewModel::errorChanged};
     // The service's row of each switch: what a flip updates.
     QHash<PushSwitch, NotificationPreference> m_rows;
     // Saved since the current load began: that load's answer must not undo them.

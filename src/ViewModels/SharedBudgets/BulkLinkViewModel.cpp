@@ -136,7 +136,8 @@ QCoro::Task<> BulkLinkViewModel::load()
         if (token.isCancelled())
             co_return;
         setHasLoaded(true);
-        setError(sharedBudgetMessage(std::current_exception()));
+        setError(LocalizedText(
+                [failure = std::current_exception()] { return sharedBudgetMessage(failure); }));
     }
 }
 
@@ -162,7 +163,8 @@ QCoro::Task<> BulkLinkViewModel::choose(SharedBudgetSummary budget)
         if (token.isCancelled())
             co_return;
         if (selection == m_selection)
-            setError(sharedBudgetMessage(std::current_exception()));
+            setError(LocalizedText(
+                    [failure = std::current_exception()] { return sharedBudgetMessage(failure); }));
     }
     if (selection == m_selection)
         setPreviewing(false);
@@ -183,7 +185,8 @@ QCoro::Task<> BulkLinkViewModel::apply()
         m_changes->setListsStaleCount(m_changes->listsStaleCount() + 1);
         m_changes->setSharedBudgetsStaleCount(m_changes->sharedBudgetsStaleCount() + 1);
     } catch (...) {
-        setError(sharedBudgetMessage(std::current_exception()));
+        setError(LocalizedText(
+                [failure = std::current_exception()] { return sharedBudgetMessage(failure); }));
     }
     setApplying(false);
 }
@@ -256,12 +259,9 @@ void BulkLinkViewModel::setApplying(bool applying)
     Q_EMIT isApplyingChanged();
 }
 
-void BulkLinkViewModel::setError(const std::optional<QString> &error)
+void BulkLinkViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 QString bulkLinkSummary(const SharedBudgetBulkLinkResult &result)

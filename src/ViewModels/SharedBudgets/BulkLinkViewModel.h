@@ -11,6 +11,7 @@
 #include "Models/SharedBudgetSummary.h"
 #include "Networking/Requests/TransactionFilters.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/SharedBudgets/SharedBudgetRetry.h"
 #include "ViewModels/SharedBudgets/SharedBudgetRow.h"
 
@@ -73,8 +74,8 @@ public:
     bool hasApplied() const { return m_applied.has_value(); }
     bool isPreviewing() const { return m_isPreviewing; }
     bool isApplying() const { return m_isApplying; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     qint64 selection() const { return m_selection; }
     const TransactionFilters &filters() const { return m_filters; }
 
@@ -119,7 +120,7 @@ private:
     void setApplied(const std::optional<SharedBudgetBulkLinkResult> &applied);
     void setPreviewing(bool previewing);
     void setApplying(bool applying);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const TransactionFilters m_filters;
     const std::shared_ptr<SharedBudgetServicing> m_service;
@@ -134,7 +135,7 @@ private:
     std::optional<SharedBudgetBulkLinkResult> m_applied;
     bool m_isPreviewing = false;
     bool m_isApplying = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &BulkLinkViewModel::errorChanged};
     qint64 m_selection = 0;
     // Last: destroying the model stops its loads and previews while every other member stands.
     Async::CancellationScope m_work;

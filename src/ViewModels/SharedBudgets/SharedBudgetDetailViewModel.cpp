@@ -68,7 +68,8 @@ QCoro::Task<> SharedBudgetDetailViewModel::load()
                 if (refusal.statusCode() == 404)
                     markGone();
             } catch (...) { }
-            setError(sharedBudgetMessage(std::current_exception()));
+            setError(LocalizedText(
+                    [failure = std::current_exception()] { return sharedBudgetMessage(failure); }));
         }
     }
     if (generation == m_generation)
@@ -210,7 +211,7 @@ bool SharedBudgetDetailViewModel::beginChange()
 bool SharedBudgetDetailViewModel::endChange(const std::exception_ptr &failure, bool announces)
 {
     if (failure) {
-        setError(sharedBudgetMessage(failure));
+        setError(LocalizedText([failure] { return sharedBudgetMessage(failure); }));
     } else if (announces) {
         m_changes->setSharedBudgetsStaleCount(m_changes->sharedBudgetsStaleCount() + 1);
         setOwnChangeCount(m_changes->sharedBudgetsStaleCount());
@@ -251,12 +252,9 @@ void SharedBudgetDetailViewModel::setWorking(bool working)
     Q_EMIT isWorkingChanged();
 }
 
-void SharedBudgetDetailViewModel::setError(const std::optional<QString> &error)
+void SharedBudgetDetailViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void SharedBudgetDetailViewModel::markGone()

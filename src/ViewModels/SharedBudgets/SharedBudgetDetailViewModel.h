@@ -16,6 +16,7 @@
 #include "Models/SharedBudgetMember.h"
 #include "Networking/Requests/SharedBudgetChanges.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/SharedBudgets/SharedBudgetRetry.h"
 
 #include <QCoroTask>
@@ -53,8 +54,8 @@ public:
     bool hasDetail() const { return m_detail.has_value(); }
     bool isLoading() const { return m_isLoading; }
     bool isWorking() const { return m_isWorking; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     // Deleted, left or not found; never cleared.
     bool isGone() const { return m_isGone; }
     qint64 generation() const { return m_generation; }
@@ -100,7 +101,7 @@ private:
     void setDetail(const std::optional<SharedBudgetDetail> &detail);
     void setLoading(bool loading);
     void setWorking(bool working);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void markGone();
     void setOwnChangeCount(qint64 count);
 
@@ -112,7 +113,7 @@ private:
     std::optional<SharedBudgetDetail> m_detail;
     bool m_isLoading = false;
     bool m_isWorking = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &SharedBudgetDetailViewModel::errorChanged};
     bool m_isGone = false;
     qint64 m_generation = 0;
     qint64 m_ownChangeCount = 0;

@@ -118,7 +118,8 @@ QCoro::Task<> SharedBudgetJoinViewModel::lookUpPreview()
         if (token.isCancelled() || code != m_code)
             co_return;
         setPreview(std::nullopt);
-        setPreviewFailure(sharedBudgetMessage(std::current_exception()));
+        setPreviewFailure(LocalizedText(
+                [failure = std::current_exception()] { return sharedBudgetMessage(failure); }));
     }
 }
 
@@ -141,7 +142,7 @@ QCoro::Task<> SharedBudgetJoinViewModel::join()
         if (isSharedBudgetConsentRequired(failure))
             setNeedsConsent(true);
         else
-            setError(sharedBudgetMessage(failure));
+            setError(LocalizedText([failure] { return sharedBudgetMessage(failure); }));
     }
     setJoining(false);
 }
@@ -157,7 +158,8 @@ QCoro::Task<> SharedBudgetJoinViewModel::loadConsent()
         Q_EMIT consentChanged();
     } catch (...) {
         if (!token.isCancelled())
-            setError(sharedBudgetMessage(std::current_exception()));
+            setError(LocalizedText(
+                    [failure = std::current_exception()] { return sharedBudgetMessage(failure); }));
     }
 }
 
@@ -169,7 +171,8 @@ QCoro::Task<> SharedBudgetJoinViewModel::setConsent(bool granted)
         co_await recording;
     } catch (...) {
         if (!token.isCancelled())
-            setError(sharedBudgetMessage(std::current_exception()));
+            setError(LocalizedText(
+                    [failure = std::current_exception()] { return sharedBudgetMessage(failure); }));
         co_return;
     }
     // Recorded before the announcements: the consent sheet closes on them, and its closing runs
@@ -197,12 +200,9 @@ void SharedBudgetJoinViewModel::setPreview(const std::optional<SharedBudgetInvit
     Q_EMIT previewChanged();
 }
 
-void SharedBudgetJoinViewModel::setPreviewFailure(const std::optional<QString> &failure)
+void SharedBudgetJoinViewModel::setPreviewFailure(const std::optional<LocalizedText> &failure)
 {
-    if (m_previewFailure == failure)
-        return;
-    m_previewFailure = failure;
-    Q_EMIT previewFailureChanged();
+    m_previewFailure.set(failure);
 }
 
 void SharedBudgetJoinViewModel::setJoining(bool joining)
@@ -213,10 +213,7 @@ void SharedBudgetJoinViewModel::setJoining(bool joining)
     Q_EMIT isJoiningChanged();
 }
 
-void SharedBudgetJoinViewModel::setError(const std::optional<QString> &error)
+void SharedBudgetJoinViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

@@ -11,6 +11,7 @@
 #include "Models/SharedBudgetDetail.h"
 #include "Models/SharedBudgetInvitePreview.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -50,12 +51,12 @@ public:
     void setCode(const QString &code);
     const std::optional<SharedBudgetInvitePreview> &preview() const { return m_preview; }
     QString previewName() const { return m_preview ? m_preview->name : QString(); }
-    const std::optional<QString> &previewFailure() const { return m_previewFailure; }
-    QString previewFailureText() const { return m_previewFailure.value_or(QString()); }
+    std::optional<QString> previewFailure() const { return m_previewFailure.text(); }
+    QString previewFailureText() const { return m_previewFailure.textOrEmpty(); }
     const std::optional<FriendGroupConsentState> &consent() const { return m_consent; }
     bool isJoining() const { return m_isJoining; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     // Set once; the sheet then closes.
     const std::optional<SharedBudgetDetail> &joined() const { return m_joined; }
     bool hasJoined() const { return m_joined.has_value(); }
@@ -95,18 +96,18 @@ private:
 
     void startLookup();
     void setPreview(const std::optional<SharedBudgetInvitePreview> &preview);
-    void setPreviewFailure(const std::optional<QString> &failure);
+    void setPreviewFailure(const std::optional<LocalizedText> &failure);
     void setJoining(bool joining);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const std::shared_ptr<SharedBudgetServicing> m_service;
     const std::shared_ptr<TransactionChanges> m_changes;
     QString m_code;
     std::optional<SharedBudgetInvitePreview> m_preview;
-    std::optional<QString> m_previewFailure;
+    LocalizedMessage m_previewFailure {this, &SharedBudgetJoinViewModel::previewFailureChanged};
     std::optional<FriendGroupConsentState> m_consent;
     bool m_isJoining = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &SharedBudgetJoinViewModel::errorChanged};
     std::optional<SharedBudgetDetail> m_joined;
     bool m_needsConsent = false;
     bool m_consentWasGranted = false;

@@ -196,7 +196,8 @@ QCoro::Task<> SharedBudgetTransactionsViewModel::unlink(SharedBudgetTransaction 
     } catch (...) {
         if (token.isCancelled())
             co_return;
-        setError(sharedBudgetMessage(std::current_exception()));
+        setError(LocalizedText(
+                [failure = std::current_exception()] { return sharedBudgetMessage(failure); }));
     }
     setUnlinkingID(std::nullopt);
 }
@@ -225,10 +226,11 @@ SharedBudgetTransactionsViewModel::ownTransaction(SharedBudgetTransaction row)
         auto finding = findOwnTransaction(row.id, filters);
         if (std::optional<Transaction> found = co_await finding)
             co_return found;
-        setError(sharedBudgetTransactionGoneText());
+        setError(LocalizedText(&sharedBudgetTransactionGoneText));
     } catch (...) {
         if (!token.isCancelled())
-            setError(sharedBudgetMessage(std::current_exception()));
+            setError(LocalizedText(
+                    [failure = std::current_exception()] { return sharedBudgetMessage(failure); }));
     }
     co_return std::nullopt;
 }
@@ -255,7 +257,7 @@ void SharedBudgetTransactionsViewModel::handleLoadFailure(const std::exception_p
         unavailable = unavailable || refusal.statusCode() == 404;
     } catch (...) { }
     if (!unavailable) {
-        setError(sharedBudgetMessage(failure));
+        setError(LocalizedText([failure] { return sharedBudgetMessage(failure); }));
         return;
     }
     setRows({});
@@ -330,12 +332,9 @@ void SharedBudgetTransactionsViewModel::setHasLoaded(bool hasLoaded)
     Q_EMIT hasLoadedChanged();
 }
 
-void SharedBudgetTransactionsViewModel::setError(const std::optional<QString> &error)
+void SharedBudgetTransactionsViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void SharedBudgetTransactionsViewModel::setUnavailable(bool unavailable)

@@ -13,6 +13,7 @@
 #include "Models/Transaction.h"
 #include "Networking/Requests/TransactionFilters.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/SharedBudgets/SharedBudgetRetry.h"
 
@@ -88,8 +89,8 @@ public:
     bool isLoading() const { return m_isLoading; }
     bool isLoadingMore() const { return m_isLoadingMore; }
     bool hasLoaded() const { return m_hasLoaded; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     bool isUnavailable() const { return m_isUnavailable; }
     const std::optional<QString> &unlinkingID() const { return m_unlinkingID; }
     QString unlinkingIDText() const { return m_unlinkingID.value_or(QString()); }
@@ -136,7 +137,7 @@ private:
     void setLoading(bool loading);
     void setLoadingMore(bool loadingMore);
     void setHasLoaded(bool hasLoaded);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void setUnavailable(bool unavailable);
     void setUnlinkingID(const std::optional<QString> &id);
 
@@ -155,7 +156,7 @@ private:
     bool m_isLoading = false;
     bool m_isLoadingMore = false;
     bool m_hasLoaded = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &SharedBudgetTransactionsViewModel::errorChanged};
     bool m_isUnavailable = false;
     std::optional<QString> m_unlinkingID;
     std::optional<QString> m_period;

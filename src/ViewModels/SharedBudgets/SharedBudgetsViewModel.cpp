@@ -65,7 +65,7 @@ QCoro::Task<> SharedBudgetsViewModel::load()
         if (isSharedBudgetConsentRequired(failure))
             showWithoutConsent();
         else
-            setError(sharedBudgetMessage(failure));
+            setError(LocalizedText([failure] { return sharedBudgetMessage(failure); }));
     }
     setLoading(false);
 }
@@ -78,7 +78,8 @@ QCoro::Task<> SharedBudgetsViewModel::setConsent(bool granted)
         co_await recording;
     } catch (...) {
         if (!token.isCancelled())
-            setError(sharedBudgetMessage(std::current_exception()));
+            setError(LocalizedText(
+                    [failure = std::current_exception()] { return sharedBudgetMessage(failure); }));
         co_return;
     }
     setHasLoaded(false);
@@ -133,7 +134,7 @@ SharedBudgetsViewModel::create(QString name, QString category, QString limit, QS
         // Not awaited: the screens go back to the consent prompt while the reload runs.
         load();
     } else {
-        setError(sharedBudgetMessage(failure));
+        setError(LocalizedText([failure] { return sharedBudgetMessage(failure); }));
     }
     setSaving(false);
     co_return created;
@@ -171,7 +172,7 @@ QString SharedBudgetsViewModel::editableLimit(const QString &limit, const QLocal
 
 void SharedBudgetsViewModel::setErrorText(const QString &text)
 {
-    setError(text.isEmpty() ? std::nullopt : std::optional(text));
+    setError(text.isEmpty() ? std::nullopt : std::optional(LocalizedText::fixed(text)));
 }
 
 void SharedBudgetsViewModel::showWithoutConsent()
@@ -228,12 +229,9 @@ void SharedBudgetsViewModel::setSaving(bool saving)
     Q_EMIT isSavingChanged();
 }
 
-void SharedBudgetsViewModel::setError(const std::optional<QString> &error)
+void SharedBudgetsViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 QList<SharedBudgetSummary> budgetsForCategory(const QList<SharedBudgetSummary> &budgets,

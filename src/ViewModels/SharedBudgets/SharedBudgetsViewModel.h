@@ -12,6 +12,7 @@
 #include "Models/SharedBudgetDetail.h"
 #include "Models/SharedBudgetSummary.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/Components/TypedAmount.h"
 #include "ViewModels/SharedBudgets/SharedBudgetRetry.h"
 #include "ViewModels/SharedBudgets/SharedBudgetRow.h"
@@ -61,14 +62,14 @@ public:
     // A load ended with a list or with the knowledge that there is no consent.
     bool hasLoaded() const { return m_hasLoaded; }
     bool isSaving() const { return m_isSaving; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     void setErrorText(const QString &text);
     int generation() const { return m_generation; }
 
     bool hasConsent() const { return m_consent && m_consent->granted; }
     // The first load failed and none runs now.
-    bool loadFailed() const { return !m_hasLoaded && !m_isLoading && m_error.has_value(); }
+    bool loadFailed() const { return !m_hasLoaded && !m_isLoading && m_error.isShown(); }
     bool canCreateBudget() const;
 
     // Never throw: failures end in error.
@@ -111,7 +112,7 @@ private:
     void setLoading(bool loading);
     void setHasLoaded(bool hasLoaded);
     void setSaving(bool saving);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void showWithoutConsent();
 
     const std::shared_ptr<SharedBudgetServicing> m_service;
@@ -124,7 +125,7 @@ private:
     bool m_isLoading = false;
     bool m_hasLoaded = false;
     bool m_isSaving = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &SharedBudgetsViewModel::errorChanged};
     int m_generation = 0;
     // Last: destroying the model stops its requests while every other member still stands.
     Async::CancellationScope m_work;

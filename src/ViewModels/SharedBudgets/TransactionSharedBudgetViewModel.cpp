@@ -142,7 +142,7 @@ QCoro::Task<> TransactionSharedBudgetViewModel::change(QString budgetID, bool li
         if (m_refundsMoved > 0)
             m_changes->setListsStaleCount(m_changes->listsStaleCount() + 1);
     } else {
-        setError(sharedBudgetMessage(failure));
+        setError(LocalizedText([failure] { return sharedBudgetMessage(failure); }));
     }
     setWorking(false);
 }
@@ -176,12 +176,9 @@ void TransactionSharedBudgetViewModel::setWorking(bool working)
     Q_EMIT isWorkingChanged();
 }
 
-void TransactionSharedBudgetViewModel::setError(const std::optional<QString> &error)
+void TransactionSharedBudgetViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void TransactionSharedBudgetViewModel::setRefundsMoved(qint64 refunds)

@@ -10,6 +10,7 @@
 #include "Models/SharedBudgetSummary.h"
 #include "Models/Transaction.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/SharedBudgets/SharedBudgetRetry.h"
 #include "ViewModels/SharedBudgets/SharedBudgetRow.h"
 
@@ -50,8 +51,8 @@ public:
     const QList<SharedBudgetSummary> &budgets() const { return m_budgets; }
     bool hasLoaded() const { return m_hasLoaded; }
     bool isWorking() const { return m_isWorking; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     qint64 refundsMoved() const { return m_refundsMoved; }
     const Transaction &transaction() const { return m_transaction; }
     // A newer copy of the transaction shown; a copy of another transaction is ignored.
@@ -87,7 +88,7 @@ private:
     void setLinkedBudgetID(const std::optional<QString> &id);
     void setTransaction(const Transaction &transaction);
     void setWorking(bool working);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void setRefundsMoved(qint64 refunds);
     void refreshOffered();
 
@@ -100,7 +101,7 @@ private:
     SharedBudgetListModel m_offeredRows;
     bool m_hasLoaded = false;
     bool m_isWorking = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &TransactionSharedBudgetViewModel::errorChanged};
     qint64 m_refundsMoved = 0;
     Transaction m_transaction;
     int m_generation = 0;

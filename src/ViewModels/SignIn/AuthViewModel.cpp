@@ -106,7 +106,7 @@ bool AuthViewModel::requireFilled(const QStringList &texts)
     if (std::ranges::none_of(texts,
                              [](const QString &text) { return BlankText::isBlankOnly(text); }))
         return true;
-    setError(AppLanguage::localized("Please fill in all fields."));
+    setError(LocalizedText([] { return AppLanguage::localized("Please fill in all fields."); }));
     return false;
 }
 
@@ -238,7 +238,7 @@ QCoro::Task<bool> AuthViewModel::gatedRun(std::function<QCoro::Task<>()> body)
     setError(std::nullopt);
     setNotice(std::nullopt);
     setLoading(true);
-    std::optional<QString> failure;
+    std::optional<LocalizedText> failure;
     try {
         auto running = body();
         co_await running;
@@ -299,12 +299,9 @@ void AuthViewModel::setLoading(bool loading)
     Q_EMIT isLoadingChanged();
 }
 
-void AuthViewModel::setError(const std::optional<QString> &error)
+void AuthViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void AuthViewModel::setNotice(const std::optional<QString> &notice)

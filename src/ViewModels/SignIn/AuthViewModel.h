@@ -14,6 +14,7 @@
 #pragma once
 
 #include "Networking/Requests/InstallSource.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/SignIn/SignupVerifyGate.h"
 
 #include <QCoroTask>
@@ -83,8 +84,8 @@ public:
     void setVerificationCode(const QString &code);
 
     bool isLoading() const { return m_isLoading; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     const std::optional<QString> &notice() const { return m_notice; }
     QString noticeText() const { return m_notice.value_or(QString()); }
     bool passwordResetSent() const { return m_passwordResetSent; }
@@ -148,7 +149,7 @@ private:
     void returnToSignInAfterVerification();
 
     void setLoading(bool loading);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void setNotice(const std::optional<QString> &notice);
     static AppRouting &router();
 
@@ -164,7 +165,7 @@ private:
     QString m_verificationCode;
     // Also the gate of the operations: true exactly while one runs.
     bool m_isLoading = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &AuthViewModel::errorChanged};
     std::optional<QString> m_notice;
     bool m_passwordResetSent = false;
     std::optional<QString> m_pendingVerificationEmail;

@@ -92,7 +92,7 @@ QCoro::Task<> LoginCodeViewModel::verify()
     const auto self = shared_from_this();
     setPhase(Phase::verifying);
     std::optional<LoginResponse> response;
-    std::optional<QString> failure;
+    std::optional<LocalizedText> failure;
     try {
         auto verifying = m_service->verifyLoginCode(m_challengeId, m_code, m_rememberDevice,
                                                     Async::CancellationToken::never());
@@ -116,7 +116,7 @@ QCoro::Task<bool> LoginCodeViewModel::resend()
         co_return false;
     const auto self = shared_from_this();
     setPhase(Phase::resending);
-    std::optional<QString> failure;
+    std::optional<LocalizedText> failure;
     try {
         auto resending
                 = m_service->resendLoginCode(m_challengeId, Async::CancellationToken::never());
@@ -147,10 +147,7 @@ void LoginCodeViewModel::setPhase(Phase phase)
     Q_EMIT phaseChanged();
 }
 
-void LoginCodeViewModel::setError(const std::optional<QString> &error)
+void LoginCodeViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

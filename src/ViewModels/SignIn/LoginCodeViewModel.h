@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Models/LoginResponse.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -64,8 +65,8 @@ public:
     Phase phase() const { return m_phase; }
     bool rememberDevice() const { return m_rememberDevice; }
     void setRememberDevice(bool remember);
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     const QString &challengeId() const { return m_challengeId; }
 
     // Takes the text now in the field: keeps its numeric characters (digits of any script), in
@@ -92,7 +93,7 @@ private:
 
     void setCode(const QString &code);
     void setPhase(Phase phase);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const QString m_challengeId;
     const std::shared_ptr<LoginCodeVerifying> m_service;
@@ -100,5 +101,5 @@ private:
     QString m_code;
     Phase m_phase = Phase::idle;
     bool m_rememberDevice = true;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &LoginCodeViewModel::errorChanged};
 };

@@ -90,11 +90,14 @@ QCoro::Task<> WebAppleSignInModel::run(QString state)
     case WebAuthenticationSession::Result::Kind::cancelled:
         break;
     case WebAuthenticationSession::Result::Kind::expired:
-        setFailure(webSignInCodeTooOldMessage());
+        setFailure(LocalizedText(&webSignInCodeTooOldMessage));
         break;
     case WebAuthenticationSession::Result::Kind::notOpened:
-        setFailure(AppLanguage::localized(
-                           "No browser opened the sign-in page. Copy its address into a browser."),
+        setFailure(LocalizedText([] {
+                       return AppLanguage::localized(
+                               "No browser opened the sign-in page. Copy its address into a "
+                               "browser.");
+                   }),
                    page);
         break;
     case WebAuthenticationSession::Result::Kind::returned: {
@@ -103,7 +106,10 @@ QCoro::Task<> WebAppleSignInModel::run(QString state)
         if (outcome.kind() == WebAppleSignInOutcome::Kind::code)
             code = outcome.text();
         else if (outcome.kind() == WebAppleSignInOutcome::Kind::failed)
-            setFailure(outcome.text());
+            // Read again when shown, so that the sentence follows the language.
+            setFailure(LocalizedText([link = result.callbackLink(), state] {
+                return parseWebAppleSignInCallback(link, state).text();
+            }));
         break;
     }
     }
@@ -116,7 +122,7 @@ QCoro::Task<> WebAppleSignInModel::run(QString state)
     // went meanwhile.
     const auto signIn = m_dependencies.signIn;
     const auto onFinished = m_dependencies.onFinished;
-    std::optional<QString> failure;
+    std::optional<LocalizedText> failure;
     try {
         auto exchanging = m_dependencies.exchangeCode(*code);
         const LoginResponse session = co_await exchanging;
@@ -154,12 +160,12 @@ void WebAppleSignInModel::setWaitingForBrowser(bool waiting)
     Q_EMIT isWaitingForBrowserChanged();
 }
 
-void WebAppleSignInModel::setFailure(const std::optional<QString> &failure,
+void WebAppleSignInModel::setFailure(const std::optional<LocalizedText> &failure,
                                      const QUrl &unopenedPage)
 {
-    if (m_failure == failure && m_unopenedPage == unopenedPage)
-        return;
-    m_failure = failure;
-    m_unopenedPage = unopenedPage;
-    Q_EMIT failureChanged();
+    const bool pageChanged = std::exchange(m_unopenedPage, unopenedPage) != unopenedPage;
+    if (m_failure.cause() != failure)
+        m_failure.set(failure);
+    else if (pageChanged)
+        Q_EMIT failureChanged();
 }

@@ -10,8 +10,9 @@
 // cancelled.
 #pragma once
 
-#include "Networking/Requests/AppleSignInIntent.h"
 #include "Models/LoginResponse.h"
+#include "Networking/Requests/AppleSignInIntent.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -58,8 +59,8 @@ public:
 
     bool isWorking() const { return m_isWorking; }
     bool isWaitingForBrowser() const { return m_isWaitingForBrowser; }
-    const std::optional<QString> &failure() const { return m_failure; }
-    QString failureText() const { return m_failure.value_or(QString()); }
+    std::optional<QString> failure() const { return m_failure.text(); }
+    QString failureText() const { return m_failure.textOrEmpty(); }
     QString unopenedPageText() const { return m_unopenedPage.toString(); }
 
     // Starts an attempt; nothing while one runs.
@@ -78,7 +79,7 @@ private:
     QCoro::Task<> run(QString state);
     void setWorking(bool working);
     void setWaitingForBrowser(bool waiting);
-    void setFailure(const std::optional<QString> &failure, const QUrl &unopenedPage = {});
+    void setFailure(const std::optional<LocalizedText> &failure, const QUrl &unopenedPage = {});
 
     const AppleSignInIntent m_intent;
     const Dependencies m_dependencies;
@@ -87,6 +88,6 @@ private:
     const std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     bool m_isWorking = false;
     bool m_isWaitingForBrowser = false;
-    std::optional<QString> m_failure;
+    LocalizedMessage m_failure {this, &WebAppleSignInModel::failureChanged};
     QUrl m_unopenedPage;
 };

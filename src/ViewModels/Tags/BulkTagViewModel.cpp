@@ -60,7 +60,7 @@ QCoro::Task<> BulkTagViewModel::select(Tag tag)
     if (answer)
         setPreview(answer);
     else
-        setError(failureText(failure));
+        setError(LocalizedText([failure] { return failureText(failure); }));
     setPreviewing(false);
 }
 
@@ -88,7 +88,7 @@ QCoro::Task<> BulkTagViewModel::apply()
         changes->setTagTotalsStaleCount(changes->tagTotalsStaleCount() + 1);
         changes->setListsStaleCount(changes->listsStaleCount() + 1);
     } else if (self) {
-        setError(failureText(failure));
+        setError(LocalizedText([failure] { return failureText(failure); }));
     }
     if (self)
         setApplying(false);
@@ -158,10 +158,7 @@ void BulkTagViewModel::setApplying(bool applying)
     Q_EMIT isApplyingChanged();
 }
 
-void BulkTagViewModel::setError(const std::optional<QString> &error)
+void BulkTagViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

@@ -12,6 +12,7 @@
 #include "Models/Tag.h"
 #include "Networking/Requests/TransactionFilters.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/Tags/TagRetry.h"
 
 #include <QCoroTask>
@@ -47,8 +48,8 @@ public:
     const std::optional<BulkTagResult> &applied() const { return m_applied; }
     bool isPreviewing() const { return m_isPreviewing; }
     bool isApplying() const { return m_isApplying; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     const TransactionFilters &filters() const { return m_filters; }
     int selection() const { return m_selection; }
 
@@ -81,7 +82,7 @@ private:
     void setApplied(const std::optional<BulkTagResult> &applied);
     void setPreviewing(bool previewing);
     void setApplying(bool applying);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const TransactionFilters m_filters;
     const std::shared_ptr<TagServicing> m_service;
@@ -92,7 +93,7 @@ private:
     std::optional<BulkTagResult> m_applied;
     bool m_isPreviewing = false;
     bool m_isApplying = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &BulkTagViewModel::errorChanged};
     int m_selection = 0;
     // canApply() as last announced.
     bool m_couldApply = false;

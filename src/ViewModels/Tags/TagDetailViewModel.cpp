@@ -242,7 +242,7 @@ bool TagDetailViewModel::isWithin(const Transaction &transaction,
 void TagDetailViewModel::fail(const std::exception_ptr &failure)
 {
     if (!isCancellation(failure))
-        setError(tagErrorMessage(failure));
+        setError(LocalizedText([failure] { return tagErrorMessage(failure); }));
 }
 
 void TagDetailViewModel::setTransactions(const QList<Transaction> &transactions)
@@ -285,12 +285,9 @@ void TagDetailViewModel::setHasMore(bool hasMore)
     Q_EMIT hasMoreChanged();
 }
 
-void TagDetailViewModel::setError(const std::optional<QString> &error)
+void TagDetailViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void TagDetailViewModel::setRange(const std::optional<TagPeriod::DateRange> &range)

@@ -16,6 +16,7 @@
 #include "Networking/Requests/TagSurface.h"
 #include "Networking/Requests/TransactionTagRef.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -73,8 +74,8 @@ public:
     bool isLoading() const { return m_isLoading; }
     // The service may hold further rows of the period.
     bool hasMore() const { return m_hasMore; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     bool hasReportedOpen() const { return m_hasReportedOpen; }
     int generation() const { return m_generation; }
     // The days of the last load that succeeded; load-mores walk them.
@@ -138,7 +139,7 @@ private:
     void setCurrency(const std::optional<QString> &currency);
     void setLoading(bool loading);
     void setHasMore(bool hasMore);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void setRange(const std::optional<TagPeriod::DateRange> &range);
     void setServerOffset(int offset);
 
@@ -151,7 +152,7 @@ private:
     std::optional<QString> m_currency;
     bool m_isLoading = false;
     bool m_hasMore = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &TagDetailViewModel::errorChanged};
     bool m_hasReportedOpen = false;
     int m_generation = 0;
     std::optional<TagPeriod::DateRange> m_range;

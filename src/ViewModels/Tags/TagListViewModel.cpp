@@ -43,7 +43,7 @@ QCoro::Task<> TagListViewModel::load()
             Q_EMIT hasLoadedChanged();
         }
     } else if (!isCancellation(failure)) {
-        setError(tagErrorMessage(failure));
+        setError(LocalizedText([failure] { return tagErrorMessage(failure); }));
     }
     setLoading(false);
 }
@@ -72,7 +72,7 @@ QCoro::Task<std::optional<Tag>> TagListViewModel::create(QString name)
         insert(*created);
         setError(std::nullopt);
     } else {
-        setError(tagErrorMessage(failure));
+        setError(LocalizedText([failure] { return tagErrorMessage(failure); }));
     }
     setCreating(false);
     co_return created;
@@ -148,10 +148,7 @@ void TagListViewModel::setCreating(bool creating)
     Q_EMIT isCreatingChanged();
 }
 
-void TagListViewModel::setError(const std::optional<QString> &error)
+void TagListViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

@@ -10,6 +10,7 @@
 #include "Models/Tag.h"
 
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/Tags/TagRetry.h"
 
 #include <QCoroTask>
@@ -46,8 +47,8 @@ public:
     bool isCreating() const { return m_isCreating; }
     // A load has succeeded at least once; never cleared.
     bool hasLoaded() const { return m_hasLoaded; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     int generation() const { return m_generation; }
     TagServicing &service() const { return *m_service; }
 
@@ -84,7 +85,7 @@ private:
     void setTags(const QList<Tag> &tags);
     void setLoading(bool loading);
     void setCreating(bool creating);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const std::shared_ptr<TagServicing> m_service;
     const TagWait m_wait;
@@ -92,7 +93,7 @@ private:
     bool m_isLoading = false;
     bool m_isCreating = false;
     bool m_hasLoaded = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &TagListViewModel::errorChanged};
     int m_generation = 0;
     // Last: destroying the model stops its requests while every other member still stands.
     Async::CancellationScope m_work;

@@ -52,7 +52,7 @@ QCoro::Task<> TagSummaryViewModel::load()
         setError(std::nullopt);
         setKnowsOfTags(!answer->tags.isEmpty());
     } else if (!m_summary && !isCancellation(failure)) {
-        setError(tagErrorMessage(failure));
+        setError(LocalizedText([failure] { return tagErrorMessage(failure); }));
     }
     setLoading(false);
 }
@@ -84,12 +84,9 @@ void TagSummaryViewModel::setLoading(bool loading)
     Q_EMIT isLoadingChanged();
 }
 
-void TagSummaryViewModel::setError(const std::optional<QString> &error)
+void TagSummaryViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void TagSummaryViewModel::setKnowsOfTags(bool knows)

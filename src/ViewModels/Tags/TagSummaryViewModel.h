@@ -11,6 +11,7 @@
 #include "Models/TagSummary.h"
 #include "Models/TagTotal.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -51,8 +52,8 @@ public:
 
     const std::optional<TagSummary> &summary() const { return m_summary; }
     bool isLoading() const { return m_isLoading; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     // The last answer applied listed a tag, used in the period or not.
     bool knowsOfTags() const { return m_knowsOfTags; }
     TagPeriod period() const { return m_period; }
@@ -80,13 +81,13 @@ Q_SIGNALS:
 private:
     void setSummary(const std::optional<TagSummary> &summary);
     void setLoading(bool loading);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void setKnowsOfTags(bool knows);
 
     const Dependencies m_dependencies;
     std::optional<TagSummary> m_summary;
     bool m_isLoading = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &TagSummaryViewModel::errorChanged};
     bool m_knowsOfTags = false;
     TagPeriod m_period = TagPeriod::thisMonth;
     int m_generation = 0;

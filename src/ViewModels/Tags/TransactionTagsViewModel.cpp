@@ -62,7 +62,7 @@ QCoro::Task<> TransactionTagsViewModel::run(Write write)
         setTransaction(changed);
         m_changes->publishTagChange(m_transaction);
     } else {
-        setError(tagErrorMessage(failure));
+        setError(LocalizedText([failure] { return tagErrorMessage(failure); }));
     }
     setWorking(false);
 }
@@ -98,12 +98,9 @@ void TransactionTagsViewModel::setWorking(bool working)
     Q_EMIT isWorkingChanged();
 }
 
-void TransactionTagsViewModel::setError(const std::optional<QString> &error)
+void TransactionTagsViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void TransactionTagsViewModel::setTransaction(const Transaction &transaction)

@@ -11,6 +11,7 @@
 #include "Models/Transaction.h"
 #include "Networking/Requests/TransactionTagRef.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/Tags/TagRetry.h"
 
 #include <QCoroTask>
@@ -42,8 +43,8 @@ public:
     // In the service's order.
     const QList<TransactionTagRef> &tags() const { return m_tags; }
     bool isWorking() const { return m_isWorking; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     // Its tags always equal tags().
     const Transaction &transaction() const { return m_transaction; }
 
@@ -69,7 +70,7 @@ private:
 
     void setTags(const QList<TransactionTagRef> &tags);
     void setWorking(bool working);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void setTransaction(const Transaction &transaction);
 
     const std::shared_ptr<TagServicing> m_service;
@@ -77,7 +78,7 @@ private:
     const TagWait m_wait;
     QList<TransactionTagRef> m_tags;
     bool m_isWorking = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &TransactionTagsViewModel::errorChanged};
     Transaction m_transaction;
     // Last: destroying the model stops its request while every other member still stands.
     Async::CancellationScope m_work;

@@ -71,7 +71,9 @@ QCoro::Task<> TaxTimeViewModel::load()
         failed = true;
     }
     if (failed) {
-        setError(AppLanguage::localized("Couldn't load your tax estimate. %1").arg(retryHint()));
+        setError(LocalizedText([] {
+            return AppLanguage::localized("Couldn't load your tax estimate. %1").arg(retryHint());
+        }));
         setOccupationAnswer(afterAttempt(m_occupationAnswer, false));
     }
     setLoading(false);
@@ -145,7 +147,8 @@ QCoro::Task<> TaxTimeViewModel::saveOccupation(QString key)
     if (token.isCancelled())
         co_return;
     if (!saved) {
-        setError(AppLanguage::localized("Couldn't save your occupation."));
+        setError(LocalizedText(
+                [] { return AppLanguage::localized("Couldn't save your occupation."); }));
         setLoading(false);
         co_return;
     }
@@ -163,8 +166,10 @@ QCoro::Task<> TaxTimeViewModel::saveOccupation(QString key)
     if (estimate)
         setEstimate(estimate);
     else
-        setError(AppLanguage::localized(
-                "Saved your occupation, but couldn't work out the estimate. Try Recalculate."));
+        setError(LocalizedText([] {
+            return AppLanguage::localized(
+                    "Saved your occupation, but couldn't work out the estimate. Try Recalculate.");
+        }));
     setLoading(false);
 }
 
@@ -189,10 +194,15 @@ QCoro::Task<> TaxTimeViewModel::recalculate()
         if (estimate)
             setEstimate(estimate);
         else if (m_estimate)
-            setError(AppLanguage::localized(
-                    "Couldn't recalculate. The estimate below is from before."));
+            setError(LocalizedText([] {
+                return AppLanguage::localized(
+                        "Couldn't recalculate. The estimate below is from before.");
+            }));
         else
-            setError(AppLanguage::localized("Couldn't work out the estimate. %1").arg(retryHint()));
+            setError(LocalizedText([] {
+                return AppLanguage::localized("Couldn't work out the estimate. %1")
+                        .arg(retryHint());
+            }));
     } while (m_needsRecalculation);
     setRecalculating(false);
 }
@@ -246,12 +256,9 @@ void TaxTimeViewModel::setRecalculating(bool recalculating)
     Q_EMIT isRecalculatingChanged();
 }
 
-void TaxTimeViewModel::setError(const std::optional<QString> &error)
+void TaxTimeViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void TaxTimeViewModel::setJurisdictions(const QList<TaxJurisdictionOption> &jurisdictions)

@@ -13,6 +13,7 @@
 #include "Models/TaxOccupation.h"
 #include "Models/TaxRefundEstimate.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/Components/AnswerState.h"
 
 #include <QCoroTask>
@@ -58,8 +59,8 @@ public:
     bool isChangingOccupation() const { return m_isChangingOccupation; }
     // The screen opens the occupation list; opening it also clears the error.
     void setChangingOccupation(bool changing);
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     const QList<TaxJurisdictionOption> &jurisdictions() const { return m_jurisdictions; }
     const std::optional<QString> &selectedCountry() const { return m_selectedCountry; }
     QString selectedCountryText() const { return m_selectedCountry.value_or(QString()); }
@@ -100,7 +101,7 @@ private:
     void setOccupationAnswer(AnswerState answer);
     void setLoading(bool loading);
     void setRecalculating(bool recalculating);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void setJurisdictions(const QList<TaxJurisdictionOption> &jurisdictions);
     void setSelectedCountry(const std::optional<QString> &code);
     void setUnavailable(bool unavailable);
@@ -114,7 +115,7 @@ private:
     bool m_isLoading = false;
     bool m_isRecalculating = false;
     bool m_isChangingOccupation = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &TaxTimeViewModel::errorChanged};
     QList<TaxJurisdictionOption> m_jurisdictions;
     std::optional<QString> m_selectedCountry;
     bool m_unavailable = false;

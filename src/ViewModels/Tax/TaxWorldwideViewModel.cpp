@@ -101,9 +101,13 @@ QCoro::Task<> TaxWorldwideViewModel::load()
         setEstimate(answer);
     } else if (isNoIncomeToAddUp(failure)) {
         setEstimate(std::nullopt);
-        setError(AppLanguage::localized("Add your pays first, so there is income to add up."));
+        setError(LocalizedText([] {
+            return AppLanguage::localized("Add your pays first, so there is income to add up.");
+        }));
     } else {
-        setError(AppLanguage::localized("Couldn't work out the estimate. %1").arg(retryHint()));
+        setError(LocalizedText([] {
+            return AppLanguage::localized("Couldn't work out the estimate. %1").arg(retryHint());
+        }));
     }
     setLoading(false);
 }
@@ -124,10 +128,7 @@ void TaxWorldwideViewModel::setLoading(bool loading)
     Q_EMIT isLoadingChanged();
 }
 
-void TaxWorldwideViewModel::setError(const std::optional<QString> &error)
+void TaxWorldwideViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

@@ -10,6 +10,7 @@
 
 #include "Models/TaxWorldwideEstimate.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -37,8 +38,8 @@ public:
 
     const std::optional<TaxWorldwideEstimate> &estimate() const { return m_estimate; }
     bool isLoading() const { return m_isLoading; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     bool excludesForeignEarned() const { return m_excludesForeignEarned; }
     void setExcludesForeignEarned(bool excludes);
     const QString &homeTaxText() const { return m_homeTaxText; }
@@ -64,12 +65,12 @@ Q_SIGNALS:
 private:
     void setEstimate(const std::optional<TaxWorldwideEstimate> &estimate);
     void setLoading(bool loading);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const std::shared_ptr<TaxEstimating> m_service;
     std::optional<TaxWorldwideEstimate> m_estimate;
     bool m_isLoading = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &TaxWorldwideViewModel::errorChanged};
     bool m_excludesForeignEarned = false;
     QString m_homeTaxText;
     // Numbers the loads; only the newest applies its outcome.

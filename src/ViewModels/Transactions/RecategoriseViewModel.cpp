@@ -189,17 +189,21 @@ void RecategoriseViewModel::fail(std::exception_ptr failure)
     } catch (const CodedRefusal &refusal) {
         if (refusal.statusCode() == 404) {
             setStale(true);
-            setError(AppLanguage::localized(
-                    "Your bank has updated this transaction, so it can't be changed from here. "
-                    "Close this and find it again in your list."));
+            setError(LocalizedText([] {
+                return AppLanguage::localized(
+                        "Your bank has updated this transaction, so it can't be changed from here. "
+                        "Close this and find it again in your list.");
+            }));
             m_changes->publishReplaced(m_transaction.id);
         } else {
-            setError(refusalText(refusal));
+            setError(LocalizedText([refusal] { return refusalText(refusal); }));
         }
     } catch (const APIError &error) {
-        setError(error.errorDescription());
+        setError(LocalizedText([error] { return error.errorDescription(); }));
     } catch (...) {
-        setError(AppLanguage::localized("Couldn't change the category. Please try again."));
+        setError(LocalizedText([] {
+            return AppLanguage::localized("Couldn't change the category. Please try again.");
+        }));
     }
 }
 
@@ -212,12 +216,9 @@ void RecategoriseViewModel::setSaving(bool saving)
     Q_EMIT canSaveChanged();
 }
 
-void RecategoriseViewModel::setError(const std::optional<QString> &error)
+void RecategoriseViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (error == m_error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }
 
 void RecategoriseViewModel::setStale(bool stale)

@@ -12,6 +12,7 @@
 #include "Platform/Async.h"
 #include "Platform/CancellationToken.h"
 #include "Shared/BudgetCategory.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -71,8 +72,8 @@ public:
     bool alwaysForMerchant() const { return m_alwaysForMerchant; }
     void setAlwaysForMerchant(bool always);
     bool isSaving() const { return m_isSaving; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     // Once the service said the bank replaced the transaction, nothing more can be saved.
     bool isStale() const { return m_isStale; }
     // The service's answer to the save that succeeded.
@@ -100,7 +101,7 @@ Q_SIGNALS:
 private:
     void fail(std::exception_ptr failure);
     void setSaving(bool saving);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
     void setStale(bool stale);
 
     const Transaction m_transaction;
@@ -111,7 +112,7 @@ private:
     std::optional<Choice> m_choice;
     bool m_alwaysForMerchant = false;
     bool m_isSaving = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &RecategoriseViewModel::errorChanged};
     bool m_isStale = false;
     std::optional<RecategoriseResponse> m_saved;
     // Last: destroying the model stops its save while every other member still stands.

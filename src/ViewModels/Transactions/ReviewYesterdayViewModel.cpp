@@ -82,7 +82,9 @@ QCoro::Task<> ReviewYesterdayViewModel::load()
         setTransactions(yesterdayOnly(*fetched, now, m_timeZone));
     } else if (!stopped) {
         setTransactions({});
-        setError(AppLanguage::localized("Couldn't load yesterday's purchases. Please try again."));
+        setError(LocalizedText([] {
+            return AppLanguage::localized("Couldn't load yesterday's purchases. Please try again.");
+        }));
     }
     setLoading(false);
 }
@@ -120,10 +122,7 @@ void ReviewYesterdayViewModel::setLoading(bool loading)
     Q_EMIT isLoadingChanged();
 }
 
-void ReviewYesterdayViewModel::setError(const std::optional<QString> &error)
+void ReviewYesterdayViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (error == m_error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

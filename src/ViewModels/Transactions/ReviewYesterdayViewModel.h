@@ -11,6 +11,7 @@
 #include "Models/Transaction.h"
 #include "Networking/Requests/TransactionFilters.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -52,8 +53,8 @@ public:
     // Yesterday's purchases in the order the service gave them.
     const QList<Transaction> &transactions() const { return m_transactions; }
     bool isLoading() const { return m_isLoading; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
     // Counts the loads started.
     quint64 generation() const { return m_generation; }
 
@@ -75,14 +76,14 @@ private:
                                              Async::CancellationToken token);
     void setTransactions(QList<Transaction> transactions);
     void setLoading(bool loading);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const std::shared_ptr<FilteredTransactionsServicing> m_service;
     const std::function<QDateTime()> m_now;
     const QTimeZone m_timeZone;
     QList<Transaction> m_transactions;
     bool m_isLoading = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &ReviewYesterdayViewModel::errorChanged};
     quint64 m_generation = 0;
     // Last: destroying the model stops its load while every other member still stands.
     Async::CancellationScope m_work;

@@ -37,9 +37,9 @@ std::optional<QDateTime> monthToShow(const QList<QDateTime> &offered,
 
 } // namespace
 
-TransactionsViewModel::Month TransactionsViewModel::Month::build(
-        const QList<Transaction> &history, const QList<qsizetype> &positions,
-        const QTimeZone &zone)
+TransactionsViewModel::Month TransactionsViewModel::Month::build(const QList<Transaction> &history,
+                                                                 const QList<qsizetype> &positions,
+                                                                 const QTimeZone &zone)
 {
     Month month;
     month.transactions.reserve(positions.size());
@@ -134,8 +134,7 @@ QCoro::Task<> TransactionsViewModel::loadNewest(std::optional<QDateTime> keptMon
                 history->size() <= TransactionFilterPass::inlineLimit,
                 [gathered = *history, held = m_allTransactions, zone,
                  month = opening ? firstDayOfMonth(*opening, zone) : QDate()] {
-                    Published made {.positionsByMonth
-                                    = transactionPositionsByMonth(gathered, zone),
+                    Published made {.positionsByMonth = transactionPositionsByMonth(gathered, zone),
                                     .differs = gathered != held,
                                     .held = held,
                                     .firstDay = month};
@@ -159,7 +158,9 @@ QCoro::Task<> TransactionsViewModel::loadNewest(std::optional<QDateTime> keptMon
     }
     m_loadFailed = !published;
     if (!published)
-        setError(AppLanguage::localized("Could not load transactions. %1").arg(retryHint()));
+        setError(LocalizedText([] {
+            return AppLanguage::localized("Could not load transactions. %1").arg(retryHint());
+        }));
     setAvailableMonths(OfferedMonths::offeredMonths(m_now()));
     const std::optional<QDateTime> shown = monthToShow(m_availableMonths, keptMonth);
     if (published) {
@@ -208,14 +209,16 @@ QCoro::Task<std::optional<QUrl>> TransactionsViewModel::exportTransactions()
     } catch (...) {
         if (token.isCancelled())
             co_return std::nullopt;
-        setError(AppLanguage::localized("Could not export transactions. Please try again."));
+        setError(LocalizedText([] {
+            return AppLanguage::localized("Could not export transactions. Please try again.");
+        }));
     }
     setExporting(false);
     co_return file;
 }
 
-void TransactionsViewModel::setAllTransactions(QList<Transaction> transactions,
-                                               Published published, const QTimeZone &zone)
+void TransactionsViewModel::setAllTransactions(QList<Transaction> transactions, Published published,
+                                               const QTimeZone &zone)
 {
     // A transaction replaced while the history was on its way makes the held list another one.
     const bool changed = published.differs || !published.held.isSharedWith(m_allTransactions);
@@ -288,8 +291,8 @@ void TransactionsViewModel::updateState()
 {
     const bool loading = m_newestRunning && !m_hasReceived;
     const HistoryState state = m_hasReceived ? HistoryState::received
-            : m_loadFailed && !loading   ? HistoryState::failed
-                                         : HistoryState::waiting;
+            : m_loadFailed && !loading       ? HistoryState::failed
+                                             : HistoryState::waiting;
     if (loading != m_isLoading) {
         m_isLoading = loading;
         Q_EMIT isLoadingChanged();
@@ -308,10 +311,7 @@ void TransactionsViewModel::setExporting(bool exporting)
     Q_EMIT isExportingChanged();
 }
 
-void TransactionsViewModel::setError(const std::optional<QString> &error)
+void TransactionsViewModel::setError(const std::optional<LocalizedText> &error)
 {
-    if (error == m_error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    m_error.set(error);
 }

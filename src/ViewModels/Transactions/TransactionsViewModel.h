@@ -22,6 +22,7 @@
 #include "Models/Transaction.h"
 #include "Networking/Requests/TransactionFilters.h"
 #include "Platform/CancellationToken.h"
+#include "Shared/LocalizedMessage.h"
 #include "ViewModels/Transactions/TransactionDayGroup.h"
 #include "ViewModels/Transactions/TransactionSummaries.h"
 
@@ -85,8 +86,8 @@ public:
     bool isLoading() const { return m_isLoading; }
     HistoryState historyState() const { return m_historyState; }
     bool isExporting() const { return m_isExporting; }
-    const std::optional<QString> &error() const { return m_error; }
-    QString errorText() const { return m_error.value_or(QString()); }
+    std::optional<QString> error() const { return m_error.text(); }
+    QString errorText() const { return m_error.textOrEmpty(); }
 
     const TransactionFilters &filters() const { return m_filters; }
     // Notifies only when the filters differ.
@@ -169,7 +170,7 @@ private:
     // Works out isLoading and the state again from the newest load, the history and its failure.
     void updateState();
     void setExporting(bool exporting);
-    void setError(const std::optional<QString> &error);
+    void setError(const std::optional<LocalizedText> &error);
 
     const std::shared_ptr<TransactionsServicing> m_service;
     const std::function<QDateTime()> m_now;
@@ -187,7 +188,7 @@ private:
     // The newest load that ended got no history.
     bool m_loadFailed = false;
     bool m_isExporting = false;
-    std::optional<QString> m_error;
+    LocalizedMessage m_error {this, &TransactionsViewModel::errorChanged};
     TransactionFilters m_filters;
     // Each month's positions in m_allTransactions, read once per history in m_indexedZone.
     QHash<QDate, QList<qsizetype>> m_positionsByMonth;

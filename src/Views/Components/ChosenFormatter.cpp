@@ -3,6 +3,7 @@
 #include "Models/ServerDate.h"
 #include "Shared/CurrencyFormatting.h"
 #include "Shared/DateLabels.h"
+#include "ViewModels/Components/DayClock.h"
 
 #include <optional>
 
@@ -57,8 +58,15 @@ QString ChosenFormatter::elapsedTime(const QString &text) const
 {
     // A bare day is a date, not a moment: it is shown as sent.
     const auto moment = text.contains(u'T') ? parseServerDate(text) : std::nullopt;
-    return moment ? DateLabels::elapsedLabel(*moment, QDateTime::currentDateTimeUtc(), m_locale)
+    return moment ? DateLabels::elapsedLabel(*moment, DayClock::shared()->now().toUTC(), m_locale)
                   : text;
+}
+
+QString ChosenFormatter::count(qint64 value) const
+{
+    QLocale ungrouped = m_locale;
+    ungrouped.setNumberOptions(ungrouped.numberOptions() | QLocale::OmitGroupSeparator);
+    return ungrouped.toString(value);
 }
 
 QString ChosenFormatter::serverDate(const QString &text) const
@@ -73,7 +81,8 @@ QString ChosenFormatter::fullDate(const QDateTime &date) const
 
 QString ChosenFormatter::relativeDay(const QDateTime &date) const
 {
-    return DateLabels::relativeDayLabel(DateLabels::localDay(date), QDate::currentDate(), m_locale);
+    return DateLabels::relativeDayLabel(DateLabels::localDay(date), DayClock::shared()->today(),
+                                        m_locale);
 }
 
 QString ChosenFormatter::dayMonth(const QDateTime &date) const
@@ -88,5 +97,5 @@ QString ChosenFormatter::mediumDate(const QDateTime &date) const
 
 QString ChosenFormatter::greeting() const
 {
-    return DateLabels::greeting();
+    return DateLabels::greeting(DayClock::shared()->now().toLocalTime().time());
 }

@@ -11,7 +11,7 @@
 
 // Immutable: the locale and the display currency are fixed when it is made. Dates are named by
 // their day in the system's time zone; "Today", "Yesterday" and the greeting are also looked up
-// in the chosen language, and read the clock at the call.
+// in the chosen language, and read DayClock::shared() at the call.
 class ChosenFormatter : public QObject
 {
     Q_OBJECT
@@ -30,6 +30,9 @@ public:
                                  const QVariant &fractionDigits = {}) const;
     // CurrencyFormatting::formatCompactCurrency() in the display currency.
     Q_INVOKABLE QString compactCurrency(double amount) const;
+    // A whole number as the texts of counts write it: in the chosen language's digits, without
+    // grouping ("1995 XP" in every language, as the profile writes it).
+    Q_INVOKABLE QString count(qint64 value) const;
     // formatServerDate(): the day and month of a date text from the service, or the text itself.
     Q_INVOKABLE QString serverDate(const QString &text) const;
     // How long ago an internet date-time from the service was ("2 hr. ago"), read at the call;

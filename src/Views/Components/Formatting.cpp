@@ -3,16 +3,19 @@
 #include "Services/CurrencyStore.h"
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
+#include "ViewModels/Components/DayClock.h"
 
 Formatting::Formatting(QObject *parent)
     : QObject(parent)
     , m_currencyStore(CurrencyStore::shared())
+    , m_dayClock(DayClock::shared())
 {
     choose();
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
             &Formatting::choose);
     connect(m_currencyStore.get(), &CurrencyStore::displayCurrencyChanged, this,
             &Formatting::choose);
+    connect(m_dayClock.get(), &DayClock::dayChanged, this, &Formatting::choose);
 }
 
 void Formatting::choose()

@@ -11,6 +11,9 @@
 // full path in the binding: a formatter kept in a property or a JavaScript variable is stale
 // after the next change, and is deleted soon after it.
 //
+// A turn of the day (DayClock::dayChanged()) makes a new formatter too, so that "Today" and
+// "Yesterday" move on with the clock.
+//
 // Texts and formats follow the same choice. qsTr() texts follow AppTranslator (ViewEngine
 // retranslates each engine on its revision) and the formats follow
 // AppLanguage::currentLocale(); both read "appLanguage" in the one suite shared with the widget
@@ -25,9 +28,10 @@
 #include <memory>
 
 class CurrencyStore;
+class DayClock;
 
 // One per engine, made on first use. It follows the AppTranslator::shared() and
-// CurrencyStore::shared() of that moment.
+// CurrencyStore::shared() and DayClock::shared() of that moment.
 class Formatting : public QObject
 {
     Q_OBJECT
@@ -47,5 +51,6 @@ private:
     void choose();
 
     const std::shared_ptr<CurrencyStore> m_currencyStore;
+    const std::shared_ptr<DayClock> m_dayClock;
     ChosenFormatter *m_chosen = nullptr;
 };

@@ -57,7 +57,7 @@ Item {
             id: coinCount
             objectName: "assistant-coins-count"
             anchors.verticalCenter: parent.verticalCenter
-            text: Number(screen.coins).toLocaleString(Qt.locale(), "f", 0)
+            text: Formatting.chosen.count(screen.coins)
             textFormat: Text.PlainText
             font.pixelSize: 11
             font.weight: Font.DemiBold

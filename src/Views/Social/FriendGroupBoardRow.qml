@@ -37,7 +37,7 @@ Rectangle {
 
             Text {
                 anchors.centerIn: parent
-                text: Number(row.rank).toLocaleString(Qt.locale(), "f", 0)
+                text: Formatting.chosen.count(row.rank)
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 font.bold: true
@@ -78,7 +78,7 @@ Rectangle {
             Layout.minimumWidth: 8
         }
         Text {
-            text: qsTr("%1 XP").arg(Number(row.xp).toLocaleString(Qt.locale(), "f", 0))
+            text: qsTr("%1 XP").arg(Formatting.chosen.count(row.xp))
             textFormat: Text.PlainText
             font.pixelSize: 12
             font.weight: Font.DemiBold

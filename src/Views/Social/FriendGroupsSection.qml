@@ -186,10 +186,8 @@ Item {
                         }
                         Text {
                             text: qsTr("%1 of %2 people")
-                                      .arg(Number(screen.memberCount).toLocaleString(Qt.locale(),
-                                                                                      "f", 0))
-                                      .arg(Number(screen.maxMembers).toLocaleString(Qt.locale(),
-                                                                                     "f", 0))
+                                      .arg(Formatting.chosen.count(screen.memberCount))
+                                      .arg(Formatting.chosen.count(screen.maxMembers))
                             textFormat: Text.PlainText
                             font.pixelSize: 10
                             color: Theme.palette.secondaryText

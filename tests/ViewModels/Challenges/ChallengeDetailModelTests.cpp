@@ -1,6 +1,7 @@
 #include "ViewModels/Challenges/ChallengeDetailModel.h"
 
 #include "TestSupport/QtPrinters.h"
+#include "ViewModels/Components/DayClock.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,11 @@ UserChallenge joinedAt(const char *status, const char *expiresAt, const char *ki
 
 // Noon here and expiries at noon UTC keep every date on its own day in the zones tests run in.
 const QDateTime detailNow(QDate(2026, 3, 10), QTime(12, 0), QTimeZone::systemTimeZone());
+
+std::shared_ptr<DayClock> stoppedAt(const QDateTime &now)
+{
+    return std::make_shared<DayClock>([now] { return now; });
+}
 
 TEST(ChallengeDetailModelTest, AJoinableChallengeIsExplainedByItsExactType)
 {
@@ -87,7 +93,7 @@ TEST(ChallengeDetailModelTest, TwoPressesStartOnceAndClose)
     EXPECT_TRUE(detail.isEnrolling());
 
     // A joined challenge has nothing to start.
-    ChallengeDetailModel joined(joinedAt("active", "2026-03-20T12:00:00Z"), detailNow);
+    ChallengeDetailModel joined(joinedAt("active", "2026-03-20T12:00:00Z"), stoppedAt(detailNow));
     QSignalSpy joinedEnrolls(&joined, &ChallengeDetailModel::enrollRequested);
     joined.start();
     EXPECT_EQ(joinedEnrolls.count(), 0);
@@ -110,7 +116,8 @@ TEST(ChallengeDetailModelTest, TheCountdownIsUrgentForARunningChallengeEndingByT
     };
     for (const auto &item : cases) {
         SCOPED_TRACE(std::string(item.status) + " " + item.expiresAt);
-        const ChallengeDetailModel detail(joinedAt(item.status, item.expiresAt), detailNow);
+        const ChallengeDetailModel detail(joinedAt(item.status, item.expiresAt),
+                                          stoppedAt(detailNow));
         EXPECT_EQ(detail.countdownUrgent(), item.urgent);
     }
 }
@@ -137,7 +144,8 @@ TEST(ChallengeDetailModelTest, ACapWarnsAsItFillsAndOtherKindsTakeTheStatusTint)
     for (const auto &item : cases) {
         SCOPED_TRACE(std::string(item.status) + " " + std::to_string(item.fraction));
         const ChallengeDetailModel detail(
-                joinedAt(item.status, "2026-03-20T12:00:00Z", item.kind, item.fraction), detailNow);
+                joinedAt(item.status, "2026-03-20T12:00:00Z", item.kind, item.fraction),
+                stoppedAt(detailNow));
         EXPECT_EQ(detail.progressTint(), item.bar);
         EXPECT_EQ(detail.statusTint(), item.chip);
     }

@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -55,12 +56,9 @@ TEST(DashboardSectionRulesTest, ASectionIsEmptyOnlyForAReceivedEmptyList)
         AnswerState answer;
         State state;
     } cases[] = {
-            {0, AnswerState::waiting, State::Loading},
-            {0, AnswerState::failed, State::Failed},
-            {0, AnswerState::received, State::Empty},
-            {2, AnswerState::waiting, State::Rows},
-            {2, AnswerState::failed, State::Rows},
-            {2, AnswerState::received, State::Rows},
+            {0, AnswerState::waiting, State::Loading}, {0, AnswerState::failed, State::Failed},
+            {0, AnswerState::received, State::Empty},  {2, AnswerState::waiting, State::Rows},
+            {2, AnswerState::failed, State::Rows},     {2, AnswerState::received, State::Rows},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " rows, answer " << int(c.answer));
@@ -610,6 +608,50 @@ nlohmann::json dashboardScreenDaily(const char *id, const char *slug, const char
     if (destination)
         challenge["destination"] = *destination;
     return challenge;
+}
+
+TEST_F(DashboardScreenTest, TheSyncDayAndAChallengesDaysLeftAreNamedAgainAtMidnight)
+{
+    // The sync lands at the real time, so the clock starts there.
+    QDateTime now = QDateTime::currentDateTime();
+    const auto clock = std::make_shared<DayClock>([&] { return now; });
+    DashboardScreen::Dependencies withClock = dependencies();
+    withClock.clock = clock;
+    DashboardScreen screen(withClock);
+    const QDateTime tomorrowNoon(now.date().addDays(1), QTime(12, 0));
+    nlohmann::json challenge
+            = dashboardScreenDaily("weekly", "no_takeaway", "spending", "none", std::nullopt);
+    challenge["isDaily"] = false;
+    challenge["expiresAt"] = tomorrowNoon.toUTC().toString(Qt::ISODate).toStdString();
+    m_server.fake.script("GET", "user/challenges/active/",
+                         Fake::Answer::json(nlohmann::json::array({challenge})));
+    runTask(m_home->load());
+    ChallengeDetailModel *detail = screen.activeDetail(u"weekly"_s);
+    ASSERT_TRUE(detail);
+    QSignalSpy countdownChanged(detail, &ChallengeDetailModel::countdownChanged);
+    QSignalSpy cardChanged(screen.netWorth(), &NetWorthCardModel::changed);
+
+    const struct
+    {
+        const char *text;
+        std::function<QString()> read;
+        QString before;
+        QString after;
+    } texts[] = {
+            {"net worth foot line", [&] { return screen.netWorth()->footLine(); },
+             u"Updated today"_s, u"Updated yesterday"_s},
+            {"challenge countdown", [&] { return detail->countdown(); }, u"Ends tomorrow"_s,
+             u"Ends today"_s},
+    };
+    for (const auto &each : texts)
+        EXPECT_EQ(each.read(), each.before) << each.text;
+    now = now.date().addDays(1).startOfDay().addSecs(1);
+    clock->check();
+    for (const auto &each : texts)
+        EXPECT_EQ(each.read(), each.after) << each.text;
+    EXPECT_EQ(countdownChanged.count(), 1);
+    EXPECT_TRUE(detail->countdownUrgent());
+    EXPECT_GE(cardChanged.count(), 1);
 }
 
 class DashboardDailyChallengesTest : public DashboardScreenTest

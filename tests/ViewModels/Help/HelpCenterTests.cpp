@@ -275,7 +275,7 @@ TEST_F(IdeaBoardViewModelTest, AFailedOpenShowsTheServiceWordsOrAFixedSentence)
 TEST_F(IdeaBoardViewModelTest, AvailabilityFailsClosedAndIgnoresCancelledChecks)
 {
     makeAvailable();
-    m_model.setError(u"An earlier failure."_s);
+    m_model.setError(LocalizedText::fixed(u"An earlier failure."_s));
 
     Async::CancellationScope window;
     auto cancelled = m_model.checkAvailability(window.token());

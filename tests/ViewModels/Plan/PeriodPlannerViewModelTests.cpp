@@ -3,10 +3,13 @@
 #include "Services/PendingAnswers.h"
 #include "Services/PeriodPlanning.h"
 #include "Services/PlannerPeriodRemembering.h"
+#include "Shared/AppTranslator.h"
+#include "Shared/LanguageTest.h"
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 
 #include <QHash>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -75,13 +78,14 @@ public:
     QHash<QString, PlannerPeriod> periods;
 };
 
-class PeriodPlannerTest : public ::testing::Test
+class PeriodPlannerTest : public LanguageTest
 {
 protected:
     void TearDown() override
     {
         m_service->overviews.failUnanswered();
         m_service->budgets.failUnanswered();
+        LanguageTest::TearDown();
     }
 
     std::unique_ptr<PeriodPlannerViewModel> makeModel()
@@ -255,6 +259,25 @@ TEST_F(PeriodPlannerTest, OnlyAMissingOverviewIsToldAndFailedBudgetsAreEmpty)
     EXPECT_FALSE(model->summary());
     EXPECT_FALSE(model->currentPeriodStart());
     EXPECT_EQ(model->selectedPeriodType(), u"weekly"_s) << "a reload keeps the period length";
+}
+
+TEST_F(PeriodPlannerTest, AFailureOnShowIsWordedAgainWhenTheLanguageChanges)
+{
+    auto model = makeModel();
+    auto loading = model->load();
+    m_service->overviews.fail(0);
+    m_service->budgets.answer(0, {});
+    runTask(std::move(loading));
+    QSignalSpy errorChanged(model.get(), &PeriodPlannerViewModel::errorChanged);
+
+    storeChoice(u"es"_s);
+    AppTranslator::shared()->refresh();
+    EXPECT_EQ(errorChanged.count(), 1);
+    EXPECT_EQ(model->errorText(), u"No se pudieron cargar los datos del periodo."_s);
+
+    storeChoice(u"system"_s);
+    AppTranslator::shared()->refresh();
+    EXPECT_EQ(model->errorText(), u"Could not load period data."_s);
 }
 
 // No figure stands for an overview that has not come: the state waits through every load that

@@ -4,6 +4,7 @@
 // section is read as people meet it: its answers come after it first stood empty, again after a
 // refresh, after a live switch of language, and for a newcomer with nothing yet.
 #include "DemoNewcomer.h"
+#include "Models/CapitalisedWords.h"
 #include "Models/LocalCache.h"
 #include "Models/TransactionChanges.h"
 #include "Services/ClientOverFake.h"
@@ -12,6 +13,8 @@
 #include "Services/RecurringExpenseStore.h"
 #include "Services/SharedBudgetService.h"
 #include "Services/UserStore.h"
+#include "Shared/BudgetCategory.h"
+#include "TestSupport/BuildPaths.h"
 #include "TestSupport/FakeNotifications.h"
 #include "TestSupport/HomeScreenDependencies.h"
 #include "TestSupport/HomeStores.h"
@@ -28,10 +31,15 @@
 #include "Views/App/MainWindowSource.h"
 #include "Views/ViewTest.h"
 
+#include <QFile>
+#include <QHash>
 #include <QQuickItem>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -278,18 +286,21 @@ TEST_P(EverySectionAtEveryWidth, ReadsWholeWithLateAnswersAfterARefreshAndInBoth
     expectReadableAtEveryWidthInBothLanguages(name + u"-inspector"_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        MainWindowWidths, EverySectionAtEveryWidth,
-        testing::Values(
-                WidthsSection {0, "home", {"bank/accounts/"}, "accounts-row"},
-                WidthsSection {5, "transactions", {"bank/transactions/"}, "transactions-table"},
-                // Home has loaded the charges into the store the section shows.
-                WidthsSection {6, "recurring", {}, "recurring-summary"},
-                WidthsSection {
-                        1, "budgets", {"user/budgets/"}, "budget-row", "budget-transaction-row"},
-                WidthsSection {2, "plan", {"user/period-overview/"}, "planner-cards"},
-                WidthsSection {3, "insights", {"bank/cashflow/forecast/"}, "next-30-days-card"}),
-        [](const testing::TestParamInfo<WidthsSection> &info) { return info.param.name; });
+const std::vector<WidthsSection> everySection {
+        WidthsSection {0, "home", {"bank/accounts/"}, "accounts-row"},
+        WidthsSection {5, "transactions", {"bank/transactions/"}, "transactions-table"},
+        // Home has loaded the charges into the store the section shows.
+        WidthsSection {6, "recurring", {}, "recurring-summary"},
+        WidthsSection {1, "budgets", {"user/budgets/"}, "budget-row", "budget-transaction-row"},
+        WidthsSection {2, "plan", {"user/period-overview/"}, "planner-cards"},
+        WidthsSection {3, "insights", {"bank/cashflow/forecast/"}, "next-30-days-card"},
+};
+
+INSTANTIATE_TEST_SUITE_P(MainWindowWidths, EverySectionAtEveryWidth,
+                         testing::ValuesIn(everySection),
+                         [](const testing::TestParamInfo<WidthsSection> &info) {
+                             return info.param.name;
+                         });
 
 TEST_F(MainWindowWidthsTest, ASharedBudgetReadsWholeBesideTheInspectorAtEveryWidthInBothLanguages)
 {
@@ -326,6 +337,90 @@ TEST_F(MainWindowWidthsTest, TheRecurringSummaryKeepsTheNextChargesNameThroughAL
         EXPECT_EQ(name->property("lineCount").toInt(), 1);
         EXPECT_EQ(settledUnreadableTexts(), QStringList());
     }
+}
+
+// Our texts that the Spanish catalogue words otherwise: a text among them on a Spanish screen was
+// left in English. Counted texts are left out, as their source never shows as it stands.
+QSet<QString> textsWordedOtherwiseInSpanish()
+{
+    QSet<QString> texts;
+    QFile file(TestSupport::translationsFolder() + u"/pelfin_es.ts"_s);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no Spanish catalogue at " << file.fileName().toStdString();
+        return texts;
+    }
+    QXmlStreamReader catalogue(&file);
+    QString source;
+    while (!catalogue.atEnd()) {
+        if (catalogue.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (catalogue.name() == "message"_L1
+            && catalogue.attributes().value("numerus"_L1) == "yes"_L1)
+            catalogue.skipCurrentElement();
+        else if (catalogue.name() == "source"_L1)
+            source = catalogue.readElementText();
+        else if (catalogue.name() == "translation"_L1 && catalogue.readElementText() != source)
+            texts.insert(source);
+    }
+    EXPECT_FALSE(catalogue.hasError()) << catalogue.errorString().toStdString();
+    return texts;
+}
+
+// A text as sent, and as the screens that show a key of the service capitalise it.
+void collectTexts(const nlohmann::json &value, QSet<QString> &texts)
+{
+    if (value.is_string()) {
+        const QString text = QString::fromStdString(value.get<std::string>());
+        texts.insert(text);
+        texts.insert(capitalisedWords(QString(text).replace(u'_', u' ')));
+    } else if (value.is_structured())
+        for (const nlohmann::json &element : value)
+            collectTexts(element, texts);
+}
+
+// Every text the service answered the window's reads with.
+QSet<QString> textsTheServiceSent(const FakeService &fake)
+{
+    QSet<QString> texts;
+    for (const Fake::RecordedRequest &request : fake.requests()) {
+        if (request.method != "GET")
+            continue;
+        const std::optional<Fake::Answer> answer
+                = fake.routeAnswer(request.method, request.path, request.body, request.headers);
+        if (answer)
+            collectTexts(nlohmann::json::parse(answer->body, nullptr, false), texts);
+    }
+    return texts;
+}
+
+// Every section, walked in Spanish after a live switch: no text of ours shows in English. What
+// the service words stays as sent, in every language, even where it reads like one of ours (a
+// budget the user named "Household groceries", a pay cycle "fortnightly" shown capitalised): the
+// texts of its answers and the category names of its catalogue.
+TEST_F(MainWindowWidthsTest, EverySectionInSpanishShowsNoTextOfOursLeftInEnglish)
+{
+    QSet<QString> ours = textsWordedOtherwiseInSpanish();
+    for (const BudgetCategory &category : BudgetCategory::allCases())
+        ours.remove(category.rawValue());
+    ASSERT_TRUE(loadWindow());
+    ASSERT_TRUE(m_view.waitFor(u"accounts-row"_s));
+    closeSheets();
+    useLanguage(u"es"_s);
+    for (const WidthsSection &section : everySection) {
+        SCOPED_TRACE(section.name);
+        openSection(section.selection);
+        ASSERT_TRUE(m_view.waitFor(QString::fromLatin1(section.loaded)));
+        runUntil([&] { return !m_view.buildPiece(); });
+        m_view.settle();
+        const QSet<QString> sent = textsTheServiceSent(m_server.fake);
+        QStringList leftInEnglish;
+        for (const QString &text : m_view.shownTexts()) {
+            if (ours.contains(text) && !sent.contains(text))
+                leftInEnglish << text;
+        }
+        EXPECT_EQ(leftInEnglish, QStringList());
+    }
+    useLanguage(u"en"_s);
 }
 
 // The newcomer, who has turned sharing on and shares no budget yet.

@@ -5,6 +5,7 @@
 #include "TestSupport/RunTask.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/Challenges/ChallengesScreen.h"
+#include "ViewModels/Components/DayClock.h"
 #include "ViewModels/Window/PresentedSheets.h"
 #include "Views/ViewHarness.h"
 #include "Views/ViewTest.h"
@@ -34,9 +35,7 @@ protected:
         TabRouter::setShared(m_router);
         ChallengesScreen::setMakeDependencies([this] {
             return ChallengesScreen::Dependencies {
-                    .service = m_service, .router = m_router, .now = [] {
-                        return QDateTime(QDate(2030, 4, 28), QTime(12, 0));
-                    }};
+                    .service = m_service, .router = m_router, .clock = m_clock};
         });
         ChallengeTransactionsSheet::setMakeService(
                 [this] { return std::make_shared<BankingService>(m_fake.client()); });
@@ -112,6 +111,8 @@ protected:
     std::shared_ptr<GamificationService> m_service
             = std::make_shared<GamificationService>(m_fake.client());
     std::shared_ptr<TabRouter> m_router = std::make_shared<TabRouter>();
+    std::shared_ptr<DayClock> m_clock = std::make_shared<DayClock>(
+            [] { return QDateTime(QDate(2030, 4, 28), QTime(12, 0)); });
     PresentedSheets m_sheets;
 };
 

@@ -6,6 +6,7 @@
 #include "Shared/AppTranslator.h"
 #include "Shared/LanguageTest.h"
 #include "TestSupport/RunTask.h"
+#include "ViewModels/Components/DayClock.h"
 #include "Views/ViewHarness.h"
 
 #include <QDate>
@@ -89,6 +90,48 @@ TEST_F(FormattingTest, bindingsFormatAgainWhenTheLanguageOrTheDisplayCurrencyCha
     EXPECT_EQ(m_view.text(u"dollars"_s), u"A$5"_s);
     EXPECT_EQ(m_view.text(u"compact"_s), u"-€1.2\u00a0K"_s);
     EXPECT_EQ(m_view.text(u"day"_s), u"1 may"_s);
+}
+
+TEST_F(FormattingTest, daysAndTimesAgoReadTheDayClockAndMoveOnWhenTheDayTurns)
+{
+    QDateTime now(QDate(2026, 3, 10), QTime(23, 30));
+    const auto clock = std::make_shared<DayClock>([&now] { return now; });
+    DayClock::setShared(clock);
+    ASSERT_TRUE(
+            m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Column {
+            required property date day
+            required property string sent
+            Text { objectName: "day"; text: Formatting.chosen.relativeDay(parent.day) }
+            Text { objectName: "ago"; text: Formatting.chosen.elapsedTime(parent.sent) }
+        })",
+                              {{u"day"_s, QDateTime(QDate(2026, 3, 10), QTime(9, 0))},
+                               {u"sent"_s, now.addSecs(-2 * 3600).toUTC().toString(Qt::ISODate)}}));
+    EXPECT_EQ(m_view.text(u"day"_s), u"Today"_s);
+    EXPECT_EQ(m_view.text(u"ago"_s), u"2 hrs ago"_s);
+
+    now = now.addSecs(3600);
+    clock->check();
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"day"_s), u"Yesterday"_s);
+    EXPECT_EQ(m_view.text(u"ago"_s), u"3 hrs ago"_s);
+    DayClock::setShared(nullptr);
+}
+
+TEST_F(FormattingTest, countsAreWholeNumbersInTheChosenLanguageWhateverTheSystemGroups)
+{
+    ASSERT_TRUE(m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        Column {
+            Text { objectName: "xp"; text: qsTr("%1 XP").arg(Formatting.chosen.count(1995)) }
+        })"));
+    EXPECT_EQ(m_view.text(u"xp"_s), u"1995 XP"_s);
+    storeChoice(u"es"_s);
+    m_view.settle();
+    EXPECT_EQ(m_view.text(u"xp"_s), u"1995 XP"_s);
 }
 
 TEST(ChosenFormatterTest, nullAndUndefinedArgumentsStandForTheDefaults)
