@@ -1171,6 +1171,10 @@ el rumbo?</translation>
         <translation>No se pudo cargar la tienda.</translation>
     </message>
     <message>
+        <source>Could not load your coins. %1</source>
+        <translation>No se pudieron cargar tus monedas. %1</translation>
+    </message>
+    <message>
         <source>FY %1–%2</source>
         <translation>Ejercicio %1–%2</translation>
     </message>
@@ -3854,10 +3858,6 @@ un día a la vez.</translation>
     <message>
         <source>Friends</source>
         <translation>Amigos</translation>
-    </message>
-    <message>
-        <source>No data yet</source>
-        <translation>Aún no hay datos</translation>
     </message>
     <message>
         <source>You</source>

@@ -5,6 +5,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/Window/RetryHint.h"
 
 #include <utility>
 
@@ -23,17 +24,32 @@ MarketplaceScreen::Dependencies storeDependencies()
     return {.service = std::make_shared<GamificationService>(), .coins = CoinStore::shared()};
 }
 
-// The model goes with the screen, and its calls then end without an answer; `stop` is cancelled
-// by then, so nothing more runs here.
-QCoro::Task<> storeAppearance(MarketplaceViewModel *model, std::shared_ptr<CoinStore> coins,
-                              Async::CancellationToken stop)
+QString walletFailedText()
 {
+    return AppLanguage::localized("Could not load your coins. %1").arg(retryHint());
+}
+
+// The model and the state go with the screen, and the model's calls then end without an answer;
+// `stop` is cancelled by then, so nothing more runs here. The store states a balance only once
+// one was read: a wallet that never loaded shows the failure, not "0 coins".
+QCoro::Task<> storeAppearance(MarketplaceViewModel *model, std::shared_ptr<CoinStore> coins,
+                              ScreenState *state, Async::CancellationToken stop)
+{
+    state->setAsking();
     auto loading = model->load();
     co_await loading;
     if (stop.isCancelled())
         co_return;
     auto refreshing = coins->refresh();
     co_await refreshing;
+    if (stop.isCancelled())
+        co_return;
+    if (model->error() && model->perks().isEmpty())
+        state->setFailed(*model->error());
+    else if (!coins->knowsBalance())
+        state->setFailed(walletFailedText());
+    else
+        state->setAnswered(false);
 }
 
 } // namespace
@@ -46,10 +62,9 @@ MarketplaceScreen::MarketplaceScreen(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
     , m_model(m_dependencies.service)
+    , m_state([this] { appear(); })
 {
     keptByCpp(&m_perkRows);
-    connect(&m_model, &MarketplaceViewModel::isLoadingChanged, this,
-            &MarketplaceScreen::isLoadingChanged);
     for (const auto changed :
          {&MarketplaceViewModel::errorChanged, &MarketplaceViewModel::purchaseErrorChanged,
           &MarketplaceViewModel::actionErrorChanged})
@@ -132,7 +147,8 @@ QString MarketplaceScreen::xpBoostLabel() const
 void MarketplaceScreen::appear()
 {
     m_appearance.renew();
-    auto appearing = storeAppearance(&m_model, m_dependencies.coins, m_appearance.token());
+    auto appearing
+            = storeAppearance(&m_model, m_dependencies.coins, &m_state, m_appearance.token());
 }
 
 QCoro::Task<> MarketplaceScreen::refresh()

@@ -130,15 +130,20 @@ TEST_F(GameHubViewsTest, TheBoardsShowThePodiumTwoOneThreeRankColoursByRankAndTh
     screenshotBothSchemes(u"leaderboard-monthly"_s);
 }
 
-TEST_F(GameHubViewsTest, AMissingWeeklyBoardSaysSoWhileTheMonthlyBoardCarriesTheFailure)
+TEST_F(GameHubViewsTest, AMissingWeeklyBoardShowsItsFailureWhileTheMonthlyBoardCarriesTheBanner)
 {
     m_fake.fake.script("GET", hubWeeklyPath, Fake::Answer::json({{"detail", "down"}}, 500));
     ASSERT_TRUE(show(u"LeaderboardView"_s));
-    ASSERT_TRUE(settledUntil([this] {
-        return m_view.findIn(m_view.find(u"leaderboard-weekly"_s), u"leaderboard-no-data"_s)
-                ->isVisible();
+    const auto inWeekly = [this](const QString &name) {
+        return m_view.findIn(m_view.find(u"leaderboard-weekly"_s), name);
+    };
+    ASSERT_TRUE(settledUntil([&] {
+        const QQuickItem *retry = inWeekly(u"leaderboard-state-failure-retry"_s);
+        return retry && retry->isVisible();
     }));
-    EXPECT_FALSE(m_view.isShown(u"leaderboard-error"_s));
+    EXPECT_EQ(inWeekly(u"leaderboard-state-failure-message"_s)->property("text").toString(),
+              u"Could not load leaderboard."_s);
+    EXPECT_FALSE(inWeekly(u"leaderboard-my-rank"_s)->isVisible());
     screenshotAll(u"leaderboard-failed"_s);
 
     m_view.click(u"leaderboard-tab-1"_s);
@@ -149,6 +154,14 @@ TEST_F(GameHubViewsTest, AMissingWeeklyBoardSaysSoWhileTheMonthlyBoardCarriesThe
     EXPECT_TRUE(banner->isVisible());
     EXPECT_EQ(banner->property("message").toString(), u"Could not load leaderboard."_s);
     screenshotBothSchemes(u"leaderboard-failed-monthly"_s);
+
+    m_view.click(u"leaderboard-tab-0"_s);
+    m_view.settle();
+    m_view.click(inWeekly(u"leaderboard-state-failure-retry"_s));
+    ASSERT_TRUE(settledUntil([&] {
+        const QQuickItem *podium = inWeekly(u"podium-place-1"_s);
+        return podium && podium->isVisible();
+    }));
 }
 
 TEST_F(GameHubViewsTest, BoardsStillOnTheirWayShowTheLoaderAndAnEmptyBoardTheOwnRank)
