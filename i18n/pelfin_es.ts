@@ -1143,6 +1143,10 @@ el rumbo?</translation>
         <translation>No se pudieron cargar las recompensas. %1</translation>
     </message>
     <message>
+        <source>Could not load challenges. %1</source>
+        <translation>No se pudieron cargar los retos. %1</translation>
+    </message>
+    <message>
         <source>Could not load budgets. %1</source>
         <translation>No se pudieron cargar los presupuestos. %1</translation>
     </message>

@@ -290,17 +290,20 @@ TEST_F(GameHubViewsTest, TheHubWhileLoadingAndAfterAFailedLoad)
     ASSERT_TRUE(show(u"RewardsView"_s, rewardsSize));
     ASSERT_TRUE(runUntil([this] { return m_fake.fake.heldCount() >= 1; }));
     m_view.settle();
-    EXPECT_TRUE(m_view.isShown(u"rewards-loading"_s));
+    EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
     EXPECT_FALSE(m_view.isShown(u"rewards-level"_s));
     screenshotBothSchemes(u"rewards-loading"_s);
     m_view.clear();
 
     m_fake.fake.script("GET", hubProfilePath, Fake::Answer::json({{"detail", "down"}}, 500));
     ASSERT_TRUE(show(u"RewardsView"_s, rewardsSize));
-    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"rewards-error"_s); }));
-    ASSERT_TRUE(settledUntil([this] { return !m_view.isShown(u"rewards-loading"_s); }));
+    ASSERT_TRUE(m_view.waitFor(u"rewards-state-failure-retry"_s));
+    EXPECT_FALSE(m_view.isShown(u"full-screen-loader"_s));
     EXPECT_FALSE(m_view.isShown(u"rewards-level"_s));
     screenshotAll(u"rewards-failed"_s);
+
+    m_view.click(u"rewards-state-failure-retry"_s);
+    EXPECT_TRUE(m_view.waitFor(u"rewards-level"_s));
 }
 
 // The hub as the window presents it, with the window's sheets for its badge sheet.
