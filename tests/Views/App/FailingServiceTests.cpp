@@ -54,6 +54,10 @@ const LoadingScreen loadingScreens[] = {
         {"plan", "PlanView { navigation: stack; sheetHost: host }", u"plan-pane"_s, {}},
         {"period planner", "PeriodPlannerView { navigation: stack; sheetHost: host }",
          u"planner-cards"_s, {u"planner-no-data"_s}},
+        {"tax time", "TaxTimeView { navigation: stack; sheetHost: host }", u"tax-refund-card"_s,
+         {}},
+        {"tax pick", "TaxPickView { sheetHost: host }", u"tax-pick-subtitle"_s,
+         {u"tax-pick-empty"_s}},
 };
 
 // The ways the service fails a screen: it errs, or it answers what is not its document.
