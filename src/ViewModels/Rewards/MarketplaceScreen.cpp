@@ -29,27 +29,19 @@ QString walletFailedText()
     return AppLanguage::localized("Could not load your coins. %1").arg(retryHint());
 }
 
-// The model and the state go with the screen, and the model's calls then end without an answer;
-// `stop` is cancelled by then, so nothing more runs here. The store states a balance only once
-// one was read: a wallet that never loaded shows the failure, not "0 coins".
+// The model goes with the screen, and its calls then end without an answer; `stop` is cancelled
+// by then, so nothing more runs here.
 QCoro::Task<> storeAppearance(MarketplaceViewModel *model, std::shared_ptr<CoinStore> coins,
-                              ScreenState *state, Async::CancellationToken stop)
+                              std::function<void()> ended, Async::CancellationToken stop)
 {
-    state->setAsking();
     auto loading = model->load();
     co_await loading;
     if (stop.isCancelled())
         co_return;
     auto refreshing = coins->refresh();
     co_await refreshing;
-    if (stop.isCancelled())
-        co_return;
-    if (model->error() && model->perks().isEmpty())
-        state->setFailed(*model->error());
-    else if (!coins->knowsBalance())
-        state->setFailed(walletFailedText());
-    else
-        state->setAnswered(false);
+    if (!stop.isCancelled())
+        ended();
 }
 
 } // namespace
@@ -79,6 +71,8 @@ MarketplaceScreen::MarketplaceScreen(Dependencies dependencies, QObject *parent)
             &MarketplaceScreen::coinsChanged);
     // Texts built here follow a change of language as the views' own do.
     connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this, [this] {
+        if (m_state.phase() == ScreenState::Phase::Failed)
+            showAppearance();
         updatePerkRows();
         Q_EMIT streakShieldLabelChanged();
         Q_EMIT xpBoostLabelChanged();
@@ -147,8 +141,21 @@ QString MarketplaceScreen::xpBoostLabel() const
 void MarketplaceScreen::appear()
 {
     m_appearance.renew();
-    auto appearing
-            = storeAppearance(&m_model, m_dependencies.coins, &m_state, m_appearance.token());
+    m_state.setAsking();
+    auto appearing = storeAppearance(
+            &m_model, m_dependencies.coins, [this] { showAppearance(); }, m_appearance.token());
+}
+
+void MarketplaceScreen::showAppearance()
+{
+    // A balance is stated only once one was read: a wallet that never loaded shows the failure,
+    // not "0 coins".
+    if (m_model.error() && m_model.perks().isEmpty())
+        m_state.setFailed(*m_model.error());
+    else if (!m_dependencies.coins->knowsBalance())
+        m_state.setFailed(walletFailedText());
+    else
+        m_state.setAnswered(false);
 }
 
 QCoro::Task<> MarketplaceScreen::refresh()

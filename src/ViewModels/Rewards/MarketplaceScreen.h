@@ -139,6 +139,8 @@ private:
         quint64 number = 0;
     };
 
+    // What the appearance that ended leaves the store showing.
+    void showAppearance();
     void offer(Spend spend);
     QCoro::Task<> spend(Spend pending, Async::CancellationToken stop);
     void spendEnded(quint64 number);
