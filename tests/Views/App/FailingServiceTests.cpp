@@ -58,6 +58,7 @@ const LoadingScreen loadingScreens[] = {
          {}},
         {"tax pick", "TaxPickView { sheetHost: host }", u"tax-pick-subtitle"_s,
          {u"tax-pick-empty"_s}},
+        {"safe to spend", "SafeToSpendBreakdownView {}", u"breakdown-accounts"_s, {}},
 };
 
 // The ways the service fails a screen: it errs, or it answers what is not its document.
