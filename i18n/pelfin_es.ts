@@ -1147,6 +1147,10 @@ el rumbo?</translation>
         <translation>No se pudieron cargar las recompensas. %1</translation>
     </message>
     <message>
+        <source>Could not load challenges. %1</source>
+        <translation>No se pudieron cargar los retos. %1</translation>
+    </message>
+    <message>
         <source>Could not load budgets. %1</source>
         <translation>No se pudieron cargar los presupuestos. %1</translation>
     </message>
@@ -1173,6 +1177,10 @@ el rumbo?</translation>
     <message>
         <source>Could not load store.</source>
         <translation>No se pudo cargar la tienda.</translation>
+    </message>
+    <message>
+        <source>Could not load your coins. %1</source>
+        <translation>No se pudieron cargar tus monedas. %1</translation>
     </message>
     <message>
         <source>FY %1–%2</source>
@@ -3866,10 +3874,6 @@ un día a la vez.</translation>
     <message>
         <source>Friends</source>
         <translation>Amigos</translation>
-    </message>
-    <message>
-        <source>No data yet</source>
-        <translation>Aún no hay datos</translation>
     </message>
     <message>
         <source>You</source>

@@ -78,17 +78,22 @@ void CoinStore::clearForSignOut()
     const auto store = shared();
     ++store->m_signOutGeneration;
     runOnMainThread([store] {
-        store->setCoins(0);
+        store->setCoins(std::nullopt);
         store->setEntitlements({});
     });
 }
 
-void CoinStore::setCoins(qint64 coins)
+void CoinStore::setCoins(std::optional<qint64> coins)
 {
     if (m_coins == coins)
         return;
+    const bool countChanges = m_coins.value_or(0) != coins.value_or(0);
+    const bool knowingChanges = m_coins.has_value() != coins.has_value();
     m_coins = coins;
-    Q_EMIT coinsChanged();
+    if (countChanges)
+        Q_EMIT coinsChanged();
+    if (knowingChanges)
+        Q_EMIT knowsBalanceChanged();
 }
 
 void CoinStore::setEntitlements(const QStringList &entitlements)

@@ -17,14 +17,18 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CoinStore
     : public QObject
     , public std::enable_shared_from_this<CoinStore>
 {
     Q_OBJECT
-    // Notifies only on a real change.
+    // Notifies only on a real change. 0 until a balance was read: ask knowsBalance() before
+    // stating it.
     Q_PROPERTY(qint64 coins READ coins NOTIFY coinsChanged)
+    // A balance was read since the start or the last sign-out.
+    Q_PROPERTY(bool knowsBalance READ knowsBalance NOTIFY knowsBalanceChanged)
 
 public:
     // Always owned by a shared_ptr: answers on their way keep the store they are meant for alive.
@@ -35,7 +39,8 @@ public:
     // Tests and start-up wiring; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<CoinStore> store);
 
-    qint64 coins() const { return m_coins; }
+    qint64 coins() const { return m_coins.value_or(0); }
+    bool knowsBalance() const { return m_coins.has_value(); }
     // Told by entitlementsChanged, only on a real change: an equal list in the same order is no
     // change, the same perks in another order are.
     const QStringList &entitlements() const { return m_entitlements; }
@@ -61,16 +66,17 @@ public:
 
 Q_SIGNALS:
     void coinsChanged();
+    void knowsBalanceChanged();
     void entitlementsChanged();
 
 private:
     // Runs the change on the main thread while the generation still holds.
     void applyFenced(qint64 signOutGeneration, std::function<void(CoinStore &)> change);
-    void setCoins(qint64 coins);
+    void setCoins(std::optional<qint64> coins);
     void setEntitlements(const QStringList &entitlements);
 
     std::shared_ptr<BudgetSuggesting> m_service;
-    qint64 m_coins = 0;
+    std::optional<qint64> m_coins;
     QStringList m_entitlements;
     std::atomic<qint64> m_signOutGeneration = 0;
 };

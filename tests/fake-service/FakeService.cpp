@@ -409,6 +409,12 @@ void FakeService::script(std::string method, std::string_view pattern, Answer an
     m_impl->scripts.push_back(std::move(scripted));
 }
 
+void FakeService::forgetScripts()
+{
+    const std::lock_guard lock(m_impl->mutex);
+    m_impl->scripts.clear();
+}
+
 std::optional<Answer>
 FakeService::routeAnswer(std::string_view method, std::string_view path, std::string body,
                          std::vector<std::pair<std::string, std::string>> headers) const

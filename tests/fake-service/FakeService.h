@@ -70,6 +70,8 @@ public:
     // repeat stays in place and answers every later match.
     void script(std::string method, std::string_view pattern, Fake::Answer answer,
                 Repeat repeat = Repeat::Once);
+    // Drops every scripted answer not used yet: the routes answer again.
+    void forgetScripts();
 
     // What the route table (not a script) answers a request to the path with that body and
     // those headers, if a route matches it; nothing is recorded.

@@ -41,6 +41,8 @@ class ChallengesScreen
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     // Empty when there is none.
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(ScreenState *availableState READ availableState CONSTANT)
+    Q_PROPERTY(ScreenState *activeState READ activeState CONSTANT)
     Q_PROPERTY(KeyedListModelBase *missions READ missions CONSTANT)
     Q_PROPERTY(KeyedListModelBase *joinable READ joinable CONSTANT)
     Q_PROPERTY(KeyedListModelBase *joined READ joined CONSTANT)
@@ -86,6 +88,8 @@ public:
     int selectedTab() const { return m_selectedTab; }
     void setSelectedTab(int tab);
     bool isLoading() const { return m_model.isLoading(); }
+    ScreenState *availableState() { return m_model.availableState(); }
+    ScreenState *activeState() { return m_model.activeState(); }
     QString error() const { return m_model.errorText(); }
     KeyedListModelBase *missions() { return &m_missions; }
     KeyedListModelBase *joinable() { return &m_joinable; }

@@ -35,6 +35,7 @@ NotificationsViewModel::create(std::shared_ptr<NotificationServicing> service)
 
 NotificationsViewModel::NotificationsViewModel(std::shared_ptr<NotificationServicing> service)
     : m_service(std::move(service))
+    , m_state([this] { auto loading = load(); })
 {
     // QML reads the list through a property and must never collect it.
     keptByCpp(&m_rows);
@@ -56,6 +57,8 @@ QCoro::Task<> NotificationsViewModel::load()
     const auto self = shared_from_this();
     setIsLoading(true);
     setError(std::nullopt);
+    // A list already on screen gives way to the spinner while the inbox loads again.
+    m_state.setAsking(ScreenState::Held::Covered);
     auto reloading = reload();
     co_await reloading;
     setIsLoading(false);
@@ -70,9 +73,11 @@ QCoro::Task<> NotificationsViewModel::reload()
         page = co_await fetching;
     } catch (const std::exception &) {
         setError(LocalizedText(&loadFailedText));
+        m_state.setFailed(LocalizedText(&loadFailedText));
         co_return;
     }
     setNotifications(page->results);
+    m_state.setAnswered(m_notifications.isEmpty());
     setUnreadCount(int(
             std::ranges::count_if(page->results, [](const auto &item) { return !item.isRead; })));
     auto counting = refreshUnreadCount();

@@ -14,6 +14,7 @@
 #include "Models/NotificationItem.h"
 #include "Services/NotificationServicing.h"
 #include "Shared/LocalizedMessage.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QCoroTask>
@@ -47,6 +48,8 @@ class NotificationsViewModel
     Q_OBJECT
     Q_PROPERTY(KeyedListModelBase *notifications READ notificationsModel CONSTANT)
     Q_PROPERTY(int unreadCount READ unreadCount NOTIFY unreadCountChanged)
+    // Failed while no page ever came; empty for a page with no notification.
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool isMarkingAllRead READ isMarkingAllRead NOTIFY isMarkingAllReadChanged)
     // Empty when there is none.
@@ -58,6 +61,7 @@ public:
 
     const QList<NotificationItem> &notifications() const { return m_notifications; }
     KeyedListModelBase *notificationsModel() { return &m_rows; }
+    ScreenState *state() { return &m_state; }
     int unreadCount() const { return m_unreadCount; }
     bool isLoading() const { return m_isLoading; }
     bool isMarkingAllRead() const { return m_isMarkingAllRead; }
@@ -94,6 +98,7 @@ private:
     void setError(const std::optional<LocalizedText> &error);
 
     const std::shared_ptr<NotificationServicing> m_service;
+    ScreenState m_state;
     QList<NotificationItem> m_notifications;
     KeyedListModel<InboxRow> m_rows;
     int m_unreadCount = 0;

@@ -4,6 +4,7 @@
 #include "Services/GamificationService.h"
 #include "Shared/AppLanguage.h"
 #include "ViewModels/Gamification/Settled.h"
+#include "ViewModels/Window/RetryHint.h"
 
 #include <algorithm>
 #include <iterator>
@@ -34,7 +35,14 @@ ChallengesViewModel::ChallengesViewModel(std::shared_ptr<GamificationService> se
     , m_service(std::move(service))
     , m_available(std::move(available))
     , m_active(std::move(active))
+    , m_availableState([this] { auto loading = load(); })
+    , m_activeState([this] { auto loading = load(); })
 { }
+
+QString ChallengesViewModel::loadFailedText()
+{
+    return AppLanguage::localized("Could not load challenges. %1").arg(retryHint());
+}
 
 void ChallengesViewModel::setEnrolledChallenge(std::optional<ChallengeDefinition> challenge)
 {
@@ -76,14 +84,22 @@ QCoro::Task<> ChallengesViewModel::load()
     setError(std::nullopt);
     auto availableFetch = settled(m_service->fetchAvailableChallenges(token));
     auto activeFetch = settled(m_service->fetchActiveChallenges(token));
+    m_availableState.setAsking();
+    m_activeState.setAsking();
     auto available = co_await availableFetch;
-    if (available && !token.isCancelled())
-        setAvailable(std::move(*available));
+    if (!token.isCancelled()) {
+        if (available)
+            setAvailable(std::move(*available));
+        else
+            m_availableState.setFailed(LocalizedText(&loadFailedText));
+    }
     auto active = co_await activeFetch;
     if (token.isCancelled())
         co_return;
     if (active)
         setActive(std::move(*active));
+    else
+        m_activeState.setFailed(LocalizedText(&loadFailedText));
     setLoading(false);
 }
 
@@ -151,12 +167,14 @@ void ChallengesViewModel::applyCompletion(const UserChallenge &challenge)
 void ChallengesViewModel::setAvailable(QList<ChallengeDefinition> available)
 {
     m_available = std::move(available);
+    m_availableState.setAnswered(nonDailyAvailable().isEmpty());
     Q_EMIT availableChanged();
 }
 
 void ChallengesViewModel::setActive(QList<UserChallenge> active)
 {
     m_active = std::move(active);
+    m_activeState.setAnswered(nonDailyActive().isEmpty());
     Q_EMIT activeChanged();
 }
 

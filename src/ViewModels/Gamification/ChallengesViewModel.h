@@ -5,7 +5,8 @@
 //
 // Main thread only; bound to its screen: destroying the model stops its requests. Calls may
 // overlap; each applies its own result, the last to end winning. None throws. A failed fetch
-// keeps the list on screen (a first load stays empty) and tells nothing.
+// keeps the list on screen; a list that never came fails its page's state, so that no page
+// reads as empty for want of an answer.
 //
 // Notifications: isLoading and error only on a real change; the rest on every assignment.
 #pragma once
@@ -14,6 +15,7 @@
 #include "Models/UserChallenge.h"
 #include "Platform/CancellationToken.h"
 #include "Shared/LocalizedMessage.h"
+#include "ViewModels/Components/ScreenState.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -32,6 +34,10 @@ class ChallengesViewModel : public QObject
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     // The last failed join or completion; empty when there is none.
     Q_PROPERTY(QString error READ errorText NOTIFY errorChanged)
+    // The pages of challenges to join and of those joined; empty when the page has no card (the
+    // daily missions stand apart).
+    Q_PROPERTY(ScreenState *availableState READ availableState CONSTANT)
+    Q_PROPERTY(ScreenState *activeState READ activeState CONSTANT)
 
 public:
     // The screen starts with both lists empty.
@@ -43,6 +49,10 @@ public:
     const QList<ChallengeDefinition> &available() const { return m_available; }
     const QList<UserChallenge> &active() const { return m_active; }
     bool isLoading() const { return m_isLoading; }
+    ScreenState *availableState() { return &m_availableState; }
+    ScreenState *activeState() { return &m_activeState; }
+    // In the language chosen at the moment of the call.
+    static QString loadFailedText();
     std::optional<QString> error() const { return m_error.text(); }
     QString errorText() const { return m_error.textOrEmpty(); }
     const std::optional<ChallengeDefinition> &enrolledChallenge() const
@@ -90,6 +100,8 @@ private:
     QList<ChallengeDefinition> m_available;
     QList<UserChallenge> m_active;
     bool m_isLoading = false;
+    ScreenState m_availableState;
+    ScreenState m_activeState;
     LocalizedMessage m_error {this, &ChallengesViewModel::errorChanged};
     std::optional<ChallengeDefinition> m_enrolledChallenge;
     std::optional<UserChallenge> m_completedChallenge;

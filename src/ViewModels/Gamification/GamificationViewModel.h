@@ -101,6 +101,7 @@ public:
     bool isSavingAlerts() const { return m_isSavingAlerts; }
     void setSavingAlerts(bool saving);
     std::optional<QString> error() const { return m_error.text(); }
+    const std::optional<LocalizedText> &errorCause() const { return m_error.cause(); }
     void setError(const std::optional<LocalizedText> &error);
     QString errorText() const { return m_error.textOrEmpty(); }
     void setErrorText(const QString &error);

@@ -12,6 +12,11 @@ LeaderboardViewModel::LeaderboardViewModel(std::shared_ptr<GamificationService> 
     , m_service(std::move(service))
 { }
 
+QString LeaderboardViewModel::loadFailedText()
+{
+    return AppLanguage::localized("Could not load leaderboard.");
+}
+
 QCoro::Task<> LeaderboardViewModel::loadIfNeeded()
 {
     if (m_weekly)
@@ -22,8 +27,7 @@ QCoro::Task<> LeaderboardViewModel::loadIfNeeded()
     if (!co_await fetching)
         co_return;
     if (!m_weekly)
-        setError(LocalizedText(
-                [] { return AppLanguage::localized("Could not load leaderboard."); }));
+        setError(LocalizedText(&loadFailedText));
     setLoading(false);
 }
 

@@ -37,6 +37,8 @@ public:
     bool isLoading() const { return m_isLoading; }
     std::optional<QString> error() const { return m_error.text(); }
     QString errorText() const { return m_error.textOrEmpty(); }
+    // In the language chosen at the moment of the call.
+    static QString loadFailedText();
 
     // The first load, while no weekly board is held: a board that fails is absent, and a
     // missing weekly board is the one failure told. A missing monthly board alone waits for a

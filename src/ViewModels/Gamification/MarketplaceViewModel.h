@@ -46,6 +46,7 @@ public:
     const QList<PerkDefinition> &perks() const { return m_perks; }
     bool isLoading() const { return m_isLoading; }
     std::optional<QString> error() const { return m_error.text(); }
+    const std::optional<LocalizedText> &errorCause() const { return m_error.cause(); }
     QString errorText() const { return m_error.textOrEmpty(); }
     std::optional<QString> purchaseError() const { return m_purchaseError.text(); }
     QString purchaseErrorText() const { return m_purchaseError.textOrEmpty(); }

@@ -45,12 +45,18 @@ RecurringExpensesScreen::RecurringExpensesScreen(std::shared_ptr<RecurringExpens
     , m_firstWeekday(firstWeekday)
     , m_model(std::make_unique<RecurringExpensesViewModel>(std::move(store), std::move(payday),
                                                            m_clock->today()))
+    , m_state([this] { appear(); })
 {
     RecurringExpensesViewModel *model = m_model.get();
-    connect(model, &RecurringExpensesViewModel::isLoadingChanged, this,
-            &RecurringExpensesScreen::isLoadingChanged);
     connect(model, &RecurringExpensesViewModel::errorChanged, this,
             &RecurringExpensesScreen::errorChanged);
+    connect(this, &RecurringExpensesScreen::errorChanged, this,
+            &RecurringExpensesScreen::updateState);
+    for (const auto changed :
+         {&RecurringExpenseStore::hasLoadedChanged, &RecurringExpenseStore::expensesChanged})
+        connect(m_store.get(), changed, this, &RecurringExpensesScreen::updateState);
+    connect(model, &RecurringExpensesViewModel::isLoadingChanged, this,
+            &RecurringExpensesScreen::updateState);
     for (const auto changed : {&RecurringExpensesViewModel::displayedMonthChanged,
                                &RecurringExpensesViewModel::selectedDateChanged,
                                &RecurringExpensesViewModel::nextPayDateChanged,
@@ -78,6 +84,7 @@ RecurringExpensesScreen::RecurringExpensesScreen(std::shared_ptr<RecurringExpens
     connect(m_clock.get(), &DayClock::dayChanged, this, &RecurringExpensesScreen::rebuildDays);
     rebuildDays();
     rebuildList();
+    updateState();
 }
 
 RecurringExpensesScreen::~RecurringExpensesScreen() = default;
@@ -85,11 +92,6 @@ RecurringExpensesScreen::~RecurringExpensesScreen() = default;
 void RecurringExpensesScreen::overridePayday(std::shared_ptr<PaydayProviding> payday)
 {
     overriddenPayday() = std::move(payday);
-}
-
-bool RecurringExpensesScreen::isLoading() const
-{
-    return m_model->isLoading();
 }
 
 QString RecurringExpensesScreen::error() const
@@ -172,6 +174,16 @@ QString RecurringExpensesScreen::removalTitle() const
     const QString name = m_pendingRemoval ? m_pendingRemoval->merchantName
                                           : AppLanguage::localized("this payment");
     return AppLanguage::localized("Remove %1?").arg(name);
+}
+
+void RecurringExpensesScreen::updateState()
+{
+    if (m_store->hasLoaded())
+        m_state.setAnswered(m_store->expenses().isEmpty());
+    else if (!m_model->isLoading() && m_model->error())
+        m_state.setFailed(*m_model->errorCause());
+    else
+        m_state.setAsking();
 }
 
 void RecurringExpensesScreen::appear()

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Models/RecurringExpense.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Recurring/RecurringCalendarCell.h"
 #include "ViewModels/Recurring/RecurringExpenseListRow.h"
@@ -32,8 +33,10 @@ class RecurringExpensesScreen
     , public Refreshable
 {
     Q_OBJECT
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
-    // Empty when there is none.
+    // Ready or empty once the store has loaded, whoever loaded it; failed while its first load
+    // failed here.
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
+    // A failure after the store loaded, such as a removal's; empty when there is none.
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     // The shown month's full name and year, in the chosen language.
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY calendarChanged)
@@ -78,7 +81,7 @@ public:
 
     RecurringExpensesViewModel &model() { return *m_model; }
 
-    bool isLoading() const;
+    ScreenState *state() { return &m_state; }
     QString error() const;
     QString monthTitle() const;
     QStringList weekdaySymbols() const;
@@ -115,7 +118,6 @@ public:
     Q_INVOKABLE void cancelRemoval();
 
 Q_SIGNALS:
-    void isLoadingChanged();
     void errorChanged();
     void calendarChanged();
     void listChanged();
@@ -124,6 +126,7 @@ Q_SIGNALS:
     void keyboardDayChanged();
 
 private:
+    void updateState();
     void rebuildDays();
     void rebuildList();
     std::optional<RecurringExpense> expense(const QString &id) const;
@@ -132,6 +135,7 @@ private:
     const std::shared_ptr<DayClock> m_clock;
     const Qt::DayOfWeek m_firstWeekday;
     std::unique_ptr<RecurringExpensesViewModel> m_model;
+    ScreenState m_state;
     KeyedListModel<RecurringCalendarCell> m_days;
     int m_keyboardDay = -1;
     KeyedListModel<RecurringExpenseListRow> m_expenses;

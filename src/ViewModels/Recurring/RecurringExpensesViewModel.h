@@ -59,6 +59,7 @@ public:
     {
         return m_error ? std::optional(m_error->text()) : std::nullopt;
     }
+    const std::optional<LocalizedText> &errorCause() const { return m_error; }
     QString errorText() const { return error().value_or(QString()); }
     const QDateTime &displayedMonth() const { return m_displayedMonth; }
     const std::optional<QDateTime> &selectedDate() const { return m_selectedDate; }

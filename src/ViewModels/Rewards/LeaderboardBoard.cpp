@@ -3,6 +3,7 @@
 #include "ViewModels/CppOwnership.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -22,8 +23,9 @@ PodiumPlace podiumPlace(const LeaderboardEntry &entry, int place)
 
 } // namespace
 
-LeaderboardBoard::LeaderboardBoard(QObject *parent)
+LeaderboardBoard::LeaderboardBoard(std::function<void()> retry, QObject *parent)
     : QObject(parent)
+    , m_state(std::move(retry))
 {
     keptByCpp(&m_rows);
     keptByCpp(&m_podium);

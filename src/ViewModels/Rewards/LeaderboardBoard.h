@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Models/LeaderboardResponse.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/KeyedListModel.h"
 
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 // One entry of the list card. Keyed by its place in the board, so that a board with tied ranks
@@ -66,6 +68,8 @@ struct PodiumPlace
 class LeaderboardBoard : public QObject
 {
     Q_OBJECT
+    // Ready once the board arrived; told by the screen, which loads it.
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
     Q_PROPERTY(bool present READ present NOTIFY boardChanged)
     Q_PROPERTY(KeyedListModelBase *rows READ rows CONSTANT)
     // Empty for a board of fewer than three entries.
@@ -76,7 +80,8 @@ class LeaderboardBoard : public QObject
     Q_PROPERTY(double myXp READ myXp NOTIFY boardChanged)
 
 public:
-    explicit LeaderboardBoard(QObject *parent = nullptr);
+    // `retry` asks for the board again.
+    explicit LeaderboardBoard(std::function<void()> retry, QObject *parent = nullptr);
 
     void show(const std::optional<LeaderboardResponse> &board);
 
@@ -87,6 +92,7 @@ public:
     // The user's own card stands in for a row only when no entry is the user's.
     static bool showsMyRankCard(const LeaderboardResponse &board);
 
+    ScreenState *state() { return &m_state; }
     bool present() const { return m_present; }
     KeyedListModelBase *rows() { return &m_rows; }
     KeyedListModelBase *podium() { return &m_podium; }
@@ -98,6 +104,7 @@ Q_SIGNALS:
     void boardChanged();
 
 private:
+    ScreenState m_state;
     KeyedListModel<LeaderboardRowItem> m_rows;
     KeyedListModel<PodiumPlace> m_podium;
     bool m_present = false;

@@ -1,6 +1,7 @@
 #include "ViewModels/Rewards/LeaderboardScreen.h"
 
 #include "Services/GamificationService.h"
+#include "Shared/AppTranslator.h"
 #include "ViewModels/App/TabRouter.h"
 #include "ViewModels/CppOwnership.h"
 
@@ -32,6 +33,8 @@ LeaderboardScreen::LeaderboardScreen(Dependencies dependencies, QObject *parent)
     , m_dependencies(std::move(dependencies))
     , m_model(m_dependencies.service)
     , m_friends(m_dependencies.service)
+    , m_weekly([this] { auto reloading = m_model.refresh(); })
+    , m_monthly([this] { auto reloading = m_model.refresh(); })
 {
     keptByCpp(&m_weekly);
     keptByCpp(&m_monthly);
@@ -43,6 +46,13 @@ LeaderboardScreen::LeaderboardScreen(Dependencies dependencies, QObject *parent)
             [this] { m_weekly.show(m_model.weekly()); });
     connect(&m_model, &LeaderboardViewModel::monthlyChanged, this,
             [this] { m_monthly.show(m_model.monthly()); });
+    for (const auto changed :
+         {&LeaderboardViewModel::isLoadingChanged, &LeaderboardViewModel::weeklyChanged,
+          &LeaderboardViewModel::monthlyChanged})
+        connect(&m_model, changed, this, &LeaderboardScreen::updateBoardStates);
+    // The failure's sentence follows a change of language.
+    connect(AppTranslator::shared(), &AppTranslator::languageRevisionChanged, this,
+            &LeaderboardScreen::updateBoardStates);
     connect(m_dependencies.router.get(), &TabRouter::joinCodeToOpenChanged, this,
             &LeaderboardScreen::consumeJoinCode);
 }
@@ -71,6 +81,22 @@ void LeaderboardScreen::appear()
 QCoro::Task<> LeaderboardScreen::refresh()
 {
     return m_model.refresh();
+}
+
+void LeaderboardScreen::updateBoardStates()
+{
+    const auto update = [this](LeaderboardBoard &page,
+                               const std::optional<LeaderboardResponse> &board) {
+        ScreenState &state = *page.state();
+        if (board)
+            state.setAnswered(false);
+        else if (m_model.isLoading())
+            state.setAsking();
+        else
+            state.setFailed(LocalizedText(&LeaderboardViewModel::loadFailedText));
+    };
+    update(m_weekly, m_model.weekly());
+    update(m_monthly, m_model.monthly());
 }
 
 void LeaderboardScreen::consumeJoinCode()

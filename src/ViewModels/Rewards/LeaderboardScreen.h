@@ -6,6 +6,9 @@
 // with the code, and the router forgets it), then loads the boards unless held; a code that
 // arrives while the screen stands is taken the same way. A refresh never hides a shown board.
 //
+// A board that has not arrived shows the loader while a load runs, else the failure with a way to
+// ask again; one that arrived stays through later failures, under the screen's banner.
+//
 // Main thread only. Destroying the screen stops its loads: the models stop theirs as they go.
 #pragma once
 
@@ -75,6 +78,7 @@ Q_SIGNALS:
 
 private:
     void consumeJoinCode();
+    void updateBoardStates();
 
     Dependencies m_dependencies;
     LeaderboardViewModel m_model;

@@ -5,6 +5,7 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/CppOwnership.h"
+#include "ViewModels/Window/RetryHint.h"
 
 #include <utility>
 
@@ -23,10 +24,15 @@ MarketplaceScreen::Dependencies storeDependencies()
     return {.service = std::make_shared<GamificationService>(), .coins = CoinStore::shared()};
 }
 
+QString walletFailedText()
+{
+    return AppLanguage::localized("Could not load your coins. %1").arg(retryHint());
+}
+
 // The model goes with the screen, and its calls then end without an answer; `stop` is cancelled
 // by then, so nothing more runs here.
 QCoro::Task<> storeAppearance(MarketplaceViewModel *model, std::shared_ptr<CoinStore> coins,
-                              Async::CancellationToken stop)
+                              std::function<void()> ended, Async::CancellationToken stop)
 {
     auto loading = model->load();
     co_await loading;
@@ -34,6 +40,8 @@ QCoro::Task<> storeAppearance(MarketplaceViewModel *model, std::shared_ptr<CoinS
         co_return;
     auto refreshing = coins->refresh();
     co_await refreshing;
+    if (!stop.isCancelled())
+        ended();
 }
 
 } // namespace
@@ -46,10 +54,9 @@ MarketplaceScreen::MarketplaceScreen(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
     , m_model(m_dependencies.service)
+    , m_state([this] { appear(); })
 {
     keptByCpp(&m_perkRows);
-    connect(&m_model, &MarketplaceViewModel::isLoadingChanged, this,
-            &MarketplaceScreen::isLoadingChanged);
     for (const auto changed :
          {&MarketplaceViewModel::errorChanged, &MarketplaceViewModel::purchaseErrorChanged,
           &MarketplaceViewModel::actionErrorChanged})
@@ -132,7 +139,21 @@ QString MarketplaceScreen::xpBoostLabel() const
 void MarketplaceScreen::appear()
 {
     m_appearance.renew();
-    auto appearing = storeAppearance(&m_model, m_dependencies.coins, m_appearance.token());
+    m_state.setAsking();
+    auto appearing = storeAppearance(
+            &m_model, m_dependencies.coins, [this] { showAppearance(); }, m_appearance.token());
+}
+
+void MarketplaceScreen::showAppearance()
+{
+    // A balance is stated only once one was read: a wallet that never loaded shows the failure,
+    // not "0 coins".
+    if (m_model.error() && m_model.perks().isEmpty())
+        m_state.setFailed(*m_model.errorCause());
+    else if (!m_dependencies.coins->knowsBalance())
+        m_state.setFailed(LocalizedText(&walletFailedText));
+    else
+        m_state.setAnswered(false);
 }
 
 QCoro::Task<> MarketplaceScreen::refresh()

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Platform/CancellationToken.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/Gamification/MarketplaceViewModel.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Rewards/PerkCardRow.h"
@@ -34,7 +35,9 @@ class MarketplaceScreen
     Q_PROPERTY(bool boostActive READ boostActive WRITE setBoostActive NOTIFY xpBoostLabelChanged)
     Q_PROPERTY(QString boostTimeRemaining READ boostTimeRemaining WRITE setBoostTimeRemaining NOTIFY
                        xpBoostLabelChanged)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    // Ready once the listing and the balance were read; a failure of either before that fails
+    // the store.
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
     // Counts reach QML as its numbers, exact up to 2^53.
     Q_PROPERTY(double coins READ coinsNumber NOTIFY coinsChanged)
     // Empty when nothing failed.
@@ -87,7 +90,7 @@ public:
     void setBoostActive(bool active);
     QString boostTimeRemaining() const { return m_boostTimeRemaining; }
     void setBoostTimeRemaining(const QString &remaining);
-    bool isLoading() const { return m_model.isLoading(); }
+    ScreenState *state() { return &m_state; }
     qint64 coins() const;
     QString bannerMessage() const { return bannerMessageOf(m_model); }
     QString streakShieldLabel() const;
@@ -117,7 +120,6 @@ public:
     Q_INVOKABLE void cancelSpend();
 
 Q_SIGNALS:
-    void isLoadingChanged();
     void coinsChanged();
     void bannerMessageChanged();
     void streakShieldLabelChanged();
@@ -137,6 +139,8 @@ private:
         quint64 number = 0;
     };
 
+    // What the appearance that ended leaves the store showing.
+    void showAppearance();
     void offer(Spend spend);
     QCoro::Task<> spend(Spend pending, Async::CancellationToken stop);
     void spendEnded(quint64 number);
@@ -144,6 +148,7 @@ private:
 
     Dependencies m_dependencies;
     MarketplaceViewModel m_model;
+    ScreenState m_state;
     KeyedListModel<PerkCardRow> m_perkRows;
     bool m_boostActive = false;
     QString m_boostTimeRemaining;

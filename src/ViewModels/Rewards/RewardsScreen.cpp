@@ -51,8 +51,13 @@ RewardsScreen::RewardsScreen(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
     , m_model(m_dependencies.service)
+    , m_state([this] { appear(); })
 {
     keptByCpp(&m_badgeRows);
+    for (const auto changed :
+         {&GamificationViewModel::isLoadingChanged, &GamificationViewModel::errorChanged,
+          &GamificationViewModel::profileChanged})
+        connect(&m_model, changed, this, &RewardsScreen::updateState);
     connect(&m_model, &GamificationViewModel::isLoadingChanged, this,
             &RewardsScreen::isLoadingChanged);
     connect(&m_model, &GamificationViewModel::errorChanged, this, &RewardsScreen::errorChanged);
@@ -181,6 +186,16 @@ QVariantMap RewardsScreen::selectedBadge() const
             {u"iconName"_s, row.iconName},
             {u"isEarned"_s, row.isEarned},
             {u"earnedLine"_s, row.earnedLine}};
+}
+
+void RewardsScreen::updateState()
+{
+    if (m_model.profile())
+        m_state.setAnswered(false);
+    else if (!m_model.isLoading() && m_model.error())
+        m_state.setFailed(*m_model.errorCause());
+    else
+        m_state.setAsking();
 }
 
 void RewardsScreen::appear()

@@ -12,6 +12,7 @@
 
 #include "Models/GamificationProfile.h"
 #include "Platform/CancellationToken.h"
+#include "ViewModels/Components/ScreenState.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 #include "ViewModels/KeyedListModel.h"
 #include "ViewModels/Rewards/BadgeCellRow.h"
@@ -34,6 +35,8 @@ class RewardsScreen
 {
     Q_OBJECT
     Q_PROPERTY(QString openBadgeID READ openBadgeID WRITE setOpenBadgeID NOTIFY openBadgeIDChanged)
+    // Ready once the profile came; failed while none could.
+    Q_PROPERTY(ScreenState *state READ state CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     // Empty when there is none.
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
@@ -104,6 +107,7 @@ public:
 
     QString openBadgeID() const { return m_openBadgeID; }
     void setOpenBadgeID(const QString &id);
+    ScreenState *state() { return &m_state; }
     bool isLoading() const { return m_model.isLoading(); }
     QString error() const { return m_model.errorText(); }
     bool hasProfile() const { return m_model.profile().has_value(); }
@@ -149,10 +153,12 @@ Q_SIGNALS:
 private:
     qint64 profileValue(qint64 GamificationProfile::*field) const;
     void updateProfileParts();
+    void updateState();
     void runAppearance();
 
     Dependencies m_dependencies;
     GamificationViewModel m_model;
+    ScreenState m_state;
     KeyedListModel<BadgeCellRow> m_badgeRows;
     QString m_openBadgeID;
     bool m_appeared = false;

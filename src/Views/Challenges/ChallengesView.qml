@@ -150,19 +150,14 @@ Item {
                 onChosen: option => screen.selectedTab = option
             }
 
-            FullScreenLoader {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                visible: screen.isLoading
-            }
             StackLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                visible: !screen.isLoading
                 currentIndex: screen.selectedTab
 
                 CardPage {
                     objectName: "challenges-available"
+                    screenState: screen.availableState
                     error: screen.error
                     cards: screen.joinable
                     card: Component {
@@ -182,6 +177,7 @@ Item {
                 }
                 CardPage {
                     objectName: "challenges-active"
+                    screenState: screen.activeState
                     cards: screen.joined
                     card: Component {
                         ActiveChallengeCard {
@@ -247,7 +243,7 @@ Item {
         }
     }
 
-    component CardPage: ScrollView {
+    component CardPage: ScreenStateView {
         id: page
 
         property string error
@@ -256,31 +252,37 @@ Item {
         // Shown in place of the cards while there are none.
         default property alias emptyState: emptyHolder.data
 
-        contentWidth: availableWidth
+        answer: ScrollView {
+            id: scroll
 
-        Column {
-            width: page.availableWidth
-            topPadding: 16
-            bottomPadding: 16
-            spacing: 12
+            anchors.fill: parent
+            contentWidth: availableWidth
 
-            ErrorBanner {
-                x: 24
-                width: parent.width - 48
-                visible: page.error.length > 0
-                message: page.error
-            }
-            Repeater {
-                model: page.cards
-                delegate: page.card
-            }
-            Item {
-                id: emptyHolder
+            Column {
+                width: scroll.availableWidth
+                topPadding: 16
+                bottomPadding: 16
+                spacing: 12
 
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: childrenRect.width
-                height: childrenRect.height
-                visible: page.cards.count === 0
+                ErrorBanner {
+                    x: 24
+                    width: parent.width - 48
+                    visible: page.error.length > 0
+                    message: page.error
+                }
+                Repeater {
+                    model: page.cards
+                    delegate: page.card
+                }
+                Item {
+                    id: emptyHolder
+
+                    objectName: page.objectName + "-empty"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: childrenRect.width
+                    height: childrenRect.height
+                    visible: page.screenState.phase === ScreenState.Empty
+                }
             }
         }
     }

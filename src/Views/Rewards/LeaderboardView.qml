@@ -7,8 +7,8 @@ import Pelfin
 
 // The leaderboard: a picker over the weekly board, the monthly board and the friend groups. A
 // board page shows the loader only while its board has not arrived, so a refresh keeps the board
-// on screen; a page whose board is missing says so, and the load's failure shows above a board
-// that did arrive. A friend-group join code a link leaves opens the Friends page and its join
+// on screen; a page whose board is missing shows the failure with "Try again", and a later
+// failure shows above a board that did arrive. A friend-group join code a link leaves opens the Friends page and its join
 // sheet before any board is asked for.
 Item {
     id: view
@@ -159,139 +159,130 @@ Item {
 
         required property LeaderboardBoard board
 
-        FullScreenLoader {
+        ScreenStateView {
+            objectName: "leaderboard-state"
             anchors.fill: parent
-            visible: !page.board.present && screen.isLoading
-        }
-        Text {
-            objectName: "leaderboard-no-data"
-            anchors.centerIn: parent
-            visible: !page.board.present && !screen.isLoading
-            text: qsTr("No data yet")
-            textFormat: Text.PlainText
-            font.pixelSize: 13
-            color: Theme.palette.secondaryText
-        }
-        ScrollView {
-            id: scroll
+            screenState: page.board.state
+            ScrollView {
+                id: scroll
 
-            anchors.fill: parent
-            visible: page.board.present
-            contentWidth: availableWidth
+                anchors.fill: parent
+                contentWidth: availableWidth
 
-            Column {
-                width: scroll.availableWidth
-                topPadding: 16
-                bottomPadding: 16
+                Column {
+                    width: scroll.availableWidth
+                    topPadding: 16
+                    bottomPadding: 16
 
-                ErrorBanner {
-                    objectName: "leaderboard-error"
-                    x: 24
-                    width: parent.width - 48
-                    message: screen.error
-                }
-                Item {
-                    width: 1
-                    height: screen.error.length > 0 ? 12 : 0
-                }
-                PodiumView {
-                    objectName: "leaderboard-podium"
-                    x: 24
-                    width: parent.width - 48
-                    visible: page.board.podium.count > 0
-                    places: page.board.podium
-                }
-                Item {
-                    width: 1
-                    height: page.board.podium.count > 0 ? 20 : 0
-                }
-                RaisedCard {
-                    objectName: "leaderboard-list"
-                    x: 24
-                    width: parent.width - 48
-                    height: rows.implicitHeight
-                    cornerRadius: 16
+                    ErrorBanner {
+                        objectName: "leaderboard-error"
+                        x: 24
+                        width: parent.width - 48
+                        message: screen.error
+                    }
+                    Item {
+                        width: 1
+                        height: screen.error.length > 0 ? 12 : 0
+                    }
+                    PodiumView {
+                        objectName: "leaderboard-podium"
+                        x: 24
+                        width: parent.width - 48
+                        visible: page.board.podium.count > 0
+                        places: page.board.podium
+                    }
+                    Item {
+                        width: 1
+                        height: page.board.podium.count > 0 ? 20 : 0
+                    }
+                    RaisedCard {
+                        objectName: "leaderboard-list"
+                        x: 24
+                        width: parent.width - 48
+                        height: rows.implicitHeight
+                        cornerRadius: 16
 
-                    Column {
-                        id: rows
-                        width: parent.width
+                        Column {
+                            id: rows
+                            width: parent.width
 
-                        Repeater {
-                            model: page.board.rows
+                            Repeater {
+                                model: page.board.rows
 
-                            Column {
-                                id: entry
+                                Column {
+                                    id: entry
 
-                                required property real rank
-                                required property string displayName
-                                required property real xp
-                                required property bool isCurrentUser
-                                required property bool rankHighlighted
+                                    required property real rank
+                                    required property string displayName
+                                    required property real xp
+                                    required property bool isCurrentUser
+                                    required property bool rankHighlighted
 
-                                width: rows.width
+                                    width: rows.width
 
-                                LeaderboardRow {
-                                    objectName: "leaderboard-row-" + entry.rank
-                                    width: entry.width
-                                    rank: entry.rank
-                                    displayName: entry.displayName
-                                    xp: entry.xp
-                                    isCurrentUser: entry.isCurrentUser
-                                    rankHighlighted: entry.rankHighlighted
-                                }
-                                Rectangle {
-                                    x: 60
-                                    width: entry.width - 60
-                                    height: 1
-                                    color: Theme.palette.fieldBorder
+                                    LeaderboardRow {
+                                        objectName: "leaderboard-row-" + entry.rank
+                                        width: entry.width
+                                        rank: entry.rank
+                                        displayName: entry.displayName
+                                        xp: entry.xp
+                                        isCurrentUser: entry.isCurrentUser
+                                        rankHighlighted: entry.rankHighlighted
+                                    }
+                                    Rectangle {
+                                        x: 60
+                                        width: entry.width - 60
+                                        height: 1
+                                        color: Theme.palette.fieldBorder
+                                    }
                                 }
                             }
                         }
                     }
-                }
-                Item {
-                    width: 1
-                    height: page.board.showsMyRank ? 8 : 0
-                }
-                Rectangle {
-                    objectName: "leaderboard-my-rank"
-                    x: 24
-                    width: parent.width - 48
-                    height: myRank.implicitHeight + 28
-                    visible: page.board.showsMyRank
-                    radius: 12
-                    color: Qt.alpha(Theme.palette.cyan, 0.08)
+                    Item {
+                        width: 1
+                        height: page.board.showsMyRank ? 8 : 0
+                    }
+                    Rectangle {
+                        objectName: "leaderboard-my-rank"
+                        x: 24
+                        width: parent.width - 48
+                        height: myRank.implicitHeight + 28
+                        visible: page.board.showsMyRank
+                        radius: 12
+                        color: Qt.alpha(Theme.palette.cyan, 0.08)
 
-                    RowLayout {
-                        id: myRank
+                        RowLayout {
+                            id: myRank
 
-                        x: 14
-                        y: 14
-                        width: parent.width - 28
+                            x: 14
+                            y: 14
+                            width: parent.width - 28
 
-                        Text {
-                            Layout.preferredWidth: 36
-                            horizontalAlignment: Text.AlignHCenter
-                            text: "#" + page.board.myRank
-                            textFormat: Text.PlainText
-                            font.pixelSize: 14
-                            font.bold: true
-                            color: Theme.palette.cyan
-                        }
-                        Text {
-                            Layout.fillWidth: true
-                            text: qsTr("You")
-                            textFormat: Text.PlainText
-                            font.pixelSize: 13
-                            font.weight: Font.DemiBold
-                            color: Theme.palette.text
-                        }
-                        Text {
-                            text: qsTr("%1 XP").arg(page.board.myXp)
-                            textFormat: Text.PlainText
-                            font.pixelSize: 11
-                            font.weight: Font.DemiBold
-                            color: Theme.palette.secondaryText
+                            Text {
+                                Layout.preferredWidth: 36
+                                horizontalAlignment: Text.AlignHCenter
+                                text: "#" + page.board.myRank
+                                textFormat: Text.PlainText
+                                font.pixelSize: 14
+                                font.bold: true
+                                color: Theme.palette.cyan
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                text: qsTr("You")
+                                textFormat: Text.PlainText
+                                font.pixelSize: 13
+                                font.weight: Font.DemiBold
+                                color: Theme.palette.text
+                            }
+                            Text {
+                                text: qsTr("%1 XP").arg(page.board.myXp)
+                                textFormat: Text.PlainText
+                                font.pixelSize: 11
+                                font.weight: Font.DemiBold
+                                color: Theme.palette.secondaryText
+                            }
                         }
                     }
                 }

@@ -60,124 +60,121 @@ Item {
     }
 
     AppBackground {
-        id: page
-
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         columns: ScreenColumns.Readable
 
-        ScrollView {
-            id: scroll
-
+        ScreenStateView {
+            objectName: "store-state"
             anchors.fill: parent
-            visible: !store.isLoading
-            contentWidth: availableWidth
+            screenState: store.state
+            ScrollView {
+                id: scroll
 
-            Column {
-                width: scroll.availableWidth
-                topPadding: 16
-                spacing: 0
+                anchors.fill: parent
+                contentWidth: availableWidth
 
-                ErrorBanner {
-                    objectName: "store-error"
-                    x: 24
-                    width: parent.width - 48
-                    message: store.bannerMessage
-                }
-                Item {
-                    width: 1
-                    height: store.bannerMessage.length > 0 ? 12 : 0
-                }
-                CoinPill {
-                    objectName: "store-balance"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    horizontalInset: 16
-                    verticalInset: 8
-                    text: qsTr("%n coins available", "", store.coins)
-                }
-                Item {
-                    width: 1
-                    height: 20
-                }
                 Column {
-                    x: 24
-                    width: parent.width - 48
-                    spacing: 12
+                    width: scroll.availableWidth
+                    topPadding: 16
+                    spacing: 0
 
-                    SectionTitle {
-                        text: qsTr("Power-Ups")
+                    ErrorBanner {
+                        objectName: "store-error"
+                        x: 24
+                        width: parent.width - 48
+                        message: store.bannerMessage
                     }
-                    PowerUpCard {
-                        objectName: "store-streak-shield"
-                        width: parent.width
-                        symbol: "shield.fill"
-                        iconColor: Theme.palette.blue
-                        title: qsTr("Streak Shield")
-                        description: qsTr("Missed a day? Save your streak for 50 coins.")
-                        cost: store.streakShieldCost
-                        balance: store.coins
-                        activeLabel: store.streakShieldLabel
-                        onPriceClicked: store.offerStreakShield()
+                    Item {
+                        width: 1
+                        height: store.bannerMessage.length > 0 ? 12 : 0
                     }
-                    PowerUpCard {
-                        objectName: "store-xp-boost"
-                        width: parent.width
-                        symbol: "bolt.fill"
-                        iconColor: "#FFCC00"
-                        title: qsTr("XP Boost")
-                        description: qsTr("Earn 2× XP on everything for 24 hours.")
-                        cost: store.xpBoostCost
-                        balance: store.coins
-                        activeLabel: store.xpBoostLabel
-                        onPriceClicked: store.offerXpBoost()
+                    CoinPill {
+                        objectName: "store-balance"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        horizontalInset: 16
+                        verticalInset: 8
+                        text: qsTr("%n coins available", "", store.coins)
                     }
-                }
-                Item {
-                    width: 1
-                    height: 28
-                }
-                Column {
-                    x: 24
-                    width: parent.width - 48
-                    bottomPadding: 16
-                    spacing: 12
-                    visible: store.perks.count > 0
+                    Item {
+                        width: 1
+                        height: 20
+                    }
+                    Column {
+                        x: 24
+                        width: parent.width - 48
+                        spacing: 12
 
-                    SectionTitle {
-                        text: qsTr("Perks")
-                    }
-                    Repeater {
-                        model: store.perks
-
-                        PerkCard {
-                            required property string perkId
-                            required property string name
-                            required property string perkDescription
-                            required cost
-                            required owned
-                            required symbol
-                            required line
-                            required lineIsExpiry
-
-                            objectName: "store-perk-" + perkId
-                            // A row the model drops loses its parent before it goes.
-                            width: parent?.width ?? 0
-                            title: name
-                            description: perkDescription
+                        SectionTitle {
+                            text: qsTr("Power-Ups")
+                        }
+                        PowerUpCard {
+                            objectName: "store-streak-shield"
+                            width: parent.width
+                            symbol: "shield.fill"
+                            iconColor: Theme.palette.blue
+                            title: qsTr("Streak Shield")
+                            description: qsTr("Missed a day? Save your streak for 50 coins.")
+                            cost: store.streakShieldCost
                             balance: store.coins
-                            onPriceClicked: store.offerPerk(perkId)
+                            activeLabel: store.streakShieldLabel
+                            onPriceClicked: store.offerStreakShield()
+                        }
+                        PowerUpCard {
+                            objectName: "store-xp-boost"
+                            width: parent.width
+                            symbol: "bolt.fill"
+                            iconColor: "#FFCC00"
+                            title: qsTr("XP Boost")
+                            description: qsTr("Earn 2× XP on everything for 24 hours.")
+                            cost: store.xpBoostCost
+                            balance: store.coins
+                            activeLabel: store.xpBoostLabel
+                            onPriceClicked: store.offerXpBoost()
+                        }
+                    }
+                    Item {
+                        width: 1
+                        height: 28
+                    }
+                    Column {
+                        x: 24
+                        width: parent.width - 48
+                        bottomPadding: 16
+                        spacing: 12
+                        visible: store.perks.count > 0
+
+                        SectionTitle {
+                            text: qsTr("Perks")
+                        }
+                        Repeater {
+                            model: store.perks
+
+                            PerkCard {
+                                required property string perkId
+                                required property string name
+                                required property string perkDescription
+                                required cost
+                                required owned
+                                required symbol
+                                required line
+                                required lineIsExpiry
+
+                                objectName: "store-perk-" + perkId
+                                // A row the model drops loses its parent before it goes.
+                                width: parent?.width ?? 0
+                                title: name
+                                description: perkDescription
+                                balance: store.coins
+                                onPriceClicked: store.offerPerk(perkId)
+                            }
                         }
                     }
                 }
             }
         }
-    }
-
-    FullScreenLoader {
-        anchors.fill: page
-        visible: store.isLoading
     }
 
     component SectionTitle: Text {

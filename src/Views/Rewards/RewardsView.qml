@@ -102,127 +102,121 @@ Item {
                 anchors.bottom: parent.bottom
                 columns: ScreenColumns.Readable
 
-                ScrollView {
-                    id: scroll
-
+                ScreenStateView {
+                    objectName: "rewards-state"
                     anchors.fill: parent
-                    contentWidth: availableWidth
+                    screenState: screen.state
+                    ScrollView {
+                        id: scroll
 
-                    Column {
-                        width: scroll.availableWidth
-                        topPadding: 16
-                        bottomPadding: 16
-                        spacing: 20
+                        anchors.fill: parent
+                        contentWidth: availableWidth
 
-                        ErrorBanner {
-                            objectName: "rewards-error"
-                            x: 24
-                            width: parent.width - 48
-                            message: screen.error
-                        }
-                        BusySpinner {
-                            objectName: "rewards-loading"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            visible: !screen.hasProfile && screen.isLoading
-                            running: visible
-                            topPadding: 60
-                        }
-                        GamificationCard {
-                            objectName: "rewards-level"
-                            x: 24
-                            width: parent.width - 48
-                            visible: screen.hasProfile
-
-                            LevelCard {
-                                width: parent.width
-                            }
-                        }
-                        GamificationCard {
-                            objectName: "rewards-streak"
-                            x: 24
-                            width: parent.width - 48
-                            visible: screen.hasProfile
-
-                            StreakCard {
-                                width: parent.width
-                            }
-                        }
                         Column {
-                            width: parent.width
-                            visible: screen.hasProfile
-                            spacing: 12
+                            width: scroll.availableWidth
+                            topPadding: 16
+                            bottomPadding: 16
+                            spacing: 20
 
-                            SectionTitle {
-                                text: qsTr("Spend Coins")
+                            ErrorBanner {
+                                objectName: "rewards-error"
+                                x: 24
+                                width: parent.width - 48
+                                message: screen.error
+                            }
+                            GamificationCard {
+                                objectName: "rewards-level"
+                                x: 24
+                                width: parent.width - 48
+
+                                LevelCard {
+                                    width: parent.width
+                                }
+                            }
+                            GamificationCard {
+                                objectName: "rewards-streak"
+                                x: 24
+                                width: parent.width - 48
+
+                                StreakCard {
+                                    width: parent.width
+                                }
                             }
                             Column {
-                                x: 24
-                                width: parent.width - 48
-                                spacing: 10
+                                width: parent.width
+                                spacing: 12
 
-                                LinkRow {
-                                    objectName: "rewards-link-store"
-                                    title: qsTr("Store")
-                                    subtitle: qsTr("Unlock insights & boosts")
-                                    symbol: "bag.fill"
-                                    tint: Theme.palette.orange
-                                    onClicked: stack.push(storeScreen)
+                                SectionTitle {
+                                    text: qsTr("Spend Coins")
                                 }
-                                LinkRow {
-                                    objectName: "rewards-link-donate"
-                                    title: qsTr("Donate")
-                                    subtitle: qsTr("Turn coins into real dollars")
-                                    symbol: "heart.fill"
-                                    tint: Theme.palette.pink
-                                    onClicked: stack.push(donateScreen)
-                                }
-                                LinkRow {
-                                    objectName: "rewards-link-challenges"
-                                    title: qsTr("Challenges")
-                                    subtitle: qsTr("Earn XP & coins on missions")
-                                    symbol: "flag.fill"
-                                    tint: Theme.palette.indigo
-                                    onClicked: stack.push(challengesScreen)
-                                }
-                                LinkRow {
-                                    objectName: "rewards-link-leaderboard"
-                                    title: qsTr("Leaderboard")
-                                    subtitle: qsTr("See how you rank this week")
-                                    symbol: "list.number"
-                                    tint: Theme.palette.cyan
-                                    onClicked: stack.push(leaderboardScreen)
+                                Column {
+                                    x: 24
+                                    width: parent.width - 48
+                                    spacing: 10
+
+                                    LinkRow {
+                                        objectName: "rewards-link-store"
+                                        title: qsTr("Store")
+                                        subtitle: qsTr("Unlock insights & boosts")
+                                        symbol: "bag.fill"
+                                        tint: Theme.palette.orange
+                                        onClicked: stack.push(storeScreen)
+                                    }
+                                    LinkRow {
+                                        objectName: "rewards-link-donate"
+                                        title: qsTr("Donate")
+                                        subtitle: qsTr("Turn coins into real dollars")
+                                        symbol: "heart.fill"
+                                        tint: Theme.palette.pink
+                                        onClicked: stack.push(donateScreen)
+                                    }
+                                    LinkRow {
+                                        objectName: "rewards-link-challenges"
+                                        title: qsTr("Challenges")
+                                        subtitle: qsTr("Earn XP & coins on missions")
+                                        symbol: "flag.fill"
+                                        tint: Theme.palette.indigo
+                                        onClicked: stack.push(challengesScreen)
+                                    }
+                                    LinkRow {
+                                        objectName: "rewards-link-leaderboard"
+                                        title: qsTr("Leaderboard")
+                                        subtitle: qsTr("See how you rank this week")
+                                        symbol: "list.number"
+                                        tint: Theme.palette.cyan
+                                        onClicked: stack.push(leaderboardScreen)
+                                    }
                                 }
                             }
-                        }
-                        Column {
-                            width: parent.width
-                            visible: screen.hasProfile
-                            spacing: 12
+                            Column {
+                                width: parent.width
+                                spacing: 12
 
-                            SectionTitle {
-                                text: qsTr("Badges")
-                            }
-                            Grid {
-                                id: badges
+                                SectionTitle {
+                                    text: qsTr("Badges")
+                                }
+                                Grid {
+                                    id: badges
 
-                                x: 24
-                                width: parent.width - 48
-                                columns: 3
-                                rowSpacing: 12
-                                columnSpacing: 8
+                                    x: 24
+                                    width: parent.width - 48
+                                    columns: 3
+                                    rowSpacing: 12
+                                    columnSpacing: 8
 
-                                Repeater {
-                                    model: screen.badges
+                                    Repeater {
+                                        model: screen.badges
 
-                                    BadgeCell {
-                                        required property string badgeId
-                                        required name
-                                        required iconName
-                                        required isEarned
+                                        BadgeCell {
+                                            required property string badgeId
+                                            required name
+                                            required iconName
+                                            required isEarned
 
-                                        objectName: "badge-cell-" + badgeId
-                                        width: (badges.width - 2 * badges.columnSpacing) / 3
-                                        onTapped: screen.openBadge(badgeId)
+                                            objectName: "badge-cell-" + badgeId
+                                            width: (badges.width - 2 * badges.columnSpacing) / 3
+                                            onTapped: screen.openBadge(badgeId)
+                                        }
                                     }
                                 }
                             }

@@ -92,7 +92,7 @@ TEST(LeaderboardBoardTest, TheOwnRankCardShowsOnlyWhenNoEntryIsTheUsers)
 
 TEST(LeaderboardBoardTest, ABoardOfTwoHasNoPodiumAndAPresentEmptyBoardListsNothing)
 {
-    LeaderboardBoard board;
+    LeaderboardBoard board([] {});
     QAbstractItemModelTester rowsTester(board.rows());
     QAbstractItemModelTester podiumTester(board.podium());
     board.show(hubBoard({hubEntry(1), hubEntry(2)}));
@@ -141,14 +141,18 @@ TEST_F(LeaderboardScreenTest, AWaitingJoinCodeOpensTheJoinSheetBeforeAnyBoardIsA
     EXPECT_FALSE(m_router->joinCodeToOpen().has_value());
 }
 
-TEST_F(LeaderboardScreenTest, AFailedWeeklyBoardLeavesItsPageEmptyAndTheMonthlyBoardShown)
+TEST_F(LeaderboardScreenTest, AFailedWeeklyBoardFailsItsPageAndLeavesTheMonthlyBoardShown)
 {
     m_game.fail("GET", weeklyPath);
     LeaderboardScreen screen({.service = m_game.service, .router = m_router});
+    EXPECT_EQ(screen.weekly()->state()->phase(), ScreenState::Phase::Loading);
     screen.appear();
     ASSERT_TRUE(runUntil([&screen] { return !screen.isLoading(); }));
     EXPECT_FALSE(screen.weekly()->present());
+    EXPECT_EQ(screen.weekly()->state()->phase(), ScreenState::Phase::Failed);
+    EXPECT_EQ(screen.weekly()->state()->message(), u"Could not load leaderboard."_s);
     EXPECT_TRUE(screen.monthly()->present());
+    EXPECT_EQ(screen.monthly()->state()->phase(), ScreenState::Phase::Ready);
     EXPECT_EQ(screen.error(), u"Could not load leaderboard."_s);
     EXPECT_EQ(screen.selectedTab(), LeaderboardScreen::ThisWeek);
 }

@@ -165,7 +165,7 @@ TEST_F(ChallengesViewTest, LoadingFailureAndEmptyListsEachSaySo)
 
     m_fake.fake.release(*held);
     ASSERT_TRUE(settledUntil([this] { return !screen()->isLoading(); }));
-    EXPECT_TRUE(m_view.isShown(u"challenges-available"_s));
+    EXPECT_TRUE(m_view.isShown(u"challenges-available-empty"_s));
     screenshotAll(u"challenges-empty"_s);
 
     m_fake.fake.script("POST", "user/challenges/{slug}/enroll/",

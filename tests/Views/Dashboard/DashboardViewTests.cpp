@@ -1556,6 +1556,22 @@ TEST_F(NotificationsSheetTest, ClosedWhileTheInboxLoadsAgainItTakesItsRowsWithIt
     EXPECT_TRUE(runUntil([&] { return !m_screen->inbox()->isLoading(); }));
 }
 
+TEST_F(NotificationsSheetTest, AFailedFirstLoadShowsTheFailureNotTheEmptyInboxUntilTryAgain)
+{
+    m_server.fake.script("GET", "notifications/", Fake::Answer::json({{"detail", "down"}}, 500));
+    ASSERT_TRUE(showSheet());
+    ASSERT_TRUE(m_view.waitFor(u"notifications-state-failure-retry"_s));
+    EXPECT_EQ(m_view.text(u"notifications-state-failure-message"_s),
+              u"Could not load notifications."_s);
+    EXPECT_FALSE(m_view.isShown(u"notifications-empty"_s));
+    EXPECT_FALSE(m_view.isShown(u"notifications-error"_s)) << "the failure is told once";
+    screenshotBothSchemes(u"NotificationsSheet-failed"_s);
+
+    m_view.click(u"notifications-state-failure-retry"_s);
+    ASSERT_TRUE(m_view.waitFor(u"notifications-list"_s));
+    EXPECT_FALSE(m_view.isShown(u"notifications-state-failure"_s));
+}
+
 TEST_F(NotificationsSheetTest, ACountOfZeroHidesMarkAllEvenWithUnreadRows)
 {
     m_server.fake.script("GET", "notifications/",

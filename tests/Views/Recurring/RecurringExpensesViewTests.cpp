@@ -390,7 +390,7 @@ TEST_F(RecurringExpensesViewTest, EmptyLoadingAndFailedListsSaySo)
             {"empty", Fake::Answer::json({{"count", 0}, {"results", nlohmann::json::array()}}),
              false, "recurring-empty-text", "text", u"No recurring expenses detected yet."_s},
             {"error", Fake::Answer::json({{"detail", "Server error"}}, 500), false,
-             "recurring-error", "message",
+             "recurring-state-failure-message", "text",
              u"Could not load recurring expenses. Press Ctrl-R to try again."_s},
             {"loading", Fake::Answer {.held = true}, true, "recurring-list-title", "text",
              QString()},
@@ -404,9 +404,7 @@ TEST_F(RecurringExpensesViewTest, EmptyLoadingAndFailedListsSaySo)
             ASSERT_TRUE(m_client.heldRequest());
             EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
             // The calendar waits under the loader, unseen and out of reach.
-            const QQuickItem *page = m_view.find(u"recurring-scroll"_s);
-            EXPECT_EQ(page->opacity(), 0);
-            EXPECT_FALSE(page->isEnabled());
+            EXPECT_FALSE(m_view.isShown(u"recurring-scroll"_s));
         } else {
             ASSERT_TRUE(runUntil([&] { return !m_view.isShown(u"full-screen-loader"_s); }));
             m_view.settle();
@@ -418,6 +416,22 @@ TEST_F(RecurringExpensesViewTest, EmptyLoadingAndFailedListsSaySo)
         if (c.held)
             m_client.fake.release(*m_client.heldRequest());
     }
+}
+
+TEST_F(RecurringExpensesViewTest, AFailedFirstLoadShowsNoListUntilTryAgainLoadsIt)
+{
+    m_client.fake.script("GET", "bank/recurring-expenses/",
+                         Fake::Answer::json({{"detail", "Server error"}}, 500));
+    ASSERT_TRUE(showList());
+    ASSERT_TRUE(m_view.waitFor(u"recurring-state-failure-retry"_s));
+    EXPECT_FALSE(m_view.isShown(u"recurring-empty-text"_s));
+    EXPECT_FALSE(m_view.isShown(u"recurring-summary-total"_s));
+
+    scriptCharges();
+    m_view.click(u"recurring-state-failure-retry"_s);
+    ASSERT_TRUE(listLoaded());
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"recurring-rows"_s); }));
+    EXPECT_FALSE(m_view.isShown(u"recurring-state-failure"_s));
 }
 
 class RecurringExpenseDetailViewTest : public RecurringExpensesViewTest

@@ -130,15 +130,20 @@ TEST_F(GameHubViewsTest, TheBoardsShowThePodiumTwoOneThreeRankColoursByRankAndTh
     screenshotBothSchemes(u"leaderboard-monthly"_s);
 }
 
-TEST_F(GameHubViewsTest, AMissingWeeklyBoardSaysSoWhileTheMonthlyBoardCarriesTheFailure)
+TEST_F(GameHubViewsTest, AMissingWeeklyBoardShowsItsFailureWhileTheMonthlyBoardCarriesTheBanner)
 {
     m_fake.fake.script("GET", hubWeeklyPath, Fake::Answer::json({{"detail", "down"}}, 500));
     ASSERT_TRUE(show(u"LeaderboardView"_s));
-    ASSERT_TRUE(settledUntil([this] {
-        return m_view.findIn(m_view.find(u"leaderboard-weekly"_s), u"leaderboard-no-data"_s)
-                ->isVisible();
+    const auto inWeekly = [this](const QString &name) {
+        return m_view.findIn(m_view.find(u"leaderboard-weekly"_s), name);
+    };
+    ASSERT_TRUE(settledUntil([&] {
+        const QQuickItem *retry = inWeekly(u"leaderboard-state-failure-retry"_s);
+        return retry && retry->isVisible();
     }));
-    EXPECT_FALSE(m_view.isShown(u"leaderboard-error"_s));
+    EXPECT_EQ(inWeekly(u"leaderboard-state-failure-message"_s)->property("text").toString(),
+              u"Could not load leaderboard."_s);
+    EXPECT_FALSE(inWeekly(u"leaderboard-my-rank"_s)->isVisible());
     screenshotAll(u"leaderboard-failed"_s);
 
     m_view.click(u"leaderboard-tab-1"_s);
@@ -149,6 +154,14 @@ TEST_F(GameHubViewsTest, AMissingWeeklyBoardSaysSoWhileTheMonthlyBoardCarriesThe
     EXPECT_TRUE(banner->isVisible());
     EXPECT_EQ(banner->property("message").toString(), u"Could not load leaderboard."_s);
     screenshotBothSchemes(u"leaderboard-failed-monthly"_s);
+
+    m_view.click(u"leaderboard-tab-0"_s);
+    m_view.settle();
+    m_view.click(inWeekly(u"leaderboard-state-failure-retry"_s));
+    ASSERT_TRUE(settledUntil([&] {
+        const QQuickItem *podium = inWeekly(u"podium-place-1"_s);
+        return podium && podium->isVisible();
+    }));
 }
 
 TEST_F(GameHubViewsTest, BoardsStillOnTheirWayShowTheLoaderAndAnEmptyBoardTheOwnRank)
@@ -277,17 +290,20 @@ TEST_F(GameHubViewsTest, TheHubWhileLoadingAndAfterAFailedLoad)
     ASSERT_TRUE(show(u"RewardsView"_s, rewardsSize));
     ASSERT_TRUE(runUntil([this] { return m_fake.fake.heldCount() >= 1; }));
     m_view.settle();
-    EXPECT_TRUE(m_view.isShown(u"rewards-loading"_s));
+    EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
     EXPECT_FALSE(m_view.isShown(u"rewards-level"_s));
     screenshotBothSchemes(u"rewards-loading"_s);
     m_view.clear();
 
     m_fake.fake.script("GET", hubProfilePath, Fake::Answer::json({{"detail", "down"}}, 500));
     ASSERT_TRUE(show(u"RewardsView"_s, rewardsSize));
-    ASSERT_TRUE(settledUntil([this] { return m_view.isShown(u"rewards-error"_s); }));
-    ASSERT_TRUE(settledUntil([this] { return !m_view.isShown(u"rewards-loading"_s); }));
+    ASSERT_TRUE(m_view.waitFor(u"rewards-state-failure-retry"_s));
+    EXPECT_FALSE(m_view.isShown(u"full-screen-loader"_s));
     EXPECT_FALSE(m_view.isShown(u"rewards-level"_s));
     screenshotAll(u"rewards-failed"_s);
+
+    m_view.click(u"rewards-state-failure-retry"_s);
+    EXPECT_TRUE(m_view.waitFor(u"rewards-level"_s));
 }
 
 // The hub as the window presents it, with the window's sheets for its badge sheet.

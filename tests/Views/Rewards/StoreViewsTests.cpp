@@ -141,19 +141,37 @@ TEST_F(StoreViewsTest, TheStoreShowsItsBalanceOffersAndPerksAndTheBoostItWasOpen
     screenshotAll(u"store-loaded"_s);
 }
 
-TEST_F(StoreViewsTest, AStoreWhoseListingFailsShowsTheBannerAndNoPerks)
+TEST_F(StoreViewsTest, AStoreWhoseListingOrWalletFailsShowsTheFailureAndNoBalanceUntilTryAgain)
 {
-    m_fake.fake.script("GET", "user/marketplace/perks/",
-                       Fake::Answer::json({{"detail", "down"}}, 500));
-    ASSERT_TRUE(m_view.load(u"MarketplaceView"_s,
-                            {{u"width"_s, storeSize.width()}, {u"height"_s, storeSize.height()}},
-                            storeSize));
-    ASSERT_TRUE(runUntil([this] {
-        m_view.settle();
-        return m_view.isShown(u"store-error"_s);
-    }));
-    EXPECT_EQ(store()->perks()->count(), 0);
-    screenshotAll(u"store-failed"_s);
+    const struct
+    {
+        const char *name;
+        const char *path;
+        QString message;
+    } cases[] = {
+            {"listing", "user/marketplace/perks/",
+             u"Could not load store. Press Ctrl-R to try again."_s},
+            {"wallet", "user/gamification/",
+             u"Could not load your coins. Press Ctrl-R to try again."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_fake.fake.script("GET", c.path, Fake::Answer::json({{"detail", "down"}}, 500));
+        ASSERT_TRUE(m_view.load(
+                u"MarketplaceView"_s,
+                {{u"width"_s, storeSize.width()}, {u"height"_s, storeSize.height()}}, storeSize));
+        ASSERT_TRUE(m_view.waitFor(u"store-state-failure-retry"_s));
+        EXPECT_EQ(m_view.text(u"store-state-failure-message"_s), c.message);
+        EXPECT_FALSE(m_view.isShown(u"store-balance"_s)) << "no balance stated before one is read";
+        screenshotAll(u"store-failed-"_s + QLatin1StringView(c.name));
+
+        m_view.click(u"store-state-failure-retry"_s);
+        ASSERT_TRUE(m_view.waitFor(u"store-perk-cashflow_forecast_7d"_s));
+        EXPECT_EQ(m_view.text(u"store-balance"_s), u"85 coins available"_s);
+        EXPECT_FALSE(m_view.isShown(u"store-state-failure"_s));
+        m_view.clear();
+        CoinStore::clearForSignOut();
+    }
 }
 
 TEST_F(StoreViewsTest, WhileTheListingLoadsTheLoaderCoversTheStore)
@@ -164,7 +182,8 @@ TEST_F(StoreViewsTest, WhileTheListingLoadsTheLoaderCoversTheStore)
                             storeSize));
     ASSERT_TRUE(runUntil([this] { return m_fake.fake.heldCount() == 1; }));
     m_view.settle();
-    EXPECT_TRUE(store()->isLoading());
+    EXPECT_EQ(store()->state()->phase(), ScreenState::Phase::Loading);
+    EXPECT_TRUE(m_view.isShown(u"full-screen-loader"_s));
     EXPECT_FALSE(m_view.isShown(u"store-balance"_s));
     screenshotBothSchemes(u"store-loading"_s);
 }
