@@ -816,10 +816,10 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
     });
 }
 
-std::string transactionPage(int count)
+std::string transactionPage(int count, std::size_t history)
 {
-    return DemoRecords::transactions(*yearUntil(currentDay()), {{"limit", std::to_string(count)}},
-                                     localBaseUrl)
+    return DemoRecords::transactions(*yearUntil(currentDay(), history),
+                                     {{"limit", std::to_string(count)}}, localBaseUrl)
             .dump();
 }
 
