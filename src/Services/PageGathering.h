@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 // Lists read whole hold a handful of pages; only a service that never ends one comes near.
 inline constexpr int usualPageLimit = 50;
@@ -37,13 +39,11 @@ template<typename T> struct Gathered
     QSet<QString> ids;
 };
 
-// Moves the page's items with new ids into the gathered ones. The page is freed here: a long
-// list's pages are taken in on a worker, so that neither the id look-ups nor the moves nor the
-// freeing of the page's items hold the main thread.
-// The first page's count makes room for the whole list at once: growing it page by page would
-// copy every item gathered so far each time it doubles, and leave up to half of it unused.
+// Moves the page's items with new ids into the gathered ones, and frees the page. The first
+// page's count makes room for the whole list at once: growing it page by page would copy every
+// item gathered so far each time it doubles, and leave up to half of it unused.
 template<typename T>
-Gathered<T> takenIn(Gathered<T> gathered, QList<T> page, std::optional<int> firstPageCount)
+void takeIn(Gathered<T> &gathered, QList<T> page, std::optional<int> firstPageCount)
 {
     if (firstPageCount) {
         const qsizetype expected
@@ -57,7 +57,6 @@ Gathered<T> takenIn(Gathered<T> gathered, QList<T> page, std::optional<int> firs
         if (gathered.ids.size() != seenBefore)
             gathered.items.append(std::move(item));
     }
-    return gathered;
 }
 
 } // namespace PageGatheringDetail
@@ -69,39 +68,41 @@ QCoro::Task<QList<T>>
 gatherPages(std::function<QCoro::Task<PaginatedResponse<T>>(int offset)> fetchPage,
             QString listName, std::optional<int> pageLimit = usualPageLimit)
 {
-    PageGatheringDetail::Gathered<T> gathered;
+    // Held by pointer, so that the work handed to a worker never holds a second reference to the
+    // items: one would make the worker's first append copy every item gathered so far.
+    const auto gathered = std::make_shared<PageGatheringDetail::Gathered<T>>();
     QSet<QString> seenNextLinks;
     int offset = 0;
     for (int pages = 1;; ++pages) {
         auto requesting = fetchPage(offset);
         PaginatedResponse<T> page = co_await requesting;
-        const qsizetype gatheredBefore = gathered.items.size();
+        const qsizetype gatheredBefore = gathered->items.size();
         const qsizetype received = page.results.size();
-        // The walk's state goes to the worker and comes back whole: nothing else holds it
-        // meanwhile, so neither side copies the items.
+        // A long page is taken in on a worker, so that neither the id look-ups nor the moves nor
+        // the freeing of the page hold the main thread; the walk waits meanwhile, so the gathered
+        // items are the worker's alone until it is done.
         auto takingIn = Async::runHereOrOnWorker(
                 received < itemsTakenInHere,
-                [gathered = std::move(gathered), results = std::move(page.results),
+                [gathered, results = std::move(page.results),
                  count = pages == 1 ? page.count : std::nullopt]() mutable {
-                    return PageGatheringDetail::takenIn(std::move(gathered), std::move(results),
-                                                        count);
+                    PageGatheringDetail::takeIn(*gathered, std::exchange(results, {}), count);
                 });
-        gathered = co_await takingIn;
+        co_await takingIn;
         // An empty page ends the list whatever it links to; a page of items already gathered
         // would only repeat itself.
-        if (gathered.items.size() == gatheredBefore) {
+        if (gathered->items.size() == gatheredBefore) {
             if (received > 0)
                 qCWarning(lcNetwork).noquote()
                         << listName << "- page" << pages << "repeats earlier ones; keeping"
-                        << gathered.items.size();
-            co_return std::move(gathered.items);
+                        << gathered->items.size();
+            co_return std::exchange(gathered->items, {});
         }
         if (!page.next)
-            co_return std::move(gathered.items);
+            co_return std::exchange(gathered->items, {});
         if (seenNextLinks.contains(*page.next) || (pageLimit && pages >= *pageLimit)) {
             qCWarning(lcNetwork).noquote() << listName << "- the pages do not end; keeping"
-                                           << gathered.items.size() << "from" << pages << "pages";
-            co_return std::move(gathered.items);
+                                           << gathered->items.size() << "from" << pages << "pages";
+            co_return std::exchange(gathered->items, {});
         }
         seenNextLinks.insert(*page.next);
         // Repeats count: the service's offsets number what it sent, not what was kept.
