@@ -17,6 +17,7 @@
 #include "FakeServiceProcess.h"
 #include "GuiBenchApplication.h"
 #include "ProcessFigures.h"
+#include "TestSupport/SignedInClient.h"
 #include "TransactionScreenWorld.h"
 #include "ViewModels/Transactions/TransactionTableModel.h"
 #include "ViewModels/Window/PresentedSheets.h"
@@ -46,8 +47,8 @@ Q_IMPORT_QML_PLUGIN(PelfinPlugin)
 
 namespace {
 
-// The window's section as the main window holds it: a stack whose first screen stands in for
-// home, with the sheets' host over it.
+// The window's section as the main window holds it: a stack whose first screen is the section,
+// empty in place of home until the transactions screen is chosen, with the sheets' host over it.
 constexpr auto windowSource = R"(
     import QtQuick
     import QtQuick.Controls
@@ -59,13 +60,17 @@ constexpr auto windowSource = R"(
         WindowLayout.presentedSheets: sheets
 
         function openTransactions() {
-            stack.push(transactions, {}, StackView.Immediate)
+            section.sourceComponent = transactions
         }
 
+        // As the main window builds a section: in the background, between frames.
         StackView {
             id: stack
             anchors.fill: parent
-            initialItem: Item {}
+            initialItem: Loader {
+                id: section
+                asynchronous: true
+            }
         }
         Component {
             id: transactions
@@ -82,39 +87,39 @@ constexpr auto typedSearch = "mar";
 constexpr auto quietAfterAStep = std::chrono::milliseconds(250);
 constexpr auto keyTakenInWithin = std::chrono::milliseconds(5000);
 
-// The frames the window draws, each from the update request that starts it to its swap: the
-// software renderer animates, polishes, synchronises and draws on the main thread in between.
-class FrameTimes : public QObject
+// A window that times the frames it draws: each is the handling of the update request that
+// starts it, in which the software renderer animates, polishes, synchronises and draws on the
+// main thread. A request that swaps no frame counts as none.
+class FrameTimedWindow : public QQuickWindow
 {
 public:
-    explicit FrameTimes(QQuickWindow &window)
+    FrameTimedWindow()
     {
-        window.installEventFilter(this);
-        connect(&window, &QQuickWindow::frameSwapped, this, [this] {
-            if (!m_drawing)
-                return;
-            m_drawing = false;
-            m_frames.append(double(m_clock.nsecsElapsed()) / 1e6);
-            if (m_onFrame)
-                m_onFrame();
-        });
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::UpdateRequest) {
-            m_drawing = true;
-            m_clock.start();
-        }
-        return QObject::eventFilter(watched, event);
+        connect(this, &QQuickWindow::frameSwapped, this, [this] { m_swapped = true; });
     }
 
     void setOnFrame(std::function<void()> onFrame) { m_onFrame = std::move(onFrame); }
     QList<double> takeFrames() { return std::exchange(m_frames, {}); }
 
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::UpdateRequest)
+            return QQuickWindow::event(event);
+        QElapsedTimer clock;
+        clock.start();
+        m_swapped = false;
+        const bool handled = QQuickWindow::event(event);
+        if (m_swapped) {
+            m_frames.append(double(clock.nsecsElapsed()) / 1e6);
+            if (m_onFrame)
+                m_onFrame();
+        }
+        return handled;
+    }
+
 private:
-    QElapsedTimer m_clock;
-    bool m_drawing = false;
+    bool m_swapped = false;
     QList<double> m_frames;
     std::function<void()> m_onFrame;
 };
@@ -133,8 +138,10 @@ public:
     ScreenRun(benchmark::State &state, const QUrl &baseUrl, double width)
         : m_state(state)
         , m_world(baseUrl, width)
-        , m_frames(m_window)
     {
+        // What the screen's parts reach beyond their dependencies (shared budgets, the
+        // inspector's links) goes through the shared client.
+        TestSupport::shareSignedInClient(baseUrl.toString().toStdString());
         SidebarState::setShared(m_world.sidebar);
         TransactionInspector::setShared(m_world.inspector);
         TransactionsScreen::overrideDependencies(m_world.dependencies());
@@ -153,7 +160,7 @@ public:
         m_window.show();
         m_window.requestActivate();
         settle("home", [] { return true; });
-        m_frames.takeFrames();
+        m_window.takeFrames();
         m_home = residentMegabytes();
         m_state.counters["home_rss_mb"] = m_home;
     }
@@ -167,6 +174,7 @@ public:
         TransactionsScreen::overrideDependencies(std::nullopt);
         TransactionInspector::setShared(nullptr);
         SidebarState::setShared(nullptr);
+        APIClient::setShared(nullptr);
     }
 
     bool isReady() const { return bool(m_root); }
@@ -268,7 +276,7 @@ private:
             else
                 quiet.start(quietAfterAStep);
         });
-        m_frames.setOnFrame([&] { quiet.start(quietAfterAStep); });
+        m_window.setOnFrame([&] { quiet.start(quietAfterAStep); });
         QTimer deadline;
         deadline.setSingleShot(true);
         bool late = false;
@@ -279,7 +287,7 @@ private:
         deadline.start(std::chrono::minutes(10));
         quiet.start(quietAfterAStep);
         loop.exec();
-        m_frames.setOnFrame({});
+        m_window.setOnFrame({});
         if (late)
             m_state.SkipWithError((std::string(step) + " did not end").c_str());
         return !late;
@@ -288,7 +296,7 @@ private:
     void measure(const char *step, const std::function<void()> &start,
                  const std::function<bool()> &done)
     {
-        m_frames.takeFrames();
+        m_window.takeFrames();
         QElapsedTimer wallClock;
         wallClock.start();
         MainThreadPasses passes;
@@ -305,7 +313,7 @@ private:
                                    - std::chrono::duration<double>(quietAfterAStep).count());
         m_state.counters[prefix + "_longest_main_pass_ms"] = milliseconds(passes.longest());
         m_state.counters[prefix + "_busiest_main_pass_cpu_ms"] = milliseconds(passes.busiest());
-        QList<double> frames = m_frames.takeFrames();
+        QList<double> frames = m_window.takeFrames();
         std::ranges::sort(frames);
         m_state.counters[prefix + "_frames"] = double(frames.size());
         m_state.counters[prefix + "_frame_median_ms"] = percentile(frames, 0.5);
@@ -318,8 +326,7 @@ private:
 
     benchmark::State &m_state;
     TransactionScreenWorld m_world;
-    QQuickWindow m_window;
-    FrameTimes m_frames;
+    FrameTimedWindow m_window;
     QQmlEngine m_engine;
     PresentedSheets m_sheets;
     std::unique_ptr<QQuickItem> m_root;
