@@ -6,7 +6,9 @@
 // resident memory 5 s after the start on the landing screen; the same with the keyring answering
 // only 3 s after the start. Then signed in as a returning demo user, on the main window's home,
 // with the resident memory once the window has settled (10 s after the start). Where HomeBank is
-// installed it is launched too, alternating with the application, and the ratios are printed.
+// installed it is launched too, alternating with the application, and the ratios are printed,
+// against its splash (its first window) and against its main window (the first window mapped at
+// the size of a main window).
 //
 // Every launch runs in a throw-away home with a session bus and an unlocked keyring of its own,
 // so the user's own preferences and keyring are never touched.
@@ -89,21 +91,41 @@ public:
     bool isConnected() const { return !xcb_connection_has_error(m_connection); }
     int fileDescriptor() const { return xcb_get_file_descriptor(m_connection); }
 
-    // Reads the waiting events; true once a window of `pid` has been mapped.
-    bool sawWindowOf(qint64 pid)
+    struct Mapped
     {
-        bool seen = false;
+        bool any = false;
+        // A window as large as a main window, not a splash.
+        bool main = false;
+    };
+
+    // Reads the waiting events: which windows of `pid` they mapped.
+    Mapped windowsOf(qint64 pid)
+    {
+        Mapped mapped;
         while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
             if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
                 const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-                seen = seen || pidOf(map->window) == pid;
+                if (pidOf(map->window) == pid) {
+                    mapped.any = true;
+                    mapped.main = mapped.main || isMainWindowSized(map->window);
+                }
             }
             std::free(event);
         }
-        return seen;
+        return mapped;
     }
 
 private:
+    // A splash screen is a few hundred points across; a main window opens at 640 × 480 or more.
+    bool isMainWindowSized(xcb_window_t window)
+    {
+        auto *geometry = xcb_get_geometry_reply(m_connection,
+                                                xcb_get_geometry(m_connection, window), nullptr);
+        const bool large = geometry && geometry->width >= 640 && geometry->height >= 480;
+        std::free(geometry);
+        return large;
+    }
+
     std::optional<qint64> pidOf(xcb_window_t window)
     {
         auto *reply = xcb_get_property_reply(
@@ -181,8 +203,12 @@ Figures launchOnce(const QString &program, const QStringList &arguments,
     if (watch.isConnected()) {
         events = std::make_unique<QSocketNotifier>(watch.fileDescriptor(), QSocketNotifier::Read);
         QObject::connect(events.get(), &QSocketNotifier::activated, &loop, [&] {
-            if (!figures.contains("window-mapped") && watch.sawWindowOf(process.processId()))
-                figures["window-mapped"] = double(clock.nsecsElapsed()) / 1e6;
+            const WindowMapWatch::Mapped mapped = watch.windowsOf(process.processId());
+            const double now = double(clock.nsecsElapsed()) / 1e6;
+            if (mapped.any && !figures.contains("window-mapped"))
+                figures["window-mapped"] = now;
+            if (mapped.main && !figures.contains("main-window-mapped"))
+                figures["main-window-mapped"] = now;
         });
     }
     QTimer sample;
@@ -347,7 +373,7 @@ std::optional<double> medianOf(const std::vector<Figures> &runs, const char *key
 void printRatio(const char *label, std::optional<double> ours, std::optional<double> theirs)
 {
     if (ours && theirs && *theirs > 0)
-        std::printf("  %-44s %6.2f\n", label, *ours / *theirs);
+        std::printf("  %-56s %6.2f\n", label, *ours / *theirs);
 }
 
 } // namespace
@@ -428,12 +454,25 @@ int main(int argc, char *argv[])
                 {"rss", "resident at 5 s (MB)", 1}});
     if (!homeBankRuns.empty()) {
         printTable("HomeBank, interleaved", homeBankRuns,
-                   {{"window-mapped", "window mapped (ms)"}, {"rss", "resident at 5 s (MB)", 1}});
+                   {{"window-mapped", "first window (splash) mapped (ms)"},
+                    {"main-window-mapped", "main window mapped (ms)"},
+                    {"rss", "resident at 5 s (MB)", 1}});
         std::printf("\nPelfin / HomeBank, medians\n");
-        printRatio("first frame / HomeBank's window mapped", medianOf(landing, "first-frame"),
+        printRatio("first frame / HomeBank's splash mapped", medianOf(landing, "first-frame"),
                    medianOf(homeBankRuns, "window-mapped"));
-        printRatio("window mapped", medianOf(landing, "window-mapped"),
+        printRatio("window mapped / HomeBank's splash mapped", medianOf(landing, "window-mapped"),
                    medianOf(homeBankRuns, "window-mapped"));
+        // Our splash lasts its set time by design, HomeBank's its own: the usable frame against
+        // HomeBank's splash and against its main window, and what our splash covers, the
+        // landing screen complete, against HomeBank's main window.
+        printRatio("first usable frame / HomeBank's splash mapped",
+                   medianOf(landing, "screen-usable"), medianOf(homeBankRuns, "window-mapped"));
+        printRatio("first usable frame / HomeBank's main window mapped",
+                   medianOf(landing, "screen-usable"),
+                   medianOf(homeBankRuns, "main-window-mapped"));
+        printRatio("landing screen complete / HomeBank's main window mapped",
+                   medianOf(landing, "screen-complete"),
+                   medianOf(homeBankRuns, "main-window-mapped"));
         printRatio("resident at 5 s", medianOf(landing, "rss"), medianOf(homeBankRuns, "rss"));
     }
     if (!slowKeyring.empty()) {

@@ -1,7 +1,7 @@
 // What the transaction screens derive from a history as it was decoded (each date and amount read
-// once, at the decode): the months it falls in, one month's transactions, and that month's summary with its
-// category groups, its day groups and its daily series. The demo user's year of transactions is
-// repeated into earlier years up to the count asked for.
+// once, at the decode): the months it falls in, one month's transactions, and that month's summary
+// with its category groups, its day groups and its daily series. The history is the fake service's
+// of the count asked for, at the density it serves a long history with (900 to 1,100 a month).
 //
 // "monthOfHistory" is the figure that counts: all five in a row for the newest month, as a screen
 // that shows one month of a history does. "monthIndex" and "monthSwitch" are the list model's
@@ -26,33 +26,21 @@ namespace {
 
 QList<Transaction> demoHistory(qsizetype count)
 {
-    // The whole demo year, newest first.
-    const QList<Transaction> year
-            = Decoder::parse(QByteArray::fromStdString(Fake::DemoUser::transactionPage(1'000'000)))
-                      .value<PaginatedResponse<Transaction>>()
-                      .results;
-    QList<Transaction> history;
-    history.reserve(count);
-    for (int yearsBack = 0; history.size() < count; ++yearsBack) {
-        for (const Transaction &original : year) {
-            if (history.size() == count)
-                break;
-            Transaction copy = original;
-            copy.id += QStringLiteral("-%1").arg(yearsBack);
-            const int written = copy.transactionDate.left(4).toInt();
-            copy.transactionDate.replace(0, 4, QString::number(written - yearsBack));
-            copy.readTexts();
-            history.append(copy);
-        }
-    }
-    return history;
+    return Decoder::parse(QByteArray::fromStdString(
+                                  Fake::DemoUser::transactionPage(int(count), std::size_t(count))))
+            .value<PaginatedResponse<Transaction>>()
+            .results;
 }
 
 const QList<Transaction> &history(benchmark::State &state)
 {
+    // The fake draws about as many as asked for.
     static QList<Transaction> cached;
-    if (cached.size() != state.range(0))
+    static qsizetype cachedFor = -1;
+    if (cachedFor != state.range(0)) {
         cached = demoHistory(state.range(0));
+        cachedFor = state.range(0);
+    }
     return cached;
 }
 

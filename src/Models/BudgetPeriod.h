@@ -24,4 +24,6 @@ struct BudgetPeriod
 
     // Every key is required; amounts are JSON strings, never numbers.
     static BudgetPeriod decode(const Decoder &decoder);
+
+    friend bool operator==(const BudgetPeriod &, const BudgetPeriod &) = default;
 };

@@ -35,11 +35,15 @@ void startOnWorker(WorkKind kind, std::function<void()> job);
 
 // One run, shared by its awaiter and the worker thread (GCC 12 may copy an awaiter). The worker
 // writes the outcome and then posts the resumption to the main thread; every other member is
-// touched on the main thread only, and the outcome is read there only after that post.
+// touched on the main thread only, and the outcome is read there only after that post. The work
+// is held here too, so that a copied awaiter holds no copy of it: a copy would keep a second
+// reference to what the work owns (a page of items, an answer's body), which the worker would
+// then copy before changing it, and the main thread free after it.
 template<typename T> struct WorkerRun
 {
-    explicit WorkerRun(CancellationToken cancellation)
-        : token(std::move(cancellation))
+    WorkerRun(std::function<T()> job, CancellationToken cancellation)
+        : work(std::move(job))
+        , token(std::move(cancellation))
     { }
     WorkerRun(const WorkerRun &) = delete;
     WorkerRun &operator=(const WorkerRun &) = delete;
@@ -55,6 +59,8 @@ template<typename T> struct WorkerRun
         std::exchange(awaiting, {}).resume();
     }
 
+    // Taken by the worker when the run starts.
+    std::function<T()> work;
     std::optional<StoredValue<T>> value;
     std::exception_ptr error;
     CancellationToken token;
@@ -68,8 +74,7 @@ template<typename T> class WorkerAwaiter
 public:
     WorkerAwaiter(WorkKind kind, std::function<T()> work, CancellationToken token)
         : m_kind(kind)
-        , m_work(std::move(work))
-        , m_run(std::make_shared<WorkerRun<T>>(std::move(token)))
+        , m_run(std::make_shared<WorkerRun<T>>(std::move(work), std::move(token)))
     { }
 
     bool await_ready() const noexcept { return m_run->token.isCancelled(); }
@@ -81,7 +86,7 @@ public:
         run->registration = run->token.onCancel([run] { run->resume(false); });
         // The worker hands its share of the run to the posted resumption, so the run and the
         // outcome in it always end on the main thread.
-        startOnWorker(m_kind, [run = m_run, work = std::move(m_work)]() mutable {
+        startOnWorker(m_kind, [run = m_run, work = std::exchange(run->work, {})]() mutable {
             try {
                 if constexpr (std::is_void_v<T>) {
                     work();
@@ -113,7 +118,6 @@ public:
 
 private:
     WorkKind m_kind;
-    std::function<T()> m_work;
     std::shared_ptr<WorkerRun<T>> m_run;
 };
 

@@ -8,6 +8,7 @@
 
 #include "Models/PaginatedResponse.h"
 #include "Platform/Logging.h"
+#include "Platform/WorkerPool.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -16,13 +17,49 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 // Lists read whole hold a handful of pages; only a service that never ends one comes near.
 inline constexpr int usualPageLimit = 50;
 // The most items room is made for from the count a first page gives; a count past it (a service
 // may say anything) grows the list as its pages come.
 inline constexpr qsizetype reservedItemLimit = 1'000'000;
+// Pages of fewer items are taken in on the main thread, where they arrived: handing one to a
+// worker and back costs more than looking up and moving a few dozen items.
+inline constexpr qsizetype itemsTakenInHere = 32;
+
+namespace PageGatheringDetail {
+
+// What a walk has kept so far: the items in the order they came, and every id among them.
+template<typename T> struct Gathered
+{
+    QList<T> items;
+    QSet<QString> ids;
+};
+
+// Moves the page's items with new ids into the gathered ones, and frees the page. The first
+// page's count makes room for the whole list at once: growing it page by page would copy every
+// item gathered so far each time it doubles, and leave up to half of it unused.
+template<typename T>
+void takeIn(Gathered<T> &gathered, QList<T> page, std::optional<int> firstPageCount)
+{
+    if (firstPageCount) {
+        const qsizetype expected
+                = std::clamp(qsizetype(*firstPageCount), qsizetype(0), reservedItemLimit);
+        gathered.items.reserve(expected);
+        gathered.ids.reserve(expected);
+    }
+    for (T &item : page) {
+        const qsizetype seenBefore = gathered.ids.size();
+        gathered.ids.insert(item.id);
+        if (gathered.ids.size() != seenBefore)
+            gathered.items.append(std::move(item));
+    }
+}
+
+} // namespace PageGatheringDetail
 
 // Items are told apart by their `id`. The fetch is kept in the coroutine for the whole walk. No
 // page limit reads for as long as pages bring new items.
@@ -31,47 +68,44 @@ QCoro::Task<QList<T>>
 gatherPages(std::function<QCoro::Task<PaginatedResponse<T>>(int offset)> fetchPage,
             QString listName, std::optional<int> pageLimit = usualPageLimit)
 {
-    QList<T> gathered;
-    QSet<QString> seenIDs;
+    // Held by pointer, so that the work handed to a worker never holds a second reference to the
+    // items: one would make the worker's first append copy every item gathered so far.
+    const auto gathered = std::make_shared<PageGatheringDetail::Gathered<T>>();
     QSet<QString> seenNextLinks;
     int offset = 0;
     for (int pages = 1;; ++pages) {
         auto requesting = fetchPage(offset);
         PaginatedResponse<T> page = co_await requesting;
-        // Room for the whole list at once: growing it page by page would copy every item gathered
-        // so far, on the main thread, each time it doubles, and leave up to half of it unused.
-        if (pages == 1 && page.count) {
-            const qsizetype expected
-                    = std::clamp(qsizetype(*page.count), qsizetype(0), reservedItemLimit);
-            gathered.reserve(expected);
-            seenIDs.reserve(expected);
-        }
-        const qsizetype gatheredBefore = gathered.size();
-        // Each item is moved, not copied, into the list: the page is done with once it is read.
-        for (T &item : page.results) {
-            const qsizetype seenBefore = seenIDs.size();
-            seenIDs.insert(item.id);
-            if (seenIDs.size() != seenBefore)
-                gathered.append(std::move(item));
-        }
+        const qsizetype gatheredBefore = gathered->items.size();
+        const qsizetype received = page.results.size();
+        // A long page is taken in on a worker, so that neither the id look-ups nor the moves nor
+        // the freeing of the page hold the main thread; the walk waits meanwhile, so the gathered
+        // items are the worker's alone until it is done.
+        auto takingIn = Async::runHereOrOnWorker(
+                received < itemsTakenInHere,
+                [gathered, results = std::move(page.results),
+                 count = pages == 1 ? page.count : std::nullopt]() mutable {
+                    PageGatheringDetail::takeIn(*gathered, std::exchange(results, {}), count);
+                });
+        co_await takingIn;
         // An empty page ends the list whatever it links to; a page of items already gathered
         // would only repeat itself.
-        if (gathered.size() == gatheredBefore) {
-            if (!page.results.isEmpty())
+        if (gathered->items.size() == gatheredBefore) {
+            if (received > 0)
                 qCWarning(lcNetwork).noquote()
                         << listName << "- page" << pages << "repeats earlier ones; keeping"
-                        << gathered.size();
-            co_return gathered;
+                        << gathered->items.size();
+            co_return std::exchange(gathered->items, {});
         }
         if (!page.next)
-            co_return gathered;
+            co_return std::exchange(gathered->items, {});
         if (seenNextLinks.contains(*page.next) || (pageLimit && pages >= *pageLimit)) {
             qCWarning(lcNetwork).noquote() << listName << "- the pages do not end; keeping"
-                                           << gathered.size() << "from" << pages << "pages";
-            co_return gathered;
+                                           << gathered->items.size() << "from" << pages << "pages";
+            co_return std::exchange(gathered->items, {});
         }
         seenNextLinks.insert(*page.next);
         // Repeats count: the service's offsets number what it sent, not what was kept.
-        offset += int(page.results.size());
+        offset += int(received);
     }
 }

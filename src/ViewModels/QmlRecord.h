@@ -1,9 +1,11 @@
-// A record that QML hands a C++ property as a QVariant.
+// A record or a list that QML hands a C++ property as a QVariant.
 #pragma once
 
+#include <QJSValue>
 #include <QMetaType>
 #include <QQmlInfo>
 #include <QVariant>
+#include <QVariantList>
 
 #include <optional>
 
@@ -21,4 +23,12 @@ std::optional<std::optional<Record>> recordFromQml(const QObject *receiver, cons
     qmlWarning(receiver) << property << " must be a " << QMetaType::fromType<Record>().name()
                          << " or null, not " << value.metaType().name();
     return std::nullopt;
+}
+
+// The elements of a list: a QVariantList, or a JavaScript array still wrapped as QML hands it.
+inline QVariantList listFromQml(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return value.value<QJSValue>().toVariant().toList();
+    return value.toList();
 }

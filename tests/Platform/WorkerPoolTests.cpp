@@ -59,6 +59,15 @@ TEST(WorkerPool, RunsTheWorkOffTheMainThreadAndResumesOnItWithTheValue)
     }
 }
 
+TEST(WorkerPool, TheWorkAloneHoldsWhatItOwns)
+{
+    // Work that changes what it owns changes it in place: a second reference left with the
+    // awaiting side would have it copied first, and the original freed on the main thread.
+    QList<int> items {1, 2, 3};
+    auto work = [items = std::move(items)]() mutable { return items.isDetached(); };
+    EXPECT_TRUE(runTask(Async::runOnWorker(std::move(work))));
+}
+
 TEST(WorkerPool, RethrowsTheExceptionOfTheWorkOnTheMainThread)
 {
     auto failing = Async::runOnWorker([] { throw std::runtime_error("unreadable"); });

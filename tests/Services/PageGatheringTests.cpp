@@ -122,6 +122,23 @@ TEST(PageGathering, WithoutALimitReadsPastTheUsualFiftyPages)
     EXPECT_EQ(gatheredIds(list, usualPageLimit).size(), usualPageLimit);
 }
 
+TEST(PageGathering, LongPagesAreTakenInAlike)
+{
+    // Pages long enough to be taken in off the main thread, each repeating half of the one before.
+    const auto ids = [](int first, int count) {
+        QStringList ids;
+        for (int number = first; number < first + count; ++number)
+            ids.append(u"item-%1"_s.arg(number));
+        return ids;
+    };
+    const qsizetype size = 4 * itemsTakenInHere;
+    QList<Page> pages {{ids(0, size)}, {ids(size / 2, size)}, {ids(size / 2, size)}};
+    PagedList list(pages);
+
+    EXPECT_EQ(gatheredIds(list, std::nullopt), ids(0, size * 3 / 2));
+    EXPECT_EQ(list.offsets, (QList<int> {0, int(size), int(2 * size)}));
+}
+
 TEST(PageGathering, AFailingPageFailsTheWholeWalk)
 {
     int requests = 0;

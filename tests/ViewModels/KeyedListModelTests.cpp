@@ -1,5 +1,8 @@
 #include "ViewModels/KeyedListModel.h"
 
+#include "Models/BudgetPeriod.h"
+#include "ViewModels/KeyedEntryList.h"
+
 #include "TestSupport/QtPrinters.h"
 #include "TestSupport/WarningCapture.h"
 
@@ -174,6 +177,60 @@ TEST(KeyedListModel, GivesOneRowsValuesByRoleNameAndNothingOutsideTheRows)
               (QVariantMap {{u"id"_s, u"b"_s}, {u"title"_s, u"Food"_s}, {u"amount"_s, 300}}));
     for (const int row : {-1, 2})
         EXPECT_TRUE(model.get(row).isEmpty()) << row;
+}
+
+// A view model's entries as a refresh hands them over again: maps that hold records.
+QVariantList budgetEntries(QStringView ids, const QString &spent = u"10.00"_s)
+{
+    QVariantList list;
+    for (const auto id : ids.split(u' ', Qt::SkipEmptyParts)) {
+        BudgetPeriod period;
+        period.id = id.toString() + u"-period"_s;
+        period.actualSpend = spent;
+        list.append(QVariantMap {{u"id"_s, id.toString()},
+                                 {u"latestClosedPeriod"_s, QVariant::fromValue(period)}});
+    }
+    return list;
+}
+
+TEST(KeyedEntryList, ARefreshReportsOnlyTheEntriesThatChanged)
+{
+    KeyedEntryList list;
+    KeyedListModelBase &model = *list.model();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    list.setEntries(budgetEntries(u"a b c"));
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+    // Equal records inside the entries are the same entry again.
+    list.setEntries(budgetEntries(u"a b c"));
+    EXPECT_EQ(changed.count(), 0);
+
+    QVariantList refreshed = budgetEntries(u"a c d");
+    refreshed[1] = budgetEntries(u"c", u"12.50"_s).at(0);
+    list.setEntries(refreshed);
+
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(removed.count(), 1);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 1);
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(model.get(1).value(u"entry"_s), refreshed.at(1));
+}
+
+TEST(KeyedEntryList, EntriesSharingAnIdAreRefusedAndTheRowsStay)
+{
+    KeyedEntryList list;
+    list.setEntries(budgetEntries(u"a b"));
+
+    const TestSupport::WarningCapture warnings;
+    list.setEntries(budgetEntries(u"a c a"));
+
+    EXPECT_EQ(warnings.messages().size(), 1);
+    EXPECT_EQ(list.model()->count(), 2);
+    EXPECT_EQ(list.model()->get(1).value(u"id"_s), u"b"_s);
 }
 
 } // namespace

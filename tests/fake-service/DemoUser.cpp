@@ -916,9 +916,9 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
     });
 }
 
-std::string transactionPage(int count)
+std::string transactionPage(int count, std::size_t history)
 {
-    return DemoRecords::transactions(*yearUntil(DemoData::today()),
+    return DemoRecords::transactions(*yearUntil(DemoData::today(), history),
                                      {{"limit", std::to_string(count)}}, localBaseUrl)
             .dump();
 }

@@ -42,10 +42,11 @@ void addRoutes(RouteTable &routes, const DemoData &demo,
                std::shared_ptr<const std::atomic<bool>> newcomerBank, std::chrono::sys_days today,
                std::size_t transactions = 0);
 
-// The newest `count` transactions of a year that ends today (at most the whole year), as the
-// JSON text of one page of bank/transactions/; for benchmarks. Its links name
-// http://127.0.0.1:8000/, where scripts/run serves the fake.
+// The newest `count` transactions of a year that ends today (at most the whole year), or of a
+// history of about `history` transactions at the density the fake serves with `transactions`
+// (addRoutes), as the JSON text of one page of bank/transactions/; for benchmarks. Its links
+// name http://127.0.0.1:8000/, where scripts/run serves the fake.
 // Throws std::invalid_argument for a count below 1.
-std::string transactionPage(int count);
+std::string transactionPage(int count, std::size_t history = 0);
 
 } // namespace Fake::DemoUser

@@ -2,8 +2,8 @@
 
 #include "Services/CategoryStore.h"
 #include "ViewModels/Components/Theme.h"
+#include "ViewModels/QmlRecord.h"
 
-#include <QJSValue>
 #include <QtQml/qqmlinfo.h>
 
 using namespace Qt::StringLiterals;
@@ -13,14 +13,6 @@ namespace {
 bool isAbsent(const QVariant &value)
 {
     return !value.isValid() || value.isNull();
-}
-
-// What QML hands over for a list: a QVariantList, or a JavaScript array still wrapped.
-QVariantList listFrom(const QVariant &value)
-{
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        return value.value<QJSValue>().toVariant().toList();
-    return value.toList();
 }
 
 } // namespace
@@ -46,7 +38,7 @@ void CategoryPickerModel::setOffered(const QVariant &offered)
         m_offeredCategories.reset();
     } else {
         QList<BudgetCategory> categories;
-        for (const QVariant &element : listFrom(offered)) {
+        for (const QVariant &element : listFromQml(offered)) {
             const QString rawValue = element.toString();
             if (const std::optional<BudgetCategory> category
                 = BudgetCategory::fromRawValue(rawValue))

@@ -12,10 +12,8 @@ import Pelfin
 Item {
     id: pane
 
-    // The items, in display order.
+    // The items, in display order, each with its identifier as `id`.
     property var items: []
-    // The identifier of an item; its `id` unless the caller says otherwise.
-    property var idOf: item => item.id
     // The caller's stored selection; the pane writes it when the user picks an item.
     property var selectedID: undefined
     property bool showsTiles: false
@@ -27,20 +25,27 @@ Item {
     property Component header: null
     property Component footer: null
 
-    readonly property var ids: items.map(item => idOf(item))
+    readonly property var ids: items.map(item => item.id)
     readonly property int selectedIndex: WindowRules.selectedIndex(ids, selectedID)
     readonly property var selectedItem: selectedIndex >= 0 ? items[selectedIndex] : null
     readonly property real listWidth: WindowRules.listWidth(WindowLayout.inspectorOpen, width)
 
     component ItemView: Loader {
-        required property var modelData
+        required property var entry
         required property int index
         readonly property bool isSelected: index === pane.selectedIndex
         sourceComponent: pane.row
         onLoaded: {
-            item.item = Qt.binding(() => modelData)
+            item.item = Qt.binding(() => entry)
             item.isSelected = Qt.binding(() => isSelected)
         }
+    }
+
+    // A refresh that brings the same items back changes only the rows whose items changed, so
+    // the other rows and tiles, and the focus on one, stay as they were.
+    KeyedEntryList {
+        id: keyedItems
+        entries: pane.items
     }
 
     // The stop for Tab of a row or tile, heard by the name the row gives of itself.
@@ -77,7 +82,7 @@ Item {
 
                 Loader { width: parent.width; active: !pane.showsTiles; sourceComponent: pane.header }
                 Repeater {
-                    model: pane.showsTiles ? [] : pane.items
+                    model: pane.showsTiles ? null : keyedItems.model
                     delegate: ItemView {
                         id: rowView
                         objectName: "master-detail-row-" + index
@@ -125,7 +130,7 @@ Item {
                     width: parent.width
                     spacing: WindowRules.tileSpacing(false)
                     Repeater {
-                        model: pane.showsTiles ? pane.items : []
+                        model: pane.showsTiles ? keyedItems.model : null
                         delegate: ItemView {
                             id: tileView
                             objectName: "master-detail-tile-" + index

@@ -5,6 +5,7 @@
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/SidebarState.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -160,6 +161,42 @@ TEST_F(WindowLayoutTest, masterDetailShowsTheFirstItemWithoutTouchingTheStoredSe
     m_view.click(u"master-detail-row-2"_s);
     EXPECT_EQ(pane->property("selectedID").toString(), u"c"_s);
     EXPECT_EQ(m_view.text(u"detail"_s), u"c"_s);
+}
+
+TEST_F(WindowLayoutTest, masterDetailKeepsTheRowsOfItemsARefreshBringsBack)
+{
+    QQuickItem *pane = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        MasterDetailPane {
+            anchors.fill: parent
+            items: [{id: "a", spent: 1}, {id: "b", spent: 1}, {id: "c", spent: 1}]
+            row: Text { objectName: "row-" + (item?.id ?? ""); property var item
+                        property bool isSelected; text: item ? item.id + item.spent : "" }
+            detail: Item { property var item }
+        })",
+                                         {}, {1000, 400});
+    ASSERT_TRUE(pane);
+    const QPointer<QQuickItem> rowA = m_view.find(u"row-a"_s);
+    const QPointer<QQuickItem> rowC = m_view.find(u"row-c"_s);
+    ASSERT_TRUE(rowA && rowC);
+
+    // As a refresh hands over a new list: one item gone, one moved and changed, one new.
+    pane->setProperty("items",
+                      QVariantList {QVariantMap {{u"id"_s, u"c"_s}, {u"spent"_s, 2}},
+                                    QVariantMap {{u"id"_s, u"a"_s}, {u"spent"_s, 1}},
+                                    QVariantMap {{u"id"_s, u"d"_s}, {u"spent"_s, 1}}});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_TRUE(rowA && rowC);
+    EXPECT_EQ(m_view.find(u"row-a"_s), rowA.data());
+    EXPECT_EQ(m_view.find(u"row-c"_s), rowC.data());
+    EXPECT_EQ(m_view.text(u"row-c"_s), u"c2"_s);
+    EXPECT_EQ(m_view.text(u"row-d"_s), u"d1"_s);
+    EXPECT_EQ(m_view.find(u"row-b"_s), nullptr);
+    // The rows stand in the new order.
+    EXPECT_EQ(rowC->parentItem()->property("index").toInt(), 0);
+    EXPECT_EQ(rowA->parentItem()->property("index").toInt(), 1);
 }
 
 } // namespace

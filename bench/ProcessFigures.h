@@ -1,0 +1,163 @@
+// What the scale benchmarks read of their own process: the resident memory as the process holds
+// it, the CPU time of each kind of thread, and the main thread's passes of work between two
+// waits for events.
+#pragma once
+
+#include <QAbstractEventDispatcher>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+namespace Bench {
+
+// Resident memory in MB as the process holds it: what a person sees of it in a process list, free
+// heap pages kept for later included.
+inline double residentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    const double pages = fields.size() > 1 ? fields[1].toDouble() : 0;
+    return pages * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+inline std::chrono::nanoseconds processCpuTime()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto time = [](const timeval &value) {
+        return std::chrono::seconds(value.tv_sec) + std::chrono::microseconds(value.tv_usec);
+    };
+    return time(usage.ru_utime) + time(usage.ru_stime);
+}
+
+inline std::chrono::nanoseconds mainThreadCpuTime()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+inline double milliseconds(std::chrono::nanoseconds duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// The CPU time each thread of the process has run, by what it is: the main thread, Qt's network
+// thread (its HTTP connections), the worker threads (the decode, the month index, the search) and
+// any other. Read from each thread's scheduler statistics, to the nanosecond; a thread that ends
+// meanwhile takes its time with it.
+class ThreadCpuTimes
+{
+public:
+    enum Group { main, network, workers, other, groupCount };
+    static constexpr const char *groupNames[groupCount] = {"main", "network", "workers", "other"};
+
+    static ThreadCpuTimes now()
+    {
+        ThreadCpuTimes times;
+        const QString pid = QString::number(getpid());
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile schedstat(tasks.filePath(tid + QStringLiteral("/schedstat")));
+            QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+            if (!schedstat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray name = comm.readAll().trimmed();
+            const Group group = tid == pid              ? main
+                    : name.startsWith("QNetworkAccess") ? network
+                    : name == "Thread (pooled)"         ? workers
+                                                        : other;
+            times.m_byThread[tid] = {group, schedstat.readAll().split(' ').value(0).toLongLong()};
+        }
+        return times;
+    }
+
+    // Seconds each group ran from `before` to this.
+    std::array<double, groupCount> secondsSince(const ThreadCpuTimes &before) const
+    {
+        std::array<double, groupCount> seconds {};
+        for (auto thread = m_byThread.cbegin(); thread != m_byThread.cend(); ++thread) {
+            const qint64 earlier = before.m_byThread.value(thread.key()).nanoseconds;
+            seconds[thread->group] += double(thread->nanoseconds - earlier) / 1e9;
+        }
+        return seconds;
+    }
+
+private:
+    struct Thread
+    {
+        Group group = other;
+        qint64 nanoseconds = 0;
+    };
+    QHash<QString, Thread> m_byThread;
+};
+
+// The main thread's passes of work: from waking up in its event loop to waiting again. The
+// longest in wall time is what a person sees as a stall; the most CPU time in one counts its own
+// work alone, whatever the scheduler did meanwhile. The plain event dispatcher (QT_NO_GLIB=1)
+// says when it wakes and waits around its one wait; the GLib one says so around each source.
+class MainThreadPasses
+{
+public:
+    MainThreadPasses()
+    {
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        m_connections[0] = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] {
+            if (m_awake)
+                return;
+            m_awake = true;
+            m_wallClock.start();
+            m_cpuAtWake = mainThreadCpuTime();
+        });
+        m_connections[1] = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                                            [this] { endPass(); });
+    }
+    MainThreadPasses(const MainThreadPasses &) = delete;
+    MainThreadPasses &operator=(const MainThreadPasses &) = delete;
+
+    ~MainThreadPasses()
+    {
+        for (const QMetaObject::Connection &connection : m_connections)
+            QObject::disconnect(connection);
+    }
+
+    // The pass under way ends here: the one that quits a loop never waits again inside it.
+    void endPass()
+    {
+        if (!m_awake)
+            return;
+        m_awake = false;
+        m_last = std::chrono::nanoseconds(m_wallClock.nsecsElapsed());
+        m_longest = std::max(m_longest, m_last);
+        m_busiest = std::max(m_busiest, mainThreadCpuTime() - m_cpuAtWake);
+    }
+
+    std::chrono::nanoseconds longest() const { return m_longest; }
+    // The pass that ended the work: for a load, the one that took the history in.
+    std::chrono::nanoseconds last() const { return m_last; }
+    std::chrono::nanoseconds busiest() const { return m_busiest; }
+
+private:
+    QMetaObject::Connection m_connections[2];
+    QElapsedTimer m_wallClock;
+    std::chrono::nanoseconds m_cpuAtWake {};
+    bool m_awake = false;
+    std::chrono::nanoseconds m_last {};
+    std::chrono::nanoseconds m_longest {};
+    std::chrono::nanoseconds m_busiest {};
+};
+
+} // namespace Bench

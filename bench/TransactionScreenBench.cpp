@@ -1,0 +1,365 @@
+// The transactions screen through its views, QML included, the way a person meets it, in the wide
+// layout (a window 1,200 wide: the table) and the narrow one (700: the month list, and the list of
+// matches while a search is on). The fake service runs as a process of its own with a history of
+// the given length, so that what this process spends is the application's alone. The window
+// first shows an empty screen in place of home; then the transactions screen opens over it and
+// loads the whole history, a search is typed into its field a key at a time, and the history is
+// refreshed under the search, as a change made elsewhere has it read again. For each step it
+// prints the longest the main thread worked between two waits for events (in wall time, and the
+// most CPU time of one such pass), the frames drawn with their median, 95th percentile and
+// longest time (from the update request that starts a frame, its polish included, to its swap;
+// a frame takes 16 ms at 60 Hz), and the resident memory as the process holds it after the step,
+// above the empty screen. Each step ends once its work has landed and no frame has been drawn
+// for a quarter of a second.
+//
+//     scale_bench --benchmark_filter='screen/transactions:100000'
+
+#include "FakeServiceProcess.h"
+#include "GuiBenchApplication.h"
+#include "ProcessFigures.h"
+#include "TestSupport/SignedInClient.h"
+#include "TransactionScreenWorld.h"
+#include "ViewModels/Transactions/TransactionTableModel.h"
+#include "ViewModels/Window/PresentedSheets.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace Bench;
+
+Q_IMPORT_QML_PLUGIN(PelfinPlugin)
+
+namespace {
+
+// The window's section as the main window holds it: a stack whose first screen is the section,
+// empty in place of home until the transactions screen is chosen, with the sheets' host over it.
+constexpr auto windowSource = R"(
+    import QtQuick
+    import QtQuick.Controls
+    import Pelfin
+    Item {
+        id: root
+        property PresentedSheets sheets
+        anchors.fill: parent
+        WindowLayout.presentedSheets: sheets
+
+        function openTransactions() {
+            section.sourceComponent = transactions
+        }
+
+        // As the main window builds a section: in the background, between frames.
+        StackView {
+            id: stack
+            anchors.fill: parent
+            initialItem: Loader {
+                id: section
+                asynchronous: true
+            }
+        }
+        Component {
+            id: transactions
+            TransactionsView {
+                navigation: stack
+                sheetHost: host
+                showsBackButton: false
+            }
+        }
+        SheetHost { id: host }
+    })";
+
+constexpr auto typedSearch = "mar";
+constexpr auto quietAfterAStep = std::chrono::milliseconds(250);
+constexpr auto keyTakenInWithin = std::chrono::milliseconds(5000);
+
+// A window that times the frames it draws: each is the handling of the update request that
+// starts it, in which the software renderer animates, polishes, synchronises and draws on the
+// main thread. A request that swaps no frame counts as none.
+class FrameTimedWindow : public QQuickWindow
+{
+public:
+    FrameTimedWindow()
+    {
+        connect(this, &QQuickWindow::frameSwapped, this, [this] { m_swapped = true; });
+    }
+
+    void setOnFrame(std::function<void()> onFrame) { m_onFrame = std::move(onFrame); }
+    QList<double> takeFrames() { return std::exchange(m_frames, {}); }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::UpdateRequest)
+            return QQuickWindow::event(event);
+        QElapsedTimer clock;
+        clock.start();
+        m_swapped = false;
+        const bool handled = QQuickWindow::event(event);
+        if (m_swapped) {
+            m_frames.append(double(clock.nsecsElapsed()) / 1e6);
+            if (m_onFrame)
+                m_onFrame();
+        }
+        return handled;
+    }
+
+private:
+    bool m_swapped = false;
+    QList<double> m_frames;
+    std::function<void()> m_onFrame;
+};
+
+// The value below which `share` of the sorted values lie.
+double percentile(const QList<double> &sorted, double share)
+{
+    if (sorted.isEmpty())
+        return 0;
+    return sorted.at(std::min(sorted.size() - 1, qsizetype(share * double(sorted.size()))));
+}
+
+class ScreenRun
+{
+public:
+    ScreenRun(benchmark::State &state, const QUrl &baseUrl, double width)
+        : m_state(state)
+        , m_world(baseUrl, width)
+    {
+        // What the screen's parts reach beyond their dependencies (shared budgets, the
+        // inspector's links) goes through the shared client.
+        TestSupport::shareSignedInClient(baseUrl.toString().toStdString());
+        SidebarState::setShared(m_world.sidebar);
+        TransactionInspector::setShared(m_world.inspector);
+        TransactionsScreen::overrideDependencies(m_world.dependencies());
+        ViewEngine::configure(m_engine);
+        m_engine.setIncubationController(m_window.incubationController());
+        QQmlComponent component(&m_engine);
+        component.setData(windowSource, QUrl(u"qrc:/TransactionScreenBench/Window.qml"_s));
+        m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+                {{u"sheets"_s, QVariant::fromValue(&m_sheets)}})));
+        if (!m_root) {
+            m_state.SkipWithError(component.errorString().toStdString().c_str());
+            return;
+        }
+        m_window.resize(int(width), 800);
+        m_root->setParentItem(m_window.contentItem());
+        m_window.show();
+        m_window.requestActivate();
+        settle("home", [] { return true; });
+        m_window.takeFrames();
+        m_home = residentMegabytes();
+        m_state.counters["home_rss_mb"] = m_home;
+    }
+    ScreenRun(const ScreenRun &) = delete;
+    ScreenRun &operator=(const ScreenRun &) = delete;
+
+    ~ScreenRun()
+    {
+        m_root.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TransactionsScreen::overrideDependencies(std::nullopt);
+        TransactionInspector::setShared(nullptr);
+        SidebarState::setShared(nullptr);
+        APIClient::setShared(nullptr);
+    }
+
+    bool isReady() const { return bool(m_root); }
+
+    void open()
+    {
+        const ThreadCpuTimes threadsBefore = ThreadCpuTimes::now();
+        measure(
+                "open", [&] { QMetaObject::invokeMethod(m_root.get(), "openTransactions"); },
+                [&] {
+                    m_screen = m_root->findChild<TransactionsScreen *>();
+                    return m_screen
+                            && m_screen->model().historyState()
+                            == TransactionsViewModel::HistoryState::received
+                            && !m_screen->tagList().isLoading();
+                });
+        if (!m_screen)
+            return;
+        const qsizetype loaded = m_screen->model().allTransactions().size();
+        const double pages = std::max(1.0,
+                                      double((loaded + TransactionsViewModel::pageSize - 1)
+                                             / TransactionsViewModel::pageSize));
+        const auto byGroup = ThreadCpuTimes::now().secondsSince(threadsBefore);
+        m_state.counters["open_cpu_per_page_main_ms"]
+                = byGroup[ThreadCpuTimes::main] * 1000 / pages;
+        m_state.counters["transactions"] = double(loaded);
+    }
+
+    void typeSearch()
+    {
+        QQuickItem *field = findItem(m_root.get(), u"transactions-search"_s);
+        if (!m_screen || !field) {
+            m_state.SkipWithError("the search field is not there");
+            return;
+        }
+        field->forceActiveFocus();
+        int applied = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+                m_screen->table(), &TransactionTableModel::transactionsChanged, [&] { ++applied; });
+        measure(
+                "search", [&] { typeKey(0); },
+                [&] {
+                    // Each key once the one before it has been taken in and drawn; a key that
+                    // leaves the matches as they were changes no row, and is taken as in after a
+                    // while.
+                    if (applied < m_typed && m_sinceKey.elapsed() < keyTakenInWithin.count())
+                        return false;
+                    if (m_typed < qsizetype(strlen(typedSearch))) {
+                        typeKey(m_typed);
+                        return false;
+                    }
+                    return true;
+                });
+        QObject::disconnect(counting);
+        m_state.counters["matches"] = double(m_screen->table()->rowCount());
+    }
+
+    void refresh()
+    {
+        if (!m_screen)
+            return;
+        bool refreshed = false;
+        const QMetaObject::Connection landing
+                = QObject::connect(&m_screen->model(), &TransactionsViewModel::dailySpendsChanged,
+                                   [&] { refreshed = true; });
+        measure(
+                "refresh", [&] { m_screen->refresh(); }, [&] { return refreshed; });
+        QObject::disconnect(landing);
+    }
+
+private:
+    static QQuickItem *findItem(QQuickItem *item, const QString &name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    void typeKey(qsizetype at)
+    {
+        m_typed = at + 1;
+        m_sinceKey.start();
+        QTest::keyClick(&m_window, typedSearch[at]);
+    }
+
+    // Runs the event loop until `done` holds and no frame has been drawn for a while.
+    bool settle(const char *step, const std::function<bool()> &done)
+    {
+        QEventLoop loop;
+        QTimer quiet;
+        quiet.setSingleShot(true);
+        QObject::connect(&quiet, &QTimer::timeout, &loop, [&] {
+            if (done())
+                loop.quit();
+            else
+                quiet.start(quietAfterAStep);
+        });
+        m_window.setOnFrame([&] { quiet.start(quietAfterAStep); });
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        bool late = false;
+        QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+            late = true;
+            loop.quit();
+        });
+        deadline.start(std::chrono::minutes(10));
+        quiet.start(quietAfterAStep);
+        loop.exec();
+        m_window.setOnFrame({});
+        if (late)
+            m_state.SkipWithError((std::string(step) + " did not end").c_str());
+        return !late;
+    }
+
+    void measure(const char *step, const std::function<void()> &start,
+                 const std::function<bool()> &done)
+    {
+        m_window.takeFrames();
+        QElapsedTimer wallClock;
+        wallClock.start();
+        MainThreadPasses passes;
+        start();
+        const bool ended = settle(step, done);
+        passes.endPass();
+        if (!ended)
+            return;
+        const std::string prefix(step);
+        // The quiet that ends a step is not part of it.
+        m_state.counters[prefix + "_s"]
+                = std::max(0.0,
+                           double(wallClock.nsecsElapsed()) / 1e9
+                                   - std::chrono::duration<double>(quietAfterAStep).count());
+        m_state.counters[prefix + "_longest_main_pass_ms"] = milliseconds(passes.longest());
+        m_state.counters[prefix + "_busiest_main_pass_cpu_ms"] = milliseconds(passes.busiest());
+        QList<double> frames = m_window.takeFrames();
+        std::ranges::sort(frames);
+        m_state.counters[prefix + "_frames"] = double(frames.size());
+        m_state.counters[prefix + "_frame_median_ms"] = percentile(frames, 0.5);
+        m_state.counters[prefix + "_frame_p95_ms"] = percentile(frames, 0.95);
+        m_state.counters[prefix + "_frame_max_ms"] = frames.isEmpty() ? 0 : frames.last();
+        const double resident = residentMegabytes();
+        m_state.counters[prefix + "_rss_mb"] = resident;
+        m_state.counters[prefix + "_rss_above_home_mb"] = resident - m_home;
+    }
+
+    benchmark::State &m_state;
+    TransactionScreenWorld m_world;
+    FrameTimedWindow m_window;
+    QQmlEngine m_engine;
+    PresentedSheets m_sheets;
+    std::unique_ptr<QQuickItem> m_root;
+    TransactionsScreen *m_screen = nullptr;
+    qsizetype m_typed = 0;
+    QElapsedTimer m_sinceKey;
+    double m_home = 0;
+};
+
+void screen(benchmark::State &state)
+{
+    ensureGuiApplication();
+    FakeServiceProcess fake;
+    if (!fake.start(QStringLiteral(PELFIN_FAKE_SERVICE), QStringLiteral(PELFIN_FAKE_SERVICE_DATA),
+                    {u"--transactions"_s, QString::number(state.range(0))})) {
+        state.SkipWithError("the fake service did not start");
+        return;
+    }
+    for (auto _ : state) {
+        ScreenRun run(state, QUrl(fake.baseURL()), state.range(1) ? 1200 : 700);
+        if (!run.isReady())
+            break;
+        run.open();
+        run.typeSearch();
+        run.refresh();
+    }
+}
+
+} // namespace
+
+BENCHMARK(screen)
+        ->ArgNames({"transactions", "wide"})
+        ->ArgsProduct({{1'155, 10'000, 100'000}, {1, 0}})
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond)
+        ->UseRealTime();
