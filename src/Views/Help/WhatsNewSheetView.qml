@@ -98,7 +98,7 @@ Item {
                         contentHeight: pageContent.implicitHeight + 8
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                        ScrollBar.vertical: OverflowScrollBar {}
 
                         WhatsNewItemContent {
                             id: pageContent

@@ -53,9 +53,7 @@ Item {
             contentHeight: page.implicitHeight + 48
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {
-                policy: ScrollBar.AlwaysOn
-            }
+            ScrollBar.vertical: OverflowScrollBar {}
 
             ColumnLayout {
                 id: page

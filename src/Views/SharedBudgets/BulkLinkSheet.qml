@@ -59,7 +59,9 @@ Item {
             id: scroll
             anchors.fill: parent
             contentWidth: availableWidth
-            ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+            // As OverflowScrollBar does; the view places its own bar.
+            ScrollBar.vertical.policy: ScrollBar.vertical.size < 1 ? ScrollBar.AlwaysOn
+                                                                   : ScrollBar.AlwaysOff
 
             ColumnLayout {
                 x: 24
