@@ -95,6 +95,13 @@ Window {
         }
     }
 
+    // A row of the menu, which is never checked and opens no submenu: it makes no check mark or
+    // arrow, whose pictures Qt Quick 6.4's software renderer would keep past the window's end.
+    component Entry: PlainMenuItem {
+        indicator: null
+        arrow: null
+    }
+
     // The menu stands in a window of its own at the pointer: the widget's window is no larger
     // than its face, and cut to it while the pointer is away, so it would cut the menu too.
     Window {
@@ -127,17 +134,17 @@ Window {
             objectName: "widget-menu"
             onClosed: menuWindow.visible = false
 
-            PlainMenuItem {
+            Entry {
                 text: qsTr("Add Widgets…")
                 onTriggered: window.galleryRequested()
             }
-            PlainMenuItem {
+            Entry {
                 visible: window.view.configurable
                 height: visible ? implicitHeight : 0
                 text: qsTr("Configure…")
                 onTriggered: window.configureRequested(window.view.widgetId)
             }
-            PlainMenuItem {
+            Entry {
                 objectName: "widget-menu-remove"
                 text: qsTr("Remove")
                 onTriggered: window.host.remove(window.view.widgetId)
