@@ -165,6 +165,8 @@ Item {
                         fraction: detail.ringFraction
                         percentText: detail.percentText
                         spokenProgress: detail.ringLabel
+                        readonly property GoalTones tones: GoalTones {}
+                        color: tones.color(detail.ringTone)
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
