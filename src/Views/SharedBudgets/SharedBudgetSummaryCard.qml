@@ -65,10 +65,14 @@ RaisedCard {
             color: card.toneColor
             Layout.fillWidth: true
         }
-        RowLayout {
-            spacing: 8
+        // The status on its line and the caption beside it, wrapping in the room the status
+        // leaves: the pair is as tall as the taller of them, so nothing under it is drawn over.
+        Item {
             Layout.fillWidth: true
+            implicitHeight: Math.max(status.implicitHeight, caption.implicitHeight)
+
             Text {
+                id: status
                 objectName: "shared-budget-summary-status"
                 text: card.summary.statusText ?? ""
                 textFormat: Text.PlainText
@@ -77,14 +81,16 @@ RaisedCard {
                 color: card.toneColor
             }
             Text {
+                id: caption
                 objectName: "shared-budget-summary-caption"
+                x: status.width + 8
+                width: parent.width - x
                 text: card.summary.caption ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 10
                 color: Theme.palette.secondaryText
                 horizontalAlignment: Text.AlignRight
                 wrapMode: Text.Wrap
-                Layout.fillWidth: true
             }
         }
         Text {
