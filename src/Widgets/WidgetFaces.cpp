@@ -2,6 +2,7 @@
 
 #include "Platform/SymbolTable.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/CurrencyFormatting.h"
 #include "Shared/DateLabels.h"
 #include "Widgets/DatedBill.h"
 #include "Widgets/WidgetLinks.h"
@@ -72,6 +73,21 @@ QVariantMap billFields(const DatedBill &dated, const QString &currency, bool sho
     };
 }
 
+// What the bills listed come to, summed exactly; the mask when amounts are hidden or any amount
+// does not read as a number, so that a total is never short of a bill it lists.
+QString billsTotalText(const QList<DatedBill> &bills, const QString &currency, bool showsAmounts)
+{
+    Decimal total;
+    for (const DatedBill &dated : bills) {
+        const std::optional<Decimal> amount = dated.bill.decimalAmount();
+        if (!showsAmounts || !amount)
+            return widgetMask;
+        total += *amount;
+    }
+    return CurrencyFormatting::formatDecimalCurrency(total, currency, AppLanguage::currentLocale(),
+                                                     true);
+}
+
 QString limitText(const WidgetBudget &budget, const QString &currency, bool showsAmounts)
 {
     return AppLanguage::localized("of %1").arg(
@@ -106,11 +122,22 @@ QVariantMap billsContent(const WidgetSummary &summary, const QDateTime &updatedA
             : std::nullopt;
     for (const DatedBill &bill : shown)
         rows.append(billFields(bill, summary.currency, entry.showsAmounts, datedFrom));
-    return {
+    QVariantMap face {
             {u"layout"_s, u"billList"_s},      {u"caption"_s, caption},
             {u"updatedNote"_s, updatedNote},   {u"rows"_s, rows},
             {u"link"_s, WidgetLinks::bills()}, {u"detailed"_s, showsDetails(drawing.family)},
     };
+    // The large size closes its list with what the bills come to, at the foot of the face, so
+    // that a short list does not leave the face's lower half blank.
+    if (showsDetails(drawing.family)) {
+        const QString total = billsTotalText(shown, summary.currency, entry.showsAmounts);
+        face.insert({
+                {u"totalCaption"_s, AppLanguage::localized("Total")},
+                {u"total"_s, total},
+                {u"totalLabel"_s, total == widgetMask ? hiddenAmountLabel() : total},
+        });
+    }
+    return face;
 }
 
 QVariantMap budgetsContent(const WidgetSummary &summary, const QDateTime &updatedAt,

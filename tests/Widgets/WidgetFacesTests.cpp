@@ -265,6 +265,37 @@ TEST_F(WidgetFacesTests, TheLargeSizesRowsCarryTheirDetails)
     }
 }
 
+// The large size closes a short list with what its bills come to, summed exactly; a total that
+// would leave out a bill it cannot read, or show a hidden amount, is masked instead.
+TEST_F(WidgetFacesTests, TheLargeBillsListEndsWithTheBillsTotal)
+{
+    const WidgetBill rent {u"rent"_s, u"Rent"_s, u"1850.10"_s, u"2026-03-03"_s};
+    const WidgetBill phone {u"phone"_s, u"Phone"_s, u"45.20"_s, u"2026-03-05"_s};
+    const WidgetBill unread {u"unread"_s, u"Tutoring"_s, u"about forty"_s, u"2026-03-06"_s};
+    const struct
+    {
+        const char *name;
+        QList<WidgetBill> bills;
+        bool showsAmounts;
+        QString total;
+        QString totalLabel;
+    } cases[] = {
+            {"two bills", {rent, phone}, true, u"$1,895.30"_s, u"$1,895.30"_s},
+            {"amounts hidden", {rent, phone}, false, u"••••"_s, u"Amount hidden"_s},
+            {"an amount unread", {rent, unread}, true, u"••••"_s, u"Amount hidden"_s},
+    };
+    for (const auto &[name, bills, showsAmounts, total, totalLabel] : cases) {
+        SCOPED_TRACE(name);
+        const PelfinEntry entry = entryShowing(benchSummary({}, bills), showsAmounts);
+        const QVariantMap large = WidgetFaces::bills(entry, drawn(WidgetFamily::systemLarge));
+        EXPECT_EQ(large.value(u"totalCaption"_s), u"Total"_s);
+        EXPECT_EQ(large.value(u"total"_s), total);
+        EXPECT_EQ(large.value(u"totalLabel"_s), totalLabel);
+        EXPECT_FALSE(
+                WidgetFaces::bills(entry, drawn(WidgetFamily::systemMedium)).contains(u"total"_s));
+    }
+}
+
 TEST_F(WidgetFacesTests, EmptyListsAndStatesSayWhyUnderTheWidgetsTitle)
 {
     const QVariantMap noBills

@@ -328,6 +328,45 @@ TEST_F(WidgetHostWindowsTests, TheHoverButtonsStandAboveTheFaceNotOnItsCaption)
     EXPECT_TRUE(host.placedViews().isEmpty());
 }
 
+// The right-click menu of the smallest widget, whose window is narrower than the menu, shows
+// whole in a window of its own at the pointer, and its entries still act on the widget.
+TEST_F(WidgetHostWindowsTests, TheMenuShowsWholeBesideASmallWidget)
+{
+    WidgetHost host(PelfinWidgetsBundle().widgets(environment()),
+                    PlacedWidgetStore(folder.filePath(u"placed.json"_s)), [](const QUrl &) {});
+    host.start();
+    WidgetHostWindows windows(host, engine);
+    const QString placed = host.place(u"BudgetsWidget"_s, u"small"_s);
+    QQuickWindow *window = windows.widgetWindow(placed);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return window->isExposed(); }));
+    QQuickItem *face = itemNamed(window->contentItem(), u"widget-face"_s);
+    ASSERT_TRUE(face);
+    const QPoint pointer = face->mapToScene(QPointF(face->width() - 10, 20)).toPoint();
+    QTest::mouseClick(window, Qt::RightButton, {}, pointer);
+
+    auto *menuWindow = window->findChild<QQuickWindow *>(u"widget-menu-window"_s);
+    ASSERT_TRUE(menuWindow);
+    // A menu is a pop-up, not an item: its place is read from its properties.
+    QObject *menu = menuWindow->findChild<QObject *>(u"widget-menu"_s);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(TestSupport::runUntil(
+            [&] { return menuWindow->isExposed() && menu->property("opened").toBool(); }));
+    keep(menuWindow, u"menu"_s);
+    const QRectF drawn(menu->property("x").toReal(), menu->property("y").toReal(),
+                       menu->property("width").toReal(), menu->property("height").toReal());
+    EXPECT_GT(drawn.width(), window->width()) << "the case shows nothing unless the menu is wider";
+    EXPECT_TRUE(QRectF(QPointF(), menuWindow->size()).contains(drawn));
+    EXPECT_EQ(menuWindow->position(), window->mapToGlobal(pointer));
+
+    QQuickItem *remove = menuWindow->findChild<QQuickItem *>(u"widget-menu-remove"_s);
+    ASSERT_TRUE(remove);
+    QTest::mouseClick(
+            menuWindow, Qt::LeftButton, {},
+            remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2)).toPoint());
+    EXPECT_TRUE(host.placedViews().isEmpty());
+}
+
 // A budget's name is the service's text: the configuration shows it as written, never as markup
 // (which would turn bold, or fetch a picture from anywhere for an "<img>").
 TEST_F(WidgetHostWindowsTests, TheConfigurationShowsBudgetNamesAsWritten)
@@ -344,6 +383,8 @@ TEST_F(WidgetHostWindowsTests, TheConfigurationShowsBudgetNamesAsWritten)
     WidgetHostWindows windows(host, engine);
     windows.configure(host.place(u"BudgetsWidget"_s, u"large"_s));
     ASSERT_TRUE(windows.configuration());
+    // A name wraps to the width the window gives it, once the window has laid out.
+    ASSERT_TRUE(TestSupport::runUntil([&] { return windows.configuration()->isExposed(); }));
     keep(windows.configuration(), u"configuration-as-written"_s);
 
     for (const auto &[id, name] : {std::pair {u"bold"_s, names[0]}, {u"picture"_s, names[1]}}) {
@@ -352,6 +393,54 @@ TEST_F(WidgetHostWindowsTests, TheConfigurationShowsBudgetNamesAsWritten)
         ASSERT_TRUE(choice) << id.toStdString();
         EXPECT_TRUE(TestSupport::shownAsWritten(
                 choice->property("contentItem").value<QQuickItem *>(), name));
+    }
+}
+
+// However long a budget's name and however many budgets there are, the configuration keeps its
+// Cancel and Done inside its window, and each name reads whole.
+TEST_F(WidgetHostWindowsTests, TheConfigurationKeepsItsButtonsInItsWindowForAnyBudgets)
+{
+    const QString longName = u"Weekend groceries, the farmers' market and the corner shop "
+                             u"together, for the whole household and the guests"_s;
+    QList<WidgetBudget> many;
+    for (int index = 0; index < 30; ++index)
+        many.append(benchBudget(u"budget-"_s + QString::number(index)));
+    WidgetBudget named = benchBudget(u"named"_s);
+    named.categoryLabel = longName;
+    const struct
+    {
+        const char *name;
+        QList<WidgetBudget> budgets;
+    } cases[] = {{"a long name", {named, benchBudget(u"short"_s)}}, {"thirty budgets", many}};
+    for (const auto &[name, budgets] : cases) {
+        SCOPED_TRACE(name);
+        storeSummary(benchSummary(budgets), clock);
+        const QString shot = QString::fromLatin1(name).replace(u' ', u'-');
+        WidgetHost host(PelfinWidgetsBundle().widgets(environment()),
+                        PlacedWidgetStore(folder.filePath(shot + u".json"_s)), [](const QUrl &) {});
+        host.start();
+        WidgetHostWindows windows(host, engine);
+        windows.configure(host.place(u"BudgetsWidget"_s, u"large"_s));
+        QQuickWindow *configuration = windows.configuration();
+        ASSERT_TRUE(configuration);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return configuration->isExposed(); }));
+        keep(configuration, u"configuration-"_s + shot);
+        const QRectF window(QPointF(0, 0), configuration->size());
+        for (const QString &button : {u"configuration-cancel"_s, u"configuration-done"_s}) {
+            QQuickItem *item = itemNamed(configuration->contentItem(), button);
+            ASSERT_TRUE(item) << button.toStdString();
+            EXPECT_TRUE(window.contains(item->mapRectToScene(item->boundingRect())))
+                    << button.toStdString() << " stands outside the window";
+        }
+        for (const WidgetBudget &budget : budgets) {
+            QQuickItem *choice
+                    = itemNamed(configuration->contentItem(), u"budget-choice-"_s + budget.id);
+            ASSERT_TRUE(choice) << budget.id.toStdString();
+            const QQuickItem *text = choice->property("contentItem").value<QQuickItem *>();
+            EXPECT_FALSE(text->property("truncated").toBool()) << budget.id.toStdString();
+            EXPECT_LE(choice->mapRectToScene(choice->boundingRect()).right(),
+                      configuration->width());
+        }
     }
 }
 

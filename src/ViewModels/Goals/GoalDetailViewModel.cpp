@@ -124,6 +124,11 @@ QString GoalDetailViewModel::percentText() const
     return AppLanguage::localized("%1%").arg(m_figures.percent);
 }
 
+int GoalDetailViewModel::ringTone() const
+{
+    return int(m_goal ? GoalProgress::of(*m_goal).stageTone : GoalProgress().stageTone);
+}
+
 QString GoalDetailViewModel::ringLabel() const
 {
     return AppLanguage::localized("%1 percent saved").arg(m_figures.percent);

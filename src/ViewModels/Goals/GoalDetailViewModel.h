@@ -14,6 +14,7 @@
 #include "ViewModels/Goals/GoalPlanCardModel.h"
 #include "ViewModels/Goals/GoalTransactionsSectionModel.h"
 #include "ViewModels/KeyedListModel.h"
+#include "ViewModels/Plan/GoalProgress.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -51,6 +52,8 @@ class GoalDetailViewModel : public QObject
     Q_PROPERTY(double ringFraction READ ringFraction NOTIFY goalChanged)
     Q_PROPERTY(QString percentText READ percentText NOTIFY goalChanged)
     Q_PROPERTY(QString ringLabel READ ringLabel NOTIFY goalChanged)
+    // The ring's colour, a GoalProgress::Tone: the goal's stage, as its tile shows it.
+    Q_PROPERTY(int ringTone READ ringTone NOTIFY goalChanged)
     // An active goal with a plan shows the plan's pill; any other the goal's status.
     Q_PROPERTY(bool showsPlanPill READ showsPlanPill NOTIFY goalChanged)
     Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY goalChanged)
@@ -87,6 +90,7 @@ public:
     double ringFraction() const { return double(m_figures.percent) / 100; }
     QString percentText() const;
     QString ringLabel() const;
+    int ringTone() const;
     bool showsPlanPill() const;
     QString statusLabel() const;
     KeyedListModelBase *figures() { return &m_figureRows; }

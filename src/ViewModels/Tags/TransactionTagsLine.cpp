@@ -3,6 +3,10 @@
 #include "Shared/AppLanguage.h"
 #include "Shared/AppTranslator.h"
 
+#include <QFontMetricsF>
+
+#include <cmath>
+
 TransactionTagsLineTexts
 TransactionTagsLineTexts::from(const std::optional<QList<TransactionTagRef>> &tags)
 {
@@ -27,6 +31,34 @@ TransactionTagsLineTexts::from(const std::optional<QList<TransactionTagRef>> &ta
     return texts;
 }
 
+TransactionTagsLineTexts TransactionTagsLineTexts::showingFirst(qsizetype shown) const
+{
+    TransactionTagsLineTexts line = *this;
+    const qsizetype hidden = std::max<qsizetype>(0, names.size() - shown);
+    if (hidden == 0)
+        return line;
+    line.names = names.first(names.size() - hidden);
+    line.moreCount = moreCount + hidden;
+    line.moreText = AppLanguage::localizedPlural("+%n", int(line.moreCount));
+    return line;
+}
+
+qsizetype TransactionTagsLineMetrics::chipsThatFit(const TransactionTagsLineTexts &line,
+                                                   double room) const
+{
+    const QFontMetricsF metrics(font);
+    for (qsizetype shown = line.names.size(); shown > 1; --shown) {
+        const TransactionTagsLineTexts fitted = line.showingFirst(shown);
+        double width = 0;
+        for (const QString &name : fitted.names)
+            width += std::ceil(metrics.horizontalAdvance(name) + chipPadding) + spacing;
+        width += fitted.moreText.isEmpty() ? -spacing : metrics.horizontalAdvance(fitted.moreText);
+        if (width <= room)
+            return shown;
+    }
+    return std::min<qsizetype>(1, line.names.size());
+}
+
 TransactionTagsLineModel::TransactionTagsLineModel(QObject *parent)
     : QObject(parent)
 {
@@ -40,11 +72,49 @@ void TransactionTagsLineModel::setTransaction(const QVariant &transaction)
     rebuild();
 }
 
+void TransactionTagsLineModel::setRoom(double room)
+{
+    if (m_room == room)
+        return;
+    m_room = room;
+    fit();
+}
+
+void TransactionTagsLineModel::setFont(const QFont &font)
+{
+    if (m_metrics.font == font)
+        return;
+    m_metrics.font = font;
+    fit();
+}
+
+void TransactionTagsLineModel::setChipPadding(double padding)
+{
+    if (m_metrics.chipPadding == padding)
+        return;
+    m_metrics.chipPadding = padding;
+    fit();
+}
+
+void TransactionTagsLineModel::setSpacing(double spacing)
+{
+    if (m_metrics.spacing == spacing)
+        return;
+    m_metrics.spacing = spacing;
+    fit();
+}
+
 void TransactionTagsLineModel::rebuild()
 {
     m_texts = TransactionTagsLineTexts::from(m_transaction.metaType()
                                                              == QMetaType::fromType<Transaction>()
                                                      ? m_transaction.value<Transaction>().tags
                                                      : std::nullopt);
+    fit();
+}
+
+void TransactionTagsLineModel::fit()
+{
+    m_shown = m_texts.showingFirst(m_metrics.chipsThatFit(m_texts, m_room));
     Q_EMIT changed();
 }

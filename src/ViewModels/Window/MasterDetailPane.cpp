@@ -20,10 +20,13 @@ QString MasterDetailPane::shownID(const QStringList &ids, const QString &selecte
     return shown ? ids.at(*shown) : QString();
 }
 
-double MasterDetailPane::listWidth(bool inspectorOpen, double paneWidth)
+double MasterDetailPane::listWidth(bool inspectorOpen, double paneWidth, double coveredWidth)
 {
     const double widest = inspectorOpen ? 300 : 380;
     if (paneWidth <= 0)
         return widest;
-    return std::clamp(paneWidth - 1 - minimumDetailWidth, minimumListWidth, widest);
+    const double shown = paneWidth - coveredWidth;
+    if (coveredWidth > 0 && shown - 1 - minimumListWidth < minimumDetailWidth)
+        return 0;
+    return std::clamp(shown - 1 - minimumDetailWidth, minimumListWidth, widest);
 }

@@ -26,11 +26,15 @@ public:
 
     // The inspector beside the pane narrows the list so that the detail keeps its room, and so
     // does a narrow pane, down to minimumListWidth, before the detail gets less than
-    // minimumDetailWidth. A pane not yet laid out (width 0) counts as wide.
-    static double listWidth(bool inspectorOpen, double paneWidth);
-    // What the detail counts as taken beside it: the list and the divider.
-    static double listBesideDetail(bool inspectorOpen, double paneWidth)
+    // minimumDetailWidth. An inspector standing over the pane's right part (`coveredWidth`)
+    // leaves it the part it does not cover; where that holds no list beside such a detail, the
+    // detail stands there alone and the list width is 0. A pane not yet laid out (width 0)
+    // counts as wide.
+    static double listWidth(bool inspectorOpen, double paneWidth, double coveredWidth);
+    // What the detail counts as taken beside it: the list and the divider, or nothing.
+    static double listBesideDetail(bool inspectorOpen, double paneWidth, double coveredWidth)
     {
-        return listWidth(inspectorOpen, paneWidth) + 1;
+        const double list = listWidth(inspectorOpen, paneWidth, coveredWidth);
+        return list > 0 ? list + 1 : 0;
     }
 };

@@ -105,10 +105,11 @@ QString SheetChromeModel::closeTitle() const
 
 QSizeF SheetChromeModel::size() const
 {
-    // The bar stands under the content, so a sheet that has one needs its height too.
+    // The bar stands under the content, so a sheet that has one needs its height too, as every
+    // sheet needs the margin over its content.
     std::optional<double> contentHeight = m_fittedHeight;
-    if (contentHeight && hasCloseBar())
-        *contentHeight += m_barHeight;
+    if (contentHeight)
+        *contentHeight += topInset() + (hasCloseBar() ? m_barHeight : 0);
     return SheetSizing::sheetFittedSize(contentHeight, m_windowHeight, m_limit);
 }
 

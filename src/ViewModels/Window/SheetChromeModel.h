@@ -26,6 +26,9 @@ class SheetChromeModel : public QObject
     Q_PROPERTY(double windowHeight READ windowHeight WRITE setWindowHeight NOTIFY sizeChanged)
     Q_PROPERTY(QSizeF limit READ limit WRITE setLimit NOTIFY sizeChanged)
     Q_PROPERTY(double barHeight READ barHeight WRITE setBarHeight NOTIFY sizeChanged)
+    // The margin between the sheet's top edge and its content, which every sheet keeps alike so
+    // that titles stand at one height.
+    Q_PROPERTY(double topInset READ topInset CONSTANT)
     Q_PROPERTY(bool hasCloseBar READ hasCloseBar NOTIFY closeChanged)
     Q_PROPERTY(QString closeTitle READ closeTitle NOTIFY closeChanged)
     Q_PROPERTY(QSizeF size READ size NOTIFY sizeChanged)
@@ -54,6 +57,7 @@ public:
     void setLimit(QSizeF limit);
     double barHeight() const { return m_barHeight; }
     void setBarHeight(double height);
+    static constexpr double topInset() { return 12; }
 
     bool hasCloseBar() const { return m_close.kind() != SheetClose::Kind::Own; }
     QString closeTitle() const;

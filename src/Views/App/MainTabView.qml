@@ -418,7 +418,9 @@ Item {
                 // A screen sliding in or out stays in the column: it neither draws over the
                 // sidebar nor takes the clicks meant for it.
                 clip: true
-                anchors.top: detailToolbar.bottom
+                // Under the notice of handed-over charges, which would otherwise cover the
+                // section's first cards.
+                anchors.top: handoffNotice.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
@@ -442,6 +444,7 @@ Item {
             }
 
             HandoffNoticeHost {
+                id: handoffNotice
                 anchors.top: detailToolbar.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right

@@ -33,8 +33,6 @@ Item {
     Item {
         id: bar
         anchors.top: parent.top
-        // Clear of the sheet's top edge, as a sheet's bar is.
-        anchors.topMargin: 8
         anchors.left: parent.left
         anchors.right: parent.right
         height: 38

@@ -38,9 +38,11 @@ Item {
         blurRadius: 12
         color: Qt.rgba(0, 0, 0, 0.15)
     }
-    Rectangle {
+    // Floats over the screen, so it hides what it stands on rather than letting it through.
+    PopupSurface {
         id: card
 
+        objectName: banner.objectName + "-card"
         x: 16
         y: 56
         width: banner.width - 32
@@ -48,7 +50,6 @@ Item {
         implicitHeight: row.implicitHeight + 28
         height: implicitHeight
         radius: 16
-        color: Theme.palette.fieldFill
 
         RowLayout {
             id: row

@@ -35,8 +35,6 @@ Item {
         id: navigationTitle
         objectName: "daily-challenge-title"
         anchors.top: parent.top
-        // Clear of the sheet's top edge, as a sheet's bar is.
-        anchors.topMargin: 8
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, parent.width - 160)
         height: 38

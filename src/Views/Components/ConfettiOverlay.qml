@@ -139,16 +139,23 @@ Item {
         }
     }
 
-    RaisedCard {
+    // Floats over the screen, so it hides what it stands on rather than letting it through.
+    PopupSurface {
         id: card
 
         objectName: "confetti-card"
-        cornerRadius: 20
+        radius: 20
         anchors.horizontalCenter: parent.horizontalCenter
         y: overlay.topInset + 60
         width: Math.min(implicitWidth, Math.max(0, overlay.width - 80))
+        implicitWidth: cardContent.implicitWidth
+        implicitHeight: cardContent.implicitHeight
+        height: implicitHeight
+        clip: true
 
         Item {
+            id: cardContent
+            anchors.fill: parent
             implicitWidth: column.implicitWidth + 48
             implicitHeight: column.implicitHeight + 48
 

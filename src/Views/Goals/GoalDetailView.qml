@@ -121,7 +121,7 @@ Item {
             clip: true
             boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
                                                    : Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            ScrollBar.vertical: OverflowScrollBar {}
 
             TapHandler {
                 acceptedButtons: Qt.RightButton
@@ -165,6 +165,8 @@ Item {
                         fraction: detail.ringFraction
                         percentText: detail.percentText
                         spokenProgress: detail.ringLabel
+                        readonly property GoalTones tones: GoalTones {}
+                        color: tones.color(detail.ringTone)
                     }
                     ColumnLayout {
                         Layout.fillWidth: true

@@ -23,6 +23,7 @@ Item {
     objectName: "goal-form"
     implicitWidth: 520
     implicitHeight: 760
+    Sheet.cancelTitle: SheetClose.Cancel
 
     GoalFormViewModel {
         id: form
@@ -49,7 +50,9 @@ Item {
         Accessible.role: Accessible.Heading
     }
 
+    // Its label leads and the switch trails, as on every switch row of the application.
     component Toggle: PlainSwitch {
+        LayoutMirroring.enabled: true
         font.pixelSize: 13
         palette.highlight: Theme.palette.blue
         Layout.fillWidth: true
@@ -61,8 +64,6 @@ Item {
         id: title
         objectName: "goal-form-title"
         anchors.top: parent.top
-        // Clear of the sheet's top edge, as a sheet's bar is.
-        anchors.topMargin: 8
         anchors.horizontalCenter: parent.horizontalCenter
         height: 38
         verticalAlignment: Text.AlignVCenter
@@ -107,7 +108,7 @@ Item {
                 clip: true
                 boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
                                                        : Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                ScrollBar.vertical: OverflowScrollBar {}
 
                 ColumnLayout {
                     id: fields

@@ -26,8 +26,6 @@ Item {
     Rectangle {
         id: titleBar
         anchors.top: parent.top
-        // Clear of the sheet's top edge, as a sheet's bar is.
-        anchors.topMargin: 8
         anchors.left: parent.left
         anchors.right: parent.right
         height: 38
@@ -102,7 +100,7 @@ Item {
                 model: sheet.suggestions
                 boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
                                                        : Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                ScrollBar.vertical: OverflowScrollBar {}
 
                 delegate: Item {
                     id: entry

@@ -48,7 +48,7 @@ Item {
             contentHeight: column.implicitHeight + 48
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            ScrollBar.vertical: OverflowScrollBar {}
 
             Column {
                 id: column

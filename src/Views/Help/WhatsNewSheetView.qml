@@ -44,8 +44,6 @@ Item {
     Rectangle {
         id: titleBar
         anchors.top: parent.top
-        // Clear of the sheet's top edge, as a sheet's bar is.
-        anchors.topMargin: 8
         anchors.left: parent.left
         anchors.right: parent.right
         height: 38
@@ -98,7 +96,7 @@ Item {
                         contentHeight: pageContent.implicitHeight + 8
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                        ScrollBar.vertical: OverflowScrollBar {}
 
                         WhatsNewItemContent {
                             id: pageContent

@@ -37,8 +37,6 @@ Item {
     Item {
         id: bar
         anchors.top: parent.top
-        // Clear of the sheet's top edge, as a sheet's bar is.
-        anchors.topMargin: 8
         anchors.left: parent.left
         anchors.right: parent.right
         height: 38
@@ -88,9 +86,7 @@ Item {
             clip: true
             boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
                                                    : Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {
-                policy: ScrollBar.AlwaysOn
-            }
+            ScrollBar.vertical: OverflowScrollBar {}
 
             ColumnLayout {
                 id: body

@@ -59,9 +59,7 @@ Item {
             clip: true
             boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
                                                    : Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {
-                policy: ScrollBar.AlwaysOn
-            }
+            ScrollBar.vertical: OverflowScrollBar {}
 
             ColumnLayout {
                 id: page

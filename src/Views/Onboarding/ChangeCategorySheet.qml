@@ -35,8 +35,6 @@ Item {
     Text {
         id: navigationTitle
         anchors.top: parent.top
-        // Clear of the sheet's top edge, as a sheet's bar is.
-        anchors.topMargin: 8
         anchors.horizontalCenter: parent.horizontalCenter
         height: 38
         verticalAlignment: Text.AlignVCenter

@@ -1,7 +1,7 @@
 import QtQuick
 import Pelfin
 
-// The palette colours of GoalProgress's tones, for the goal rows and tiles.
+// The palette colours of GoalProgress's tones, for the goal rows, tiles and detail.
 QtObject {
     // In the order of GoalProgress::Tone.
     function color(tone: int): color {

@@ -25,8 +25,6 @@ Item {
     Text {
         id: title
         anchors.top: parent.top
-        // Clear of the sheet's top edge, as a sheet's bar is.
-        anchors.topMargin: 8
         anchors.horizontalCenter: parent.horizontalCenter
         height: 38
         verticalAlignment: Text.AlignVCenter
@@ -53,9 +51,7 @@ Item {
             contentHeight: page.implicitHeight + 48
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {
-                policy: ScrollBar.AlwaysOn
-            }
+            ScrollBar.vertical: OverflowScrollBar {}
 
             ColumnLayout {
                 id: page

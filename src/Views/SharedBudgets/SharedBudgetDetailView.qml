@@ -243,6 +243,19 @@ Item {
                 width: scroller.width - 48
                 spacing: 16
 
+                // Beside the list the bar shows no title, so the page names the budget itself.
+                Text {
+                    objectName: "shared-budget-detail-name"
+                    visible: !bar.showsTitle
+                    Layout.fillWidth: true
+                    text: screen.name
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 22
+                    font.weight: Font.Bold
+                    color: Theme.palette.text
+                    Accessible.role: Accessible.Heading
+                }
                 ErrorBanner {
                     objectName: "shared-budget-error"
                     visible: screen.error.length > 0

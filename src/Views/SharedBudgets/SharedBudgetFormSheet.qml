@@ -98,8 +98,6 @@ Item {
         id: title
         objectName: "shared-budget-form-title"
         anchors.top: parent.top
-        // Clear of the sheet's top edge, as a sheet's bar is.
-        anchors.topMargin: 8
         anchors.horizontalCenter: parent.horizontalCenter
         height: 38
         verticalAlignment: Text.AlignVCenter
@@ -144,7 +142,7 @@ Item {
                 clip: true
                 boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
                                                        : Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                ScrollBar.vertical: OverflowScrollBar {}
 
                 ColumnLayout {
                     id: fields

@@ -21,22 +21,21 @@ Text {
         const boxes = []
         const seen = new Set()
         const lineHeight = lineCount > 0 ? contentHeight / lineCount : 0
-        // linkAt() reads the text's own coordinates, which start where the centred text does.
-        const shift = (width - contentWidth) / 2
+        // linkAt() reads the item's coordinates, where each line stands centred on its own.
         for (let row = 0; row < lineCount; ++row) {
             const middle = (row + 0.5) * lineHeight
             let open = null
-            for (let x = 0; x <= contentWidth; ++x) {
+            for (let x = 0; x <= width; ++x) {
                 const link = linkAt(x, middle)
                 if (open && link === open.link) {
-                    open.right = x + shift
+                    open.right = x
                     continue
                 }
                 if (open && !seen.has(open.link)) {
                     seen.add(open.link)
                     boxes.push(open)
                 }
-                open = link.length > 0 ? { link: link, left: x + shift, right: x + shift,
+                open = link.length > 0 ? { link: link, left: x, right: x,
                                            top: row * lineHeight, height: lineHeight } : null
             }
             if (open && !seen.has(open.link)) {

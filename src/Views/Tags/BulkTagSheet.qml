@@ -27,8 +27,6 @@ Item {
     Rectangle {
         id: titleBar
         anchors.top: parent.top
-        // Clear of the sheet's top edge, as a sheet's bar is.
-        anchors.topMargin: 8
         anchors.left: parent.left
         anchors.right: parent.right
         height: 38

@@ -29,8 +29,6 @@ Item {
     Rectangle {
         id: titleBar
         anchors.top: parent.top
-        // Clear of the sheet's top edge, as a sheet's bar is.
-        anchors.topMargin: 8
         anchors.left: parent.left
         anchors.right: parent.right
         height: 38
@@ -59,7 +57,9 @@ Item {
             id: scroll
             anchors.fill: parent
             contentWidth: availableWidth
-            ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+            // As OverflowScrollBar does; the view places its own bar.
+            ScrollBar.vertical.policy: ScrollBar.vertical.size < 1 ? ScrollBar.AlwaysOn
+                                                                   : ScrollBar.AlwaysOff
 
             ColumnLayout {
                 x: 24

@@ -11,6 +11,8 @@ RowLayout {
 
     // A Transaction as the models hand it over.
     property var transaction: null
+    // The width the line may take: a chip that would not stand whole in it is counted instead.
+    property real room: line.Layout.maximumWidth
 
     objectName: "transaction-tags-line"
     visible: texts.names.length > 0
@@ -22,6 +24,22 @@ RowLayout {
     TransactionTagsLineModel {
         id: texts
         transaction: line.transaction
+        room: line.room
+        font: chipFont.font
+        // The chip's padding, its symbol and the gap after it.
+        chipPadding: 14 + chipSymbol.implicitWidth + 4
+        spacing: line.spacing
+    }
+    FontMetrics {
+        id: chipFont
+        font.pixelSize: 10
+        font.weight: Font.DemiBold
+    }
+    Symbol {
+        id: chipSymbol
+        visible: false
+        name: "tag.fill"
+        size: 9
     }
 
     Repeater {
@@ -59,8 +77,7 @@ RowLayout {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    font.pixelSize: 10
-                    font.weight: Font.DemiBold
+                    font: chipFont.font
                     color: Theme.palette.secondaryText
                 }
             }
@@ -72,8 +89,7 @@ RowLayout {
         text: texts.moreText
         textFormat: Text.PlainText
         maximumLineCount: 1
-        font.pixelSize: 10
-        font.weight: Font.DemiBold
+        font: chipFont.font
         color: Theme.palette.secondaryText
         Accessible.ignored: true
     }

@@ -81,9 +81,7 @@ Item {
             clip: true
             boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
                                                    : Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {
-                policy: ScrollBar.AlwaysOn
-            }
+            ScrollBar.vertical: OverflowScrollBar {}
 
             ColumnLayout {
                 id: page

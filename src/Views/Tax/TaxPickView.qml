@@ -195,10 +195,7 @@ Item {
             spacing: 10
             boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds
                                                    : Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {
-                policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn
-                                                         : ScrollBar.AlwaysOff
-            }
+            ScrollBar.vertical: OverflowScrollBar {}
             model: screen.rows
             // This file's ids, which the tools cannot resolve in a delegate of a file that is
             // not bound (its filters sheet is handed to the window's sheet host).

@@ -163,9 +163,7 @@ Item {
         contentHeight: sections.implicitHeight + 48
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {
-            policy: ScrollBar.AlwaysOn
-        }
+        ScrollBar.vertical: OverflowScrollBar {}
 
         ColumnLayout {
             id: sections

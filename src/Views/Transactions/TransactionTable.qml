@@ -344,7 +344,8 @@ Item {
                 Accessible.ignored: true
                 anchors.left: parent.left
                 anchors.leftMargin: 8
-                width: Math.min(implicitWidth, parent.width - 16)
+                room: parent.width - 16
+                width: Math.min(implicitWidth, room)
                 transaction: cell.column === TransactionTableModel.Tags ? cell.transaction : null
             }
 

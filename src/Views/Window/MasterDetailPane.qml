@@ -28,7 +28,12 @@ Item {
     readonly property var ids: items.map(item => item.id)
     readonly property int selectedIndex: WindowRules.selectedIndex(ids, selectedID)
     readonly property var selectedItem: selectedIndex >= 0 ? items[selectedIndex] : null
-    readonly property real listWidth: WindowRules.listWidth(WindowLayout.inspectorOpen, width)
+    // An inspector over the pane's right part leaves it the rest, where the detail may stand
+    // alone.
+    readonly property real coveredWidth: WindowLayout.inspectorOverContent
+    readonly property real listWidth: WindowRules.listWidth(WindowLayout.inspectorOpen, width,
+                                                            coveredWidth)
+    readonly property bool showsList: listWidth > 0
 
     component ItemView: Loader {
         required property var entry
@@ -60,6 +65,7 @@ Item {
     Item {
         id: left
         objectName: "master-detail-items"
+        visible: pane.showsList
         width: pane.listWidth
         height: pane.height
 
@@ -156,6 +162,7 @@ Item {
 
     Rectangle {
         id: divider
+        visible: pane.showsList
         x: left.width
         width: 1
         height: pane.height
@@ -171,14 +178,15 @@ Item {
             id: detailLoader
             required property var modelData
             objectName: "master-detail-detail"
-            x: divider.x + 1
+            x: pane.showsList ? divider.x + 1 : 0
             y: 12
-            width: pane.width - x
+            width: pane.width - pane.coveredWidth - x
             height: pane.height - y
             sourceComponent: pane.detail
             WindowLayout.isDetailPane: true
             WindowLayout.listBesideDetail: WindowRules.listBesideDetail(WindowLayout.inspectorOpen,
-                                                                        pane.width)
+                                                                        pane.width,
+                                                                        pane.coveredWidth)
             onLoaded: item.item = Qt.binding(() => {
                 const index = pane.ids.indexOf(detailLoader.modelData)
                 return index >= 0 ? pane.items[index] : null

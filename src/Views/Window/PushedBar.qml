@@ -42,10 +42,7 @@ Item {
     // In a sheet, the screen's title names the sheet while the screen shows.
     Sheet.title: bar.title
 
-    // In a sheet the bar keeps clear of the sheet's top edge.
-    readonly property real sheetInset: WindowLayout.sheetDepth > 0 ? 8 : 0
-
-    implicitHeight: toolbarSlot ? 0 : 38 + sheetInset
+    implicitHeight: toolbarSlot ? 0 : 38
     // Within a sheet, Escape goes back before the sheet would close by itself.
     Sheet.takesEscape: takesBackKeys
 
@@ -55,7 +52,6 @@ Item {
         // Hidden with the screen, wherever the row stands.
         visible: bar.visible
         anchors.fill: parent
-        anchors.topMargin: bar.toolbarSlot ? 0 : bar.sheetInset
         anchors.leftMargin: 6
         anchors.rightMargin: 6
         spacing: 0

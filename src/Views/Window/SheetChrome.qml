@@ -159,6 +159,7 @@ FocusScope {
             Item {
                 id: contentHolder
                 anchors.top: parent.top
+                anchors.topMargin: model.topInset
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: closeBar.visible ? closeBar.top : parent.bottom

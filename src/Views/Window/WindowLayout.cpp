@@ -269,6 +269,12 @@ bool WindowLayout::inspectorOpen() const
     return SidebarState::shared()->inspectorBesideDetail();
 }
 
+double WindowLayout::inspectorOverContent() const
+{
+    const auto &panes = SidebarState::shared();
+    return panes->inspectorCoversDetail() ? SidebarState::inspectorWidth : 0;
+}
+
 double WindowLayout::readableWidth() const
 {
     return CentredColumn::readableWidth;

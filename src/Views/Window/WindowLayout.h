@@ -70,6 +70,9 @@ class WindowLayout : public QObject
     // The transaction inspector's column stands beside the content at the window's right (not
     // over it).
     Q_PROPERTY(bool inspectorOpen READ inspectorOpen NOTIFY inspectorOpenChanged)
+    // The width of the inspector where it stands over the content's right edge instead; 0 while
+    // it stands beside the content or is closed.
+    Q_PROPERTY(double inspectorOverContent READ inspectorOverContent NOTIFY inspectorOpenChanged)
     Q_PROPERTY(double readableWidth READ readableWidth CONSTANT)
 
 public:
@@ -105,6 +108,7 @@ public:
     void setToolbarSlot(QQuickItem *slot);
     bool measured() const;
     bool inspectorOpen() const;
+    double inspectorOverContent() const;
     double readableWidth() const;
 
 Q_SIGNALS:

@@ -27,14 +27,15 @@ int WindowRules::selectedIndex(const QVariantList &ids, const QVariant &selected
     return static_cast<int>(MasterDetailPane::selectedIndex(ids, selectedID).value_or(-1));
 }
 
-double WindowRules::listWidth(bool inspectorOpen, double paneWidth) const
+double WindowRules::listWidth(bool inspectorOpen, double paneWidth, double coveredWidth) const
 {
-    return MasterDetailPane::listWidth(inspectorOpen, paneWidth);
+    return MasterDetailPane::listWidth(inspectorOpen, paneWidth, coveredWidth);
 }
 
-double WindowRules::listBesideDetail(bool inspectorOpen, double paneWidth) const
+double WindowRules::listBesideDetail(bool inspectorOpen, double paneWidth,
+                                     double coveredWidth) const
 {
-    return MasterDetailPane::listBesideDetail(inspectorOpen, paneWidth);
+    return MasterDetailPane::listBesideDetail(inspectorOpen, paneWidth, coveredWidth);
 }
 
 bool WindowRules::showsBackButton(bool showsBack, bool isPushed, bool inSheetWithoutCloseBar,

@@ -20,8 +20,9 @@ public:
 
     // -1 when there are no items.
     Q_INVOKABLE int selectedIndex(const QVariantList &ids, const QVariant &selectedID) const;
-    Q_INVOKABLE double listWidth(bool inspectorOpen, double paneWidth) const;
-    Q_INVOKABLE double listBesideDetail(bool inspectorOpen, double paneWidth) const;
+    Q_INVOKABLE double listWidth(bool inspectorOpen, double paneWidth, double coveredWidth) const;
+    Q_INVOKABLE double listBesideDetail(bool inspectorOpen, double paneWidth,
+                                        double coveredWidth) const;
     Q_INVOKABLE bool showsBackButton(bool showsBack, bool isPushed, bool inSheetWithoutCloseBar,
                                      bool isSidePanel) const;
     Q_INVOKABLE bool showsTitle(bool isDetailPane, bool showsBackButton) const;

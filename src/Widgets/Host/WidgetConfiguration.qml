@@ -39,6 +39,9 @@ Window {
         onActivated: dialog.accept()
     }
 
+    // Cancel and Done stay in the window whatever the budgets' names and however many there
+    // are: a long name wraps, and a list longer than the window scrolls between the texts above
+    // it and the buttons.
     ColumnLayout {
         id: content
         anchors.fill: parent
@@ -46,34 +49,67 @@ Window {
         spacing: 8
 
         Text {
+            Layout.fillWidth: true
             text: dialog.heading
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
             font.pixelSize: 17
             font.weight: Font.DemiBold
             color: dialog.host.palette.text
         }
         Text {
+            Layout.fillWidth: true
             text: dialog.parameterTitle
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
             color: dialog.host.palette.secondaryText
         }
-        ButtonGroup { id: group }
-        Repeater {
-            model: dialog.choices
-            delegate: PlainRadioButton {
-                required property var modelData
+        Flickable {
+            id: choiceList
+            objectName: "budget-choices"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: choices.implicitHeight
+            contentWidth: width
+            contentHeight: choices.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar {
+                policy: choiceList.contentHeight > choiceList.height ? ScrollBar.AlwaysOn
+                                                                     : ScrollBar.AlwaysOff
+            }
 
-                objectName: "budget-choice-" + modelData.id
-                text: modelData.name
-                checked: modelData.id === dialog.chosen
-                ButtonGroup.group: group
-                onClicked: dialog.chosen = modelData.id
+            Column {
+                id: choices
+                width: choiceList.width
+
+                ButtonGroup { id: group }
+                Repeater {
+                    model: dialog.choices
+                    delegate: PlainRadioButton {
+                        id: choice
+
+                        required property var modelData
+
+                        objectName: "budget-choice-" + modelData.id
+                        width: choices.width
+                        text: modelData.name
+                        checked: modelData.id === dialog.chosen
+                        ButtonGroup.group: group
+                        onClicked: dialog.chosen = modelData.id
+                        contentItem: IndicatedText {
+                            button: choice
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideNone
+                        }
+                    }
+                }
             }
         }
-        Item { Layout.fillHeight: true }
         RowLayout {
             Layout.alignment: Qt.AlignRight
             PlainButton {
+                objectName: "configuration-cancel"
                 text: qsTr("Cancel")
                 onClicked: dialog.close()
             }

@@ -52,7 +52,7 @@ Window {
     HoverHandler { id: hover }
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: menu.popup()
+        onTapped: eventPoint => menuWindow.openAt(eventPoint.scenePosition)
     }
 
     // Saved once the window stops moving, not at every step of a drag.
@@ -95,21 +95,60 @@ Window {
         }
     }
 
-    PlainMenu {
-        id: menu
-        PlainMenuItem {
-            text: qsTr("Add Widgets…")
-            onTriggered: window.galleryRequested()
+    // A row of the menu, which is never checked and opens no submenu: it makes no check mark or
+    // arrow, whose pictures Qt Quick 6.4's software renderer would keep past the window's end.
+    component Entry: PlainMenuItem {
+        indicator: null
+        arrow: null
+    }
+
+    // The menu stands in a window of its own at the pointer: the widget's window is no larger
+    // than its face, and cut to it while the pointer is away, so it would cut the menu too.
+    Window {
+        id: menuWindow
+
+        // Opens with its corner at `at`, a point of the widget's window, moved in as far as
+        // the screen's edges ask.
+        function openAt(at: point) {
+            const screen = window.Screen
+            menuWindow.x = Math.max(screen.virtualX, Math.min(window.x + at.x,
+                                    screen.virtualX + screen.width - menuWindow.width))
+            menuWindow.y = Math.max(screen.virtualY, Math.min(window.y + at.y,
+                                    screen.virtualY + screen.height - menuWindow.height))
+            menuWindow.visible = true
+            menuWindow.requestActivate()
+            menu.popup(0, 0)
         }
-        PlainMenuItem {
-            visible: window.view.configurable
-            height: visible ? implicitHeight : 0
-            text: qsTr("Configure…")
-            onTriggered: window.configureRequested(window.view.widgetId)
-        }
-        PlainMenuItem {
-            text: qsTr("Remove")
-            onTriggered: window.host.remove(window.view.widgetId)
+
+        objectName: "widget-menu-window"
+        flags: Qt.Popup
+        transientParent: window
+        color: "transparent"
+        width: menu.implicitWidth
+        height: menu.implicitHeight
+        // A click anywhere else takes the menu away, as it does a desktop's menus.
+        onActiveChanged: if (!active) menu.close()
+
+        PlainMenu {
+            id: menu
+            objectName: "widget-menu"
+            onClosed: menuWindow.visible = false
+
+            Entry {
+                text: qsTr("Add Widgets…")
+                onTriggered: window.galleryRequested()
+            }
+            Entry {
+                visible: window.view.configurable
+                height: visible ? implicitHeight : 0
+                text: qsTr("Configure…")
+                onTriggered: window.configureRequested(window.view.widgetId)
+            }
+            Entry {
+                objectName: "widget-menu-remove"
+                text: qsTr("Remove")
+                onTriggered: window.host.remove(window.view.widgetId)
+            }
         }
     }
 }

@@ -41,6 +41,8 @@ TEST(MasterDetailPane, theInspectorAndANarrowPaneNarrowTheListBeforeTheDetail)
         bool inspectorOpen;
         double paneWidth;
         double listWidth;
+        // The inspector's width over the pane's right part.
+        double covered = 0;
     };
     const Case cases[] = {
             {"wide", false, 1200, 380},
@@ -51,12 +53,15 @@ TEST(MasterDetailPane, theInspectorAndANarrowPaneNarrowTheListBeforeTheDetail)
             {"the inspector's narrower list gives way later", true, 662, 300},
             {"at its least", false, 540, 240},
             {"never below its least", true, 400, 240},
+            {"under the inspector, both in what it leaves", false, 1000, 279, 360},
+            {"under the inspector, the detail alone", false, 760, 0, 360},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(MasterDetailPane::listWidth(c.inspectorOpen, c.paneWidth), c.listWidth);
-        EXPECT_EQ(MasterDetailPane::listBesideDetail(c.inspectorOpen, c.paneWidth),
-                  c.listWidth + 1);
+        EXPECT_EQ(MasterDetailPane::listWidth(c.inspectorOpen, c.paneWidth, c.covered),
+                  c.listWidth);
+        EXPECT_EQ(MasterDetailPane::listBesideDetail(c.inspectorOpen, c.paneWidth, c.covered),
+                  c.listWidth > 0 ? c.listWidth + 1 : 0);
     }
 }
 

@@ -416,14 +416,18 @@ TEST_F(MainTabViewTest, PromptSheetsWaitingForTheWindowsSheetHostShowOnceItComes
     EXPECT_EQ(shown, (QStringList {u"review-prompt"_s, u"whats-new-sheet"_s}));
 }
 
-TEST_F(MainTabViewTest, TheHandoffBannerOpensRecurringAndTakesNoSpaceWithoutANotice)
+TEST_F(MainTabViewTest, TheHandoffBannerOpensRecurringAndTakesSpaceOnlyWithANotice)
 {
     ASSERT_TRUE(loadWindow());
     EXPECT_EQ(m_view.find(u"handoff-notice-host"_s)->height(), 0);
 
     m_redeemer->setNotice(HandoffNotice::added);
     m_view.settle();
-    EXPECT_GT(m_view.find(u"handoff-notice-host"_s)->height(), 0);
+    const QQuickItem *host = m_view.find(u"handoff-notice-host"_s);
+    EXPECT_GT(host->height(), 0);
+    EXPECT_LE(host->mapToScene({0, host->height()}).y(),
+              m_view.find(u"navigation-stack"_s)->mapToScene({}).y())
+            << "the section stands under the banner, not beneath it";
     // The banner fades in: it takes clicks once it shows.
     ASSERT_TRUE(m_view.waitFor(u"handoff-notice"_s));
     screenshotAll(u"MainTabView-handoff"_s);

@@ -203,6 +203,42 @@ TEST_F(ConfettiOverlayTest, theCardKeepsItsDistanceBelowTheWindowsTopInset)
     }
 }
 
+// What floats over a screen to tell of something earned hides what it stands on: over a red
+// screen, the inside of its card shows no red.
+TEST_F(ConfettiOverlayTest, floatingCardsHideTheScreenUnderThem)
+{
+    const struct
+    {
+        const char *name;
+        const char *item;
+        const char *card;
+    } cases[] = {
+            {"celebration", R"(ConfettiOverlay { anchors.fill: parent; title: "Checked in!" })",
+             "confetti-card"},
+            {"banner", R"(BudgetXPBanner { width: parent.width; xp: 20 })",
+             "budget-xp-banner-card"},
+    };
+    for (const auto &[name, item, cardName] : cases) {
+        for (const QStringView scheme : {u"light", u"dark"}) {
+            SCOPED_TRACE(QString(QString::fromLatin1(name) + u' ' + scheme).toStdString());
+            ASSERT_TRUE(UserDefaults::standard()->set(u"appColorScheme"_s, scheme.toString()));
+            Theme::shared()->update();
+            const QByteArray source = "import QtQuick\nimport Pelfin\nRectangle {\n"
+                                      "anchors.fill: parent\ncolor: \"red\"\n"
+                    + QByteArray(item) + "\n}";
+            ASSERT_TRUE(m_view.loadSource(source, {}, {480, 520}));
+            m_view.settle();
+            const QQuickItem *card = m_view.find(QString::fromLatin1(cardName));
+            ASSERT_TRUE(card);
+            const QImage shot = m_view.screenshot(u"FloatingCard-"_s + QString::fromLatin1(name)
+                                                  + u'-' + scheme);
+            const QPoint inside = card->mapToScene(QPointF(10, card->height() / 2)).toPoint();
+            const QColor seen = shot.pixelColor(inside);
+            EXPECT_LT(seen.red() - seen.green(), 10) << seen.name().toStdString();
+        }
+    }
+}
+
 TEST_F(ConfettiOverlayTest, withoutAClickItDismissesItselfOnceItsDisplayTimeIsUp)
 {
     QQuickItem *view = loadScreen({{u"displayTime"_s, 800}});

@@ -448,11 +448,27 @@ TEST_F(SharedBudgetsSectionViewTest, WithoutAPaneARowPushesItsBudgetAndBackRetur
                 == name;
     }));
 
+    EXPECT_FALSE(
+            TestSupport::ViewHarness::findIn(pushed, u"shared-budget-detail-name"_s)->isVisible())
+            << "named once, in the bar";
+
     m_view.click(TestSupport::ViewHarness::findIn(pushed, u"pushed-bar-back"_s));
     ASSERT_TRUE(runUntil([&] {
         return !stack->property("busy").toBool() && stack->property("depth").toInt() == 1;
     }));
     EXPECT_TRUE(m_view.isShown(u"shared-budgets-list"_s));
+}
+
+// Beside the list the detail's bar shows no title, so the detail names its budget itself, once.
+TEST_F(SharedBudgetsSectionViewTest, TheDetailBesideTheListNamesItsBudget)
+{
+    ASSERT_TRUE(show(State::List));
+    ASSERT_TRUE(m_view.waitFor(u"shared-budget-row"_s));
+    const QString name = m_view.text(u"shared-budget-row-name"_s);
+    ASSERT_FALSE(name.isEmpty());
+    ASSERT_TRUE(runUntil([&] { return m_view.isShown(u"shared-budget-detail-name"_s); }));
+    EXPECT_EQ(m_view.text(u"shared-budget-detail-name"_s), name);
+    EXPECT_FALSE(m_view.isShown(u"pushed-bar-title"_s));
 }
 
 } // namespace SharedBudgetsSectionViewTests

@@ -150,6 +150,22 @@ TEST_F(LandingViewTest, TabReachesEveryControlAndTheConsentLinks)
     }
     EXPECT_EQ(reached, expected);
     screenshotBothSchemes(u"LandingView-privacy-link-focused"_s);
+    // Each ring stands over its own link, from its first letter to its last.
+    for (const QString &link : {u"landing-consent-link-0"_s, u"landing-consent-link-1"_s}) {
+        SCOPED_TRACE(link.toStdString());
+        const QQuickItem *stop = m_view.find(link);
+        QQuickItem *sentence = stop->parentItem();
+        const qreal middle = stop->y() + stop->height() / 2;
+        QStringList ends;
+        for (const qreal x : {stop->x() + 2, stop->x() + stop->width() - 3}) {
+            QString at;
+            QMetaObject::invokeMethod(sentence, "linkAt", Q_RETURN_ARG(QString, at),
+                                      Q_ARG(qreal, x), Q_ARG(qreal, middle));
+            ends << at;
+        }
+        EXPECT_FALSE(ends.front().isEmpty());
+        EXPECT_EQ(ends.back(), ends.front());
+    }
     EXPECT_EQ(m_view.accessibleName(u"landing-consent-link-0"_s), u"Terms of Use"_s);
     EXPECT_EQ(m_view.accessibleName(u"landing-consent-link-1"_s), u"Privacy Policy"_s);
 

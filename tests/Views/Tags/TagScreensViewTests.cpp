@@ -256,7 +256,8 @@ TEST_F(TagScreensViewTest, ARowsTagsLineShowsTwoChipsAndCountsTheRest)
                 TransactionTagsLine {
                     objectName: "line"
                     x: 20; y: 20
-                    width: Math.min(implicitWidth, parent.width - 40)
+                    room: parent.width - 40
+                    width: Math.min(implicitWidth, room)
                     transaction: parent.transaction
                 }
                 TransactionTagsLine { objectName: "no-line"; y: 60 }
@@ -264,11 +265,69 @@ TEST_F(TagScreensViewTest, ARowsTagsLineShowsTwoChipsAndCountsTheRest)
                                   {{u"transaction"_s, QVariant::fromValue(tagged)}},
                                   QSize(260, 100)));
     m_view.settle();
-    EXPECT_EQ(m_view.text(u"transaction-tags-more"_s), u"+2"_s);
+    EXPECT_EQ(m_view.text(u"transaction-tags-more"_s), u"+3"_s)
+            << "the long second name does not stand whole beside the first";
     EXPECT_EQ(m_view.accessibleName(u"line"_s),
               u"Tags: <b>x</b>, Weekend away with friends, and 2 more"_s);
     EXPECT_FALSE(m_view.isShown(u"no-line"_s)) << "no tag takes no room";
     screenshotAll(u"transaction-tags-line"_s);
+}
+
+// A line narrower than its chips counts a chip it cannot show whole rather than cut its name to
+// a word: each name shown reads whole, and the line keeps to its room.
+TEST_F(TagScreensViewTest, ANarrowTagsLineCountsTheChipsThatDoNotStandWhole)
+{
+    const struct
+    {
+        const char *name;
+        QStringList tags;
+        int room;
+        QStringList shown;
+    } cases[] = {
+            {"room for both",
+             {u"Trips"_s, u"Work lunches"_s},
+             300,
+             {u"Trips"_s, u"Work lunches"_s}},
+            {"room for one", {u"Trips"_s, u"Work lunches"_s}, 110, {u"Trips"_s, u"+1"_s}},
+            {"a third counted",
+             {u"Trips"_s, u"Work lunches"_s, u"Gifts"_s},
+             300,
+             {u"Trips"_s, u"Work lunches"_s, u"+1"_s}},
+    };
+    for (const auto &[name, tags, room, shown] : cases) {
+        SCOPED_TRACE(name);
+        Transaction tagged;
+        tagged.id = u"t1"_s;
+        QList<TransactionTagRef> refs;
+        for (const QString &tag : tags)
+            refs.append({tag, tag});
+        tagged.tags = refs;
+        ASSERT_TRUE(m_view.loadSource(
+                R"(
+                import QtQuick
+                import Pelfin
+                Item {
+                    anchors.fill: parent
+                    property var transaction
+                    property real room
+                    TransactionTagsLine {
+                        objectName: "line"
+                        room: parent.room
+                        width: Math.min(implicitWidth, room)
+                        transaction: parent.transaction
+                    }
+                })",
+                {{u"transaction"_s, QVariant::fromValue(tagged)}, {u"room"_s, room}},
+                QSize(320, 60)));
+        m_view.settle();
+        QStringList words = m_view.shownTexts();
+        words.removeIf([](const QString &text) {
+            return text.isEmpty() || text.front().category() == QChar::Other_PrivateUse;
+        });
+        EXPECT_EQ(words, shown) << "the chips' names and the count, symbols aside";
+        EXPECT_EQ(m_view.unreadableTexts(), QStringList());
+        EXPECT_LE(m_view.find(u"line"_s)->width(), room);
+    }
 }
 
 } // namespace TagScreensViewTests

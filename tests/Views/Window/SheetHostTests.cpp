@@ -6,6 +6,7 @@
 #include "Shared/LanguageTest.h"
 #include "ViewModels/Components/Theme.h"
 #include "ViewModels/Window/PresentedSheets.h"
+#include "ViewModels/Window/SheetChromeModel.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -347,15 +348,19 @@ TEST_F(SheetHostTest, theCloseButtonReadsTheDeclaredTitleInTheChosenLanguage)
     EXPECT_EQ(dismissals(), 1);
 }
 
-TEST_F(SheetHostTest, aSheetIsAsTallAsItsContentAndItsBar)
+// Every sheet's content stands the same margin under its top edge, so that titles stand alike.
+TEST_F(SheetHostTest, aSheetIsAsTallAsItsContentItsMarginAndItsBar)
 {
     QQuickItem *sheet = present(u"plain"_s);
     const auto *panel = sheet->findChild<QQuickItem *>(u"sheet-panel"_s);
     const auto *bar = sheet->findChild<QQuickItem *>(u"sheet-close-bar"_s);
-    ASSERT_TRUE(panel && bar);
+    const auto *content = sheet->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(panel && bar && content);
     // 150 of content is raised to the 200 a sheet takes at least, before the bar is added.
-    EXPECT_EQ(panel->height(), std::ceil(std::max(150 + bar->height(), 200.0)));
+    const double inset = SheetChromeModel::topInset();
+    EXPECT_EQ(panel->height(), std::ceil(std::max(150 + inset + bar->height(), 200.0)));
     EXPECT_EQ(panel->width(), 600);
+    EXPECT_EQ(content->mapToItem(panel, QPointF()).y(), inset);
 }
 
 // A flag and the values its sheet is made with, bound to the same change, in both orders of
