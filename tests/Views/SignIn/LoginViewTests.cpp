@@ -50,6 +50,8 @@ TEST_F(LoginViewTest, ASignInWithTheTypedValuesStartsTheSession)
 {
     m_view.type(u"login-email"_s, QString::fromLatin1(SignInOverFake::quickAccount));
     m_view.type(u"login-password"_s, QString::fromLatin1(SignInOverFake::accountPassword));
+    m_view.expectNoneReadable(u"login-password"_s,
+                              QString::fromLatin1(SignInOverFake::accountPassword));
     EXPECT_EQ(m_model->email(), QString::fromLatin1(SignInOverFake::quickAccount));
 
     m_view.click(u"login-sign-in"_s);
