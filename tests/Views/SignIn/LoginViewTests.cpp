@@ -206,6 +206,29 @@ TEST_F(SignInFlowTest, TheBackKeysGoBackOneScreenAtATime)
     EXPECT_TRUE(m_appRouter->authPath().isEmpty());
 }
 
+// A screen reader walks the screen on top alone: those under it leave the tree while covered and
+// come back as they show again.
+TEST_F(SignInFlowTest, OnlyTheScreenOnTopIsInTheAccessibilityTree)
+{
+    ASSERT_TRUE(showsOnTop(u"landing-view"_s));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_view.find(u"landing-consent-link-1"_s); }));
+    EXPECT_EQ(m_view.heardName(u"landing-consent-link-0"_s), u"Terms of Use"_s);
+    for (const AuthRoute::Kind screen : {AuthRoute::login, AuthRoute::signup}) {
+        SCOPED_TRACE(int(screen));
+        m_appRouter->setAuthPath({AuthRoute::of(screen)});
+        ASSERT_TRUE(showsOnTop(screen == AuthRoute::login ? u"login-view"_s : u"sign-up-view"_s));
+        for (const QString &covered :
+             {u"landing-consent-link-0"_s, u"landing-consent-link-1"_s, u"landing-get-started"_s})
+            EXPECT_EQ(m_view.heardName(covered), std::nullopt) << covered.toStdString();
+        EXPECT_EQ(m_view.heardTwice(), QStringList());
+        EXPECT_EQ(m_view.unnamedControls(), QStringList());
+
+        m_appRouter->setAuthPath({});
+        ASSERT_TRUE(showsOnTop(u"landing-view"_s));
+        EXPECT_EQ(m_view.heardName(u"landing-consent-link-0"_s), u"Terms of Use"_s);
+    }
+}
+
 TEST_F(SignInFlowTest, OnlyTheScreenOnTopAnswersReturnAndGoingBackKeepsWhatWasTyped)
 {
     const QString email = QString::fromLatin1(SignInOverFake::lockedAccount);
