@@ -3,6 +3,7 @@
 #include "Platform/PortalDesktopAppearance.h"
 #include "Shared/AppTranslator.h"
 #include "ViewModels/Components/Theme.h"
+#include "Views/Components/MaskedInputAccessible.h"
 #include "Views/Window/ButtonReturnKey.h"
 #include "Views/Window/KeyboardFocus.h"
 
@@ -28,6 +29,7 @@ void prepareApplication()
     QGuiApplication::setFont(font);
     KeyboardFocus::shared();
     ButtonReturnKey::shared();
+    MaskedInputAccessible::install();
 }
 
 void configure(QQmlEngine &engine)

@@ -14,6 +14,13 @@ namespace {
 
 int attachedReaders = 0;
 QStringList spokenLines;
+// The text an edit of `object` handed to the reader.
+struct Edit
+{
+    const QObject *object;
+    QString text;
+};
+QList<Edit> heardEdits;
 
 // What the desktop's bridge and a reader ask of an object they hear about.
 void read(QAccessibleInterface *node)
@@ -42,6 +49,33 @@ void say(QAccessible::Event type, QAccessibleInterface *node)
     }
 }
 
+// The texts an edit hands to a reader.
+void hearEdit(QAccessibleEvent *event)
+{
+    const auto heard = [event](const QString &text) {
+        heardEdits.append({event->object(), text});
+    };
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+        heard(static_cast<QAccessibleTextInsertEvent *>(event)->textInserted());
+        break;
+    case QAccessible::TextRemoved:
+        heard(static_cast<QAccessibleTextRemoveEvent *>(event)->textRemoved());
+        break;
+    case QAccessible::TextUpdated: {
+        const auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
+        heard(update->textRemoved());
+        heard(update->textInserted());
+        break;
+    }
+    case QAccessible::ValueChanged:
+        heard(static_cast<QAccessibleValueChangeEvent *>(event)->value().toString());
+        break;
+    default:
+        break;
+    }
+}
+
 // The object the event is about, where it stands among its parent's children, and its children:
 // what a reader asks next to say where the focus went or what appeared.
 void hear(QAccessibleEvent *event)
@@ -54,6 +88,7 @@ void hear(QAccessibleEvent *event)
         return;
     read(node);
     say(event->type(), node);
+    hearEdit(event);
     if (QAccessibleInterface *parent = node->parent()) {
         read(parent);
         parent->indexOfChild(node);
@@ -82,9 +117,20 @@ QStringList AttachedScreenReader::said() const
     return spokenLines;
 }
 
+QStringList AttachedScreenReader::editsHeard(const QObject *object) const
+{
+    QStringList texts;
+    for (const Edit &edit : std::as_const(heardEdits)) {
+        if (edit.object == object)
+            texts.append(edit.text);
+    }
+    return texts;
+}
+
 void AttachedScreenReader::forget()
 {
     spokenLines.clear();
+    heardEdits.clear();
 }
 
 AttachedScreenReader::~AttachedScreenReader()
@@ -94,6 +140,7 @@ AttachedScreenReader::~AttachedScreenReader()
     platformAccessibility()->setActive(false);
     QAccessible::installUpdateHandler(nullptr);
     spokenLines.clear();
+    heardEdits.clear();
 }
 
 } // namespace TestSupport

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+class QObject;
+
 namespace TestSupport {
 
 class AttachedScreenReader
@@ -24,6 +26,10 @@ public:
     // focus went ("focus Button: Continue", its role and name) and each dialog that showed
     // ("dialog: Level up").
     QStringList said() const;
+    // The texts that edits of `object` inserted and removed, as the desktop's bridge hands them
+    // to a reader with each edit (a reader speaks what was typed), since it was attached or last
+    // told to forget.
+    QStringList editsHeard(const QObject *object) const;
     void forget();
 };
 

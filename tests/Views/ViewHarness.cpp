@@ -1,5 +1,6 @@
 #include "Views/ViewHarness.h"
 
+#include "TestSupport/QtPrinters.h"
 #include "TestSupport/RunTask.h"
 #include "Views/ViewEngine.h"
 
@@ -188,6 +189,63 @@ void ViewHarness::expectHeard(std::initializer_list<HeardFigure> figures) const
         SCOPED_TRACE(figure.objectName);
         expectHeard(find(QString::fromLatin1(figure.objectName)), figure.pattern);
     }
+}
+
+namespace {
+
+// Everything a reader can ask the text interface of `text` for.
+QStringList textInterfaceReads(QAccessibleTextInterface *text)
+{
+    QStringList reads;
+    const int count = text->characterCount();
+    reads.append(text->text(0, count));
+    for (int index = 0; index < text->selectionCount(); ++index) {
+        int start = 0;
+        int end = 0;
+        text->selection(index, &start, &end);
+        reads.append(text->text(start, end));
+    }
+    for (const QAccessible::TextBoundaryType boundary :
+         {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+          QAccessible::LineBoundary}) {
+        for (int offset = 0; offset < count; ++offset) {
+            int start = 0;
+            int end = 0;
+            reads.append(text->textAtOffset(offset, boundary, &start, &end));
+            reads.append(text->textBeforeOffset(offset, boundary, &start, &end));
+            reads.append(text->textAfterOffset(offset, boundary, &start, &end));
+        }
+    }
+    return reads;
+}
+
+} // namespace
+
+void ViewHarness::expectNoneReadable(QQuickItem *item, const QString &secret) const
+{
+    ASSERT_TRUE(item);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+    ASSERT_TRUE(accessible);
+    QStringList reads {accessible->text(QAccessible::Value)};
+    if (QAccessibleTextInterface *text = accessible->textInterface())
+        reads += textInterfaceReads(text);
+    reads += m_screenReader.editsHeard(item);
+    QStringList readable;
+    for (const QString &read : std::as_const(reads)) {
+        if (std::any_of(read.cbegin(), read.cend(),
+                        [&](QChar character) { return secret.contains(character); }))
+            readable.append(read);
+    }
+    readable.removeDuplicates();
+    EXPECT_EQ(readable, QStringList());
+}
+
+void ViewHarness::expectNoneReadable(const QString &name, const QString &secret) const
+{
+    QQuickItem *field = find(name);
+    QQuickItem *input = m_window->activeFocusItem();
+    ASSERT_TRUE(field && input && (input == field || field->isAncestorOf(input))) << "typed into";
+    expectNoneReadable(input, secret);
 }
 
 namespace {

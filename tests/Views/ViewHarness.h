@@ -84,6 +84,14 @@ public:
     };
     // expectHeard() of each figure, each failure traced to its item.
     void expectHeard(std::initializer_list<HeardFigure> figures) const;
+    // Fails the running test when a screen reader can read any character of `secret` from
+    // `item`: in its value, in what its text interface gives (the whole text, the character,
+    // word, sentence and line at, before and after each offset, its selections), or in what the
+    // edits made since the reader was attached or last told to forget carried to it.
+    void expectNoneReadable(QQuickItem *item, const QString &secret) const;
+    // expectNoneReadable() of the input the field `name` types into, right after the typing: the
+    // one inside it that has the keyboard.
+    void expectNoneReadable(const QString &name, const QString &secret) const;
     // Every name a screen reader hears twice, each as "<objectName or role>: "<name>" within
     // "<the label around it>"": an element that shows inside another whose label already says
     // it, whole or as one of its comma-separated parts. Empty when each is heard once.

@@ -20,6 +20,9 @@ Item {
     // As tall as the disclosure and its answers, scrolling past the window's room; the spinner
     // and a failed load wait in a small sheet.
     Sheet.fittedHeight: consent.model.isLoaded ? scroller.contentHeight : 200
+    // The service words the title with the disclosure; until it has, a title of ours names the
+    // sheet to a screen reader (an empty one leaves it to the heading).
+    Sheet.title: consent.model.isLoaded ? "" : qsTr("Email Summaries")
 
     CDRDisclosureConsent {
         id: consent

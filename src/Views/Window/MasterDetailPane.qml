@@ -34,11 +34,70 @@ Item {
     readonly property real listWidth: WindowRules.listWidth(WindowLayout.inspectorOpen, width,
                                                             coveredWidth)
     readonly property bool showsList: listWidth > 0
+    // The place of the row whose row or detail has the keyboard, and whether the keyboard had
+    // brought it there (the ring); -1 while the keyboard is elsewhere. When the items are made
+    // again (a saved item replaces the one that had it), the keyboard stays at that place.
+    property int keyboardRow: -1
+    property bool keyboardRing: false
+
+    // The row of the pane that holds `item`, or of the detail that does: -1 when neither does.
+    function rowHolding(item: Item): int {
+        for (let inside = item; inside && inside !== pane; inside = inside.parent) {
+            if (inside.paneRow !== undefined)
+                return inside.paneRow
+            if (inside.isPaneDetail === true)
+                return pane.selectedIndex
+        }
+        return -1
+    }
+    function encloses(item: Item): bool {
+        for (let outside = pane.parent; outside; outside = outside.parent) {
+            if (outside === item)
+                return true
+        }
+        return false
+    }
+    function keepKeyboardAtItsRow() {
+        const focused = pane.Window.activeFocusItem
+        if (pane.keyboardRow < 0 || (focused && !pane.encloses(focused)))
+            return
+        const rows = pane.showsTiles ? tileRepeater : rowRepeater
+        const row = rows.itemAt(Math.min(pane.keyboardRow, rows.count - 1))
+        if (row?.tapArea)
+            KeyboardFocus.handBack(row.tapArea, pane.keyboardRing)
+    }
+
+    Connections {
+        target: pane.Window.window
+        function onActiveFocusItemChanged() {
+            const focused = pane.Window.activeFocusItem
+            const row = focused ? pane.rowHolding(focused) : -1
+            if (row >= 0) {
+                pane.keyboardRow = row
+                pane.keyboardRing = focused === KeyboardFocus.item
+            } else if (!focused || pane.encloses(focused)) {
+                // The control that had it is gone with its row: its scopes took the focus back.
+                Qt.callLater(pane.keepKeyboardAtItsRow) // qmllint disable type
+            } else {
+                pane.keyboardRow = -1
+            }
+        }
+    }
+    Connections {
+        target: KeyboardFocus
+        function onItemChanged() {
+            if (KeyboardFocus.item && pane.rowHolding(KeyboardFocus.item) >= 0)
+                pane.keyboardRing = true
+        }
+    }
 
     component ItemView: Loader {
         required property var entry
         required property int index
         readonly property bool isSelected: index === pane.selectedIndex
+        // Where the row stands, for the keyboard that is inside it, and its stop for Tab.
+        readonly property int paneRow: index
+        property Item tapArea: null
         sourceComponent: pane.row
         onLoaded: {
             item.item = Qt.binding(() => entry)
@@ -88,10 +147,12 @@ Item {
 
                 Loader { width: parent.width; active: !pane.showsTiles; sourceComponent: pane.header }
                 Repeater {
+                    id: rowRepeater
                     model: pane.showsTiles ? null : keyedItems.model
                     delegate: ItemView {
                         id: rowView
                         objectName: "master-detail-row-" + index
+                        tapArea: rowStop
                         width: rowStack.width
                         // The list's one surface: its rows draw no card of their own, and the
                         // selected one stands on the list's selection highlight.
@@ -106,6 +167,7 @@ Item {
                                            Theme.palette.brand.b, 0.18)
                         }
                         ItemTapArea {
+                            id: rowStop
                             view: rowView
                         }
                     }
@@ -136,10 +198,12 @@ Item {
                     width: parent.width
                     spacing: WindowRules.tileSpacing(false)
                     Repeater {
+                        id: tileRepeater
                         model: pane.showsTiles ? keyedItems.model : null
                         delegate: ItemView {
                             id: tileView
                             objectName: "master-detail-tile-" + index
+                            tapArea: tileStop
                             width: WindowRules.tileWidth(false, tiles.width)
                             Rectangle {
                                 anchors.fill: parent
@@ -150,6 +214,7 @@ Item {
                                 opacity: tileView.isSelected ? 0.45 : 0
                             }
                             ItemTapArea {
+                                id: tileStop
                                 view: tileView
                             }
                         }
@@ -178,6 +243,7 @@ Item {
             id: detailLoader
             required property var modelData
             objectName: "master-detail-detail"
+            readonly property bool isPaneDetail: true
             x: pane.showsList ? divider.x + 1 : 0
             y: 12
             width: pane.width - pane.coveredWidth - x

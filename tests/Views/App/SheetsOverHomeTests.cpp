@@ -200,11 +200,9 @@ protected:
                  u"notifications-sheet"_s, u"Notifications"_s},
                 {"daily prompt", [this] { screen()->setShowDailyPrompt(true); }, u"daily-prompt"_s,
                  u"Your daily challenges are ready"_s},
-                // Its title comes with its text, from the service.
-                {"disclosure",
-                 [this] { screen()->setShowCDRDisclosure(true); },
-                 u"cdr-disclosure"_s,
-                 {}},
+                // Named by a title of ours until the service's words for it have come.
+                {"disclosure", [this] { screen()->setShowCDRDisclosure(true); },
+                 u"cdr-disclosure"_s, u"Email Summaries"_s},
                 {"level-up", [this] { m_home->setShowLevelUp(true); }, u"level-up"_s,
                  u"Level up"_s},
                 {"goal suggestions", [this] { screen()->setShowGoalSuggestions(true); },
@@ -336,14 +334,10 @@ TEST_F(SheetsOverHomeTest, EverySheetIsHeardAsADialogNamedByItsTitleWithEachCont
             const QStringList dialogs
                     = m_view.screenReader().said().filter(QRegularExpression(u"^dialog: "_s));
             ASSERT_EQ(dialogs.size(), 1) << m_view.screenReader().said().join(u'\n').toStdString();
-            if (!sheet.title.isEmpty()) {
-                if (language == u"en"_s)
-                    EXPECT_EQ(dialogs.first(), u"dialog: "_s + sheet.title);
-                else
-                    EXPECT_GT(dialogs.first().size(), u"dialog: "_s.size());
-            }
-            // A sheet whose title comes with what it loads is named once it has loaded.
-            EXPECT_TRUE(runUntil([&] { return !m_view.accessibleName(u"sheet-1"_s).isEmpty(); }));
+            if (language == u"en"_s)
+                EXPECT_EQ(dialogs.first(), u"dialog: "_s + sheet.title);
+            else
+                EXPECT_GT(dialogs.first().size(), u"dialog: "_s.size());
             EXPECT_EQ(m_view.unnamedControls(), QStringList());
         }
         closeEverySheet();

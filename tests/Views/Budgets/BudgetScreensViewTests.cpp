@@ -4,12 +4,14 @@
 #include "Services/ClientOverFake.h"
 #include "Services/CoinStore.h"
 #include "Services/GamificationService.h"
+#include "TestSupport/QtPrinters.h"
 #include "TestSupport/RecordingWidgetCenter.h"
 #include "TestSupport/RunTask.h"
 #include "TestSupport/SignedInClient.h"
 #include "ViewModels/Gamification/GamificationViewModel.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -107,6 +109,35 @@ protected:
         QQuickItem *view = m_view.load(type, properties, {640, 980});
         m_view.settle();
         return view;
+    }
+
+    // The budget's page as a section pushes it, over the window's sheets.
+    QQuickItem *loadBudgetPage()
+    {
+        return m_view.loadSource(
+                R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Pelfin
+            Item {
+                id: window
+                required property var vm
+                required property var budget
+                anchors.fill: parent
+                StackView {
+                    id: stack
+                    objectName: "stack"
+                    anchors.fill: parent
+                    initialItem: BudgetHistoryView {
+                        vm: window.vm
+                        budget: window.budget
+                        navigation: stack
+                        sheetHost: host
+                    }
+                }
+                SheetHost { id: host }
+            })",
+                {{u"vm"_s, vm()}, {u"budget"_s, QVariant::fromValue(diningBudget())}}, {640, 980});
     }
 
     ClientOverFake m_fake;
@@ -332,30 +363,7 @@ TEST_F(BudgetScreensViewTest, TheReplanTheAlertsAndAPeriodOpenWithThisBudgetAndR
     for (const char *list : {"user/budgets/", "user/budgets/history/"})
         m_fake.fake.script("GET", list, Fake::Answer::json({{"detail", "down"}}, 503),
                            FakeService::Repeat::Always);
-    ASSERT_TRUE(m_view.loadSource(R"(
-        import QtQuick
-        import QtQuick.Controls
-        import Pelfin
-        Item {
-            id: window
-            required property var vm
-            required property var budget
-            anchors.fill: parent
-            StackView {
-                id: stack
-                objectName: "stack"
-                anchors.fill: parent
-                initialItem: BudgetHistoryView {
-                    vm: window.vm
-                    budget: window.budget
-                    navigation: stack
-                    sheetHost: host
-                }
-            }
-            SheetHost { id: host }
-        })",
-                                  {{u"vm"_s, vm()}, {u"budget"_s, QVariant::fromValue(diningBudget())}},
-                                  {640, 980}));
+    ASSERT_TRUE(loadBudgetPage());
     m_view.settle();
     m_view.activate();
     QQuickItem *stack = m_view.find(u"stack"_s);
@@ -414,6 +422,49 @@ TEST_F(BudgetScreensViewTest, TheReplanTheAlertsAndAPeriodOpenWithThisBudgetAndR
         EXPECT_EQ(stack->property("depth").toInt(), 1);
         EXPECT_TRUE(m_view.isShown(u"budget-history"_s));
     }
+}
+
+// A screen reader hears each sheet of a budget's page as a dialog named by its title as it shows,
+// and reaches nothing in it without a name, in either language.
+TEST_F(BudgetScreensViewTest, EachSheetOfTheBudgetsPageIsANamedDialogWithEveryControlNamed)
+{
+    ASSERT_TRUE(loadBudgetPage());
+    m_view.settle();
+    m_view.activate();
+    const struct
+    {
+        const char *name;
+        QString control;
+        QString shown;
+        QString englishTitle;
+    } sheets[] = {
+            {"replan", u"budget-replan"_s, u"budget-form-sheet"_s, u"Replan Budget"_s},
+            {"alerts", u"budget.alertsRow"_s, u"budget-alerts-edit-sheet"_s, u"Dining alerts"_s},
+            {"delete", u"budget-delete"_s, u"budget-delete-confirm-title"_s,
+             u"Delete Dining budget?"_s},
+    };
+    for (const QString &language : {u"en"_s, u"es"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        useLanguage(language);
+        for (const auto &sheet : sheets) {
+            SCOPED_TRACE(sheet.name);
+            m_view.screenReader().forget();
+            m_view.click(sheet.control);
+            ASSERT_TRUE(m_view.waitFor(sheet.shown));
+            const QStringList dialogs
+                    = m_view.screenReader().said().filter(QRegularExpression(u"^dialog: "_s));
+            ASSERT_EQ(dialogs.size(), 1) << m_view.screenReader().said().join(u'\n').toStdString();
+            if (language == u"en"_s)
+                EXPECT_EQ(dialogs.first(), u"dialog: "_s + sheet.englishTitle);
+            else
+                EXPECT_NE(dialogs.first(), u"dialog: "_s + sheet.englishTitle);
+            EXPECT_GT(dialogs.first().size(), u"dialog: "_s.size());
+            EXPECT_EQ(m_view.unnamedControls(), QStringList());
+            m_view.press(Qt::Key_Escape);
+            ASSERT_TRUE(runUntil([&] { return !m_view.isShown(sheet.shown); }));
+        }
+    }
+    useLanguage(u"en"_s);
 }
 
 } // namespace BudgetScreensViewTests

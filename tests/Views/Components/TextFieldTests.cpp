@@ -314,4 +314,41 @@ TEST_F(TextFieldTest, aSecureFieldStartsHiddenAndKeepsItsTextAcrossRevealClicks)
     expectHeardAsPassword();
 }
 
+// Any reader on the desktop's bus may ask an input for its text: a hidden password gives only its
+// mask, as typed and as edited, while the reader still meets a named password field it can edit.
+// What the person chose to show reads as shown.
+TEST_F(TextFieldTest, aScreenReaderReadsOnlyTheMaskOfAHiddenPassword)
+{
+    ASSERT_TRUE(m_view.load(u"AppSecureField"_s, {{u"label"_s, u"Password"_s}, {u"width"_s, 320}},
+                            {360, 100}));
+    m_view.type(u"secure-field-input"_s, u"s3cret!"_s);
+    QQuickItem *input = m_view.find(u"secure-field-input"_s);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(input);
+    ASSERT_TRUE(accessible);
+    m_view.expectNoneReadable(input, u"s3cret!"_s);
+    EXPECT_EQ(accessible->text(QAccessible::Value).size(), 7);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_TRUE(accessible->state().passwordEdit);
+    EXPECT_TRUE(accessible->state().focused);
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"Password"_s);
+
+    m_view.press(Qt::Key_Backspace);
+    m_view.type(u"secure-field-input"_s, u"?"_s);
+    accessible->textInterface()->setCursorPosition(0);
+    m_view.expectNoneReadable(input, u"s3cret!?"_s);
+    EXPECT_EQ(input->property("text").toString(), u"s3cret?"_s);
+    EXPECT_EQ(accessible->textInterface()->cursorPosition(), 0);
+    accessible->setText(QAccessible::Value, u"n3w pass"_s);
+    EXPECT_EQ(input->property("text").toString(), u"n3w pass"_s);
+    m_view.expectNoneReadable(input, u"n3w pass"_s);
+
+    m_view.click(u"secure-field-reveal"_s);
+    EXPECT_EQ(accessible->text(QAccessible::Value), u"n3w pass"_s);
+    EXPECT_FALSE(accessible->state().passwordEdit);
+    m_view.screenReader().forget();
+    m_view.click(u"secure-field-reveal"_s);
+    m_view.expectNoneReadable(input, u"n3w pass"_s);
+    EXPECT_TRUE(accessible->state().passwordEdit);
+}
+
 } // namespace

@@ -169,6 +169,7 @@ TEST_F(PasskeyViewsTest, APasswordProofAddsThePasskeyAndDoneFinishesOnce)
     m_view.pressReturn();
     EXPECT_EQ(m_fake.fake.requestCount("POST", "auth/passkeys/register/options/"), 0u);
     m_view.type(u"passkey-add-password"_s, u"secret"_s);
+    m_view.expectNoneReadable(u"passkey-add-password"_s, u"secret"_s);
     m_view.settle();
     EXPECT_TRUE(actionEnabled());
     screenshotAll(u"PasskeyAdd-password"_s);

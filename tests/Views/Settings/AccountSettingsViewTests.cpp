@@ -194,6 +194,7 @@ TEST_F(AccountSettingsViewTest, ChangePasswordRefusesAnEmptyFormAndReturnWalksTh
               u"Enter your current password."_s);
 
     m_view.type(u"change-password-current"_s, u"old-secret"_s);
+    m_view.expectNoneReadable(u"change-password-current"_s, u"old-secret"_s);
     m_view.pressReturn();
     m_view.settle();
     EXPECT_TRUE(m_view.find(u"change-password-new"_s)->property("isFocused").toBool());

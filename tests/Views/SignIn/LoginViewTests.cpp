@@ -50,6 +50,8 @@ TEST_F(LoginViewTest, ASignInWithTheTypedValuesStartsTheSession)
 {
     m_view.type(u"login-email"_s, QString::fromLatin1(SignInOverFake::quickAccount));
     m_view.type(u"login-password"_s, QString::fromLatin1(SignInOverFake::accountPassword));
+    m_view.expectNoneReadable(u"login-password"_s,
+                              QString::fromLatin1(SignInOverFake::accountPassword));
     EXPECT_EQ(m_model->email(), QString::fromLatin1(SignInOverFake::quickAccount));
 
     m_view.click(u"login-sign-in"_s);
@@ -202,6 +204,29 @@ TEST_F(SignInFlowTest, TheBackKeysGoBackOneScreenAtATime)
     // On the landing screen there is nowhere further back.
     m_view.press(Qt::Key_Escape);
     EXPECT_TRUE(m_appRouter->authPath().isEmpty());
+}
+
+// A screen reader walks the screen on top alone: those under it leave the tree while covered and
+// come back as they show again.
+TEST_F(SignInFlowTest, OnlyTheScreenOnTopIsInTheAccessibilityTree)
+{
+    ASSERT_TRUE(showsOnTop(u"landing-view"_s));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return m_view.find(u"landing-consent-link-1"_s); }));
+    EXPECT_EQ(m_view.heardName(u"landing-consent-link-0"_s), u"Terms of Use"_s);
+    for (const AuthRoute::Kind screen : {AuthRoute::login, AuthRoute::signup}) {
+        SCOPED_TRACE(int(screen));
+        m_appRouter->setAuthPath({AuthRoute::of(screen)});
+        ASSERT_TRUE(showsOnTop(screen == AuthRoute::login ? u"login-view"_s : u"sign-up-view"_s));
+        for (const QString &covered :
+             {u"landing-consent-link-0"_s, u"landing-consent-link-1"_s, u"landing-get-started"_s})
+            EXPECT_EQ(m_view.heardName(covered), std::nullopt) << covered.toStdString();
+        EXPECT_EQ(m_view.heardTwice(), QStringList());
+        EXPECT_EQ(m_view.unnamedControls(), QStringList());
+
+        m_appRouter->setAuthPath({});
+        ASSERT_TRUE(showsOnTop(u"landing-view"_s));
+        EXPECT_EQ(m_view.heardName(u"landing-consent-link-0"_s), u"Terms of Use"_s);
+    }
 }
 
 TEST_F(SignInFlowTest, OnlyTheScreenOnTopAnswersReturnAndGoingBackKeepsWhatWasTyped)

@@ -90,6 +90,7 @@ TEST_F(PasskeySignInControlTest, TheDialogAsksForTheKeyAndItsPinAndItsCancelEnds
     m_view.settle();
     EXPECT_EQ(m_view.text(u"security-key-dialog-message"_s), u"Enter your security key's PIN."_s);
     m_view.type(u"security-key-pin"_s, u"1234"_s);
+    m_view.expectNoneReadable(u"security-key-pin"_s, u"1234"_s);
     screenshotAll(u"SecurityKeyDialog-pin"_s);
     m_view.click(u"security-key-continue"_s);
     EXPECT_EQ(TestSupport::runTask(std::move(asking)), std::optional(QByteArray("1234")));

@@ -213,6 +213,7 @@ TEST_F(NewPasswordViewTest, ReturnSetsOnlyWithAPasswordWhichGoesAsTyped)
 
     m_model->setPassword({});
     m_view.type(u"secure-field-input"_s, u" n3w pass "_s);
+    m_view.expectNoneReadable(u"secure-field-input"_s, u" n3w pass "_s);
     EXPECT_EQ(m_model->password(), u" n3w pass "_s);
     // The focus elsewhere: the screen's Return still sets it.
     m_view.find(u"new-password-set"_s)->forceActiveFocus();

@@ -203,6 +203,7 @@ TEST_F(SignUpStepsViewTest, ANewUserIsSignedInByTheEmailedLink)
     m_view.type(u"sign-up-last-name"_s, u"Example"_s);
     m_view.type(u"sign-up-email"_s, u"new@orvanta.example"_s);
     m_view.type(u"sign-up-password"_s, u"a-long-password"_s);
+    m_view.expectNoneReadable(u"sign-up-password"_s, u"a-long-password"_s);
     m_view.click(u"sign-up-create"_s);
     ASSERT_TRUE(runUntil([this] { return !m_router.path.isEmpty(); }));
     ASSERT_EQ(m_router.path, QList {AuthRoute::verifyEmailFor(u"new@orvanta.example"_s)});

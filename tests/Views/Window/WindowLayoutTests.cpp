@@ -4,6 +4,7 @@
 
 #include "ViewModels/Inspector/TransactionInspector.h"
 #include "ViewModels/Window/SidebarState.h"
+#include "Views/Window/KeyboardFocus.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -197,6 +198,72 @@ TEST_F(WindowLayoutTest, masterDetailKeepsTheRowsOfItemsARefreshBringsBack)
     // The rows stand in the new order.
     EXPECT_EQ(rowC->parentItem()->property("index").toInt(), 0);
     EXPECT_EQ(rowA->parentItem()->property("index").toInt(), 1);
+}
+
+// A saved item replaces the one whose row or detail had the keyboard, and the rows are made
+// again: the keyboard stays at its place, on the row that stands there now, with its ring.
+TEST_F(WindowLayoutTest, masterDetailKeepsTheKeyboardAtItsPlaceWhenTheItemsAreMadeAgain)
+{
+    QQuickItem *pane = m_view.loadSource(R"(
+        import QtQuick
+        import Pelfin
+        MasterDetailPane {
+            anchors.fill: parent
+            items: [{id: "a"}, {id: "b"}, {id: "c"}]
+            row: Text {
+                property var item
+                property bool isSelected
+                readonly property string spokenName: item.id
+                text: item.id
+            }
+            detail: DialogButton {
+                objectName: "detail-button"
+                property var item
+                text: item ? item.id : ""
+            }
+        })",
+                                         {}, {1000, 400});
+    ASSERT_TRUE(pane);
+    m_view.activate();
+    // The control the keyboard is on, by the nearest objectName around it.
+    const auto focusedPlace = [&] {
+        QQuickItem *item = m_view.window().activeFocusItem();
+        while (item && item->objectName().isEmpty())
+            item = item->parentItem();
+        return item ? item->objectName() : QString();
+    };
+    const auto tabTo = [&](const QString &control) {
+        for (int presses = 0; presses < 8 && focusedPlace() != control; ++presses)
+            m_view.press(Qt::Key_Tab);
+        return focusedPlace() == control;
+    };
+    const auto items = [](std::initializer_list<const char *> ids) {
+        QVariantList list;
+        for (const char *id : ids)
+            list.append(QVariantMap {{u"id"_s, QString::fromLatin1(id)}});
+        return list;
+    };
+    const struct
+    {
+        const char *name;
+        QString focused;
+        QVariantList replaced;
+        QString focusedAfter;
+    } cases[] = {
+            {"on a row", u"master-detail-row-1"_s, items({"a", "b2", "c"}),
+             u"master-detail-row-1"_s},
+            {"in the detail", u"detail-button"_s, items({"a2", "b2", "c"}),
+             u"master-detail-row-0"_s},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(tabTo(test.focused));
+        pane->setProperty("items", test.replaced);
+        EXPECT_TRUE(TestSupport::runUntil([&] { return focusedPlace() == test.focusedAfter; }))
+                << focusedPlace().toStdString();
+        EXPECT_EQ(KeyboardFocus::shared()->item(), m_view.window().activeFocusItem())
+                << "with its ring";
+    }
 }
 
 } // namespace
