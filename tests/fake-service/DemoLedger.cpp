@@ -30,6 +30,10 @@ constexpr Cents savingsTransfer = dollars(600);
 constexpr Cents everydayCushion = dollars(6000);
 // Interest on savings each month, in hundredths of a percent.
 constexpr Cents monthlyInterestBasisPoints = 35;
+// How long after the month's first grocery purchase its two refunds come, and what part of it
+// each gives back.
+constexpr minutes refundDelay {90};
+constexpr std::array refundParts {4, 10};
 // How long a round-up waits before it is invested.
 constexpr days roundupSettling {3};
 // The purchases of an ordinary day, and what a year of them brings with the bills and pays.
@@ -50,6 +54,7 @@ constexpr Cents hotelStay = dollars(1460);
 constexpr Cents flight = dollars(1480);
 
 constexpr auto homePlace = "SYDNEY AU";
+constexpr auto groceriesCategory = "Groceries";
 constexpr auto tripPlace = "SAN FRANCISCO US";
 
 const Tag tripTag {"tag-1", "Trips"};
@@ -277,17 +282,42 @@ private:
     Cents &balanceOf(Role role) { return m_balances.at(std::size_t(role)); }
 
     // The year is written in the user's local times; each reaches the record as the moment it is.
-    void post(Transaction transaction)
+    // Gives the transaction as recorded, or none where it lies after the moment drawn up to.
+    const Transaction *post(Transaction transaction)
     {
         transaction.id = m_random.uuid();
+        return record(std::move(transaction));
+    }
+
+    const Transaction *record(Transaction transaction)
+    {
         transaction.day = floor<days>(transaction.at);
         transaction.at = m_zone.momentOf(transaction.day, transaction.at - transaction.day);
         if (transaction.at > m_until)
-            return;
+            return nullptr;
         balanceOf(transaction.account) += transaction.account == Role::travel
                 ? transaction.foreignAmount.value()
                 : transaction.amount;
-        m_transactions.push_back(std::move(transaction));
+        return &m_transactions.emplace_back(std::move(transaction));
+    }
+
+    // Named after their purchase rather than drawn, so that the rest of the year stays as drawn.
+    // The purchase is a copy: recording moves the transactions written so far.
+    void refund(Transaction purchase, sys_seconds localAt)
+    {
+        for (const int part : refundParts) {
+            Transaction refund {
+                    .id = purchase.id + "-refund-" + std::to_string(part),
+                    .at = localAt + refundDelay,
+                    .account = purchase.account,
+                    .amount = -purchase.amount / part,
+                    .merchant = purchase.merchant,
+                    .description = "REFUND " + upperCase(purchase.merchant) + " " + homePlace,
+                    .category = purchase.category,
+                    .refundOf = purchase.id,
+            };
+            record(std::move(refund));
+        }
     }
 
     // Both legs at the same moment; `foreign` is what the travel account receives.
@@ -449,7 +479,13 @@ private:
         }
         if (purchase.workLunch && isWeekday(day) && m_random.chance(50))
             transaction.tags.push_back(workLunchTag);
-        post(std::move(transaction));
+        const bool refunded = purchase.category == groceriesCategory
+                && m_lastRefundedMonth != year_month_day(day).year() / year_month_day(day).month();
+        const auto *posted = post(std::move(transaction));
+        if (refunded && posted) {
+            m_lastRefundedMonth = year_month_day(day).year() / year_month_day(day).month();
+            refund(*posted, at);
+        }
     }
 
     sys_days m_lastDay;
@@ -463,6 +499,7 @@ private:
     std::array<Cents, DemoLedger::accountCount> m_balances;
     std::vector<Transaction> m_transactions;
     std::vector<std::array<Cents, DemoLedger::accountCount>> m_closingBalances;
+    std::optional<year_month> m_lastRefundedMonth;
 };
 
 } // namespace

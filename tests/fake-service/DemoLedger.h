@@ -2,7 +2,8 @@
 // transaction on them and their balances at the end of each day. The year is drawn from a fixed
 // seed, so one last day always gives the same year, and it follows a plausible life: a salary
 // every second Thursday, rent and other bills on their days, transfers between the user's own
-// accounts, a trip abroad paid in US dollars and everyday purchases in every budget category.
+// accounts, a trip abroad paid in US dollars and everyday purchases in every budget category. The
+// month's first grocery purchase is given back in part the same day, in two refunds.
 #pragma once
 
 #include "DemoZone.h"
@@ -126,6 +127,8 @@ public:
         std::vector<Tag> tags;
         // The shared budget the transaction counts in; empty for none.
         std::string sharedBudgetId;
+        // The purchase a refund gives part of the money back for; empty for any other.
+        std::string refundOf;
     };
 
     static constexpr auto homeCurrency = "AUD";

@@ -95,8 +95,7 @@ std::map<std::string, std::string> DemoSharedBudgets::ownLinks()
     for (const auto &budget : m_budgets) {
         const auto *user = userMember(budget);
         for (const auto &purchase : budget.purchases) {
-            if (user && user->isActive && purchase.memberId == user->id
-                && purchase.refundOf.empty())
+            if (user && user->isActive && purchase.memberId == user->id)
                 links[purchase.id] = budget.id;
         }
     }
@@ -267,25 +266,23 @@ void DemoSharedBudgets::seed(const DemoLedger &year)
                          .members = {member("sb-dinners-own-m1", m_userName, true),
                                      member("sb-dinners-own-m2", "Sam Okafor")}});
 
-    // The user's own grocery purchases of the period, the oldest of them with two refunds.
+    // The refunds of the ledger move with their purchase wherever it is linked.
+    for (const auto &transaction : year.transactions()) {
+        if (!transaction.refundOf.empty())
+            m_refunds[transaction.refundOf].push_back({.id = transaction.id,
+                                                       .merchant = transaction.merchant,
+                                                       .day = transaction.day,
+                                                       .amount = -transaction.amount,
+                                                       .category = transaction.category,
+                                                       .refundOf = transaction.refundOf});
+    }
+    // The user's latest grocery purchases of the period, and the one given back in part.
     std::vector<const DemoLedger::Transaction *> own;
     for (const auto &transaction : year.transactions()) {
-        const auto day = transaction.day;
-        if (own.size() < seededOwnPurchases && day >= period.first && isDebit(transaction)
+        const bool wanted = own.size() < seededOwnPurchases || m_refunds.contains(transaction.id);
+        if (wanted && transaction.day >= period.first && isDebit(transaction)
             && transaction.category == groceriesCategory && !transaction.isInternalTransfer)
             own.push_back(&transaction);
-    }
-    if (!own.empty()) {
-        const auto &refunded = *own.back();
-        const auto refundDay = std::min(refunded.day + days(1), year.lastDay());
-        for (const Cents part : {4, 10}) {
-            m_refunds[refunded.id].push_back({.id = refunded.id + "-refund-" + std::to_string(part),
-                                              .merchant = refunded.merchant,
-                                              .day = refundDay,
-                                              .amount = refunded.amount / part,
-                                              .category = groceriesCategory,
-                                              .refundOf = refunded.id});
-        }
     }
     for (const auto *transaction : own)
         addOwnPurchase(m_budgets.at(householdIndex), *transaction);

@@ -2,8 +2,8 @@
 // that a reload shows every create, join, change, link and removal. On the first request the demo
 // holds, in the current period:
 // - "Household groceries", which the user owns with Sam, while Priya has left (an inactive
-//   member whose spending still counts); more than 50 purchases, among them the user's own
-//   grocery purchases of the period, the oldest with two refunds;
+//   member whose spending still counts); more than 50 purchases, among them the user's latest
+//   grocery purchases of the period and the one of them her ledger shows two refunds for;
 // - two budgets named "Dinners out": one the user owns, one Lena owns and the user joined;
 // - "Book club snacks", which the user is not in, joined with the invite code "BOOKCLUB".
 // A page after the first starts again with the purchase the page before ended with, as a list
@@ -61,7 +61,8 @@ public:
     // Whether the user shares a budget with someone still in it.
     bool sharesWithOthers();
 
-    // The budget each of the user's linked transactions counts in, by transaction id.
+    // The budget each of the user's linked transactions, and each refund that came with them,
+    // counts in, by transaction id.
     std::map<std::string, std::string> ownLinks();
     // Raised by every change of the links, so that a copy of the year made for them can be kept
     // until it is out of date.

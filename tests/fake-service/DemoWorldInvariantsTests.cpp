@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -179,6 +180,54 @@ void plannerTotalsAreTheTransactionsTheyOpen(const InvariantUser &user)
     }
 }
 
+// What the user spent in a shared budget is her own purchases less their refunds, each one a
+// transaction of her ledger, and the planner's line for the budget says the same.
+void sharedBudgetSharesAreFromTheUsersLedger(const InvariantUser &user)
+{
+    if (!user.hasBank)
+        return;
+    const auto monthly = user.get(u"user/period-overview/?period_type=monthly"_s);
+    const auto budgets = user.get(u"shared-budgets/"_s).at("budgets");
+    for (const auto &summary : budgets) {
+        const auto id = summary.at("id").get<std::string>();
+        SCOPED_TRACE(id);
+        const auto first = summary.at("periodStart").get<std::string>();
+        const auto last = summary.at("periodEnd").get<std::string>();
+        std::map<std::string, qint64> ledger;
+        for (const auto &type : {u"debit"_s, u"credit"_s}) {
+            for (const auto &transaction : user.between(first, last, type))
+                ledger[transaction.at("id")] = invariantCents(transaction.at("amount"));
+        }
+        const auto rows = user.get(u"shared-budgets/%1/transactions/?limit=1000"_s.arg(
+                                           QString::fromStdString(id)))
+                                  .at("transactions");
+        qint64 mine = 0;
+        for (const auto &row : rows) {
+            if (row.at("isMine") != true)
+                continue;
+            const auto found = ledger.find(row.at("id"));
+            ASSERT_NE(found, ledger.end()) << row.at("id") << " is in the user's ledger";
+            EXPECT_EQ(invariantCents(row.at("amount")), found->second) << row.at("id");
+            mine += row.value("isRefund", false) ? -found->second : found->second;
+        }
+        const auto detail = user.get(u"shared-budgets/%1/"_s.arg(QString::fromStdString(id)));
+        const auto members = detail.at("members");
+        const auto me = std::ranges::find(members, json(true), [](const json &member) {
+            return member.at("isCurrentUser");
+        });
+        ASSERT_NE(me, members.end());
+        EXPECT_EQ(invariantCents(me->at("contribution")), mine);
+        if (summary.at("period") != "monthly")
+            continue;
+        const auto &lines = monthly.at("expenseItems");
+        const auto line = std::ranges::find(lines, json(id), [](const json &item) {
+            return item.value("sharedBudgetId", json());
+        });
+        ASSERT_NE(line, lines.end()) << "the planner has a line for the budget";
+        EXPECT_EQ(invariantCents(line->at("actualSpend")), mine) << "the planner's line";
+    }
+}
+
 void taxPaysAreTheSalaryDeposits(const InvariantUser &user)
 {
     const auto current = user.get(u"tax/pays/"_s);
@@ -319,6 +368,8 @@ struct Invariant
 const Invariant invariants[] {
         {"net worth is assets less what is owed", netWorthIsAssetsLessWhatIsOwed},
         {"planner totals are the transactions they open", plannerTotalsAreTheTransactionsTheyOpen},
+        {"shared-budget shares are from the user's ledger",
+         sharedBudgetSharesAreFromTheUsersLedger},
         {"tax pays are the salary deposits", taxPaysAreTheSalaryDeposits},
         {"budgets and balances are in proportion", budgetsAndBalancesAreInProportion},
         {"every charge waiting is counted", everyChargeWaitingIsCounted},
