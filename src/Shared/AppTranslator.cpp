@@ -54,7 +54,9 @@ void AppTranslator::refresh()
     Q_ASSERT(QThread::currentThread() == thread());
     observe(SharedIdentifiers::sharedDefaults());
     const AppLanguage choice = AppLanguage::current();
-    if (choice == m_choice)
+    // A choice of the system's language follows the session's, which may change while the
+    // choice stays.
+    if (choice == m_choice && catalogueFor(choice.resolved()) == m_installed)
         return;
     m_choice = choice;
     install(choice.resolved());
@@ -73,9 +75,14 @@ void AppTranslator::observe(UserDefaults *store)
     m_observation = connect(store, &UserDefaults::valueChanged, this, &AppTranslator::refresh);
 }
 
+QTranslator *AppTranslator::catalogueFor(AppLanguage language) const
+{
+    return language == AppLanguage::spanish ? m_spanish.get() : m_english.get();
+}
+
 void AppTranslator::install(AppLanguage language)
 {
-    QTranslator *catalogue = language == AppLanguage::spanish ? m_spanish.get() : m_english.get();
+    QTranslator *catalogue = catalogueFor(language);
     if (catalogue == m_installed)
         return;
     QCoreApplication::installTranslator(catalogue);

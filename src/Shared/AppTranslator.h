@@ -35,8 +35,8 @@ public:
     int languageRevision() const;
 
 public Q_SLOTS:
-    // Reads the choice again; when it changed, swaps the installed catalogue and increases the
-    // revision.
+    // Reads the choice again; when it or the language it resolves to changed, swaps the
+    // installed catalogue and increases the revision.
     void refresh();
 
 Q_SIGNALS:
@@ -46,6 +46,7 @@ Q_SIGNALS:
 
 private:
     void observe(UserDefaults *store);
+    QTranslator *catalogueFor(AppLanguage language) const;
     void install(AppLanguage language);
 
     const std::unique_ptr<QTranslator> m_english;

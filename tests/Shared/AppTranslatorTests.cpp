@@ -51,6 +51,23 @@ protected:
     int m_notifications = 0;
 };
 
+// The session's language changes under a choice of the system's (as between two tests, or a
+// desktop that switches its language): the catalogue follows it at the next refresh.
+TEST_F(AppTranslatorTest, aChoiceOfTheSystemsLanguageFollowsTheSession)
+{
+    useSession(u"es-ES"_s);
+    m_translator->refresh();
+    EXPECT_EQ(m_translator->languageRevision(), 1);
+    EXPECT_EQ(installedLabel(), u"En buen camino"_s);
+
+    useSession(u"en-US"_s);
+    m_translator->refresh();
+    EXPECT_EQ(m_translator->languageRevision(), 2);
+    EXPECT_EQ(installedLabel(), u"On track"_s);
+    m_translator->refresh();
+    EXPECT_EQ(m_translator->languageRevision(), 2);
+}
+
 TEST_F(AppTranslatorTest, installsTheCatalogueOfEachNewChoice)
 {
     EXPECT_EQ(m_translator->languageRevision(), 0);

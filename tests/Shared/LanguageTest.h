@@ -5,6 +5,7 @@
 
 #include "Platform/UserDefaults.h"
 #include "Shared/AppLanguage.h"
+#include "Shared/AppTranslator.h"
 #include "Shared/SharedIdentifiers.h"
 #include "TestSupport/ScopedPreferences.h"
 
@@ -47,6 +48,15 @@ protected:
     }
 
 private:
+    // The application's catalogue installed during the test (by the shared translator, made on
+    // first use) leaves with it, so that the texts C++ translates in the next test are not in
+    // this test's language.
+    struct CatalogueRestore
+    {
+        ~CatalogueRestore() { AppTranslator::setShared(nullptr); }
+    };
+
+    CatalogueRestore m_catalogueRestore;
     TestSupport::ScopedPreferences m_preferences;
     const QString m_savedBundleIdentifier = SharedIdentifiers::bundleIdentifier();
     const QString m_savedPrefix = SharedIdentifiers::appIdentifierPrefix();
