@@ -287,6 +287,11 @@ TEST_F(SheetsOverHomeTest, NothingUnderASheetTakesAPressAHoverOrAWheel)
         m_view.settle();
         EXPECT_EQ(scroll->property("contentY").toReal(), scrolled) << "home did not scroll";
 
+        // An earlier click may have asked the service for something whose answer closes the
+        // sheet (the disclosure's decline), and that answer may land at any turn of the event
+        // loop: a step where the sheet went while the pointer moved is taken again over the
+        // sheet shown anew, so that every press is made while the sheet stands.
+        int sheetWentWhileHovering = 0;
         for (qsizetype index = 0; index < covered; ++index) {
             // A sheet the user has answered (the disclosure) does not come again.
             if (!showSheet())
@@ -304,6 +309,11 @@ TEST_F(SheetsOverHomeTest, NothingUnderASheetTakesAPressAHoverOrAWheel)
 
             QTest::mouseMove(m_root->window(), point);
             m_view.settle();
+            if (!m_view.isShown(sheet.shown)) {
+                ASSERT_LT(++sheetWentWhileHovering, 3) << "the sheet keeps going by itself";
+                --index;
+                continue;
+            }
             EXPECT_EQ(hoveredIn(contentLayer()), QStringList());
             QTest::mouseClick(m_root->window(), Qt::LeftButton, {}, point);
             m_view.settle();
