@@ -68,6 +68,10 @@ TEST(QmlWarningGateTest, onlyWhatQmlAndQtQuickSayIsAFault)
             {QtWarningMsg, "default", u"QSGTexture: the texture is gone"_s, true},
             {QtWarningMsg, "qt.scenegraph.renderloop", u"a render loop's complaint"_s, true},
             {QtWarningMsg, "qt.shape.time.sync", u"a shape's complaint"_s, true},
+            // What the painting classes say of what a view or a shape gave them to draw.
+            {QtWarningMsg, "default", u"QGradient::setColorAt: Color position must be specified in the range 0 to 1"_s, true},
+            {QtWarningMsg, "default", u"QPainter::begin: Paint device returned engine == 0, type: 3"_s, true},
+            {QtWarningMsg, "default", u"QPainterPath::arcTo: Adding point with invalid coordinates, ignoring call"_s, true},
             // Not faults: debug output, our own categories, the platform's notes, the walk's steps.
             {QtDebugMsg, "qml", u"qrc:/qt/qml/Pelfin/X.qml:3: a console.log of the view's own"_s, false},
             {QtInfoMsg, "qt.quick.layouts", u"a layout's information"_s, false},

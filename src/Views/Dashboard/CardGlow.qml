@@ -25,18 +25,18 @@ Shape {
 
     ShapePath {
         strokeWidth: -1
+        // Solid over the focal circle, fading out to the outer one. The stops stand at fixed
+        // places: a stop placed by a binding is read by the shape before the binding has run
+        // while the card is still being built, and Qt leaves it unset until then.
         fillGradient: RadialGradient {
             centerX: glow.centre.x
             centerY: glow.centre.y
             centerRadius: glow.outerRadius
             focalX: glow.centre.x
             focalY: glow.centre.y
+            focalRadius: Math.max(0, glow.diameter / 2 - glow.blur)
             GradientStop {
                 position: 0
-                color: Qt.rgba(glow.tint.r, glow.tint.g, glow.tint.b, glow.strength)
-            }
-            GradientStop {
-                position: Math.max(0, (glow.diameter / 2 - glow.blur) / glow.outerRadius)
                 color: Qt.rgba(glow.tint.r, glow.tint.g, glow.tint.b, glow.strength)
             }
             GradientStop {
