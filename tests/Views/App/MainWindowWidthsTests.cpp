@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,35 +178,58 @@ protected:
         useLanguage(u"en"_s);
     }
 
-    // The next answer of each route waits until releaseHeldAnswers(); it is what the demo user's
-    // world would have answered.
-    void holdNextAnswers(const std::vector<std::string> &routes)
+    // Every answer of each route waits until releaseHeldAnswers(); it is what the demo user's
+    // world would have answered. Every one, not the next only: a screen that goes while it
+    // loads (the window lays itself out again as it opens) cancels its request and asks again.
+    void holdAnswers(const std::vector<std::string> &routes)
     {
         for (const std::string &route : routes) {
             std::optional<Fake::Answer> answer = m_server.fake.routeAnswer("GET", route);
             ASSERT_TRUE(answer) << route << " has no route";
             answer->held = true;
-            m_server.fake.script("GET", route, std::move(*answer));
+            m_server.fake.script("GET", route, std::move(*answer), FakeService::Repeat::Always);
+            m_heldRoutes.push_back(route);
         }
-        m_heldCount += routes.size();
     }
 
-    // Once every held request is waiting and the window has drawn what stands without them, lets
-    // their answers go.
+    // Once a request of every held route is waiting and the window has drawn what stands
+    // without them, lets their answers go, and the routes answer at once again.
     void releaseHeldAnswers()
     {
+        const auto eachRouteWaits = [&] {
+            const std::vector<Fake::RequestId> waiting = m_server.fake.heldRequests();
+            return std::ranges::all_of(m_heldRoutes, [&](const std::string &route) {
+                return std::ranges::any_of(m_server.fake.requestsTo("GET", route),
+                                           [&](const Fake::RecordedRequest &request) {
+                                               return std::ranges::find(waiting, request.id)
+                                                       != waiting.end();
+                                           });
+            });
+        };
         // The section builds a piece at a time, as the window builds it between frames.
         ASSERT_TRUE(runUntil([&] {
             m_view.buildPiece();
-            return m_server.fake.heldCount() == m_heldCount;
-        })) << "only "
-            << m_server.fake.heldCount() << " of " << m_heldCount << " held requests came";
+            return eachRouteWaits();
+        })) << heldRequestsSeen();
         m_view.settle();
+        m_server.fake.forgetScripts();
+        m_heldRoutes.clear();
         for (const Fake::RequestId held : m_server.fake.heldRequests())
             m_server.fake.release(held);
-        m_heldCount = 0;
         // The answers come while the rest is built, as they do in the application.
         runUntil([&] { return !m_view.buildPiece(); });
+    }
+
+    // What came of each held route's requests, for a wait that ran out.
+    std::string heldRequestsSeen() const
+    {
+        std::string seen = "a held route never had a request waiting:";
+        for (const std::string &route : m_heldRoutes) {
+            seen += "\n  " + route + ":";
+            for (const Fake::RecordedRequest &request : m_server.fake.requestsTo("GET", route))
+                seen += request.connectionClosed ? " closed by the client" : " answered or waiting";
+        }
+        return seen;
     }
 
     // The toolbar's Refresh, as a person presses it, until every reload has come back.
@@ -220,7 +244,7 @@ protected:
     QString m_accessToken;
     QTemporaryDir m_cacheDirectory;
     ClientOverFake m_server;
-    std::size_t m_heldCount = 0;
+    std::vector<std::string> m_heldRoutes;
     std::shared_ptr<DashboardViewModel> m_home
             = DashboardViewModel::create(m_server.client(), [] { return true; });
     std::unique_ptr<TestSupport::HomeStores> m_homeStores;
@@ -258,13 +282,13 @@ TEST_P(EverySectionAtEveryWidth, ReadsWholeWithLateAnswersAfterARefreshAndInBoth
     const WidthsSection &section = GetParam();
     const bool isHome = section.selection == 0;
     if (isHome)
-        holdNextAnswers(section.lateRoutes);
+        holdAnswers(section.lateRoutes);
     ASSERT_TRUE(loadWindow());
     ASSERT_TRUE(resize(1440));
     if (!isHome) {
         // Home comes first with answers of its own, some of which the section asks again.
         ASSERT_TRUE(m_view.waitFor(u"accounts-row"_s));
-        holdNextAnswers(section.lateRoutes);
+        holdAnswers(section.lateRoutes);
         openSection(section.selection);
     }
     releaseHeldAnswers();
