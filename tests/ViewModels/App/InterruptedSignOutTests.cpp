@@ -187,6 +187,14 @@ protected:
                 << "the settings show the first user's notification choices";
     }
 
+    // What the keyring held for the first user: the next launch must not act for them.
+    void expectNoTokenOfTheFirstUser()
+    {
+        EXPECT_EQ(m_tokens->accessToken(), std::nullopt);
+        EXPECT_EQ(m_tokens->refreshToken(), std::nullopt);
+        EXPECT_EQ(KeychainWidgetCredentials().load(), std::nullopt);
+    }
+
     // And nothing of the sign-out is left to do.
     void expectTheSignOutFinished()
     {
@@ -250,6 +258,7 @@ TEST_P(SignOutKilledAfterEachStep, LeavesTheNextAccountNothingOfTheFirst)
 
     relaunch();
     EXPECT_FALSE(m_router->isAuthenticated()) << "the sign-out is finished at launch";
+    expectNoTokenOfTheFirstUser();
     signInTheSecondUser();
 
     expectNoDataOfTheFirstUser();
@@ -342,6 +351,7 @@ TEST_P(SignOutKilledDuringTheRequests, LeavesTheNextAccountNothingOfTheFirst)
 
     relaunch();
     EXPECT_FALSE(m_router->isAuthenticated()) << "the cached home would show the first user";
+    expectNoTokenOfTheFirstUser();
     signInTheSecondUser();
 
     expectNoDataOfTheFirstUser();
