@@ -291,14 +291,14 @@ protected:
         InterruptedSignOutTest::SetUp();
         const KilledAt killedAt = GetParam();
         if (killedAt != KilledAt::afterBothAnswers)
-            m_service.script("POST", heldPath(killedAt), Fake::Answer {.held = true});
+            m_service.script("POST", pathOf(killedAt), Fake::Answer {.held = true});
         m_service.start();
         TestSupport::shareSignedInClient(m_service.baseUrl(), u"access-first"_s);
     }
 
     void TearDown() override
     {
-        // What the dead process left running ends with the service, touching nothing of today's.
+        // What the dead process left running ends here, touching nothing of the one after it.
         if (m_flow)
             m_flow->finishNow();
         m_flow.reset();
@@ -306,7 +306,8 @@ protected:
         APIClient::setShared(nullptr);
     }
 
-    static std::string_view heldPath(KilledAt killedAt)
+    // The request out at that step; once both have been answered, the last one.
+    static std::string_view pathOf(KilledAt killedAt)
     {
         return killedAt == KilledAt::revoking ? "auth/widget-token/revoke/" : "auth/logout/";
     }
@@ -340,11 +341,12 @@ TEST_P(SignOutKilledDuringTheRequests, LeavesTheNextAccountNothingOfTheFirst)
     if (killedAt == KilledAt::afterBothAnswers) {
         EXPECT_THROW(runTask(std::move(*m_signingOut)), SignOutProcessKilled);
         m_signingOut.reset();
-        EXPECT_EQ(m_service.requestCount("POST", "auth/logout/"), 1U);
+        for (const KilledAt answered : {KilledAt::revoking, KilledAt::loggingOut})
+            EXPECT_EQ(m_service.requestCount("POST", pathOf(answered)), 1U);
     } else {
         ASSERT_TRUE(TestSupport::runUntil([this, killedAt] {
             return m_service.heldCount() == 1
-                    && m_service.requestCount("POST", heldPath(killedAt)) == 1;
+                    && m_service.requestCount("POST", pathOf(killedAt)) == 1;
         })) << "the request never reached the service";
     }
     EXPECT_TRUE(SignOutMark::standard().isSet()) << "the next launch would not know";
