@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <optional>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using namespace WidgetTestBench;
 
@@ -287,6 +292,38 @@ TEST_F(WidgetHostTests, AFilePastTheBoundsIsKeptAsideUnreadAndReplacedOnlyBySavi
         const PlacedWidgetStore::Loaded saved = PlacedWidgetStore(storePath()).load();
         EXPECT_EQ(saved.widgets, QList<PlacedWidget> {placed});
     }
+}
+
+// The file's identity on disk: a file moved keeps it, a copy has another.
+std::optional<std::pair<dev_t, ino_t>> fileIdentity(const QString &path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
+}
+
+// An oversized file takes no room a second time: it is moved aside as it is, and the next start,
+// finding nothing in its place, keeps nothing aside again.
+TEST_F(WidgetHostTests, AnOversizedFileIsMovedAsideOnceAndNeverCopied)
+{
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(u"pelfin"_s)));
+    {
+        QFile file(storePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // Sparse: far past the bound, yet next to nothing on disk until something copies it.
+        ASSERT_TRUE(file.resize(qint64(64) * 1024 * 1024));
+    }
+    const auto placedFile = fileIdentity(storePath());
+    ASSERT_TRUE(placedFile);
+    const QString aside = storePath() + u".unreadable"_s;
+
+    startHost();
+    EXPECT_FALSE(QFileInfo::exists(storePath()));
+    EXPECT_EQ(fileIdentity(aside), placedFile) << "copied beside itself, not moved";
+
+    startHost();
+    EXPECT_EQ(fileIdentity(aside), placedFile) << "kept aside again at the next start";
 }
 
 TEST_F(WidgetHostTests, AnUnreadableFileThatCannotBeKeptAsideIsNeverSavedOver)

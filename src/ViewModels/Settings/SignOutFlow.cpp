@@ -16,22 +16,24 @@ namespace {
 
 SharedInstance<SignOutFlow> &sharedFlow()
 {
-    static SharedInstance<SignOutFlow> shared([] {
-        return SignOutFlow::create(
-                {.noteBegun = [] { SignOutMark::standard().set(); },
-                 .revoke = [](Async::CancellationToken) { return WidgetSync().revoke(); },
-                 .logout =
-                         [](Async::CancellationToken token) {
-                             return APIClient::shared().send(AuthRouter::logout(),
-                                                             std::move(token));
-                         },
-                 .signOut = [] { AppRouter::shared()->signOut(); },
-                 .wait = &Async::sleep});
-    });
+    static SharedInstance<SignOutFlow> shared(
+            [] { return SignOutFlow::create(SignOutFlow::Dependencies::standard()); });
     return shared;
 }
 
 } // namespace
+
+SignOutFlow::Dependencies SignOutFlow::Dependencies::standard()
+{
+    return {.noteBegun = [] { SignOutMark::standard().set(); },
+            .revoke = [](Async::CancellationToken) { return WidgetSync().revoke(); },
+            .logout =
+                    [](Async::CancellationToken token) {
+                        return APIClient::shared().send(AuthRouter::logout(), std::move(token));
+                    },
+            .signOut = [] { AppRouter::shared()->signOut(); },
+            .wait = &Async::sleep};
+}
 
 SignOutFlow::SignOutFlow(Dependencies dependencies)
     : m_dependencies(std::move(dependencies))

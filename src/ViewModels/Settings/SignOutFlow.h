@@ -42,12 +42,16 @@ public:
         // Forgets the user here.
         std::function<void()> signOut;
         Wait wait;
+
+        // Over the sign-out mark, the widget sync, the shared client and the shared router, on
+        // the event loop's timers.
+        static Dependencies standard();
     };
 
     static constexpr std::chrono::seconds deadline {10};
 
     static std::shared_ptr<SignOutFlow> create(Dependencies dependencies);
-    // Over the widget sync, the shared client and the shared router, on the event loop's timers.
+    // Over the standard dependencies.
     static std::shared_ptr<SignOutFlow> shared();
     // Tests; none makes the default again on the next shared().
     static void setShared(std::shared_ptr<SignOutFlow> flow);

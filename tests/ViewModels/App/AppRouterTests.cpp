@@ -2,7 +2,9 @@
 
 #include "Platform/MemoryKeychain.h"
 #include "Platform/UserDefaults.h"
+#include "Services/FeatureFlagStore.h"
 #include "Services/PendingAuthStore.h"
+#include "Services/ServiceOverFake.h"
 #include "Services/TokenStore.h"
 #include "TestSupport/Gate.h"
 #include "TestSupport/GatedKeychain.h"
@@ -284,6 +286,52 @@ TEST_F(AppRouterTest, ASilentServiceHoldsTheLaunchOnlyForTheArmsBudget)
 
     flagRefresh.open();
     EXPECT_EQ(armTimeouts.size(), 1U) << "the late refresh resolves nothing again";
+}
+
+// The same launch over the feature-flag store as the application has it, against a service that
+// holds both of the store's requests: the launch ends on the budget with the arm of no answer, and
+// the flags that come later are still taken for the session.
+TEST_F(AppRouterTest, AServiceHoldingTheFlagsEndsTheLaunchAtTheBudgetAndItsLateFlagsAreKept)
+{
+    ServiceOverFake<FeatureFlagService> over;
+    over.fake.script("GET", "features/", {.body = R"({"assistant": true})", .held = true});
+    over.fake.script("GET", "features/experiments/",
+                     {.body = R"({"onboardingArm": "bank_first"})", .held = true});
+    const auto store = std::make_shared<FeatureFlagStore>(over.service(), defaults(),
+                                                          [](const AnalyticsSignal &) {});
+    AppRouter::Dependencies overTheStore = dependencies();
+    overTheStore.refreshFeatureFlags = [store] {
+        return store->refresh();
+    };
+    overTheStore.waitForArmAnswer = [store](std::chrono::milliseconds timeout) {
+        return store->waitForArmAnswer(timeout);
+    };
+    overTheStore.lockedArmIfKnown = [store] {
+        return store->lockedArmIfKnown();
+    };
+    overTheStore.hasConnectedBank = nullptr;
+    signInStored();
+    defaults()->set(u"didSeeIntro"_s, true);
+    const auto router = std::make_unique<AppRouter>(overTheStore);
+
+    auto launching = router->resolveLaunch();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return over.fake.heldCount() == 2; }));
+    EXPECT_FALSE(router->launchResolved());
+    ASSERT_EQ(timers.size(), 1U);
+    EXPECT_EQ(timers.front().duration, 3s);
+
+    timers.front().fire();
+    TestSupport::runTask(std::move(launching));
+    EXPECT_TRUE(router->launchResolved()) << "the splash stays while the service is silent";
+    EXPECT_EQ(defaults()->string(u"onboardingArm"_s), u"control"_s)
+            << "the arm of a wait that ran out, kept for the next launch";
+
+    for (const Fake::RequestId request : over.fake.heldRequests())
+        over.fake.release(request);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return store->loaded(); }));
+    EXPECT_TRUE(store->isOn(u"assistant"_s)) << "the late flags are the session's";
+    EXPECT_EQ(defaults()->string(u"onboardingArm"_s), u"control"_s)
+            << "the arm handed out stays for the session";
 }
 
 TEST_F(AppRouterTest, ABankFoundAtLaunchEndsTheIntroAndTheBankStepBeforeTheArmWait)

@@ -17,11 +17,14 @@
 #include "TestSupport/RunTask.h"
 #include "TestSupport/ScopedPreferences.h"
 #include "TestSupport/SignOutStores.h"
+#include "TestSupport/SignedInClient.h"
 #include "TestSupport/WarningCapture.h"
 #include "ViewModels/App/AppRouter.h"
 #include "ViewModels/App/SignOutMark.h"
 #include "ViewModels/App/SignOutRegistry.h"
 #include "ViewModels/Settings/SignOutFlow.h"
+
+#include "FakeService.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -32,6 +35,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -182,6 +187,14 @@ protected:
                 << "the settings show the first user's notification choices";
     }
 
+    // What the keyring held for the first user: the next launch must not act for them.
+    void expectNoTokenOfTheFirstUser()
+    {
+        EXPECT_EQ(m_tokens->accessToken(), std::nullopt);
+        EXPECT_EQ(m_tokens->refreshToken(), std::nullopt);
+        EXPECT_EQ(KeychainWidgetCredentials().load(), std::nullopt);
+    }
+
     // And nothing of the sign-out is left to do.
     void expectTheSignOutFinished()
     {
@@ -245,6 +258,7 @@ TEST_P(SignOutKilledAfterEachStep, LeavesTheNextAccountNothingOfTheFirst)
 
     relaunch();
     EXPECT_FALSE(m_router->isAuthenticated()) << "the sign-out is finished at launch";
+    expectNoTokenOfTheFirstUser();
     signInTheSecondUser();
 
     expectNoDataOfTheFirstUser();
@@ -261,8 +275,10 @@ INSTANTIATE_TEST_SUITE_P(
             return "After" + std::string(name.data(), std::size_t(name.size()));
         });
 
-// Where the sign-out from the settings dies while it talks to the service. The service may have
-// ended the session already; the keyring still holds every token of the first user.
+// Where the sign-out from the settings, wired as the application wires it, dies while it talks to
+// the service: while the service holds the revoke or the logout, or once it has answered both and
+// the user is about to be forgotten. The service may have ended the session already; the keyring
+// still holds every token of the first user.
 enum class KilledAt { revoking, loggingOut, afterBothAnswers };
 
 class SignOutKilledDuringTheRequests
@@ -270,44 +286,74 @@ class SignOutKilledDuringTheRequests
     , public ::testing::WithParamInterface<KilledAt>
 {
 protected:
-    std::shared_ptr<SignOutFlow> flowKilledAt(KilledAt killedAt)
+    void SetUp() override
     {
-        const auto step = [killedAt](KilledAt at) -> SignOutFlow::Request {
-            return [killedAt, at](Async::CancellationToken) -> QCoro::Task<> {
-                if (at == killedAt)
-                    throw SignOutProcessKilled {};
-                co_return;
-            };
-        };
-        return SignOutFlow::create(
-                {.noteBegun = [] { SignOutMark::standard().set(); },
-                 .revoke = step(KilledAt::revoking),
-                 .logout = step(KilledAt::loggingOut),
-                 .signOut =
-                         [this, killedAt] {
-                             if (killedAt == KilledAt::afterBothAnswers)
-                                 throw SignOutProcessKilled {};
-                             m_router->signOut();
-                         },
-                 // Never reached: the deadline is cancelled with the flow.
-                 .wait =
-                         [](std::chrono::milliseconds, Async::CancellationToken token) {
-                             return Async::sleep(std::chrono::hours(1), std::move(token));
-                         }});
+        InterruptedSignOutTest::SetUp();
+        const KilledAt killedAt = GetParam();
+        if (killedAt != KilledAt::afterBothAnswers)
+            m_service.script("POST", pathOf(killedAt), Fake::Answer {.held = true});
+        m_service.start();
+        TestSupport::shareSignedInClient(m_service.baseUrl(), u"access-first"_s);
     }
+
+    void TearDown() override
+    {
+        // What the dead process left running ends here, touching nothing of the one after it.
+        if (m_flow)
+            m_flow->finishNow();
+        m_flow.reset();
+        InterruptedSignOutTest::TearDown();
+        APIClient::setShared(nullptr);
+    }
+
+    // The request out at that step; once both have been answered, the last one.
+    static std::string_view pathOf(KilledAt killedAt)
+    {
+        return killedAt == KilledAt::revoking ? "auth/widget-token/revoke/" : "auth/logout/";
+    }
+
+    // The flow as the settings start it, but bound to this process's router: what it leaves
+    // running when the process dies must not sign out the process started after it.
+    void startTheFlow()
+    {
+        SignOutFlow::Dependencies dependencies = SignOutFlow::Dependencies::standard();
+        dependencies.signOut = [killedAt = GetParam(), router = std::weak_ptr(m_router)] {
+            if (killedAt == KilledAt::afterBothAnswers)
+                throw SignOutProcessKilled {};
+            if (const auto signingOut = router.lock())
+                signingOut->signOut();
+        };
+        m_flow = SignOutFlow::create(std::move(dependencies));
+        m_signingOut = m_flow->run();
+    }
+
+    FakeService m_service;
+    std::shared_ptr<SignOutFlow> m_flow;
+    std::optional<QCoro::Task<>> m_signingOut;
 };
 
 TEST_P(SignOutKilledDuringTheRequests, LeavesTheNextAccountNothingOfTheFirst)
 {
+    const KilledAt killedAt = GetParam();
     signInTheFirstUser();
-    auto flow = flowKilledAt(GetParam());
 
-    EXPECT_THROW(runTask(flow->run()), SignOutProcessKilled);
-    flow.reset();
+    startTheFlow();
+    if (killedAt == KilledAt::afterBothAnswers) {
+        EXPECT_THROW(runTask(std::move(*m_signingOut)), SignOutProcessKilled);
+        m_signingOut.reset();
+        for (const KilledAt answered : {KilledAt::revoking, KilledAt::loggingOut})
+            EXPECT_EQ(m_service.requestCount("POST", pathOf(answered)), 1U);
+    } else {
+        ASSERT_TRUE(TestSupport::runUntil([this, killedAt] {
+            return m_service.heldCount() == 1
+                    && m_service.requestCount("POST", pathOf(killedAt)) == 1;
+        })) << "the request never reached the service";
+    }
     EXPECT_TRUE(SignOutMark::standard().isSet()) << "the next launch would not know";
 
     relaunch();
     EXPECT_FALSE(m_router->isAuthenticated()) << "the cached home would show the first user";
+    expectNoTokenOfTheFirstUser();
     signInTheSecondUser();
 
     expectNoDataOfTheFirstUser();
