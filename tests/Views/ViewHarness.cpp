@@ -112,17 +112,34 @@ QQuickItem *ViewHarness::show(QQmlComponent &component, const QVariantMap &prope
     return item;
 }
 
+namespace {
+
+// The first item named `name` that shows, or else the first named so: a view that reuses its
+// delegates keeps a hidden one in its pool under the name of the cell it last stood for.
+QQuickItem *findShownFirst(QQuickItem *item, const QString &name, QQuickItem *&firstHidden)
+{
+    if (item->objectName() == name) {
+        if (item->isVisible())
+            return item;
+        if (!firstHidden)
+            firstHidden = item;
+    }
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findShownFirst(child, name, firstHidden))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QQuickItem *ViewHarness::findIn(QQuickItem *item, const QString &name)
 {
     if (!item)
         return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findIn(child, name))
-            return found;
-    }
-    return nullptr;
+    QQuickItem *firstHidden = nullptr;
+    QQuickItem *shown = findShownFirst(item, name, firstHidden);
+    return shown ? shown : firstHidden;
 }
 
 QQuickItem *ViewHarness::find(const QString &name) const

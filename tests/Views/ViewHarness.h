@@ -54,9 +54,10 @@ public:
     void clear();
 
     // The item whose objectName is `name` anywhere in the window, the overlay of open popups
-    // (menus, lists, calendars) included; null when none.
+    // (menus, lists, calendars) included: one that shows before one that does not; null when
+    // none.
     QQuickItem *find(const QString &name) const;
-    // The item whose objectName is `name` among `root` and the items inside it; null when none.
+    // The same among `root` and the items inside it.
     static QQuickItem *findIn(QQuickItem *root, const QString &name);
     // find(), once the popup or view showing the item has laid it out visibly; null when it never
     // shows.
