@@ -365,6 +365,9 @@ TEST_F(LocalCacheTest, AFileThatCannotBeOpenedIsRebuiltEmptyWithOneReport)
                                            + QByteArray::number(CacheFile::schemaVersion + 1));
              },
              true},
+            {"a database of a version below any",
+             [](const QString &path) { RawDatabase(path).execute("PRAGMA user_version = -1"); },
+             true},
     };
     for (const Case &item : cases) {
         SCOPED_TRACE(item.name);
