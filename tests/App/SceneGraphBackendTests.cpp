@@ -183,7 +183,10 @@ TEST_F(OpenGLRendererProbeTest, OnlyAWholeAnswerOfAFileOfItsOwnHolds)
 TEST_F(OpenGLRendererProbeTest, AProbeThatFailsLeavesTheLastAnswer)
 {
     probeAnswering(laptop, u"echo 'Mesa Intel(R) UHD Graphics 620'"_s);
-    for (const QString &failing : {u"echo half; exit 1"_s, u"kill -SEGV $$"_s}) {
+    // A probe prints one line: two lines, or one cut short of its end, are no answer (kept, two
+    // lines would read back as their first one alone).
+    for (const QString &failing : {u"echo half; exit 1"_s, u"kill -SEGV $$"_s,
+                                   u"printf 'llvmpipe\\nMesa\\n'"_s, u"printf llvmpipe"_s}) {
         SCOPED_TRACE(failing.toStdString());
         probeAnswering(laptopUpdated, failing);
         EXPECT_EQ(cachedOn(laptop), u"Mesa Intel(R) UHD Graphics 620"_s);
