@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -102,8 +103,13 @@ TEST_F(WidgetHostTests, TheBusActsOnlyOnItsOwnMethodsWithTheirOwnArguments)
 {
     TestSupport::PrivateBus daemon;
     ASSERT_FALSE(daemon.address().isEmpty()) << "dbus-daemon did not start";
-    QDBusConnection hostBus = QDBusConnection::connectToBus(daemon.address(), u"host"_s);
-    QDBusConnection callerBus = QDBusConnection::connectToBus(daemon.address(), u"caller"_s);
+    QDBusConnection hostBus = QDBusConnection::connectToBus(daemon.address(), u"bus-test-host"_s);
+    QDBusConnection callerBus
+            = QDBusConnection::connectToBus(daemon.address(), u"bus-test-caller"_s);
+    const auto disconnect = qScopeGuard([] {
+        QDBusConnection::disconnectFromBus(u"bus-test-caller"_s);
+        QDBusConnection::disconnectFromBus(u"bus-test-host"_s);
+    });
     const auto host = startHost();
     for (const QString &kind : {u"SafeToSpendWidget"_s, u"BudgetsWidget"_s, u"BillsWidget"_s})
         ASSERT_FALSE(host->place(kind, u"small"_s).isEmpty());
@@ -169,8 +175,6 @@ TEST_F(WidgetHostTests, TheBusActsOnlyOnItsOwnMethodsWithTheirOwnArguments)
         EXPECT_EQ(requests, call.requestsAfter);
         EXPECT_EQ(galleries.size(), call.galleriesAfter);
     }
-    QDBusConnection::disconnectFromBus(u"caller"_s);
-    QDBusConnection::disconnectFromBus(u"host"_s);
 }
 
 TEST_F(WidgetHostTests, PlacedWidgetsAndTheirChoiceSurviveARestartInAnOwnerOnlyFile)
