@@ -47,8 +47,8 @@ public:
     // OpenGL context can be made.
     static int probeMain(int argc, char *argv[]);
 
-    // The renderer a probe printed: none unless its output is one whole line of a renderer's
-    // length.
+    // The renderer a probe printed: none unless its output is one whole line of UTF-8, of a
+    // renderer's length.
     static std::optional<QString> rendererInAnswer(const QByteArray &answer);
     // The cache file's contents for the renderer found on the stack of that identity, and the
     // renderer read back from them: none unless they begin with such a record whole.
