@@ -2,6 +2,7 @@
 
 #include "Platform/Logging.h"
 #include "Platform/PrivateFiles.h"
+#include "Platform/StrictUtf8.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QOpenGLFunctions>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
 #include <cstdio>
 #include <unistd.h>
@@ -30,11 +30,8 @@ std::optional<QString> rendererOnLine(QByteArrayView line)
 {
     if (line.size() > longestAnswer)
         return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString renderer = utf8(line);
-    if (utf8.hasError())
-        return std::nullopt;
-    return renderer.trimmed();
+    const std::optional<QString> renderer = strictUtf8(line);
+    return renderer ? std::optional(renderer->trimmed()) : std::nullopt;
 }
 
 } // namespace

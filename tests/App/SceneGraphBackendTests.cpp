@@ -165,6 +165,7 @@ TEST_F(OpenGLRendererProbeTest, OnlyAWholeAnswerOfAFileOfItsOwnHolds)
              std::nullopt},
             {"a renderer without its line's end", laptop + "\nllvmpipe", std::nullopt},
             {"a renderer that is not UTF-8", laptop + "\nllvmpipe \xff\n", std::nullopt},
+            {"a renderer ending in half a character", laptop + "\nllvmpipe \xe6\n", std::nullopt},
     };
     QDir().mkpath(QFileInfo(cacheFile).path());
     for (const auto &test : cases) {
